@@ -14,6 +14,9 @@
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/routes/route_editor.h"
 #include "panel_api/shaders/shader_program.h"
 
 namespace zyv::panel_api {
@@ -546,6 +549,106 @@ TEST(PanelSettingsController, PageListsAndClamping) {
     SettingsTraits plain;
     EXPECT_EQ(clamp_page(3, plain), 2u);
     EXPECT_EQ(clamp_page(1, plain), 1u);
+}
+
+std::vector<std::string> button_ids(const SettingRow& row) {
+    std::vector<std::string> out;
+    for (const auto& b : row.buttons) out.push_back(b.id);
+    return out;
+}
+
+// The Shader page through the window: its sections, the notice's lines and
+// answers, the source column's pick menu, actions and save form, and the
+// route list writing the panel's routes.
+TEST(PanelSettingsController, ShaderPageRowsRunTheirActions) {
+    (void)core::testing::kTempHomeReady;
+    i18n::select_locale(std::string("en-CA"));
+    core::set_shader_pool({});
+    auto view = std::make_shared<ViewOfTest>();
+    core::PanelShader shader = default_panel_shader();
+    shader.source = "// arrived in a layout: controller test\nfn fs_user(uv: vec2<f32>) {}\n";
+    shader.enabled = false;
+    view->chrome_.shader = shader;
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kShaderPage));
+    std::vector<std::string> sections;
+    for (const auto& it : c.shown().items())
+        if (it.section) sections.push_back(it.head.title_id);
+    EXPECT_EQ(sections, (std::vector<std::string>{"panel-awaiting-approval", "panel-section-shader",
+                                                  "panel-section-signals", "panel-section-slots"}));
+
+    const auto* notice = row_of(c, "panel-awaiting-approval");
+    ASSERT_TRUE(notice);
+    ASSERT_EQ(notice->row.notes.size(), 3u);
+    EXPECT_EQ(notice->row.notes[1], i18n::tr("shader-pending-origin-inline"));
+    EXPECT_EQ(notice->row.notes[2], "Hash " + shader_source_digest(shader.source));
+    EXPECT_EQ(notice->row.code, (std::vector<std::string>{"// arrived in a layout: controller test",
+                                                          "fn fs_user(uv: vec2<f32>) {}"}));
+    EXPECT_EQ(button_ids(notice->row),
+              (std::vector<std::string>{"panel-approve", "panel-turn-off"}));
+
+    const auto* source = row_of(c, "shader-source");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->row.menu_label, i18n::tr("shader-pick-custom"));
+    EXPECT_EQ(source->row.description, i18n::tr("shader-note-custom"));
+    EXPECT_EQ(button_ids(source->row),
+              (std::vector<std::string>{"shader-edit-here", "shader-edit-as-file"}));
+    ASSERT_TRUE(source->row.form);
+    EXPECT_EQ(source->row.form->text, "Spectrum") << "the save name starts as the panel's title";
+    EXPECT_EQ(source->row.form->button.id, "shader-save-to-workspace");
+
+    c.press(notice->key, "panel-approve");
+    EXPECT_FALSE(row_of(c, "panel-awaiting-approval")) << "approved, the notice goes";
+    EXPECT_TRUE(view->chrome_.shader->enabled);
+
+    // The typed name stays in the window; the save uses it trimmed.
+    c.setText(row_of(c, "shader-source")->key, "  Glow ");
+    source = row_of(c, "shader-source");
+    EXPECT_EQ(source->row.form->text, "  Glow ");
+    EXPECT_EQ(source->row.form->hint, i18n::tr("shader-save-adds", {{"name", "Glow"}}));
+    c.press(source->key, "shader-save-to-workspace");
+    ASSERT_EQ(core::shader_pool().size(), 1u);
+    EXPECT_EQ(core::shader_pool()[0].name, "Glow");
+    EXPECT_EQ(view->chrome_.shader->name, "Glow");
+    EXPECT_EQ(view->chrome_.shader->source, "");
+    source = row_of(c, "shader-source");
+    EXPECT_EQ(source->row.menu_label, "Glow");
+    EXPECT_FALSE(source->row.form) << "a pool shader has no save form";
+    EXPECT_EQ(button_ids(source->row),
+              (std::vector<std::string>{"shader-edit-here", "shader-edit-as-file",
+                                        "shader-make-private-copy"}));
+    c.press(source->key, "shader-make-private-copy");
+    EXPECT_FALSE(view->chrome_.shader->name);
+    EXPECT_EQ(view->chrome_.shader->source, core::shader_pool()[0].source);
+
+    // The pick menu is built when it opens; choosing None clears the text.
+    auto* menu = qobject_cast<MenuModel*>(c.rowMenu(row_of(c, "shader-source")->key));
+    ASSERT_TRUE(menu);
+    ASSERT_GE(menu->rowOf(QStringLiteral("shader-pick-none")), 0);
+    EXPECT_TRUE(menu->activate(menu->rowOf(QStringLiteral("shader-pick-none"))));
+    EXPECT_EQ(view->chrome_.shader->source, "");
+    EXPECT_TRUE(row_of(c, "shader-source")->row.muted);
+    EXPECT_TRUE(row_of(c, "shader-source")->row.buttons.empty());
+    EXPECT_FALSE(c.rowMenu(row_of(c, "panel-surface-shader")->key)) << "a toggle has no menu";
+
+    // The route list edits the panel's routes as one shader change.
+    auto* routes = qobject_cast<RouteEditor*>(c.route_editor());
+    ASSERT_TRUE(routes);
+    const int before = view->updates;
+    routes->addRoute();
+    EXPECT_EQ(view->chrome_.shader->routes.size(), 1u);
+    EXPECT_EQ(view->updates, before + 1);
+    EXPECT_EQ(routes->route_count(), 1);
+    core::set_shader_pool({});
+}
+
+TEST(PanelSettings, TheSaveNameFollowsANewDefault) {
+    PanelSettingsWindow w;
+    EXPECT_EQ(sync_save_name(w, "Queue"), "Queue");
+    w.save_name_text = "  Mine ";
+    EXPECT_EQ(sync_save_name(w, "Queue"), "Mine") << "typed text stays while the default does";
+    EXPECT_EQ(sync_save_name(w, "Mix"), "Mix") << "a new default replaces it";
+    EXPECT_EQ(w.save_name_text, "Mix");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "i18n/locales.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/preset_origins.h"
 #include "panel_api/panel_settings/presets_block.h"
 #include "test_panel.h"
@@ -225,6 +227,46 @@ TEST_F(PresetsBlockTest, TheButtonFollowsThePanelAndResetTheOpeningState) {
     EXPECT_EQ(request.origin, snapshot.origin);
     reset_panel_changes(panel, context, PresetsSnapshot{}, {});
     EXPECT_EQ(app().applied.size(), 1u) << "nothing to go back to";
+}
+
+// The block in the window: the menu button over the same answers, Reset
+// enabled by a change and the window following the panel that replaced it.
+TEST_F(PresetsBlockTest, TheWindowsBlockResetsAndFollowsTheReplacement) {
+    TabHosts hosts;
+    auto context = std::make_shared<PanelContext>();
+    context->tab_hosts = &hosts;
+    auto panel = std::make_shared<LivePanel>();
+    auto group = std::make_shared<testing::TestTabHost>();
+    hosts.add(group);
+    group->add_panel(panel, true);
+    PanelSettingsController c(panel, context);
+    const auto* block = static_cast<SettingsItems*>(c.block_items());
+    ASSERT_EQ(block->items().size(), 1u);
+    const auto& row = block->items()[0].row;
+    EXPECT_EQ(row.kind, SettingRow::Kind::MenuButton);
+    EXPECT_EQ(row.id, "panel-presets");
+    EXPECT_EQ(row.menu_label, "Presets");
+    ASSERT_EQ(row.buttons.size(), 2u);
+    EXPECT_EQ(row.buttons[0].id, "preset-save");
+    EXPECT_EQ(row.buttons[1].id, "preset-reset");
+    EXPECT_FALSE(row.buttons[1].enabled) << "nothing changed yet";
+
+    app().sources = {{preset("Tall", "queue"), {PresetOriginKind::global, ""}}};
+    auto* menu = qobject_cast<MenuModel*>(c.rowMenu(block->items()[0].key));
+    ASSERT_TRUE(menu);
+    EXPECT_GE(menu->rowOf(QStringLiteral("preset-group-global")), 0);
+
+    panel->config["zoom"] = 9;
+    c.redraw();
+    ASSERT_EQ(block->items().size(), 1u);
+    EXPECT_TRUE(block->items()[0].row.buttons[1].enabled);
+    auto replacement = std::make_shared<LivePanel>();
+    app().replacement = replacement;
+    c.press(block->items()[0].key, QStringLiteral("preset-reset"));
+    ASSERT_EQ(app().applied.size(), 1u);
+    EXPECT_EQ(app().applied[0].first, panel->panel_id());
+    EXPECT_EQ(app().applied[0].second.preset.name, "queue");
+    EXPECT_EQ(c.panel(), replacement) << "the window edits the panel put in its place";
 }
 
 }  // namespace

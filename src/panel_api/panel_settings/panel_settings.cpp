@@ -2,12 +2,11 @@
 
 #include "core/store/live_settings.h"
 #include "i18n/text_util.h"
+#include "panel_api/panel_settings/shader_actions.h"
 #include "panel_api/shaders/shader_program.h"
 
 namespace zyv::panel_api {
 namespace {
-
-constexpr std::chrono::milliseconds kShaderRedrawDelay{150};
 
 std::string_view token_name(std::size_t token) {
     return design::color_tokens()[token].name;
@@ -15,20 +14,6 @@ std::string_view token_name(std::size_t token) {
 
 design::Color token_color(const design::Palette& palette, std::size_t token) {
     return design::color_tokens()[token].get(palette);
-}
-
-// The panel side of a shader row: stops when the panel is gone.
-void change_panel_shader(PanelSettingsWindow& w, PanelSettingsHost& host,
-                         const std::function<void(core::PanelShader&)>& change) {
-    auto panel = w.panel.lock();
-    if (!panel) return;
-    panel->clear_shader_error();
-    panel->update_chrome([&](core::PanelChrome& chrome) {
-        if (!chrome.shader) chrome.shader = default_panel_shader();
-        change(*chrome.shader);
-    });
-    panel->redraw();
-    host.redraw_after(kShaderRedrawDelay);
 }
 
 // The routes editor's change callback: an edit of the panel shader's
@@ -49,6 +34,14 @@ auto run_routes_edit(PanelSettingsWindow& w, Edit edit)
 }
 
 }  // namespace
+
+std::string sync_save_name(PanelSettingsWindow& w, const std::string& proposed) {
+    if (w.save_name_default != proposed) {
+        w.save_name_default = proposed;
+        w.save_name_text = proposed;
+    }
+    return std::string(i18n::text::trim(w.save_name_text));
+}
 
 void select_page(PanelSettingsWindow& w, unsigned page, PanelSettingsHost& host) {
     w.page = page;
@@ -129,23 +122,23 @@ core::PanelShader default_panel_shader() {
 }
 
 void toggle_surface_shader(PanelSettingsWindow& w, bool shown, PanelSettingsHost& host) {
-    change_panel_shader(w, host, [&](core::PanelShader& s) { s.enabled = !shown; });
+    change_shader_setting(w, host, [&](core::PanelShader& s) { s.enabled = !shown; });
 }
 
 void toggle_run_when_idle(PanelSettingsWindow& w, bool shown, PanelSettingsHost& host) {
-    change_panel_shader(w, host, [&](core::PanelShader& s) { s.run_when_idle = !shown; });
+    change_shader_setting(w, host, [&](core::PanelShader& s) { s.run_when_idle = !shown; });
 }
 
 void approve_notice(PanelSettingsWindow& w, std::string_view source, PanelSettingsHost& host) {
     approve_shader_source(source);
-    change_panel_shader(w, host, [](core::PanelShader& s) {
+    change_shader_setting(w, host, [](core::PanelShader& s) {
         s.path.reset();
         s.enabled = true;
     });
 }
 
 void turn_off_notice(PanelSettingsWindow& w, PanelSettingsHost& host) {
-    change_panel_shader(w, host, [](core::PanelShader& s) { s.enabled = false; });
+    change_shader_setting(w, host, [](core::PanelShader& s) { s.enabled = false; });
 }
 
 void save_under_name(PanelSettingsWindow&, std::string_view field_text,

@@ -20,6 +20,7 @@
 #include "core/json/json.h"
 #include "core/panel/chrome.h"
 #include "core/panel/dock_state.h"
+#include "core/settings/workspace.h"
 #include "design/palette.h"
 #include "panel_api/routes/routes_edit.h"
 
@@ -94,8 +95,20 @@ struct PanelSettingsWindow {
     /// The kind name and the panel's dump when the window opened; none when
     /// the panel was gone or its dump failed.
     std::optional<std::pair<std::string, core::Json>> opening_state;
+    /// The presets block's Reset: the panel's state at opening as a preset
+    /// named by its kind, and the preset the panel came from then.
+    std::optional<core::PanelPreset> opening_preset;
+    std::optional<core::PanelPreset> opening_origin;
     SlotRouteRows routes_editor;
+    /// The shader page's save-name field: its text and the default name it
+    /// was last given (a new default replaces what was typed).
+    std::string save_name_text;
+    std::optional<std::string> save_name_default;
 };
+
+/// The save-name field brought in line with the default name `proposed`;
+/// its text trimmed.
+std::string sync_save_name(PanelSettingsWindow& w, const std::string& proposed);
 
 // ---- pages and the search box
 

@@ -11,11 +11,19 @@
 #include "core/store/settings_store.h"
 #include "design/palette.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/panel_settings/presets_block.h"
+#include "panel_api/panel_settings/shader_actions.h"
 #include "panel_api/query/search_input.h"
+#include "panel_api/routes/route_editor.h"
+#include "panel_api/routes/slot_editor.h"
 #include "panel_api/shaders/panel_shader.h"
+#include "panel_api/shaders/shader_pick.h"
+#include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/text/panel_kind_title.h"
+#include "viz/signals/shader_slots.h"
 
 namespace zyv::panel_api {
 
@@ -44,6 +52,7 @@ QString kind_name(SettingRow::Kind k) {
         case K::Text: return QStringLiteral("text");
         case K::Font: return QStringLiteral("font");
         case K::Colors: return QStringLiteral("colors");
+        case K::MenuButton: return QStringLiteral("menubutton");
         case K::Custom: break;
     }
     return QStringLiteral("custom");
@@ -172,10 +181,10 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         case SplitRole: return r.split;
         case ResettableRole: return bool(r.reset);
         case TextRole: return q(r.text);
-        case IconRole: return q(it.head.icon);
+        case IconRole: return it.section ? q(it.head.icon) : q(r.icon);
         case ButtonsRole: {
             QVariantList out;
-            for (const auto& b : it.head.buttons)
+            for (const auto& b : it.section ? it.head.buttons : r.buttons)
                 out.push_back(QVariantMap{{QStringLiteral("id"), q(b.id)},
                                           {QStringLiteral("label"), q(b.label)},
                                           {QStringLiteral("icon"), q(b.icon)},
@@ -184,6 +193,27 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         }
         case PageTitleRole: return it.page_title;
         case FirstRole: return it.first;
+        case MenuLabelRole: return q(r.menu_label);
+        case MutedRole: return r.muted;
+        case NotesRole: {
+            QStringList out;
+            for (const auto& n : r.notes) out.push_back(q(n));
+            return out;
+        }
+        case CodeRole: {
+            QStringList out;
+            for (const auto& n : r.code) out.push_back(q(n));
+            return out;
+        }
+        case CodeMoreRole: return q(r.code_more);
+        case RowIdRole: return it.section ? QString() : q(r.id);
+        case FormRole:
+            if (!r.form) return QVariant();
+            return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
+                               {QStringLiteral("hint"), q(r.form->hint)},
+                               {QStringLiteral("id"), q(r.form->button.id)},
+                               {QStringLiteral("label"), q(r.form->button.label)},
+                               {QStringLiteral("icon"), q(r.form->button.icon)}};
         default: return {};
     }
 }
@@ -206,7 +236,14 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {IconRole, "icon"},
             {ButtonsRole, "buttons"},
             {PageTitleRole, "pageTitle"},
-            {FirstRole, "first"}};
+            {FirstRole, "first"},
+            {MenuLabelRole, "menuLabel"},
+            {MutedRole, "muted"},
+            {NotesRole, "notes"},
+            {CodeRole, "code"},
+            {CodeMoreRole, "codeMore"},
+            {FormRole, "form"},
+            {RowIdRole, "rowId"}};
 }
 
 // ---- the controller
@@ -234,15 +271,76 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
         // The palette is looked at again by the first Appearance page.
         record_.palette_seen.reset();
         record_.opening_state = std::pair(kind, panel->dump());
+        PresetsSnapshot snapshot = take_presets_snapshot(*panel);
+        record_.opening_preset = std::move(snapshot.opening);
+        record_.opening_origin = std::move(snapshot.origin);
         watch(panel);
     } else {
         fill_from_panel(record_, core::PanelChrome{});
     }
+    make_shader_editors();
     rebuild();
+}
+
+namespace {
+
+core::PanelShader shader_of(const std::shared_ptr<PanelView>& panel) {
+    if (!panel) return default_panel_shader();
+    return panel->chrome().value_or(core::PanelChrome{}).shader.value_or(default_panel_shader());
+}
+
+viz::SlotLabels labels_of(const std::shared_ptr<PanelView>& panel) {
+    const core::PanelShader shader = shader_of(panel);
+    return viz::parse_slot_labels(resolve_panel_shader(shader.name, shader.source).value_or(""));
+}
+
+}  // namespace
+
+void PanelSettingsController::make_shader_editors() {
+    if (context_ && context_->signals)
+        signals_ = new SignalsHost(context_->signals, context_->player, this);
+    SlotRoutesSource routes;
+    routes.routes = [this] { return shader_of(panel_.lock()).routes; };
+    routes.labels = [this] { return labels_of(panel_.lock()); };
+    // A route edit is a shader change: the error cleared, the window drawn
+    // again now and once the panel has drawn.
+    routes.apply = [this](const SlotRouteEdit& edit) {
+        std::optional<std::size_t> out;
+        change_shader_setting(record_, *this,
+                              [&](core::PanelShader& shader) { out = edit(shader.routes); });
+        return out;
+    };
+    routes_ =
+        new RouteEditor(QStringLiteral("panel-shader-route"), signals_, std::move(routes), this);
+    ShaderSlotsSource slots;
+    slots.routes = [this] { return shader_of(panel_.lock()).routes; };
+    slots.manual = [this] { return shader_of(panel_.lock()).manual; };
+    slots.labels = [this] { return labels_of(panel_.lock()); };
+    slots.set_manual = [this](std::size_t slot, float value) {
+        auto panel = panel_.lock();
+        if (!panel || slot >= viz::kSlotCount) return;
+        panel->update_chrome([&](core::PanelChrome& chrome) {
+            if (!chrome.shader) chrome.shader = default_panel_shader();
+            viz::set_manual_slot(chrome.shader->manual, std::uint8_t(slot), value);
+        });
+    };
+    slots_ = new SlotEditor(signals_, std::move(slots), this);
+}
+
+QObject* PanelSettingsController::route_editor() {
+    return routes_;
+}
+
+QObject* PanelSettingsController::slot_editor() {
+    return slots_;
 }
 
 PanelSettingsController::~PanelSettingsController() {
     QObject::disconnect(watch_);
+    // Their sources read this window's panel and record.
+    delete routes_;
+    delete slots_;
+    delete signals_;
 }
 
 void PanelSettingsController::watch(const std::shared_ptr<PanelView>& panel) {
@@ -329,7 +427,12 @@ void PanelSettingsController::rebuild() {
     std::vector<SettingsItems::Item> next, block;
     if (auto panel = panel_.lock()) {
         const auto search = panel_kit::settings_search(record_.search_text);
-        PageEnv env{record_, *this, panel, search, context_};
+        QPointer<QObject> owner(this);
+        auto adopt = [owner](std::shared_ptr<PanelView> replaced) {
+            if (auto* self = qobject_cast<PanelSettingsController*>(owner.data()))
+                self->adopt_replacement_panel(std::move(replaced));
+        };
+        PageEnv env{record_, *this, panel, search, context_, owner, adopt};
         const SettingsTraits traits = panel->settings_traits();
         if (record_.search_text.empty()) {
             const unsigned shown = clamp_page(record_.page, traits);
@@ -342,7 +445,7 @@ void PanelSettingsController::rebuild() {
         }
         if (auto& presets = panel_settings_parts().presets_block) {
             const auto none = panel_kit::settings_search("");
-            PageEnv block_env{record_, *this, panel, none, context_};
+            PageEnv block_env{record_, *this, panel, none, context_, owner, adopt};
             if (auto s = presets(block_env)) {
                 std::vector<SettingSection> one;
                 one.push_back(std::move(*s));
@@ -352,6 +455,8 @@ void PanelSettingsController::rebuild() {
     }
     items_.set_items(std::move(next));
     block_.set_items(std::move(block));
+    if (routes_) routes_->refresh();
+    if (slots_) slots_->refresh();
     building_ = false;
     Q_EMIT rebuilt();
 }
@@ -410,13 +515,25 @@ void PanelSettingsController::reset(const QString& key) {
 void PanelSettingsController::press(const QString& key, const QString& button) {
     const auto* it = find_in(items_, block_, key);
     if (!it) return;
-    for (const auto& b : it->head.buttons)
-        if (q(b.id) == button && b.enabled && b.press) {
-            auto run = b.press;
+    std::vector<const SectionButton*> shown;
+    for (const auto& b : it->section ? it->head.buttons : it->row.buttons) shown.push_back(&b);
+    if (!it->section && it->row.form) shown.push_back(&it->row.form->button);
+    for (const SectionButton* b : shown)
+        if (q(b->id) == button && b->enabled && b->press) {
+            auto run = b->press;
             run();
             rebuild();
             return;
         }
+}
+
+QObject* PanelSettingsController::rowMenu(const QString& key) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || it->section || !it->row.menu) return nullptr;
+    auto build = it->row.menu;
+    if (menu_) menu_->deleteLater();
+    menu_ = new MenuModel(build(), this);
+    return menu_;
 }
 
 void PanelSettingsController::pickColor(int token, const QString& hex) {

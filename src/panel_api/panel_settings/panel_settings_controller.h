@@ -26,6 +26,10 @@ class QQuickWindow;
 namespace zyv::panel_api {
 
 struct PanelContext;
+class MenuModel;
+class RouteEditor;
+class SignalsHost;
+class SlotEditor;
 
 /// The items a settings body shows: each section's header, then its rows.
 class SettingsItems : public QAbstractListModel {
@@ -50,6 +54,13 @@ public:
         ButtonsRole,
         PageTitleRole,
         FirstRole,
+        MenuLabelRole,
+        MutedRole,
+        NotesRole,
+        CodeRole,
+        CodeMoreRole,
+        FormRole,
+        RowIdRole,
     };
     struct Item {
         QString key;
@@ -87,6 +98,9 @@ class PanelSettingsController : public QObject, public PanelSettingsHost {
     Q_PROPERTY(QObject* blockItems READ block_items CONSTANT)
     Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY rebuilt)
+    /// The Shader page's route list and slot editors.
+    Q_PROPERTY(QObject* routeEditor READ route_editor CONSTANT)
+    Q_PROPERTY(QObject* slotEditor READ slot_editor CONSTANT)
 public:
     PanelSettingsController(std::shared_ptr<PanelView> panel,
                             std::shared_ptr<const PanelContext> context, QObject* parent = nullptr);
@@ -103,6 +117,8 @@ public:
     QObject* block_items() { return &block_; }
     QObject* search_box() { return search_; }
     QVariantList swatches() const;
+    QObject* route_editor();
+    QObject* slot_editor();
 
     const PanelSettingsWindow& record() const { return record_; }
     const SettingsItems& shown() const { return items_; }
@@ -114,7 +130,11 @@ public:
     Q_INVOKABLE void setSplit(const QString& key, bool split);
     Q_INVOKABLE void setText(const QString& key, const QString& text);
     Q_INVOKABLE void reset(const QString& key);
+    /// A button of a section's header or of the row itself (its form's too).
     Q_INVOKABLE void press(const QString& key, const QString& button);
+    /// The menu of a menu-button row or a pick field, built now; null when
+    /// the row has none. The last one made is kept until the next.
+    Q_INVOKABLE QObject* rowMenu(const QString& key);
     /// A swatch's picked colour ("#rrggbb"); an empty text resets it.
     Q_INVOKABLE void pickColor(int token, const QString& hex);
     Q_INVOKABLE void linkColor(int token, const QString& target);
@@ -141,6 +161,7 @@ Q_SIGNALS:
 
 private:
     void watch(const std::shared_ptr<PanelView>& panel);
+    void make_shader_editors();
     void rebuild();
     std::vector<SettingsItems::Item> flatten(std::vector<SettingSection> sections, unsigned page,
                                              const QString& page_title, bool first) const;
@@ -154,6 +175,10 @@ private:
     query::SearchBox* search_ = nullptr;
     QString title_;
     QMetaObject::Connection watch_;
+    SignalsHost* signals_ = nullptr;
+    RouteEditor* routes_ = nullptr;
+    SlotEditor* slots_ = nullptr;
+    MenuModel* menu_ = nullptr;
     bool building_ = false;
 };
 

@@ -19,6 +19,7 @@
 
 #include "core/panel/panel_enums.h"
 #include "panel_api/arrangement/arrange_editor.h"
+#include "panel_api/menu/menu.h"
 #include "panel_kit/rows/settings_search.h"
 
 namespace zyv::panel_api {
@@ -34,6 +35,22 @@ struct ChecklistEntry {
     std::string key;
     std::string label;
     bool checked = false;
+};
+
+/// A button in a section's header or inside a row.
+struct SectionButton {
+    std::string id;
+    std::string label;
+    std::string icon;
+    bool enabled = true;
+    std::function<void()> press;
+};
+
+/// A row's name form: the field as typed, the line under it and its button.
+struct RowForm {
+    std::string text;
+    std::string hint;
+    SectionButton button;
 };
 
 /// One row of a section, with its live value and its setter.
@@ -55,6 +72,7 @@ struct SettingRow {
         Text,          // a text field (`text`, `set_text`) followed by the muted `unit`
         Font,          // the font family picker (`text`, `set_text`; empty: the default)
         Colors,        // the window's colour swatches
+        MenuButton,    // a drop-down button (`menu_label`, `icon`, `menu`) and `buttons`
         Custom,        // a control the window places by the row's `id`
     };
     Kind kind = Kind::Toggle;
@@ -98,15 +116,21 @@ struct SettingRow {
     /// An ordered checklist (the checked entries first, in their order):
     /// moves one checked entry by -1 or +1; empty for an unordered one.
     std::function<void(const std::string& key, int step)> move_entry;
-};
-
-/// A button in a section's header.
-struct SectionButton {
-    std::string id;
-    std::string label;
+    /// Menu-button rows and a custom row's pick field: the shown choice, its
+    /// muted look (nothing chosen) and the menu, built each time it opens.
+    std::string menu_label;
     std::string icon;
-    bool enabled = true;
-    std::function<void()> press;
+    bool muted = false;
+    std::function<Menu()> menu;
+    /// Buttons of the row itself, pressed by id.
+    std::vector<SectionButton> buttons;
+    /// A custom row's text lines, a block of code lines and the faint line
+    /// under that block.
+    std::vector<std::string> notes;
+    std::vector<std::string> code;
+    std::string code_more;
+    /// A custom row's name form; typing goes to `set_text`.
+    std::optional<RowForm> form;
 };
 
 struct SettingSection {

@@ -11,6 +11,7 @@
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/theme_edits.h"
+#include "panel_api/panel_settings/window_parts.h"
 
 namespace zyv::panel_api {
 
@@ -306,7 +307,7 @@ std::vector<SettingSection> behavior_page(PageEnv& env) {
 }  // namespace
 
 PanelSettingsParts& panel_settings_parts() {
-    static PanelSettingsParts parts;
+    static PanelSettingsParts parts{panel_shader_page, panel_presets_block};
     return parts;
 }
 

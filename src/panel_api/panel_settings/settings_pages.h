@@ -6,6 +6,9 @@
 // anew on every render from the panel's live options; the rows' setters
 // write the panel through one chrome update each. UI thread.
 
+#include <QObject>
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,18 +25,21 @@ struct PanelContext;
 
 /// What a page builder works with: the window's record, the window, the
 /// edited panel (alive), the search and the context the window was opened
-/// with (may be null).
+/// with (may be null); the window as the object a late answer checks for,
+/// and what makes it edit a panel that replaced this one.
 struct PageEnv {
     PanelSettingsWindow& window;
     PanelSettingsHost& host;
     std::shared_ptr<PanelView> panel;
     const panel_kit::SettingsSearch& search;
     std::shared_ptr<const PanelContext> context;
+    QPointer<QObject> owner = {};
+    std::function<void(std::shared_ptr<PanelView>)> adopt = {};
 };
 
-/// The parts of the window other modules build: the Shader page's sections
-/// and the presets block above the search field. Unset: the page is empty,
-/// the block absent.
+/// The parts built beside the window's own pages: the Shader page's
+/// sections and the presets block above the search field (window_parts.h
+/// by default). Unset: the page is empty, the block absent.
 struct PanelSettingsParts {
     std::function<std::vector<SettingSection>(PageEnv&)> shader_page;
     std::function<std::optional<SettingSection>(PageEnv&)> presets_block;

@@ -29,10 +29,20 @@ Item {
     required property var buttons
     required property string pageTitle
     required property bool first
+    required property string rowId
+    required property string menuLabel
+    required property bool muted
+    required property var notes
+    required property var code
+    required property string codeMore
+    required property var form
+    // Rows the window places by their own look rather than as label + control.
+    readonly property bool placed: kind === "custom" || kind === "menubutton"
 
     objectName: itemKey
     implicitHeight: isSection ? header.implicitHeight
-                  : kind === "colors" ? colors.implicitHeight : row.implicitHeight
+                  : kind === "colors" ? colors.implicitHeight
+                  : placed ? custom.implicitHeight : row.implicitHeight
     height: implicitHeight
 
     Column {
@@ -80,9 +90,253 @@ Item {
         settings: entry.kind === "colors" ? entry.settings : null
     }
 
+    Loader {
+        id: custom
+        active: !entry.isSection && entry.placed
+        width: parent.width
+        sourceComponent: entry.kind === "menubutton" ? menuButtonRow
+                       : entry.rowId === "shader-source" ? shaderSource
+                       : entry.rowId === "panel-awaiting-approval" ? approvalNotice
+                       : entry.rowId === "panel-section-signals" ? routeList
+                       : entry.rowId === "panel-section-slots" ? slotList
+                       : noteRow
+    }
+
+    // Opens the row's menu (built by the controller now) below `button`.
+    function openMenu(button, id) {
+        const model = entry.settings.rowMenu(entry.itemKey)
+        if (!model) return
+        const at = button.mapToItem(entry, 0, button.height + 2)
+        rowMenu.objectName = "dropdown-menu:" + id
+        rowMenu.model = model
+        rowMenu.x = at.x
+        rowMenu.y = at.y
+        rowMenu.open()
+    }
+    PopupMenu { id: rowMenu }
+
+    Component {
+        id: rowButtons
+        Row {
+            spacing: 8
+            Repeater {
+                model: entry.buttons
+                SmallButton {
+                    required property var modelData
+                    objectName: modelData.id
+                    label: modelData.label
+                    icon: modelData.icon
+                    disabled: !modelData.enabled
+                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: menuButtonRow
+        RowLayout {
+            spacing: 4
+            SelectField {
+                id: presetsButton
+                objectName: entry.rowId
+                Layout.fillWidth: true
+                label: entry.menuLabel
+                selected: rowMenu.visible
+                onPressed: entry.openMenu(presetsButton, entry.rowId)
+            }
+            Repeater {
+                model: entry.buttons
+                IconButton {
+                    required property var modelData
+                    objectName: modelData.id
+                    icon: modelData.icon
+                    disabled: !modelData.enabled
+                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: shaderSource
+        Column {
+            spacing: 12
+            SettingRow {
+                width: parent.width
+                label: entry.label
+                description: entry.description === undefined ? undefined : entry.description
+                SelectField {
+                    id: pickField
+                    objectName: "panel-shader-source"
+                    label: entry.menuLabel
+                    muted: entry.muted
+                    selected: rowMenu.visible
+                    onPressed: entry.openMenu(pickField, "panel-shader-source")
+                }
+            }
+            Loader {
+                active: entry.buttons.length > 0
+                visible: active
+                sourceComponent: rowButtons
+            }
+            Column {
+                objectName: "shader-save-form"
+                visible: entry.form !== undefined && entry.form !== null
+                width: parent.width
+                spacing: 2
+                RowLayout {
+                    width: parent.width
+                    spacing: 8
+                    Rectangle {
+                        Layout.fillWidth: true
+                        height: 24
+                        radius: 6
+                        color: Theme.bgInput
+                        border.width: 1
+                        border.color: nameInput.activeFocus ? Theme.accent : Theme.border
+                        TextInput {
+                            id: nameInput
+                            objectName: "shader-save-name"
+                            anchors.fill: parent
+                            anchors.leftMargin: 6
+                            anchors.rightMargin: 6
+                            verticalAlignment: TextInput.AlignVCenter
+                            clip: true
+                            color: Theme.text
+                            selectByMouse: true
+                            font.pixelSize: Theme.fontPx * 0.8125
+                            text: entry.form ? entry.form.text : ""
+                            onTextEdited: entry.settings.setText(entry.itemKey, text)
+                        }
+                    }
+                    SmallButton {
+                        objectName: entry.form ? entry.form.id : ""
+                        label: entry.form ? entry.form.label : ""
+                        icon: entry.form ? entry.form.icon : ""
+                        onActivated: entry.settings.press(entry.itemKey, entry.form.id)
+                    }
+                }
+                Text {
+                    objectName: "shader-save-hint"
+                    width: parent.width
+                    text: entry.form ? entry.form.hint : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    Component {
+        id: approvalNotice
+        Column {
+            spacing: 12
+            Column {
+                width: parent.width
+                spacing: 2
+                Repeater {
+                    model: entry.notes
+                    Text {
+                        required property string modelData
+                        width: parent.width
+                        text: modelData
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: Math.min(280, codeLines.implicitHeight + 16)
+                radius: 6
+                color: Theme.bgControl
+                Flickable {
+                    objectName: "panel-shader-pending"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    clip: true
+                    contentHeight: codeLines.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: codeLines
+                        width: parent.width
+                        Repeater {
+                            model: entry.code
+                            Text {
+                                required property string modelData
+                                text: modelData
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                                font.family: "monospace"
+                            }
+                        }
+                        Text {
+                            visible: entry.codeMore.length > 0
+                            text: entry.codeMore
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                    }
+                }
+            }
+            Loader { sourceComponent: rowButtons }
+        }
+    }
+
+    Component {
+        id: routeList
+        Column {
+            spacing: 12
+            AddRouteButton {
+                objectName: "route-add"
+                editor: entry.settings ? entry.settings.routeEditor : null
+            }
+            RouteEditorView {
+                width: parent.width
+                editor: entry.settings ? entry.settings.routeEditor : null
+            }
+        }
+    }
+
+    Component {
+        id: slotList
+        SlotEditorView {
+            editor: entry.settings ? entry.settings.slotEditor : null
+        }
+    }
+
+    // A small note: the row's text, and its description (an error) below.
+    Component {
+        id: noteRow
+        Column {
+            spacing: 2
+            Text {
+                width: parent.width
+                // An error shows as it was reported.
+                visible: entry.rowId !== "shader-panel-compile-error"
+                text: entry.label
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "note-description"
+                width: parent.width
+                visible: entry.description !== undefined && entry.description !== null
+                text: visible ? entry.description : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
     SettingRow {
         id: row
-        visible: !entry.isSection && entry.kind !== "colors"
+        visible: !entry.isSection && entry.kind !== "colors" && !entry.placed
         width: parent.width
         label: entry.label
         description: entry.description === undefined ? undefined : entry.description
