@@ -609,9 +609,8 @@ TEST_F(LyricsRig, MenuEntriesFollowTheTrackAndItsLyrics) {
 
 TEST_F(LyricsRig, SettingsRowsFollowTheOptionsAndTheSearch) {
     auto p = make();
-    const std::vector<std::string> families = {"Serif", "Mono"};
     auto page = [&](const std::string& query) {
-        return lyrics_settings_sections(*p, panel_kit::settings_search(query), families);
+        return lyrics_settings_sections(*p, panel_kit::settings_search(query));
     };
     auto ids = [](const std::vector<panel_api::SettingSection>& sections) {
         std::vector<std::string> out;
@@ -667,14 +666,14 @@ TEST_F(LyricsRig, SettingsRowsFollowTheOptionsAndTheSearch) {
     row("lyrics-line-spacing").set(9);
     EXPECT_FLOAT_EQ(p->config().line_spacing, 3.0f);
 
-    // The font: the application's, then the families.
+    // The font: the kit's picker, empty for the application's font.
     auto font = row("lyrics-font");
-    ASSERT_EQ(font.choices.size(), 3u);
-    EXPECT_EQ(font.choices[0].label, i18n::tr("lyrics-font-app"));
-    font.set(2);
+    EXPECT_EQ(font.kind, panel_api::SettingRow::Kind::Font);
+    EXPECT_EQ(font.text, "");
+    font.set_text("Mono");
     EXPECT_EQ(p->config().font, std::optional<std::string>("Mono"));
-    EXPECT_FLOAT_EQ(row("lyrics-font").value, 2.0f);
-    row("lyrics-font").set(0);
+    EXPECT_EQ(row("lyrics-font").text, "Mono");
+    row("lyrics-font").set_text("");
     EXPECT_EQ(p->config().font, std::nullopt);
     row("lyrics-falloff-edge").set(0);
     EXPECT_EQ(p->config().dim_edge, DimEdge::top);

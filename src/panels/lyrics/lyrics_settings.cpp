@@ -1,7 +1,5 @@
 #include "panels/lyrics/lyrics_settings.h"
 
-#include <QFontDatabase>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -51,30 +49,23 @@ std::optional<float> line_spacing_of(float typed) {
 }
 
 std::vector<panel_api::SettingSection> lyrics_settings_sections(
-    LyricsPanel& panel, const panel_kit::SettingsSearch& search,
-    const std::vector<std::string>& families) {
+    LyricsPanel& panel, const panel_kit::SettingsSearch& search) {
     std::vector<panel_api::SettingSection> out;
     const Weak weak = weak_panel(panel);
     const LyricsConfig& c = panel.config();
 
     Builder type(search, "lyrics-title", "icons/a-large-small.svg");
-    // The font: the application's first, then the families by name.
-    std::vector<panel_api::SettingChoice> fonts{
-        {"lyrics-font-app", i18n::tr("lyrics-font-app"), 0}};
-    int current = 0;
-    for (std::size_t i = 0; i < families.size(); ++i) {
-        fonts.push_back({"", families[i], int(i + 1)});
-        if (c.font && *c.font == families[i]) current = int(i + 1);
+    // The kit's font picker; empty stands for the application's font.
+    if (auto* row = type.add(Kind::Font, "lyrics-font", {"typeface", "family"})) {
+        row->text = c.font.value_or("");
+        row->set_text = [weak](const std::string& family) {
+            auto p = weak.lock();
+            if (!p) return;
+            std::optional<std::string> font;
+            if (!family.empty()) font = family;
+            p->edit_config([&](LyricsConfig& r) { r.font = font; });
+        };
     }
-    panel_api::choice_of(type.add(Kind::Choice, "lyrics-font", {"typeface", "family"}),
-                         std::move(fonts), current, [weak, families](int v) {
-                             auto p = weak.lock();
-                             if (!p) return;
-                             std::optional<std::string> font;
-                             if (v > 0 && std::size_t(v) <= families.size())
-                                 font = families[std::size_t(v - 1)];
-                             p->edit_config([&](LyricsConfig& r) { r.font = font; });
-                         });
     flag(type, weak, c, "lyrics-bold", {"weight", "thick"}, &LyricsConfig::bold);
     if (auto* row = type.add(Kind::Slider, "lyrics-text-size", {"font size", "scale"})) {
         panel_api::slider(row, 8, 34, c.font_size,
@@ -162,9 +153,7 @@ std::vector<panel_api::SettingSection> lyrics_settings_sections(
 
 std::vector<panel_api::SettingSection> LyricsPanel::kind_page(
     std::string_view, const panel_kit::SettingsSearch& search) {
-    std::vector<std::string> families;
-    for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
-    return lyrics_settings_sections(*this, search, families);
+    return lyrics_settings_sections(*this, search);
 }
 
 }  // namespace zyv::panels::lyrics

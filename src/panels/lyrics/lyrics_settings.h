@@ -16,11 +16,9 @@
 
 namespace zyv::panels::lyrics {
 
-/// The sections the search leaves rows in; `families` are the font
-/// families the font row offers after the application font.
+/// The sections the search leaves rows in.
 std::vector<panel_api::SettingSection> lyrics_settings_sections(
-    LyricsPanel& panel, const panel_kit::SettingsSearch& search,
-    const std::vector<std::string>& families);
+    LyricsPanel& panel, const panel_kit::SettingsSearch& search);
 
 /// The line spacing an input gives: 1.2 to 3.0, in tenths; none for a value
 /// that is not finite.
