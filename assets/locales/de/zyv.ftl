@@ -3947,6 +3947,7 @@ tags-matcher-blocked-pick = Wähle einen Treffer
 tags-matcher-blocked-writing = Tags werden geschrieben …
 tags-matcher-identify = Am Klang erkennen
 tags-matcher-identify-no-duration = Keine Titellänge zum Erkennen
+tags-matcher-apply = Apply
 tags-matcher-match-count = { $count } Treffer
 tags-matcher-no-matches = Keine Treffer gefunden
 tags-matcher-pick-match = Wähle einen Treffer

@@ -3938,7 +3938,12 @@ tags-matcher-blocked-pick = Pick a match
 tags-matcher-blocked-writing = Writing the tags...
 tags-matcher-identify = Identify by Sound
 tags-matcher-identify-no-duration = No track length to identify with
-tags-matcher-match-count = { $count } match
+tags-matcher-apply = Apply
+tags-matcher-match-count =
+    { $count ->
+        [one] { $count } match
+       *[other] { $count } matches
+    }
 tags-matcher-no-matches = No matches found
 tags-matcher-pick-match = Pick a match
 tags-matcher-search-failed = Search failed: { $error }

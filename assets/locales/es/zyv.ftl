@@ -4008,6 +4008,7 @@ tags-matcher-blocked-pick = Elige una coincidencia
 tags-matcher-blocked-writing = Escribiendo las etiquetas...
 tags-matcher-identify = Identificar por el sonido
 tags-matcher-identify-no-duration = No hay duración de pista con la que identificar
+tags-matcher-apply = Apply
 tags-matcher-match-count =
     { $count ->
         [one] { $count } coincidencia

@@ -4087,6 +4087,7 @@ tags-matcher-blocked-pick = Choisissez un résultat
 tags-matcher-blocked-writing = Écriture des tags…
 tags-matcher-identify = Identifier par le son
 tags-matcher-identify-no-duration = Aucune durée de morceau pour l'identification
+tags-matcher-apply = Apply
 tags-matcher-match-count =
     { $count ->
         [one] { $count } résultat

@@ -4067,6 +4067,7 @@ tags-matcher-blocked-pick = Scegli un risultato
 tags-matcher-blocked-writing = Scrittura dei tag…
 tags-matcher-identify = Identifica dal suono
 tags-matcher-identify-no-duration = Nessuna durata del brano per l'identificazione
+tags-matcher-apply = Apply
 tags-matcher-match-count =
     { $count ->
         [one] { $count } risultato

@@ -3710,6 +3710,7 @@ tags-matcher-blocked-pick = 候補を選んでください
 tags-matcher-blocked-writing = タグを書き込み中...
 tags-matcher-identify = 音で識別
 tags-matcher-identify-no-duration = 識別に使うトラックの長さがありません
+tags-matcher-apply = Apply
 tags-matcher-match-count = 候補 { $count }件
 tags-matcher-no-matches = 候補が見つかりません
 tags-matcher-pick-match = 候補を選んでください

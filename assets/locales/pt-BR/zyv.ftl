@@ -4007,6 +4007,7 @@ tags-matcher-blocked-pick = Escolha uma correspondência
 tags-matcher-blocked-writing = Gravando as tags...
 tags-matcher-identify = Identificar pelo som
 tags-matcher-identify-no-duration = Sem duração da faixa para identificar
+tags-matcher-apply = Apply
 tags-matcher-match-count =
     { $count ->
         [one] { $count } correspondência

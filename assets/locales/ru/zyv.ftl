@@ -4183,6 +4183,7 @@ tags-matcher-blocked-pick = Выберите совпадение
 tags-matcher-blocked-writing = Запись тегов...
 tags-matcher-identify = Опознать по звуку
 tags-matcher-identify-no-duration = Нет длительности трека для опознания
+tags-matcher-apply = Apply
 tags-matcher-match-count =
     { $count ->
         [one] { $count } совпадение

@@ -4195,6 +4195,7 @@ tags-matcher-blocked-pick = Виберіть збіг
 tags-matcher-blocked-writing = Запис тегів...
 tags-matcher-identify = Розпізнати за звуком
 tags-matcher-identify-no-duration = Немає тривалості треку для розпізнавання
+tags-matcher-apply = Apply
 tags-matcher-match-count =
     { $count ->
         [one] { $count } збіг

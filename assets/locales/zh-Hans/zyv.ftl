@@ -3708,6 +3708,7 @@ tags-matcher-blocked-pick = 选择一个匹配项
 tags-matcher-blocked-writing = 正在写入标签...
 tags-matcher-identify = 按声音识别
 tags-matcher-identify-no-duration = 没有可用于识别的曲目时长
+tags-matcher-apply = Apply
 tags-matcher-match-count = { $count } 个匹配项
 tags-matcher-no-matches = 未找到匹配项
 tags-matcher-pick-match = 选择一个匹配项

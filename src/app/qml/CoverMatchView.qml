@@ -75,16 +75,25 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: Math.max(0, covers.height - 30)
-                    Text {
-                        objectName: "cover-matcher-note"
+                    Column {
                         visible: view.matcher !== null && (view.matcher.phase !== "loaded"
                                                            || view.matcher.tiles.length === 0)
-                        text: !view.matcher ? ""
-                            : view.matcher.phase === "searching" ? I18n.t("cover-matcher-searching")
-                            : view.matcher.phase === "failed" ? view.matcher.failure
-                            : I18n.t("cover-matcher-no-covers")
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.875
+                        spacing: 8
+                        Text {
+                            objectName: "cover-matcher-note"
+                            text: !view.matcher ? ""
+                                : view.matcher.phase === "searching" ? I18n.t("cover-matcher-searching")
+                                : view.matcher.phase === "failed" ? view.matcher.failure
+                                : I18n.t("cover-matcher-no-covers")
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                        DialogButton {
+                            objectName: "cover-matcher-open-console"
+                            visible: view.matcher !== null && view.matcher.phase === "failed"
+                            label: I18n.t("console-open-button")
+                            onActivated: view.matcher.openConsole()
+                        }
                     }
                     ColumnLayout {
                         anchors.fill: parent

@@ -552,6 +552,14 @@ Rectangle {
                     onActivated: view.editor.toggleGuess()
                 }
                 Item { Layout.fillWidth: true }
+                SmallButton {
+                    objectName: "tag-editor-look-up"
+                    visible: !!view.editor && view.editor.revision >= 0 && view.editor.lookUpShown()
+                    label: view.editor ? view.editor.text("tags-editor-look-up") : ""
+                    icon: "icons/download.svg"
+                    disabled: !view.ready
+                    onActivated: view.editor.lookUp()
+                }
             }
 
             // Guess from file names: the pattern, the first eight files' guesses, the count.

@@ -25,6 +25,7 @@
 #include "app/preset_sources/preset_sources.h"
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "app/tags/editor/tag_editor_window.h"
+#include "app/tags/matcher/tag_match.h"
 #include "app/tags/rename/rename_window.h"
 #include "app/tasks/task_registry.h"
 #include "app/tools/console/console_window.h"
@@ -95,8 +96,10 @@ panel_api::AppCallbacks app_openers() {
     t.open_tag_editor = [](PanelContext context, TrackIds ids) {
         editors::tag_editor_opener(std::move(context), std::move(ids));
     };
-    t.open_metadata_compare = [](QPointer<services::Library>, QPointer<services::Player>,
-                                 TrackLocation) { not_yet(2); };
+    t.open_metadata_compare = [](QPointer<services::Library> library, QPointer<services::Player>,
+                                 TrackLocation at) {
+        tags::matcher::open_tag_matcher(std::move(library), std::move(at), std::nullopt);
+    };
     t.open_cover_editor = [](PanelContext context, TrackIds ids) {
         editors::cover_editor_opener(std::move(context), std::move(ids));
     };

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/cover/editor/cover_editor.h"
+#include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "i18n/messages.h"
 #include "library/covers/image_sniff.h"
@@ -245,6 +246,10 @@ void CoverMatch::finish_set_cover(Bytes bytes) {
 
 void CoverMatch::cancel() {
     if (!setting_) Q_EMIT closeRequested();
+}
+
+void CoverMatch::openConsole() {
+    tools::console::open_console_later();
 }
 
 void open_cover_matcher(QPointer<editor::CoverEditor> editor, const std::string& artist,

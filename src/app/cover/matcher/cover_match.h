@@ -89,6 +89,7 @@ public:
     Q_INVOKABLE void pick(int index);
     Q_INVOKABLE void setCover();
     Q_INVOKABLE void cancel();
+    Q_INVOKABLE void openConsole();
 
 Q_SIGNALS:
     void changed();

@@ -6,10 +6,13 @@
 #include <QVariantMap>
 
 #include "app/tags/editor/save_pool.h"
+#include "app/tags/matcher/tag_match.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
+#include "library/sources/source_labels.h"
+#include "net/providers/switches.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
@@ -211,6 +214,24 @@ void TagEditorController::reveal() {
     if (editor_.files().size() != 1) return;
     if (const auto& reveal = panel_api::desktop_ops().reveal_path)
         reveal(editor_.files().front().path);
+}
+
+bool TagEditorController::lookUpShown() const {
+    return editor_.files().size() == 1 && !editor_.table_view() && net::musicbrainz_enabled();
+}
+
+void TagEditorController::lookUp() {
+    if (editor_.files().size() != 1 || editor_.saving() || !editor_.loaded()) return;
+    const FileEntry& file = editor_.files().front();
+    matcher::open_tag_matcher(
+        library_, library::TrackLocation{library::local_source(), file.path.string(), file.sub},
+        matcher::EditorLink{this, 0});
+}
+
+void TagEditorController::apply_match(
+    std::size_t file, const std::vector<std::pair<library::TagField, std::string>>& pairs) {
+    editor_.apply_match_fields(file, pairs);
+    refresh();
 }
 
 bool TagEditorController::ratingStars() const {

@@ -145,6 +145,14 @@ public:
     Q_INVOKABLE int sortDirection(int column) const;
     Q_INVOKABLE void setColumnWidth(int column, double width);
 
+    // Online look-up of the single file.
+    /// Shown for one file in form view while the MusicBrainz provider is on.
+    Q_INVOKABLE bool lookUpShown() const;
+    Q_INVOKABLE void lookUp();
+    /// A match's values for file `file`, from the matcher this editor opened.
+    void apply_match(std::size_t file,
+                     const std::vector<std::pair<library::TagField, std::string>>& pairs);
+
     // Footer.
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();

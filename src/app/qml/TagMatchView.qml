@@ -1,0 +1,356 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The tag matcher: the track, the artist and title inputs and Identify by
+// Sound, the candidates beside the field-by-field comparison of the picked
+// one, and the footer with the reason Apply waits, Apply and Cancel.
+Rectangle {
+    id: view
+    property var matcher: null
+    readonly property bool listed: matcher !== null && matcher.phase === "loaded"
+                                   && matcher.candidates.length > 0
+
+    objectName: "tag-matcher"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            spacing: 20
+
+            SectionFrame {
+                title: I18n.t("query-search")
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        objectName: "tag-matcher-tagging"
+                        Layout.fillWidth: true
+                        text: view.matcher ? view.matcher.tagging : ""
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                        elide: Text.ElideRight
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: [{ id: "head-piece-artist", field: "artist" },
+                                    { id: "info-item-title", field: "title" }]
+                            ColumnLayout {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                Layout.alignment: Qt.AlignBottom
+                                spacing: 4
+                                Text {
+                                    text: I18n.t(modelData.id)
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                }
+                                Item {
+                                    Layout.fillWidth: true
+                                    Layout.preferredHeight: 26
+                                    LineInput {
+                                        objectName: "tag-matcher-" + modelData.field + "-input"
+                                        width: parent.width
+                                        placeholder: I18n.t(modelData.id)
+                                        text: view.matcher ? view.matcher[modelData.field] : ""
+                                        onEdited: (t) => modelData.field === "artist"
+                                                  ? view.matcher.editArtist(t) : view.matcher.editTitle(t)
+                                        Keys.onReturnPressed: view.matcher.searchNow()
+                                        Keys.onEnterPressed: view.matcher.searchNow()
+                                    }
+                                }
+                            }
+                        }
+                        DialogIconButton {
+                            objectName: "tag-matcher-identify"
+                            Layout.alignment: Qt.AlignBottom
+                            visible: view.matcher !== null && view.matcher.identifyShown
+                            label: I18n.t("tags-matcher-identify")
+                            icon: "icons/audio-waveform.svg"
+                            disabled: !view.matcher || view.matcher.phase === "searching" || view.matcher.writing
+                            onActivated: view.matcher.identify()
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "tag-matcher-write-message"
+                visible: text.length > 0
+                text: view.matcher ? view.matcher.writeMessage : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+
+            SectionFrame {
+                id: matches
+                title: I18n.t("matcher-section-matches")
+                Layout.fillHeight: true
+                trailing: Text {
+                    objectName: "tag-matcher-count"
+                    visible: text.length > 0
+                    text: view.matcher ? view.matcher.matchCount : ""
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Item {
+                    width: parent.width
+                    height: Math.max(0, matches.height - 30)
+
+                    Column {
+                        anchors.centerIn: parent
+                        visible: !view.listed
+                        spacing: 8
+                        Text {
+                            objectName: "tag-matcher-notice"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: !view.matcher ? ""
+                                  : view.matcher.phase === "searching" ? I18n.t("tags-matcher-searching")
+                                  : view.matcher.phase === "failed" ? view.matcher.failure
+                                  : I18n.t("tags-matcher-no-matches")
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                        DialogButton {
+                            objectName: "tag-matcher-open-console"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: view.matcher !== null && view.matcher.phase === "failed"
+                            label: I18n.t("console-open-button")
+                            onActivated: view.matcher.openConsole()
+                        }
+                    }
+
+                    RowLayout {
+                        anchors.fill: parent
+                        visible: view.listed
+                        spacing: 12
+
+                        ListView {
+                            objectName: "candidate-list"
+                            Layout.preferredWidth: 280
+                            Layout.fillHeight: true
+                            clip: true
+                            spacing: 4
+                            model: view.matcher ? view.matcher.candidates : []
+                            delegate: Rectangle {
+                                required property var modelData
+                                required property int index
+                                objectName: "candidate-" + index
+                                width: ListView.view.width
+                                height: cardColumn.implicitHeight + 16
+                                radius: 6
+                                border.width: 1
+                                border.color: modelData.picked ? Theme.accent : Theme.border
+                                color: modelData.picked ? Theme.bgControlActive
+                                     : hover.hovered ? Theme.bgMenuHover : "transparent"
+                                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+                                TapHandler { onTapped: view.matcher.pick(index) }
+                                ColumnLayout {
+                                    id: cardColumn
+                                    anchors.fill: parent
+                                    anchors.margins: 8
+                                    spacing: 4
+                                    RowLayout {
+                                        spacing: 8
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: modelData.title
+                                            color: Theme.textBright
+                                            font.pixelSize: Theme.fontPx * 0.875
+                                            elide: Text.ElideRight
+                                        }
+                                        Text {
+                                            text: modelData.provider
+                                            color: Theme.textMuted
+                                            font.pixelSize: Theme.fontPx * 0.75
+                                        }
+                                        Text {
+                                            text: modelData.percent
+                                            color: modelData.bright ? Theme.textBright : Theme.textMuted
+                                            font.pixelSize: Theme.fontPx * 0.75
+                                        }
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        visible: modelData.meta.length > 0
+                                        text: modelData.meta
+                                        color: Theme.textMuted
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                        elide: Text.ElideRight
+                                    }
+                                    Rectangle {
+                                        Layout.fillWidth: true
+                                        height: 3
+                                        radius: 1.5
+                                        color: Theme.bgControl
+                                        Rectangle {
+                                            width: parent.width * modelData.fill
+                                            height: parent.height
+                                            radius: 1.5
+                                            color: Theme.accent
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Text {
+                                objectName: "tag-matcher-pick"
+                                anchors.centerIn: parent
+                                visible: view.matcher !== null && view.matcher.picked < 0
+                                text: I18n.t("tags-matcher-pick-match")
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.875
+                            }
+                            Flickable {
+                                id: compare
+                                objectName: "compare"
+                                anchors.fill: parent
+                                visible: view.matcher !== null && view.matcher.picked >= 0
+                                clip: true
+                                contentWidth: width
+                                contentHeight: compareColumn.implicitHeight
+                                boundsBehavior: Flickable.StopAtBounds
+                                // The scroll position outlives the rows' rebuilds.
+                                contentY: view.matcher ? Math.min(view.matcher.compareTop,
+                                                                  Math.max(0, contentHeight - height)) : 0
+                                onContentYChanged: if (view.matcher && moving) view.matcher.compareTop = contentY
+                                ScrollBar.vertical: ScrollBar {
+                                    policy: compare.contentHeight > compare.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                                }
+                                Column {
+                                    id: compareColumn
+                                    width: compare.width
+                                    spacing: 4
+                                    Repeater {
+                                        model: view.matcher ? view.matcher.compare : []
+                                        delegate: Item {
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "compare-" + index
+                                            width: compareColumn.width
+                                            height: compareRow.implicitHeight + 8
+                                            RowLayout {
+                                                id: compareRow
+                                                anchors.fill: parent
+                                                anchors.topMargin: 4
+                                                anchors.bottomMargin: 4
+                                                spacing: 8
+                                                Text {
+                                                    Layout.preferredWidth: 84
+                                                    text: modelData.label
+                                                    color: Theme.textMuted
+                                                    font.pixelSize: Theme.fontPx * 0.875
+                                                    elide: Text.ElideRight
+                                                }
+                                                Text {
+                                                    objectName: "compare-current"
+                                                    Layout.fillWidth: true
+                                                    Layout.preferredWidth: 1
+                                                    text: modelData.current
+                                                    color: Theme.textMuted
+                                                    font.pixelSize: Theme.fontPx * 0.875
+                                                    elide: Text.ElideRight
+                                                }
+                                                Text {
+                                                    Layout.preferredWidth: 14
+                                                    text: "→"
+                                                    color: Theme.textFaint
+                                                    font.pixelSize: Theme.fontPx * 0.875
+                                                }
+                                                Text {
+                                                    objectName: "compare-value"
+                                                    Layout.fillWidth: true
+                                                    Layout.preferredWidth: 1
+                                                    text: modelData.value
+                                                    color: modelData.differs ? Theme.textBright : Theme.textFaint
+                                                    font.pixelSize: Theme.fontPx * 0.875
+                                                    elide: Text.ElideRight
+                                                }
+                                                Item {
+                                                    Layout.preferredWidth: 48
+                                                    Layout.preferredHeight: 20
+                                                    IconButton {
+                                                        objectName: "compare-toggle-" + index
+                                                        anchors.right: parent.right
+                                                        anchors.verticalCenter: parent.verticalCenter
+                                                        visible: modelData.differs
+                                                        icon: modelData.armed ? "icons/check.svg" : "icons/close.svg"
+                                                        onActivated: view.matcher.toggleArm(index)
+                                                    }
+                                                }
+                                            }
+                                            Rectangle {
+                                                anchors.bottom: parent.bottom
+                                                width: parent.width
+                                                height: 1
+                                                color: Theme.border
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "tag-matcher-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: footer.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: footer
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                Text {
+                    objectName: "tag-matcher-blocked"
+                    Layout.fillWidth: true
+                    text: view.matcher ? view.matcher.blockedReason : ""
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx * 0.75
+                    elide: Text.ElideRight
+                }
+                DialogIconButton {
+                    objectName: "tag-matcher-apply"
+                    label: I18n.t("tags-matcher-apply")
+                    icon: "icons/check.svg"
+                    disabled: !view.matcher || view.matcher.blockedReason.length > 0
+                    onActivated: view.matcher.apply()
+                }
+                DialogIconButton {
+                    objectName: "tag-matcher-cancel"
+                    label: I18n.t("settings-common-cancel")
+                    icon: "icons/close.svg"
+                    disabled: !view.matcher || view.matcher.writing
+                    onActivated: view.matcher.cancel()
+                }
+            }
+        }
+    }
+}
