@@ -10,6 +10,7 @@
 #include "app/preset_sources/kind_presets.h"
 #include "app/quick_play/quick_play_target.h"
 #include "app/settings_window/settings_window.h"
+#include "app/tools/about/about_window.h"
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
 #include "app/tools/tasks/tasks_window.h"
@@ -45,6 +46,7 @@ void register_app_action_handlers() {
     settings_window::install_settings_window_target();
     tools::console::install_console_window();
     tools::go_to::install_go_to_target();
+    tools::about::install_about_window();
 }
 void bind_keys() {
     keymap::init();

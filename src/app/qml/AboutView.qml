@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import Zyv.Kit
+
+// The About page: the program's icon beside its name, version, licence,
+// notice and rights lines and the update area.
+Rectangle {
+    id: page
+    property var about: null
+
+    objectName: "about-root"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    component Link: Text {
+        id: link
+        property string url
+        color: linkMouse.containsMouse ? Theme.accentHover : Theme.accent
+        font.underline: true
+        font.pixelSize: Theme.fontPx * 0.875
+        MouseArea {
+            id: linkMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            acceptedButtons: Qt.LeftButton
+            onClicked: page.about.openLink(link.url)
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "about-page"
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
+                                                             : ScrollBar.AlwaysOff
+        }
+
+        Row {
+            id: content
+            x: 24
+            y: 24
+            spacing: 24
+            Icon {
+                path: "app/zyv-music.svg"
+                size: Math.round(192 * Theme.textScale)
+                color: Theme.textBright
+            }
+            Column {
+                spacing: 6
+                width: scroller.width - 48 - 24 - Math.round(192 * Theme.textScale)
+                Text {
+                    text: "zyv"
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx * 1.25
+                }
+                Text {
+                    objectName: "about-version"
+                    text: page.about ? page.about.versionText : ""
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Repeater {
+                    model: page.about ? page.about.links : []
+                    delegate: Row {
+                        required property var modelData
+                        spacing: 4
+                        Text {
+                            text: modelData.lead
+                            color: Theme.textBright
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                        Row {
+                            Link {
+                                text: modelData.text
+                                url: modelData.url
+                            }
+                            Text {
+                                text: "."
+                                color: Theme.textBright
+                                font.pixelSize: Theme.fontPx * 0.875
+                            }
+                        }
+                    }
+                }
+                Text {
+                    text: page.about ? page.about.rights : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Text {
+                    objectName: "about-status"
+                    visible: text.length > 0
+                    text: page.about ? page.about.status : ""
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Row {
+                    objectName: "about-actions"
+                    spacing: 8
+                    Repeater {
+                        model: page.about ? page.about.actions : []
+                        delegate: SmallButton {
+                            required property var modelData
+                            objectName: "about-" + modelData.id
+                            label: modelData.label
+                            icon: modelData.icon
+                            disabled: !modelData.enabled
+                            onActivated: page.about.act(modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
