@@ -33,20 +33,56 @@ const std::optional<QImage>& overlay_asset(DiscStyle style) {
 }
 
 /// Area-averaged scaling (every output pixel the mean of what it covers),
-/// which Qt's smooth scaling is for reductions; 8-bit RGBA.
-QImage scaled_rgba(const QImage& image, int side) {
+/// which Qt's smooth scaling is for reductions; straight-alpha ARGB32, the
+/// result's own format, so no pass converts the whole disc afterwards.
+QImage scaled_argb(const QImage& image, int side) {
     // Scale first: converting the large picture would cost more than scaling.
     if (image.width() == side && image.height() == side)
-        return image.convertToFormat(QImage::Format_RGBA8888);
+        return image.convertToFormat(QImage::Format_ARGB32);
     return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGBA8888);
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+/// One pixel of the picture `d` under the overlay pixel `s`, then the mask
+/// `k`; bytes in the same order in both (colour, colour, colour, alpha).
+inline void compose(unsigned char* d, const unsigned char* s, unsigned char k) {
+    if (s) {
+        if (s[3] == 0) {
+            // Clear overlay pixels, most of a record, need no blend.
+            if (d[3] == 0) d[0] = d[1] = d[2] = 0;
+        } else if (s[3] == 255) {
+            std::copy_n(s, 4, d);
+        } else {
+            const float as = s[3] / 255.0f, ad = d[3] / 255.0f;
+            const float ab = (1.0f - as) * ad, sum = as + ab;
+            const float inv = 1.0f / sum;
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<unsigned char>(
+                    std::min(255.0f, (d[c] * ab + s[c] * as) * inv + 0.5f));
+            d[3] = static_cast<unsigned char>(std::min(255.0f, sum * 255.0f + 0.5f));
+        }
+    }
+    if (k != 255) d[3] = static_cast<unsigned char>(unsigned(d[3]) * k / 255u);
 }
 
 DiscShape build_shape(DiscStyle style, int side) {
     DiscShape s;
     s.mask = disc_mask(style, side);
     if (style != DiscStyle::off)
-        if (const auto& asset = overlay_asset(style)) s.overlay = scaled_rgba(*asset, side);
+        if (const auto& asset = overlay_asset(style)) s.overlay = scaled_argb(*asset, side);
+    if (style == DiscStyle::vinyl && s.overlay) {
+        // Outside the label the record is the overlay over nothing, masked:
+        // the same for every cover, so it is made once here.
+        QImage base(side, side, QImage::Format_ARGB32);
+        base.fill(Qt::transparent);
+        for (int y = 0; y < side; ++y) {
+            unsigned char* d = base.scanLine(y);
+            const unsigned char* o = s.overlay->constScanLine(y);
+            const unsigned char* k = s.mask.data() + std::size_t(y) * std::size_t(side);
+            for (int x = 0; x < side; ++x) compose(d + 4 * x, o + 4 * x, k[x]);
+        }
+        s.record = std::move(base);
+    }
     return s;
 }
 
@@ -119,52 +155,32 @@ std::optional<QImage> build_disc_image(const QImage& picture, DiscStyle style) {
             : picture.copy((picture.width() - m) / 2, (picture.height() - m) / 2, m, m);
     const auto shape = DiscShapeCache::shared().get(style, n);
 
-    QImage work;
-    if (style == DiscStyle::vinyl && shape->overlay) {
-        const int label = int(std::floor(0.33 * n));
-        work = QImage(n, n, QImage::Format_RGBA8888);
-        work.fill(Qt::transparent);
-        const QImage l = scaled_rgba(square, std::max(label, 1));
+    if (style == DiscStyle::vinyl && shape->record) {
+        // The record made once per size, then only the label's square under
+        // its window.
+        QImage out = shape->record->copy();
+        const int label = std::max(int(std::floor(0.33 * n)), 1);
+        const QImage l = scaled_argb(square, label);
         const int o = (n - label) / 2;
-        for (int y = 0; y < label; ++y)
-            std::copy_n(l.constScanLine(y), std::size_t(label) * 4, work.scanLine(o + y) + o * 4);
-    } else {
-        work = scaled_rgba(square, n);
-    }
-    if (shape->overlay) {
-        const QImage& ov = *shape->overlay;
-        for (int y = 0; y < n; ++y) {
-            unsigned char* d = work.scanLine(y);
-            const unsigned char* s = ov.constScanLine(y);
-            for (int x = 0; x < n; ++x, d += 4, s += 4) {
-                // Clear and opaque overlay pixels, most of a record, need no blend.
-                if (s[3] == 0) {
-                    if (d[3] == 0) d[0] = d[1] = d[2] = 0;
-                    continue;
-                }
-                if (s[3] == 255) {
-                    std::copy_n(s, 4, d);
-                    continue;
-                }
-                const float as = s[3] / 255.0f, ad = d[3] / 255.0f;
-                const float ab = (1.0f - as) * ad, sum = as + ab;
-                const float inv = 1.0f / sum;
-                for (int k = 0; k < 3; ++k)
-                    d[k] = static_cast<unsigned char>(
-                        std::min(255.0f, (d[k] * ab + s[k] * as) * inv + 0.5f));
-                d[3] = static_cast<unsigned char>(std::min(255.0f, sum * 255.0f + 0.5f));
+        for (int y = 0; y < label; ++y) {
+            unsigned char* d = out.scanLine(o + y) + 4 * o;
+            const unsigned char* src = l.constScanLine(y);
+            const unsigned char* ov = shape->overlay->constScanLine(o + y) + 4 * o;
+            const unsigned char* k =
+                shape->mask.data() + std::size_t(o + y) * std::size_t(n) + std::size_t(o);
+            for (int x = 0; x < label; ++x) {
+                std::copy_n(src + 4 * x, 4, d + 4 * x);
+                compose(d + 4 * x, ov + 4 * x, k[x]);
             }
         }
+        return out;
     }
-    // RGBA to BGRA (the bytes of a straight-alpha ARGB32 image) in Qt's own
-    // conversion, then the mask where it is not full.
-    QImage out = work.convertToFormat(QImage::Format_ARGB32);
+    QImage out = scaled_argb(square, n);
     for (int y = 0; y < n; ++y) {
         unsigned char* d = out.scanLine(y);
+        const unsigned char* ov = shape->overlay ? shape->overlay->constScanLine(y) : nullptr;
         const unsigned char* k = shape->mask.data() + std::size_t(y) * std::size_t(n);
-        for (int x = 0; x < n; ++x)
-            if (k[x] != 255)
-                d[4 * x + 3] = static_cast<unsigned char>(unsigned(d[4 * x + 3]) * k[x] / 255u);
+        for (int x = 0; x < n; ++x) compose(d + 4 * x, ov ? ov + 4 * x : nullptr, k[x]);
     }
     return out;
 }

@@ -25,7 +25,9 @@ std::optional<QImage> build_disc_image(const QImage& picture, DiscStyle style);
 /// The alpha mask and the look's overlay scaled to one size.
 struct DiscShape {
     std::vector<unsigned char> mask;  // side x side, row-major
-    std::optional<QImage> overlay;    // RGBA8888, none for `off` or a missing asset
+    std::optional<QImage> overlay;    // straight ARGB32, none for `off` or a missing asset
+    /// Vinyl: the record without its label (the overlay, masked).
+    std::optional<QImage> record;
 };
 
 /// The shapes of the last used (look, side) pairs, the oldest let go past
