@@ -134,6 +134,7 @@ Item {
                 spacing: 6
                 Text {
                     Layout.fillWidth: true
+                    Layout.minimumWidth: Math.min(implicitWidth, 160)
                     text: entry.label
                     elide: Text.ElideRight
                     color: entry.extra.dimmed ? Theme.textMuted : Theme.text
@@ -142,6 +143,9 @@ Item {
                 Text {
                     objectName: "value"
                     visible: entry.extra.value !== undefined
+                    Layout.maximumWidth: implicitWidth
+                    Layout.fillWidth: true
+                    elide: Text.ElideMiddle
                     text: visible ? entry.extra.value : ""
                     color: Theme.textMuted
                     font.pixelSize: entry.small

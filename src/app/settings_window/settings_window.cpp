@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/pass_prompt/pass_prompt_controller.h"
+#include "app/settings_window/application_page.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/library_passes.h"
@@ -65,6 +66,10 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     record_.fold_case = settings.fold_case;
     record_.split_now = record_.split_at_open = settings.split_genre_compounds;
     record_.exclude = record_.exclude_baseline = settings.library_exclude;
+    record_.check_updates = settings.check_updates;
+    record_.prerelease_updates = settings.prerelease_updates;
+    record_.download_updates = settings.download_updates;
+    read_portable_state(*this);
     record_.acoustic_on = settings.acoustic_analysis;
     record_.acoustic_auto = settings.acoustic_auto;
     record_.tempo_on = settings.tempo_analysis;

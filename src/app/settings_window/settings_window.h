@@ -49,6 +49,9 @@ struct WindowSeams {
     std::function<void(const std::filesystem::path&)> open_path;
     /// Where the Storage page measures; empty: the program's own places.
     std::function<StoragePaths()> storage_paths;
+    /// Portable Mode's places: the data folder in use, the folder beside the
+    /// program and its marker; empty: the program's own.
+    std::filesystem::path data_dir, portable_dir, portable_marker;
     /// The tool windows the Library page opens.
     std::function<void()> open_tag_repair, open_duplicates, open_bake;
     /// The pass prompt of a library pass (`option`: the tempo pass over the
@@ -104,6 +107,11 @@ struct SettingsRecord {
     std::map<std::string, float> acoustic_pace;
     float tempo_pace = 0;
     bool acoustic_running = false, tempo_running = false, dictionary_running = false;
+
+    // Application page: copies of the update switches, and Portable Mode's
+    // marker, folder and copy.
+    bool check_updates = true, prerelease_updates = false, download_updates = false;
+    bool portable_on = false, portable_writable = false, portable_copying = false;
 
     // Storage page: the last measurement, and whether one runs and another
     // was asked for meanwhile.

@@ -8,6 +8,8 @@
 
 #include <QVariantList>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,15 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_window/application_page.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_table.h"
+#include "app/settings_window/portable_copy.h"
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/storage_measure.h"
 #include "app/settings_window/storage_page.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "library/sqlite/connection.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "panel_api/panel_settings/settings_page_request.h"
@@ -447,6 +452,105 @@ TEST_F(SettingsWindowTest, VacuumFindsOnlyTheReclaimableRow) {
     w.record().storage->free_bytes = 999'999;
     w.rebuild();
     EXPECT_EQ(w.shown().rowCount(), 0);
+}
+
+// A database in WAL mode whose last rows are still only in its log.
+void make_live_database(const fs::path& path, library::sqlite::Connection& conn) {
+    library::sqlite::OpenOptions options;
+    auto opened = library::sqlite::Connection::open(path, options);
+    ASSERT_TRUE(opened);
+    conn = std::move(*opened);
+    ASSERT_TRUE(conn.exec("PRAGMA wal_autocheckpoint=0; CREATE TABLE t(x INTEGER);"));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(conn.exec("INSERT INTO t VALUES (" + std::to_string(i) + ")"));
+}
+
+TEST(PortableCopy, ALiveDatabaseIsCopiedWholeAndOnlyAWholeCopyTakesTheName) {
+    library::testing_support::TempDir data;
+    const fs::path from = data.path() / "data", to = data.path() / "zyv-data";
+    write_bytes(from / "settings.json", 12);
+    write_bytes(from / "workspaces" / "a" / "w.json", 7);
+    auto conn = library::sqlite::Connection::open(":memory:");
+    ASSERT_TRUE(conn);
+    make_live_database(from / "library.db", *conn);
+    ASSERT_TRUE(fs::exists(from / "library.db-wal"));
+    write_bytes(to.string() + ".part/stale.txt", 3);  // a leftover of an earlier try
+
+    ASSERT_TRUE(copy_data_folder(from, to));
+    EXPECT_FALSE(fs::exists(to.string() + ".part"));
+    EXPECT_FALSE(fs::exists(to / "stale.txt"));
+    EXPECT_EQ(fs::file_size(to / "settings.json"), 12u);
+    EXPECT_EQ(fs::file_size(to / "workspaces" / "a" / "w.json"), 7u);
+    EXPECT_FALSE(fs::exists(to / "library.db-wal"));
+    auto copy = library::sqlite::Connection::open(to / "library.db");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->query_int("SELECT count(*) FROM t").value_or(-1), 50);
+}
+
+TEST(PortableCopy, AFailureLeavesNoFolderBehind) {
+    library::testing_support::TempDir data;
+    const fs::path from = data.path() / "data", to = data.path() / "zyv-data";
+    write_bytes(from / "a.txt", 5);
+    // A pipe is no file to copy: the copy fails part-way.
+    fs::create_directories(from / "sub");
+    ASSERT_EQ(::mkfifo((from / "sub" / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(copy_data_folder(from, to));
+    EXPECT_FALSE(fs::exists(to));
+    EXPECT_FALSE(fs::exists(to.string() + ".part"));
+}
+
+TEST_F(SettingsWindowTest, PortableModeCopiesOnceMarksAWholeCopyAndKeepsTheFolderWhenOff) {
+    library::testing_support::TempDir data;
+    const fs::path program = data.path() / "program";
+    fs::create_directories(program);
+    WindowSeams seams;
+    seams.data_dir = data.path() / "data";
+    seams.portable_dir = program / "zyv-data";
+    seams.portable_marker = program / "portable";
+    write_bytes(seams.data_dir / "settings.json", 9);
+    fs::create_directories(seams.data_dir / "sub");
+    ASSERT_EQ(::mkfifo((seams.data_dir / "sub" / "pipe").c_str(), 0600), 0);
+    SettingsWindow w({}, seams);
+    ASSERT_TRUE(w.record().portable_writable);
+    EXPECT_FALSE(w.record().portable_on);
+
+    // The copy fails: the switch goes back off and nothing takes the name.
+    set_portable_mode(w, true);
+    EXPECT_TRUE(w.record().portable_copying);
+    ASSERT_TRUE(wait_until([&] { return !w.record().portable_copying; }));
+    EXPECT_FALSE(w.record().portable_on);
+    EXPECT_FALSE(fs::exists(seams.portable_dir));
+    EXPECT_FALSE(fs::exists(seams.portable_marker));
+
+    // Once the copy can succeed, a second switch-on copies again.
+    fs::remove(seams.data_dir / "sub" / "pipe");
+    set_portable_mode(w, true);
+    ASSERT_TRUE(wait_until([&] { return !w.record().portable_copying; }));
+    EXPECT_TRUE(w.record().portable_on);
+    EXPECT_TRUE(fs::exists(seams.portable_marker));
+    EXPECT_EQ(fs::file_size(seams.portable_dir / "settings.json"), 9u);
+
+    set_portable_mode(w, false);
+    EXPECT_FALSE(w.record().portable_on);
+    EXPECT_FALSE(fs::exists(seams.portable_marker));
+    EXPECT_TRUE(fs::exists(seams.portable_dir));
+    // The folder exists: on only writes the marker.
+    fs::remove(seams.portable_dir / "settings.json");
+    set_portable_mode(w, true);
+    EXPECT_FALSE(w.record().portable_copying);
+    EXPECT_TRUE(w.record().portable_on);
+    EXPECT_FALSE(fs::exists(seams.portable_dir / "settings.json"));
+}
+
+TEST_F(SettingsWindowTest, TheStartupCardHoldsOnlyItsSwitchWhileChecksAreOff) {
+    core::update_settings([](core::Settings& s) { s.check_updates = false; });
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Application));
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-application-check-updates")).isEmpty());
+    EXPECT_TRUE(item_key(w, QStringLiteral("|settings-application-prerelease-updates")).isEmpty());
+    w.setValue(item_key(w, QStringLiteral("|settings-application-check-updates")), 1);
+    EXPECT_TRUE(core::load_settings().check_updates);
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-application-prerelease-updates")).isEmpty());
 }
 
 bool make_song(const fs::path& p, const std::string& album) {

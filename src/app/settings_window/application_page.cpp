@@ -1,0 +1,247 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include "app/settings_window/application_page.h"
+
+#include <QVariantList>
+
+#include <fstream>
+#include <system_error>
+
+#include "app/integrations/tray/tray.h"
+#include "app/settings_window/page_dispatch.h"
+#include "app/settings_window/portable_copy.h"
+#include "app/startup/desktop_integration.h"
+#include "app/startup/packaging.h"
+#include "app/startup/updater.h"
+#include "app/startup/updates.h"
+#include "base/log.h"
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "i18n/messages.h"
+#include "ipc/socket_path.h"
+#include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/panel_settings/setting_rows.h"
+#include "panel_api/toast/toast.h"
+#include "services/ui_job.h"
+
+namespace zyv::settings_window {
+
+namespace fs = std::filesystem;
+using Kind = panel_api::SettingRow::Kind;
+
+namespace {
+
+constexpr std::string_view kLogTarget = "zyv::settings::window::application_page";
+
+struct PortablePlaces {
+    fs::path data, portable, marker;
+};
+
+std::optional<PortablePlaces> portable_places(const SettingsWindow& w) {
+    const auto& s = w.seams();
+    PortablePlaces p{s.data_dir, s.portable_dir, s.portable_marker};
+    if (p.data.empty()) p.data = core::data_dir();
+    if (p.portable.empty()) {
+        auto dir = core::portable_data_dir();
+        if (!dir) return std::nullopt;
+        p.portable = *dir;
+    }
+    if (p.marker.empty()) {
+        auto marker = core::portable_marker_path();
+        if (!marker) return std::nullopt;
+        p.marker = *marker;
+    }
+    return p;
+}
+
+bool present(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool write_marker(const fs::path& marker) {
+    std::ofstream out(marker, std::ios::binary | std::ios::trunc);
+    return bool(out);
+}
+
+void copy_text_with_toast(const std::string& text) {
+    if (const auto& copy = panel_api::desktop_ops().copy_text) copy(text);
+    panel_api::Toast toast;
+    toast.message = i18n::tr("toast-copied");
+    panel_api::show_toast_anywhere(std::move(toast));
+}
+
+}  // namespace
+
+void read_portable_state(SettingsWindow& w) {
+    auto& r = w.record();
+    const auto places = portable_places(w);
+    r.portable_on = places && present(places->marker);
+    r.portable_writable = places && core::dir_is_writable(places->marker.parent_path());
+}
+
+void set_portable_mode(SettingsWindow& w, bool on) {
+    const auto places = portable_places(w);
+    if (!places) return;
+    auto& r = w.record();
+    std::error_code ec;
+    if (!on) {
+        fs::remove(places->marker, ec);
+        r.portable_on = present(places->marker);
+        return;
+    }
+    if (present(places->portable)) {
+        (void)write_marker(places->marker);
+        r.portable_on = present(places->marker);
+        return;
+    }
+    r.portable_on = true;
+    r.portable_copying = true;
+    const PortablePlaces p = *places;
+    services::run_then_apply(
+        &w, "settings-portable-copy",
+        [p] {
+            // The marker only follows a whole copy: a folder by that name is
+            // always complete.
+            auto copied = copy_data_folder(p.data, p.portable);
+            if (!copied)
+                base::log_warn(kLogTarget, "portable copy: {}", copied.error().message);
+            else
+                (void)write_marker(p.marker);
+            return true;
+        },
+        [p](SettingsWindow& window, bool) {
+            window.record().portable_copying = false;
+            window.record().portable_on = present(p.marker);
+            window.rebuild();
+        });
+}
+
+void application_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
+    auto& r = w.record();
+    {
+        panel_api::SectionBuilder b(search, "settings-application-section-ai", "icons/link.svg");
+        panel_api::toggle(b.add(Kind::Toggle, "settings-application-enable-ai",
+                                {"ai", "mcp", "agent", "assistant", "llm", "model"}),
+                          r.ai_shown, [&w](bool on) { w.set_ai_shown(on); });
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-application-section-startup",
+                                    "icons/play.svg");
+        panel_api::toggle(
+            b.add(Kind::Toggle, "settings-application-check-updates",
+                  {"release", "version", "upgrade"}),
+            r.check_updates, [&w](bool on) {
+                w.record().check_updates = on;
+                core::update_settings([on](core::Settings& s) { s.check_updates = on; });
+            });
+        if (r.check_updates) {
+            panel_api::toggle(
+                b.add(Kind::Toggle, "settings-application-prerelease-updates",
+                      {"release", "candidate", "rc", "prerelease", "beta", "preview"}),
+                r.prerelease_updates, [&w](bool on) {
+                    w.record().prerelease_updates = on;
+                    core::update_settings([on](core::Settings& s) { s.prerelease_updates = on; });
+                    // A cached newer version may no longer be offered.
+                    startup::updates::reconcile_update_cache(core::load_settings());
+                });
+            if (startup::updater::can_self_update())
+                panel_api::toggle(
+                    b.add(Kind::Toggle, "settings-application-download-updates",
+                          {"release", "download", "auto", "update"}),
+                    r.download_updates, [&w](bool on) {
+                        w.record().download_updates = on;
+                        core::update_settings([on](core::Settings& s) { s.download_updates = on; });
+                    });
+        }
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-application-section-layout",
+                                    "icons/layout-dashboard.svg");
+        panel_api::toggle(
+            b.add(Kind::Toggle, "settings-application-lock-panel-resize",
+                  {"resize", "lock", "design", "drag", "seam"}),
+            core::resize_lock(), [](bool on) {
+                core::set_resize_lock(on);
+                core::update_settings([on](core::Settings& s) { s.resize_lock = on; });
+            });
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-application-section-window",
+                                    "icons/app-window.svg");
+        panel_api::toggle(
+            b.add(Kind::Toggle, "settings-application-remain-in-tray",
+                  {"quit", "minimize", "background"}),
+            core::quit_to_tray(), [](bool on) {
+                core::set_quit_to_tray(on);
+                core::update_settings([on](core::Settings& s) { s.quit_to_tray = on; });
+                integrations::tray::sync_tray();
+            });
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-application-section-data",
+                                    "icons/database.svg");
+        const std::vector<std::string> words{"portable mode", "usb", "folder", "executable"};
+        if (!r.portable_writable) {
+            note(out, b.add(Kind::Custom, "settings-application-portable-not-writable", words),
+                 "muted");
+        } else if (r.portable_copying) {
+            note(out, b.add(Kind::Custom, "settings-application-portable-copying", words), "muted");
+        } else {
+            panel_api::toggle(b.add(Kind::Toggle, "settings-application-portable-mode", words),
+                              r.portable_on, [&w](bool on) { set_portable_mode(w, on); });
+            if (r.portable_on != core::is_portable())
+                note(out, b.add(Kind::Custom, "settings-application-portable-restart-note", words),
+                     "faint");
+        }
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-application-section-control-socket",
+                                    "icons/link.svg");
+        if (auto* row = b.add(Kind::Custom, "settings-application-socket-path",
+                              {"socket", "ipc", "control", "zyvctl", "mcp"})) {
+            const fs::path path = ipc::control_socket_path(core::data_dir());
+            element(out, row, "value",
+                    {{QStringLiteral("value"), QString::fromStdString(path.string())},
+                     {QStringLiteral("buttons"),
+                      QVariantList{element_button("copy", "settings-common-copy", "icons/copy.svg"),
+                                   element_button("reveal", "settings-common-reveal",
+                                                  "icons/folder.svg")}}});
+            out.actions[row->id] = [path](const std::string& id) {
+                if (id == "copy") copy_text_with_toast(path.string());
+                if (id == "reveal")
+                    if (const auto& reveal = panel_api::desktop_ops().reveal_path) reveal(path);
+            };
+        }
+        b.into(out.sections);
+    }
+    if (const auto appimage = startup::appimage_path()) {
+        panel_api::SectionBuilder b(search, "settings-application-section-desktop",
+                                    "icons/app-window.svg");
+        const auto status =
+            startup::desktop_entry_status(appimage, startup::user_data_home(),
+                                          core::load_settings().session.appimage_menu_declined);
+        panel_api::toggle(
+            b.add(Kind::Toggle, "settings-application-menu-entry",
+                  {"appimage", "menu", "launcher", "desktop", "integration", "open with"}),
+            status.state == startup::DesktopEntryState::Installed, [appimage](bool on) {
+                auto done = on ? startup::install_desktop_entry(appimage, startup::user_data_home(),
+                                                                startup::built_in_asset)
+                               : startup::remove_desktop_entry(appimage, startup::user_data_home());
+                if (!done) base::log_warn(kLogTarget, "desktop entry: {}", done.error().message);
+                if (!on)
+                    core::update_settings(
+                        [](core::Settings& s) { s.session.appimage_menu_declined = true; });
+            });
+        b.into(out.sections);
+    }
+}
+
+}  // namespace zyv::settings_window
