@@ -41,10 +41,30 @@ Item {
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     height: implicitHeight
 
+    // The delegate's roles, every one of them, for the kit's row.
+    required property var model
+
     Loader {
         id: loader
         width: parent.width
-        sourceComponent: entry.element === "" ? kitRow
+        // The kit's rows take every role the items carry, bound, so a role
+        // the row model gains reaches them without a change here.
+        Component.onCompleted: {
+            if (entry.element !== "") return
+            const props = {settings: entry.settings, edit: entry.edit}
+            const roles = entry.settings.rowRoles()
+            for (let i = 0; i < roles.length; ++i) props[roles[i]] = entry.model[roles[i]]
+            setSource("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSettingsItem.qml", props)
+        }
+        onLoaded: {
+            if (entry.element !== "") return
+            const roles = entry.settings.rowRoles()
+            for (let i = 0; i < roles.length; ++i) {
+                const role = roles[i]
+                item[role] = Qt.binding(function() { return entry.model[role] })
+            }
+        }
+        sourceComponent: entry.element === "" ? undefined
                        : entry.element === "group" ? groupHead
                        : entry.element === "note" ? noteLine
                        : entry.element === "value" ? valueLine
@@ -59,32 +79,6 @@ Item {
     function toneColor(tone) {
         return tone === "warn" ? "#FBBF24" : tone === "error" ? "#F87171"
              : tone === "muted" ? Theme.textMuted : Theme.textFaint
-    }
-
-    Component {
-        id: kitRow
-        PanelSettingsItem {
-            settings: entry.settings
-            edit: entry.edit
-            itemKey: entry.itemKey
-            isSection: entry.isSection
-            kind: entry.kind
-            label: entry.label
-            description: entry.description
-            value: entry.value
-            min: entry.min
-            max: entry.max
-            unit: entry.unit
-            choices: entry.choices
-            sides: entry.sides
-            split: entry.split
-            resettable: entry.resettable
-            text: entry.text
-            icon: entry.icon
-            buttons: entry.buttons
-            pageTitle: entry.pageTitle
-            first: entry.first
-        }
     }
 
     Component {

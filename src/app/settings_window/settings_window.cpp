@@ -433,6 +433,14 @@ void SettingsWindow::reset(const QString& key) {
     rebuild();
 }
 
+QStringList SettingsWindow::rowRoles() const {
+    QStringList out;
+    const auto names = items_.roleNames();
+    for (auto it = names.begin(); it != names.end(); ++it)
+        if (it.key() != WindowItems::ExtraRole) out.push_back(QString::fromUtf8(it.value()));
+    return out;
+}
+
 void SettingsWindow::openLink(int which) {
     if (!seams_.open_path) return;
     seams_.open_path(which == 0 ? core::settings_path() : core::data_dir());

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -219,6 +220,8 @@ public:
     /// Enter in the dialog: confirms when it has one confirming button.
     Q_INVOKABLE bool confirmEnter();
     Q_INVOKABLE void openLink(int which);
+    /// The names of the items' roles, which the kit's rows take whole.
+    Q_INVOKABLE QStringList rowRoles() const;
     /// The window is closing at this size: kept for the next opening.
     Q_INVOKABLE void closing(double width, double height);
     // Rows of the kit that only panel windows use.

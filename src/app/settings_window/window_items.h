@@ -16,7 +16,8 @@ namespace zyv::settings_window {
 class WindowItems : public panel_api::SettingsItems {
     Q_OBJECT
 public:
-    enum ExtraRoles { ExtraRole = FirstRole + 1 };
+    // Far above the base roles, which grow as the row model does.
+    enum ExtraRoles { ExtraRole = Qt::UserRole + 512 };
     using panel_api::SettingsItems::SettingsItems;
 
     /// Takes `next`; `extras` by item key, read by the element of that item.
