@@ -1,6 +1,7 @@
 // The ReplayGain pass driven over the control socket as a client drives it:
 // started in both save modes, followed through "tasks.status" until its time
-// left is known, and stopped with "tasks.stop".
+// left is known, and stopped with "tasks.stop"; the tasks window and its
+// menubar chip following the same pass.
 
 #include <QCoreApplication>
 
@@ -13,6 +14,9 @@
 
 #include "app/control/app_commands.h"
 #include "app/control/control_socket.h"
+#include "app/tasks/task_registry.h"
+#include "app/tools/tasks/tasks_chip.h"
+#include "app/tools/tasks/tasks_window.h"
 #include "base/log.h"
 #include "core/store/settings_store.h"
 #include "ipc/json.h"
@@ -188,6 +192,68 @@ TEST_F(PassSocket, TagsModeStopsOnRequest) {
     const auto missing = seen.after["missing"].get<int>();
     EXPECT_GT(missing, 0);
     EXPECT_LT(missing, 48);
+}
+
+QVariantMap replaygain_row(const tools::tasks::TasksWindow& window) {
+    for (const QVariant& v : window.rows())
+        if (v.toMap()["kind"].toInt() == int(tools::tasks::JobKind::replaygain)) return v.toMap();
+    return {};
+}
+
+TEST_F(PassSocket, TheTasksWindowAndItsChipFollowAPassStartedHere) {
+    ASSERT_TRUE(services::testing::wait_until([] { return idle() && library->idle(); }, 60s));
+    ASSERT_TRUE(library->store()->exec(
+        "UPDATE tracks SET rg_track_gain = NULL, rg_track_peak = NULL, rg_album_gain = NULL, "
+        "rg_album_peak = NULL, rg_source = NULL"));
+    set_mode(core::ReplayGainSave::database);
+    // As the program wires it: a pass's start starts the registry's refresh loop.
+    services::passes::set_progress_loops_hook(tasks::ensure_task_refresh);
+    tools::tasks::TasksWindow window(library);
+    const Json started = with_events([&] {
+        TestClient c(path);
+        return c.handshake() ? call(c, 1, "tasks.start", Json{{"pass", "replaygain"}}) : Json();
+    });
+    ASSERT_EQ(started["result"]["started"], true) << started.dump();
+
+    // Nothing here renders the window: the registry's ticks do.
+    QString first;
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] {
+            const QVariantMap row = replaygain_row(window);
+            first = row["status"].toString();
+            return row["running"].toBool() && first.contains(" of 48");
+        },
+        60s));
+    EXPECT_TRUE(
+        QString::fromStdString(tools::tasks::render_tasks_chip().text).startsWith("Measuring "));
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] {
+            const QVariantMap row = replaygain_row(window);
+            return !row["running"].toBool() || row["status"].toString() != first;
+        },
+        60s))
+        << "the row never advanced from " << first.toStdString();
+
+    const Json stopped = with_events([&] {
+        TestClient c(path);
+        return c.handshake() ? call(c, 2, "tasks.stop", Json{{"pass", "replaygain"}}) : Json();
+    });
+    EXPECT_EQ(stopped["result"]["stopping"], true) << stopped.dump();
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] {
+            const QVariantMap row = replaygain_row(window);
+            return !row["running"].toBool() || row["buttonLabel"] == "Stopping...";
+        },
+        60s));
+    ASSERT_TRUE(services::testing::wait_until([] { return idle(); }, 60s));
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] { return !replaygain_row(window)["running"].toBool(); }, 10s));
+    const QStringList lines = replaygain_row(window)["lines"].toStringList();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().startsWith("Last run stopped after")) << lines.join('|').toStdString();
+    EXPECT_TRUE(tools::tasks::render_tasks_chip().text.empty());
+    ASSERT_TRUE(services::testing::wait_until([] { return !tasks::task_refresh_running(); }, 10s));
+    services::passes::set_progress_loops_hook({});
 }
 
 }  // namespace
