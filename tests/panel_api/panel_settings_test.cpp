@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/shaders/shader_program.h"
@@ -649,6 +652,103 @@ TEST(PanelSettings, TheSaveNameFollowsANewDefault) {
     EXPECT_EQ(sync_save_name(w, "Queue"), "Mine") << "typed text stays while the default does";
     EXPECT_EQ(sync_save_name(w, "Mix"), "Mix") << "a new default replaces it";
     EXPECT_EQ(w.save_name_text, "Mix");
+}
+
+// A kind whose behaviour page holds a header editor, a column list and a
+// number, each writing the view's own fields.
+class RowsView : public ViewOfTest {
+public:
+    std::vector<SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "query-search", "icons/search.svg");
+        if (auto* row = b.add(SettingRow::Kind::HeadLines, "library-header-lines", {})) {
+            row->editor = "test-head";
+            row->catalogue = {{"head-piece-artist", "Artist", "", 0, false},
+                              {"head-piece-album", "Album", "", 1, false}};
+            row->row_limit = 3;
+            row->lines = lines;
+            row->set_lines = [this](std::vector<std::vector<core::HeadPiece>> next) {
+                lines = std::move(next);
+                Q_EMIT changed();
+            };
+        }
+        if (auto* row = b.add(SettingRow::Kind::TrackColumns, "library-columns", {})) {
+            for (const char* id : {"a", "b", "c"})
+                row->checklist.push_back(
+                    {id, id, std::find(shown.begin(), shown.end(), id) != shown.end()});
+            row->set_column = [this](const std::string& id, bool on) {
+                std::erase(shown, id);
+                if (on) shown.push_back(id);
+                Q_EMIT changed();
+            };
+            row->move_entry = [this](const std::string& id, int step) {
+                moves.push_back(id + (step < 0 ? "-" : "+"));
+            };
+        }
+        b.add(SettingRow::Kind::Number, "lyrics-line-spacing", {}, spacing, [this](float v) {
+            spacing = v;
+            Q_EMIT changed();
+        });
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
+    std::vector<std::vector<core::HeadPiece>> lines{{core::HeadPiece::artist}};
+    std::vector<std::string> shown{"a"};
+    std::vector<std::string> moves;
+    float spacing = 1.2f;
+};
+
+TEST(PanelSettingsController, HeaderColumnAndNumberRowsWriteThePanel) {
+    i18n::select_locale(std::string("en-CA"));
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);  // the chip editor hands its edits on later
+    auto view = std::make_shared<RowsView>();
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kBehaviorPage));
+    const auto* head = row_of(c, "library-header-lines");
+    ASSERT_TRUE(head);
+    const QString head_key = head->key;
+    auto* editor = qobject_cast<ArrangeEditorModel*>(c.arrangeEditor(head_key));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->arrangement(), (ArrangeRows{{0}}));
+    EXPECT_FALSE(c.arrangeEditor(row_of(c, "library-columns")->key)) << "no chips there";
+
+    editor->addFromPool(1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(view->lines, (std::vector<std::vector<core::HeadPiece>>{
+                               {core::HeadPiece::artist, core::HeadPiece::album}}));
+    EXPECT_EQ(c.arrangeEditor(row_of(c, "library-header-lines")->key), editor)
+        << "the editor outlives the rebuild its edit caused";
+    EXPECT_EQ(editor->arrangement(), (ArrangeRows{{0, 1}}));
+
+    // The panel changed elsewhere: the editor follows.
+    view->lines = {{core::HeadPiece::album}, {core::HeadPiece::artist}};
+    c.redraw();
+    EXPECT_EQ(editor->arrangement(), (ArrangeRows{{1}, {0}}));
+
+    const QString columns = row_of(c, "library-columns")->key;
+    c.setColumn(columns, QStringLiteral("c"), true);
+    EXPECT_EQ(view->shown, (std::vector<std::string>{"a", "c"}));
+    std::vector<bool> checked;
+    for (const auto& e : row_of(c, "library-columns")->row.checklist) checked.push_back(e.checked);
+    EXPECT_EQ(checked, (std::vector<bool>{true, false, true}));
+    c.moveEntry(columns, QStringLiteral("c"), -1);
+    c.moveEntry(columns, QStringLiteral("c"), 5);
+    EXPECT_EQ(view->moves, (std::vector<std::string>{"c-"})) << "one step at a time";
+
+    const auto* number = row_of(c, "lyrics-line-spacing");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->row.kind, SettingRow::Kind::Number);
+    c.setValue(number->key, 1.5);
+    EXPECT_FLOAT_EQ(view->spacing, 1.5f);
+    EXPECT_FLOAT_EQ(row_of(c, "lyrics-line-spacing")->row.value, 1.5f);
+
+    // A search that leaves the header row out drops its editor.
+    c.set_search_text("spacing");
+    c.redraw();
+    EXPECT_FALSE(row_of(c, "library-header-lines"));
+    EXPECT_FALSE(c.arrangeEditor(head_key));
 }
 
 }  // namespace

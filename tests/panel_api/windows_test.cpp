@@ -16,6 +16,7 @@
 #include "i18n/locales.h"
 #include "panel_api/actions/panel_actions.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/panel_window_openers.h"
 #include "panel_api/panel_settings/rename_window.h"
 #include "panel_api/panel_settings/save_preset_window.h"
@@ -398,6 +399,68 @@ TEST(SavePanelPreset, AGlobalPresetCarriesThePoolShadersText) {
     EXPECT_EQ(ours.value("name", ""), "Glow") << "the workspace keeps the reference";
     std::weak_ptr<PanelView> gone;
     EXPECT_FALSE(save_panel_preset(gone, "X", false));
+}
+
+// A panel keeping its whole chrome, so its settings window edits something.
+class ChromePanel final : public PanelView {
+public:
+    std::string panel_name() const override { return "spectrum"; }
+    std::optional<core::PanelChrome> chrome() const override { return chrome_; }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        change(chrome_);
+        Q_EMIT changed();
+    }
+    SettingsTraits settings_traits() const override {
+        SettingsTraits t;
+        t.pages = {{"Source", "panel-page-source", "icons/blend.svg"},
+                   {"Bindings", "panel-page-bindings", "icons/sliders-horizontal.svg"}};
+        return t;
+    }
+    core::PanelChrome chrome_;
+};
+
+// The window's Shader page drawn: the pick field opens the shader menu and
+// an example picked there shows its actions and save form; a page asked by
+// name is the page the window shows next.
+TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
+    auto panel = std::make_shared<ChromePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Bindings", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    auto* controller = panel_settings_controller(panel->panel_id());
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->page(), 4);
+    request_settings_page(panel, "Scene");
+    EXPECT_EQ(controller->page(), 4) << "a name without a page keeps the page";
+    controller->selectPage(int(kShaderPage));
+    test::grab_window(window);
+    EXPECT_TRUE(test::find_named(window, "panel-presets")) << "the presets block";
+    EXPECT_TRUE(test::find_named(window, "route-add"));
+    EXPECT_TRUE(test::find_named(window, "slot-editor"));
+    EXPECT_FALSE(test::find_named(window, "shader-save-form")->isVisible())
+        << "no shader, nothing to save";
+
+    click(window, "panel-shader-source");
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        menu = test::find_named(window, "shader-example-2");
+        return menu && menu->isVisible();
+    }));
+    click(window, "shader-example-2");
+    ASSERT_TRUE(test::wait_until([&] { return panel->chrome_.shader.has_value(); }));
+    EXPECT_FALSE(panel->chrome_.shader->source.empty());
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* form = test::find_named(window, "shader-save-form");
+        return form && form->isVisible() && test::find_named(window, "shader-edit-as-file");
+    }));
+    EXPECT_EQ(test::find_named(window, "shader-save-name")->property("text").toString(),
+              "Spectrum");
+    request_settings_page(panel, "Source");
+    EXPECT_EQ(controller->page(), 3);
+    delete window.data();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/store/settings_store.h"
 #include "design/palette.h"
 #include "i18n/messages.h"
+#include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/panel_settings/presets_block.h"
@@ -94,6 +95,12 @@ struct OpenWindow {
 std::unordered_map<std::uint64_t, OpenWindow>& registry() {
     static std::unordered_map<std::uint64_t, OpenWindow> open;
     return open;
+}
+
+// The pages asked of windows by panel, until each window draws.
+std::unordered_map<std::uint64_t, unsigned>& pending_pages() {
+    static std::unordered_map<std::uint64_t, unsigned> pending;
+    return pending;
 }
 
 }  // namespace
@@ -207,6 +214,15 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         }
         case CodeMoreRole: return q(r.code_more);
         case RowIdRole: return it.section ? QString() : q(r.id);
+        case ChecklistRole: {
+            QVariantList out;
+            for (const auto& e : r.checklist)
+                out.push_back(QVariantMap{{QStringLiteral("id"), q(e.key)},
+                                          {QStringLiteral("label"), q(e.label)},
+                                          {QStringLiteral("checked"), e.checked}});
+            return out;
+        }
+        case OrderedRole: return bool(r.move_entry);
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
@@ -243,7 +259,9 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {CodeRole, "code"},
             {CodeMoreRole, "codeMore"},
             {FormRole, "form"},
-            {RowIdRole, "rowId"}};
+            {RowIdRole, "rowId"},
+            {ChecklistRole, "checklist"},
+            {OrderedRole, "ordered"}};
 }
 
 // ---- the controller
@@ -426,6 +444,7 @@ void PanelSettingsController::rebuild() {
     building_ = true;
     std::vector<SettingsItems::Item> next, block;
     if (auto panel = panel_.lock()) {
+        if (const auto asked = take_pending_settings_page(panel->panel_id())) record_.page = *asked;
         const auto search = panel_kit::settings_search(record_.search_text);
         QPointer<QObject> owner(this);
         auto adopt = [owner](std::shared_ptr<PanelView> replaced) {
@@ -455,8 +474,10 @@ void PanelSettingsController::rebuild() {
     }
     items_.set_items(std::move(next));
     block_.set_items(std::move(block));
+    sync_arrange_editors();
     if (routes_) routes_->refresh();
     if (slots_) slots_->refresh();
+    ++revision_;
     building_ = false;
     Q_EMIT rebuilt();
 }
@@ -525,6 +546,75 @@ void PanelSettingsController::press(const QString& key, const QString& button) {
             rebuild();
             return;
         }
+}
+
+namespace {
+
+bool arranges(const SettingRow& r) {
+    using K = SettingRow::Kind;
+    return (r.kind == K::HeadRow || r.kind == K::HeadLines || r.kind == K::Chips) &&
+           !r.editor.empty();
+}
+
+ArrangeRows arrangement_of(const SettingRow& r) {
+    if (r.kind == SettingRow::Kind::Chips) return r.arrangement;
+    return arrange_codes(r.lines);
+}
+
+}  // namespace
+
+void PanelSettingsController::sync_arrange_editors() {
+    std::map<QString, ArrangeEditorModel*> kept;
+    for (const auto& it : items_.items()) {
+        if (it.section || !arranges(it.row)) continue;
+        const QString key = it.key;
+        ArrangeEditorModel* editor = nullptr;
+        if (auto found = arrange_.find(key); found != arrange_.end()) {
+            editor = found->second;
+            arrange_.erase(found);
+            if (editor->arrangement() != arrangement_of(it.row))
+                editor->set_rows(arrangement_of(it.row));
+        } else {
+            // The row's setter is looked up when the edit lands: the row
+            // it was made with has been rebuilt since.
+            QPointer<PanelSettingsController> self(this);
+            editor = new ArrangeEditorModel(
+                it.row.editor, it.row.catalogue, arrangement_of(it.row), it.row.row_limit,
+                [self, key](ArrangeRows rows) {
+                    if (!self) return;
+                    const auto* now = self->items_.find(key);
+                    if (!now) return;
+                    if (now->row.kind == SettingRow::Kind::Chips) {
+                        if (auto set = now->row.set_arrangement) set(std::move(rows));
+                    } else if (auto set = now->row.set_lines) {
+                        set(arrange_pieces<core::HeadPiece>(rows));
+                    }
+                },
+                this);
+        }
+        kept[key] = editor;
+    }
+    for (auto& [key, editor] : arrange_) editor->deleteLater();
+    arrange_ = std::move(kept);
+}
+
+QObject* PanelSettingsController::arrangeEditor(const QString& key) const {
+    auto it = arrange_.find(key);
+    return it == arrange_.end() ? nullptr : it->second;
+}
+
+void PanelSettingsController::setColumn(const QString& key, const QString& id, bool on) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.set_column) return;
+    auto set = it->row.set_column;
+    set(id.toStdString(), on);
+}
+
+void PanelSettingsController::moveEntry(const QString& key, const QString& id, int step) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.move_entry || (step != -1 && step != 1)) return;
+    auto move = it->row.move_entry;
+    move(id.toStdString(), step);
 }
 
 QObject* PanelSettingsController::rowMenu(const QString& key) {
@@ -614,6 +704,27 @@ PanelSettingsController* panel_settings_controller(std::uint64_t panel_id) {
     auto& open = registry();
     auto it = open.find(panel_id);
     return it == open.end() || !it->second.window ? nullptr : it->second.controller.data();
+}
+
+void request_settings_page(const std::shared_ptr<PanelView>& panel, std::string_view name,
+                           std::shared_ptr<const PanelContext> context) {
+    if (!panel) return;
+    if (name == "Bindings") pending_pages()[panel->panel_id()] = 4;
+    if (name == "Source") pending_pages()[panel->panel_id()] = 3;
+    const bool open = panel_settings_controller(panel->panel_id()) != nullptr;
+    open_panel_settings(panel, std::move(context));
+    // A window already open takes the page when it draws again.
+    if (auto* controller = open ? panel_settings_controller(panel->panel_id()) : nullptr)
+        controller->redraw();
+}
+
+std::optional<unsigned> take_pending_settings_page(std::uint64_t panel_id) {
+    auto& pending = pending_pages();
+    auto it = pending.find(panel_id);
+    if (it == pending.end()) return std::nullopt;
+    const unsigned page = it->second;
+    pending.erase(it);
+    return page;
 }
 
 QQuickWindow* open_panel_settings(const std::shared_ptr<PanelView>& panel,

@@ -13,7 +13,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "panel_api/panel/panel_view.h"
@@ -26,6 +29,7 @@ class QQuickWindow;
 namespace zyv::panel_api {
 
 struct PanelContext;
+class ArrangeEditorModel;
 class MenuModel;
 class RouteEditor;
 class SignalsHost;
@@ -61,6 +65,8 @@ public:
         CodeMoreRole,
         FormRole,
         RowIdRole,
+        ChecklistRole,
+        OrderedRole,
     };
     struct Item {
         QString key;
@@ -100,6 +106,9 @@ class PanelSettingsController : public QObject, public PanelSettingsHost {
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY rebuilt)
     /// The Shader page's route list and slot editors.
     Q_PROPERTY(QObject* routeEditor READ route_editor CONSTANT)
+    /// Moves at every rebuild: what a delegate asks of the controller by key
+    /// (a chip editor made with the rows) is asked again.
+    Q_PROPERTY(int revision READ revision NOTIFY rebuilt)
     Q_PROPERTY(QObject* slotEditor READ slot_editor CONSTANT)
 public:
     PanelSettingsController(std::shared_ptr<PanelView> panel,
@@ -118,6 +127,7 @@ public:
     QObject* search_box() { return search_; }
     QVariantList swatches() const;
     QObject* route_editor();
+    int revision() const { return revision_; }
     QObject* slot_editor();
 
     const PanelSettingsWindow& record() const { return record_; }
@@ -135,6 +145,11 @@ public:
     /// The menu of a menu-button row or a pick field, built now; null when
     /// the row has none. The last one made is kept until the next.
     Q_INVOKABLE QObject* rowMenu(const QString& key);
+    /// The chip editor of a header or chips row; null for another row.
+    Q_INVOKABLE QObject* arrangeEditor(const QString& key) const;
+    /// A column checklist's entry switched on or off, or moved by one.
+    Q_INVOKABLE void setColumn(const QString& key, const QString& id, bool on);
+    Q_INVOKABLE void moveEntry(const QString& key, const QString& id, int step);
     /// A swatch's picked colour ("#rrggbb"); an empty text resets it.
     Q_INVOKABLE void pickColor(int token, const QString& hex);
     Q_INVOKABLE void linkColor(int token, const QString& target);
@@ -162,6 +177,8 @@ Q_SIGNALS:
 private:
     void watch(const std::shared_ptr<PanelView>& panel);
     void make_shader_editors();
+    /// One chip editor per shown header or chips row, following its rows.
+    void sync_arrange_editors();
     void rebuild();
     std::vector<SettingsItems::Item> flatten(std::vector<SettingSection> sections, unsigned page,
                                              const QString& page_title, bool first) const;
@@ -179,7 +196,9 @@ private:
     RouteEditor* routes_ = nullptr;
     SlotEditor* slots_ = nullptr;
     MenuModel* menu_ = nullptr;
+    std::map<QString, ArrangeEditorModel*> arrange_;
     bool building_ = false;
+    int revision_ = 0;
 };
 
 /// Opens the panel's settings window, or raises the one open for it.
@@ -189,5 +208,14 @@ QQuickWindow* open_panel_settings(const std::shared_ptr<PanelView>& panel,
 QQuickWindow* panel_settings_window(std::uint64_t panel_id);
 /// The controller of that window; null when none.
 PanelSettingsController* panel_settings_controller(std::uint64_t panel_id);
+
+/// Opens the panel's settings window at one of its kind's pages by name:
+/// "Source" asks for page 3 and "Bindings" for page 4, kept until the
+/// window draws next (a newer request replaces it); another name opens the
+/// window on the page it shows.
+void request_settings_page(const std::shared_ptr<PanelView>& panel, std::string_view name,
+                           std::shared_ptr<const PanelContext> context = nullptr);
+/// The page asked for the panel, taken out; none when none was asked.
+std::optional<unsigned> take_pending_settings_page(std::uint64_t panel_id);
 
 }  // namespace zyv::panel_api

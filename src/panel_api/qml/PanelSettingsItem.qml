@@ -36,8 +36,12 @@ Item {
     required property var code
     required property string codeMore
     required property var form
+    required property var checklist
+    required property bool ordered
     // Rows the window places by their own look rather than as label + control.
     readonly property bool placed: kind === "custom" || kind === "menubutton"
+                                   || kind === "headrow" || kind === "headlines"
+                                   || kind === "chips" || kind === "trackcolumns"
 
     objectName: itemKey
     implicitHeight: isSection ? header.implicitHeight
@@ -95,6 +99,9 @@ Item {
         active: !entry.isSection && entry.placed
         width: parent.width
         sourceComponent: entry.kind === "menubutton" ? menuButtonRow
+                       : entry.kind === "headrow" || entry.kind === "headlines"
+                         || entry.kind === "chips" ? chipsRow
+                       : entry.kind === "trackcolumns" ? columnsRow
                        : entry.rowId === "shader-source" ? shaderSource
                        : entry.rowId === "panel-awaiting-approval" ? approvalNotice
                        : entry.rowId === "panel-section-signals" ? routeList
@@ -308,6 +315,73 @@ Item {
         }
     }
 
+    // A header or chips row: its label and description over the chip editor.
+    Component {
+        id: chipsRow
+        Column {
+            spacing: 8
+            SettingRow {
+                width: parent.width
+                label: entry.label
+                description: entry.description === undefined ? undefined : entry.description
+            }
+            ArrangeEditor {
+                width: parent.width
+                editor: entry.settings ? (entry.settings.revision,
+                                          entry.settings.arrangeEditor(entry.itemKey)) : null
+            }
+        }
+    }
+
+    // A track list's columns: the check boxes, and for an ordered list the
+    // shown entries' up and down buttons.
+    Component {
+        id: columnsRow
+        Column {
+            spacing: 8
+            SettingRow {
+                width: parent.width
+                label: entry.label
+                description: entry.description === undefined ? undefined : entry.description
+            }
+            Row {
+                spacing: 12
+                ColumnToggles {
+                    id: toggles
+                    catalogue: entry.checklist
+                    columns: entry.checklist.filter((e) => e.checked).map((e) => e.id)
+                    onToggled: (id, on) => entry.settings.setColumn(entry.itemKey, id, on)
+                }
+                Column {
+                    visible: entry.ordered
+                    spacing: 4
+                    Repeater {
+                        model: entry.ordered ? entry.checklist : []
+                        Row {
+                            required property var modelData
+                            required property int index
+                            objectName: "column-move-" + modelData.id
+                            height: 18
+                            spacing: 2
+                            visible: modelData.checked
+                            IconButton {
+                                objectName: "up"
+                                icon: "icons/chevron-down.svg"
+                                rotation: 180
+                                onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, -1)
+                            }
+                            IconButton {
+                                objectName: "down"
+                                icon: "icons/chevron-down.svg"
+                                onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, 1)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // A small note: the row's text, and its description (an error) below.
     Component {
         id: noteRow
@@ -356,6 +430,7 @@ Item {
                                : entry.kind === "sides" ? sidesControl
                                : entry.kind === "text" ? textControl
                                : entry.kind === "font" ? fontControl
+                               : entry.kind === "number" ? numberControl
                                : null
             }
         }
@@ -462,6 +537,46 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "px"
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.8125
+            }
+        }
+    }
+    Component {
+        id: numberControl
+        Row {
+            spacing: 4
+            Rectangle {
+                width: 64
+                height: 24
+                radius: 6
+                color: Theme.bgInput
+                border.width: 1
+                border.color: numberInput.activeFocus ? Theme.accent : Theme.border
+                TextInput {
+                    id: numberInput
+                    objectName: "number-input"
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    color: Theme.text
+                    selectByMouse: true
+                    font.pixelSize: Theme.fontPx * 0.8125
+                    // Two decimals at most: a stored float shows as typed.
+                    text: String(Math.round(entry.value * 100) / 100)
+                    onEditingFinished: {
+                        const v = Number(text)
+                        if (text.length > 0 && isFinite(v)) entry.settings.setValue(entry.itemKey, v)
+                        text = Qt.binding(() => String(Math.round(entry.value * 100) / 100))
+                    }
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: entry.unit.length > 0
+                text: entry.unit
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.8125
             }
