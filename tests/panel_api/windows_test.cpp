@@ -416,6 +416,21 @@ public:
                    {"Bindings", "panel-page-bindings", "icons/sliders-horizontal.svg"}};
         return t;
     }
+    // Its Source page: one chip row.
+    std::vector<SettingSection> kind_page(std::string_view,
+                                          const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "", "");
+        if (auto* row = b.add(SettingRow::Kind::Chips, "status-readouts", {})) {
+            row->editor = "test-chips";
+            row->catalogue = {{"head-piece-artist", "Artist", "", 0, false},
+                              {"head-piece-album", "Album", "", 1, false}};
+            row->arrangement = {{1}};
+            row->row_limit = 1;
+        }
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
     core::PanelChrome chrome_;
 };
 
@@ -458,8 +473,10 @@ TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
     }));
     EXPECT_EQ(test::find_named(window, "shader-save-name")->property("text").toString(),
               "Spectrum");
+    // The chip editor made with the page's rows reaches its delegate.
     request_settings_page(panel, "Source");
     EXPECT_EQ(controller->page(), 3);
+    EXPECT_TRUE(test::wait_until([&] { return test::find_named(window, "test-chips"); }));
     delete window.data();
 }
 
