@@ -774,8 +774,15 @@ Rectangle {
                     model: view.editor ? view.editor.tableModel : null
                     columnWidthProvider: (column) => view.editor ? view.editor.tableModel.columnWidth(column) : 150
                     rowHeightProvider: (row) => 26
-                    ScrollBar.vertical: ScrollBar {}
-                    ScrollBar.horizontal: ScrollBar {}
+                    // Shown whenever there is more to see: with every column on, the
+                    // last ones lie past the default window's width.
+                    ScrollBar.vertical: ScrollBar {
+                        policy: table.contentHeight > table.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
+                    ScrollBar.horizontal: ScrollBar {
+                        objectName: "tag-table-hscroll"
+                        policy: table.contentWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
                     Connections {
                         target: view.editor
                         function onTableReset() { table.forceLayout() }

@@ -123,6 +123,7 @@ TEST_F(Repair, ADamagedTagInAPickedFolderIsRewrittenWithTheAudioUnchanged) {
     EXPECT_EQ(view.result_message(), "Repaired 1 file");
     EXPECT_EQ(view.error_message(), "");
     EXPECT_EQ(view.row_count(), 0);
+    EXPECT_EQ(view.status_text(), "") << "no file is left to check";
     EXPECT_FALSE(library::needs_tag_repair(song));
     EXPECT_EQ(library::tag_testing::decode_hash(song), audio);
     EXPECT_EQ(run_capture({"ffprobe", "-v", "error", "-show_entries", "format_tags=title", "-of",
