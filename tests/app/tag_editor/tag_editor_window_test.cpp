@@ -148,6 +148,9 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
     // The form: the titles differ, so replace rewrites them in every file.
     click(window, item("tag-editor-view"));
     EXPECT_EQ(text_of("field-summary-0"), "Multiple values");
+    // A drawn frame lays the new form out: a click on a row placed in the
+    // table's layout would miss it.
+    (void)window->grabWindow();
     click(window, item("replace-field-0"));
     type("Song");
     click(window, item("replace-with"));
