@@ -1,5 +1,6 @@
 #include "app/settings_window/page_dispatch.h"
 
+#include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/storage_page.h"
@@ -48,6 +49,7 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::Library: library_page(w, search, out); break;
         case SettingsPage::Storage: storage_page(w, search, out); break;
         case SettingsPage::Application: application_page(w, search, out); break;
+        case SettingsPage::Appearance: appearance_page(w, search, out); break;
         default: not_built(out, search); break;
     }
     return out;

@@ -372,6 +372,22 @@ void SettingsWindow::setValue(const QString& key, double value) {
     rebuild();
 }
 
+void SettingsWindow::setSide(const QString& key, int side, double value) {
+    const auto* it = items_.find(key);
+    if (!it || !it->row.set_side) return;
+    auto set = it->row.set_side;
+    set(side, float(value));
+    rebuild();
+}
+
+void SettingsWindow::setSplit(const QString& key, bool split) {
+    const auto* it = items_.find(key);
+    if (!it || !it->row.set_split) return;
+    auto set = it->row.set_split;
+    set(split);
+    rebuild();
+}
+
 void SettingsWindow::setText(const QString& key, const QString& text) {
     const auto* it = items_.find(key);
     if (!it || !it->row.set_text) return;

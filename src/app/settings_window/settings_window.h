@@ -114,6 +114,10 @@ struct SettingsRecord {
     bool check_updates = true, prerelease_updates = false, download_updates = false;
     bool portable_on = false, portable_writable = false, portable_copying = false;
 
+    // Appearance page: whether the frame's margin, padding and border edit
+    // their four sides together.
+    bool margin_linked = true, padding_linked = true, border_linked = true;
+
     // Storage page: the last measurement, and whether one runs and another
     // was asked for meanwhile.
     std::optional<StorageSnapshot> storage;
@@ -224,9 +228,10 @@ public:
     Q_INVOKABLE QStringList rowRoles() const;
     /// The window is closing at this size: kept for the next opening.
     Q_INVOKABLE void closing(double width, double height);
+    /// A four-sided row's side (4: all four) and its link.
+    Q_INVOKABLE void setSide(const QString& key, int side, double value);
+    Q_INVOKABLE void setSplit(const QString& key, bool split);
     // Rows of the kit that only panel windows use.
-    Q_INVOKABLE void setSide(const QString&, int, double) {}
-    Q_INVOKABLE void setSplit(const QString&, bool) {}
     Q_INVOKABLE void pickColor(int, const QString&) {}
     Q_INVOKABLE void linkColor(int, const QString&) {}
     Q_INVOKABLE void resetColor(int) {}

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
@@ -26,7 +27,9 @@
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/storage_measure.h"
 #include "app/settings_window/storage_page.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "library/sqlite/connection.h"
 #include "library/support/run_tool.h"
@@ -551,6 +554,47 @@ TEST_F(SettingsWindowTest, TheStartupCardHoldsOnlyItsSwitchWhileChecksAreOff) {
     w.setValue(item_key(w, QStringLiteral("|settings-application-check-updates")), 1);
     EXPECT_TRUE(core::load_settings().check_updates);
     EXPECT_FALSE(item_key(w, QStringLiteral("|settings-application-prerelease-updates")).isEmpty());
+}
+
+TEST_F(SettingsWindowTest, SliderEditsAreLiveAtOnceAndWrittenOnceAfterTheLast) {
+    std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> timers;
+    set_appearance_save_timer([&](std::chrono::milliseconds delay, std::function<void()> write) {
+        timers.emplace_back(delay, std::move(write));
+    });
+    core::update_settings([](core::Settings& s) { s.look.bundle.appearance.surface_opacity = 1; });
+    SettingsWindow w({}, {});
+    const QString opacity = item_key(w, QStringLiteral("|settings-appearance-surface-opacity"));
+    ASSERT_FALSE(opacity.isEmpty());
+    w.setValue(opacity, 80);
+    w.setValue(opacity, 40);
+    EXPECT_FLOAT_EQ(design::surface_opacity(), 0.4f);
+    EXPECT_FLOAT_EQ(core::load_settings().look.bundle.appearance.surface_opacity, 1.0f);
+    ASSERT_EQ(timers.size(), 2u);
+    EXPECT_EQ(timers[0].first, std::chrono::milliseconds(200));
+    timers[0].second();  // a later change came: this write is dropped
+    EXPECT_FLOAT_EQ(core::load_settings().look.bundle.appearance.surface_opacity, 1.0f);
+    timers[1].second();
+    EXPECT_FLOAT_EQ(core::load_settings().look.bundle.appearance.surface_opacity, 0.4f);
+    set_appearance_save_timer({});
+    design::set_opacity_levels(1, 1);
+}
+
+TEST_F(SettingsWindowTest, LinkedSidesMoveTogetherAndRelinkingTakesTheLargest) {
+    set_appearance_save_timer([](std::chrono::milliseconds, std::function<void()>) {});
+    core::set_frame_defaults({});
+    SettingsWindow w({}, {});
+    const QString margin = item_key(w, QStringLiteral("|settings-appearance-margin"));
+    ASSERT_FALSE(margin.isEmpty());
+    w.setSide(margin, 4, 5);
+    EXPECT_EQ(core::frame_defaults().margin, core::Sides::all(5));
+    w.setSplit(margin, true);
+    w.setSide(margin, 1, 9);
+    w.setSide(margin, 2, 30);  // past the top of the range
+    EXPECT_EQ(core::frame_defaults().margin, (core::Sides{5, 9, 24, 5}));
+    w.setSplit(margin, false);
+    EXPECT_EQ(core::frame_defaults().margin, core::Sides::all(24));
+    set_appearance_save_timer({});
+    core::set_frame_defaults({});
 }
 
 bool make_song(const fs::path& p, const std::string& album) {

@@ -1,0 +1,315 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include "app/settings_window/appearance_page.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "design/state/design_state.h"
+#include "panel_api/panel_settings/setting_rows.h"
+
+namespace zyv::settings_window {
+
+using Kind = panel_api::SettingRow::Kind;
+
+namespace {
+
+std::function<void(std::chrono::milliseconds, std::function<void()>)>& save_timer() {
+    static std::function<void(std::chrono::milliseconds, std::function<void()>)> after;
+    return after;
+}
+
+// Every change moves the generation; only the write of the last one runs.
+std::uint64_t& save_generation() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
+void write_appearance() {
+    const float opacity = design::surface_opacity(), strength = design::backdrop_strength();
+    const float font = design::app_font_size();
+    const core::Frame frame = core::frame_defaults();
+    core::update_settings([&](core::Settings& s) {
+        auto& a = s.look.bundle.appearance;
+        a.surface_opacity = opacity;
+        a.backdrop_strength = strength;
+        a.frame = frame;
+        s.app_font_size = font;
+    });
+}
+
+std::array<float, 4> sides_of(const core::Sides& s) {
+    return {s.top, s.right, s.bottom, s.left};
+}
+
+void set_side(core::Sides& s, int side, float v) {
+    if (side >= 4) {
+        s = core::Sides::all(v);
+        return;
+    }
+    float* at[] = {&s.top, &s.right, &s.bottom, &s.left};
+    if (side >= 0) *at[side] = v;
+}
+
+// One of the frame's four-sided values as a sides row.
+void frame_sides(PageOut&, panel_api::SettingRow* row, float max, core::Sides core::Frame::*member,
+                 bool& linked) {
+    if (!row) return;
+    const core::Frame frame = core::frame_defaults();
+    row->kind = Kind::Sides;
+    row->min = 0;
+    row->max = max;
+    row->sides = sides_of(frame.*member);
+    row->split = !linked;
+    row->set_side = [member, max](int side, float v) {
+        core::Frame f = core::frame_defaults();
+        set_side(f.*member, side, std::clamp(std::round(v), 0.0f, max));
+        core::set_frame_defaults(f);
+        schedule_appearance_save();
+    };
+    row->set_split = [member, &linked](bool split) {
+        linked = !split;
+        if (!linked) return;
+        // Linked again: every side takes the largest.
+        core::Frame f = core::frame_defaults();
+        core::Sides& s = f.*member;
+        f.*member = core::Sides::all(std::max({s.top, s.right, s.bottom, s.left}));
+        core::set_frame_defaults(f);
+        schedule_appearance_save();
+    };
+}
+
+template <class Setter>
+void appearance_toggle(panel_api::SectionBuilder& b, const char* id,
+                       std::vector<std::string> keywords, bool value, Setter store) {
+    panel_api::toggle(b.add(Kind::Toggle, id, std::move(keywords)), value, std::move(store));
+}
+
+}  // namespace
+
+void set_appearance_save_timer(
+    std::function<void(std::chrono::milliseconds, std::function<void()>)> after) {
+    save_timer() = std::move(after);
+}
+
+void schedule_appearance_save() {
+    const std::uint64_t generation = ++save_generation();
+    auto write = [generation] {
+        if (generation == save_generation()) write_appearance();
+    };
+    if (save_timer()) {
+        save_timer()(std::chrono::milliseconds(200), std::move(write));
+        return;
+    }
+    // On the application, not the window: a drag just before closing is kept.
+    QTimer::singleShot(200, QCoreApplication::instance(), std::move(write));
+}
+
+void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
+    auto& r = w.record();
+    {
+        panel_api::SectionBuilder b(search, "settings-appearance-section-interface",
+                                    "icons/menu.svg");
+        appearance_toggle(
+            b, "settings-appearance-design-mode", {"edit", "layout", "rearrange", "lock"},
+            core::design_mode(), [](bool on) {
+                core::set_design_mode(on);
+                core::update_settings([on](core::Settings& s) { s.design_mode = on; });
+            });
+        appearance_toggle(b, "settings-appearance-hide-menubar", {"menu bar", "toolbar", "alt"},
+                          core::hide_menubar(), [](bool on) {
+                              core::set_hide_menubar(on);
+                              core::update_settings([on](core::Settings& s) {
+                                  s.look.bundle.appearance.hide_menubar = on;
+                              });
+                          });
+        appearance_toggle(b, "settings-appearance-os-decorations",
+                          {"title bar", "chrome", "frameless"}, core::os_decorations(),
+                          [](bool on) {
+                              core::set_os_decorations(on);
+                              core::update_settings([on](core::Settings& s) {
+                                  s.look.bundle.appearance.os_decorations = on;
+                              });
+                          });
+        appearance_toggle(b, "settings-appearance-bare-child-windows",
+                          {"title bar", "chrome", "frameless", "settings", "popout"},
+                          core::bare_child_windows(), [](bool on) {
+                              core::set_bare_child_windows(on);
+                              core::update_settings([on](core::Settings& s) {
+                                  s.look.bundle.appearance.bare_child_windows = on;
+                              });
+                          });
+        if (core::bare_child_windows())
+            appearance_toggle(b, "settings-appearance-child-titlebar",
+                              {"title bar", "chrome", "frameless", "close"}, core::child_titlebar(),
+                              [](bool on) {
+                                  core::set_child_titlebar(on);
+                                  core::update_settings([on](core::Settings& s) {
+                                      s.look.bundle.appearance.child_titlebar = on;
+                                  });
+                              });
+        if (auto* row = b.add(Kind::Choice, "settings-appearance-chrome-style",
+                              {"title bar", "buttons", "close", "traffic lights"})) {
+            row->description =
+                "How the buttons on zyv's own titlebar draw; drawn where the compositor refuses "
+                "to decorate a window, and on bare child windows";
+            panel_api::choice(
+                row, {{"window-controls-style-icons", 0}, {"window-controls-traffic-lights", 1}},
+                core::chrome_style() ? 1 : 0, [](int v) {
+                    const auto style =
+                        v == 1 ? core::ChromeStyle::traffic : core::ChromeStyle::icons;
+                    core::set_chrome_style(style);
+                    core::update_settings([style](core::Settings& s) {
+                        s.look.bundle.appearance.chrome_style = style;
+                    });
+                });
+        }
+        if (auto* row = b.add(Kind::Choice, "settings-appearance-chrome-side",
+                              {"title bar", "buttons", "align", "left", "right"})) {
+            row->description =
+                "Which end of zyv's own titlebar the buttons sit at; drawn where the compositor "
+                "refuses to decorate a window, and on bare child windows";
+            panel_api::choice(row,
+                              {{"settings-appearance-chrome-side-left", 0},
+                               {"settings-appearance-chrome-side-right", 1}},
+                              core::chrome_side() == core::ChromeSide::left ? 0 : 1, [](int v) {
+                                  const auto side =
+                                      v == 0 ? core::ChromeSide::left : core::ChromeSide::right;
+                                  core::set_chrome_side(side);
+                                  core::update_settings([side](core::Settings& s) {
+                                      s.look.bundle.appearance.chrome_side = side;
+                                  });
+                              });
+        }
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-appearance-section-theming",
+                                    "icons/contrast.svg");
+        const core::Theme theme = core::theme();
+        panel_api::choice(b.add(Kind::Choice, "settings-appearance-theme",
+                                {"dark", "light", "mode", "appearance"}),
+                          {{"settings-appearance-theme-dark", 0},
+                           {"settings-appearance-theme-light", 1},
+                           {"settings-appearance-theme-system", 2}},
+                          theme == core::Theme::dark    ? 0
+                          : theme == core::Theme::light ? 1
+                                                        : 2,
+                          [](int v) {
+                              const core::Theme t = v == 0   ? core::Theme::dark
+                                                    : v == 1 ? core::Theme::light
+                                                             : core::Theme::system;
+                              core::set_theme(t);
+                              core::update_settings([t](core::Settings& s) { s.theme = t; });
+                          });
+        appearance_toggle(b, "settings-appearance-song-theming", {"album art", "tint", "accent"},
+                          design::art_theming(), [](bool on) {
+                              design::set_art_theming(on, design::Clock::now());
+                              core::update_settings([on](core::Settings& s) {
+                                  s.look.bundle.appearance.art_theming = on;
+                              });
+                          });
+        appearance_toggle(b, "settings-appearance-keep-theme", {"dark", "light", "lock", "pin"},
+                          design::keep_theme(), [](bool on) {
+                              design::set_keep_theme(on, design::Clock::now());
+                              core::update_settings([on](core::Settings& s) {
+                                  s.look.bundle.appearance.keep_theme = on;
+                              });
+                          });
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-appearance-section-typography",
+                                    "icons/align-left.svg");
+        if (auto* row =
+                b.add(Kind::Font, "settings-appearance-font", {"typeface", "family", "text"})) {
+            row->text = core::app_font().value_or("");
+            row->set_text = [](const std::string& family) {
+                std::optional<std::string> font;
+                if (!family.empty()) font = family;
+                core::set_app_font(font);
+                core::update_settings(
+                    [font](core::Settings& s) { s.look.bundle.appearance.app_font = font; });
+            };
+        }
+        panel_api::slider(
+            b.add(Kind::Slider, "settings-appearance-font-size", {"text size", "scale", "zoom"}),
+            12, 20, design::app_font_size(), [](float v) {
+                design::set_app_font_size(std::round(v));
+                schedule_appearance_save();
+            });
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-appearance-section-transparency",
+                                    "icons/eye.svg");
+        auto percent = [](panel_api::SettingRow* row) {
+            if (row) row->unit = "%";
+        };
+        auto* opacity = b.add(Kind::Slider, "settings-appearance-surface-opacity",
+                              {"transparency", "translucent", "blur"});
+        panel_api::slider(opacity, 0, 100, std::round(design::surface_opacity() * 100),
+                          [](float v) {
+                              design::set_opacity_levels(v / 100, design::backdrop_strength());
+                              schedule_appearance_save();
+                          });
+        percent(opacity);
+        auto* strength = b.add(Kind::Slider, "settings-appearance-backdrop-strength",
+                               {"transparency", "opacity", "blur", "wallpaper"});
+        panel_api::slider(strength, 0, 100, std::round(design::backdrop_strength() * 100),
+                          [](float v) {
+                              design::set_opacity_levels(design::surface_opacity(), v / 100);
+                              schedule_appearance_save();
+                          });
+        percent(strength);
+        appearance_toggle(b, "settings-appearance-backdrop-all-windows",
+                          {"transparency", "backdrop", "child windows", "everywhere"},
+                          design::backdrop_all_windows(), [](bool on) {
+                              design::set_backdrop_all_windows(on);
+                              core::update_settings([on](core::Settings& s) {
+                                  s.look.bundle.appearance.backdrop_all_windows = on;
+                              });
+                          });
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-appearance-section-frame",
+                                    "icons/square-dashed.svg");
+        frame_sides(out,
+                    b.add(Kind::Sides, "settings-appearance-margin",
+                          {"spacing", "gap", "outside", "sides"}),
+                    24, &core::Frame::margin, r.margin_linked);
+        frame_sides(out,
+                    b.add(Kind::Sides, "settings-appearance-padding",
+                          {"spacing", "inset", "inside", "sides"}),
+                    24, &core::Frame::padding, r.padding_linked);
+        panel_api::slider(
+            b.add(Kind::Slider, "settings-appearance-rounding", {"corner radius", "rounded"}), 0,
+            24, core::frame_defaults().rounding, [](float v) {
+                core::Frame f = core::frame_defaults();
+                f.rounding = std::round(v);
+                core::set_frame_defaults(f);
+                schedule_appearance_save();
+            });
+        frame_sides(out,
+                    b.add(Kind::Sides, "settings-appearance-border",
+                          {"outline", "stroke", "edge", "sides"}),
+                    6, &core::Frame::border, r.border_linked);
+        appearance_toggle(b, "settings-appearance-panel-seams", {"divider", "gutter", "grid lines"},
+                          core::seams(), [](bool on) {
+                              core::set_seams(on);
+                              core::update_settings(
+                                  [on](core::Settings& s) { s.look.bundle.appearance.seams = on; });
+                          });
+        b.into(out.sections);
+    }
+}
+
+}  // namespace zyv::settings_window
