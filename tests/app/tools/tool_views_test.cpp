@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,6 +19,7 @@
 #include "app/tools/tasks/tasks_window.h"
 #include "base/log.h"
 #include "core/logging/logger.h"
+#include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
@@ -121,6 +123,50 @@ TEST_F(ToolViews, TheGoToCardReadsAsYouType) {
     EXPECT_EQ(named("goto-feedback")->property("text").toString(), "Go to 1:23");
     controller.setText("1:2:3:4");
     EXPECT_EQ(named("goto-feedback")->property("text").toString(), "Not a time");
+}
+
+// The open windows titled `title`.
+std::vector<QQuickWindow*> windows_titled(const QString& title) {
+    std::vector<QQuickWindow*> out;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(w); quick && quick->title() == title)
+            out.push_back(quick);
+    return out;
+}
+
+TEST_F(ToolViews, OpenersTakeASavedSizeOnlyWhenItReachesTheMinimumAndOpenOneWindow) {
+    struct Case {
+        const char* title;
+        void (*open)();
+        core::LayoutSize saved;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"zyv - Tasks", tasks::open_tasks_window, {419, 600}, {640, 480}},
+        {"zyv - Tasks", tasks::open_tasks_window, {800, 319}, {640, 480}},
+        {"zyv - Tasks", tasks::open_tasks_window, {800, 600}, {800, 600}},
+        {"zyv - Console", console::open_console_window, {559, 700}, {720, 480}},
+        {"zyv - Console", console::open_console_window, {600, 420}, {600, 420}},
+    };
+    for (const Case& c : cases) {
+        const std::string title = c.title;
+        core::update_settings([&](core::Settings& s) {
+            if (title == "zyv - Tasks")
+                s.windows.tasks = c.saved;
+            else
+                s.windows.console = c.saved;
+        });
+        c.open();
+        c.open();  // the second only raises the first
+        const auto open = windows_titled(QString::fromLatin1(c.title));
+        ASSERT_EQ(open.size(), 1u) << c.title;
+        EXPECT_EQ(open.front()->size(), c.size)
+            << c.title << " saved " << c.saved.width << " x " << c.saved.height;
+        open.front()->close();
+        ASSERT_TRUE(test::wait_until([&] {
+            return windows_titled(QString::fromLatin1(c.title)).empty();
+        })) << "a closed child window goes";
+    }
 }
 
 }  // namespace
