@@ -98,6 +98,16 @@ TEST_F(ArtPanels, AlbumsLettersAndTheSavedCentre) {
     // Saved, the album it heads for is the centre; 0 writes no key.
     p->keyDown("right", "", 0);
     EXPECT_EQ(p->dump()["center"], 4);
+    // A copy keeps the query and title and opens on that album too.
+    p->set_option([](ArtConfig& r) {
+        r.query = "mine";
+        r.chrome.title = "Shelf";
+    });
+    auto copy = std::dynamic_pointer_cast<ArtPanel>(p->duplicate());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->config().query, "mine");
+    EXPECT_EQ(copy->panel_title(), "Shelf");
+    EXPECT_FLOAT_EQ(copy->motion().position, 4);
     p->keyDown("home", "", 0);
     EXPECT_FALSE(p->dump().contains("center"));
     // A saved centre past the end comes back on the last album.

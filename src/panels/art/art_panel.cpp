@@ -103,7 +103,10 @@ QUrl ArtPanel::view_source() const {
 }
 
 std::shared_ptr<panel_api::PanelView> ArtPanel::duplicate() const {
-    return std::make_shared<ArtPanel>(kind(), context_, config(), deps_);
+    // A copy opens on the album this one heads for.
+    ArtConfig copy = config();
+    copy.center = std::uint64_t(std::max(round_index(motion_.target), 0L));
+    return std::make_shared<ArtPanel>(kind(), context_, copy, deps_);
 }
 
 core::Json ArtPanel::dump() const {
