@@ -1,7 +1,8 @@
-// The cover editor and the cover matcher on a catalogued library, on a real
-// display: opened as the panels open them, a cover found through the fake
-// Deezer set as the front cover of two files and saved with Enter, read back
-// by mutagen, and saved as screenshots to look at.
+// The cover editor, the cover matcher and the tag matcher on a catalogued
+// library, on a real display: opened as the panels open them, a cover found
+// through the fake Deezer set as the front cover of two files and a match
+// from the fake MusicBrainz taken into the tag editor, both saved with Enter
+// and read back (mutagen, ffprobe), and saved as screenshots to look at.
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,77 @@ TEST(CoverWindows, ACoverFoundOnlineIsSavedIntoTwoFiles) {
     const std::string want = "3 image/png " + std::to_string(full.size()) + "\n";
     EXPECT_EQ(flac_pictures(a), want);
     EXPECT_EQ(flac_pictures(b), want);
+}
+
+TEST(CoverWindows, AMatchFromMusicBrainzIsTakenIntoTheTagEditorAndSaved) {
+    i18n::select_locale(std::string("en-CA"));
+    app_actions::register_app_actions();
+    keymap::init();
+    library::testing_support::TempDir data;
+    const fs::path music = data / "music";
+    fs::create_directories(music);
+    const fs::path song = music / "heart.flac";
+    ASSERT_TRUE(make_song(song, "heart"));
+
+    testing::fakes::FakeProcess mb{"musicbrainz.py"};
+    net::set_service_address(net::Service::musicbrainz, mb.url(""));
+    net::set_musicbrainz_enabled(true);
+    mb.cue({{"answers", {{"/ws/2/recording", Json::array({{{"json", Json::parse(R"({"recordings": [
+                   {"title": "Heart of Glass", "artist-credit": [{"name": "Blondie"}],
+                    "releases": [{"title": "Parallel Lines", "date": "1978"}]}]})")}}})}}}});
+
+    services::testing::set_library_settings({music}, false, 0);
+    services::Library library(services::CatalogueSetup{data / "db"});
+    ASSERT_TRUE(wait_for([&] { return library.idle(); }, 60s));
+    library.catalog_rescan();
+    ASSERT_TRUE(wait_for(
+        [&] {
+            return library.idle() && library.projection() && library.projection()->row_count() == 1;
+        },
+        60s));
+    const panel_api::TrackIds ids = {library.projection()->ids.front()};
+
+    QQmlEngine engine;
+    panel_kit::install_kit(engine);
+    panel_api::install_panel_windows(engine);
+    panel_api::PanelContext context;
+    context.library = &library;
+    workspace::app_openers().open_tag_editor(context, ids);
+    QQuickWindow* editor = opened("zyv - Tag Editor");
+    ASSERT_TRUE(editor);
+    QQuickItem* look_up = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        look_up = find(editor, "tag-editor-look-up");
+        return look_up && look_up->isVisible() && !look_up->property("disabled").toBool();
+    }));
+    (void)editor->grabWindow();
+    click(editor, look_up);
+    QQuickWindow* matcher = opened("zyv - Find Metadata");
+    ASSERT_TRUE(matcher);
+    EXPECT_EQ(text_of(matcher, "tag-matcher-tagging"), "Tagging heart - Blondie");
+    ASSERT_TRUE(wait_for([&] { return find(matcher, "candidate-0") != nullptr; }));
+    // The title and the album change; the artist is the file's already.
+    ASSERT_TRUE(wait_for([&] { return text_of(matcher, "tag-matcher-blocked") == ""; }));
+    EXPECT_EQ(text_of(matcher, "tag-matcher-count"), "1 match");
+    (void)matcher->grabWindow();
+    save_shot(matcher, "tag-matcher");
+    click(matcher, find(matcher, "tag-matcher-apply"));
+    ASSERT_TRUE(wait_for([] { return shown("zyv - Find Metadata").empty(); }));
+
+    // Nothing is written until the editor saves.
+    EXPECT_EQ(library::tag_testing::run_capture({"ffprobe", "-v", "error", "-show_entries",
+                                                 "format_tags=title", "-of", "default=nw=1:nk=1",
+                                                 song.string()}),
+              std::optional<std::string>("heart\n"));
+    editor->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return editor->isActive(); }, 5s));
+    save_shot(editor, "tag-editor-matched");
+    press(editor, Qt::Key_Return);
+    ASSERT_TRUE(wait_for([] { return shown("zyv - Tag Editor").empty(); }));
+    EXPECT_EQ(library::tag_testing::run_capture({"ffprobe", "-v", "error", "-show_entries",
+                                                 "format_tags=title", "-of", "default=nw=1:nk=1",
+                                                 song.string()}),
+              std::optional<std::string>("Heart of Glass\n"));
 }
 
 }  // namespace
