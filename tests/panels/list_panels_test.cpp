@@ -603,6 +603,36 @@ TEST_F(QueueOnPlayer, ARadioEntryOffersPlayAndRemoveOnlyAndShowsItsIcon) {
     EXPECT_TRUE(p->queue_row_menu(0).empty());
 }
 
+// The settings window's rows of a queue call the panel's own setters.
+TEST_F(QueueOnPlayer, TheSettingsRowsSwitchSearchColumnsAndHeadings) {
+    auto p = playing_queue();
+    const auto none = panel_kit::settings_search("");
+    const auto find = [](std::vector<panel_api::SettingSection> sections, std::string_view id) {
+        for (auto& s : sections)
+            for (auto& r : s.rows)
+                if (r.id == id) return std::optional<panel_api::SettingRow>(std::move(r));
+        return std::optional<panel_api::SettingRow>();
+    };
+    auto box = find(p->behavior_sections(none), "query-search-box");
+    ASSERT_TRUE(box);
+    box->set(1);
+    EXPECT_TRUE(p->config().search);
+    box->set(1);
+    EXPECT_TRUE(p->config().search) << "a switch stores its value, it does not flip";
+    EXPECT_TRUE(p->kind_page("Layout", none).empty());
+
+    auto columns = find(p->kind_page("View", none), "library-columns");
+    ASSERT_TRUE(columns);
+    ASSERT_TRUE(columns->set_column);
+    columns->set_column("duration", true);
+    EXPECT_EQ(p->config().columns,
+              (std::vector<std::string>{"number", "name", "artist", "duration"}));
+    auto headings = find(p->kind_page("View", none), "panel-headings");
+    ASSERT_TRUE(headings);
+    headings->set(float(core::Headers::expanded));
+    EXPECT_EQ(p->config().headers, core::Headers::expanded);
+}
+
 TEST_F(QueueOnPlayer, TheQueueViewKeepsItsOptionsInTheSettings) {
     core::update_settings([](core::Settings& s) {
         s.windows.queue_view = Json::parse(R"({"headers":"expanded","columns":["name"]})");

@@ -163,7 +163,16 @@ public:
     void toggle_search_box();
     void set_query_source(QuerySource value);
     void set_column(const std::string& key, bool on);
+    /// The whole list of shown columns, in order.
+    void set_columns(std::vector<std::string> keys);
     void save_config();
+
+    // The settings window: the search section on the Behavior page and the
+    // columns and headings on the View page.
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     void library_changed(services::LibraryEvent event);
 
     // ---- interaction
