@@ -1,9 +1,14 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
 #include "app/settings_window/page_dispatch.h"
 
 #include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/storage_page.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
 
@@ -40,6 +45,19 @@ void not_built(PageOut& out, const panel_kit::SettingsSearch& search) {
     b.into(out.sections);
 }
 
+// The switches of features still being built.
+void development_page(PageOut& out, const panel_kit::SettingsSearch& search) {
+    panel_api::SectionBuilder b(search, "settings-development-section-features",
+                                "icons/flask-conical.svg");
+    panel_api::toggle(b.add(Kind::Toggle, "settings-development-experimental-panels",
+                            {"experimental", "unfinished", "panels", "launcher"}),
+                      core::experimental(), [](bool on) {
+                          core::set_experimental(on);
+                          core::update_settings([on](core::Settings& s) { s.experimental = on; });
+                      });
+    b.into(out.sections);
+}
+
 }  // namespace
 
 PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
@@ -50,6 +68,7 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::Storage: storage_page(w, search, out); break;
         case SettingsPage::Application: application_page(w, search, out); break;
         case SettingsPage::Appearance: appearance_page(w, search, out); break;
+        case SettingsPage::Development: development_page(out, search); break;
         default: not_built(out, search); break;
     }
     return out;

@@ -597,6 +597,20 @@ TEST_F(SettingsWindowTest, LinkedSidesMoveTogetherAndRelinkingTakesTheLargest) {
     core::set_frame_defaults({});
 }
 
+TEST_F(SettingsWindowTest, TheDevelopmentSwitchShowsExperimentalPanelsAndIsKept) {
+    core::update_settings([](core::Settings& s) { s.experimental = false; });
+    core::set_experimental(false);
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Development));
+    const QString row = item_key(w, QStringLiteral("|settings-development-experimental-panels"));
+    ASSERT_FALSE(row.isEmpty());
+    w.setValue(row, 1);
+    EXPECT_TRUE(core::experimental());
+    EXPECT_TRUE(core::load_settings().experimental);
+    w.setValue(row, 0);
+    EXPECT_FALSE(core::load_settings().experimental);
+}
+
 bool make_song(const fs::path& p, const std::string& album) {
     return library::testing_support::run_tool(
         {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
