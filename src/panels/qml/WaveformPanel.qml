@@ -26,7 +26,7 @@ Rectangle {
 
     // Always shown: it renders the panel, which decides the face; it paints
     // nothing unless the face is the canvas.
-    WaveformStripItem {
+    VizCanvasItem {
         id: strip
         objectName: "waveform-strip"
         anchors.fill: parent

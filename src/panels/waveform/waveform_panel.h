@@ -23,6 +23,7 @@
 #include "library/bookmarks/bookmark_store.h"
 #include "panel_api/bookmark_ui/strip_marks.h"
 #include "panel_api/panel/panel_context.h"
+#include "panels/common/viz_canvas.h"
 #include "panels/waveform/waveform_config.h"
 #include "panels/waveform/waveform_live.h"
 #include "panels/waveform/waveform_paint.h"
@@ -65,7 +66,7 @@ struct StreamBadge {
 /// `state`: 0 opening, 1 on air, 2 reconnecting, 3 dropped, other: none.
 StreamBadge stream_badge(bool playing, std::uint8_t state, bool behind, float panel_clock);
 
-class WaveformPanel : public dock::KindPanel<WaveformConfig> {
+class WaveformPanel : public dock::KindPanel<WaveformConfig>, public VizCanvas {
     Q_OBJECT
     Q_PROPERTY(int face READ face NOTIFY drawn)
     Q_PROPERTY(QString unavailableText READ unavailable_text CONSTANT)
@@ -86,14 +87,14 @@ public:
         std::string_view name, const panel_kit::SettingsSearch& search) override;
 
     /// One frame's decisions: what the strip shows, peak requests, marks.
-    void render();
+    void render() override;
     /// Paints the last render into a strip of that size at the origin and
     /// records the strip's bounds (for presses and the live columns).
-    void paint(QPainter& painter, float width, float height);
+    void paint(QPainter& painter, float width, float height) override;
     /// Whether the item should ask its window for another frame.
-    bool wants_frames() const { return wants_frames_; }
+    bool wants_frames() const override { return wants_frames_; }
     /// A primary press at x px from the strip's left: seeks there.
-    void press(float x);
+    void press(float x) override;
 
     Face face_kind() const { return face_; }
     int face() const { return int(face_); }

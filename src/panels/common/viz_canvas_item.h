@@ -1,6 +1,6 @@
 #pragma once
-// The waveform panel's strip: one item painting the panel's last render into
-// its image (reused from frame to frame, so it draws on the software
+// A visualizer panel's canvas: one item painting the panel's last render
+// into its image (reused from frame to frame, so it draws on the software
 // renderer as on OpenGL). Renders follow the window's frame clock and only
 // while the item is shown: a wake from the panel marks the strip dirty and
 // asks for a frame; the render runs as the frame begins, and while the
@@ -14,16 +14,16 @@
 
 #include <cstdint>
 
-namespace zyv::panels::waveform {
+namespace zyv::panels {
 
-class WaveformPanel;
+class VizCanvas;
 
-class WaveformStripItem : public QQuickPaintedItem {
+class VizCanvasItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* panel READ panel WRITE set_panel NOTIFY panel_changed)
 public:
-    explicit WaveformStripItem(QQuickItem* parent = nullptr);
+    explicit VizCanvasItem(QQuickItem* parent = nullptr);
     QObject* panel() const;
     void set_panel(QObject* panel);
     void paint(QPainter* painter) override;
@@ -37,17 +37,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
-private:
+private Q_SLOTS:
     void schedule();
+
+private:
     void on_frame_start();
     void on_frame_swapped();
     bool shown() const;
 
-    QPointer<WaveformPanel> panel_;
+    QPointer<QObject> panel_;
+    VizCanvas* canvas_ = nullptr;  // the same object as panel_
     QMetaObject::Connection wake_, start_, swapped_;
     bool dirty_ = false;
     bool next_ = false;
     std::uint64_t renders_ = 0;
 };
 
-}  // namespace zyv::panels::waveform
+}  // namespace zyv::panels

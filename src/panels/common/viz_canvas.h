@@ -1,0 +1,23 @@
+#pragma once
+// What a visualizer panel offers the canvas item that draws it: a render
+// step (the frame's decisions, reading the player and the feed), a paint
+// of the last render, whether it still moves, and a press. The panel also
+// has a `wake()` signal: something it shows may have changed. UI thread.
+
+class QPainter;
+
+namespace zyv::panels {
+
+class VizCanvas {
+public:
+    virtual ~VizCanvas() = default;
+    virtual void render() = 0;
+    /// Paints the last render into a canvas of that size at the origin.
+    virtual void paint(QPainter& painter, float width, float height) = 0;
+    /// Whether the item should ask its window for another frame.
+    virtual bool wants_frames() const = 0;
+    /// A primary press at x px from the canvas's left.
+    virtual void press(float) {}
+};
+
+}  // namespace zyv::panels

@@ -1,0 +1,88 @@
+#include "panels/common/viz_canvas_item.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QQuickWindow>
+
+#include "panels/common/viz_canvas.h"
+
+namespace zyv::panels {
+
+VizCanvasItem::VizCanvasItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setOpaquePainting(false);
+}
+
+QObject* VizCanvasItem::panel() const {
+    return panel_.data();
+}
+
+void VizCanvasItem::set_panel(QObject* panel) {
+    auto* c = dynamic_cast<VizCanvas*>(panel);
+    if (!c) panel = nullptr;
+    if (panel == panel_) return;
+    disconnect(wake_);
+    panel_ = panel;
+    canvas_ = c;
+    if (panel) {
+        wake_ = connect(panel, SIGNAL(wake()), this, SLOT(schedule()));
+    }
+    Q_EMIT panel_changed();
+    schedule();
+}
+
+bool VizCanvasItem::shown() const {
+    return panel_ && window() && isVisible() && width() > 0 && height() > 0;
+}
+
+void VizCanvasItem::schedule() {
+    if (!shown()) return;
+    dirty_ = true;
+    update();
+}
+
+void VizCanvasItem::on_frame_start() {
+    if (!dirty_ || !shown()) return;
+    dirty_ = false;
+    canvas_->render();
+    ++renders_;
+    next_ = canvas_->wants_frames();
+    update();
+}
+
+void VizCanvasItem::on_frame_swapped() {
+    if (!next_) return;
+    next_ = false;
+    schedule();
+}
+
+void VizCanvasItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemSceneChange) {
+        disconnect(start_);
+        disconnect(swapped_);
+        if (data.window) {
+            // Before the scene is synchronised, on the UI thread.
+            start_ = connect(data.window, &QQuickWindow::afterAnimating, this,
+                             &VizCanvasItem::on_frame_start);
+            swapped_ = connect(data.window, &QQuickWindow::frameSwapped, this,
+                               &VizCanvasItem::on_frame_swapped, Qt::QueuedConnection);
+        }
+    }
+    if (change == ItemVisibleHasChanged && data.boolValue) schedule();
+    QQuickPaintedItem::itemChange(change, data);
+}
+
+void VizCanvasItem::paint(QPainter* painter) {
+    if (panel_) canvas_->paint(*painter, float(width()), float(height()));
+}
+
+void VizCanvasItem::mousePressEvent(QMouseEvent* event) {
+    if (!panel_ || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    canvas_->press(float(event->position().x()));
+    event->accept();
+}
+
+}  // namespace zyv::panels
