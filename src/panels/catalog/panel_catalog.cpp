@@ -20,6 +20,7 @@
 #include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
 #include "panels/metadata/metadata_kinds.h"
+#include "panels/spectrum/spectrum_kind.h"
 #include "panels/waveform/waveform_kind.h"
 
 namespace zyv::panels {
@@ -85,7 +86,7 @@ constexpr CatalogItem kDetails[] = {
 };
 
 constexpr CatalogItem kVisualizers[] = {
-    {"panel-catalog-spectrum", "spectrum", "icons/audio-lines.svg", nullptr, P1},
+    {"panel-catalog-spectrum", "spectrum", "icons/audio-lines.svg", new_spectrum_panel, P1},
     {"panel-catalog-spectrogram", "spectrogram", "icons/waves.svg", nullptr, P1},
     {"panel-catalog-oscilloscope", "oscilloscope", "icons/activity.svg", nullptr, P1},
     {"panel-catalog-waveform", "waveform", "icons/audio-waveform.svg", new_waveform_panel, P1},

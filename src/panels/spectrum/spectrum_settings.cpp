@@ -1,0 +1,184 @@
+// The spectrum panel's own page: playback (hold on pause), range (bounds,
+// FFT sizes, split zones), bars (style, orientation, fold, geometry),
+// colours (gradient source, custom pair, curve) and caps. Rows are read
+// live from the panel and written back through a weak handle. UI thread.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "design/state/token_access.h"
+#include "i18n/messages.h"
+#include "panels/common/page_builder.h"
+#include "panels/common/viz_gradient.h"
+#include "panels/spectrum/spectrum_panel.h"
+
+namespace zyv::panels::spectrum {
+
+namespace {
+
+using Kind = panel_api::SettingRow::Kind;
+using Builder = panel_api::SectionBuilder;
+using Weak = std::weak_ptr<SpectrumPanel>;
+
+template <class Edit>
+void edit(const Weak& weak, Edit e) {
+    if (auto p = weak.lock()) p->edit_config(e);
+}
+
+void flag(Builder& b, const Weak& weak, const SpectrumConfig& c, const char* id,
+          std::vector<std::string> words, bool SpectrumConfig::*field) {
+    panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field](bool on) {
+        edit(weak, [&](SpectrumConfig& r) { r.*field = on; });
+    });
+}
+
+void px(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
+        float hi, float value, float SpectrumConfig::*field) {
+    auto* row = b.add(Kind::Slider, id, std::move(words));
+    panel_api::slider(row, lo, hi, value, [weak, field](float v) {
+        edit(weak, [&](SpectrumConfig& r) { set_float(r, field, v); });
+    });
+    if (row) row->unit = "px";
+}
+
+void hz(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float value,
+        float SpectrumConfig::*field, std::optional<std::string> description = std::nullopt) {
+    auto* row = b.add(Kind::Number, id, std::move(words), std::move(description));
+    if (!row) return;
+    row->value = std::round(std::clamp(value, 20.0f, 20000.0f));
+    row->unit = "Hz";
+    row->set = [weak, field](float v) {
+        if (!std::isfinite(v)) return;
+        edit(weak, [&](SpectrumConfig& r) { set_float(r, field, std::clamp(v, 20.0f, 20000.0f)); });
+    };
+}
+
+void fft_choice(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words,
+                std::uint64_t stored, std::uint64_t SpectrumConfig::*field) {
+    std::vector<panel_api::SettingChoice> sizes;
+    const char* names[] = {"512", "1k", "2k", "4k", "8k", "16k"};
+    for (int i = 0; i < 6; ++i) sizes.push_back({"", names[i], 512 << i});
+    panel_api::choice_of(b.add(Kind::Choice, id, std::move(words)), std::move(sizes),
+                         int(fft_size_in_use(stored)), [weak, field](int v) {
+                             edit(weak, [&](SpectrumConfig& r) { r.*field = std::uint64_t(v); });
+                         });
+}
+
+}  // namespace
+
+std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
+    const Weak weak = weak_panel(*this);
+    const SpectrumConfig& c = config();
+
+    Builder play(search, "", "");
+    flag(play, weak, c, "spectrum-hold-on-pause", {"freeze", "pause"}, &SpectrumConfig::freeze);
+    play.into(out);
+
+    Builder range(search, "", "");
+    hz(range, weak, "signal-low-bound", {}, c.freq_lo, &SpectrumConfig::freq_lo,
+       "spectrum-low-bound-description");
+    hz(range, weak, "signal-high-bound", {}, c.freq_hi, &SpectrumConfig::freq_hi,
+       "spectrum-high-bound-description");
+    fft_choice(range, weak, "spectrum-fft-size", {"resolution", "window"}, c.fft_size,
+               &SpectrumConfig::fft_size);
+    flag(range, weak, c, "spectrum-split-zones", {"dual", "fft"}, &SpectrumConfig::split);
+    if (c.split) {
+        hz(range, weak, "spectrum-split-at", {"crossover", "frequency"}, c.split_hz,
+           &SpectrumConfig::split_hz);
+        fft_choice(range, weak, "spectrum-high-fft-size", {"resolution", "window"}, c.fft_size_hi,
+                   &SpectrumConfig::fft_size_hi);
+    }
+    range.into(out);
+
+    Builder bars(search, "", "");
+    panel_api::choice_of(
+        bars.add(Kind::Choice, "spectrum-style", {"bars", "blocks", "line"}), style_choices(),
+        int(c.style), [weak](int v) {
+            edit(weak, [v](SpectrumConfig& r) { r.style = SpectrumStyle(std::clamp(v, 0, 2)); });
+        });
+    panel_api::choice_of(
+        bars.add(Kind::Choice, "spectrum-orientation", {"up", "down", "left", "right"}),
+        orientation_choices(), int(c.orientation), [weak](int v) {
+            edit(weak,
+                 [v](SpectrumConfig& r) { r.orientation = Orientation(std::clamp(v, 0, 3)); });
+        });
+    panel_api::choice_of(
+        bars.add(Kind::Choice, "spectrum-symmetry", {"mirror", "center"}), symmetry_choices(),
+        int(c.symmetry), [weak](int v) {
+            edit(weak, [v](SpectrumConfig& r) { r.symmetry = Symmetry(std::clamp(v, 0, 2)); });
+        });
+    px(bars, weak, "spectrum-bar-width", {"thickness"}, 1, 12, std::clamp(c.bar_width, 1.0f, 45.0f),
+       &SpectrumConfig::bar_width);
+    px(bars, weak, "spectrum-bar-gap", {"spacing"}, 0, 8, std::clamp(c.bar_gap, 0.0f, 32.0f),
+       &SpectrumConfig::bar_gap);
+    if (c.style == SpectrumStyle::blocks) {
+        px(bars, weak, "spectrum-block-height", {"size"}, 2, 12,
+           std::clamp(c.block_height, 2.0f, 42.0f), &SpectrumConfig::block_height);
+        px(bars, weak, "spectrum-block-gap", {"spacing"}, 0, 4,
+           std::clamp(c.block_gap, 0.0f, 16.0f), &SpectrumConfig::block_gap);
+    }
+    if (c.style == SpectrumStyle::bars) {
+        flag(bars, weak, c, "spectrum-outline-bars", {"stroke", "border"},
+             &SpectrumConfig::outline);
+        if (c.outline)
+            px(bars, weak, "spectrum-outline-width", {"stroke", "thickness"}, 1, 4,
+               std::clamp(c.outline_width, 1.0f, 13.0f), &SpectrumConfig::outline_width);
+    }
+    bars.into(out);
+
+    Builder colours(search, "", "");
+    panel_api::choice_of(
+        colours.add(Kind::Choice, "spectrum-gradient-mode", {"ramp", "color"}), gradient_choices(),
+        int(c.gradient), [weak](int v) {
+            edit(weak, [v](SpectrumConfig& r) { r.gradient = GradientMode(std::clamp(v, 0, 3)); });
+        });
+    if (c.gradient == GradientMode::custom) {
+        const auto palette = design::current_palette(design::DrawContext{});
+        design::Color faint = palette.text_faint;
+        faint.a = 0.4f;
+        auto end = [&](const char* id, const std::string& text, design::Color fallback,
+                       std::string SpectrumConfig::*field) {
+            auto* row = colours.add(Kind::Text, id, {"color"});
+            if (!row) return;
+            row->text = design::color_hex(design::parse_hex_color(text).value_or(fallback));
+            row->set_text = [weak, field](const std::string& typed) {
+                if (auto k = design::parse_hex_color(typed))
+                    edit(weak, [&](SpectrumConfig& r) { r.*field = design::color_hex(*k); });
+            };
+        };
+        end("spectrum-gradient-base-color", c.gradient_lo, faint, &SpectrumConfig::gradient_lo);
+        end("spectrum-gradient-tip-color", c.gradient_hi, palette.accent,
+            &SpectrumConfig::gradient_hi);
+    }
+    if (c.gradient != GradientMode::off && c.style != SpectrumStyle::line)
+        if (auto* row = colours.add(Kind::Number, "spectrum-gradient-curve",
+                                    {"gradient", "curve", "bend"})) {
+            row->value = std::round(std::clamp(c.gradient_curve, 0.25f, 4.0f) * 100) / 100;
+            row->unit = "";
+            row->set = [weak](float v) {
+                if (std::isfinite(v))
+                    edit(weak, [v](SpectrumConfig& r) {
+                        r.gradient_curve = std::round(std::clamp(v, 0.25f, 4.0f) * 100) / 100;
+                    });
+            };
+        }
+    colours.into(out);
+
+    Builder caps(search, "", "");
+    flag(caps, weak, c, "spectrum-peak-caps", {"hold", "marker"}, &SpectrumConfig::caps);
+    if (auto* row = caps.add(Kind::Number, "spectrum-cap-gravity", {"fall", "speed"})) {
+        row->value = std::round(std::clamp(c.cap_gravity, 0.01f, 1.0f) * 100) / 100;
+        row->unit = "";
+        row->set = [weak](float v) {
+            if (std::isfinite(v))
+                edit(weak, [v](SpectrumConfig& r) { r.cap_gravity = std::clamp(v, 0.01f, 1.0f); });
+        };
+    }
+    caps.into(out);
+    return out;
+}
+
+}  // namespace zyv::panels::spectrum
