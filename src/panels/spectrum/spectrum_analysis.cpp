@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panels/common/image_fill.h"
 #include "panels/common/viz_gradient.h"
 
 namespace zyv::panels::spectrum {
@@ -217,10 +218,10 @@ void paint_spectrum(QPainter& p, const SpectrumState& s, float w, float h, const
     for (float k : {46.0f, 26.0f, 6.0f}) {
         const float d = k / 54 * D;
         switch (o) {
-            case Orientation::bottom: p.fillRect(QRectF(0, h - d - 1, w, 1), grid); break;
-            case Orientation::top: p.fillRect(QRectF(0, d, w, 1), grid); break;
-            case Orientation::left: p.fillRect(QRectF(d, 0, 1, h), grid); break;
-            case Orientation::right: p.fillRect(QRectF(w - d - 1, 0, 1, h), grid); break;
+            case Orientation::bottom: fill_rect(p, QRectF(0, h - d - 1, w, 1), grid); break;
+            case Orientation::top: fill_rect(p, QRectF(0, d, w, 1), grid); break;
+            case Orientation::left: fill_rect(p, QRectF(d, 0, 1, h), grid); break;
+            case Orientation::right: fill_rect(p, QRectF(w - d - 1, 0, 1, h), grid); break;
         }
     }
 
@@ -251,13 +252,13 @@ void paint_spectrum(QPainter& p, const SpectrumState& s, float w, float h, const
                     end.setAlpha(64);
                     g.setColorAt(0, k);
                     g.setColorAt(1, end);
-                    p.fillRect(rect, QBrush(g));
+                    p.fillRect(rect, QBrush(g));  // a ramp: the painter
                 } else {
                     const float bw = std::min({border, r.width / 2, r.height / 2});
-                    p.fillRect(QRectF(r.x, r.y, r.width, bw), k);
-                    p.fillRect(QRectF(r.x, r.y + r.height - bw, r.width, bw), k);
-                    p.fillRect(QRectF(r.x, r.y, bw, r.height), k);
-                    p.fillRect(QRectF(r.x + r.width - bw, r.y, bw, r.height), k);
+                    fill_rect(p, QRectF(r.x, r.y, r.width, bw), k);
+                    fill_rect(p, QRectF(r.x, r.y + r.height - bw, r.width, bw), k);
+                    fill_rect(p, QRectF(r.x, r.y, bw, r.height), k);
+                    fill_rect(p, QRectF(r.x + r.width - bw, r.y, bw, r.height), k);
                 }
             }
         }
@@ -269,14 +270,14 @@ void paint_spectrum(QPainter& p, const SpectrumState& s, float w, float h, const
             for (int j = 0; j < n; ++j) {
                 if (lit == 0) {
                     const SpecRect r = place_bar(o, w, h, xs[j], t, 0, bh);
-                    p.fillRect(QRectF(r.x, r.y, r.width, r.height),
-                               qcolor(with_alpha(colour(s.level[i]), 64.0f / 255.0f)));
+                    fill_rect(p, QRectF(r.x, r.y, r.width, r.height),
+                              qcolor(with_alpha(colour(s.level[i]), 64.0f / 255.0f)));
                     continue;
                 }
                 for (int k = 0; k < lit; ++k) {
                     const SpecRect r = place_bar(o, w, h, xs[j], t, float(k) * pitch, bh);
-                    p.fillRect(QRectF(r.x, r.y, r.width, r.height),
-                               qcolor(colour((float(k) + 0.5f) / cells)));
+                    fill_rect(p, QRectF(r.x, r.y, r.width, r.height),
+                              qcolor(colour((float(k) + 0.5f) / cells)));
                 }
             }
         }
@@ -337,12 +338,12 @@ void paint_spectrum(QPainter& p, const SpectrumState& s, float w, float h, const
                 const float idx =
                     std::min(std::max(std::ceil(s.cap[i] * cells) - 1, 0.0f), cells - 1);
                 const SpecRect r = place_bar(o, w, h, xs[j], t, idx * pitch, bh);
-                p.fillRect(QRectF(r.x, r.y, r.width, r.height), capc);
+                fill_rect(p, QRectF(r.x, r.y, r.width, r.height), capc);
                 continue;
             }
             const float d = std::min(s.cap[i] * D, depth - 1);
             const SpecRect r = place_bar(o, w, h, xs[j], t, d, 1);
-            p.fillRect(QRectF(r.x, r.y, r.width, r.height), capc);
+            fill_rect(p, QRectF(r.x, r.y, r.width, r.height), capc);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "panel_api/strip/strip_mark_painter.h"
+#include "panels/common/image_fill.h"
 
 namespace zyv::panels::waveform {
 
@@ -256,7 +257,7 @@ void paint_tint(QPainter& p, const WaveSource& s, float w, const WaveScheme& sch
     if (a == 0) return;
     QColor c = qcolor(scheme.played_band);
     c.setAlpha(a);
-    p.fillRect(QRectF(b.x, b.y, clamp01(played_of(s)) * b.width, b.height), c);
+    fill_rect(p, QRectF(b.x, b.y, clamp01(played_of(s)) * b.width, b.height), c);
 }
 
 void paint_ab(QPainter& p, const AbMarks& ab, const panel_api::StripBounds& b, float strength,
@@ -268,15 +269,15 @@ void paint_ab(QPainter& p, const AbMarks& ab, const panel_api::StripBounds& b, f
         if (z > a && fill > 0) {
             QColor c = accent;
             c.setAlpha(fill);
-            p.fillRect(QRectF(a, b.y, z - a, b.height), c);
+            fill_rect(p, QRectF(a, b.y, z - a, b.height), c);
         }
     }
     const int line = alpha_byte(204, clamp01(strength));
     if (line == 0) return;
     QColor c = accent;
     c.setAlpha(line);
-    p.fillRect(QRectF(a - 0.75, b.y, 1.5, b.height), c);
-    if (ab.b) p.fillRect(QRectF(b.x + clamp01(*ab.b) * b.width - 0.75, b.y, 1.5, b.height), c);
+    fill_rect(p, QRectF(a - 0.75, b.y, 1.5, b.height), c);
+    if (ab.b) fill_rect(p, QRectF(b.x + clamp01(*ab.b) * b.width - 0.75, b.y, 1.5, b.height), c);
 }
 
 void paint_overlays(QPainter& p, const WaveSource& s, float w, const WaveMarks& marks,
@@ -288,7 +289,7 @@ void paint_overlays(QPainter& p, const WaveSource& s, float w, const WaveMarks& 
         if (a != 0) {
             QColor c = highlight;
             c.setAlpha(a);
-            p.fillRect(QRectF(b.x + clamp01(*marks.scrobble) * b.width, b.y, 1, b.height), c);
+            fill_rect(p, QRectF(b.x + clamp01(*marks.scrobble) * b.width, b.y, 1, b.height), c);
         }
     }
     const QColor accent = qcolor(palette.accent);
@@ -299,7 +300,7 @@ void paint_overlays(QPainter& p, const WaveSource& s, float w, const WaveMarks& 
     if (a != 0) {
         QColor c = highlight;
         c.setAlpha(a);
-        p.fillRect(QRectF(b.x + clamp01(played_of(s)) * b.width - 1, b.y, 2, b.height), c);
+        fill_rect(p, QRectF(b.x + clamp01(played_of(s)) * b.width - 1, b.y, 2, b.height), c);
     }
 }
 
@@ -344,31 +345,32 @@ void paint_waveform(QPainter& p, const WaveSource& previous, const WaveSource& c
             const float x = b.x + left;
             const QColor envelope = qcolor(bar.envelope);
             if (!config.outline) {
-                p.fillRect(QRectF(x, b.y + bar.top, layout.drawn, bar.bottom - bar.top), envelope);
+                fill_rect(p, QRectF(x, b.y + bar.top, layout.drawn, bar.bottom - bar.top),
+                          envelope);
             } else if (layout.gap > 0) {
                 const QRectF box(x, b.y + bar.top, layout.drawn, bar.bottom - bar.top);
-                p.fillRect(QRectF(box.left(), box.top(), box.width(), 1), envelope);
-                p.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), envelope);
-                p.fillRect(QRectF(box.left(), box.top(), 1, box.height()), envelope);
-                p.fillRect(QRectF(box.right() - 1, box.top(), 1, box.height()), envelope);
+                fill_rect(p, QRectF(box.left(), box.top(), box.width(), 1), envelope);
+                fill_rect(p, QRectF(box.left(), box.bottom() - 1, box.width(), 1), envelope);
+                fill_rect(p, QRectF(box.left(), box.top(), 1, box.height()), envelope);
+                fill_rect(p, QRectF(box.right() - 1, box.top(), 1, box.height()), envelope);
             } else {
-                p.fillRect(QRectF(x, b.y + bar.top, layout.drawn, 1), envelope);
-                p.fillRect(QRectF(x, b.y + bar.bottom - 1, layout.drawn, 1), envelope);
+                fill_rect(p, QRectF(x, b.y + bar.top, layout.drawn, 1), envelope);
+                fill_rect(p, QRectF(x, b.y + bar.bottom - 1, layout.drawn, 1), envelope);
                 if (std::abs(bar.top - last_top) >= 1) {
                     const float lo = std::min(bar.top, last_top), hi = std::max(bar.top, last_top);
-                    p.fillRect(QRectF(x, b.y + lo, 1, hi - lo + 1), envelope);
+                    fill_rect(p, QRectF(x, b.y + lo, 1, hi - lo + 1), envelope);
                 }
                 if (std::abs(bar.bottom - last_bottom) >= 1) {
                     const float lo = std::min(bar.bottom, last_bottom);
                     const float hi = std::max(bar.bottom, last_bottom);
-                    p.fillRect(QRectF(x, b.y + lo - 1, 1, hi - lo + 1), envelope);
+                    fill_rect(p, QRectF(x, b.y + lo - 1, 1, hi - lo + 1), envelope);
                 }
             }
             last_top = bar.top;
             last_bottom = bar.bottom;
             if (config.loudness && bar.band_bottom - bar.band_top > 0)
-                p.fillRect(
-                    QRectF(x, b.y + bar.band_top, layout.drawn, bar.band_bottom - bar.band_top),
+                fill_rect(
+                    p, QRectF(x, b.y + bar.band_top, layout.drawn, bar.band_bottom - bar.band_top),
                     qcolor(bar.band));
         }
     }

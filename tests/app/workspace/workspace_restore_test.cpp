@@ -333,7 +333,7 @@ TEST_F(WorkspaceTest, StoredPanelStateIsPlacedByItsKind) {
     // under its kind's name) at the top, a visualizer (a placeholder until
     // its kind is built) in the row.
     add_panel_to_workspace(*ws, *core::to_value(leaf("plain")), false, "plain");
-    add_panel_to_workspace(*ws, *core::to_value(leaf("viz", "spectrum")), false, "viz");
+    add_panel_to_workspace(*ws, *core::to_value(leaf("viz", "particles")), false, "viz");
     add_panel_to_workspace(*ws, *core::to_value(leaf("find", "search")), false, "find");
     zyv::test::settle();
     EXPECT_EQ(tree_shape(*ws), "V([search] [plain] H([viz]))");

@@ -1,0 +1,103 @@
+// One frame of each visualizer built so far, as its canvas draws it: a
+// 1280 × 360 picture painted in software from a playing feed. The waveform
+// draws 2,048 buckets of a stereo track with its playhead, tint, A-B loop,
+// bookmarks and cues; the spectrum analyses two zones (4,096 below 1 kHz,
+// 16,384 above) from a feed that advances every frame. The target is 2.5 ms
+// a frame each, so six kinds fit a 16 ms frame together.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "panels/spectrum/spectrum_analysis.h"
+#include "panels/waveform/waveform_paint.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median_ms(const std::function<void()>& run) {
+    std::vector<double> ms;
+    for (int round = 0; round < 60; ++round) {
+        const auto t0 = Clock::now();
+        run();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void line(const char* kind, double ms) {
+    std::printf("viz_panels/frame-%s: %.3f ms ratio %.2f vs target-2.5\n", kind, ms, ms / 2.5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    namespace wf = zyv::panels::waveform;
+    namespace sp = zyv::panels::spectrum;
+    const auto palette = zyv::design::dark_palette();
+    QImage image(1280, 360, QImage::Format_ARGB32_Premultiplied);
+
+    wf::WavePeaks peaks(3, std::vector<wf::PeakBucket>(2048));
+    for (std::size_t s = 0; s < 3; ++s)
+        for (std::size_t i = 0; i < 2048; ++i) {
+            const float v = 0.2f + 0.7f * float(std::abs(std::sin(double(i) * 0.01 + double(s))));
+            peaks[s][i] = {-v, v, v * 0.6f};
+        }
+    auto shared = std::make_shared<const wf::WavePeaks>(std::move(peaks));
+    wf::WaveformConfig wc;
+    wc.loudness = true;
+    wc.bar_width = 1;
+    wc.bar_gap = 0;
+    wf::WaveMarks marks;
+    marks.ab = wf::AbMarks{0.2f, 0.4f};
+    marks.cues = {0.1f, 0.5f, 0.9f};
+    marks.scrobble = 0.5f;
+    float played = 0;
+    const double waveform = median_ms([&] {
+        image.fill(Qt::black);
+        QPainter p(&image);
+        played = std::fmod(played + 0.001f, 1.0f);
+        wf::paint_waveform(p, wf::source::Empty{}, wf::source::Peaks{shared, played, false}, marks,
+                           1, 0, wc, {0, 0, 1280, 360}, palette);
+    });
+    line("waveform", waveform);
+
+    auto feed = zyv::services::analysis_feed_new();
+    feed->set_sample_rate(48000);
+    std::vector<float> block(800 * 2);
+    std::size_t t = 0;
+    auto advance = [&] {
+        for (std::size_t i = 0; i < 800; ++i, ++t) {
+            const float v =
+                float(0.5 * std::sin(double(t) * 0.13) + 0.3 * std::sin(double(t) * 0.021));
+            block[2 * i] = block[2 * i + 1] = v;
+        }
+        feed->push(block);
+    };
+    for (int i = 0; i < 30; ++i) advance();
+    sp::SpectrumConfig sc;
+    sc.split = true;
+    sc.fft_size = 4096;
+    sc.fft_size_hi = 16384;
+    sp::SpectrumState state;
+    double now = 0;
+    const double spectrum = median_ms([&] {
+        advance();
+        sp::update_spectrum(state, *feed, sc, false, 1280, now += 1.0 / 60);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        sp::paint_spectrum(p, state, 1280, 360, sc, palette);
+    });
+    line("spectrum", spectrum);
+    return 0;
+}

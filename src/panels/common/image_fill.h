@@ -1,0 +1,17 @@
+#pragma once
+// Filled rectangles for the visualizers' many thin bars. On an image the
+// raster engine shares out every rectangle taller than a few dozen lines
+// among its threads, and the hand-over costs far more than the fill of a
+// bar one or two pixels wide; this fills such rectangles straight into the
+// image's premultiplied pixels (source-over, the same edge rounding as the
+// raster engine) and hands anything else to the painter. UI thread.
+
+class QPainter;
+class QRectF;
+class QColor;
+
+namespace zyv::panels {
+
+void fill_rect(QPainter& painter, const QRectF& rect, const QColor& colour);
+
+}  // namespace zyv::panels
