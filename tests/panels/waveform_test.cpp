@@ -11,9 +11,11 @@
 
 #include "core/json/text_tree.h"
 #include "core/panel/chrome.h"
+#include "dock/kinds/panel_kinds.h"
 #include "panels/waveform/waveform_config.h"
 #include "panels/waveform/waveform_live.h"
 #include "panels/waveform/waveform_paint.h"
+#include "panels/waveform/waveform_panel.h"
 #include "panels/waveform/waveform_peaks.h"
 
 namespace zyv::panels::waveform {
@@ -409,6 +411,40 @@ TEST(WaveformGrowth, FeedAudioLandsEndingAtThePlayhead) {
     ASSERT_TRUE(advance_feed_growth(g, *feed, 1.2, 4));
     EXPECT_EQ((*g.arrivals)[900], std::optional(3.0f)) << "a bucket keeps its first arrival";
     EXPECT_EQ((*g.arrivals)[1100], std::optional(4.0f));
+}
+
+// ---- the panel without a player
+
+TEST(WaveformPanel, MenuTicksAndFlipsItsThreeOptions) {
+    auto panel = std::make_shared<WaveformPanel>(
+        *dock::find_panel_kind("waveform"), panel_api::PanelContext{}, waveform_config_default());
+    auto menu = panel->popup_menu({}, {});
+    std::vector<std::string> ids, ticked;
+    for (const auto& e : menu.entries()) {
+        if (e.kind != panel_api::MenuEntry::Kind::Action) continue;
+        ids.push_back(e.id);
+        if (!e.icon.empty()) ticked.push_back(e.id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"waveform-split-channels", "waveform-scrobble-marker",
+                                             "waveform-bookmarks"}));
+    EXPECT_EQ(ticked, std::vector<std::string>{"waveform-bookmarks"}) << "the default ticks one";
+    menu.entries()[0].action();
+    EXPECT_TRUE(panel->config().split_channels);
+    EXPECT_EQ(menu.entries()[1].kind, panel_api::MenuEntry::Kind::Action);
+    EXPECT_EQ(menu.entries()[2].kind, panel_api::MenuEntry::Kind::Separator)
+        << "bookmarks form a group of their own";
+}
+
+TEST(WaveformPanel, NothingPlayingShowsNothingAndAsksNoFrames) {
+    WaveformPanel panel(*dock::find_panel_kind("waveform"), panel_api::PanelContext{},
+                        waveform_config_default());
+    panel.render();
+    EXPECT_EQ(panel.face_kind(), WaveformPanel::Face::empty);
+    EXPECT_TRUE(std::holds_alternative<source::Empty>(panel.current_source()));
+    EXPECT_FALSE(panel.wants_frames());
+    EXPECT_FALSE(panel.seekable_strip());
+    panel.press(10);  // no player, no strip: nothing to seek, nothing breaks
+    EXPECT_EQ(panel.load_generation(), 0u) << "nothing requested while nothing plays";
 }
 
 }  // namespace

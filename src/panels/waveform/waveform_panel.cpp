@@ -386,8 +386,11 @@ void WaveformPanel::render() {
         const auto [freeze, start] = freeze_of(current_);
         const bool settled =
             freeze && clock >= start + 67.5f && std::holds_alternative<load::Growing>(load_state_);
-        wants_frames_ = idle_pending || now - switched_at_ < kFade ||
-                        (pending_or_growing(current_) && !settled);
+        // A fade between two empty slots shows nothing, so it asks no frames.
+        const bool fading =
+            now - switched_at_ < kFade && !(std::holds_alternative<source::Empty>(current_) &&
+                                            std::holds_alternative<source::Empty>(previous_));
+        wants_frames_ = idle_pending || fading || (pending_or_growing(current_) && !settled);
     } else {
         wants_frames_ = false;
     }
