@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
     }
     const double ms = median(shelf), base = median(flat);
     std::printf("art_panels/shelf-glide-frame: %.2f ms ratio %.2f vs flat-covers\n", ms, ms / base);
+    // Only the folder made above, under its own prefix.
     std::error_code ec;
-    fs::remove_all(dir, ec);
+    if (dir.string().starts_with("/tmp/zyv-bench-shelf-")) fs::remove_all(dir, ec);
     return 0;
 }
