@@ -6,6 +6,7 @@
 #include "base/channel.h"
 #include "base/log.h"
 #include "base/thread.h"
+#include "milkdrop/host.h"
 #include "milkdrop/render_thread.h"
 #include "milkdrop/renderer_testing.h"
 
@@ -22,13 +23,20 @@ void fail_next_spawn() { g_fail_next_spawn.store(true); }
 }  // namespace testing
 
 void RendererShared::push_event(PresetEvent e) {
-    std::lock_guard lock(event_lock);
-    if (events.size() < kMaxEvents) events.push_back(std::move(e));
+    {
+        std::lock_guard lock(event_lock);
+        if (events.size() >= kMaxEvents) return;
+        events.push_back(std::move(e));
+    }
+    if (notify) notify();
 }
 
 void RendererShared::set_status(RendererStatus s) {
-    std::lock_guard lock(status_lock);
-    status = std::move(s);
+    {
+        std::lock_guard lock(status_lock);
+        status = std::move(s);
+    }
+    if (notify) notify();
 }
 
 std::optional<RenderedFrame> RendererShared::publish(RenderedFrame f) {
@@ -39,6 +47,7 @@ std::optional<RenderedFrame> RendererShared::publish(RenderedFrame f) {
         displaced = std::exchange(frame, std::move(f));
     }
     published.store(seq, std::memory_order_release);
+    if (notify) notify();
     return displaced;
 }
 
@@ -72,7 +81,20 @@ struct MilkdropRenderer::Impl {
     }
 };
 
-MilkdropRenderer start_renderer(RendererConfig config) {
+namespace {
+using Body = void (*)(base::Receiver<RenderCommand>, RendererConfig, std::shared_ptr<RendererShared>,
+                      base::Sender<int>);
+}
+
+MilkdropRenderer start_renderer(RendererConfig config) { return start_with(&run_host_client, std::move(config)); }
+
+MilkdropRenderer start_renderer_in_process(RendererConfig config) {
+    return start_with(&run_render_thread, std::move(config));
+}
+
+MilkdropRenderer start_with(void (*body)(base::Receiver<RenderCommand>, RendererConfig,
+                                         std::shared_ptr<RendererShared>, base::Sender<int>),
+                            RendererConfig config) {
     MilkdropRenderer r;
     r.impl_ = std::make_shared<MilkdropRenderer::Impl>();
     auto& impl = *r.impl_;
@@ -81,10 +103,10 @@ MilkdropRenderer start_renderer(RendererConfig config) {
     impl.end = std::move(end_rx);
     try {
         if (g_fail_next_spawn.exchange(false)) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        impl.thread.emplace([rx = std::move(rx), config = std::move(config), shared = impl.shared,
+        impl.thread.emplace([body, rx = std::move(rx), config = std::move(config), shared = impl.shared,
                              end_tx = std::move(end_tx)]() mutable {
             base::set_current_thread_name("zyv-milkdrop");
-            run_render_thread(std::move(rx), std::move(config), std::move(shared), std::move(end_tx));
+            body(std::move(rx), std::move(config), std::move(shared), std::move(end_tx));
         });
         base::set_thread_name(impl.thread->native_handle(), "zyv-milkdrop");
         impl.sender.emplace(std::move(tx));

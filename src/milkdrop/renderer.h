@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/channel.h"
 #include "milkdrop/preset_library.h"
 
 namespace zyv::milkdrop {
@@ -135,6 +137,10 @@ struct RendererShared {
     std::mutex status_lock;
     RendererStatus status = StatusStarting{};
 
+    /// Called after every change when set (before the thread starts); the
+    /// host process wakes its relay with it.
+    std::function<void()> notify;
+
     void push_event(PresetEvent e);
     void set_status(RendererStatus s);
     /// Swaps `frame` into the slot and returns the one it displaced.
@@ -148,7 +154,9 @@ public:
     struct Impl;
 
 private:
-    friend MilkdropRenderer start_renderer(RendererConfig);
+    friend MilkdropRenderer start_with(
+        void (*)(base::Receiver<RenderCommand>, RendererConfig, std::shared_ptr<RendererShared>, base::Sender<int>),
+        RendererConfig);
     friend void send_render_command(const MilkdropRenderer&, RenderCommand);
     friend std::optional<RenderedFrame> latest_frame(const MilkdropRenderer&, std::uint64_t);
     friend std::vector<PresetEvent> take_preset_events(const MilkdropRenderer&);
@@ -158,9 +166,15 @@ private:
     std::shared_ptr<Impl> impl_;
 };
 
-/// Starts the render thread "zyv-milkdrop". Never fails: a thread that cannot
-/// start leaves a handle whose status is Failed.
+/// Starts a renderer in a host process of its own, relayed by a thread
+/// "zyv-milkdrop". Never fails: a thread or host that cannot start leaves a
+/// handle whose status is Failed.
 MilkdropRenderer start_renderer(RendererConfig config);
+/// The same with the render thread in this process (the host program's own).
+MilkdropRenderer start_renderer_in_process(RendererConfig config);
+MilkdropRenderer start_with(
+    void (*body)(base::Receiver<RenderCommand>, RendererConfig, std::shared_ptr<RendererShared>, base::Sender<int>),
+    RendererConfig config);
 /// Queued in order; dropped silently after stop_renderer or once the thread ended.
 void send_render_command(const MilkdropRenderer& r, RenderCommand command);
 /// The newest frame when its seq is above `after_seq`, else none.

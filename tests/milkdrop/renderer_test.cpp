@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <thread>
+#include <fstream>
+#include <signal.h>
+#include <unistd.h>
 
 #include "base/log.h"
+#include "milkdrop/host.h"
 #include "milkdrop/presets.h"
 #include "milkdrop/render_thread.h"
 #include "milkdrop/renderer.h"
@@ -61,9 +65,12 @@ private:
     mutable std::uint64_t reads_ = 0;
 };
 
-class Renderer : public ::testing::Test {
+enum class Where { InProcess, Host };
+
+class Renderer : public ::testing::TestWithParam<Where> {
 protected:
     void SetUp() override {
+        testing::set_host_program(ZYV_MILKDROP_HOST);
         border_ = scratch_.write("presets/border.milk", testing::kBorderPreset);
         square_ = scratch_.write("presets/square.milk", testing::kHighSquarePreset);
         library_ = scan_preset_library({scratch_ / "presets"}, std::nullopt);
@@ -78,7 +85,10 @@ protected:
         c.fps = 120;
         c.width = w;
         c.height = h;
-        return start_renderer(std::move(c));
+        return launch(std::move(c));
+    }
+    MilkdropRenderer launch(RendererConfig c) {
+        return GetParam() == Where::Host ? start_renderer(std::move(c)) : start_renderer_in_process(std::move(c));
     }
 
     // Waits tick by tick (never on a clock) for a frame newer than `after`.
@@ -119,7 +129,7 @@ std::array<std::uint8_t, 4> pixel(const RenderedFrame& f, std::uint32_t x, std::
 bool is_red(std::array<std::uint8_t, 4> p) { return p[0] > 200 && p[1] < 40 && p[2] < 40; }
 bool is_blue(std::array<std::uint8_t, 4> p) { return p[2] > 200 && p[0] < 40 && p[1] < 40; }
 
-TEST_F(Renderer, FirstFrameHasTheBorderAndTheRightSize) {
+TEST_P(Renderer, FirstFrameHasTheBorderAndTheRightSize) {
     MilkdropRenderer r = start(border_);
     EXPECT_FALSE(latest_frame(r, 0)) << "nothing before the first frame";
     RenderedFrame f = wait_frame(r);
@@ -140,7 +150,7 @@ TEST_F(Renderer, FirstFrameHasTheBorderAndTheRightSize) {
     EXPECT_NE(running.renderer, "unknown");
 }
 
-TEST_F(Renderer, RowsRunTopDownAndSeqAdvances) {
+TEST_P(Renderer, RowsRunTopDownAndSeqAdvances) {
     MilkdropRenderer r = start(square_);
     RenderedFrame f = wait_frame(r, 0, [](const RenderedFrame& f) {
         // The square fades in as the preset starts.
@@ -163,7 +173,7 @@ TEST_F(Renderer, RowsRunTopDownAndSeqAdvances) {
     EXPECT_GT(later.seq, f.seq);
 }
 
-TEST_F(Renderer, AHeldFrameNeverChangesUnderItsReader) {
+TEST_P(Renderer, AHeldFrameNeverChangesUnderItsReader) {
     MilkdropRenderer r = start(square_);
     RenderedFrame held = wait_frame(r);
     PixelBuffer copy = *held.pixels;
@@ -172,7 +182,7 @@ TEST_F(Renderer, AHeldFrameNeverChangesUnderItsReader) {
     EXPECT_TRUE(copy == *held.pixels) << "the buffer a reader holds is not reused";
 }
 
-TEST_F(Renderer, PausedConsumesAudioButRendersNothing) {
+TEST_P(Renderer, PausedConsumesAudioButRendersNothing) {
     MilkdropRenderer r = start(border_);
     wait_frame(r);
     send_render_command(r, cmd::Pause{});
@@ -189,7 +199,7 @@ TEST_F(Renderer, PausedConsumesAudioButRendersNothing) {
     EXPECT_GT(wait_frame(r, seq).seq, seq);
 }
 
-TEST_F(Renderer, AudioFromBeforeTheStartIsNeverRead) {
+TEST_P(Renderer, AudioFromBeforeTheStartIsNeverRead) {
     MilkdropRenderer r = start(border_);
     wait_frame(r);
     auto sinces = feed_->sinces();
@@ -197,7 +207,7 @@ TEST_F(Renderer, AudioFromBeforeTheStartIsNeverRead) {
     EXPECT_EQ(sinces.front(), 4096u);
 }
 
-TEST_F(Renderer, ResizeClampsAndTheNextFramesHaveTheNewSize) {
+TEST_P(Renderer, ResizeClampsAndTheNextFramesHaveTheNewSize) {
     MilkdropRenderer r = start(border_);
     RenderedFrame first = wait_frame(r);
     struct Case {
@@ -215,7 +225,7 @@ TEST_F(Renderer, ResizeClampsAndTheNextFramesHaveTheNewSize) {
     }
 }
 
-TEST_F(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
+TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
     MilkdropRenderer r = start(border_);
     wait_loaded(r, border_);
     fs::path missing = scratch_ / "presets/gone.milk";
@@ -233,7 +243,7 @@ TEST_F(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
     EXPECT_EQ(std::get<StatusRunning>(renderer_status(r)).preset, missing);
 }
 
-TEST_F(Renderer, EventListHoldsAtMost64) {
+TEST_P(Renderer, EventListHoldsAtMost64) {
     MilkdropRenderer r = start(border_);
     wait_loaded(r, border_);
     for (int i = 0; i < 70; ++i) send_render_command(r, cmd::LoadPreset{i % 2 ? border_ : square_, false});
@@ -247,7 +257,7 @@ TEST_F(Renderer, EventListHoldsAtMost64) {
     EXPECT_EQ(after.size(), 1u) << "room again once taken";
 }
 
-TEST_F(Renderer, StopHandlesWhatIsQueuedThenEnds) {
+TEST_P(Renderer, StopHandlesWhatIsQueuedThenEnds) {
     base::set_log_sink([](const base::LogRecord& rec) {
         EXPECT_EQ(std::string(rec.text).find("did not stand down"), std::string::npos);
     });
@@ -269,11 +279,11 @@ TEST_F(Renderer, StopHandlesWhatIsQueuedThenEnds) {
     EXPECT_EQ(live_render_threads(), 0);
 }
 
-TEST_F(Renderer, EmptyLibraryStartsWhenPresetsArrive) {
+TEST_P(Renderer, EmptyLibraryStartsWhenPresetsArrive) {
     RendererConfig c;
     c.feed = feed_;
     c.fps = 0;  // treated as one frame a second
-    MilkdropRenderer r = start_renderer(std::move(c));
+    MilkdropRenderer r = launch(std::move(c));
     while (std::holds_alternative<StatusStarting>(renderer_status(r))) feed_->wait_reads(feed_->reads(), 1);
     EXPECT_EQ(std::get<StatusRunning>(renderer_status(r)).preset, std::nullopt);
     send_render_command(r, cmd::SetFps{120});
@@ -286,6 +296,47 @@ TEST_F(Renderer, EmptyLibraryStartsWhenPresetsArrive) {
     auto* loaded = std::get_if<PresetLoaded>(&events.front());
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->path == border_ || loaded->path == square_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Renderer, ::testing::Values(Where::InProcess, Where::Host),
+                         [](const auto& info) { return info.param == Where::Host ? "Host" : "InProcess"; });
+
+TEST(RendererHost, AKilledHostIsAFailedRenderer) {
+    Scratch scratch;
+    testing::set_host_program(ZYV_MILKDROP_HOST);
+    auto feed = std::make_shared<CountingFeed>(0);
+    RendererConfig c;
+    c.initial_preset = scratch.write("border.milk", testing::kBorderPreset);
+    c.feed = feed;
+    c.fps = 120;
+    MilkdropRenderer r = start_renderer(std::move(c));
+    while (!latest_frame(r, 0)) feed->wait_reads(feed->reads(), 1);
+    // The host is the child of this process running the host program.
+    std::string pids;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink(e.path() / "exe", ec);
+        if (!ec && exe.filename() == "zyv-milkdrop-host") {
+            std::ifstream stat(e.path() / "stat");
+            std::string pid, comm, state, ppid;
+            stat >> pid >> comm >> state >> ppid;
+            if (ppid == std::to_string(::getpid())) pids = pid;
+        }
+    }
+    ASSERT_FALSE(pids.empty());
+    ::kill(std::stoi(pids), SIGKILL);
+    while (!std::holds_alternative<StatusFailed>(renderer_status(r))) feed->wait_reads(feed->reads(), 1);
+    EXPECT_EQ(std::get<StatusFailed>(renderer_status(r)).message,
+              "the Milkdrop host stopped unexpectedly (signal 9, Killed)");
+    EXPECT_TRUE(wait_renderer_stopped(r));
+}
+
+TEST(RendererHost, AHostProgramThatCannotStartIsTheSpawnFailure) {
+    testing::set_host_program("/nonexistent/zyv-milkdrop-host");
+    MilkdropRenderer r = start_renderer(RendererConfig{});
+    EXPECT_TRUE(wait_renderer_stopped(r));
+    EXPECT_EQ(renderer_status(r), RendererStatus(StatusFailed{kSpawnFailedText}));
+    testing::set_host_program({});
 }
 
 TEST(RendererHandle, SpawnFailureIsAFailedStatusWithoutFrames) {
