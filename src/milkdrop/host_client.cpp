@@ -77,6 +77,7 @@ private:
     std::deque<std::uint8_t> out_;
     wire::Splitter splitter_;
     std::deque<int> fds_;  // descriptors received, oldest first
+    std::vector<PresetEvent> events_;
     std::uint8_t* ring_ = nullptr;
     std::size_t ring_bytes_ = 0;
     wire::RingInfo ring_info_;
@@ -149,6 +150,8 @@ bool HostClient::read_host() {
             wire::Reader r(message->second);
             handle(message->first, r);
         }
+        // Events that crossed together reach the owner together.
+        if (!events_.empty()) shared_->push_events(std::exchange(events_, {}));
         if (splitter_.broken()) return false;
     }
 }
@@ -156,10 +159,11 @@ bool HostClient::read_host() {
 void HostClient::handle(wire::Type type, wire::Reader& r) {
     switch (type) {
         case wire::Type::Status:
+            if (!events_.empty()) shared_->push_events(std::exchange(events_, {}));
             if (auto s = wire::decode_status(r)) shared_->set_status(std::move(*s));
             break;
         case wire::Type::Event:
-            if (auto e = wire::decode_event(r)) shared_->push_event(std::move(*e));
+            if (auto e = wire::decode_event(r)) events_.push_back(std::move(*e));
             break;
         case wire::Type::Ring: {
             auto ring = wire::decode_ring(r);

@@ -14,6 +14,7 @@
 
 #include "base/log.h"
 #include "milkdrop/host.h"
+#include "milkdrop/memory_feed.h"
 #include "milkdrop/render_thread.h"
 #include "milkdrop/wire.h"
 
@@ -23,33 +24,6 @@ namespace {
 
 constexpr std::string_view kLog = "zyv_milkdrop";
 constexpr std::uint32_t kSlots = 3;
-
-// The audio the owner sends, held like the player's feed.
-class HostFeed final : public PcmSource {
-public:
-    static constexpr std::size_t kCapacity = 65536;
-    HostFeed() : ring_(kCapacity) {}
-    void push(std::span<const float> values) {
-        std::lock_guard lock(mutex_);
-        for (float v : values) ring_[written_++ % kCapacity] = v;
-    }
-    std::uint64_t generation() const override {
-        std::lock_guard lock(mutex_);
-        return written_;
-    }
-    std::uint64_t recent_into(std::uint64_t since, std::vector<float>& out) const override {
-        std::lock_guard lock(mutex_);
-        std::uint64_t from = std::max(since, written_ > kCapacity ? written_ - kCapacity : 0);
-        out.clear();
-        for (std::uint64_t i = std::min(from, written_); i < written_; ++i) out.push_back(ring_[i % kCapacity]);
-        return written_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<float> ring_;
-    std::uint64_t written_ = 0;
-};
 
 bool send_all(int fd, const std::vector<std::uint8_t>& bytes, int pass_fd = -1) {
     std::size_t at = 0;
@@ -80,7 +54,7 @@ bool send_all(int fd, const std::vector<std::uint8_t>& bytes, int pass_fd = -1) 
 
 class HostRelay {
 public:
-    HostRelay(int fd, int wake, std::shared_ptr<RendererShared> shared, std::shared_ptr<HostFeed> feed,
+    HostRelay(int fd, int wake, std::shared_ptr<RendererShared> shared, std::shared_ptr<MemoryFeed> feed,
               base::Sender<RenderCommand> commands)
         : fd_(fd), wake_(wake), shared_(std::move(shared)), feed_(std::move(feed)), commands_(std::move(commands)) {}
     ~HostRelay() {
@@ -99,7 +73,7 @@ private:
 
     int fd_, wake_;
     std::shared_ptr<RendererShared> shared_;
-    std::shared_ptr<HostFeed> feed_;
+    std::shared_ptr<MemoryFeed> feed_;
     std::optional<base::Sender<RenderCommand>> commands_;
     wire::Splitter splitter_;
     std::optional<RendererStatus> sent_status_;
@@ -265,7 +239,7 @@ int serve_host(int fd) {
         std::uint64_t one = 1;
         [[maybe_unused]] auto r = ::write(wake, &one, sizeof(one));
     };
-    auto feed = std::make_shared<HostFeed>();
+    auto feed = std::make_shared<MemoryFeed>();
     auto [tx, rx] = base::make_channel<RenderCommand>();
     auto [end_tx, end_rx] = base::make_channel<int>();
 

@@ -133,7 +133,15 @@ std::string RenderLoop::set_up() {
 
 void RenderLoop::on_load(const fs::path& path, bool smooth) {
     engine_->load_preset(path, smooth);
-    shared_->push_event(PresetLoaded{path});
+    // This engine knows at once when a file would not load: its failure goes
+    // out with the Loaded event, in one batch, so an owner that stops reading
+    // at Loaded still sees it.
+    std::vector<PresetEvent> events{PresetLoaded{path}};
+    for (auto& f : engine_->take_failures()) {
+        base::log_warn(kLog, "milkdrop preset {} failed: {}", f.file, f.message);
+        events.push_back(PresetFailed{f.file, f.message});
+    }
+    shared_->push_events(std::move(events));
     publish_status();
 }
 

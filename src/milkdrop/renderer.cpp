@@ -31,6 +31,17 @@ void RendererShared::push_event(PresetEvent e) {
     if (notify) notify();
 }
 
+void RendererShared::push_events(std::vector<PresetEvent> batch) {
+    {
+        std::lock_guard lock(event_lock);
+        for (auto& e : batch) {
+            if (events.size() >= kMaxEvents) break;
+            events.push_back(std::move(e));
+        }
+    }
+    if (notify) notify();
+}
+
 void RendererShared::set_status(RendererStatus s) {
     {
         std::lock_guard lock(status_lock);

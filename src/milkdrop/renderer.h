@@ -142,6 +142,8 @@ struct RendererShared {
     std::function<void()> notify;
 
     void push_event(PresetEvent e);
+    /// Adds all of `batch` under one lock (while there is room).
+    void push_events(std::vector<PresetEvent> batch);
     void set_status(RendererStatus s);
     /// Swaps `frame` into the slot and returns the one it displaced.
     std::optional<RenderedFrame> publish(RenderedFrame frame);

@@ -134,7 +134,9 @@ TEST_P(Renderer, FirstFrameHasTheBorderAndTheRightSize) {
     EXPECT_FALSE(latest_frame(r, 0)) << "nothing before the first frame";
     RenderedFrame f = wait_frame(r);
     ASSERT_TRUE(f.pixels);
-    EXPECT_EQ(f.seq, 1u);
+    // Seq 1 is the first frame published; a busy machine may hand over a
+    // later one first, as frames published between two looks are skipped.
+    EXPECT_GE(f.seq, 1u);
     EXPECT_EQ(f.width, 256u);
     EXPECT_EQ(f.height, 144u);
     EXPECT_EQ(f.pixels->size(), 256u * 144u * 4u);
@@ -231,16 +233,29 @@ TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
     fs::path missing = scratch_ / "presets/gone.milk";
     send_render_command(r, cmd::LoadPreset{missing, true});
     std::vector<PresetEvent> events = wait_loaded(r, missing);
-    // The failure comes at the next tick, after its Loaded event.
+    // The failure follows its Loaded event (in the same batch with this engine).
     std::optional<PresetFailed> failed;
-    while (!failed) {
-        for (auto& e : take_preset_events(r))
-            if (auto* f = std::get_if<PresetFailed>(&e)) failed = *f;
-        if (!failed) feed_->wait_reads(feed_->reads(), 1);
+    bool loaded_first = false;
+    for (;;) {
+        for (const auto& e : events) {
+            if (auto* l = std::get_if<PresetLoaded>(&e); l && l->path == missing) loaded_first = true;
+            if (auto* f = std::get_if<PresetFailed>(&e)) {
+                EXPECT_TRUE(loaded_first);
+                failed = *f;
+            }
+        }
+        if (failed) break;
+        feed_->wait_reads(feed_->reads(), 1);
+        events = take_preset_events(r);
     }
     EXPECT_EQ(failed->path, missing.string());
     EXPECT_EQ(failed->message, "libprojectM could not load this preset");
-    EXPECT_EQ(std::get<StatusRunning>(renderer_status(r)).preset, missing);
+    // The status names the file too; it may trail the events by a message.
+    auto names_missing = [&] {
+        auto s = renderer_status(r);
+        return std::holds_alternative<StatusRunning>(s) && std::get<StatusRunning>(s).preset == missing;
+    };
+    while (!names_missing()) feed_->wait_reads(feed_->reads(), 1);
 }
 
 TEST_P(Renderer, EventListHoldsAtMost64) {
