@@ -20,6 +20,7 @@
 
 #include "base/log.h"
 #include "milkdrop/host.h"
+#include "milkdrop/host_log.h"
 #include "milkdrop/wire.h"
 
 extern char** environ;
@@ -52,6 +53,7 @@ public:
     HostClient(base::Receiver<RenderCommand> commands, RendererConfig config, std::shared_ptr<RendererShared> shared)
         : commands_(std::move(commands)), config_(std::move(config)), shared_(std::move(shared)) {}
     ~HostClient() {
+        if (log_fd_ >= 0) ::close(log_fd_);
         if (ring_) ::munmap(ring_, ring_bytes_);
         if (fd_ >= 0) ::close(fd_);
         for (int fd : fds_) ::close(fd);
@@ -64,6 +66,7 @@ private:
         out_.insert(out_.end(), bytes.begin(), bytes.end());
     }
     void flush();
+    void read_logs();
     /// False once the host hung up.
     bool read_host();
     void handle(wire::Type type, wire::Reader& r);
@@ -73,6 +76,8 @@ private:
     RendererConfig config_;
     std::shared_ptr<RendererShared> shared_;
     int fd_ = -1;
+    int log_fd_ = -1;  // the host's standard output and error
+    HostLog log_;
     pid_t pid_ = -1;
     std::deque<std::uint8_t> out_;
     wire::Splitter splitter_;
@@ -90,25 +95,63 @@ bool HostClient::spawn() {
     std::filesystem::path program = milkdrop_host_program();
     int sv[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return false;
+    int logs[2];
+    if (::pipe2(logs, O_CLOEXEC) != 0) {
+        ::close(sv[0]);
+        ::close(sv[1]);
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, sv[1], 3);
+    // The engine prints its complaints; they come back as log lines.
+    posix_spawn_file_actions_adddup2(&actions, logs[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, logs[1], 2);
     std::string parent = std::to_string(::getpid());
+    std::string level = std::to_string(int(base::log_level()));
     std::string exe = program.string();
-    char* argv[] = {exe.data(), const_cast<char*>("--socket"), const_cast<char*>("3"),
-                    const_cast<char*>("--parent"), parent.data(), nullptr};
+    char* argv[] = {exe.data(),
+                    const_cast<char*>("--socket"),
+                    const_cast<char*>("3"),
+                    const_cast<char*>("--parent"),
+                    parent.data(),
+                    const_cast<char*>("--log-level"),
+                    level.data(),
+                    nullptr};
     int rc = ::posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(sv[1]);
+    ::close(logs[1]);
     if (rc != 0) {
         ::close(sv[0]);
+        ::close(logs[0]);
         pid_ = -1;
         base::log_warn(kLog, "milkdrop host {} did not start: {}", exe, std::strerror(rc));
         return false;
     }
     fd_ = sv[0];
+    log_fd_ = logs[0];
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(log_fd_, F_SETFL, ::fcntl(log_fd_, F_GETFL) | O_NONBLOCK);
     return true;
+}
+
+void HostClient::read_logs() {
+    if (log_fd_ < 0) return;
+    char buf[8192];
+    for (;;) {
+        ssize_t n = ::read(log_fd_, buf, sizeof(buf));
+        if (n > 0) {
+            log_.feed({buf, std::size_t(n)});
+            continue;
+        }
+        if (n == 0) {
+            log_.finish();
+            ::close(log_fd_);
+            log_fd_ = -1;
+        }
+        return;
+    }
 }
 
 void HostClient::flush() {
@@ -269,9 +312,11 @@ void HostClient::run() {
         }
         if (!hung_up) flush();
 
-        pollfd p{fd_, short(POLLIN | (out_.empty() || hung_up ? 0 : POLLOUT)), 0};
-        ::poll(&p, 1, int(kPumpPeriod.count()));
+        pollfd p[2] = {{fd_, short(POLLIN | (out_.empty() || hung_up ? 0 : POLLOUT)), 0}, {log_fd_, POLLIN, 0}};
+        ::poll(p, log_fd_ >= 0 ? 2 : 1, int(kPumpPeriod.count()));
+        read_logs();
         if (!read_host()) {
+            read_logs();
             end_host(false, hung_up.has_value());
             return;
         }

@@ -228,6 +228,14 @@ TEST_P(Renderer, ResizeClampsAndTheNextFramesHaveTheNewSize) {
 }
 
 TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
+    // The warning reaches this process's log also from a host.
+    std::mutex lock;
+    std::vector<std::string> warnings;
+    base::set_log_sink([&](const base::LogRecord& rec) {
+        std::lock_guard g(lock);
+        if (rec.level == base::LogLevel::Warn && rec.target == "zyv_milkdrop::worker")
+            warnings.emplace_back(rec.text);
+    });
     MilkdropRenderer r = start(border_);
     wait_loaded(r, border_);
     fs::path missing = scratch_ / "presets/gone.milk";
@@ -256,6 +264,13 @@ TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
         return std::holds_alternative<StatusRunning>(s) && std::get<StatusRunning>(s).preset == missing;
     };
     while (!names_missing()) feed_->wait_reads(feed_->reads(), 1);
+    std::string want = "milkdrop preset " + missing.string() + " failed: libprojectM could not load this preset";
+    auto warned = [&] {
+        std::lock_guard g(lock);
+        return std::find(warnings.begin(), warnings.end(), want) != warnings.end();
+    };
+    while (!warned()) feed_->wait_reads(feed_->reads(), 1);
+    base::set_log_sink({});
 }
 
 TEST_P(Renderer, EventListHoldsAtMost64) {
