@@ -70,8 +70,9 @@ struct MilkdropRenderer::Impl {
     std::mutex join_lock;
     std::optional<std::thread> thread;
 
-    bool wait_end() {
-        auto [status, item] = end.recv_for(kStandDown);
+    bool wait_end(std::chrono::steady_clock::duration within = kStandDown) {
+        if (within < std::chrono::steady_clock::duration::zero()) within = {};
+        auto [status, item] = end.recv_for(within);
         return status == base::RecvStatus::Closed;
     }
 
@@ -159,6 +160,15 @@ void stop_renderer(const MilkdropRenderer& r) {
     if (!r.impl_) return;
     std::lock_guard lock(r.impl_->sender_lock);
     r.impl_->sender.reset();
+}
+
+bool stop_renderers_together(const std::vector<MilkdropRenderer>& renderers) {
+    for (const auto& r : renderers) stop_renderer(r);
+    auto deadline = std::chrono::steady_clock::now() + kStandDown;
+    bool all = true;
+    for (const auto& r : renderers)
+        if (r.impl_ && !r.impl_->wait_end(deadline - std::chrono::steady_clock::now())) all = false;
+    return all;
 }
 
 bool wait_renderer_stopped(const MilkdropRenderer& r) {

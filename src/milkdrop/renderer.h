@@ -165,6 +165,7 @@ private:
     friend RendererStatus renderer_status(const MilkdropRenderer&);
     friend void stop_renderer(const MilkdropRenderer&);
     friend bool wait_renderer_stopped(const MilkdropRenderer&);
+    friend bool stop_renderers_together(const std::vector<MilkdropRenderer>&);
     std::shared_ptr<Impl> impl_;
 };
 
@@ -187,6 +188,9 @@ RendererStatus renderer_status(const MilkdropRenderer& r);
 void stop_renderer(const MilkdropRenderer& r);
 /// True when the thread's body returned within 400 ms.
 bool wait_renderer_stopped(const MilkdropRenderer& r);
+/// Quit: hangs every renderer up at once and waits at most 400 ms in all
+/// (not 400 ms each); true when every one ended within that time.
+bool stop_renderers_together(const std::vector<MilkdropRenderer>& renderers);
 
 /// Texts of the renderer that tests and owners compare against.
 inline constexpr const char* kSpawnFailedText = "zyv could not start the Milkdrop render thread";

@@ -361,6 +361,28 @@ TEST(RendererHost, AKilledHostIsAFailedRenderer) {
     EXPECT_TRUE(wait_renderer_stopped(r));
 }
 
+TEST(RendererHost, AtQuitAllHangUpTogether) {
+    Scratch scratch;
+    testing::set_host_program(ZYV_MILKDROP_HOST);
+    auto feed = std::make_shared<CountingFeed>(0);
+    fs::path preset = scratch.write("border.milk", testing::kBorderPreset);
+    std::vector<MilkdropRenderer> all;
+    for (int i = 0; i < 3; ++i) {
+        RendererConfig c;
+        c.initial_preset = preset;
+        c.feed = feed;
+        all.push_back(start_renderer(std::move(c)));
+    }
+    for (const auto& r : all)
+        while (!latest_frame(r, 0)) feed->wait_reads(feed->reads(), 1);
+    send_render_command(all[1], cmd::LoadPreset{preset, false});
+    EXPECT_TRUE(stop_renderers_together(all));
+    for (const auto& r : all) {
+        EXPECT_TRUE(wait_renderer_stopped(r));
+        EXPECT_TRUE(std::holds_alternative<StatusRunning>(renderer_status(r))) << "a stop is no failure";
+    }
+}
+
 TEST(RendererHost, AHostProgramThatCannotStartIsTheSpawnFailure) {
     testing::set_host_program("/nonexistent/zyv-milkdrop-host");
     MilkdropRenderer r = start_renderer(RendererConfig{});
