@@ -427,6 +427,12 @@ public:
             row->arrangement = {{1}};
             row->row_limit = 1;
         }
+        // A slider left to the builder's unit and one counting things.
+        slider(b.add(SettingRow::Kind::Slider, "library-row-height", {}), 18, 48, 24, {});
+        if (auto* row = b.add(SettingRow::Kind::Slider, "art-visible", {})) {
+            slider(row, 1, 16, 5, {});
+            row->unit = "";
+        }
         std::vector<SettingSection> out;
         b.into(out);
         return out;
@@ -477,6 +483,46 @@ TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
     request_settings_page(panel, "Source");
     EXPECT_EQ(controller->page(), 3);
     EXPECT_TRUE(test::wait_until([&] { return test::find_named(window, "test-chips"); }));
+    delete window.data();
+}
+
+// The item whose name ends in `suffix`, searched through the item tree.
+QQuickItem* item_ending(QQuickItem* root, const QString& suffix) {
+    if (!root) return nullptr;
+    if (root->objectName().endsWith(suffix)) return root;
+    for (QQuickItem* child : root->childItems())
+        if (auto* found = item_ending(child, suffix)) return found;
+    return nullptr;
+}
+
+// The first readout a slider under `root` shows.
+QString slider_readout(QQuickItem* root) {
+    if (!root) return {};
+    const QVariant readout = root->property("readout");
+    if (readout.isValid()) return readout.toString();
+    for (QQuickItem* child : root->childItems())
+        if (auto text = slider_readout(child); !text.isEmpty()) return text;
+    return {};
+}
+
+// A slider shows pixels unless its row says otherwise; a row clearing the
+// unit (a count of covers) shows the bare number, not "5 px".
+TEST_F(PanelWindows, SliderReadoutsShowTheRowsUnitAndNoneWhenCleared) {
+    auto panel = std::make_shared<ChromePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Source", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    QString pixels, count;
+    EXPECT_TRUE(test::wait_until([&] {
+        pixels = slider_readout(item_ending(window->contentItem(), "|library-row-height"));
+        count = slider_readout(item_ending(window->contentItem(), "|art-visible"));
+        return !pixels.isEmpty() && !count.isEmpty();
+    }));
+    EXPECT_EQ(pixels, "24 px");
+    EXPECT_EQ(count, "5");
     delete window.data();
 }
 

@@ -29,6 +29,8 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
                                 std::optional<std::string> description_id) {
     SettingRow row;
     row.kind = kind;
+    // Most sliders measure pixels; one counting things clears the unit.
+    if (kind == SettingRow::Kind::Slider) row.unit = "px";
     row.label = i18n::tr(id);
     // A given description is the one shown and the one searched.
     row.description = description_id ? std::optional(i18n::tr(*description_id))

@@ -56,7 +56,7 @@ struct RowForm {
 /// One row of a section, with its live value and its setter.
 struct SettingRow {
     enum class Kind {
-        Slider,  // `min`..`max` in whole units of `unit` (empty: px)
+        Slider,  // `min`..`max` in whole units of `unit` ("px" unless set)
         Toggle,
         Choice,
         HeadRow,
@@ -84,7 +84,7 @@ struct SettingRow {
     std::vector<std::string> keywords;
     float min = 0, max = 0;  // sliders
     float value = 0;         // sliders and numbers; toggles 0 or 1; choices the value
-    std::string unit;        // sliders and numbers ("px", "%"); empty: px
+    std::string unit;        // sliders and numbers ("px", "%"); empty: none
     std::vector<SettingChoice> choices;
     std::function<void(float)> set;  // sliders, numbers, toggles (0/1), choices, alignment
     /// The header editors: the current lines and their setter, the editor's

@@ -438,7 +438,7 @@ Item {
 
     SliderScale {
         id: rowScale
-        unit: entry.unit === "%" ? "%" : " " + (entry.unit.length > 0 ? entry.unit : "px")
+        unit: entry.unit === "%" || entry.unit.length === 0 ? entry.unit : " " + entry.unit
         decimals: 0
         min: entry.min
         max: entry.max
