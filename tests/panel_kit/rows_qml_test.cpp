@@ -299,7 +299,7 @@ TEST_F(RowsQml, PatternFieldNoteAndTip) {
     EXPECT_EQ(item("plain")->property("tipTitle").toString(), "");
     auto* warn = inside(item("warn"), "pattern-note");
     EXPECT_TRUE(warn->isVisible());
-    EXPECT_EQ(color_of(warn), theme()->fixedAmber());
+    EXPECT_EQ(color_of(warn), theme()->warningText()) << "warning text that reads on either theme";
     EXPECT_EQ(color_of(inside(item("bright"), "pattern-note")), theme()->textBright());
     EXPECT_EQ(item("warn")->property("tipTitle").toString(), "%artist% %title%");
     auto* info = item("guess-pattern");

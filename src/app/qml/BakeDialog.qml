@@ -106,7 +106,7 @@ Rectangle {
                         " " + Kit.rowTexts("bake-hint-after").label
                       : view.bake.statusText
                 color: !view.bake || view.bake.statusTone <= 0 ? Theme.textMuted
-                     : view.bake.statusTone === 1 ? Theme.fixedAmber : Theme.fixedRed
+                     : view.bake.statusTone === 1 ? Theme.warningText : Theme.fixedRed
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }

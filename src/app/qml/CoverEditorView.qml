@@ -238,7 +238,7 @@ Rectangle {
                     Layout.fillWidth: true
                     visible: view.editor !== null && !view.editor.showHint
                     text: view.editor ? view.editor.statusText : ""
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                     elide: Text.ElideRight
                 }

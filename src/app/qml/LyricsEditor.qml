@@ -178,7 +178,7 @@ Rectangle {
                     objectName: "lyrics-edit-status"
                     visible: text.length > 0
                     text: view.editor ? view.editor.status : ""
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                 }
                 // The hint gives way to the buttons when the window is narrow.

@@ -261,7 +261,7 @@ Rectangle {
             Text {
                 objectName: "lyrics-blocked"
                 text: view.matcher ? view.matcher.blockedReason : ""
-                color: Theme.fixedAmber
+                color: Theme.warningText
                 font.pixelSize: Theme.fontPx * 0.75
             }
             Item { Layout.fillWidth: true }

@@ -64,7 +64,7 @@ Rectangle {
                 visible: !view.dialog || !view.dialog.savable
                 Layout.leftMargin: 92
                 text: Kit.rowTexts("playlist-create-not-savable").label
-                color: "#FBBF24"
+                color: Theme.warningText
                 font.pixelSize: Theme.fontPx * 0.85
             }
             Item { Layout.fillHeight: true }

@@ -171,7 +171,7 @@ Rectangle {
                     objectName: "rename-progress"
                     visible: view.rename !== null && view.rename.moving
                     text: view.rename ? view.rename.progressText : ""
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.85
                 }
                 Text {
@@ -179,7 +179,7 @@ Rectangle {
                     visible: view.rename !== null && !view.rename.moving && view.rename.noteTone > 0
                     Layout.fillWidth: true
                     text: view.rename ? view.rename.note : ""
-                    color: view.rename && view.rename.noteTone === 2 ? Theme.fixedRed : Theme.fixedAmber
+                    color: view.rename && view.rename.noteTone === 2 ? Theme.fixedRed : Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.85
                     elide: Text.ElideRight
                 }

@@ -77,7 +77,7 @@ Item {
     }
 
     function toneColor(tone) {
-        return tone === "warn" ? "#FBBF24" : tone === "error" ? "#F87171"
+        return tone === "warn" ? Theme.warningText : tone === "error" ? "#F87171"
              : tone === "muted" ? Theme.textMuted : Theme.textFaint
     }
 

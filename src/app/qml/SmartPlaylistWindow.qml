@@ -89,7 +89,7 @@ Rectangle {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: view.dialog ? view.dialog.warning : ""
-                    color: "#FBBF24"
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.85
                 }
                 FormRow {

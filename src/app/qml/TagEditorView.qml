@@ -422,7 +422,7 @@ Rectangle {
                         Text {
                             visible: text.length > 0
                             text: tagRow.row ? tagRow.row.conflict : ""
-                            color: Theme.fixedAmber
+                            color: Theme.warningText
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                         Text {
@@ -492,7 +492,7 @@ Rectangle {
                     Text {
                         visible: text.length > 0
                         text: view.rev >= 0 && view.editor ? view.editor.addedConflict(addedRow.index) : ""
-                        color: Theme.fixedAmber
+                        color: Theme.warningText
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                 }
@@ -916,7 +916,7 @@ Rectangle {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: view.rev >= 0 && view.editor ? view.editor.footerStatus : ""
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                 }
                 RowLayout {

@@ -332,7 +332,7 @@ Rectangle {
                     objectName: "tag-matcher-blocked"
                     Layout.fillWidth: true
                     text: view.matcher ? view.matcher.blockedReason : ""
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                     elide: Text.ElideRight
                 }

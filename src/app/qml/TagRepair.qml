@@ -224,7 +224,7 @@ Rectangle {
                         objectName: "repair-status"
                         visible: view.repair !== null && !view.repair.showHint
                         text: view.repair ? view.repair.statusText : ""
-                        color: view.repair && view.repair.repairing ? Theme.textMuted : Theme.fixedAmber
+                        color: view.repair && view.repair.repairing ? Theme.textMuted : Theme.warningText
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                     Text {

@@ -42,7 +42,7 @@ Rectangle {
                 visible: text.length > 0
                 Layout.fillWidth: true
                 text: view.titleWindow ? view.titleWindow.error : ""
-                color: Theme.fixedAmber
+                color: Theme.warningText
                 font.pixelSize: Theme.fontPx * 0.75
                 wrapMode: Text.Wrap
             }
@@ -78,7 +78,7 @@ Rectangle {
                     visible: !view.titleWindow || !view.titleWindow.savable
                     text: view.titleWindow && view.titleWindow.saving ? I18n.t("track-title-saving")
                                                                       : I18n.t("track-title-not-savable")
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                 }
                 Item { Layout.fillWidth: true }

@@ -150,7 +150,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: view.dialog ? view.dialog.warning : ""
                     elide: Text.ElideRight
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                 }
                 HintLine {

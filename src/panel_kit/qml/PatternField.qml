@@ -85,7 +85,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: visible ? field.note.text : ""
         color: !visible ? Theme.textBright
-               : field.note.tone === 2 ? Theme.fixedAmber
+               : field.note.tone === 2 ? Theme.warningText
                : field.note.tone === 1 ? Theme.textMuted : Theme.textBright
         font.pixelSize: Theme.fontPx * 0.75
         wrapMode: Text.Wrap
