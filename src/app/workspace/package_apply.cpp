@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/settings_window/shader_confirm.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/workspace.h"
@@ -72,7 +73,8 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
     core::strip_local_paths(bundle);
     if (strip_shaders) bundle = without_shaders(std::move(bundle));
 
-    const auto before = resolved_text(core::load_settings().post_shader);
+    core::PostShaderConfig previous = core::load_settings().post_shader;
+    const auto before = resolved_text(previous);
     const core::PostShaderConfig post = bundle.post_shader.value_or(core::PostShaderConfig{});
     const std::optional<core::Json> dump = primary_dump(bundle);
     // One write holds the package, its window shader and the layout the
@@ -91,11 +93,14 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
     core::set_shader_pass_config(bundle.backdrop_shader);
 
     const auto after = resolved_text(post);
-    if (confirm_window_shader && after && (!before || *before != *after))
-        base::log_info(kTarget,
-                       "workspace: the window shader of {} waits for approval; the "
-                       "approval prompt is not available yet",
+    // A window drawn through a shader it did not ask for can be hard to
+    // use: the user keeps it or goes back.
+    if (confirm_window_shader && after && (!before || *before != *after)) {
+        base::log_info(kTarget, "workspace: the window shader of {} waits for approval",
                        bundle.name);
+        settings_window::open_shader_confirm(std::move(previous),
+                                            workspace.context().now_playing_art);
+    }
 
     workspace.set_active_layout_name(std::nullopt);
     workspace.set_package_layout_names(bundle.primary_layout, bundle.mini_layout);

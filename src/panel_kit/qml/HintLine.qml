@@ -9,6 +9,8 @@ Flow {
     id: line
     property var segments: []
     property color color: Theme.textMuted
+    // The words' size; the chips keep theirs.
+    property real fontPx: Theme.fontPx
     readonly property var elements: Elements.hintElements(segments)
     readonly property real lineHeight: Math.max(words.height, chips.height + 2)
 
@@ -17,7 +19,7 @@ Flow {
 
     FontMetrics {
         id: words
-        font.pixelSize: Theme.fontPx
+        font.pixelSize: line.fontPx
     }
     FontMetrics {
         id: chips
@@ -38,7 +40,7 @@ Flow {
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.chip ? "" : modelData.text
                 color: line.color
-                font.pixelSize: Theme.fontPx
+                font.pixelSize: line.fontPx
             }
             KeyChip {
                 id: chip

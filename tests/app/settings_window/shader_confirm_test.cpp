@@ -1,0 +1,171 @@
+// The screen shader confirmation window, opened for real on the offscreen
+// platform: every way of closing it but Keep writes the shader from before
+// the first change back, a second request only raises the first window, and
+// the hint names the toggle's default chord.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "app/actions/app_actions.h"
+#include "app/app_scene.h"
+#include "app/keymap/keymap.h"
+#include "app/settings_window/shader_confirm.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
+#include "i18n/locales.h"
+#include "panel_kit/kit_test_support.h"
+
+namespace zyv::settings_window {
+namespace {
+
+const QString kTitle = QStringLiteral("zyv - Overlay Shader");
+
+std::vector<QQuickWindow*> confirm_windows() {
+    std::vector<QQuickWindow*> out;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(w);
+            quick && quick->isVisible() && quick->title() == kTitle)
+            out.push_back(quick);
+    return out;
+}
+
+core::PostShaderConfig shader(std::string source, bool enabled, bool all_windows) {
+    core::PostShaderConfig c;
+    c.source = std::move(source);
+    c.enabled = enabled;
+    c.all_windows = all_windows;
+    return c;
+}
+
+class ShaderConfirmWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        (void)core::testing::temp_home();
+        i18n::select_locale(std::string("en-CA"));
+        install_app_qml(engine);
+        app_actions::register_app_actions();
+        keymap::build_key_bindings({});
+        // What the change put in force: a shader over every window, with
+        // routes, hand-set values and the idle flag of its own.
+        now = shader("fn main() { /* new */ }", true, true);
+        now.path = "/shaders/new.wgsl";
+        now.name = "New";
+        now.run_when_idle = true;
+        now.manual = {{2, 0.5f}};
+        core::update_settings([&](core::Settings& s) { s.post_shader = now; });
+        before = shader("fn main() { /* old */ }", false, false);
+        before.path = "/shaders/old.wgsl";
+        before.name = "Old";
+    }
+    void TearDown() override {
+        for (QQuickWindow* w : confirm_windows()) w->close();
+        ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
+    }
+    QQuickItem* named(QQuickWindow* window, const char* name) {
+        return test::find_named<QQuickItem>(window, QString::fromLatin1(name));
+    }
+    void click(QQuickWindow* window, QQuickItem* item) {
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    QQmlEngine engine;
+    core::PostShaderConfig now;
+    core::PostShaderConfig before;
+};
+
+TEST_F(ShaderConfirmWindow, EveryCloseButKeepWritesTheFirstShaderBackOnce) {
+    enum class Way { Keep, Enter, Revert, Escape, WindowClose };
+    const struct {
+        Way way;
+        const char* label;
+        bool reverts;
+    } cases[] = {
+        {Way::Keep, "Keep", false},       {Way::Enter, "Enter", false},
+        {Way::Revert, "Revert", true},    {Way::Escape, "Escape", true},
+        {Way::WindowClose, "the window's close", true},
+    };
+    for (const auto& c : cases) {
+        core::update_settings([&](core::Settings& s) { s.post_shader = now; });
+        int reverted = 0;
+        int dropped = 0;
+        open_shader_confirm(before, nullptr, [&] { ++reverted; });
+        // A second replacement while it is open: the same window, and its
+        // settings and callable are dropped.
+        open_shader_confirm(shader("fn main() { /* between */ }", true, false), nullptr,
+                            [&] { ++dropped; });
+        auto open = confirm_windows();
+        ASSERT_EQ(open.size(), 1u) << c.label;
+        QQuickWindow* window = open.front();
+        EXPECT_EQ(window->size(), QSize(420, 170));
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); })) << c.label;
+        // Keys go where the focus is: the window is asked to be active on
+        // opening, and the closed one before it may still be on its way out.
+        window->requestActivate();
+        ASSERT_TRUE(test::wait_until([&] { return QGuiApplication::focusWindow() == window; }))
+            << c.label;
+        QQuickItem* view = named(window, "shader-confirm");
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(test::wait_until([&] { return view->hasActiveFocus(); })) << c.label;
+
+        switch (c.way) {
+            case Way::Keep: click(window, named(window, "shader-confirm-keep")); break;
+            case Way::Revert: click(window, named(window, "shader-confirm-revert")); break;
+            case Way::Enter: QTest::keyClick(window, Qt::Key_Return); break;
+            case Way::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
+            case Way::WindowClose: window->close(); break;
+        }
+        ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); })) << c.label;
+        // The release runs when the window's content goes, after the close.
+        ASSERT_TRUE(test::wait_until([&] { return !c.reverts || reverted > 0; })) << c.label;
+        QCoreApplication::processEvents();
+
+        const core::PostShaderConfig stored = core::load_settings().post_shader;
+        EXPECT_EQ(reverted, c.reverts ? 1 : 0) << c.label;
+        EXPECT_EQ(dropped, 0) << c.label;
+        if (!c.reverts) {
+            EXPECT_EQ(stored, now) << c.label;
+            continue;
+        }
+        EXPECT_EQ(stored.source, before.source) << c.label;
+        EXPECT_EQ(stored.path, before.path) << c.label;
+        EXPECT_EQ(stored.name, before.name) << c.label;
+        EXPECT_EQ(stored.enabled, before.enabled) << c.label;
+        // What the change set beside the shader stays.
+        EXPECT_EQ(stored.all_windows, now.all_windows) << c.label;
+        EXPECT_EQ(stored.manual, now.manual) << c.label;
+        EXPECT_EQ(stored.run_when_idle, now.run_when_idle) << c.label;
+    }
+}
+
+TEST_F(ShaderConfirmWindow, TheQuestionAndTheHintWithItsChord) {
+    open_shader_confirm(before, nullptr);
+    auto open = confirm_windows();
+    ASSERT_EQ(open.size(), 1u);
+    QQuickItem* hint = named(open.front(), "shader-confirm-hint");
+    ASSERT_TRUE(hint);
+    QStringList chips;
+    ASSERT_TRUE(test::wait_until([&] {
+        chips.clear();
+        for (QQuickItem* child : hint->childItems())
+            if (child->objectName().startsWith("hint-chip-"))
+                for (QQuickItem* chip : child->childItems())
+                    if (chip->isVisible()) chips << chip->property("text").toString();
+        return !chips.isEmpty();
+    }));
+    EXPECT_EQ(chips, QStringList{"Ctrl+Shift+X"});
+    EXPECT_EQ(named(open.front(), "shader-confirm-question")->property("text").toString(),
+              "Keep this screen shader?");
+}
+
+}  // namespace
+}  // namespace zyv::settings_window
