@@ -6,6 +6,8 @@ Rectangle {
     id: box
     property alias text: input.text
     property string placeholder
+    property alias echoMode: input.echoMode
+    readonly property alias inputFocus: input.activeFocus
     signal edited(string text)
     signal accepted()
     function takeFocus() { input.forceActiveFocus() }

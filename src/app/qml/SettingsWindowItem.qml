@@ -73,6 +73,9 @@ Item {
                        : entry.element === "pattern" ? patternRow
                        : entry.element === "field" ? fieldRow
                        : entry.element === "actions" ? actionRow
+                       : entry.element === "inputs" ? inputsRow
+                       : entry.element === "account" ? accountRow
+                       : entry.element === "notice" ? noticeBox
                        : null
     }
 
@@ -371,6 +374,98 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // A labelled row of text inputs and buttons. Typing reaches the window as
+    // "field\ntext"; Enter and leaving a field commit it. A masked input is
+    // never given its text back: it shows whether a secret is stored.
+    Component {
+        id: inputsRow
+        Column {
+            spacing: 2
+            SettingRow {
+                width: parent.width
+                label: entry.label
+                description: entry.description === undefined || entry.description === null
+                             ? undefined : entry.description
+                Row {
+                    spacing: 8
+                    // By count: a rebuild while typing keeps the inputs.
+                    Repeater {
+                        model: entry.extra.inputs !== undefined ? entry.extra.inputs.length : 0
+                        LineInput {
+                            id: input
+                            required property int index
+                            readonly property var spec: (entry.extra && entry.extra.inputs
+                                                         && entry.extra.inputs[index]) || ({})
+                            objectName: "input:" + (spec.id || "")
+                            width: spec.width || 240
+                            echoMode: spec.masked ? TextInput.Password : TextInput.Normal
+                            placeholder: spec.stored ? "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"
+                                                     : (spec.placeholder || "")
+                            Component.onCompleted: text = spec.text || ""
+                            onEdited: (t) => entry.settings.setText(entry.itemKey, spec.id + "\n" + t)
+                            onAccepted: entry.settings.press(entry.itemKey, "commit:" + spec.id)
+                            onInputFocusChanged: if (!inputFocus)
+                                entry.settings.press(entry.itemKey, "commit:" + spec.id)
+                        }
+                    }
+                    Repeater {
+                        model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
+                        SmallButton {
+                            required property var modelData
+                            anchors.verticalCenter: parent.verticalCenter
+                            label: modelData.label
+                            icon: modelData.icon
+                            disabled: !modelData.enabled
+                            opacity: modelData.dimmed === true ? 0.5 : 1
+                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        }
+                    }
+                }
+            }
+            Text {
+                objectName: "input-note"
+                width: parent.width
+                visible: entry.extra.note !== undefined
+                text: visible ? entry.extra.note : ""
+                wrapMode: Text.Wrap
+                color: entry.toneColor(entry.extra.noteTone)
+                font.pixelSize: entry.small
+            }
+        }
+    }
+
+    // A service's status and its one button; a dimmed button still acts.
+    Component {
+        id: accountRow
+        RowLayout {
+            spacing: 8
+            Text {
+                objectName: "account-status"
+                Layout.fillWidth: true
+                text: entry.label
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            SmallButton {
+                label: entry.extra.button.label
+                icon: entry.extra.button.icon
+                opacity: entry.extra.button.dimmed ? 0.5 : 1
+                onActivated: entry.settings.press(entry.itemKey, "account")
+            }
+        }
+    }
+
+    Component {
+        id: noticeBox
+        Callout {
+            objectName: "notice"
+            tone: entry.extra.tone
+            title: entry.extra.title
+            lines: entry.extra.lines
         }
     }
 

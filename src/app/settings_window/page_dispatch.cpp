@@ -5,7 +5,9 @@
 
 #include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
+#include "app/settings_window/integrations_page.h"
 #include "app/settings_window/library_page.h"
+#include "app/settings_window/providers_page.h"
 #include "app/settings_window/storage_page.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -69,6 +71,8 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::Application: application_page(w, search, out); break;
         case SettingsPage::Appearance: appearance_page(w, search, out); break;
         case SettingsPage::Development: development_page(out, search); break;
+        case SettingsPage::Integrations: integrations_page(w, search, out); break;
+        case SettingsPage::Providers: providers_page(w, search, out); break;
         default: not_built(out, search); break;
     }
     return out;

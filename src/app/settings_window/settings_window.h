@@ -23,9 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_window/integrations_rows.h"
 #include "app/settings_window/page_table.h"
 #include "app/settings_window/storage_measure.h"
 #include "app/settings_window/window_items.h"
+#include "core/settings/services.h"
 #include "core/settings/workspace.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
@@ -126,6 +128,16 @@ struct SettingsRecord {
     /// The listening history as last measured: all listens and the imported
     /// ones; none until a measurement finished.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> listen_counts;
+
+    // Integrations page: the last ffmpeg test (forgotten when the program
+    // folders change), whether one runs, and whether the window follows the
+    // account services yet.
+    std::optional<FfmpegVerdict> ffmpeg_verdict;
+    bool ffmpeg_testing = false;
+    bool accounts_watched = false;
+
+    /// Providers page: the window's copy of the providers record, read once.
+    std::optional<core::Providers> providers;
 };
 
 /// A page's rows, and what the window's own elements show and do.

@@ -9,6 +9,7 @@
 #include "app/keymap/keymap.h"
 #include "app/preset_sources/kind_presets.h"
 #include "app/quick_play/quick_play_target.h"
+#include "app/settings_window/integrations_page.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tools/about/about_window.h"
 #include "app/tools/console/console_window.h"
@@ -44,6 +45,7 @@ void register_app_action_handlers() {
     eq_window::install_eq_window_target();
     tools::tasks::install_tasks_window();
     settings_window::install_settings_window_target();
+    settings_window::install_integration_targets();
     tools::console::install_console_window();
     tools::go_to::install_go_to_target();
     tools::about::install_about_window();

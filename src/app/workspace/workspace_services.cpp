@@ -154,6 +154,9 @@ WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std:
     context_.cues = parts_->cues;
     context_.history = parts_->history;
     context_.lastfm = parts_->scrobbler;
+    context_.listenbrainz = parts_->listenbrainz;
+    context_.librefm = parts_->librefm;
+    context_.discord = parts_->discord;
     context_.thumbs = parts_->thumbs;
     context_.radio = parts_->radio;
     context_.portraits = parts_->portraits;

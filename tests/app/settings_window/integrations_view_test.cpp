@@ -1,0 +1,120 @@
+// The Integrations page's own elements on a real display: a service's status
+// with its button, a masked input that is never handed its secret and keeps
+// what is typed across the rebuilds its typing causes, and the inputs of one
+// row side by side.
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/settings_window/settings_window.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "panel_kit/kit.h"
+#include "playback/broadcast/broadcast.h"
+#include "services/lastfm/scrobbler.h"
+#include "ui_test_support.h"
+
+namespace zyv::settings_window {
+namespace {
+
+QQuickItem* find(QObject* root, const QString& name) {
+    if (auto* w = qobject_cast<QQuickWindow*>(root)) root = w->contentItem();
+    if (root->objectName() == name) return qobject_cast<QQuickItem*>(root);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (auto* child : item->childItems())
+            if (auto* f = find(child, name)) return f;
+    return nullptr;
+}
+
+QQuickItem* find_input(QQuickItem* root) {
+    if (root->inherits("QQuickTextInput")) return root;
+    for (auto* child : root->childItems())
+        if (auto* f = find_input(child)) return f;
+    return nullptr;
+}
+
+bool wait_for(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 10000);
+}
+
+class IntegrationsView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        core::update_settings([](core::Settings& s) {
+            s.broadcast = core::BroadcastSettings{};
+            s.broadcast.enabled = true;
+            s.accounts.lastfm.sessions.clear();
+        });
+        playback::broadcast::broadcast_start(core::load_settings().broadcast);  // no host: idle
+        services::ScrobblerEnv env;
+        env.open_browser = [](const std::string&) {};
+        scrobbler = std::make_unique<services::Scrobbler>(std::move(env));
+        panel_api::PanelContext context;
+        context.lastfm = scrobbler.get();
+        panel_kit::install_kit(engine);
+        controller = std::make_unique<SettingsWindow>(context, WindowSeams{});
+        controller->selectPage(int(SettingsPage::Integrations));
+        engine.rootContext()->setContextProperty("controller", controller.get());
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+            "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+            "Window { width: 900; height: 1400; color: Theme.bgRoot\n"
+            "SettingsWindowView { settings: controller } }",
+            QUrl("qrc:/zyv-test/Integrations.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_FALSE(test::grab_first_frame(window.get()).isNull());
+    }
+    void TearDown() override {
+        window.reset();
+        controller.reset();
+        playback::broadcast::broadcast_start(std::nullopt);
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<services::Scrobbler> scrobbler;
+    std::unique_ptr<SettingsWindow> controller;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(IntegrationsView, AccountStatusAndAMaskedInputThatKeepsWhatIsTyped) {
+    QQuickItem* status = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (status = find(window.get(), "account-status")); }));
+    EXPECT_EQ(status->property("text").toString(), "Not connected");
+    EXPECT_TRUE(find(window.get(), "Connect:icons/external-link.svg"));
+
+    QQuickItem* box = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (box = find(window.get(), "input:broadcast-password")); }));
+    QQuickItem* host = find(window.get(), "input:broadcast-user");
+    ASSERT_TRUE(host);
+    // Side by side in one row.
+    EXPECT_DOUBLE_EQ(host->mapToScene({}).y(), box->mapToScene({}).y());
+    EXPECT_LT(host->mapToScene({}).x(), box->mapToScene({}).x());
+    QQuickItem* input = find_input(box);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->property("echoMode").toInt(), 2);  // TextInput.Password
+    input->forceActiveFocus();
+    for (char c : std::string("s3cret-typed")) QTest::keyClick(window.get(), c);
+    ASSERT_TRUE(wait_for(
+        [&] { return core::load_settings().broadcast.password == "s3cret-typed"; }));
+    EXPECT_EQ(input->property("text").toString(), "s3cret-typed");
+    EXPECT_TRUE(controller->record().broadcast_changed);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(wait_for([&] { return !controller->record().broadcast_changed; }));
+}
+
+}  // namespace
+}  // namespace zyv::settings_window
