@@ -76,6 +76,15 @@ Item {
                        : entry.element === "inputs" ? inputsRow
                        : entry.element === "account" ? accountRow
                        : entry.element === "notice" ? noticeBox
+                       : entry.element === "select" ? selectRow
+                       : entry.element === "callout" ? calloutRow
+                       : entry.element === "slider" ? sliderRow
+                       : entry.element === "switch" ? switchRow
+                       : entry.element === "transport" ? transportRow
+                       : entry.element === "station" ? stationRow
+                       : entry.element === "station-form" ? stationForm
+                       : entry.element === "pattern-field" ? patternFieldRow
+                       : entry.element === "text-row" ? textRow
                        : null
     }
 
@@ -348,6 +357,248 @@ Item {
         }
     }
 
+    // A labelled drop-down: the current choice, its options from the
+    // controller's menu, and any buttons beside it (Rescan).
+    Component {
+        id: selectRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            Row {
+                spacing: 6
+                SelectField {
+                    id: select
+                    objectName: entry.extra.selectId
+                    label: entry.extra.current
+                    opacity: entry.extra.enabled ? 1 : 0.5
+                    selected: selectMenu.opened
+                    onPressed: {
+                        if (!entry.extra.enabled) return
+                        selectMenu.model = entry.settings.menuFor(entry.itemKey, "select")
+                        const at = select.mapToItem(entry, 0, select.height + 2)
+                        selectMenu.x = at.x
+                        selectMenu.y = at.y
+                        selectMenu.open()
+                    }
+                }
+                Repeater {
+                    model: entry.extra.buttons.slice(1)
+                    SmallButton {
+                        required property var modelData
+                        objectName: modelData.id
+                        label: modelData.label
+                        icon: modelData.icon
+                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    // A status report in one of the kit's four tones.
+    Component {
+        id: calloutRow
+        Callout {
+            objectName: "callout:" + entry.itemKey.split("|").pop()
+            tone: entry.extra.tone
+            title: entry.extra.title
+            lines: entry.extra.lines
+        }
+    }
+
+    // A labelled slider with the row's own fraction digits and unit.
+    Component {
+        id: sliderRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            SliderScale {
+                id: fineScale
+                unit: entry.extra.unit
+                decimals: entry.extra.decimals
+                min: entry.min
+                max: entry.max
+            }
+            ScaleSliderRow {
+                objectName: "slider"
+                width: 220
+                scale: fineScale
+                edit: entry.edit
+                value: entry.value
+                onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+            }
+        }
+    }
+
+    // A labelled switch, dimmed and inert while it cannot be used.
+    Component {
+        id: switchRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            Toggle {
+                on: entry.extra.on
+                opacity: entry.extra.operable ? 1 : 0.5
+                enabled: entry.extra.operable
+                onActivated: if (entry.extra.operable)
+                                 entry.settings.setValue(entry.itemKey, on ? 0 : 1)
+            }
+        }
+    }
+
+    Component {
+        id: transportRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            Row {
+                spacing: 4
+                Repeater {
+                    model: entry.extra.buttons
+                    IconButton {
+                        required property var modelData
+                        objectName: "transport-" + modelData.id
+                        icon: modelData.icon
+                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    // One saved station: its name (or address) over its address, and remove.
+    Component {
+        id: stationRow
+        Rectangle {
+            implicitHeight: stationLines.implicitHeight + 12
+            radius: 6
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.border
+            ColumnLayout {
+                id: stationLines
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 48
+                spacing: 2
+                Text {
+                    objectName: "station-name"
+                    Layout.fillWidth: true
+                    text: entry.label
+                    elide: Text.ElideRight
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Text {
+                    objectName: "station-url"
+                    Layout.fillWidth: true
+                    text: entry.extra.url
+                    elide: Text.ElideMiddle
+                    color: Theme.textMuted
+                    font.pixelSize: entry.small
+                }
+            }
+            IconButton {
+                objectName: "remove-station"
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "icons/close.svg"
+                onActivated: entry.settings.press(entry.itemKey, "remove")
+            }
+        }
+    }
+
+    // The add form: address, name and Add; Enter in either field adds.
+    Component {
+        id: stationForm
+        RowLayout {
+            spacing: 8
+            LineInput {
+                id: stationUrl
+                objectName: "field:" + entry.extra.urlField
+                Layout.fillWidth: true
+                width: 200
+                placeholder: entry.extra.urlPlaceholder
+                text: entry.extra.url
+                onEdited: (t) => entry.settings.setField(entry.extra.urlField, t)
+                onAccepted: entry.settings.press(entry.itemKey, "submit")
+                property string kept: entry.extra.url
+                onKeptChanged: if (text !== kept) text = kept
+            }
+            LineInput {
+                id: stationName
+                objectName: "field:" + entry.extra.nameField
+                Layout.preferredWidth: 180
+                width: 180
+                placeholder: entry.extra.namePlaceholder
+                text: entry.extra.name
+                onEdited: (t) => entry.settings.setField(entry.extra.nameField, t)
+                onAccepted: entry.settings.press(entry.itemKey, "submit")
+                property string kept: entry.extra.name
+                onKeptChanged: if (text !== kept) text = kept
+            }
+            SmallButton {
+                objectName: "add-station"
+                label: entry.extra.button.label
+                icon: entry.extra.button.icon
+                disabled: !entry.extra.button.enabled
+                opacity: disabled ? 0.5 : 1
+                onActivated: if (!disabled) entry.settings.press(entry.itemKey, "add")
+            }
+        }
+    }
+
+    // A labelled text field, the input under the label and its description.
+    Component {
+        id: textRow
+        ColumnLayout {
+            spacing: 4
+            SettingRow {
+                Layout.fillWidth: true
+                label: entry.label
+                description: entry.description === undefined ? undefined : entry.description
+            }
+            LineInput {
+                objectName: "field:" + entry.itemKey.split("|").pop()
+                Layout.fillWidth: true
+                placeholder: entry.extra.placeholder
+                text: entry.text
+                onEdited: (t) => entry.settings.setText(entry.itemKey, t)
+                property string kept: entry.text
+                onKeptChanged: if (text !== kept) text = kept
+            }
+        }
+    }
+
+    // A labelled %placeholder% pattern with its preview or error below.
+    Component {
+        id: patternFieldRow
+        ColumnLayout {
+            spacing: 4
+            SettingRow {
+                Layout.fillWidth: true
+                label: entry.label
+                description: entry.description === undefined ? undefined : entry.description
+            }
+            PatternField {
+                id: pattern
+                Layout.fillWidth: true
+                fieldId: entry.extra.fieldId
+                placeholders: entry.extra.placeholders
+                help: entry.extra.help
+                note: ({tone: entry.extra.noteTone, text: entry.extra.note})
+                text: entry.text
+                property string kept: entry.text
+                onKeptChanged: if (pattern.text !== kept) pattern.text = kept
+                Connections {
+                    target: pattern.input
+                    function onTextEdited() { entry.settings.setText(entry.itemKey, pattern.text) }
+                }
+            }
+        }
+    }
+
     Component {
         id: actionRow
         Flow {
@@ -472,5 +723,9 @@ Item {
     PopupMenu {
         id: addMenu
         objectName: "dropdown-menu:add-source"
+    }
+    PopupMenu {
+        id: selectMenu
+        objectName: "dropdown-menu:" + (entry.extra.selectId !== undefined ? entry.extra.selectId : "")
     }
 }

@@ -330,7 +330,10 @@ void refresh_pass_figures(SettingsWindow& w) {
     if (auto* library = w.context().library.data()) {
         r.acoustic_coverage = library->catalog_embedding_coverage(r.acoustic_model);
         r.tempo_coverage = library->catalog_tempo_coverage();
+        r.replaygain_coverage = library->catalog_replaygain_coverage();
     }
+    r.replaygain_workers = std::max<std::uint64_t>(1, settings.replaygain_workers);
+    r.replaygain_pace = settings.session.replaygain_pace;
     passes_running(w);
 }
 
@@ -340,7 +343,8 @@ bool passes_running(SettingsWindow& w) {
     r.acoustic_running = slots.running(PassKind::acoustic);
     r.tempo_running = slots.running(PassKind::tempo);
     r.dictionary_running = bool(services::passes::running_dictionary_download());
-    return r.acoustic_running || r.tempo_running || r.dictionary_running;
+    r.replaygain_running = slots.running(PassKind::replaygain);
+    return r.acoustic_running || r.tempo_running || r.dictionary_running || r.replaygain_running;
 }
 
 std::string estimate_suffix(std::uint64_t workers, std::uint64_t count, float pace) {

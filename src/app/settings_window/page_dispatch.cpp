@@ -5,9 +5,11 @@
 
 #include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
+#include "app/settings_window/audio_page.h"
 #include "app/settings_window/integrations_page.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/providers_page.h"
+#include "app/settings_window/radio_page.h"
 #include "app/settings_window/storage_page.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -73,6 +75,8 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::Development: development_page(out, search); break;
         case SettingsPage::Integrations: integrations_page(w, search, out); break;
         case SettingsPage::Providers: providers_page(w, search, out); break;
+        case SettingsPage::Audio: audio_page(w, search, out); break;
+        case SettingsPage::Radio: radio_page(w, search, out); break;
         default: not_built(out, search); break;
     }
     return out;

@@ -8,10 +8,12 @@
 
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/settings_window/application_page.h"
+#include "app/settings_window/audio_page.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_dispatch.h"
+#include "app/settings_window/radio_page.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
@@ -46,6 +48,9 @@ WindowSeams desktop_seams() {
     WindowSeams s;
     s.pick_folder = [](WindowSeams::PathAnswer answer) {
         panel_api::pick_folder(std::move(answer));
+    };
+    s.pick_file = [](WindowSeams::PathAnswer answer) {
+        panel_api::pick_file_to_open(std::move(answer));
     };
     s.open_path = [](const std::filesystem::path& path) {
         if (const auto& open = panel_api::desktop_ops().open_file) open(path);
@@ -99,13 +104,17 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     if (auto* library = context_.library.data())
         QObject::connect(library, &services::Library::changed, this, [this] {
             refresh_folder_stats();
-            if (auto* lib = context_.library.data())
+            if (auto* lib = context_.library.data()) {
                 record_.tempo_coverage = lib->catalog_tempo_coverage();
+                record_.replaygain_coverage = lib->catalog_replaygain_coverage();
+            }
             if (record_.page == SettingsPage::Storage) start_storage_measure();
             rebuild();
         });
     refresh_folder_stats();
     refresh_analysis_counts();
+    init_audio_page(*this);
+    init_radio_page(*this);
     rebuild();
 }
 
@@ -297,9 +306,11 @@ void SettingsWindow::watch_passes() {
         watcher_->setInterval(250);
         QObject::connect(watcher_, &QTimer::timeout, this, [this] {
             // A pass that ended changed what it covered.
-            const bool before = record_.acoustic_running || record_.tempo_running;
+            const bool before =
+                record_.acoustic_running || record_.tempo_running || record_.replaygain_running;
             if (!passes_running(*this)) watcher_->stop();
-            if (before && !(record_.acoustic_running || record_.tempo_running))
+            if (before &&
+                !(record_.acoustic_running || record_.tempo_running || record_.replaygain_running))
                 refresh_pass_figures(*this);
             rebuild();
         });
@@ -385,6 +396,11 @@ void SettingsWindow::setSplit(const QString& key, bool split) {
     if (!it || !it->row.set_split) return;
     auto set = it->row.set_split;
     set(split);
+    rebuild();
+}
+
+void SettingsWindow::setField(const QString& field, const QString& text) {
+    record_.fields[field.toStdString()] = text.toStdString();
     rebuild();
 }
 

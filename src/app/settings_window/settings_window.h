@@ -37,11 +37,28 @@
 class QQuickWindow;
 class QTimer;
 
+namespace zyv::services::capture {
+class Capture;
+}
+
 namespace zyv::pass_prompt {
 class PassPromptController;
 }
 
 namespace zyv::settings_window {
+
+/// One device of the Output section's list: the name stored and handed to
+/// the engine, and the label shown.
+struct OutputDeviceOption {
+    std::string name, label;
+    bool operator==(const OutputDeviceOption&) const = default;
+};
+
+/// One saved station as the Radio page lists it.
+struct StationRow {
+    std::string url, name, genre;
+    bool operator==(const StationRow&) const = default;
+};
 
 /// What the window asks of the desktop; tests put their own here.
 struct WindowSeams {
@@ -60,6 +77,13 @@ struct WindowSeams {
     /// The pass prompt of a library pass (`option`: the tempo pass over the
     /// refused tracks); empty: the window's own prompt.
     std::function<void(services::passes::PassKind kind, bool option)> open_pass_prompt;
+    /// The file picker (one file), answered like the folder picker.
+    std::function<void(PathAnswer)> pick_file;
+    /// The audio devices of a mode (ALSA cards when exclusive); empty: the
+    /// playback output's own list.
+    std::function<std::vector<OutputDeviceOption>(bool exclusive)> list_devices;
+    /// The capture service; empty or null: none runs.
+    std::function<services::capture::Capture*()> capture;
 };
 
 /// The seams of a real window.
@@ -124,6 +148,22 @@ struct SettingsRecord {
     // was asked for meanwhile.
     std::optional<StorageSnapshot> storage;
     bool storage_measuring = false, storage_again = false;
+
+    // Audio page: the output mode the page shows and that mode's devices.
+    bool output_exclusive = false;
+    std::vector<OutputDeviceOption> output_devices;
+    // Its ReplayGain figures: the coverage, workers and pace of the pass.
+    services::ReplayGainCoverage replaygain_coverage;
+    std::uint64_t replaygain_workers = 1;
+    float replaygain_pace = 0;
+    bool replaygain_running = false;
+
+    // Radio page: the saved stations, whether a stream check runs, the note
+    // under the add form, and the capture folder as the page shows it.
+    std::vector<StationRow> stations;
+    bool station_checking = false;
+    std::optional<std::string> station_note;
+    std::filesystem::path capture_folder;
 
     /// The listening history as last measured: all listens and the imported
     /// ones; none until a measurement finished.
@@ -225,6 +265,8 @@ public:
     Q_INVOKABLE void toggleScope() { toggle_scope(); }
     Q_INVOKABLE void setValue(const QString& key, double value);
     Q_INVOKABLE void setText(const QString& key, const QString& text);
+    /// The text of one of the window's own fields (`fields`), by field id.
+    Q_INVOKABLE void setField(const QString& field, const QString& text);
     /// Enter in a field, or a button of an element.
     Q_INVOKABLE void press(const QString& key, const QString& button);
     Q_INVOKABLE void reset(const QString& key);

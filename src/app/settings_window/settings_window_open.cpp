@@ -10,6 +10,7 @@
 #include "app/actions/action_targets.h"
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/duplicates/duplicates_window.h"
+#include "app/settings_window/radio_page.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tags/repair/tag_repair.h"
 #include "app/workspace/workspace.h"
@@ -87,6 +88,10 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
     seams.open_tag_repair = [library] { tags::repair::open_tag_repair_window(library); };
     seams.open_duplicates = [context] { duplicates::open_duplicates_window(context); };
     seams.open_bake = [library] { open_bake_window(library); };
+    seams.capture = []() -> services::capture::Capture* {
+        auto* services = workspace::current_workspace_services();
+        return services ? services->capture() : nullptr;
+    };
     auto* controller = new SettingsWindow(context, std::move(seams));
     panel_api::ChildWindowRequest request;
     request.title = controller->title().toStdString();
@@ -101,6 +106,7 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
 }
 
 void install_settings_window_target() {
+    install_capture_target();
     app_actions::install_action_target("zyv::OpenSettings", [](workspace::Workspace* w) {
         open_settings_window(w ? w->context() : workspace::ensure_workspace_services().context());
     });

@@ -148,6 +148,10 @@ services::DiscordPresence* WorkspaceServices::discord_presence() const {
     return parts_->discord.data();
 }
 
+services::capture::Capture* WorkspaceServices::capture() const {
+    return parts_->capture ? &parts_->capture->capture() : nullptr;
+}
+
 WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     context_.library = parts_->catalogue;
     context_.player = parts_->player;

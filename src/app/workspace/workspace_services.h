@@ -18,6 +18,10 @@ class Scrobbler;
 class DiscordPresence;
 }
 
+namespace zyv::services::capture {
+class Capture;
+}
+
 namespace zyv::workspace {
 
 /// The services of the process, made once: two engines would fight over one
@@ -35,6 +39,8 @@ public:
     services::Scrobbler* scrobbler() const;
     /// The Discord presence, whose `reload` follows its settings; null as above.
     services::DiscordPresence* discord_presence() const;
+    /// The station capture; null once the services are going.
+    services::capture::Capture* capture() const;
 
     struct Parts;
     explicit WorkspaceServices(std::unique_ptr<Parts> parts);

@@ -19,6 +19,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit.h"
+#include "playback/streams/icy.h"
 #include "ui_test_support.h"
 
 namespace zyv::settings_window {
@@ -126,6 +127,49 @@ TEST_F(SettingsWindowView, TheConfirmationLayerCancelsOnEscapeAndTakesNoShift) {
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_TRUE(wait_for([&] { return !layer->isVisible(); }));
     EXPECT_FALSE(controller->record().confirm);
+}
+
+TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
+    controller->selectPage(int(SettingsPage::Audio));
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(wait_for([&] {
+        return find(page, "callout:output-status") && find(page, "output-rate") &&
+               find(page, "transport-play");
+    }));
+    // Shared mode: the rate select opens no menu.
+    QQuickItem* rate = find(page, "output-rate");
+    ASSERT_TRUE(wait_for([&] { return rate->isVisible() && rate->opacity() < 1; }));
+    controller->setValue(
+        [&] {
+            for (const auto& it : controller->shown().items())
+                if (it.row.id == "settings-audio-exclusive-mode") return it.key;
+            return QString();
+        }(),
+        1);
+    ASSERT_TRUE(wait_for([&] {
+        rate = find(page, "output-rate");
+        return rate && rate->isVisible() && rate->opacity() == 1;
+    }));
+    // The field may lie below the fold: its press is what a click sends.
+    QMetaObject::invokeMethod(rate, "pressed");
+    QObject* menu = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        for (QQuickItem* up = rate; up && !menu; up = up->parentItem())
+            menu = up->findChild<QObject*>("dropdown-menu:output-rate");
+        return menu && menu->property("opened").toBool();
+    }));
+    QMetaObject::invokeMethod(menu, "close");
+
+    core::update_settings([](core::Settings& s) { s.capture.enabled = true; });
+    playback::streams::set_capture_streams_enabled(true);
+    controller->selectPage(int(SettingsPage::Radio));
+    ASSERT_TRUE(wait_for([&] {
+        return find(page, "field:settings-sources-stations-url-placeholder") &&
+               find(page, "add-station") && find(page, "capture-pattern");
+    }));
+    playback::streams::set_capture_streams_enabled(false);
+    core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The settings window open on its Audio page while the player notifies
+// every 16 ms with nothing the page shows changed: the page's look at the
+// player, against one copy of transport_snapshot() and output_status(),
+// the least any observer of those notices does.
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "app/settings_window/settings_window.h"
+#include "services/player/player.h"
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    using Clock = std::chrono::steady_clock;
+    char home[] = "/tmp/zyv-bench-settings-audio-XXXXXX";
+    if (!mkdtemp(home)) return 2;
+    const fs::path dir = home;
+    setenv("HOME", home, 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int result = 0;
+    {
+        QGuiApplication app(argc, argv);
+        zyv::services::PlayerEnv env;
+        env.library_db = dir / "library.db";
+        zyv::services::Player player(std::move(env));
+        zyv::panel_api::PanelContext context;
+        context.player = &player;
+        zyv::settings_window::WindowSeams seams;
+        seams.list_devices = [](bool) {
+            return std::vector<zyv::settings_window::OutputDeviceOption>{{"hw:0,0", "Card 0"}};
+        };
+        zyv::settings_window::SettingsWindow window(context, seams);
+        window.selectPage(int(zyv::settings_window::SettingsPage::Audio));
+
+        constexpr int kRounds = 20000;
+        const auto rebuilt_before = window.shown().rowCount();
+        auto t0 = Clock::now();
+        for (int i = 0; i < kRounds; ++i) Q_EMIT player.changed();
+        const double notify_ns =
+            std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / kRounds;
+        std::size_t sink = 0;
+        t0 = Clock::now();
+        for (int i = 0; i < kRounds; ++i) {
+            const auto snapshot = player.transport_snapshot();
+            const auto status = player.output_status();
+            sink += snapshot.playing + (status ? 1 : 0);
+        }
+        const double copy_ns =
+            std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / kRounds;
+        std::printf("settings_audio/player-notify: %.0f ns ratio %.3f vs snapshot-copy\n", notify_ns,
+                    notify_ns / std::max(copy_ns, 1.0));
+        if (window.shown().rowCount() != rebuilt_before || sink > std::size_t(kRounds)) result = 1;
+    }
+    if (std::strncmp(home, "/tmp/zyv-bench-settings-audio-", 30) == 0) {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    return result;
+}
