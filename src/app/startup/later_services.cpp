@@ -14,6 +14,9 @@
 #include "app/tools/about/about_window.h"
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
+#include "app/tools/health/health_window.h"
+#include "app/tools/signals/signals_window.h"
+#include "app/tools/stats/stats_window.h"
 #include "app/tools/tasks/tasks_window.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
@@ -49,6 +52,9 @@ void register_app_action_handlers() {
     tools::console::install_console_window();
     tools::go_to::install_go_to_target();
     tools::about::install_about_window();
+    tools::health::install_health_window();
+    tools::stats::install_stats_window();
+    tools::signals_window::install_signals_window();
 }
 void bind_keys() {
     keymap::init();

@@ -29,6 +29,9 @@
 #include "app/tags/rename/rename_window.h"
 #include "app/tasks/task_registry.h"
 #include "app/tools/console/console_window.h"
+#include "app/tools/health/health_window.h"
+#include "app/tools/signals/signals_window.h"
+#include "app/tools/stats/stats_window.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
@@ -123,10 +126,24 @@ panel_api::AppCallbacks app_openers() {
         const WorkspaceServices* services = current_workspace_services();
         eq_window::open_eq_window(services ? services->context().player : nullptr);
     };
-    t.open_stats_window = [](PanelContext) { not_yet(13); };
-    t.open_health_window = [](PanelContext) { not_yet(14); };
+    t.open_stats_window = [](PanelContext context) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context = std::move(context)] { tools::stats::open_stats_window(context); },
+            Qt::QueuedConnection);
+    };
+    t.open_health_window = [](PanelContext context) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context = std::move(context)] { tools::health::open_health_window(context); },
+            Qt::QueuedConnection);
+    };
     t.open_station_directory = [](PanelContext) { not_yet(15); };
-    t.open_signals_window = [] { not_yet(16); };
+    t.open_signals_window = [] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { tools::signals_window::open_signals_window(); },
+            Qt::QueuedConnection);
+    };
     t.open_shader_editor = [](PanelContext, core::Json) { not_yet(17); };
     // Runs after the asking event is handled; the pick handler waits in the
     // task for the MilkDrop picker window, which does not exist yet.

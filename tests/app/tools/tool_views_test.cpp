@@ -16,13 +16,18 @@
 #include "app/app_scene.h"
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
+#include "app/tools/health/health_window.h"
+#include "app/tools/signals/signals_window.h"
+#include "app/tools/stats/stats_window.h"
 #include "app/tools/tasks/tasks_window.h"
 #include "base/log.h"
 #include "core/logging/logger.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "library/projection/fixture.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_api/signals/signals_host.h"
 #include "services/passes/pass_status.h"
 
 namespace zyv::tools {
@@ -166,6 +171,142 @@ TEST_F(ToolViews, OpenersTakeASavedSizeOnlyWhenItReachesTheMinimumAndOpenOneWind
         ASSERT_TRUE(test::wait_until([&] {
             return windows_titled(QString::fromLatin1(c.title)).empty();
         })) << "a closed child window goes";
+    }
+}
+
+TEST_F(ToolViews, TheHealthPageShowsTheRingRowsAndTilesAndDrills) {
+    std::vector<search::SearchSeed> seeds;
+    search::set_search_window_opener(
+        [&](const panel_api::PanelContext&, search::SearchSeed seed) { seeds.push_back(seed); });
+    auto projection = std::make_shared<const library::Projection>(library::testing::make_projection(
+        {{.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001},
+         {.id = 2, .title = "b", .artist = "x", .album = "y", .year = 2001}}));
+    health::HealthWindow controller({}, {[projection] { return projection; }, {}, ""});
+    ASSERT_TRUE(test::wait_until([&] { return controller.refreshes() > 0 && !controller.polling(); }));
+    show("HealthView", "health", &controller);
+    EXPECT_EQ(named("health-ring-percent")->property("text").toString(), "0%");
+    EXPECT_EQ(named("health-overview-complete")->property("text").toString(),
+              "0 of 2 tracks fully tagged");
+    QQuickItem* genre_row = named("health-check-genre");
+    ASSERT_TRUE(genre_row);
+    EXPECT_EQ(named(genre_row, "health-check-text")->property("text").toString(), "2 missing");
+    EXPECT_EQ(named(genre_row, "health-check-fill")->width(), 0);
+    QQuickItem* title_row = named("health-check-title");
+    EXPECT_EQ(named(title_row, "health-check-text")->property("text").toString(), "Nothing missing");
+    EXPECT_EQ(named(title_row, "health-check-fill")->width(),
+              named(title_row, "health-check-bar")->width());
+    // 640 px wide: two columns, so the four Tagging tiles make two rows.
+    EXPECT_EQ(controller.columns(), 2);
+    QQuickItem* tags = named("health-section-tags");
+    ASSERT_TRUE(tags);
+    QQuickItem* genre = named(tags, "health-tile-genre");
+    ASSERT_TRUE(genre);
+    EXPECT_EQ(named(genre, "health-tile-value")->property("text").toString(), "2");
+    ASSERT_TRUE(named(genre, "health-tag-genres"));
+    QQuickItem* art = named("health-tile-art");
+    EXPECT_EQ(named(art, "health-tile-value")->property("text").toString(), "-");
+    press(named(genre, "health-genre"));
+    press(genre_row);
+    ASSERT_EQ(seeds.size(), 2u);
+    EXPECT_EQ(seeds[0].query, "-genre");
+    EXPECT_EQ(seeds[1].query, "-genre");
+    search::set_search_window_opener({});
+    window.reset();
+}
+
+TEST_F(ToolViews, TheStatsPageShowsItsEmptyRecordAndTiles) {
+    stats::StatsWindow controller({}, std::filesystem::path(), [] { return std::int64_t(1'773'144'000); });
+    ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+    show("StatsView", "stats", &controller);
+    QQuickItem* chart = named("stats-section-listens-over-time");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(named(chart, "stats-empty")->property("text").toString(), "No listens yet");
+    EXPECT_FALSE(named("stats-chart")->isVisible());
+    ASSERT_TRUE(named("stats-clear-history"));
+    EXPECT_TRUE(named("stats-clear-history")->property("disabled").toBool());
+    EXPECT_EQ(named("stats-range")->property("label").toString(), "All Time");
+    EXPECT_FALSE(named("stats-clear-dialog")->isVisible());
+    window.reset();
+}
+
+TEST_F(ToolViews, HealthAndStatsOpenersTakeASavedSizeFromTheirMinimum) {
+    struct Case {
+        const char* title;
+        QQuickWindow* (*open)(const panel_api::PanelContext&);
+        float width, height;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"zyv - Library Health", health::open_health_window, 390, 800, {680, 720}},
+        {"zyv - Library Health", health::open_health_window, 700, 500, {700, 500}},
+        {"zyv - Stats", stats::open_stats_window, 390, 800, {640, 720}},
+        {"zyv - Stats", stats::open_stats_window, 600, 450, {600, 450}},
+    };
+    for (const Case& c : cases) {
+        const std::string title = c.title;
+        core::update_settings([&](core::Settings& s) {
+            if (title == "zyv - Stats")
+                s.windows.stats = core::StatsWindowState{c.width, c.height, "all"};
+            else
+                s.windows.health = core::HealthWindowState{c.width, c.height};
+        });
+        QQuickWindow* first = c.open({});
+        EXPECT_EQ(c.open({}), first) << "the second only raises the first";
+        const auto open = windows_titled(QString::fromLatin1(c.title));
+        ASSERT_EQ(open.size(), 1u) << c.title;
+        EXPECT_EQ(open.front()->size(), c.size) << c.title << " saved " << c.width;
+        open.front()->close();
+        ASSERT_TRUE(test::wait_until([&] {
+            return windows_titled(QString::fromLatin1(c.title)).empty();
+        }));
+    }
+}
+
+TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy) {
+    core::update_settings([](core::Settings& s) {
+        s.windows.signals.reset();
+        s.look.bundle.signals.clear();
+    });
+    signals_window::SignalsWindow controller(std::nullopt, true);
+    show("SignalsView", "signalsWindow", &controller);
+    EXPECT_FALSE(controller.live());
+    EXPECT_TRUE(named("signals-no-library")->isVisible());
+    EXPECT_FALSE(named("signals-live")->isVisible());
+    EXPECT_FALSE(named("mini-transport")->isVisible());
+    EXPECT_TRUE(named("signals-empty")->isVisible());
+    EXPECT_TRUE(named("signals-about")->isVisible());
+    // Folding "About Signals" makes an entry without a size.
+    press(named("signals-about-toggle"));
+    EXPECT_FALSE(named("signals-about")->isVisible());
+    const auto saved = core::load_settings().windows.signals;
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->about);
+    EXPECT_EQ(saved->width, 0.0f);
+    controller.host()->addSignal();
+    EXPECT_EQ(controller.host()->signal_ids().size(), 1);
+    EXPECT_FALSE(named("signals-empty")->isVisible());
+    window.reset();
+}
+
+TEST_F(ToolViews, TheSignalsOpenerTakesItsSavedSizeFrom520By420) {
+    const struct {
+        std::optional<core::SignalsWindowState> saved;
+        QSize size;
+    } cases[] = {
+        {std::nullopt, {720, 700}},
+        {core::SignalsWindowState{600, 400, false}, {720, 700}},
+        {core::SignalsWindowState{0, 0, false}, {720, 700}},
+        {core::SignalsWindowState{640, 480, true}, {640, 480}},
+    };
+    for (const auto& c : cases) {
+        core::update_settings([&](core::Settings& s) { s.windows.signals = c.saved; });
+        QQuickWindow* first = signals_window::open_signals_window();
+        EXPECT_EQ(signals_window::open_signals_window(), first);
+        const auto open = windows_titled("zyv - Signals");
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open.front()->size(), c.size);
+        open.front()->close();
+        ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Signals").empty(); }));
     }
 }
 

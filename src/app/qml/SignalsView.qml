@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The signals window's page: with a main window, the live strip of every
+// signal's meter and the transport; then the scrolling editor with "About
+// Signals" and the pool list; without one, the note saying why nothing moves.
+Rectangle {
+    id: page
+    property var signalsWindow: null
+    readonly property bool live: signalsWindow !== null && signalsWindow.live
+
+    objectName: "signals-window"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            objectName: "signals-live"
+            visible: page.live
+            Layout.fillWidth: true
+            Layout.preferredHeight: 132
+            Layout.margins: 12
+            radius: 6
+            color: Theme.bgControl
+            clip: true
+            Column {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 6
+                Repeater {
+                    model: page.signalsWindow && page.signalsWindow.host
+                           ? page.signalsWindow.host.signalIds : []
+                    delegate: RowLayout {
+                        id: strip
+                        required property string modelData
+                        width: parent.width
+                        spacing: 8
+                        Text {
+                            Layout.preferredWidth: 120
+                            elide: Text.ElideRight
+                            text: {
+                                const host = page.signalsWindow.host
+                                const revision = host.revision
+                                const view = host.rowView(strip.modelData)
+                                return view.found ? view.label : ""
+                            }
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        SignalMeterBar {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 6
+                            host: page.signalsWindow.host
+                            signalId: strip.modelData
+                        }
+                    }
+                }
+            }
+        }
+
+        MiniTransportRow {
+            visible: page.live
+            Layout.leftMargin: 12
+            Layout.bottomMargin: 12
+            player: page.signalsWindow ? page.signalsWindow.player : null
+            random: true
+        }
+
+        Flickable {
+            id: editor
+            objectName: "signals"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: editorColumn.implicitHeight + 24
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: editor.contentHeight > editor.height ? ScrollBar.AlwaysOn
+                                                             : ScrollBar.AlwaysOff
+            }
+
+            Column {
+                id: editorColumn
+                x: 12
+                y: 12
+                width: editor.width - 24
+                spacing: 16
+
+                Column {
+                    width: parent.width
+                    spacing: 4
+                    Item {
+                        objectName: "signals-about-toggle"
+                        width: parent.width
+                        height: aboutRow.implicitHeight + 5
+                        Row {
+                            id: aboutRow
+                            spacing: 4
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                path: page.signalsWindow && page.signalsWindow.about
+                                      ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
+                                size: 12
+                                color: Theme.textFaint
+                            }
+                            Text {
+                                text: I18n.t("signals-about-toggle")
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: Theme.border
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: page.signalsWindow.toggleAbout()
+                        }
+                    }
+                    Column {
+                        objectName: "signals-about"
+                        visible: page.signalsWindow !== null && page.signalsWindow.about
+                        width: parent.width
+                        spacing: 4
+                        Row {
+                            width: parent.width
+                            spacing: 4
+                            Icon {
+                                path: "icons/audio-waveform.svg"
+                                size: Theme.fontPx * 0.75
+                                color: Theme.text
+                            }
+                            Text {
+                                width: parent.width - 16
+                                wrapMode: Text.Wrap
+                                text: I18n.t("signals-blurb-marked")
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                        }
+                        Repeater {
+                            model: ["signals-blurb-what", "signals-blurb-total",
+                                    "signals-blurb-shared"]
+                            delegate: Text {
+                                required property string modelData
+                                width: parent.width
+                                wrapMode: Text.Wrap
+                                text: I18n.t(modelData)
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                        }
+                    }
+                }
+
+                SignalPoolList {
+                    width: parent.width
+                    host: page.signalsWindow ? page.signalsWindow.host : null
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "signals-no-library"
+            visible: page.signalsWindow !== null && !page.live
+            Layout.fillWidth: true
+            Layout.preferredHeight: note.implicitHeight + 16
+            color: "transparent"
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            Text {
+                id: note
+                x: 12
+                y: 8
+                width: parent.width - 24
+                wrapMode: Text.Wrap
+                text: I18n.t("signals-no-library")
+                color: "#FBBF24"
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+    }
+}

@@ -1,0 +1,605 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The statistics window's page: the range picker and Clear History, the
+// listen counts, the chart with its labels, the ranked lists, the genre
+// cards and the recent listens; the clear dialog over it while open. Every
+// value comes from the controller and every click goes back to it.
+Rectangle {
+    id: page
+    property var stats: null
+
+    objectName: "stats-window"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    component EmptyNote: Text {
+        property string note
+        objectName: "stats-empty"
+        text: note
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontPx * 0.8125
+        topPadding: 4
+        bottomPadding: 4
+    }
+
+    // One ranked row: rank, picture box, title and subtitle, bar, count, play.
+    component RankRow: Item {
+        id: rankRow
+        property var row: ({})
+        property bool round: false
+        signal play()
+        objectName: "stats-row"
+        width: parent ? parent.width : 0
+        height: 44
+        HoverHandler { id: rowHover }
+        RowLayout {
+            anchors.fill: parent
+            spacing: 8
+            Text {
+                objectName: "stats-rank"
+                Layout.preferredWidth: 20
+                horizontalAlignment: Text.AlignRight
+                text: rankRow.row.rank
+                color: rankRow.row.rank <= 3 ? Theme.accent : Theme.textFaint
+                font.pixelSize: Theme.fontPx * 0.8125
+            }
+            Rectangle {
+                objectName: "stats-thumbnail"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                radius: rankRow.round ? 20 : 6
+                color: Theme.bgControl
+                Icon {
+                    anchors.centerIn: parent
+                    visible: !rankRow.round
+                    path: "icons/music.svg"
+                    size: 16
+                    color: Theme.textFaint
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: rankRow.round
+                    text: (rankRow.row.title || "").length > 0
+                          ? rankRow.row.title.charAt(0).toUpperCase() : ""
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                }
+            }
+            Column {
+                Layout.fillWidth: true
+                spacing: 3
+                Text {
+                    objectName: "stats-row-title"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: rankRow.row.title || ""
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Text {
+                    width: parent.width
+                    visible: text.length > 0
+                    elide: Text.ElideRight
+                    text: rankRow.row.subtitle || ""
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Rectangle {
+                    objectName: "stats-row-bar"
+                    width: parent.width
+                    height: 3
+                    radius: 1.5
+                    color: Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 46 / 255)
+                    Rectangle {
+                        height: parent.height
+                        radius: 1.5
+                        width: parent.width * Math.max(0.02, Math.min(1, rankRow.row.share || 0))
+                        color: Theme.accent
+                    }
+                }
+            }
+            Text {
+                objectName: "stats-row-plays"
+                text: rankRow.row.plays || ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+            Item {
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+                IconButton {
+                    objectName: "stats-row-play"
+                    anchors.centerIn: parent
+                    visible: rankRow.row.playable === true
+                    opacity: rowHover.hovered ? 1 : 0
+                    icon: "icons/play.svg"
+                    onActivated: rankRow.play()
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "stats-page"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
+                                                              : ScrollBar.AlwaysOff
+        }
+
+        Column {
+            id: column
+            x: 12
+            y: 12
+            width: scroller.width - 40
+            spacing: 20
+
+            RowLayout {
+                width: parent.width
+                spacing: 8
+                Text {
+                    text: I18n.t("stats-range-label")
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.8125
+                }
+                SelectField {
+                    id: picker
+                    objectName: "stats-range"
+                    implicitWidth: 190
+                    label: page.stats && page.stats.rangeLabels.length > page.stats.rangeIndex
+                           ? page.stats.rangeLabels[page.stats.rangeIndex] : ""
+                    selected: rangeMenu.opened
+                    onPressed: rangeMenu.opened ? rangeMenu.close() : rangeMenu.open()
+                    Popup {
+                        id: rangeMenu
+                        objectName: "stats-range-menu"
+                        y: picker.height + 2
+                        width: Math.max(picker.width, 180)
+                        padding: 4
+                        background: Rectangle {
+                            color: Theme.bgMenu
+                            border.color: Theme.border
+                            radius: 6
+                        }
+                        contentItem: Column {
+                            Repeater {
+                                model: page.stats ? page.stats.rangeLabels : []
+                                delegate: Rectangle {
+                                    required property int index
+                                    required property string modelData
+                                    objectName: "stats-range-choice-" + index
+                                    width: rangeMenu.width - 8
+                                    height: 24
+                                    radius: 4
+                                    color: choiceArea.containsMouse ? Theme.bgMenuHover
+                                                                    : "transparent"
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        x: 8
+                                        text: parent.modelData
+                                        color: Theme.text
+                                        font.pixelSize: Theme.fontPx * 0.8125
+                                    }
+                                    MouseArea {
+                                        id: choiceArea
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        onClicked: {
+                                            rangeMenu.close()
+                                            if (parent.index < 4) page.stats.setRangeIndex(parent.index)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                IconButton {
+                    objectName: "stats-clear-history"
+                    icon: "icons/brush-cleaning.svg"
+                    disabled: !(page.stats && page.stats.clearEnabled)
+                    onActivated: page.stats.openClear()
+                    Tooltip {
+                        text: I18n.t("listens-clear-button")
+                        tipId: "stats-clear-history"
+                    }
+                }
+            }
+
+            SectionFrame {
+                objectName: "stats-section-listens"
+                title: I18n.t("stats-section-listens")
+                width: column.width
+                Text {
+                    objectName: "stats-library-held"
+                    visible: text.length > 0
+                    text: page.stats ? page.stats.memoryText : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Row {
+                    id: tiles
+                    spacing: 8
+                    width: parent.width
+                    Repeater {
+                        model: page.stats ? page.stats.countTiles : []
+                        delegate: Rectangle {
+                            required property int index
+                            required property var modelData
+                            objectName: "stats-card"
+                            width: (tiles.width - 24) / 4
+                            height: cardText.implicitHeight + 16
+                            radius: 6
+                            color: Theme.bgControl
+                            border.width: 1
+                            border.color: modelData.selected ? Theme.accent : Theme.border
+                            Column {
+                                id: cardText
+                                x: 8
+                                y: 8
+                                Text {
+                                    objectName: "stats-card-value"
+                                    text: modelData.value
+                                    color: Theme.textBright
+                                    font.pixelSize: Theme.fontPx * 1.25
+                                    font.weight: 600
+                                }
+                                Text {
+                                    text: modelData.label
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: page.stats.pickTile(parent.index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            SectionFrame {
+                objectName: "stats-section-listens-over-time"
+                title: I18n.t("stats-section-listens-over-time")
+                width: column.width
+                EmptyNote {
+                    visible: !(page.stats && page.stats.chartShown)
+                    note: page.stats ? page.stats.emptyText : ""
+                }
+                Column {
+                    visible: page.stats !== null && page.stats.chartShown
+                    width: parent.width
+                    spacing: 4
+                    BarChart {
+                        id: chart
+                        objectName: "stats-chart"
+                        width: parent.width
+                        height: 96
+                        counts: page.stats ? page.stats.bars : []
+                        low: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.349)
+                        high: Theme.accent
+                        hover: Theme.highlight
+                        clickable: page.stats !== null && page.stats.barsClickable
+                        onBarClicked: (index) => page.stats.openBar(index)
+                    }
+                    Item {
+                        width: parent.width
+                        height: startText.implicitHeight
+                        Text {
+                            id: startText
+                            objectName: "stats-chart-start"
+                            text: page.stats ? page.stats.startLabel : ""
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        Text {
+                            objectName: "stats-chart-hover"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: chart.hovered >= 0
+                            // Read with the bars, so a new range's figures relabel it.
+                            text: page.stats && chart.hovered >= 0 && page.stats.bars.length > 0
+                                  ? page.stats.hoverLabel(chart.hovered) : ""
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        Text {
+                            objectName: "stats-chart-end"
+                            anchors.right: parent.right
+                            text: page.stats ? page.stats.endLabel : ""
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                    }
+                    Text {
+                        objectName: "stats-chart-caption"
+                        text: page.stats ? page.stats.barsCaption : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+
+            Repeater {
+                model: [
+                    { id: "stats-section-top-artists", list: "topArtists", kind: 0 },
+                    { id: "stats-section-top-albums", list: "topAlbums", kind: 1 }
+                ]
+                delegate: SectionFrame {
+                    id: named
+                    required property var modelData
+                    readonly property var rows: page.stats ? page.stats[modelData.list] : []
+                    objectName: modelData.id
+                    title: I18n.t(modelData.id)
+                    width: column.width
+                    EmptyNote {
+                        visible: named.rows.length === 0
+                        note: page.stats ? page.stats.emptyText : ""
+                    }
+                    Column {
+                        width: parent.width
+                        Repeater {
+                            model: named.rows
+                            delegate: RankRow {
+                                required property var modelData
+                                required property int index
+                                row: modelData
+                                round: named.modelData.kind === 0
+                                onPlay: page.stats.playNamed(named.modelData.kind, index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            SectionFrame {
+                objectName: "stats-section-top-tracks"
+                title: I18n.t("stats-section-top-tracks")
+                width: column.width
+                EmptyNote {
+                    visible: note.length > 0
+                    note: page.stats ? page.stats.topTracksEmpty : ""
+                }
+                Column {
+                    width: parent.width
+                    Repeater {
+                        model: page.stats ? page.stats.topTracks : []
+                        delegate: RankRow {
+                            required property var modelData
+                            required property int index
+                            objectName: "top-track-row-" + index
+                            row: modelData
+                            onPlay: page.stats.playListen(0, index)
+                            ToolTip.visible: modelData.tooltip.length > 0 && trackHover.hovered
+                            ToolTip.text: modelData.tooltip
+                            HoverHandler { id: trackHover }
+                        }
+                    }
+                }
+            }
+
+            SectionFrame {
+                objectName: "stats-section-top-genres"
+                title: I18n.t("stats-section-top-genres")
+                width: column.width
+                EmptyNote {
+                    visible: !(page.stats && page.stats.topGenres.length > 0)
+                    note: page.stats ? page.stats.emptyText : ""
+                }
+                Grid {
+                    id: genres
+                    width: parent.width
+                    columns: 3
+                    columnSpacing: 8
+                    rowSpacing: 8
+                    Repeater {
+                        model: page.stats ? page.stats.topGenres : []
+                        delegate: Rectangle {
+                            required property int index
+                            required property var modelData
+                            readonly property bool filled: modelData.name.length > 0
+                            objectName: filled ? "genre-" + index : "genre-filler"
+                            width: (genres.width - 16) / 3
+                            height: 76
+                            radius: 6
+                            color: filled ? Theme.bgControl : "transparent"
+                            Column {
+                                visible: parent.filled
+                                x: 6
+                                y: 6
+                                spacing: 2
+                                Text {
+                                    text: modelData.name
+                                    color: Theme.textBright
+                                    font.pixelSize: Theme.fontPx
+                                    font.weight: 600
+                                }
+                                Text {
+                                    text: modelData.plays
+                                    color: Theme.textBright
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                }
+                            }
+                            Icon {
+                                visible: parent.filled
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                anchors.margins: 6
+                                path: "icons/play.svg"
+                                size: 14
+                                color: Theme.textBright
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: parent.filled
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: page.stats.playNamed(2, parent.index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            SectionFrame {
+                objectName: "stats-section-recent-listens"
+                title: I18n.t("stats-section-recent-listens")
+                width: column.width
+                EmptyNote {
+                    visible: !(page.stats && page.stats.recent.length > 0)
+                    note: page.stats ? page.stats.emptyText : ""
+                }
+                Column {
+                    width: parent.width
+                    spacing: 4
+                    Repeater {
+                        model: page.stats ? page.stats.recent : []
+                        delegate: Item {
+                            id: recentRow
+                            required property int index
+                            required property var modelData
+                            objectName: "recent-row-" + index
+                            width: parent.width
+                            height: 32
+                            HoverHandler { id: recentHover }
+                            ToolTip.visible: modelData.tooltip.length > 0 && recentHover.hovered
+                            ToolTip.text: modelData.tooltip
+                            RowLayout {
+                                anchors.fill: parent
+                                spacing: 8
+                                Rectangle {
+                                    Layout.preferredWidth: 28
+                                    Layout.preferredHeight: 28
+                                    radius: 6
+                                    color: Theme.bgControl
+                                    Icon {
+                                        anchors.centerIn: parent
+                                        path: "icons/music.svg"
+                                        size: 11
+                                        color: Theme.textFaint
+                                    }
+                                }
+                                Column {
+                                    Layout.fillWidth: true
+                                    Row {
+                                        spacing: 4
+                                        Icon {
+                                            visible: recentRow.modelData.live
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            path: "icons/radio.svg"
+                                            size: 12
+                                            color: Theme.textMuted
+                                        }
+                                        Text {
+                                            objectName: "recent-title"
+                                            text: recentRow.modelData.title
+                                            color: Theme.textBright
+                                            font.pixelSize: Theme.fontPx * 0.875
+                                        }
+                                    }
+                                    Text {
+                                        visible: text.length > 0
+                                        width: parent.width
+                                        elide: Text.ElideRight
+                                        text: recentRow.modelData.subtitle
+                                        color: Theme.textSecondary
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                    }
+                                }
+                                Item {
+                                    Layout.preferredWidth: 28
+                                    Layout.preferredHeight: 28
+                                    IconButton {
+                                        objectName: "recent-" + recentRow.index
+                                        anchors.centerIn: parent
+                                        visible: recentRow.modelData.playable
+                                        opacity: recentHover.hovered ? 1 : 0
+                                        icon: "icons/play.svg"
+                                        onActivated: page.stats.playListen(1, recentRow.index)
+                                    }
+                                }
+                                Text {
+                                    objectName: "recent-ago"
+                                    text: recentRow.modelData.ago
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The clear dialog: a scrim and a card with the choices the counts allow.
+    Rectangle {
+        objectName: "stats-clear-dialog"
+        anchors.fill: parent
+        visible: page.stats !== null && page.stats.clearOpen
+        color: Qt.rgba(0, 0, 0, 102 / 255)
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 380
+            height: dialogColumn.implicitHeight + 32
+            radius: 8
+            color: Theme.bgMenu
+            border.color: Theme.border
+            Column {
+                id: dialogColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 12
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: I18n.t("listens-clear-title")
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx
+                    font.weight: 600
+                }
+                Text {
+                    objectName: "stats-clear-body"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: page.stats ? page.stats.clearBody : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8125
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 8
+                    DialogButton {
+                        objectName: "stats-clear-cancel"
+                        label: I18n.t("settings-common-cancel")
+                        onActivated: page.stats.cancelClear()
+                    }
+                    DialogButton {
+                        objectName: "stats-clear-imported"
+                        visible: page.stats !== null && page.stats.clearHasImported
+                        label: I18n.t("listens-clear-imported")
+                        onActivated: page.stats.clearImported()
+                    }
+                    DialogButton {
+                        objectName: "stats-clear-everything"
+                        primary: true
+                        label: I18n.t(page.stats && page.stats.clearHasImported
+                                      ? "listens-clear-everything" : "settings-confirm-clear")
+                        onActivated: page.stats.clearEverything()
+                    }
+                }
+            }
+        }
+    }
+}

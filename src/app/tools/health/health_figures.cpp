@@ -1,0 +1,129 @@
+#include "app/tools/health/health_figures.h"
+
+#include <cmath>
+#include <limits>
+
+#include "library/embeddings/embedding_store.h"
+#include "library/projection/row_view.h"
+#include "library/sqlite/connection.h"
+#include "library/store/measured_values.h"
+#include "library/store/track_queries.h"
+
+namespace zyv::tools::health {
+
+namespace {
+
+std::uint64_t u(std::int64_t v) {
+    return v > 0 ? static_cast<std::uint64_t>(v) : 0;
+}
+
+bool has_sort(const library::StringPool& pool, std::size_t id) {
+    return id < pool.sort_names.size() && !pool.sort_names[id].empty();
+}
+
+SortShare pool_share(const library::StringPool& pool) {
+    SortShare share;
+    for (std::size_t id = 0; id < pool.size(); ++id) {
+        if (pool.names[id].empty()) continue;
+        ++share.all;
+        if (has_sort(pool, id)) ++share.with_sort;
+    }
+    return share;
+}
+
+}  // namespace
+
+ExtraFigures compute_extra_figures(const library::Projection& p) {
+    ExtraFigures f;
+    std::vector<std::uint8_t> unsorted(p.artist_pool.size());
+    for (std::size_t id = 0; id < unsorted.size(); ++id)
+        unsorted[id] = has_sort(p.artist_pool, id) ? 0 : 1;
+    for (library::RowIndex row = 0; row < p.row_count(); ++row) {
+        if (row >= p.removed.size() || p.removed[row] != 0) continue;
+        if (row >= p.rating.size() || p.rating.load(row) == 0) {
+            ++f.unrated;
+            f.unrated_tracks.push_back(p.ids[row]);
+        }
+        if (!library::row_title_sort(p, row).empty()) ++f.titles.with_sort;
+        // An artist past the pool has no entry, so no sort name either.
+        const std::size_t artist = p.artist[row];
+        if (artist >= unsorted.size() || unsorted[artist] != 0) {
+            ++f.artist_sort_missing;
+            f.artist_sort_tracks.push_back(p.ids[row]);
+        }
+        ++f.titles.all;
+    }
+    f.artists = pool_share(p.artist_pool);
+    f.album_artists = pool_share(p.album_artist_pool);
+    f.albums = pool_share(p.album_pool);
+    return f;
+}
+
+void read_coverage(const std::filesystem::path& db, std::string_view model, HealthFigures& out) {
+    out.replaygain = {};
+    out.tempo = {};
+    out.acoustic = {};
+    library::sqlite::OpenOptions options;
+    options.wal = false;  // the catalogue set the journal mode; a reader leaves it be
+    auto conn = library::sqlite::Connection::open(db, options);
+    if (!conn) return;
+    if (auto c = library::replaygain_counts(*conn))
+        out.replaygain = {u(c->tagged), u(c->measured), u(c->missing)};
+    if (auto c = library::tempo_counts(*conn))
+        out.tempo = {u(c->tagged), u(c->measured), u(c->not_found), u(c->missing)};
+    if (auto c = library::embedding_coverage(*conn, model)) out.acoustic = {c->second, c->first};
+}
+
+HealthFigures compute_health_figures(const library::Projection* p, const std::filesystem::path& db,
+                                     std::string_view model) {
+    HealthFigures f;
+    if (p) {
+        f.extra = compute_extra_figures(*p);
+        f.report = library::library_health_report(*p, std::numeric_limits<std::uint64_t>::max());
+    }
+    if (!db.empty()) read_coverage(db, model, f);
+    return f;
+}
+
+int rounded_percent(std::uint64_t part, std::uint64_t all) {
+    if (all == 0) return 100;
+    return static_cast<int>(std::round(static_cast<double>(part) / static_cast<double>(all) * 100.0));
+}
+
+int grid_columns(float content_width) {
+    const float w = content_width + 8.0f;
+    if (w >= 1072.0f) return 4;
+    if (w >= 536.0f) return 2;
+    return 1;
+}
+
+std::size_t display_chars(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t len = 1;
+        std::uint32_t cp = lead;
+        if (lead >= 0xF0) {
+            len = 4;
+            cp = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            len = 3;
+            cp = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            len = 2;
+            cp = lead & 0x1F;
+        }
+        for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        count += cp >= 0x2E80 ? 2 : 1;
+        i += len;
+    }
+    return count;
+}
+
+float missing_column_width(std::string_view complete_text, std::string_view missing_text) {
+    const std::size_t chars = std::max(display_chars(complete_text), display_chars(missing_text));
+    return std::max(64.0f, std::ceil(static_cast<float>(chars) * 6.5f));
+}
+
+}  // namespace zyv::tools::health

@@ -1,0 +1,86 @@
+#include "app/tools/signals/signals_window.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include "app/actions/action_targets.h"
+#include "core/store/settings_store.h"
+#include "i18n/messages.h"
+#include "panel_api/signals/signals_host.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/workspace_windows.h"
+#include "services/player/player.h"
+#include "viz/signals/signal_router.h"
+
+namespace zyv::tools::signals_window {
+
+SignalsWindow::SignalsWindow(std::optional<panel_api::PanelContext> context, bool about,
+                             QObject* parent)
+    : QObject(parent), context_(std::move(context)), about_(about) {
+    if (context_ && context_->signals) {
+        pool_ = context_->signals;
+    } else {
+        // No workspace runs: the saved signals, fed by no audio; edits still save.
+        context_.reset();
+        pool_ = viz::signal_router_with_feed(core::load_settings().look.bundle.signals, nullptr);
+    }
+    host_ = new panel_api::SignalsHost(pool_, context_ ? context_->player : nullptr, this);
+}
+
+SignalsWindow::~SignalsWindow() = default;
+
+QObject* SignalsWindow::host_object() const {
+    return host_;
+}
+
+QObject* SignalsWindow::player_object() const {
+    return context_ ? context_->player.data() : nullptr;
+}
+
+void SignalsWindow::toggleAbout() {
+    about_ = !about_;
+    const bool about = about_;
+    core::update_settings([about](core::Settings& s) {
+        // A first entry has no size, so the next opening still takes the default.
+        if (!s.windows.signals) s.windows.signals = core::SignalsWindowState{0, 0, true};
+        s.windows.signals->about = about;
+    });
+    Q_EMIT changed();
+}
+
+QQuickWindow* open_signals_window() {
+    // A closed child window deletes itself, so a live pointer is an open window.
+    static QPointer<QQuickWindow> open;
+    if (open) {
+        open->raise();
+        open->requestActivate();
+        return open;
+    }
+    std::optional<panel_api::PanelContext> context;
+    if (auto front = panel_api::find_open_window()) context = front->second;
+    QSizeF size(720, 700);
+    bool about = true;
+    if (const auto& saved = core::load_settings().windows.signals) {
+        about = saved->about;
+        if (saved->width >= 520 && saved->height >= 420) size = QSizeF(saved->width, saved->height);
+    }
+    auto* controller = new SignalsWindow(std::move(context), about);
+    panel_api::ChildWindowRequest request;
+    request.title = i18n::tr("signals-window-title");
+    request.size = size;
+    request.min_size = QSizeF(520, 420);
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/SignalsView.qml"));
+    open = panel_api::open_child_window(std::move(request), QStringLiteral("signalsWindow"),
+                                        controller);
+    return open;
+}
+
+void install_signals_window() {
+    app_actions::install_action_target("zyv::OpenSignals", [](workspace::Workspace*) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { open_signals_window(); }, Qt::QueuedConnection);
+    });
+}
+
+}  // namespace zyv::tools::signals_window

@@ -1,0 +1,406 @@
+#include "app/tools/stats/stats_window.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "app/actions/action_targets.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "i18n/format.h"
+#include "i18n/messages.h"
+#include "i18n/time_texts.h"
+#include "library/sqlite/connection.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/workspace_windows.h"
+#include "services/catalogue/library.h"
+#include "services/player/history.h"
+#include "services/player/player.h"
+#include "services/portraits/portraits.h"
+#include "services/thumbs/thumbs.h"
+#include "services/ui_job.h"
+#include "services/unknown_resolver/unknown_resolver.h"
+
+namespace zyv::tools::stats {
+
+namespace {
+
+using i18n::tr;
+using library::TrackId;
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::int64_t system_now() {
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    return std::max<std::int64_t>(0, s);
+}
+
+const StatsRange kPicks[4] = {{StatsRange::Kind::all},
+                              {StatsRange::Kind::year},
+                              {StatsRange::Kind::month},
+                              {StatsRange::Kind::week}};
+const char* const kPickIds[4] = {"stats-range-all", "stats-range-year", "stats-range-month",
+                                 "stats-range-week"};
+
+// Plays an artist's or genre's tracks shuffled, an album's in album order.
+void play_named(const panel_api::PanelContext& context, int kind, const std::string& name) {
+    if (!context.library || !context.player || kind < 0 || kind > 2) return;
+    auto* conn = context.library->store();
+    if (!conn) return;
+    const auto facet = static_cast<library::NameFacet>(kind);
+    auto ids = library::local_track_ids_matching(*conn, facet, name, 1000, core::fold_case());
+    if (!ids || ids->empty()) return;
+    std::vector<TrackId> tracks(ids->begin(), ids->end());
+    if (facet != library::NameFacet::Album) std::shuffle(tracks.begin(), tracks.end(), std::mt19937(std::random_device{}()));
+    auto at = context.library->catalog_track_locations(tracks);
+    if (!at || at->empty()) return;
+    std::vector<services::ItemKey> items;
+    for (const auto& location : *at) items.push_back(services::item_of(location));
+    context.player->play_items(std::move(items), 0);
+}
+
+// Queues the list's library rows and starts at the clicked one.
+void play_rows(const panel_api::PanelContext& context, const std::vector<library::HistoryRow>& rows,
+               std::size_t index) {
+    if (!context.library || !context.player || index >= rows.size()) return;
+    std::vector<TrackId> ids;
+    std::optional<std::size_t> start;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].source == "unknown" || rows[i].track_id <= 0) continue;
+        if (i == index) start = ids.size();
+        ids.push_back(TrackId(rows[i].track_id));
+    }
+    if (!start) return;
+    auto at = context.library->catalog_track_locations(ids);
+    if (!at || at->size() != ids.size()) return;
+    std::vector<services::ItemKey> items;
+    for (const auto& location : *at) items.push_back(services::item_of(location));
+    context.player->play_items(std::move(items), *start);
+}
+
+}  // namespace
+
+float rank_share(std::uint64_t plays, std::uint64_t top) {
+    return float(double(plays) / double(std::max<std::uint64_t>(top, 1)));
+}
+
+std::string listen_subtitle(const std::string& artist, const std::string& album) {
+    if (!artist.empty() && !album.empty()) return artist + " - " + album;
+    return artist.empty() ? album : artist;
+}
+
+std::string clear_body(std::uint64_t all, std::uint64_t imported) {
+    if (imported > 0)
+        return tr("listens-clear-body",
+                  {{"imported", std::int64_t(imported)}, {"total", std::int64_t(all)}});
+    return tr("listens-clear-body-plain",
+              {{"listens", tr("listens-count", {{"count", std::int64_t(all)}})}});
+}
+
+StatsWindow::StatsWindow(panel_api::PanelContext context, std::optional<std::filesystem::path> db,
+                         Clock clock, QObject* parent)
+    : QObject(parent), context_(std::move(context)), db_(std::move(db)), clock_(std::move(clock)) {
+    if (!clock_) clock_ = system_now;
+    players_.named = [this](int kind, const std::string& name) { play_named(context_, kind, name); };
+    players_.rows = [this](const std::vector<library::HistoryRow>& rows, std::size_t index) {
+        play_rows(context_, rows, index);
+    };
+    if (const auto& saved = core::load_settings().windows.stats) range_ = range_from_saved(saved->range);
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::library_event, this,
+                [this] { refresh(); });
+    if (context_.history)
+        connect(context_.history.data(), &services::History::listen_recorded, this,
+                [this] { refresh(); });
+    // Pictures that land later only re-render.
+    if (context_.thumbs)
+        connect(context_.thumbs.data(), &services::Thumbs::changed, this, &StatsWindow::changed);
+    if (context_.portraits)
+        connect(context_.portraits.data(), &services::Portraits::changed, this,
+                &StatsWindow::changed);
+    refresh();
+}
+
+StatsWindow::~StatsWindow() = default;
+
+std::filesystem::path StatsWindow::db_path() const {
+    if (db_) return *db_;
+    return context_.library ? context_.library->db_path() : std::filesystem::path();
+}
+
+void StatsWindow::refresh() {
+    const std::uint64_t generation = ++generation_;
+    refreshing_ = true;
+    Q_EMIT changed();
+    auto projection = context_.library ? context_.library->projection() : nullptr;
+    services::run_then_apply(
+        this, "zyv-stats-refresh",
+        [db = db_path(), range = range_, now = now(), fold = core::fold_case(), projection] {
+            if (db.empty()) {
+                StatsFigures f;
+                f.window = range_window(range, now, std::nullopt);
+                return f;
+            }
+            return read_stats_figures(db, range, now, fold, projection.get());
+        },
+        [generation](StatsWindow& self, StatsFigures f) {
+            // A refresh for an older range or record is dropped.
+            if (generation != self.generation_) return;
+            self.figures_ = std::move(f);
+            self.refreshing_ = false;
+            ++self.refreshes_;
+            Q_EMIT self.changed();
+            Q_EMIT self.refreshed();
+        });
+}
+
+void StatsWindow::set_range(const StatsRange& range) {
+    if (range == range_) return;
+    range_ = range;
+    if (auto name = saved_range_name(range))
+        core::update_settings([&](core::Settings& s) {
+            if (!s.windows.stats) s.windows.stats = core::StatsWindowState{};
+            s.windows.stats->range = *name;
+        });
+    refresh();
+}
+
+void StatsWindow::setRangeIndex(int index) {
+    if (index >= 0 && index < 4) set_range(kPicks[index]);
+}
+
+void StatsWindow::pickTile(int index) {
+    // Tiles run week to all; the picker all to week.
+    if (index >= 0 && index < 4) set_range(kPicks[3 - index]);
+}
+
+QString StatsWindow::hoverLabel(int bar) const {
+    if (bar < 0 || std::size_t(bar) >= figures_.buckets.size()) return {};
+    return qs(hover_label(figures_.window, std::size_t(bar), figures_.buckets[std::size_t(bar)], now()));
+}
+
+void StatsWindow::openBar(int bar) {
+    if (bar < 0 || !bars_clickable()) return;
+    if (auto span = bar_range(figures_.window, std::size_t(bar), figures_.buckets.size()))
+        set_range(*span);
+}
+
+void StatsWindow::openClear() {
+    if (!clear_enabled()) return;
+    clear_open_ = true;
+    Q_EMIT changed();
+}
+
+void StatsWindow::cancelClear() {
+    clear_open_ = false;
+    Q_EMIT changed();
+}
+
+void StatsWindow::clearImported() {
+    clear_open_ = false;
+    Q_EMIT changed();
+    if (context_.library) context_.library->catalog_clear_listens(false);
+}
+
+void StatsWindow::clearEverything() {
+    clear_open_ = false;
+    Q_EMIT changed();
+    if (context_.library) context_.library->catalog_clear_listens(true);
+}
+
+void StatsWindow::playNamed(int kind, int index) {
+    const std::vector<library::NameCount>* list = kind == 0   ? &figures_.top_artists
+                                                  : kind == 1 ? &figures_.top_albums
+                                                  : kind == 2 ? &figures_.top_genres
+                                                              : nullptr;
+    if (!list || index < 0 || std::size_t(index) >= list->size() || !players_.named) return;
+    players_.named(kind, (*list)[std::size_t(index)].name);
+}
+
+void StatsWindow::playListen(int list, int index) {
+    const auto& rows = list == 0 ? figures_.top_tracks : figures_.recent;
+    if (list < 0 || list > 1 || index < 0 || std::size_t(index) >= rows.size() || !players_.rows)
+        return;
+    if (rows[std::size_t(index)].source == "unknown") return;
+    players_.rows(rows, std::size_t(index));
+}
+
+QStringList StatsWindow::range_labels() const {
+    QStringList labels;
+    for (const char* id : kPickIds) labels << qs(i18n::tr(id));
+    if (range_.kind == StatsRange::Kind::span) labels << qs(span_text(range_));
+    return labels;
+}
+
+int StatsWindow::range_index() const {
+    for (int i = 0; i < 4; ++i)
+        if (kPicks[i] == range_) return i;
+    return 4;
+}
+
+QVariantList StatsWindow::count_tiles() const {
+    const std::uint64_t values[4] = {figures_.count_week, figures_.count_month, figures_.count_year,
+                                     figures_.count_all};
+    QVariantList tiles;
+    for (int i = 0; i < 4; ++i)
+        tiles.push_back(QVariantMap{{"label", qs(i18n::tr(kPickIds[3 - i]))},
+                                    {"value", qs(i18n::format_integer(std::int64_t(values[i])))},
+                                    {"selected", kPicks[3 - i] == range_}});
+    return tiles;
+}
+
+QString StatsWindow::memory_text() const {
+    if (figures_.library_tracks == 0) return {};
+    return qs(memory_line(figures_.library_tracks, figures_.library_bytes));
+}
+
+QString StatsWindow::empty_text() const {
+    return qs(i18n::tr(range_.kind == StatsRange::Kind::all ? "stats-empty-all" : "stats-empty-range"));
+}
+
+QVariantList StatsWindow::bars() const {
+    QVariantList out;
+    for (std::uint64_t n : figures_.buckets) out.push_back(qulonglong(n));
+    return out;
+}
+
+QString StatsWindow::start_text() const {
+    return qs(start_label(range_));
+}
+
+QString StatsWindow::end_text() const {
+    return qs(end_label(range_, now()));
+}
+
+QString StatsWindow::caption_text() const {
+    return qs(bars_caption(range_, figures_.window.bucket_secs));
+}
+
+QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names) const {
+    QVariantList out;
+    const std::uint64_t top = names.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(names[0].plays, 0));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto plays = std::uint64_t(std::max<std::int64_t>(names[i].plays, 0));
+        out.push_back(QVariantMap{{"rank", int(i) + 1},
+                                  {"title", qs(names[i].name)},
+                                  {"subtitle", qs(names[i].extra)},
+                                  {"plays", qs(i18n::format_integer(std::int64_t(plays)))},
+                                  {"share", double(rank_share(plays, top))},
+                                  {"playable", true},
+                                  {"tooltip", QString()},
+                                  {"live", false}});
+    }
+    return out;
+}
+
+bool StatsWindow::resolved(const library::HistoryRow& row) const {
+    if (!context_.library || row.track_id <= 0) return false;
+    return context_.library->row_of().contains(TrackId(row.track_id));
+}
+
+QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t i, bool ranked,
+                                    std::uint64_t top) const {
+    const bool unknown = row.source == "unknown";
+    QString tooltip;
+    if (unknown)
+        tooltip = qs(i18n::tr("stats-unknown-row"));
+    else if (row.remote_live)
+        tooltip = qs(i18n::tr(resolved(row) ? "history-live-plays-file" : "history-live-plays-station"));
+    const auto plays = std::uint64_t(std::max<std::int64_t>(row.plays, 0));
+    QVariantMap m{{"rank", int(i) + 1},
+                  {"title", qs(row.title)},
+                  {"subtitle", qs(listen_subtitle(row.artist, row.album))},
+                  {"playable", !unknown},
+                  {"tooltip", tooltip},
+                  {"live", row.remote_live}};
+    if (ranked) {
+        m["plays"] = qs(i18n::format_integer(std::int64_t(plays)));
+        m["share"] = double(rank_share(plays, top));
+    } else {
+        m["ago"] = qs(i18n::format_ago(now() - row.last_played_at));
+    }
+    return m;
+}
+
+QVariantList StatsWindow::top_tracks() const {
+    QVariantList out;
+    const auto& rows = figures_.top_tracks;
+    const std::uint64_t top = rows.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(rows[0].plays, 0));
+    for (std::size_t i = 0; i < rows.size(); ++i) out.push_back(listen_row(rows[i], i, true, top));
+    return out;
+}
+
+QVariantList StatsWindow::recent() const {
+    QVariantList out;
+    for (std::size_t i = 0; i < figures_.recent.size(); ++i)
+        out.push_back(listen_row(figures_.recent[i], i, false, 1));
+    return out;
+}
+
+QVariantList StatsWindow::top_genres() const {
+    QVariantList out;
+    const auto& genres = figures_.top_genres;
+    for (const auto& g : genres)
+        out.push_back(QVariantMap{
+            {"name", qs(g.name)},
+            {"plays", qs(i18n::tr("stats-plays-count", {{"count", std::int64_t(g.plays)}}))}});
+    // The last row of three is filled with empty boxes.
+    while (out.size() % 3 != 0) out.push_back(QVariantMap{{"name", QString()}, {"plays", QString()}});
+    return out;
+}
+
+QString StatsWindow::top_tracks_empty() const {
+    if (!figures_.top_tracks.empty()) return {};
+    if (!figures_.recent.empty()) return qs(i18n::tr("stats-empty-repeats"));
+    return empty_text();
+}
+
+QString StatsWindow::clear_body_text() const {
+    return qs(clear_body(figures_.count_all, figures_.imported));
+}
+
+QQuickWindow* open_stats_window(const panel_api::PanelContext& context) {
+    // A closed child window deletes itself, so a live pointer is an open window.
+    static QPointer<QQuickWindow> open;
+    if (open) {
+        open->raise();
+        open->requestActivate();
+        return open;
+    }
+    QSizeF size(640, 720);
+    if (const auto& saved = core::load_settings().windows.stats;
+        saved && saved->width >= 400 && saved->height >= 300)
+        size = QSizeF(saved->width, saved->height);
+    auto* controller = new StatsWindow(context);
+    panel_api::ChildWindowRequest request;
+    request.title = i18n::tr("stats-window-title");
+    request.size = size;
+    request.min_size = QSizeF(560, 400);
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/StatsView.qml"));
+    open = panel_api::open_child_window(std::move(request), QStringLiteral("stats"), controller);
+    return open;
+}
+
+void install_stats_window() {
+    app_actions::install_action_target("zyv::OpenStats", [](workspace::Workspace*) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                panel_api::PanelContext context;
+                if (auto front = panel_api::find_open_window()) context = front->second;
+                open_stats_window(context);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+}  // namespace zyv::tools::stats

@@ -1,0 +1,152 @@
+// The health window's structural measurement over a small library.db built
+// here, its files on disk: gaps by album, artist and disc, duplicates, the
+// format census, album art probed once per album and cached, and stopping.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <fstream>
+
+#include "app/tools/health/health_figures.h"
+#include "app/tools/health/structure_measure.h"
+#include "library/projection/projection_load.h"
+#include "library/support/library_fixture.h"
+
+namespace zyv::tools::health {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HealthMeasure : public library::testing_support::LibraryDb {
+protected:
+    fs::path root() const { return db_path().parent_path(); }
+
+    // A track whose (empty) file exists under the test's folder.
+    std::int64_t track(const std::string& rel, const std::string& album, int disc, int number,
+                       const std::string& title, std::int64_t duration_ms = 100000,
+                       const std::string& artist = "a") {
+        const fs::path file = root() / rel;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "";
+        return add({.path = file.string(), .title = title, .artist = artist, .album = album,
+                    .disc_no = disc, .track_no = number, .duration_ms = duration_ms});
+    }
+    void cover(const std::string& folder) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(QString::fromStdString((root() / folder / "cover.png").string())));
+    }
+    std::shared_ptr<const library::Projection> load() {
+        auto p = library::load_projection_parallel(db_path(), 1, false);
+        EXPECT_TRUE(p) << p.error().message;
+        return std::make_shared<const library::Projection>(std::move(*p));
+    }
+    MeasureProgress& measure(const fs::path& db, std::shared_ptr<const library::Projection> p,
+                             bool cancelled = false) {
+        progress_ = std::make_unique<MeasureProgress>();
+        auto token = std::make_shared<std::atomic<bool>>(cancelled);
+        measure_library_structure(db, std::move(p), token, *progress_);
+        return *progress_;
+    }
+
+    void fill() {
+        a = {track("A/01.flac", "A", 0, 1, "a1"), track("A/02.flac", "A", 0, 2, "a2"),
+             track("A/02b.flac", "A", 0, 2, "a2b"), track("A/03.mp3", "A", 0, 3, "a3")};
+        cover("A");
+        b = {track("B/01.ogg", "B", 0, 1, "b1"), track("B/03.ogg", "B", 0, 3, "b3")};
+        c = {track("C/d1t1.FLAC", "C", 1, 1, "c1"), track("C/d1t2.m4a", "C", 1, 2, "c2"),
+             track("C/d2t1.flac", "C", 2, 1, "c3"), track("C/version 1.0/track", "C", 2, 2, "c4")};
+        loose = {track("loose/x.wav", "", 0, 0, "dup", 200000, "z"),
+                 track("loose/y.wav", "", 0, 0, "dup", 200500, "z")};
+    }
+
+    std::vector<std::int64_t> a, b, c, loose;
+    std::unique_ptr<MeasureProgress> progress_;
+};
+
+std::vector<TrackId> ids(std::initializer_list<std::vector<std::int64_t>> groups) {
+    std::vector<TrackId> out;
+    for (const auto& g : groups)
+        for (auto id : g) out.push_back(TrackId(id));
+    return out;
+}
+
+TEST_F(HealthMeasure, TheFourStagesMeasureGapsDuplicatesFormatsAndArt) {
+    fill();
+    MeasureProgress& done = measure(db_path(), load());
+    EXPECT_EQ(done.stage.load(), 4u);
+    EXPECT_FALSE(done.stopped.load());
+    EXPECT_EQ(done.version.load(), 4u);
+    const MeasuredFigures& m = done.published;
+    EXPECT_EQ(m.albums_total, 3u) << "the tracks without an album are no album";
+    // 1, 2, 2, 3 and each disc of C starting at 1 make no gap; 1, 3 does.
+    EXPECT_EQ(m.gap_groups, 1u);
+    EXPECT_EQ(m.gap_tracks, ids({b}));
+    EXPECT_EQ(m.duplicate_groups, 1u);
+    EXPECT_EQ(m.duplicate_tracks, 2u);
+    // Ogg, wav and the file without an extension (its "." is in a folder) are
+    // not writable; the upper-case FLAC is.
+    EXPECT_EQ(m.census_total, 12u);
+    EXPECT_EQ(m.unwritable, 5u);
+    std::vector<TrackId> unwritable = m.unwritable_tracks;
+    std::sort(unwritable.begin(), unwritable.end());
+    EXPECT_EQ(unwritable, ids({b, {c[3]}, loose}));
+    EXPECT_EQ(m.coverless_albums, 2u);
+    EXPECT_EQ(m.coverless_tracks, ids({b, c}));
+    EXPECT_EQ(done.art_done.load(), 0u) << "a publication resets the art counters";
+    EXPECT_EQ(done.art_total.load(), 0u);
+}
+
+TEST_F(HealthMeasure, AnImagePutIntoAFolderIsFoundByTheNextMeasurement) {
+    fill();
+    auto p = load();
+    EXPECT_EQ(measure(db_path(), p).published.coverless_albums, 2u);
+    EXPECT_EQ(art_cache_size(), 3u) << "one probed file per album";
+    cover("B");
+    const MeasuredFigures& again = measure(db_path(), p).published;
+    EXPECT_EQ(again.coverless_albums, 1u);
+    EXPECT_EQ(again.coverless_tracks, ids({c}));
+}
+
+TEST_F(HealthMeasure, StopsAndFailuresLeaveTheFinishedStages) {
+    fill();
+    auto p = load();
+    // A raised token stops before the first stage publishes.
+    MeasureProgress& cancelled = measure(db_path(), p, true);
+    EXPECT_TRUE(cancelled.stopped.load());
+    EXPECT_EQ(cancelled.stage.load(), 0u);
+    // A store that cannot be opened keeps gaps and duplicates.
+    MeasureProgress& no_store = measure(root() / "missing" / "folder" / "library.db", p);
+    EXPECT_TRUE(no_store.stopped.load());
+    EXPECT_EQ(no_store.stage.load(), 2u);
+    EXPECT_EQ(no_store.published.gap_groups, 1u);
+    // No projection: stopped at once.
+    MeasureProgress& none = measure(db_path(), nullptr);
+    EXPECT_TRUE(none.stopped.load());
+    EXPECT_EQ(none.stage.load(), 0u);
+}
+
+TEST_F(HealthMeasure, FiguresReadTheProjectionAndTheStoreCoverage) {
+    fill();
+    sql("UPDATE tracks SET rg_track_gain = -6.5, rg_source = 1 WHERE id = " + std::to_string(a[0]));
+    sql("UPDATE tracks SET rg_track_gain = -3.0 WHERE id = " + std::to_string(a[1]));
+    sql("UPDATE tracks SET year = 0 WHERE id = " + std::to_string(b[0]));
+    sql("UPDATE tracks SET title = '   ' WHERE id = " + std::to_string(b[1]));
+    auto p = load();
+    const HealthFigures f = compute_health_figures(p.get(), db_path(), "test-model");
+    EXPECT_EQ(f.report.total, 12u);
+    EXPECT_EQ(f.report.gaps[0].ids, ids({{b[1]}})) << "a title of spaces is missing";
+    EXPECT_EQ(f.report.gaps[4].ids, ids({{b[0]}})) << "year 0 is missing";
+    EXPECT_EQ(f.report.gaps[3].count, 12u) << "no genres";
+    EXPECT_EQ(f.replaygain, (ReplayGainFigures{1, 1, 10}));
+    EXPECT_EQ(f.tempo.missing, 12u);
+    EXPECT_EQ(f.acoustic, (AcousticFigures{12, 0}));
+    EXPECT_EQ(f.extra.unrated, 12u);
+    // Without a store the coverage is zero; without a projection the tags are.
+    const HealthFigures bare = compute_health_figures(nullptr, root() / "no" / "db", "m");
+    EXPECT_EQ(bare, HealthFigures{});
+}
+
+}  // namespace
+}  // namespace zyv::tools::health
