@@ -189,7 +189,7 @@ Rectangle {
                 width: parent.width - 24
                 wrapMode: Text.Wrap
                 text: I18n.t("signals-no-library")
-                color: "#FBBF24"
+                color: Theme.warningText
                 font.pixelSize: Theme.fontPx * 0.75
             }
         }
