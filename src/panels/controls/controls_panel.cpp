@@ -87,7 +87,8 @@ StateSnapshot ControlsPanel::gather_snapshot() {
     }
     if (strip_follows_favourite(config()) && context_.player) {
         auto state = favourites_.get(context_.player.data(), context_.library.data());
-        if (state) s.favourite = StateSnapshot::Favourite{state->favourite, std::nullopt};
+        if (state)
+            s.favourite = StateSnapshot::Favourite{state->favourite, state->plugin_favourite};
     } else {
         favourites_.clear();
     }

@@ -108,7 +108,7 @@ std::vector<ButtonFace> TransportPanel::faces() {
     if (std::find(items.begin(), items.end(), P::favourite) != items.end() ||
         std::find(items.begin(), items.end(), P::rating) != items.end()) {
         if (auto s = favourites_.get(context_.player.data(), context_.library.data())) {
-            in.favourite = FavouritePair{s->favourite, std::nullopt};
+            in.favourite = FavouritePair{s->favourite, s->plugin_favourite};
             in.rating = s->rating;
         }
     }
