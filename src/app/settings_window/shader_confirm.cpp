@@ -43,8 +43,7 @@ void restore_previous_shader(core::PostShaderConfig& stored,
     stored.enabled = previous.enabled;
 }
 
-ShaderConfirm::ShaderConfirm(core::PostShaderConfig previous,
-                             QPointer<services::NowPlayingArt> art,
+ShaderConfirm::ShaderConfirm(core::PostShaderConfig previous, QPointer<services::NowPlayingArt> art,
                              std::function<void()> on_revert, QObject* parent)
     : QObject(parent),
       previous_(std::move(previous)),
@@ -95,8 +94,8 @@ void open_shader_confirm(core::PostShaderConfig previous, QPointer<services::Now
         slot().window->requestActivate();
         return;
     }
-    auto owned = std::make_unique<ShaderConfirm>(std::move(previous), std::move(art),
-                                                 std::move(on_revert));
+    auto owned =
+        std::make_unique<ShaderConfirm>(std::move(previous), std::move(art), std::move(on_revert));
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("shader-confirm-window-title");
     request.size = QSizeF(420, 170);

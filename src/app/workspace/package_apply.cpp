@@ -99,7 +99,7 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
         base::log_info(kTarget, "workspace: the window shader of {} waits for approval",
                        bundle.name);
         settings_window::open_shader_confirm(std::move(previous),
-                                            workspace.context().now_playing_art);
+                                             workspace.context().now_playing_art);
     }
 
     workspace.set_active_layout_name(std::nullopt);

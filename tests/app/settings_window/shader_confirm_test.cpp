@@ -90,8 +90,10 @@ TEST_F(ShaderConfirmWindow, EveryCloseButKeepWritesTheFirstShaderBackOnce) {
         const char* label;
         bool reverts;
     } cases[] = {
-        {Way::Keep, "Keep", false},       {Way::Enter, "Enter", false},
-        {Way::Revert, "Revert", true},    {Way::Escape, "Escape", true},
+        {Way::Keep, "Keep", false},
+        {Way::Enter, "Enter", false},
+        {Way::Revert, "Revert", true},
+        {Way::Escape, "Escape", true},
         {Way::WindowClose, "the window's close", true},
     };
     for (const auto& c : cases) {
