@@ -78,6 +78,20 @@ TEST(Keystroke, DisplayNamesModifiersInAFixedOrder) {
     }
 }
 
+TEST(Keystroke, DisplayOfAnEmptyKeyACharacterWithALongerUpperCaseAndAnotherLanguage) {
+    i18n::select_locale(std::string("en-CA"));
+    Keystroke ctrl_only;
+    ctrl_only.ctrl = true;
+    EXPECT_EQ(keystroke_display(ctrl_only), "Ctrl+");
+    Keystroke sharp_s;
+    sharp_s.key = "ß";
+    EXPECT_EQ(keystroke_display(sharp_s), "SS");
+    i18n::select_locale(std::string("de"));
+    EXPECT_EQ(keystroke_display(*parse_keystroke("enter")), "Enter");
+    EXPECT_EQ(keystroke_display(*parse_keystroke("ctrl-m")), "Strg+M");
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST(Keystroke, ABindingsKeysShowEachStrokeAndLeaveWhatDoesNotParse) {
     i18n::select_locale(std::string("en-CA"));
     const std::pair<const char*, const char*> cases[] = {

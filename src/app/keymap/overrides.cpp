@@ -69,6 +69,29 @@ std::optional<std::string> find_clash(const KeymapRow& row, std::string_view tex
     return std::nullopt;
 }
 
+ClashIndex::ClashIndex(const Overrides& overrides) {
+    const auto table = keymap_table();
+    keys_.reserve(table.size());
+    for (const KeymapRow& row : table) keys_.push_back(effective_keys(row, overrides));
+}
+
+std::optional<std::string> ClashIndex::find(const KeymapRow& row, std::string_view text) const {
+    const auto table = keymap_table();
+    // The contexts are worked out only for a row that has the same text.
+    std::optional<std::optional<std::string>> mine;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const KeymapRow& other = table[i];
+        for (const std::string& key : keys_[i]) {
+            if (key != text || other.id == row.id) continue;
+            if (!mine) mine = effective_context(row.context_text(), text);
+            if (!*mine) return other.label();
+            const std::optional<std::string> theirs = effective_context(other.context_text(), key);
+            if (!theirs || widened(*mine) == widened(theirs)) return other.label();
+        }
+    }
+    return std::nullopt;
+}
+
 void KeymapResets::reread() {
     current_ = core::load_settings().keymap;
 }

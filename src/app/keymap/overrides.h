@@ -26,6 +26,22 @@ bool keymap_is_default(const KeymapRow& row, const Overrides& overrides);
 std::optional<std::string> find_clash(const KeymapRow& row, std::string_view text,
                                       const Overrides& overrides);
 
+/// The clash search of a whole page at once: every row's keys under the
+/// overrides taken once, so each chord is compared with the other rows'
+/// keys without building them again. Answers exactly as find_clash.
+class ClashIndex {
+public:
+    explicit ClashIndex(const Overrides& overrides);
+    /// The row's keys under the overrides (table order).
+    const std::vector<std::string>& keys(std::size_t row_index) const {
+        return keys_[row_index];
+    }
+    std::optional<std::string> find(const KeymapRow& row, std::string_view text) const;
+
+private:
+    std::vector<std::vector<std::string>> keys_;  // by table index
+};
+
 /// The keymap page's copy of the overrides and its one undo copy, with the
 /// three reset operations.
 class KeymapResets {
@@ -34,6 +50,9 @@ public:
     void reread();
     const Overrides& overrides() const { return current_; }
     bool has_undo() const { return undo_.has_value(); }
+    /// Forgets the undo copy: a chord recorded or removed since the reset
+    /// would be lost by bringing it back.
+    void drop_undo() { undo_.reset(); }
 
     /// Back to the defaults for one row; nothing when it is at them.
     void restore_action(std::string_view id);

@@ -85,6 +85,9 @@ Item {
                        : entry.element === "station-form" ? stationForm
                        : entry.element === "pattern-field" ? patternFieldRow
                        : entry.element === "text-row" ? textRow
+                       : entry.element === "chords" ? chordRow
+                       : entry.element === "code" ? codeBlock
+                       : entry.element === "tabs" ? tabsRow
                        : null
     }
 
@@ -166,6 +169,13 @@ Item {
                         disabled: !modelData.enabled
                         onActivated: entry.settings.press(entry.itemKey, modelData.id)
                     }
+                }
+                Text {
+                    objectName: "value-after"
+                    visible: entry.extra.after !== undefined
+                    text: visible ? entry.extra.after : ""
+                    color: Theme.textMuted
+                    font.pixelSize: entry.small
                 }
             }
             Text {
@@ -717,6 +727,68 @@ Item {
             tone: entry.extra.tone
             title: entry.extra.title
             lines: entry.extra.lines
+        }
+    }
+
+    Component {
+        id: chordRow
+        SettingsChordRow {
+            settings: entry.settings
+            itemKey: entry.itemKey
+            label: entry.label
+            description: entry.description
+            extra: entry.extra
+        }
+    }
+
+    Component {
+        id: codeBlock
+        ColumnLayout {
+            spacing: 4
+            Text {
+                Layout.fillWidth: true
+                text: entry.label
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: entry.description !== undefined && entry.description !== null
+                      ? entry.description : ""
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: entry.small
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: code.implicitHeight + 12
+                radius: 4
+                color: Theme.bgControl
+                Text {
+                    id: code
+                    objectName: entry.extra.name
+                    x: 8
+                    y: 6
+                    width: parent.width - 16
+                    textFormat: Text.MarkdownText
+                    text: entry.extra.markdown
+                    wrapMode: Text.WrapAnywhere
+                    color: Theme.text
+                    font.pixelSize: entry.small
+                }
+            }
+        }
+    }
+
+    Component {
+        id: tabsRow
+        SegmentedPicker {
+            objectName: "tabs"
+            options: entry.extra.options
+            current: entry.extra.current
+            textSize: entry.small
+            onChose: (value) => entry.settings.press(entry.itemKey, String(value))
         }
     }
 

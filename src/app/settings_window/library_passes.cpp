@@ -23,6 +23,7 @@
 #include "romanize/dictionary/catalog.h"
 #include "romanize/reader.h"
 #include "services/acoustic/acoustic_model.h"
+#include "services/acoustic/model_download.h"
 #include "services/passes/dictionary_download.h"
 
 namespace zyv::settings_window {
@@ -344,7 +345,10 @@ bool passes_running(SettingsWindow& w) {
     r.tempo_running = slots.running(PassKind::tempo);
     r.dictionary_running = bool(services::passes::running_dictionary_download());
     r.replaygain_running = slots.running(PassKind::replaygain);
-    return r.acoustic_running || r.tempo_running || r.dictionary_running || r.replaygain_running;
+    // The models page follows its download too.
+    const bool model_download = bool(services::active_model_download());
+    return r.acoustic_running || r.tempo_running || r.dictionary_running || r.replaygain_running ||
+           model_download;
 }
 
 std::string estimate_suffix(std::uint64_t workers, std::uint64_t count, float pace) {

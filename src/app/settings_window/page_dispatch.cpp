@@ -7,7 +7,10 @@
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/audio_page.h"
 #include "app/settings_window/integrations_page.h"
+#include "app/settings_window/keymap_page.h"
 #include "app/settings_window/library_page.h"
+#include "app/settings_window/mcp_page.h"
+#include "app/settings_window/ml_models_page.h"
 #include "app/settings_window/providers_page.h"
 #include "app/settings_window/radio_page.h"
 #include "app/settings_window/storage_page.h"
@@ -77,6 +80,9 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::Providers: providers_page(w, search, out); break;
         case SettingsPage::Audio: audio_page(w, search, out); break;
         case SettingsPage::Radio: radio_page(w, search, out); break;
+        case SettingsPage::Keymap: keymap_page(w, search, out); break;
+        case SettingsPage::Mcp: mcp_page(w, search, out); break;
+        case SettingsPage::MlModels: ml_models_page(w, search, out); break;
         default: not_built(out, search); break;
     }
     return out;

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/keymap/overrides.h"
 #include "app/settings_window/integrations_rows.h"
 #include "app/settings_window/page_table.h"
 #include "app/settings_window/storage_measure.h"
@@ -178,6 +179,17 @@ struct SettingsRecord {
 
     /// Providers page: the window's copy of the providers record, read once.
     std::optional<core::Providers> providers;
+
+    // Keymap page: the copy of the overrides with its one undo copy, and the
+    // action that records a chord now.
+    keymap::KeymapResets keymap;
+    std::optional<std::string> keymap_recording;
+
+    // ML Models page: the kind picker on Custom, and the check of a chosen
+    // weights file: running, or the text of its last failure.
+    bool models_custom = false;
+    bool custom_checking = false;
+    std::optional<std::string> custom_error;
 };
 
 /// A page's rows, and what the window's own elements show and do.

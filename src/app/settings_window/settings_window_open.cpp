@@ -10,6 +10,7 @@
 #include "app/actions/action_targets.h"
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/duplicates/duplicates_window.h"
+#include "app/settings_window/keymap_page.h"
 #include "app/settings_window/radio_page.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tags/repair/tag_repair.h"
@@ -101,6 +102,7 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
     QQuickWindow* window =
         panel_api::open_child_window(std::move(request), QStringLiteral("settings"), controller);
     if (!window) return nullptr;
+    new ChordRecorder(*controller, window);
     open = {window, controller};
     return window;
 }

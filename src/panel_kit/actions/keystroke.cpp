@@ -111,9 +111,8 @@ QString first_upper(const std::string& key) {
     const QString text = QString::fromStdString(key);
     if (text.isEmpty()) return text;
     const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    const QList<uint> code = text.left(first).toUcs4();
-    const char32_t upper = code.isEmpty() ? 0 : QChar::toUpper(char32_t(code.front()));
-    return QString::fromUcs4(&upper, 1) + text.mid(first);
+    // The whole upper-case form: ß shows SS.
+    return text.left(first).toUpper() + text.mid(first);
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// The settings window's own pages drawn on the offscreen platform, found by
+// name: a key chord recorded on the Keymap page by pressing it in the window
+// (its chip and the clash line on the other action), Escape cancelling a
+// recording, and the MCP page's configuration view.
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include "app/actions/app_actions.h"
+#include "app/keymap/keymap.h"
+#include "app/keymap/keymap_table.h"
+#include "app/settings_window/keymap_page.h"
+#include "app/settings_window/mcp_page.h"
+#include "app/settings_window/settings_window.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
+#include "i18n/locales.h"
+#include "panel_kit/kit_test_support.h"
+
+namespace zyv::settings_window {
+namespace {
+
+using test::find_named;
+using test::wait_until;
+
+class SettingsPagesView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        static const bool once = [] {
+            app_actions::register_app_actions();
+            keymap::init();
+            return true;
+        }();
+        (void)once;
+        core::update_settings([](core::Settings& s) {
+            s.keymap.clear();
+            s.ai_enabled = true;
+            s.mcp_enabled = false;
+        });
+        keymap::build_key_bindings();
+        engine = test::make_kit_engine();
+        controller = std::make_unique<SettingsWindow>(panel_api::PanelContext{}, WindowSeams{});
+        engine->rootContext()->setContextProperty("controller", controller.get());
+        window.reset(qobject_cast<QQuickWindow*>(
+            test::create_qml(*engine,
+                             "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+                             "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+                             "Window { width: 900; height: 700; color: Theme.bgRoot\n"
+                             "SettingsWindowView { settings: controller } }",
+                             &errors)
+                .release()));
+        ASSERT_TRUE(window) << errors.toStdString();
+        new ChordRecorder(*controller, window.get());
+        window->show();
+        ASSERT_TRUE(wait_until([&] { return window->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        controller.reset();
+        engine.reset();
+    }
+    // A button's press as its pointer handler reports it: the rows of a
+    // long page are placed as they load, so a click by position could land
+    // on a row still moving into place.
+    static void activate(QQuickItem* button) {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(QMetaObject::invokeMethod(button, "activated"));
+    }
+    static QString row_name(std::string_view id) {
+        return QStringLiteral("r|4|keymap-group-playback|") +
+               QString::fromStdString(keymap::find_row(id)->label_id());
+    }
+    QQuickItem* in_row(std::string_view id, const QString& name) {
+        QQuickItem* row = find_named(window.get(), row_name(id));
+        return row ? find_named(row, name) : nullptr;
+    }
+
+    QString errors;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<SettingsWindow> controller;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(SettingsPagesView, AChordPressedWhileRecordingBecomesAChipAndTheOtherRowShowsTheClash) {
+    controller->selectPage(int(SettingsPage::Keymap));
+    QQuickItem* add = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        add = in_row("toggle_playback", "add-chord");
+        return add && add->isVisible() && add->width() > 0;
+    }));
+    activate(add);
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* prompt = in_row("toggle_playback", "recording");
+        return prompt && prompt->isVisible();
+    }));
+    // Shift alone keeps the recording; Shift+K is the chord.
+    QTest::keyClick(window.get(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(controller->record().keymap_recording);
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ShiftModifier);
+    ASSERT_TRUE(wait_until([&] { return in_row("toggle_playback", "chip:shift-k") != nullptr; }));
+    EXPECT_FALSE(controller->record().keymap_recording);
+    EXPECT_FALSE(in_row("toggle_playback", "recording")->isVisible());
+
+    // The same chord on another action: each row names the other.
+    activate(in_row("toggle_mute", "add-chord"));
+    ASSERT_TRUE(wait_until([&] { return bool(controller->record().keymap_recording); }));
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ShiftModifier);
+    QQuickItem* clash = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (clash = in_row("toggle_mute", "clash")); }));
+    EXPECT_EQ(clash->property("text").toString().toStdString(),
+              "Shift+K is also " + keymap::find_row("toggle_playback")->label() +
+                  "; only one of them will fire");
+    EXPECT_TRUE(in_row("toggle_playback", "clash"));
+    EXPECT_FALSE(in_row("toggle_mute", "restore-chords")->property("disabled").toBool());
+
+    // Escape alone cancels and stores nothing.
+    const auto before = core::load_settings().keymap;
+    activate(in_row("toggle_mute", "add-chord"));
+    ASSERT_TRUE(wait_until([&] { return bool(controller->record().keymap_recording); }));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(wait_until([&] { return !controller->record().keymap_recording; }));
+    EXPECT_EQ(core::load_settings().keymap, before);
+}
+
+TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
+    controller->selectPage(int(SettingsPage::Mcp));
+    QQuickItem* config = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (config = find_named(window.get(), "mcp-config")); }));
+    EXPECT_TRUE(config->property("text").toString().contains(QStringLiteral("```json")));
+    EXPECT_TRUE(config->property("text").toString().contains(
+        QString::fromStdString(mcp_client_config())));
+    EXPECT_GT(config->height(), 40);
+}
+
+}  // namespace
+}  // namespace zyv::settings_window
