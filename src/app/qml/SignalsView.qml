@@ -27,7 +27,8 @@ Rectangle {
             Layout.preferredHeight: 132
             Layout.margins: 12
             radius: 6
-            color: Theme.bgControl
+            // Darker than the meters' track, so a resting meter still shows.
+            color: Theme.bgRoot
             clip: true
             Column {
                 x: 12
