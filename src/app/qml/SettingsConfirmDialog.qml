@@ -49,6 +49,17 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 font.weight: Font.DemiBold
             }
+            Repeater {
+                model: layer.view.lines !== undefined ? layer.view.lines : []
+                Text {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+            }
             Text {
                 objectName: "confirm-body"
                 Layout.fillWidth: true
@@ -56,6 +67,51 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.875
+            }
+            Repeater {
+                model: layer.view.after !== undefined ? layer.view.after : []
+                Text {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+            }
+            Flow {
+                objectName: "confirm-hint"
+                Layout.fillWidth: true
+                visible: layer.view.hint !== undefined
+                spacing: 4
+                Repeater {
+                    model: layer.view.hint !== undefined ? layer.view.hint : []
+                    Rectangle {
+                        required property var modelData
+                        implicitWidth: hintText.implicitWidth + (modelData.chip ? 12 : 0)
+                        implicitHeight: hintText.implicitHeight + (modelData.chip ? 4 : 0)
+                        radius: 4
+                        color: modelData.chip ? Theme.bgControl : "transparent"
+                        Text {
+                            id: hintText
+                            anchors.centerIn: parent
+                            text: modelData.text
+                            color: modelData.chip ? Theme.text : Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                    }
+                }
+            }
+            Repeater {
+                model: layer.view.closing !== undefined ? layer.view.closing : []
+                Text {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
             }
         }
         footer: Row {

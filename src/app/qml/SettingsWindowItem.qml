@@ -88,6 +88,9 @@ Item {
                        : entry.element === "chords" ? chordRow
                        : entry.element === "code" ? codeBlock
                        : entry.element === "tabs" ? tabsRow
+                       : entry.element === "time-slider" ? timeSliderRow
+                       : entry.element === "list-row" ? listRow
+                       : entry.element === "hint-line" ? hintLine
                        : null
     }
 
@@ -345,10 +348,18 @@ Item {
         id: fieldRow
         RowLayout {
             spacing: 8
+            Text {
+                visible: entry.extra.label !== undefined
+                Layout.fillWidth: visible
+                text: visible ? entry.extra.label : ""
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.875
+            }
             LineInput {
                 id: field
                 objectName: "field:" + entry.itemKey.split("|").pop()
-                Layout.fillWidth: true
+                Layout.fillWidth: entry.extra.label === undefined
+                Layout.preferredWidth: entry.extra.label === undefined ? -1 : 240
                 width: 200
                 placeholder: entry.extra.placeholder !== undefined ? entry.extra.placeholder : ""
                 text: entry.text
@@ -789,6 +800,202 @@ Item {
             current: entry.extra.current
             textSize: entry.small
             onChose: (value) => entry.settings.press(entry.itemKey, String(value))
+        }
+    }
+
+    // A duration on a logarithmic scale that snaps to the time steps.
+    SliderScale {
+        id: timeScale
+        unit: entry.unit
+        decimals: 0
+        min: entry.min
+        max: entry.max
+        time: true
+        log: true
+    }
+    Component {
+        id: timeSliderRow
+        ColumnLayout {
+            spacing: 2
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: entry.label
+                    elide: Text.ElideRight
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                ScaleSliderRow {
+                    objectName: "time-slider"
+                    width: 220
+                    scale: timeScale
+                    edit: entry.edit
+                    value: entry.value
+                    onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: entry.description !== undefined ? entry.description : ""
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: entry.small
+            }
+        }
+    }
+
+    // A row of a list the page manages: indented by depth, an optional
+    // chevron and icon, the label with its byline, a badge, the kind, role
+    // chips and buttons (icon buttons when they have no label; "hover" ones
+    // only while the pointer is over the row).
+    Component {
+        id: listRow
+        Item {
+            objectName: "list-row"
+            implicitHeight: listLine.implicitHeight + 8
+            HoverHandler { id: rowHover }
+            RowLayout {
+                id: listLine
+                x: (entry.extra.indent !== undefined ? entry.extra.indent : 0) * 14
+                width: parent.width - x
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                IconButton {
+                    objectName: "chevron"
+                    visible: entry.extra.chevron !== undefined
+                    icon: visible ? entry.extra.chevron : ""
+                    onActivated: entry.settings.press(entry.itemKey, "chevron")
+                }
+                Icon {
+                    visible: entry.extra.icon !== undefined
+                    path: visible ? entry.extra.icon : ""
+                    size: Theme.fontPx * 0.875
+                    color: Theme.textFaint
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Text {
+                        Layout.fillWidth: true
+                        text: entry.label
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.875
+                    }
+                    Text {
+                        objectName: "byline"
+                        visible: entry.extra.byline !== undefined
+                        text: visible ? entry.extra.byline : ""
+                        color: Theme.textFaint
+                        font.pixelSize: entry.small
+                    }
+                }
+                Rectangle {
+                    objectName: "badge"
+                    visible: entry.extra.badge !== undefined
+                    implicitWidth: badgeText.implicitWidth + 16
+                    implicitHeight: badgeText.implicitHeight + 4
+                    radius: 2
+                    color: Theme.bgControl
+                    Text {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: parent.visible ? entry.extra.badge : ""
+                        color: Theme.textFaint
+                        font.pixelSize: entry.small
+                    }
+                }
+                Text {
+                    objectName: "kind"
+                    visible: entry.extra.kind !== undefined
+                    text: visible ? entry.extra.kind : ""
+                    color: Theme.textFaint
+                    font.pixelSize: entry.small
+                }
+                Repeater {
+                    model: entry.extra.chips !== undefined ? entry.extra.chips : []
+                    Rectangle {
+                        required property var modelData
+                        objectName: "chip:" + modelData.id
+                        implicitWidth: chipText.implicitWidth + 16
+                        implicitHeight: chipText.implicitHeight + 4
+                        radius: 2
+                        color: modelData.active ? Theme.accent
+                             : chipHover.hovered ? Theme.bgControlHover : Theme.bgControl
+                        HoverHandler { id: chipHover }
+                        TapHandler { onTapped: entry.settings.press(entry.itemKey, modelData.id) }
+                        Text {
+                            id: chipText
+                            anchors.centerIn: parent
+                            text: modelData.label
+                            color: modelData.active ? Theme.textOnAccent : Theme.textFaint
+                            font.pixelSize: entry.small
+                        }
+                    }
+                }
+                Repeater {
+                    model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
+                    Item {
+                        id: slot
+                        required property var modelData
+                        implicitWidth: loaded.item ? loaded.item.implicitWidth : 0
+                        implicitHeight: loaded.item ? loaded.item.implicitHeight : 0
+                        opacity: modelData.hover === true && !rowHover.hovered ? 0 : 1
+                        Loader {
+                            id: loaded
+                            sourceComponent: slot.modelData.label === "" ? iconOnly : labelled
+                        }
+                        Component {
+                            id: iconOnly
+                            IconButton {
+                                objectName: slot.modelData.id
+                                icon: slot.modelData.icon
+                                disabled: !slot.modelData.enabled
+                                onActivated: entry.settings.press(entry.itemKey, slot.modelData.id)
+                            }
+                        }
+                        Component {
+                            id: labelled
+                            SmallButton {
+                                objectName: slot.modelData.id
+                                label: slot.modelData.label
+                                icon: slot.modelData.icon
+                                disabled: !slot.modelData.enabled
+                                onActivated: entry.settings.press(entry.itemKey, slot.modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // A line of text with menu entries drawn as chips between its pieces.
+    Component {
+        id: hintLine
+        Flow {
+            objectName: "hint-line"
+            spacing: 4
+            Repeater {
+                model: entry.extra.parts
+                Rectangle {
+                    required property var modelData
+                    implicitWidth: partText.implicitWidth + (modelData.chip ? 12 : 0)
+                    implicitHeight: partText.implicitHeight + (modelData.chip ? 4 : 0)
+                    radius: 4
+                    color: modelData.chip ? Theme.bgControl : "transparent"
+                    Text {
+                        id: partText
+                        anchors.centerIn: parent
+                        text: modelData.text
+                        color: modelData.chip ? Theme.text : Theme.textMuted
+                        font.pixelSize: entry.small
+                    }
+                }
+            }
         }
     }
 

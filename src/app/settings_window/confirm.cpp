@@ -2,6 +2,8 @@
 
 #include <QVariantList>
 
+#include "app/settings_window/workspace_page.h"
+#include "app/workspace/workspace_dialog.h"
 #include "i18n/messages.h"
 #include "services/catalogue/library.h"
 
@@ -25,10 +27,65 @@ QVariantMap button(const std::string& label_id, int choice, bool primary) {
             {QStringLiteral("primary"), primary}};
 }
 
+// Applying the package would run a shader, or one waits for approval.
+bool shaders_at_stake(const PendingConfirm& confirm) {
+    return confirm.summary.uses_shaders || !confirm.summary.unapproved.empty();
+}
+
+QVariantList texts(const std::vector<std::optional<std::string>>& lines) {
+    QVariantList out;
+    for (const auto& line : lines)
+        if (line) out.push_back(q(*line));
+    return out;
+}
+
+// The apply dialog of a package: its lines around the body, and one or two
+// ways to confirm as shaders are at stake.
+void apply_view(const PendingConfirm& confirm, std::string& title, std::string& body,
+                QVariantList& buttons, QVariantMap& view) {
+    const auto& d = confirm.summary;
+    title = i18n::tr(confirm.imported ? "workspace-apply-imported-title"
+                                      : "workspace-dialog-apply-title",
+                     {{"name", confirm.name}});
+    body = i18n::tr(confirm.imported ? "settings-confirm-apply-imported-body"
+                                     : "settings-confirm-apply-body");
+    view.insert(QStringLiteral("lines"), texts({d.byline, d.blurb, d.missing_plugins}));
+    std::optional<std::string> count;
+    if (!d.unapproved.empty()) {
+        std::string names;
+        for (const auto& shader : d.unapproved) names += (names.empty() ? "" : ", ") + shader.first;
+        count = i18n::tr("workspace-apply-shader-count",
+                         {{"count", double(d.unapproved.size())}, {"names", names}});
+    }
+    const bool at_stake = shaders_at_stake(confirm);
+    std::optional<std::string> shaders_body;
+    if (at_stake)
+        shaders_body = i18n::tr(d.unapproved.empty() ? "workspace-apply-shaders-plain-body"
+                                                     : "workspace-apply-shaders-approve-body");
+    view.insert(QStringLiteral("after"), texts({d.screen_shader}));
+    if (d.screen_shader) {
+        QVariantList parts;
+        for (const auto& part : workspace::screen_shader_hint_parts())
+            parts.push_back(QVariantMap{{QStringLiteral("text"), q(part.text)},
+                                        {QStringLiteral("chip"), part.chip}});
+        view.insert(QStringLiteral("hint"), parts);
+    }
+    view.insert(QStringLiteral("closing"), texts({count, shaders_body}));
+    if (!at_stake) {
+        buttons.push_back(button("workspace-dialog-apply", 0, true));
+        return;
+    }
+    buttons.push_back(button("workspace-dialog-without-shaders", 0, false));
+    buttons.push_back(button(d.unapproved.empty() ? "workspace-dialog-with-shaders"
+                                                  : "workspace-dialog-approve-apply",
+                             1, true));
+}
+
 }  // namespace
 
 int confirm_choices(const SettingsWindow& w, const PendingConfirm& confirm) {
     using K = PendingConfirm::Kind;
+    if (confirm.kind == K::ApplyWorkspace) return shaders_at_stake(confirm) ? 2 : 1;
     return confirm.kind == K::ClearListens && imported_listens(w) > 0 ? 2 : 1;
 }
 
@@ -37,7 +94,23 @@ QVariantMap confirm_dialog_view(const SettingsWindow& w, const PendingConfirm& c
     std::string title, body;
     QVariantList buttons{button("workspace-dialog-cancel", -1, false)};
     const bool two = confirm_choices(w, confirm) == 2;
+    QVariantMap view;
+    bool wide = two;
     switch (confirm.kind) {
+        case K::ApplyWorkspace:
+            apply_view(confirm, title, body, buttons, view);
+            wide = two || confirm.summary.screen_shader.has_value();
+            break;
+        case K::OverwriteLayout:
+            title = i18n::tr("workspace-dialog-overwrite-title", {{"name", confirm.name}});
+            body = i18n::tr("workspace-layout-overwrite-body");
+            buttons.push_back(button("workspace-dialog-overwrite", 0, true));
+            break;
+        case K::OverwriteWorkspace:
+            title = i18n::tr("settings-confirm-overwrite-workspace-title", {{"name", confirm.name}});
+            body = i18n::tr("settings-confirm-overwrite-workspace-body");
+            buttons.push_back(button("workspace-dialog-overwrite", 0, true));
+            break;
         case K::ClearEmbeddings:
             title = i18n::tr("settings-confirm-clear-embeddings-title", {{"model", confirm.model}});
             body = i18n::tr("settings-confirm-clear-embeddings-body");
@@ -65,14 +138,21 @@ QVariantMap confirm_dialog_view(const SettingsWindow& w, const PendingConfirm& c
             break;
         }
     }
-    return {{QStringLiteral("title"), q(title)},
-            {QStringLiteral("body"), q(body)},
-            {QStringLiteral("wide"), two},
-            {QStringLiteral("buttons"), buttons}};
+    view.insert(QStringLiteral("title"), q(title));
+    view.insert(QStringLiteral("body"), q(body));
+    view.insert(QStringLiteral("wide"), wide);
+    view.insert(QStringLiteral("buttons"), buttons);
+    return view;
 }
 
 void run_confirmed(SettingsWindow& w, const PendingConfirm& confirm, int choice) {
     using K = PendingConfirm::Kind;
+    switch (confirm.kind) {
+        case K::ApplyWorkspace: confirm_apply_workspace(w, confirm, choice); return;
+        case K::OverwriteLayout: confirm_overwrite_layout(w, confirm.name); return;
+        case K::OverwriteWorkspace: confirm_overwrite_workspace(w, confirm.name); return;
+        default: break;
+    }
     services::Library* library = w.context().library.data();
     if (!library) return;
     switch (confirm.kind) {
@@ -82,6 +162,7 @@ void run_confirmed(SettingsWindow& w, const PendingConfirm& confirm, int choice)
             // Choice 0 keeps the history's own listens only while some were imported.
             library->catalog_clear_listens(choice == 1 || imported_listens(w) == 0);
             break;
+        default: break;
     }
 }
 

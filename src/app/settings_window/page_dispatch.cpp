@@ -13,7 +13,9 @@
 #include "app/settings_window/ml_models_page.h"
 #include "app/settings_window/providers_page.h"
 #include "app/settings_window/radio_page.h"
+#include "app/settings_window/playback_page.h"
 #include "app/settings_window/storage_page.h"
+#include "app/settings_window/workspace_page.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
@@ -52,19 +54,6 @@ void not_built(PageOut& out, const panel_kit::SettingsSearch& search) {
     b.into(out.sections);
 }
 
-// The switches of features still being built.
-void development_page(PageOut& out, const panel_kit::SettingsSearch& search) {
-    panel_api::SectionBuilder b(search, "settings-development-section-features",
-                                "icons/flask-conical.svg");
-    panel_api::toggle(b.add(Kind::Toggle, "settings-development-experimental-panels",
-                            {"experimental", "unfinished", "panels", "launcher"}),
-                      core::experimental(), [](bool on) {
-                          core::set_experimental(on);
-                          core::update_settings([on](core::Settings& s) { s.experimental = on; });
-                      });
-    b.into(out.sections);
-}
-
 }  // namespace
 
 PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
@@ -75,7 +64,6 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::Storage: storage_page(w, search, out); break;
         case SettingsPage::Application: application_page(w, search, out); break;
         case SettingsPage::Appearance: appearance_page(w, search, out); break;
-        case SettingsPage::Development: development_page(out, search); break;
         case SettingsPage::Integrations: integrations_page(w, search, out); break;
         case SettingsPage::Providers: providers_page(w, search, out); break;
         case SettingsPage::Audio: audio_page(w, search, out); break;
@@ -83,6 +71,9 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::Keymap: keymap_page(w, search, out); break;
         case SettingsPage::Mcp: mcp_page(w, search, out); break;
         case SettingsPage::MlModels: ml_models_page(w, search, out); break;
+        case SettingsPage::Playback: playback_page(w, search, out); break;
+        case SettingsPage::Workspace: workspace_page(w, search, out); break;
+        case SettingsPage::Development: development_page(w, search, out); break;
         default: not_built(out, search); break;
     }
     return out;

@@ -4,6 +4,7 @@
 #include "app/settings_window/settings_window.h"
 
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/pass_prompt/pass_prompt_controller.h"
@@ -14,6 +15,7 @@
 #include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/radio_page.h"
+#include "app/settings_window/workspace_page.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
@@ -55,6 +57,16 @@ WindowSeams desktop_seams() {
     s.open_path = [](const std::filesystem::path& path) {
         if (const auto& open = panel_api::desktop_ops().open_file) open(path);
     };
+    s.pick_save = [](std::string name, WindowSeams::PathAnswer answer) {
+        std::optional<std::filesystem::path> home;
+        if (const QString h = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+            !h.isEmpty())
+            home = std::filesystem::path(h.toStdString());
+        panel_api::pick_file_to_save(std::move(home), std::move(name), std::move(answer));
+    };
+    s.pick_open = [](WindowSeams::PathAnswer answer) {
+        panel_api::pick_file_to_open(std::move(answer));
+    };
     return s;
 }
 
@@ -74,6 +86,8 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     record_.check_updates = settings.check_updates;
     record_.prerelease_updates = settings.prerelease_updates;
     record_.download_updates = settings.download_updates;
+    record_.restore_last_track = settings.restore_last_track;
+    read_workspace_state(*this, settings);
     read_portable_state(*this);
     record_.acoustic_on = settings.acoustic_analysis;
     record_.acoustic_auto = settings.acoustic_auto;

@@ -29,6 +29,7 @@
 #include "app/settings_window/storage_measure.h"
 #include "app/settings_window/window_items.h"
 #include "core/settings/services.h"
+#include "app/workspaces/package_description.h"
 #include "core/settings/workspace.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
@@ -44,6 +45,9 @@ class Capture;
 
 namespace zyv::pass_prompt {
 class PassPromptController;
+}
+namespace zyv::workspace {
+class Workspace;
 }
 
 namespace zyv::settings_window {
@@ -85,6 +89,10 @@ struct WindowSeams {
     std::function<std::vector<OutputDeviceOption>(bool exclusive)> list_devices;
     /// The capture service; empty or null: none runs.
     std::function<services::capture::Capture*()> capture;
+    /// The file pickers of the Workspace page's exports (the proposed file
+    /// name) and imports.
+    std::function<void(std::string name, PathAnswer)> pick_save;
+    std::function<void(PathAnswer)> pick_open;
 };
 
 /// The seams of a real window.
@@ -98,9 +106,21 @@ struct FolderStats {
 
 /// The one confirmation the window waits on.
 struct PendingConfirm {
-    enum class Kind { ClearEmbeddings, ClearMeasuredTempos, ClearListens };
+    enum class Kind {
+        ClearEmbeddings,
+        ClearMeasuredTempos,
+        ClearListens,
+        ApplyWorkspace,
+        OverwriteLayout,
+        OverwriteWorkspace,
+    };
     Kind kind = Kind::ClearListens;
-    std::string model;  // ClearEmbeddings: the model whose descriptions go
+    std::string model{};  // ClearEmbeddings: the model whose descriptions go
+    /// The layout or workspace overwritten or applied.
+    std::string name{};
+    /// ApplyWorkspace: what the package brings, and whether it was just imported.
+    workspaces::WorkspaceDescription summary{};
+    bool imported = false;
 };
 
 /// The record of one opening.
@@ -140,6 +160,19 @@ struct SettingsRecord {
     // marker, folder and copy.
     bool check_updates = true, prerelease_updates = false, download_updates = false;
     bool portable_on = false, portable_writable = false, portable_copying = false;
+
+    // Playback page: the start-up switch as stored (read at the next start).
+    bool restore_last_track = true;
+
+    // Workspace page: the authors of the stored packages, the open card
+    // (editable: its texts are the fields "card:<text>"), the copies of the
+    // primary and mini layout, and the workspace window the page acts on.
+    std::map<std::string, std::string> workspace_authors;
+    std::optional<std::string> expanded_workspace;
+    core::WorkspaceMeta open_card;
+    bool card_editable = false;
+    std::optional<std::string> primary_layout, mini_layout;
+    QPointer<workspace::Workspace> workspace;
 
     // Appearance page: whether the frame's margin, padding and border edit
     // their four sides together.

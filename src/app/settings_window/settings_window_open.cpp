@@ -111,6 +111,9 @@ void install_settings_window_target() {
     install_capture_target();
     app_actions::install_action_target("zyv::OpenSettings", [](workspace::Workspace* w) {
         open_settings_window(w ? w->context() : workspace::ensure_workspace_services().context());
+        // The Workspace page acts on the window it was opened from.
+        if (auto* controller = open_settings_controller(); controller && w)
+            controller->record().workspace = w;
     });
 }
 

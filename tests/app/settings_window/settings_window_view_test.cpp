@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "app/settings_window/settings_window.h"
+#include "app/workspaces/package_store.h"
+#include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit.h"
@@ -170,6 +172,43 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
     }));
     playback::streams::set_capture_streams_enabled(false);
     core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
+}
+
+// The Workspace page's own rows draw, and a row's chevron opens its card.
+TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
+    core::WorkspaceBundle bundle;
+    bundle.name = "view-Card";
+    ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), bundle));
+    controller->selectPage(int(SettingsPage::Workspace));
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        row = find(window.get(),
+                   "r|14|settings-workspace-section-workspaces|workspace-row:view-Card");
+        return row && row->isVisible();
+    }));
+    EXPECT_TRUE(find(window.get(), "hint-line"));
+    // The stored package lists below the fold, after the built-in ones: the
+    // chevron's own signal stands for the click.
+    QQuickItem* chevron = find(row, "chevron");
+    ASSERT_TRUE(chevron);
+    ASSERT_TRUE(QMetaObject::invokeMethod(chevron, "activated"));
+    ASSERT_TRUE(wait_for([&] { return controller->record().expanded_workspace.has_value(); }));
+    EXPECT_TRUE(wait_for([&] {
+        QQuickItem* field = find(window.get(), "field:card:author");
+        return field && field->isVisible();
+    }));
+    std::filesystem::remove(core::workspaces_dir() / "view-Card.json");
+
+    PendingConfirm apply{PendingConfirm::Kind::ApplyWorkspace, {}, "view-Card", {}, false};
+    apply.summary.byline = "by Ann";
+    apply.summary.screen_shader = "It brings a whole-window shader";
+    controller->ask(apply);
+    QQuickItem* hint = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        hint = find(window.get(), "confirm-hint");
+        return hint && hint->isVisible();
+    }));
+    EXPECT_TRUE(find(window.get(), "Without Shaders") == nullptr);
 }
 
 }  // namespace

@@ -122,6 +122,27 @@ TEST_F(Save, SecretFilesArePrivate) {
     EXPECT_FALSE(fs::exists(dir / "accounts.json.tmp"));
 }
 
+// The umask the program inherits narrows or widens nothing: the two files
+// holding secrets come out owner-only, fresh or replaced.
+TEST_F(Save, SecretFilesArePrivateWhateverTheUmask) {
+    for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(077), mode_t(0277), mode_t(0777)}) {
+        SCOPED_TRACE(mask);
+        fs::remove(dir / "settings.json");
+        write_text(dir / "accounts.json", "{}");
+        ::chmod((dir / "accounts.json").c_str(), 0666);
+        const mode_t before = ::umask(mask);
+        update_settings([mask](Settings& s) {
+            s.accounts.listenbrainz.token = "t" + std::to_string(mask);
+            s.broadcast.password = "p" + std::to_string(mask);
+        });
+        ::umask(before);
+        EXPECT_EQ(testing::file_mode(dir / "settings.json"), 0600u);
+        EXPECT_EQ(testing::file_mode(dir / "accounts.json"), 0600u);
+        EXPECT_NE(read_text(dir / "accounts.json").find("t" + std::to_string(mask)),
+                  std::string::npos);
+    }
+}
+
 TEST_F(Save, FailedWriteLeavesTheFileAndWarns) {
     create_all();
     std::string old = read_text(dir / "session.json");

@@ -1,0 +1,107 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include "app/settings_window/workspace_files.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "base/atomic_file.h"
+#include "base/log.h"
+#include "core/json/codec.h"
+#include "core/json/text_tree.h"
+#include "core/panel/dock_state.h"
+#include "core/store/record_helpers.h"
+#include "core/store/settings_changes.h"
+#include "core/store/settings_store.h"
+#include "i18n/text_util.h"
+
+namespace zyv::settings_window {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv::settings::window::workspace_page";
+constexpr std::size_t kHeavyExport = 4u << 20;
+
+}  // namespace
+
+void round_layout_floats(core::Json& value) {
+    if (value.is_array() || value.is_object()) {
+        for (auto& child : value) round_layout_floats(child);
+        return;
+    }
+    if (!value.is_number_float()) return;
+    const float single = float(value.get<double>());
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, single);
+    if (written.ec != std::errc()) return;
+    double back = 0;
+    const auto read = std::from_chars(text, written.ptr, back);
+    if (read.ec == std::errc() && std::isfinite(back)) value = back;
+}
+
+std::string workspace_export_text(core::WorkspaceBundle bundle) {
+    for (auto& layout : bundle.layouts) round_layout_floats(layout.dump);
+    auto text = core::to_pretty(bundle);
+    return text ? *text : std::string();
+}
+
+std::string layout_export_text(core::Json dump) {
+    round_layout_floats(dump);
+    return core::dump_pretty(dump);
+}
+
+bool write_export(const fs::path& path, const std::string& text, std::string_view what) {
+    fs::path temp = path;
+    temp += ".tmp";
+    if (auto r = base::write_file_atomic(path, temp, text); !r) {
+        base::log_warn(kTarget, "{}: exporting to {}: {}", what, path.string(), r.error().message);
+        return false;
+    }
+    return true;
+}
+
+void warn_heavy_export(std::string_view name, std::size_t bytes) {
+    if (bytes <= kHeavyExport) return;
+    base::log_warn(kTarget,
+                   "workspace {}: exported at {:.1f} MiB, heavier than a look usually runs. Its "
+                   "shader assets ride inside the file.",
+                   name, double(bytes) / 1048576.0);
+}
+
+bool layout_name_taken(std::string_view name) {
+    for (const auto& layout : core::load_settings().look.bundle.layouts)
+        if (layout.name == name) return true;
+    return false;
+}
+
+std::string unique_layout_name(const std::string& name) {
+    if (!layout_name_taken(name)) return name;
+    for (int n = 2;; ++n) {
+        std::string candidate = name + " (" + std::to_string(n) + ")";
+        if (!layout_name_taken(candidate)) return candidate;
+    }
+}
+
+bool import_layout_file(const fs::path& path) {
+    auto text = base::read_file(path);
+    if (!text) return false;
+    auto value = core::parse_json(*text);
+    if (!value || !value->is_object()) return false;
+    if (!core::dock::read_dock<core::dock::DockAreaState>(*value)) return false;
+    std::string name = path.stem().string();
+    if (i18n::text::trim(name).empty()) name = "imported";
+    name = unique_layout_name(name);
+    // A path names a file on the machine the layout came from.
+    core::WorkspaceBundle holder;
+    holder.layouts.push_back({name, std::move(*value), std::nullopt});
+    core::strip_local_paths(holder);
+    core::update_settings(
+        [&](core::Settings& s) { core::append_layout(s.look, std::move(holder.layouts[0])); });
+    return true;
+}
+
+}  // namespace zyv::settings_window

@@ -1,0 +1,777 @@
+// The settings window's Playback, Development and Workspace pages without
+// QML: what each row shows and where its choices go (the player, the live
+// setters, the stored settings, the packages folder).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The workspace fixture first: it brings the settings record before Qt.
+#include "app/workspace/workspace_support.h"
+
+#include "app/settings_window/confirm.h"
+#include "app/settings_window/playback_page.h"
+#include "app/settings_window/settings_window.h"
+#include "app/settings_window/workspace_files.h"
+#include "app/settings_window/workspace_page.h"
+#include "app/workspaces/package_store.h"
+#include "base/atomic_file.h"
+#include "core/panel/dock_state.h"
+#include "dock/tree/stack_panel.h"
+#include "dock/tree/tab_panel.h"
+#include "core/settings/paths.h"
+#include "core/store/settings_changes.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "i18n/time_texts.h"
+#include "library/support/temp_dir.h"
+#include "services/player/player.h"
+
+namespace zyv::settings_window {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+    }
+};
+
+// The shown item whose key ends with `tail`; null when none.
+const panel_api::SettingsItems::Item* item_of(const SettingsWindow& w, const QString& tail) {
+    for (const auto& it : w.shown().items())
+        if (it.key.endsWith(tail)) return &it;
+    return nullptr;
+}
+
+QString key_of(const SettingsWindow& w, const QString& tail) {
+    const auto* it = item_of(w, tail);
+    return it ? it->key : QString();
+}
+
+// A player without an engine: its modes are stored and read all the same.
+class PlaybackPage : public PagesTest {
+protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        services::PlayerEnv env;
+        env.library_db = dir / "library.db";
+        player = std::make_unique<services::Player>(std::move(env));
+        context.player = player.get();
+    }
+    library::testing_support::TempDir dir;
+    std::unique_ptr<services::Player> player;
+    panel_api::PanelContext context;
+};
+
+TEST(LiveBuffer, DraggedValuesSnapToTheTimeStepsAndStayInRange) {
+    struct Case {
+        float dragged;
+        std::uint32_t low, high, step;
+    };
+    for (const Case& c : {Case{30, 30, 30, 1}, Case{43200, 43200, 43200, 1}, Case{5, 30, 30, 1},
+                          Case{1e9f, 43200, 43200, 1}, Case{NAN, 30, 30, 1},
+                          Case{101.7f, 95, 105, 5}, Case{1003, 960, 1080, 60},
+                          Case{7000, 6900, 7200, 300}, Case{30000, 29700, 30600, 900}}) {
+        const std::uint32_t v = live_buffer_value(c.dragged);
+        EXPECT_GE(v, c.low) << c.dragged;
+        EXPECT_LE(v, c.high) << c.dragged;
+        EXPECT_EQ(v % c.step, 0u) << c.dragged << " gave " << v;
+    }
+}
+
+TEST(LiveBuffer, TheDescriptionAddsThePlayingStreamAndTheCapWhenKnown) {
+    i18n::select_locale(std::string("en-CA"));
+    const std::string lead =
+        "How far back a live stream is kept, so it can be paused and rewound Uses about ";
+    struct Case {
+        std::uint32_t secs;
+        std::optional<double> rate;
+        std::optional<std::uint64_t> memory;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{900, std::nullopt, std::nullopt, lead + "14.4 MB to 36.0 MB of memory"},
+             Case{900, 0.0, std::nullopt, lead + "14.4 MB to 36.0 MB of memory"},
+             Case{900, -5.0, std::nullopt, lead + "14.4 MB to 36.0 MB of memory"},
+             Case{60, 24000.0, std::nullopt,
+                  lead + "960 KB to 2.4 MB of memory 1.4 MB for the stream playing now"},
+             // A tenth of 8 GB; a small machine still gets 32 MiB.
+             Case{30, std::nullopt, 8'000'000'000ull,
+                  lead + "480 KB to 1.2 MB of memory Never more than 800.0 MB"},
+             Case{30, std::nullopt, 1'000'000ull,
+                  lead + "480 KB to 1.2 MB of memory Never more than 33.6 MB"},
+         })
+        EXPECT_EQ(live_buffer_description(c.secs, c.rate, c.memory), c.text) << c.secs;
+}
+
+TEST_F(PlaybackPage, QueueChoicesGoToThePlayerAndAreStored) {
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Playback));
+    const QString keep = key_of(w, QStringLiteral("|settings-playback-keep-playing"));
+    ASSERT_FALSE(keep.isEmpty());
+    w.setValue(keep, 2);
+    EXPECT_EQ(player->settings().session.continuation, core::Continuation::weighted);
+    EXPECT_EQ(core::load_settings().session.continuation, core::Continuation::weighted);
+    EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-keep-playing"))->row.value, 2.0f);
+    w.setValue(keep, 0);
+    EXPECT_EQ(player->settings().session.continuation, core::Continuation::off);
+
+    // Similar is stored, but without similar ordering Random shows as current.
+    const QString order = key_of(w, QStringLiteral("|settings-playback-play-order"));
+    ASSERT_FALSE(order.isEmpty());
+    w.setValue(order, 1);
+    EXPECT_EQ(core::load_settings().session.shuffle_mode, core::ShuffleMode::similar);
+    EXPECT_EQ(player->similar_shuffle_active(), services::similar_available());
+    EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-play-order"))->row.value,
+              services::similar_available() ? 1.0f : 0.0f);
+    w.setValue(order, 0);
+    EXPECT_EQ(core::load_settings().session.shuffle_mode, core::ShuffleMode::random);
+}
+
+TEST_F(PlaybackPage, TheLiveBufferSliderStoresSnappedValuesAtItsEnds) {
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Playback));
+    const QString key = key_of(w, QStringLiteral("|settings-playback-live-buffer"));
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(w.shown().extra(key).value("element").toString(), "time-slider");
+    struct Case {
+        double dragged;
+        std::uint32_t stored;
+    };
+    for (const Case& c : {Case{10, 30}, Case{43200, 43200}, Case{50000, 43200}, Case{30, 30}}) {
+        w.setValue(key, c.dragged);
+        EXPECT_EQ(player->live_buffer_secs(), c.stored) << c.dragged;
+        EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-live-buffer"))->row.value,
+                  float(c.stored));
+    }
+    w.setValue(key, 101);
+    EXPECT_EQ(player->live_buffer_secs() % 5, 0u) << player->live_buffer_secs();
+    w.setValue(key, 1003);
+    EXPECT_EQ(player->live_buffer_secs() % 60, 0u) << player->live_buffer_secs();
+}
+
+TEST_F(PlaybackPage, StartupAndRatingRowsSetTheLiveValuesAndStoreThem) {
+    core::update_settings([](core::Settings& s) { s.restore_last_track = true; });
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Playback));
+    const QString restore = key_of(w, QStringLiteral("|settings-playback-restore-last-session"));
+    ASSERT_FALSE(restore.isEmpty());
+    w.setValue(restore, 0);
+    EXPECT_FALSE(core::load_settings().restore_last_track);
+    EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-restore-last-session"))->row.value,
+              0.0f);
+
+    w.setValue(key_of(w, QStringLiteral("|settings-playback-rating-scale")), 1);
+    EXPECT_EQ(core::rating_style(), core::RatingStyle::numeric);
+    EXPECT_EQ(core::load_settings().look.bundle.appearance.rating_style,
+              core::RatingStyle::numeric);
+    const bool dots = core::rating_dots();
+    w.setValue(key_of(w, QStringLiteral("|settings-playback-unrated-dots")), dots ? 0 : 1);
+    EXPECT_EQ(core::rating_dots(), !dots);
+    EXPECT_EQ(core::load_settings().look.bundle.appearance.rating_dots, !dots);
+}
+
+TEST_F(PlaybackPage, TheSearchKeepsTheRowsItsWordsName) {
+    SettingsWindow w(context, {});
+    struct Case {
+        const char* text;
+        std::vector<const char*> kept;
+        std::vector<const char*> dropped;
+    };
+    for (const Case& c :
+         {Case{"timeshift", {"|settings-playback-live-buffer"}, {"|settings-playback-play-order"}},
+          Case{"weighted",
+               {"|settings-playback-keep-playing"},
+               {"|settings-playback-play-order", "|settings-playback-unrated-dots"}},
+          Case{"beta", {"|settings-development-experimental-panels"}, {}},
+          // A matching section title keeps all its rows.
+          Case{"ratings",
+               {"|settings-playback-rating-scale", "|settings-playback-unrated-dots"},
+               {"|settings-playback-live-buffer"}}}) {
+        w.set_search_text(c.text);
+        for (const char* k : c.kept) EXPECT_TRUE(item_of(w, k)) << c.text << " " << k;
+        for (const char* k : c.dropped) EXPECT_FALSE(item_of(w, k)) << c.text << " " << k;
+    }
+}
+
+TEST_F(PagesTest, TheExperimentalSwitchSetsTheLiveFlagAndStoresIt) {
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Development));
+    const QString key = key_of(w, QStringLiteral("|settings-development-experimental-panels"));
+    ASSERT_FALSE(key.isEmpty());
+    const bool was = core::experimental();
+    w.setValue(key, was ? 0 : 1);
+    EXPECT_EQ(core::experimental(), !was);
+    EXPECT_EQ(core::load_settings().experimental, !was);
+    // Without a player the Playback page keeps the rows that need none.
+    w.selectPage(int(SettingsPage::Playback));
+    EXPECT_FALSE(item_of(w, QStringLiteral("|settings-playback-live-buffer")));
+    EXPECT_TRUE(item_of(w, QStringLiteral("|settings-playback-rating-scale")));
+}
+
+// ---- the Workspace page
+
+using workspace::testing::dump_of;
+using workspace::testing::LogCapture;
+using workspace::testing::tree_shape;
+
+// Every package a case stores is named with this prefix and removed after.
+constexpr const char* kPrefix = "pages-";
+
+class WorkspacePage : public workspace::testing::WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        remove_own_packages();
+    }
+    void TearDown() override { remove_own_packages(); }
+    static void remove_own_packages() {
+        for (const auto& e : workspaces::scan_workspace_folder(core::workspaces_dir()))
+            if (e.path && e.name.rfind(kPrefix, 0) == 0) fs::remove(*e.path);
+    }
+    // A stored package named `name` with `meta` as its card.
+    static void store(const std::string& name, core::WorkspaceMeta meta = {}) {
+        core::WorkspaceBundle b;
+        b.name = name;
+        b.meta = std::move(meta);
+        ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), b));
+    }
+    static SettingsWindow* open(SettingsWindow& w) {
+        w.selectPage(int(SettingsPage::Workspace));
+        return &w;
+    }
+    static QVariantMap extra(const SettingsWindow& w, const QString& tail) {
+        return w.shown().extra(key_of(w, tail));
+    }
+    // The buttons of a list row: id and whether it is enabled.
+    static std::vector<std::pair<std::string, bool>> buttons(const SettingsWindow& w,
+                                                             const QString& tail) {
+        std::vector<std::pair<std::string, bool>> out;
+        for (const QVariant& b : extra(w, tail).value("buttons").toList())
+            out.emplace_back(b.toMap().value("id").toString().toStdString(),
+                             b.toMap().value("enabled").toBool());
+        return out;
+    }
+};
+
+using Buttons = std::vector<std::pair<std::string, bool>>;
+
+TEST_F(WorkspacePage, WithTheWindowClosedApplyAndOverwriteAreOffAndTheTreeIsAbsent) {
+    store("pages-Mine");
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {{"Main", core::Json::object(), std::nullopt}};
+    });
+    SettingsWindow w({}, {});
+    w.record().workspace = nullptr;
+    open(w);
+    EXPECT_EQ(buttons(w, "|workspace-row:pages-Mine"),
+              (Buttons{{"apply", false}, {"export", true}, {"overwrite", false}, {"delete", true}}));
+    EXPECT_EQ(buttons(w, "|preset-row:Main"),
+              (Buttons{{"apply", false}, {"export", true}, {"overwrite", false}, {"delete", true}}));
+    EXPECT_TRUE(item_of(w, "|settings-workspace-composition-hint"));
+    EXPECT_TRUE(item_of(w, "|settings-workspace-composition-closed"));
+    EXPECT_FALSE(item_of(w, "|tree-row0"));
+    // The role chips still change the settings.
+    w.press(key_of(w, "|preset-row:Main"), "primary");
+    EXPECT_EQ(core::load_settings().look.bundle.primary_layout, std::optional<std::string>("Main"));
+}
+
+TEST_F(WorkspacePage, ABuiltInRowOffersOnlyItsChevronBadgeAndApply) {
+    const auto builtins = workspaces::builtin_workspace_entries();
+    ASSERT_FALSE(builtins.empty());
+    SettingsWindow w({}, {});
+    open(w);
+    const QString tail = QString::fromStdString("|workspace-row:" + builtins[0].name);
+    const QVariantMap e = extra(w, tail);
+    EXPECT_EQ(e.value("badge").toString(), "Built-in");
+    EXPECT_EQ(e.value("chevron").toString(), "icons/chevron-right.svg");
+    EXPECT_EQ(buttons(w, tail).size(), 1u);
+    EXPECT_EQ(buttons(w, tail)[0].first, "apply");
+    // Its card is read-only: no inputs, no Save Card.
+    w.press(key_of(w, tail), "chevron");
+    EXPECT_EQ(extra(w, tail).value("chevron").toString(), "icons/chevron-down.svg");
+    EXPECT_FALSE(w.record().card_editable);
+    EXPECT_FALSE(item_of(w, "|card:author"));
+    EXPECT_FALSE(item_of(w, "|card-save"));
+}
+
+TEST_F(WorkspacePage, BylinesShowTrimmedAuthorsAndBlankOnesNone) {
+    core::WorkspaceMeta padded, blank;
+    padded.author = "  Ann Lee ";
+    blank.author = "   ";
+    store("pages-Padded", padded);
+    store("pages-Blank", blank);
+    SettingsWindow w({}, {});
+    open(w);
+    EXPECT_EQ(extra(w, "|workspace-row:pages-Padded").value("byline").toString(), "by Ann Lee");
+    EXPECT_FALSE(extra(w, "|workspace-row:pages-Blank").contains("byline"));
+    EXPECT_EQ(stored_workspace_authors().count("pages-Blank"), 0u);
+}
+
+TEST_F(WorkspacePage, SaveCurrentTrimsTheNameAndAsksBeforeReplacing) {
+    SettingsWindow w({}, {});
+    open(w);
+    auto& field = w.record().fields[std::string(kWorkspaceNameField)];
+    field = "  pages-Evening  ";
+    save_current_workspace(w);
+    EXPECT_TRUE(fs::exists(core::workspaces_dir() / "pages-Evening.json"));
+    EXPECT_EQ(field, "");
+    EXPECT_FALSE(w.record().confirm);
+    field = "pages-Evening";
+    save_current_workspace(w);
+    ASSERT_TRUE(w.record().confirm);
+    EXPECT_EQ(w.record().confirm->kind, PendingConfirm::Kind::OverwriteWorkspace);
+    EXPECT_EQ(w.record().confirm->name, "pages-Evening");
+    EXPECT_EQ(field, "pages-Evening");
+    EXPECT_EQ(w.confirm_view().value("title").toString(), "Overwrite workspace \"pages-Evening\"?");
+    w.confirm_pending(0);
+    EXPECT_EQ(field, "");
+    // A blank name does nothing at all.
+    field = "   ";
+    save_current_workspace(w);
+    EXPECT_FALSE(w.record().confirm);
+}
+
+TEST_F(WorkspacePage, TheCardSavesTrimmedTextsAndTheBylineFollows) {
+    core::WorkspaceMeta meta;
+    meta.created = "2024-03-05";
+    meta.version = "1";
+    store("pages-Card", meta);
+    SettingsWindow w({}, {});
+    open(w);
+    w.press(key_of(w, "|workspace-row:pages-Card"), "chevron");
+    ASSERT_TRUE(w.record().card_editable);
+    EXPECT_EQ(w.record().fields[card_field("version")], "1");
+    EXPECT_TRUE(item_of(w, "|card:author"));
+    w.setText(key_of(w, "|card:author"), "  Bo  ");
+    w.setText(key_of(w, "|card:version"), "");
+    w.press(key_of(w, "|card-save"), "save");
+    const auto saved = workspaces::load_workspace_package("pages-Card");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->meta.author, "Bo");
+    EXPECT_EQ(saved->meta.version, "");
+    EXPECT_EQ(saved->meta.created, "2024-03-05");
+    EXPECT_EQ(extra(w, "|workspace-row:pages-Card").value("byline").toString(), "by Bo");
+    // Deleting the package whose card is open closes the card and the row goes.
+    w.press(key_of(w, "|workspace-row:pages-Card"), "delete");
+    EXPECT_FALSE(w.record().expanded_workspace);
+    EXPECT_FALSE(item_of(w, "|workspace-row:pages-Card"));
+    EXPECT_FALSE(item_of(w, "|card:author"));
+}
+
+TEST(WorkspaceCard, TheDateLineNamesTheDatesThereAre) {
+    i18n::select_locale(std::string("en-CA"));
+    struct Case {
+        const char* created;
+        const char* updated;
+        std::optional<std::string> line;
+    };
+    const std::string day = format_stored_date("2024-03-05");
+    EXPECT_NE(day, "2024-03-05");
+    EXPECT_NE(day.find("2024"), std::string::npos);
+    for (const Case& c : {Case{"", "", std::nullopt}, Case{"2024-03-05", "", "Created " + day},
+                          Case{" ", "2024-03-05", "Updated " + day},
+                          Case{"2024-03-05", "2024-03-05", "Created " + day + ", updated " + day},
+                          Case{"last spring", "", "Created last spring"},
+                          Case{"2024-02-30", "", "Created 2024-02-30"}}) {
+        core::WorkspaceMeta m;
+        m.created = c.created;
+        m.updated = c.updated;
+        EXPECT_EQ(card_date_line(m), c.line) << c.created << "|" << c.updated;
+    }
+}
+
+TEST_F(WorkspacePage, AnEmptyReadOnlyCardSaysSoAndNothingElse) {
+    store("pages-Bare");
+    SettingsWindow w({}, {});
+    open(w);
+    toggle_workspace_card(w, "pages-Bare", true);
+    w.rebuild();
+    EXPECT_TRUE(item_of(w, "|card-empty"));
+    EXPECT_FALSE(item_of(w, "|card-dates"));
+    EXPECT_FALSE(item_of(w, "|card-line:author"));
+}
+
+TEST_F(WorkspacePage, LayoutRolesMoveAndDeletingThePrimaryClearsItEverywhere) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {{"A", core::Json::object(), std::nullopt},
+                                 {"B", core::Json::object(), std::nullopt}};
+    });
+    auto ws = make(workspace::LayoutChoice::empty());
+    SettingsWindow w({}, {});
+    w.record().workspace = ws.get();
+    open(w);
+    auto chips = [&](const char* tail) {
+        std::vector<bool> out;
+        for (const QVariant& c : extra(w, tail).value("chips").toList())
+            out.push_back(c.toMap().value("active").toBool());
+        return out;
+    };
+    w.press(key_of(w, "|preset-row:A"), "primary");
+    w.press(key_of(w, "|preset-row:A"), "mini");
+    EXPECT_EQ(chips("|preset-row:A"), (std::vector<bool>{true, true}));
+    w.press(key_of(w, "|preset-row:B"), "primary");
+    EXPECT_EQ(chips("|preset-row:A"), (std::vector<bool>{false, true}));
+    EXPECT_EQ(chips("|preset-row:B"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ws->primary_layout_name(), std::optional<std::string>("B"));
+    w.press(key_of(w, "|preset-row:B"), "primary");  // again: no primary at all
+    EXPECT_FALSE(core::load_settings().look.bundle.primary_layout);
+    w.press(key_of(w, "|preset-row:B"), "primary");
+    w.press(key_of(w, "|preset-row:B"), "delete");
+    EXPECT_FALSE(w.record().primary_layout);
+    EXPECT_FALSE(core::load_settings().look.bundle.primary_layout);
+    EXPECT_FALSE(ws->primary_layout_name());
+    EXPECT_EQ(ws->mini_layout_name(), std::optional<std::string>("A"));
+    EXPECT_FALSE(item_of(w, "|preset-row:B"));
+}
+
+TEST_F(WorkspacePage, SavingALayoutUnderATakenNameWaitsForTheConfirmation) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(test::stack(0, {}, {test::tabs({test::leaf("one")})}));
+        s.look.bundle.layouts = {{"Main", core::Json::object(), std::nullopt}};
+    });
+    auto ws = make();
+    SettingsWindow w({}, {});
+    w.record().workspace = ws.get();
+    open(w);
+    auto& field = w.record().fields[std::string(kLayoutNameField)];
+    field = " Main ";
+    save_current_layout(w);
+    ASSERT_TRUE(w.record().confirm);
+    EXPECT_EQ(w.record().confirm->kind, PendingConfirm::Kind::OverwriteLayout);
+    EXPECT_EQ(core::load_settings().look.bundle.layouts[0].dump, core::Json::object());
+    EXPECT_EQ(field, " Main ");
+    w.confirm_pending(0);
+    EXPECT_NE(core::load_settings().look.bundle.layouts[0].dump, core::Json::object());
+    EXPECT_EQ(field, "");
+    field = "Second";
+    save_current_layout(w);
+    EXPECT_EQ(core::load_settings().look.bundle.layouts.size(), 2u);
+    EXPECT_EQ(field, "");
+
+    // Overwriting with the window gone keeps the layout and still empties the field.
+    const auto before = core::load_settings().look.bundle.layouts[1];
+    field = "typed";
+    w.record().workspace = nullptr;
+    w.ask({PendingConfirm::Kind::OverwriteLayout, {}, "Second", {}, false});
+    w.confirm_pending(0);
+    EXPECT_EQ(core::load_settings().look.bundle.layouts[1], before);
+    EXPECT_EQ(field, "");
+}
+
+TEST_F(WorkspacePage, PresetRowsNameTheirKindAndAreDeletedFromTheirOwnPool) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.panel_presets = {{"Same", core::Json{{"panel_name", "pages kind"}}},
+                                       {"Bare", core::Json::object()},
+                                       {"Known", core::Json{{"panel_name", "spacer"}}}};
+        s.presets.panel_presets = {{"Same", core::Json{{"panel_name", "pages kind"}}}};
+    });
+    SettingsWindow w({}, {});
+    open(w);
+    const QVariantMap queue = extra(w, "|panel-preset-row:Same");
+    EXPECT_EQ(queue.value("icon").toString(), "icons/copy.svg");
+    EXPECT_EQ(queue.value("kind").toString(), "Pages Kind");
+    EXPECT_EQ(extra(w, "|panel-preset-row:Bare").value("kind").toString(), "Unknown panel");
+    EXPECT_EQ(extra(w, "|panel-preset-row:Known").value("icon").toString(),
+              "icons/square-dashed.svg");
+    ASSERT_TRUE(item_of(w, "|global-preset-row:Same"));
+    w.press(key_of(w, "|global-preset-row:Same"), "delete");
+    EXPECT_TRUE(core::load_settings().presets.panel_presets.empty());
+    EXPECT_EQ(core::load_settings().look.bundle.panel_presets.size(), 3u);
+    EXPECT_TRUE(item_of(w, "|panel-preset-row:Same"));
+    EXPECT_TRUE(item_of(w, "|settings-workspace-global-presets-empty"));
+}
+
+TEST_F(WorkspacePage, ASearchForSplitsKeepsOnlyTheComposition) {
+    SettingsWindow w({}, {});
+    open(w);
+    w.toggle_scope();
+    w.set_search_text("splits");
+    ASSERT_GT(w.shown().rowCount(), 0);
+    for (const auto& it : w.shown().items())
+        EXPECT_TRUE(it.key.contains("settings-workspace-section-composition")) << it.key.toStdString();
+}
+
+TEST(LayoutFloats, NumbersRoundToSinglePrecisionAndTheRestStays) {
+    core::Json v = core::Json::parse(
+        R"({"size": 0.30000001192092896, "version": 1, "name": "x", "list": [0.1, 2, true, null],
+            "deep": {"a": 1e-40, "b": 12345.678}})");
+    round_layout_floats(v);
+    EXPECT_EQ(core::dump_compact(v),
+              R"({"size":0.3,"version":1,"name":"x","list":[0.1,2,true,null],"deep":{"a":1e-40,"b":12345.678}})");
+}
+
+TEST_F(WorkspacePage, ExportsLeaveAnEmptyCardOutAndRoundTheirLayouts) {
+    core::WorkspaceBundle b;
+    b.name = "pages-Out";
+    b.layouts = {{"Main", core::Json{{"size", 0.30000001192092896}}, std::nullopt}};
+    const core::Json empty = core::Json::parse(workspace_export_text(b));
+    EXPECT_FALSE(empty.contains("meta"));
+    EXPECT_FALSE(empty.contains("$schema"));
+    EXPECT_EQ(empty["layouts"][0]["dump"]["size"].dump(), "0.3");
+    EXPECT_EQ(empty.begin().key(), "version");
+    b.meta.author = " ";
+    EXPECT_TRUE(core::Json::parse(workspace_export_text(b)).contains("meta"));
+}
+
+TEST_F(WorkspacePage, AWorkspaceExportGoesToThePickedFileAndAFailedWriteIsLogged) {
+    store("pages-Ship");
+    library::testing_support::TempDir out;
+    std::optional<fs::path> answer = out / "ship.json";
+    std::string proposed;
+    WindowSeams seams;
+    seams.pick_save = [&](std::string name, WindowSeams::PathAnswer a) {
+        proposed = name;
+        a(answer);
+    };
+    SettingsWindow w({}, seams);
+    open(w);
+    w.press(key_of(w, "|workspace-row:pages-Ship"), "export");
+    EXPECT_EQ(proposed, "pages-Ship.json");
+    const auto text = base::read_file(out / "ship.json");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(core::Json::parse(*text)["name"], "pages-Ship");
+    EXPECT_NE(text->back(), '\n');
+
+    answer = out / "missing" / "ship.json";
+    LogCapture log;
+    w.press(key_of(w, "|workspace-row:pages-Ship"), "export");
+    EXPECT_TRUE(log.has("workspace pages-Ship: exporting to " + answer->string() + ": "));
+    answer.reset();  // cancelled: nothing written, nothing logged
+    LogCapture quiet;
+    w.press(key_of(w, "|workspace-row:pages-Ship"), "export");
+    EXPECT_TRUE(quiet.lines().empty());
+
+    LogCapture heavy;
+    warn_heavy_export("big", 5u << 20);
+    warn_heavy_export("small", 4u << 20);
+    ASSERT_EQ(heavy.lines().size(), 1u);
+    EXPECT_TRUE(heavy.has("workspace big: exported at 5.0 MiB, heavier than a look usually runs."));
+}
+
+TEST_F(WorkspacePage, ImportedLayoutsGetFreeNamesAndLoseTheirShaderPaths) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {{"Night", core::Json::object(), std::nullopt},
+                                 {"Night (2)", core::Json::object(), std::nullopt}};
+    });
+    library::testing_support::TempDir in;
+    core::dock::DockAreaState state;
+    state.center = test::stack(0, {}, {test::tabs({test::leaf("one")})});
+    core::Json dump = *core::dock::dock_area_state_serialize(state);
+    // The leaf's own configuration carries a panel shader with a local path.
+    std::function<bool(core::Json&)> give_shader = [&](core::Json& node) {
+        if (node.is_object() && node.value("panel_name", "") == "test" && node.contains("info") &&
+            node["info"].contains("panel")) {
+            node["info"]["panel"]["shader"] = core::Json{
+                {"enabled", true}, {"source", "fn main() {}"}, {"path", "/home/x/s.wgsl"}};
+            return true;
+        }
+        if (node.is_object() || node.is_array())
+            for (auto& child : node)
+                if (give_shader(child)) return true;
+        return false;
+    };
+    ASSERT_TRUE(give_shader(dump)) << dump.dump();
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(in / name) << text;
+        return in / name;
+    };
+    const auto night = write("Night.json", dump.dump());
+    const auto blank = write(" .json", dump.dump());
+    const auto array = write("list.json", "[1, 2]");
+    const auto other = write("other.json", R"({"version": 1})");
+    const auto broken = write("broken.json", "{");
+
+    std::optional<fs::path> answer;
+    WindowSeams seams;
+    seams.pick_open = [&](WindowSeams::PathAnswer a) { a(answer); };
+    SettingsWindow w({}, seams);
+    open(w);
+    const QString header = QStringLiteral("s|") + QString::number(int(SettingsPage::Workspace)) +
+                           QStringLiteral("|settings-workspace-section-layouts");
+    for (const auto& p : {array, other, broken}) {
+        answer = p;
+        w.press(header, "workspace-import");
+    }
+    answer.reset();
+    w.press(header, "workspace-import");
+    EXPECT_EQ(core::load_settings().look.bundle.layouts.size(), 2u);
+
+    for (const auto& p : {night, blank}) {
+        answer = p;
+        w.press(header, "workspace-import");
+    }
+    const auto layouts = core::load_settings().look.bundle.layouts;
+    ASSERT_EQ(layouts.size(), 4u);
+    EXPECT_EQ(layouts[2].name, "Night (3)");
+    EXPECT_EQ(layouts[3].name, "imported");
+    EXPECT_FALSE(layouts[2].size);
+    EXPECT_EQ(layouts[2].dump.dump().find("/home/x/s.wgsl"), std::string::npos);
+    EXPECT_NE(layouts[2].dump.dump().find("fn main() {}"), std::string::npos);
+    EXPECT_TRUE(item_of(w, "|preset-row:Night (3)"));
+}
+
+TEST_F(WorkspacePage, TheApplyDialogOffersShadersOnlyWhenTheyAreAtStake) {
+    SettingsWindow w({}, {});
+    PendingConfirm plain{PendingConfirm::Kind::ApplyWorkspace, {}, "Calm", {}, false};
+    plain.summary.name = "Calm";
+    plain.summary.byline = "by Ann";
+    w.ask(plain);
+    QVariantMap view = w.confirm_view();
+    EXPECT_EQ(view.value("title").toString(), "Apply \"Calm\"?");
+    EXPECT_EQ(view.value("lines").toList(), QVariantList{QStringLiteral("by Ann")});
+    EXPECT_FALSE(view.value("wide").toBool());
+    ASSERT_EQ(view.value("buttons").toList().size(), 2);
+    EXPECT_TRUE(view.value("buttons").toList()[1].toMap().value("primary").toBool());
+
+    PendingConfirm shaded = plain;
+    shaded.imported = true;
+    shaded.summary.unapproved = {{"A", "a()"}, {"B", "b()"}};
+    w.ask(shaded);
+    view = w.confirm_view();
+    EXPECT_EQ(view.value("title").toString(), "Imported \"Calm\"");
+    EXPECT_TRUE(view.value("wide").toBool());
+    const auto b = view.value("buttons").toList();
+    ASSERT_EQ(b.size(), 3);
+    EXPECT_EQ(b[1].toMap().value("label").toString(), "Without Shaders");
+    EXPECT_FALSE(b[1].toMap().value("primary").toBool());
+    EXPECT_EQ(b[2].toMap().value("label").toString(), "Approve and Apply");
+    EXPECT_TRUE(view.value("closing").toList()[0].toString().contains("A, B"));
+    EXPECT_FALSE(w.confirmEnter());
+    w.cancel_confirm();
+    EXPECT_FALSE(w.record().confirm);
+}
+
+TEST_F(WorkspacePage, ApplyingWithoutAWindowInstallsThePackageAndDropsLayoutEdits) {
+    core::WorkspaceBundle b;
+    b.name = "pages-Apply";
+    b.layouts = {{"Main", core::Json::object(), std::nullopt}};
+    b.primary_layout = "Main";
+    ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), b));
+    core::update_settings([](core::Settings& s) {
+        core::record_layout_edit(s.look, "Old", core::LayoutEdit{});
+    });
+    SettingsWindow w({}, {});
+    w.record().workspace = nullptr;
+    w.ask({PendingConfirm::Kind::ApplyWorkspace, {}, "pages-Apply", {}, false});
+    w.confirm_pending(0);
+    const auto s = core::load_settings();
+    EXPECT_EQ(s.look.bundle.name, "pages-Apply");
+    EXPECT_TRUE(s.look.layout_edits.empty());
+    EXPECT_EQ(w.record().primary_layout, std::optional<std::string>("Main"));
+}
+
+// ---- the composition tree
+
+class CompositionTree : public WorkspacePage {
+protected:
+    // The rows as "depth label [buttons]" lines, enabled buttons bare and
+    // disabled ones with a "-".
+    static std::vector<std::string> rows(const SettingsWindow& w) {
+        std::vector<std::string> out;
+        for (const auto& it : w.shown().items()) {
+            if (!it.key.contains("|tree-row")) continue;
+            const QVariantMap e = w.shown().extra(it.key);
+            std::string line = std::to_string(e.value("indent").toInt()) + " " + it.row.label;
+            for (const QVariant& b : e.value("buttons").toList()) {
+                const auto m = b.toMap();
+                line += std::string(" ") + (m.value("enabled").toBool() ? "" : "-") +
+                        m.value("id").toString().toStdString();
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(CompositionTree, RowsFollowTheDockAndTheArrowsMoveIt) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(test::stack(
+            0, {}, {test::tabs({test::leaf("a")}), test::tabs({test::leaf("b"), test::leaf("c")}),
+                    test::stack(1, {}, {test::tabs({test::leaf("d")})})}));
+    });
+    auto ws = make();
+    SettingsWindow w({}, {});
+    w.record().workspace = ws.get();
+    open(w);
+    EXPECT_EQ(rows(w), (std::vector<std::string>{
+                           "0 Split, side by side seams",
+                           "1 Test -left -up down lock gear",
+                           "1 Tabs -left up down",
+                           "2 Test left -up down lock gear",
+                           "2 Test left up -down lock gear",
+                           "1 Split, stacked seams -left up -down",
+                           "2 Test left -up -down lock gear",
+                       }));
+    EXPECT_EQ(tree_shape(*ws), "H([a] [b*,c] V([d]))");
+    w.press(key_of(w, "|tree-row4"), "up");  // c before b
+    EXPECT_EQ(tree_shape(*ws), "H([a] [c,b*] V([d]))");
+    w.press(key_of(w, "|tree-row1"), "down");  // a after the tab group
+    EXPECT_EQ(tree_shape(*ws), "H([c,b*] [a] V([d]))");
+    w.press(key_of(w, "|tree-row6"), "left");  // d out of its split
+    EXPECT_EQ(tree_shape(*ws).find("V("), std::string::npos) << tree_shape(*ws);
+}
+
+TEST_F(CompositionTree, TheSeamsButtonSetsAnOverrideAndClearsItWhenItMatchesTheGlobalFlag) {
+    core::set_seams(true);
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(test::stack(0, {}, {test::tabs({test::leaf("a")})}));
+    });
+    auto ws = make();
+    SettingsWindow w({}, {});
+    w.record().workspace = ws.get();
+    open(w);
+    auto root = std::dynamic_pointer_cast<dock::StackPanel>(ws->dock_area()->center().view());
+    ASSERT_TRUE(root);
+    auto seams_button = [&] {
+        return extra(w, "|tree-row0").value("buttons").toList()[0].toMap();
+    };
+    EXPECT_TRUE(seams_button().value("hover").toBool());
+    EXPECT_EQ(seams_button().value("icon").toString(), "icons/columns-2.svg");
+    w.press(key_of(w, "|tree-row0"), "seams");
+    EXPECT_EQ(root->seam_override(), core::SeamsSetting::off);
+    EXPECT_FALSE(seams_button().value("hover").toBool());
+    EXPECT_EQ(seams_button().value("icon").toString(), "icons/square-dashed.svg");
+    w.press(key_of(w, "|tree-row0"), "seams");
+    EXPECT_EQ(root->seam_override(), core::SeamsSetting::inherit);
+}
+
+TEST_F(CompositionTree, APanelShowsItsTitleItsLockAndOpensItsSettings) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(test::stack(0, {}, {test::tabs({test::leaf("a")})}));
+    });
+    auto ws = make();
+    auto root = std::dynamic_pointer_cast<dock::StackPanel>(ws->dock_area()->center().view());
+    ASSERT_TRUE(root);
+    auto tabs = std::dynamic_pointer_cast<dock::TabPanel>(root->stack_panel_children()[0]);
+    ASSERT_TRUE(tabs);
+    auto panel = std::dynamic_pointer_cast<test::TestPanel>(tabs->panels()[0]);
+    ASSERT_TRUE(panel);
+    panel->set_title("Queue");
+    panel->set_locked(true);
+    SettingsWindow w({}, {});
+    w.record().workspace = ws.get();
+    open(w);
+    const auto* row = item_of(w, "|tree-row1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->row.label, "Queue (Test)");
+    const auto b = extra(w, "|tree-row1").value("buttons").toList();
+    ASSERT_GE(b.size(), 2);
+    EXPECT_EQ(b[b.size() - 2].toMap().value("icon").toString(), "icons/lock.svg");
+    EXPECT_FALSE(b[b.size() - 2].toMap().value("hover").toBool());
+    w.press(key_of(w, "|tree-row1"), "gear");
+    EXPECT_EQ(panel->settings_opened_, 1);
+}
+
+}  // namespace
+}  // namespace zyv::settings_window
