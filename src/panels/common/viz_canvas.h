@@ -11,6 +11,11 @@ namespace zyv::panels {
 class VizCanvas {
 public:
     virtual ~VizCanvas() = default;
+    /// The canvas's size, given before each render.
+    virtual void set_canvas_size(float width, float height) {
+        (void)width;
+        (void)height;
+    }
     virtual void render() = 0;
     /// Paints the last render into a canvas of that size at the origin.
     virtual void paint(QPainter& painter, float width, float height) = 0;

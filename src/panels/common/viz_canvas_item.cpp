@@ -44,6 +44,7 @@ void VizCanvasItem::schedule() {
 void VizCanvasItem::on_frame_start() {
     if (!dirty_ || !shown()) return;
     dirty_ = false;
+    canvas_->set_canvas_size(float(width()), float(height()));
     canvas_->render();
     ++renders_;
     next_ = canvas_->wants_frames();
@@ -68,8 +69,15 @@ void VizCanvasItem::itemChange(ItemChange change, const ItemChangeData& data) {
                                &VizCanvasItem::on_frame_swapped, Qt::QueuedConnection);
         }
     }
-    if (change == ItemVisibleHasChanged && data.boolValue) schedule();
     QQuickPaintedItem::itemChange(change, data);
+    if ((change == ItemVisibleHasChanged && data.boolValue) ||
+        (change == ItemSceneChange && data.window))
+        schedule();
+}
+
+void VizCanvasItem::geometryChange(const QRectF& next, const QRectF& previous) {
+    QQuickPaintedItem::geometryChange(next, previous);
+    if (next.size() != previous.size()) schedule();
 }
 
 void VizCanvasItem::paint(QPainter* painter) {

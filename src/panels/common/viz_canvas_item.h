@@ -3,7 +3,8 @@
 // into its image (reused from frame to frame, so it draws on the software
 // renderer as on OpenGL). Renders follow the window's frame clock and only
 // while the item is shown: a wake from the panel marks the strip dirty and
-// asks for a frame; the render runs as the frame begins, and while the
+// asks for a frame, as do gaining a window and a size (so a panel set
+// before either still draws); the render runs as the frame begins, and while the
 // panel wants motion each swapped frame asks for the next. A hidden strip
 // renders nothing and reads no feed. UI thread (paint runs on the render
 // thread while the UI thread waits).
@@ -36,6 +37,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& next, const QRectF& previous) override;
 
 private Q_SLOTS:
     void schedule();

@@ -37,7 +37,7 @@ public:
     bool holding() const { return hold_; }
     const SpectrumState& state() const { return state_; }
     /// The canvas size the analysis lays its bars out for.
-    void set_canvas_size(float width, float height);
+    void set_canvas_size(float width, float height) override;
 
 Q_SIGNALS:
     void wake();
