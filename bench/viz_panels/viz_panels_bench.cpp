@@ -2,8 +2,11 @@
 // 1280 × 360 picture painted in software from a playing feed. The waveform
 // draws 2,048 buckets of a stereo track with its playhead, tint, A-B loop,
 // bookmarks and cues; the spectrum analyses two zones (4,096 below 1 kHz,
-// 16,384 above) from a feed that advances every frame. The target is 2.5 ms
-// a frame each, so six kinds fit a 16 ms frame together.
+// 16,384 above), the VU meter measures stereo RMS with caps and its scale,
+// and the oscilloscope traces a triggered 20 ms window on 1,280 columns with
+// seven afterglow frames and fill, each from a feed that advances every
+// frame. The target is 2.5 ms a frame each, so six kinds fit a 16 ms frame
+// together.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -16,7 +19,9 @@
 #include <functional>
 #include <vector>
 
+#include "panels/oscilloscope/oscilloscope_scope.h"
 #include "panels/spectrum/spectrum_analysis.h"
+#include "panels/vu/vu_meter.h"
 #include "panels/waveform/waveform_paint.h"
 
 namespace {
@@ -99,5 +104,34 @@ int main(int argc, char** argv) {
         sp::paint_spectrum(p, state, 1280, 360, sc, palette);
     });
     line("spectrum", spectrum);
+
+    namespace vu = zyv::panels::vu;
+    vu::VuConfig vc;
+    vc.caps = true;
+    vc.scale = true;
+    vu::VuMeterState meter;
+    const double vu_ms = median_ms([&] {
+        advance();
+        vu::update_vu_levels(meter, *feed, vc, false, now += 1.0 / 60);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        vu::paint_vu_meter(p, meter, 1280, 360, vc, palette, 1.0f);
+    });
+    line("vu", vu_ms);
+
+    namespace osc = zyv::panels::oscilloscope;
+    osc::OscilloscopeConfig oc;
+    oc.persistence = 0.85f;
+    oc.fill = true;
+    oc.gradient = zyv::core::GradientMode::theme;
+    osc::ScopeState scope;
+    const double scope_ms = median_ms([&] {
+        advance();
+        osc::update_scope(scope, *feed, oc, false, 1280, now += 1.0 / 60);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        osc::paint_scope(p, scope, 1280, 360, oc, palette);
+    });
+    line("oscilloscope", scope_ms);
     return 0;
 }

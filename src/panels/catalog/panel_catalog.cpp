@@ -21,6 +21,8 @@
 #include "panels/lyrics/lyrics_kinds.h"
 #include "panels/metadata/metadata_kinds.h"
 #include "panels/spectrum/spectrum_kind.h"
+#include "panels/oscilloscope/oscilloscope_kind.h"
+#include "panels/vu/vu_kind.h"
 #include "panels/waveform/waveform_kind.h"
 
 namespace zyv::panels {
@@ -88,9 +90,10 @@ constexpr CatalogItem kDetails[] = {
 constexpr CatalogItem kVisualizers[] = {
     {"panel-catalog-spectrum", "spectrum", "icons/audio-lines.svg", new_spectrum_panel, P1},
     {"panel-catalog-spectrogram", "spectrogram", "icons/waves.svg", nullptr, P1},
-    {"panel-catalog-oscilloscope", "oscilloscope", "icons/activity.svg", nullptr, P1},
+    {"panel-catalog-oscilloscope", "oscilloscope", "icons/activity.svg", new_oscilloscope_panel,
+     P1},
     {"panel-catalog-waveform", "waveform", "icons/audio-waveform.svg", new_waveform_panel, P1},
-    {"panel-catalog-vu-meter", "vu meter", "icons/gauge.svg", nullptr, P1},
+    {"panel-catalog-vu-meter", "vu meter", "icons/gauge.svg", new_vu_panel, P1},
     {"panel-title-shader", "shader", "icons/blend.svg", nullptr, P1},
     {"panel-title-milkdrop", "milkdrop", "icons/layers-2.svg", nullptr, P1},
 };
