@@ -1,8 +1,6 @@
 #include "panels/oscilloscope/oscilloscope_scope.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
@@ -186,10 +184,14 @@ struct FrameLook {
     }
 };
 
+// A trace as the band between its top and bottom edges (straight between
+// columns), filled one pixel column at a time: each column takes the band's
+// extent over its width and the colour of the segment under its centre, so
+// no pixel is blended twice and steep edges leave no gaps. Painter paths of
+// a thousand triangles cost the raster engine two orders of magnitude more.
 void paint_frame(QPainter& p, const ScopeFrame& frame, const FrameLook& k, float z, bool fill,
                  bool separate) {
-    std::array<QPainterPath, 8> buckets;
-    QPainterPath filled;
+    thread_local std::vector<float> tops, bottoms, excursions;
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const ScopeTrace& trace = frame[i];
         const std::size_t n = trace.size();
@@ -198,41 +200,52 @@ void paint_frame(QPainter& p, const ScopeFrame& frame, const FrameLook& k, float
         const int v = int(std::clamp(strength * 255, 0.0f, 255.0f));
         if (v == 0) continue;
         const float y0 = k.centre(separate ? i : 0);
-        for (auto& b : buckets) b.clear();
-        filled.clear();
-        float x0 = 0, top0 = 0, bottom0 = 0, ex0 = 0;
+        tops.resize(n);
+        bottoms.resize(n);
+        excursions.resize(n);
         for (std::size_t col = 0; col < n; ++col) {
             const float hi = std::clamp(trace[col].second * k.gain, -1.0f, 1.0f);
             const float lo = std::clamp(trace[col].first * k.gain, -1.0f, 1.0f);
-            const float top = y0 - k.amplitude * hi - k.half;
-            const float bottom = y0 - k.amplitude * lo + k.half;
-            const float ex = std::max(std::fabs(hi), std::fabs(lo));
-            const float x = float(col) * k.width / float(n - 1);
-            if (col > 0) {
-                const int b = std::min(7, int(std::floor(8 * std::clamp(std::max(ex0, ex), 0.0f, 1.0f))));
-                buckets[std::size_t(b)].addPolygon(
-                    QPolygonF({QPointF(x0, top0), QPointF(x, top), QPointF(x, bottom),
-                               QPointF(x0, bottom0)}));
-                buckets[std::size_t(b)].closeSubpath();
-                if (fill) {
-                    filled.addPolygon(QPolygonF({QPointF(x0, std::min(top0, y0)),
-                                                 QPointF(x, std::min(top, y0)),
-                                                 QPointF(x, std::max(bottom, y0)),
-                                                 QPointF(x0, std::max(bottom0, y0))}));
-                    filled.closeSubpath();
+            tops[col] = y0 - k.amplitude * hi - k.half;
+            bottoms[col] = y0 - k.amplitude * lo + k.half;
+            excursions[col] = std::max(std::fabs(hi), std::fabs(lo));
+        }
+        std::array<QColor, 8> colours;
+        for (std::size_t b = 0; b < colours.size(); ++b)
+            colours[b] = qcolor(
+                gradient_color(k.mode, k.lo, k.hi, (float(b) + 0.5f) / 8, k.curve, *k.palette),
+                float(v) / 255.0f);
+        const QColor fill_colour =
+            qcolor(gradient_color(k.mode, k.lo, k.hi, 0, k.curve, *k.palette), float(v / 4) / 255.0f);
+        const float pitch = k.width / float(n - 1);  // px between columns
+        auto edge_at = [&](const std::vector<float>& e, float x) {
+            const float u = std::clamp(x / pitch, 0.0f, float(n - 1));
+            const std::size_t j = std::min(std::size_t(u), n - 2);
+            return e[j] + (e[j + 1] - e[j]) * (u - float(j));
+        };
+        const int pixels = int(std::ceil(k.width));
+        for (int pass = fill ? 0 : 1; pass < 2; ++pass) {
+            for (int c = 0; c < pixels; ++c) {
+                const float a = float(c), b = std::min(float(c + 1), k.width);
+                float top = std::min(edge_at(tops, a), edge_at(tops, b));
+                float bottom = std::max(edge_at(bottoms, a), edge_at(bottoms, b));
+                // Columns inside the pixel reach further than its edges.
+                for (auto j = std::size_t(std::ceil(a / pitch)); j < n && float(j) * pitch < b;
+                     ++j) {
+                    top = std::min(top, tops[j]);
+                    bottom = std::max(bottom, bottoms[j]);
                 }
+                if (pass == 0) {
+                    const float from = std::min(top, y0), to = std::max(bottom, y0);
+                    fill_rect(p, QRectF(a, from, b - a, to - from), fill_colour);
+                    continue;
+                }
+                const std::size_t seg =
+                    std::min(std::size_t((a + b) / 2 / pitch), n - 2);
+                const float ex = std::clamp(std::max(excursions[seg], excursions[seg + 1]), 0.0f, 1.0f);
+                const int bucket = std::min(7, int(std::floor(8 * ex)));
+                fill_rect(p, QRectF(a, top, b - a, bottom - top), colours[std::size_t(bucket)]);
             }
-            x0 = x, top0 = top, bottom0 = bottom, ex0 = ex;
-        }
-        if (fill) {
-            const auto colour = gradient_color(k.mode, k.lo, k.hi, 0, k.curve, *k.palette);
-            p.fillPath(filled, qcolor(colour, float(v / 4) / 255.0f));
-        }
-        for (std::size_t b = 0; b < buckets.size(); ++b) {
-            if (buckets[b].isEmpty()) continue;
-            const auto colour =
-                gradient_color(k.mode, k.lo, k.hi, (float(b) + 0.5f) / 8, k.curve, *k.palette);
-            p.fillPath(buckets[b], qcolor(colour, float(v) / 255.0f));
         }
     }
 }
@@ -273,14 +286,11 @@ void paint_scope(QPainter& p, const ScopeState& s, float w, float h, const Oscil
             fill_rect(p, QRectF(w * float(i) / 8, 0, 1, std::max(h, 1.0f)), faint_line);
     }
 
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
     const float q = persistence_in_use(c.persistence);
     const std::size_t count = s.history.size();
     for (std::size_t i = 0; i < count; ++i)
         paint_frame(p, s.history[i], k, std::pow(q, float(count - i)), false, separate);
     paint_frame(p, s.current, k, 1.0f, c.fill, separate);
-    p.restore();
 }
 
 }  // namespace zyv::panels::oscilloscope
