@@ -3,7 +3,8 @@
 // draws 2,048 buckets of a stereo track with its playhead, tint, A-B loop,
 // bookmarks and cues; the spectrum analyses two zones (4,096 below 1 kHz,
 // 16,384 above), the VU meter measures stereo RMS with caps and its scale,
-// and the oscilloscope traces a triggered 20 ms window on 1,280 columns with
+// the spectrogram scrolls 4,096-point columns into its 512-column picture at
+// 40 a second, and the oscilloscope traces a triggered 20 ms window on 1,280 columns with
 // seven afterglow frames and fill, each from a feed that advances every
 // frame. The target is 2.5 ms a frame each, so six kinds fit a 16 ms frame
 // together.
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "panels/oscilloscope/oscilloscope_scope.h"
+#include "panels/spectrogram/spectrogram_picture.h"
 #include "panels/spectrum/spectrum_analysis.h"
 #include "panels/vu/vu_meter.h"
 #include "panels/waveform/waveform_paint.h"
@@ -133,5 +135,17 @@ int main(int argc, char** argv) {
         osc::paint_scope(p, scope, 1280, 360, oc, palette);
     });
     line("oscilloscope", scope_ms);
+
+    namespace sg = zyv::panels::spectrogram;
+    sg::SpectrogramConfig gc;
+    sg::SpectrogramState picture;
+    const double spectrogram = median_ms([&] {
+        advance();
+        sg::spectrogram_update(picture, *feed, gc, false, now += 1.0 / 60);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        sg::spectrogram_paint(p, picture, 1280, 360, gc, palette, 1.0f);
+    });
+    line("spectrogram", spectrogram);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "panels/transport/track_info/track_info_config.h"
 #include "panels/transport/volume/volume_config.h"
 #include "panels/oscilloscope/oscilloscope_config.h"
+#include "panels/spectrogram/spectrogram_config.h"
 #include "panels/spectrum/spectrum_config.h"
 #include "panels/vu/vu_config.h"
 #include "panels/waveform/waveform_config.h"
@@ -78,6 +79,8 @@ void install_panel_kind_presets() {
     install_builtin_presets("biography", from(panels::biography::biography_presets, first, second));
     install_builtin_presets("lyrics", from(panels::lyrics::lyrics_presets, first, second));
     install_builtin_presets("spectrum", from(panels::spectrum::spectrum_presets, first, second));
+    install_builtin_presets(
+        "spectrogram", from(panels::spectrogram::spectrogram_builtin_presets, first, second));
     install_builtin_presets("oscilloscope",
                             from(panels::oscilloscope::oscilloscope_presets, first, second));
     install_builtin_presets("vu meter", from(panels::vu::vu_meter_builtin_presets, first, second));

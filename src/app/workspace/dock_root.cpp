@@ -25,6 +25,7 @@
 #include "panels/art/art_kinds.h"
 #include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
+#include "panels/spectrogram/spectrogram_kind.h"
 #include "panels/spectrum/spectrum_kind.h"
 #include "panels/oscilloscope/oscilloscope_kind.h"
 #include "panels/vu/vu_kind.h"
@@ -170,6 +171,9 @@ dock::PanelFactory make_spectrum() {
 dock::PanelFactory make_waveform() {
     return panels::waveform_panel_factory();
 }
+dock::PanelFactory make_spectrogram() {
+    return panels::spectrogram_panel_factory();
+}
 dock::PanelFactory make_oscilloscope() {
     return panels::oscilloscope_panel_factory();
 }
@@ -193,7 +197,7 @@ constexpr KindRow kKinds[] = {
     {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid", make_album_grid},
     {"artist grid", make_artist_grid},   {"genre grid", make_genre_grid},   {"art view", make_art}, {"search", make_search},       {"playback", make_playback},
-    {"volume", make_volume},        {"spectrum", make_spectrum},     {"spectrogram"},     {"oscilloscope", make_oscilloscope}, {"waveform", make_waveform},
+    {"volume", make_volume},        {"spectrum", make_spectrum},     {"spectrogram", make_spectrogram},     {"oscilloscope", make_oscilloscope}, {"waveform", make_waveform},
     {"vu meter", make_vu},      {"particles"},    {"shader"},          {"milkdrop"},
     {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},
     {"output", make_output},

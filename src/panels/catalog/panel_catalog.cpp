@@ -20,6 +20,7 @@
 #include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
 #include "panels/metadata/metadata_kinds.h"
+#include "panels/spectrogram/spectrogram_kind.h"
 #include "panels/spectrum/spectrum_kind.h"
 #include "panels/oscilloscope/oscilloscope_kind.h"
 #include "panels/vu/vu_kind.h"
@@ -89,7 +90,7 @@ constexpr CatalogItem kDetails[] = {
 
 constexpr CatalogItem kVisualizers[] = {
     {"panel-catalog-spectrum", "spectrum", "icons/audio-lines.svg", new_spectrum_panel, P1},
-    {"panel-catalog-spectrogram", "spectrogram", "icons/waves.svg", nullptr, P1},
+    {"panel-catalog-spectrogram", "spectrogram", "icons/waves.svg", new_spectrogram_panel, P1},
     {"panel-catalog-oscilloscope", "oscilloscope", "icons/activity.svg", new_oscilloscope_panel,
      P1},
     {"panel-catalog-waveform", "waveform", "icons/audio-waveform.svg", new_waveform_panel, P1},
