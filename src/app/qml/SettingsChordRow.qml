@@ -41,9 +41,8 @@ ColumnLayout {
                 font.pixelSize: row.small
             }
         }
-        Flow {
+        Row {
             objectName: "chords"
-            Layout.maximumWidth: 260
             spacing: 4
             Text {
                 objectName: "not-bound"
