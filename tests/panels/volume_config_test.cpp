@@ -1,9 +1,11 @@
 // The volume panel's record: the items derived from the older switches,
 // the older icon and percent values in all their shapes, and round trips;
-// the panel's readouts, speaker tooltip, pieces as drawn and menu.
+// the panel's readouts, speaker tooltip, pieces as drawn, menu and Layout
+// page.
 #include <gtest/gtest.h>
 
 #include "dock/kinds/panel_kinds.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panels/transport/volume/volume_config.h"
 #include "panels/transport/volume/volume_panel.h"
 
@@ -158,6 +160,75 @@ TEST(VolumePresets, FaderAndIconOnly) {
     EXPECT_EQ(presets[1].config.items, (std::vector<VolumeItem>{icon}));
     EXPECT_EQ(presets[1].config.align, core::Align::center);
     EXPECT_EQ(presets[1].config.chrome, core::PanelChrome{});
+}
+
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+const panel_api::SettingRow* find_row(const std::vector<panel_api::SettingSection>& sections,
+                                      std::string_view id) {
+    for (const auto& s : sections)
+        for (const auto& r : s.rows)
+            if (r.id == id) return &r;
+    return nullptr;
+}
+
+// Stretch shows only with the slider and Readout only with the percent; each
+// row is found by its words and writes the panel's record.
+TEST(VolumeLayoutPage, RowsFollowThePiecesShownAndWriteTheRecord) {
+    using V = std::vector<std::string>;
+    const auto& kind = *dock::find_panel_kind("volume");
+    auto panel = std::make_shared<VolumePanel>(kind, panel_api::PanelContext{}, volume_default());
+    const auto page = [&](const char* query) {
+        return panel->kind_page("Layout", panel_kit::settings_search(query));
+    };
+    const struct {
+        std::vector<VolumeItem> items;
+        const char* query;
+        V rows;
+    } cases[] = {
+        {{icon, slider, percent},
+         "",
+         {"align-row", "volume-pieces", "volume-stretch", "volume-readout"}},
+        {{icon, percent}, "", {"align-row", "volume-pieces", "volume-readout"}},
+        {{slider}, "", {"align-row", "volume-pieces", "volume-stretch"}},
+        {{icon}, "", {"align-row", "volume-pieces"}},
+        {{icon, slider, percent}, "reorder", {"volume-pieces"}},
+        {{icon, slider, percent}, "width", {"volume-stretch"}},
+        {{icon, slider, percent}, "decibels", {"volume-readout"}},
+        {{icon}, "decibels", {}},
+    };
+    for (const auto& c : cases) {
+        panel->set_items(c.items);
+        EXPECT_EQ(row_ids(page(c.query)), c.rows) << c.query << " " << c.items.size();
+    }
+
+    panel->set_items({icon, slider, percent});
+    auto rows = page("");
+    ASSERT_TRUE(find_row(rows, "volume-pieces"));
+    EXPECT_EQ(find_row(rows, "volume-pieces")->editor, "volume-items");
+    EXPECT_EQ(find_row(rows, "volume-readout")->choices.size(), 2u);
+    find_row(rows, "volume-stretch")->set(1);
+    find_row(rows, "volume-readout")->set(1);
+    find_row(rows, "align-row")->set(2);
+    EXPECT_TRUE(panel->config().stretch);
+    EXPECT_TRUE(panel->config().percent_db);
+    EXPECT_EQ(panel->config().align, core::Align::right);
+    EXPECT_EQ(panel->readout().toStdString(), volume_readout(1.0f, true));
+
+    // The pieces editor's rows: a piece twice is kept once, spacers as laid.
+    const auto codes = [](std::vector<VolumeItem> items) {
+        return panel_api::arrange_codes(panel_api::PieceRows<VolumeItem>{std::move(items)});
+    };
+    find_row(rows, "volume-pieces")->set_arrangement(codes({percent, spacer, slider, spacer}));
+    EXPECT_EQ(panel->config().items, (std::vector<VolumeItem>{percent, spacer, slider, spacer}));
+    find_row(page(""), "volume-pieces")->set_arrangement(codes({percent, percent, icon}));
+    EXPECT_EQ(panel->config().items, (std::vector<VolumeItem>{percent, icon}));
+    EXPECT_FALSE(find_row(page(""), "volume-stretch")) << "the slider went";
 }
 
 }  // namespace

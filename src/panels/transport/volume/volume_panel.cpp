@@ -5,6 +5,8 @@
 
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "panel_api/arrangement/arrange_editor.h"
+#include "panels/common/page_builder.h"
 #include "panels/transport/volume_math.h"
 
 namespace zyv::panels::transport::volume {
@@ -126,6 +128,71 @@ void VolumePanel::toggle_piece(VolumeItem item) {
 void VolumePanel::toggle_stretch() {
     edit_config([](VolumeConfig& c) { c.stretch = !c.stretch; });
     redraw();
+}
+
+void VolumePanel::set_align(core::Align align) {
+    edit_config([&](VolumeConfig& c) { c.align = align; });
+    redraw();
+}
+
+void VolumePanel::set_items(std::vector<VolumeItem> items) {
+    edit_config([&](VolumeConfig& c) {
+        c.items = panel_api::keep_first_pieces(items, [](V v) { return v == V::spacer; });
+    });
+    remembered_.reset();
+    redraw();
+}
+
+void VolumePanel::set_stretch(bool on) {
+    edit_config([&](VolumeConfig& c) { c.stretch = on; });
+    redraw();
+}
+
+void VolumePanel::set_percent_db(bool on) {
+    edit_config([&](VolumeConfig& c) { c.percent_db = on; });
+    redraw();
+}
+
+std::vector<panel_api::SettingSection> VolumePanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    using Kind = panel_api::SettingRow::Kind;
+    std::vector<panel_api::SettingSection> out;
+    const std::weak_ptr<VolumePanel> self = weak_panel(*this);
+    const VolumeConfig& c = config();
+    const auto holds = [&](V v) {
+        return std::find(c.items.begin(), c.items.end(), v) != c.items.end();
+    };
+    panel_api::SectionBuilder page(search, "", "");
+    page.add(Kind::Align, "align-row", kAlignWords, int(c.align), [self](float v) {
+        if (auto p = self.lock()) p->set_align(core::Align(std::clamp(int(v), 0, 2)));
+    });
+    if (auto* row = page.add(Kind::Chips, "volume-pieces", {"order", "reorder", "hide", "show"})) {
+        row->editor = "volume-items";
+        row->catalogue = panel_api::prepare_chips(volume_piece_table());
+        row->arrangement = panel_api::arrange_codes(panel_api::PieceRows<V>{c.items});
+        row->row_limit = 1;
+        row->set_arrangement = [self](panel_api::ArrangeRows rows) {
+            auto p = self.lock();
+            if (!p) return;
+            auto lists = panel_api::arrange_pieces<V>(rows);
+            p->set_items(lists.empty() ? std::vector<V>{} : lists.front());
+        };
+    }
+    // A row for what is not shown would change nothing that can be seen.
+    if (holds(V::slider))
+        panel_api::toggle(page.add(Kind::Toggle, "volume-stretch", {"fill", "width", "slider"}),
+                          c.stretch, [self](bool on) {
+                              if (auto p = self.lock()) p->set_stretch(on);
+                          });
+    if (holds(V::percent))
+        panel_api::choice(
+            page.add(Kind::Choice, "volume-readout", {"percent", "decibels", "level"}),
+            {{"volume-readout-percent", 0}, {"volume-readout-decibels", 1}}, c.percent_db ? 1 : 0,
+            [self](int v) {
+                if (auto p = self.lock()) p->set_percent_db(v == 1);
+            });
+    page.into(out);
+    return out;
 }
 
 panel_api::Menu VolumePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {

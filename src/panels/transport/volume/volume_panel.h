@@ -36,12 +36,21 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    /// The Layout page: alignment, pieces, and the stretch and readout rows
+    /// of the pieces shown.
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     panel_api::PanelSize default_min_size() const override { return {40, 40}; }
 
     const services::TransportSnapshot& snapshot() const { return snapshot_; }
     std::uint64_t redraws() const { return redraws_; }
     void toggle_piece(VolumeItem item);
     void toggle_stretch();
+    void set_align(core::Align align);
+    /// The pieces in this order; a non-repeatable piece only once.
+    void set_items(std::vector<VolumeItem> items);
+    void set_stretch(bool on);
+    void set_percent_db(bool on);
 
     /// The pieces as drawn: a non-repeatable piece once, a spacer every time.
     QStringList pieces() const;
