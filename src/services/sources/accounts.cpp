@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <mutex>
+
 #include "base/log.h"
 #include "core/store/settings_store.h"
 #include "library/store/library_db.h"
@@ -11,6 +14,7 @@
 #include "services/sources/background.h"
 #include "services/sources/sources.h"
 #include "services/sources/stream_resolvers.h"
+#include "services/sources/sync_state.h"
 #include "services/ui_job.h"
 
 namespace zyv::services::sources {
@@ -49,12 +53,19 @@ std::optional<net::SubsonicClient> subsonic_client_at(std::size_t position) {
     return net::subsonic_client(a.url, a.user, a.password);
 }
 
-void test_subsonic_account(std::size_t position, QObject* owner,
+std::optional<net::SubsonicClient> subsonic_client_with_key(const std::string& source_key) {
+    for (const auto& a : load_subsonic_accounts())
+        if (account_source_key(a) == source_key)
+            return net::subsonic_client(a.url, a.user, a.password);
+    return std::nullopt;
+}
+
+void test_subsonic_account(const std::string& source_key, QObject* owner,
                            std::function<void(base::Result<net::SubsonicServerInfo>)> done) {
-    auto client = subsonic_client_at(position);
     run_then_apply(
         owner, "subsonic-test",
-        [client = std::move(client)]() -> base::Result<net::SubsonicServerInfo> {
+        [source_key]() -> base::Result<net::SubsonicServerInfo> {
+            auto client = subsonic_client_with_key(source_key);
             if (!client) return base::fail("no server configured");
             return net::subsonic_ping(*client);
         },
@@ -67,11 +78,14 @@ std::uint64_t remove_server_rows(library::sqlite::Connection& conn,
                                  const std::optional<std::string>& removed_key,
                                  const core::AccountsState& remaining) {
     std::uint64_t removed = 0;
-    if (removed_key)
+    const auto kept = subsonic_source_keys(remaining.subsonic_servers);
+    // A twin account with the same address and user, or the account saved
+    // anew meanwhile, still owns the rows.
+    if (removed_key && !(kept && kept->contains(*removed_key)))
         if (auto n = library::prune_source_tracks(conn, *removed_key, {})) removed += *n;
     // No account left: every Subsonic source is departed.
     KeepSets keep;
-    keep.subsonic = subsonic_source_keys(remaining.subsonic_servers);
+    keep.subsonic = kept;
     if (!remaining.plugins.empty()) {
         keep.plugins.emplace();
         for (const auto& p : remaining.plugins) keep.plugins->insert(plugin_source_key(p.id));
@@ -79,31 +93,35 @@ std::uint64_t remove_server_rows(library::sqlite::Connection& conn,
     return removed + remove_sources_not_kept(conn, keep);
 }
 
-void remove_subsonic_account(std::size_t position, Library& catalogue,
+void remove_subsonic_account(const std::string& source_key, Library& catalogue,
                              std::function<void(std::uint64_t)> done) {
     if (source_sync_running()) return detail::yield_later<std::uint64_t>(std::move(done), 0);
-    auto accounts = load_accounts();
-    if (position >= accounts.subsonic_servers.size())
-        return detail::yield_later<std::uint64_t>(std::move(done), 0);
-    const core::SubsonicAccount gone = accounts.subsonic_servers[position];
-    accounts.subsonic_servers.erase(accounts.subsonic_servers.begin() + position);
-    const auto key = account_source_key(gone);
-    if (key) unregister_stream_resolver(*key);
-    core::update_settings([position](core::Settings& s) {
+    bool found = false;
+    core::update_settings([&](core::Settings& s) {
         auto& list = s.accounts.subsonic_servers;
-        if (position < list.size()) list.erase(list.begin() + position);
+        auto it = std::find_if(list.begin(), list.end(), [&](const core::SubsonicAccount& a) {
+            return account_source_key(a) == source_key;
+        });
+        found = it != list.end();
+        if (found) list.erase(it);
     });
+    if (!found) return detail::yield_later<std::uint64_t>(std::move(done), 0);
+    unregister_stream_resolver(source_key);
+    open_saved_sources();  // a twin with the same key keeps its resolver
     QPointer<Library> target(&catalogue);
     detail::run_background(
         "subsonic-remove",
-        [path = catalogue.db_path(), key, accounts = std::move(accounts)]() -> std::uint64_t {
+        [path = catalogue.db_path(), key = source_key]() -> std::uint64_t {
             auto conn = library::open_library_connection(path);
             if (!conn) {
                 base::log_warn(kSourcesTarget, "subsonic: removing a server's rows failed: {}",
                                conn.error().message);
                 return 0;
             }
-            return remove_server_rows(*conn, key, accounts);
+            // The accounts are read when the rows go, under the lock a sync
+            // writes under: one added meanwhile keeps its rows.
+            std::lock_guard lock(detail::rows_lock());
+            return remove_server_rows(*conn, key, load_accounts());
         },
         [target, done = std::move(done)](std::uint64_t n) {
             if (target) target->catalog_refresh_or_defer();

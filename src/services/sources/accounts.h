@@ -1,9 +1,10 @@
 #pragma once
-// Saved Subsonic accounts, addressed by their position in the saved list:
-// a client for an account, the connection test, removal with every track of
-// the account, and the stream resolvers that add fresh credentials when a
-// track of an account is opened. Every operation reads the accounts afresh
-// from the state files.
+// Saved Subsonic accounts: a client for an account, the connection test,
+// removal with every track of the account, and the stream resolvers that add
+// fresh credentials when a track of an account is opened. Every operation
+// reads the accounts afresh from the state files. Work that outlives its call
+// names the account by its source key, never by its position: the list may
+// change before the work runs, and a position would then name another server.
 
 #include <QObject>
 
@@ -27,23 +28,29 @@ namespace zyv::services::sources {
 std::vector<core::SubsonicAccount> load_subsonic_accounts();
 /// None past the end of the list or for a blank address.
 std::optional<net::SubsonicClient> subsonic_client_at(std::size_t position);
+/// The client of the first saved account with the source key, read afresh;
+/// none when no saved account has it.
+std::optional<net::SubsonicClient> subsonic_client_with_key(const std::string& source_key);
 
-/// Pings the saved account in the background; `done` gets the server's
-/// facts or the error text ("no server configured" without a usable
-/// account) on the UI thread, while `owner` exists.
-void test_subsonic_account(std::size_t position, QObject* owner,
+/// Pings the saved account with the key in the background, looking it up
+/// when the job runs; `done` gets the server's facts or the error text ("no
+/// server configured" when no saved account has the key any more) on the UI
+/// thread, while `owner` exists.
+void test_subsonic_account(const std::string& source_key, QObject* owner,
                            std::function<void(base::Result<net::SubsonicServerInfo>)> done);
 
-/// Takes the account out of accounts.json (login and password with it),
-/// drops its resolver, then deletes its tracks (and, with no usable account
-/// left among the rest, every departed Subsonic source) in the background
-/// and asks the catalogue to refresh; `done` gets the rows removed. Nothing
-/// happens (0) while a sync runs or past the end of the list. UI thread.
-void remove_subsonic_account(std::size_t position, Library& catalogue,
+/// Takes the first account with the key out of accounts.json (login and
+/// password with it), found under the settings lock, drops its resolver,
+/// then deletes its tracks (and, with no usable account left among the rest,
+/// every departed Subsonic source) in the background and asks the catalogue
+/// to refresh; `done` gets the rows removed. Nothing happens (0) while a
+/// sync runs or when no saved account has the key. UI thread.
+void remove_subsonic_account(const std::string& source_key, Library& catalogue,
                              std::function<void(std::uint64_t)> done = {});
 
 /// The rows of a removed account, then those of sources the remaining
-/// accounts and plugin records no longer keep.
+/// accounts and plugin records no longer keep. The removed account's rows
+/// stay when `remaining` has its key again (saved anew meanwhile).
 std::uint64_t remove_server_rows(library::sqlite::Connection& conn,
                                  const std::optional<std::string>& removed_key,
                                  const core::AccountsState& remaining);

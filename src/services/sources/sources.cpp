@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <mutex>
 
 #include "base/log.h"
 #include "core/store/record_helpers.h"
@@ -118,6 +119,9 @@ std::uint64_t remove_departed_sources(library::sqlite::Connection& conn,
 
 std::uint64_t prune_departed_at_startup(library::sqlite::Connection& conn) {
     if (source_sync_running()) return 0;
+    // A sync that has just begun holds the lock: this pass is the next call's.
+    std::unique_lock lock(detail::rows_lock(), std::try_to_lock);
+    if (!lock) return 0;
     if (startup_prune_done.exchange(true)) return 0;
     const std::uint64_t n = remove_departed_sources(conn, load_accounts());
     if (n != 0)
@@ -128,19 +132,19 @@ std::uint64_t prune_departed_at_startup(library::sqlite::Connection& conn) {
 
 void start_departed_prune(Library& catalogue, std::function<void(std::uint64_t)> done) {
     if (source_sync_running()) return detail::yield_later<std::uint64_t>(std::move(done), 0);
-    auto accounts = load_accounts();
     auto path = catalogue.db_path();
     QPointer<Library> target(&catalogue);
     detail::run_background(
         "sources-prune",
-        [accounts = std::move(accounts), path = std::move(path)]() -> std::uint64_t {
+        [path = std::move(path)]() -> std::uint64_t {
             auto conn = library::open_library_connection(path);
             if (!conn) {
                 base::log_warn(kSourcesTarget, "subsonic: pruning departed rows failed: {}",
                                conn.error().message);
                 return 0;
             }
-            return remove_departed_sources(*conn, accounts);
+            std::lock_guard lock(detail::rows_lock());
+            return remove_departed_sources(*conn, load_accounts());
         },
         [target, done = std::move(done)](std::uint64_t n) {
             if (target) target->catalog_refresh_or_defer();

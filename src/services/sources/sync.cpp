@@ -2,7 +2,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <unordered_set>
 
@@ -76,6 +78,10 @@ namespace detail {
 std::atomic<bool>& sync_running() {
     static std::atomic<bool> flag{false};
     return flag;
+}
+std::mutex& rows_lock() {
+    static std::mutex lock;
+    return lock;
 }
 }  // namespace detail
 
@@ -169,38 +175,98 @@ void record_last_sync(const std::string& source_key, std::int64_t when) {
     });
 }
 
-void start_source_sync(std::size_t position, Library& catalogue,
-                       std::function<void(base::Result<SyncReport>)> done) {
+namespace {
+
+void add_report(SyncReport& sum, const SyncReport& one) {
+    sum.songs_written += one.songs_written;
+    sum.tracks_removed += one.tracks_removed;
+    sum.departed_removed += one.departed_removed;
+    sum.playlists_created += one.playlists_created;
+    sum.stations_written += one.stations_written;
+}
+
+// One account's sync on the job's thread; the accounts it keeps are read
+// under the rows lock, so a removal never prunes with an older list.
+base::Result<SyncReport> sync_one(const net::SubsonicClient& client,
+                                  const std::filesystem::path& path) {
+    const std::string key = net::subsonic_source_key(client);
+    set_marker(key);
+    albums_done.store(0);
+    albums_total.store(0);
+    auto conn = library::open_library_connection(path);
+    if (!conn) return base::fail(conn.error());
+    std::lock_guard lock(detail::rows_lock());
+    auto result = sync_subsonic_source(client, load_accounts(), *conn);
+    if (result) record_last_sync(key, library::unix_seconds_now());
+    return result;
+}
+
+// Claims the one sync of the process and runs `job` in the background; the
+// flag and marker clear on the UI thread before `done` hears the outcome.
+void run_sync(Library& catalogue,
+              std::function<base::Result<SyncReport>(std::filesystem::path)> job,
+              std::function<void(base::Result<SyncReport>)> done) {
     using Outcome = base::Result<SyncReport>;
-    auto client = subsonic_client_at(position);
-    if (!client)
-        return detail::yield_later<Outcome>(std::move(done), base::fail("no server configured"));
     if (detail::sync_running().exchange(true))
         return detail::yield_later<Outcome>(std::move(done),
                                             base::fail("a sync is already running"));
     albums_done.store(0);
     albums_total.store(0);
-    const std::string key = net::subsonic_source_key(*client);
-    set_marker(key);
     open_saved_sources();
     QPointer<Library> target(&catalogue);
     detail::run_background(
         "subsonic-sync",
-        [client = std::move(*client), path = catalogue.db_path(),
-         accounts = load_accounts()]() -> Outcome {
-            auto conn = library::open_library_connection(path);
-            if (!conn) return base::fail(conn.error());
-            return sync_subsonic_source(client, accounts, *conn);
-        },
-        [target, key, done = std::move(done)](Outcome result) {
+        [job = std::move(job), path = catalogue.db_path()]() -> Outcome { return job(path); },
+        [target, done = std::move(done)](Outcome result) {
             detail::sync_running().store(false);
             set_marker(std::nullopt);
-            if (result) {
-                record_last_sync(key, library::unix_seconds_now());
-                if (target) target->catalog_refresh_or_defer();
-            }
+            if (target) target->catalog_refresh_or_defer();
             if (done) done(std::move(result));
         });
+}
+
+}  // namespace
+
+void start_source_sync(const std::string& source_key, Library& catalogue,
+                       std::function<void(base::Result<SyncReport>)> done) {
+    using Outcome = base::Result<SyncReport>;
+    auto client = subsonic_client_with_key(source_key);
+    if (!client)
+        return detail::yield_later<Outcome>(std::move(done), base::fail("no server configured"));
+    run_sync(
+        catalogue,
+        [client = std::move(*client)](const std::filesystem::path& path) {
+            return sync_one(client, path);
+        },
+        std::move(done));
+}
+
+void sync_sources(Library& catalogue, std::function<void(base::Result<SyncReport>)> done) {
+    std::vector<std::string> keys;
+    for (const auto& a : load_subsonic_accounts()) {
+        if (!a.enabled) continue;
+        auto key = account_source_key(a);
+        if (key && std::find(keys.begin(), keys.end(), *key) == keys.end())
+            keys.push_back(std::move(*key));
+    }
+    run_sync(
+        catalogue,
+        [keys = std::move(keys)](const std::filesystem::path& path) -> base::Result<SyncReport> {
+            SyncReport sum;
+            std::optional<base::Error> failed;
+            for (const auto& key : keys) {
+                auto client = subsonic_client_with_key(key);
+                if (!client) continue;  // edited or removed since the start
+                auto one = sync_one(*client, path);
+                if (one)
+                    add_report(sum, *one);
+                else if (!failed)
+                    failed = one.error();
+            }
+            if (failed) return base::fail(*failed);
+            return sum;
+        },
+        std::move(done));
 }
 
 }  // namespace zyv::services::sources

@@ -32,11 +32,19 @@ struct SyncReport {
     std::uint64_t stations_written = 0;
 };
 
-/// Starts the sync of the account at `position`; `done` gets the report or
-/// the error text on the UI thread ("no server configured", "a sync is
-/// already running", or what failed). UI thread.
-void start_source_sync(std::size_t position, Library& catalogue,
+/// Starts the sync of the first saved account with the source key; `done`
+/// gets the report or the error text on the UI thread ("no server
+/// configured" when no saved account has the key or it has no usable
+/// address, "a sync is already running", or what failed). UI thread.
+void start_source_sync(const std::string& source_key, Library& catalogue,
                        std::function<void(base::Result<SyncReport>)> done = {});
+
+/// Syncs every switched-on account with an address, one after the other in
+/// one job, each looked up by its key when its turn comes (one gone
+/// meanwhile is passed over). `done` gets the reports summed, or the first
+/// failure once the rest have run; "a sync is already running" at once when
+/// one runs. UI thread.
+void sync_sources(Library& catalogue, std::function<void(base::Result<SyncReport>)> done = {});
 
 /// (albums done, albums total) while a sync runs. Any thread.
 std::optional<std::pair<std::uint64_t, std::uint64_t>> source_sync_progress();

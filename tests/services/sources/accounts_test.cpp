@@ -27,23 +27,26 @@ TEST(SubsonicAccounts, ClientsTestsAndTheirFailures) {
     testing::app();
     (void)core::testing::temp_home();
     FakeProcess fake{"subsonic.py"};
-    save_accounts({account(fake.url("/"), "listener", "s3cret pass"), account(" "),
-                   account(fake.url(""), "listener", "wrong")});
+    const auto good = account(fake.url("/"), "listener", "s3cret pass");
+    const auto wrong = account(fake.url(""), "stranger", "wrong");
+    save_accounts({good, account(" "), wrong});
     EXPECT_TRUE(subsonic_client_at(0));
     EXPECT_FALSE(subsonic_client_at(1));
     EXPECT_FALSE(subsonic_client_at(3));
+    EXPECT_EQ(subsonic_client_with_key(*account_source_key(wrong))->user, "stranger");
+    EXPECT_FALSE(subsonic_client_with_key("subsonic:ffffffffffffffff"));
     QObject owner;
     std::vector<base::Result<net::SubsonicServerInfo>> seen;
-    for (std::size_t position : {0u, 1u, 2u, 7u})
-        test_subsonic_account(position, &owner, [&](auto r) { seen.push_back(std::move(r)); });
-    ASSERT_TRUE(wait_until([&] { return seen.size() == 4; }));
+    for (const std::string& key : {*account_source_key(good), *account_source_key(wrong),
+                                   std::string("subsonic:ffffffffffffffff")})
+        test_subsonic_account(key, &owner, [&](auto r) { seen.push_back(std::move(r)); });
+    ASSERT_TRUE(wait_until([&] { return seen.size() == 3; }));
     // The jobs end in any order; sort the outcomes by their text.
     std::vector<std::string> texts;
     for (const auto& r : seen) texts.push_back(r ? "ok " + r->type : r.error().message);
     std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{"check the username and password", "no server configured",
-                                        "no server configured", "ok fake"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"check the username and password",
+                                               "no server configured", "ok fake"}));
 }
 
 TEST(StreamResolvers, FreshCredentialsFromTheSavedAccountAtEveryOpen) {
@@ -114,7 +117,8 @@ TEST_F(AccountRemoval, TheAccountItsResolverAndItsTracksGo) {
     auto lib = catalogue();
     ASSERT_EQ(lib->projection()->row_count(), 4u);
     std::optional<std::uint64_t> removed;
-    remove_subsonic_account(0, *lib, [&](std::uint64_t n) { removed = n; });
+    remove_subsonic_account(*account_source_key(first_), *lib,
+                            [&](std::uint64_t n) { removed = n; });
     // accounts.json loses the entry (and its password) before the rows go.
     const auto saved = core::load_settings().accounts.subsonic_servers;
     ASSERT_EQ(saved.size(), 1u);
@@ -128,11 +132,13 @@ TEST_F(AccountRemoval, TheAccountItsResolverAndItsTracksGo) {
     // The catalogue was asked to reload: it shows what is left.
     ASSERT_TRUE(wait_until([&] { return lib->idle() && lib->projection()->row_count() == 2; }));
 
-    // Past the end, or while a sync runs: nothing changes.
+    // Gone already, or while a sync runs: nothing changes.
     std::vector<std::uint64_t> nothing;
-    remove_subsonic_account(5, *lib, [&](std::uint64_t n) { nothing.push_back(n); });
+    remove_subsonic_account(*account_source_key(first_), *lib,
+                            [&](std::uint64_t n) { nothing.push_back(n); });
     detail::sync_running() = true;
-    remove_subsonic_account(0, *lib, [&](std::uint64_t n) { nothing.push_back(n); });
+    remove_subsonic_account(*account_source_key(second_), *lib,
+                            [&](std::uint64_t n) { nothing.push_back(n); });
     ASSERT_TRUE(wait_until([&] { return nothing.size() == 2; }));
     detail::sync_running() = false;
     EXPECT_EQ(nothing, (std::vector<std::uint64_t>{0, 0}));

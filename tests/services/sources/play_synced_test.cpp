@@ -73,7 +73,7 @@ TEST(PlaySynced, ASyncedTrackPlaysWithFreshCredentials) {
     Library catalogue(CatalogueSetup{core::data_dir()});
     ASSERT_TRUE(wait_until([&] { return catalogue.idle(); }));
     std::optional<base::Result<SyncReport>> synced;
-    start_source_sync(0, catalogue, [&](auto r) { synced = std::move(r); });
+    start_source_sync(key, catalogue, [&](auto r) { synced = std::move(r); });
     ASSERT_TRUE(wait_until([&] { return synced.has_value(); }));
     ASSERT_TRUE(*synced) << (*synced).error().message;
     EXPECT_EQ((*synced)->songs_written, 1u);

@@ -1,6 +1,7 @@
 // The Subsonic sync against the fake server: songs, vanished tracks,
 // departed sources, playlists and stations, one sync at a time, progress,
-// the time recorded in the account, and what a failure leaves alone.
+// the time recorded in the account, what a failure leaves alone, the sync
+// of every switched-on account, and work for one server after another's removal.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "library/projection/visibility.h"
 #include "net/fakes/fake_process.h"
 #include "services/catalogue/library.h"
+#include "services/sources/accounts.h"
 #include "services/sources/sources.h"
 #include "services/sources/sources_support.h"
 #include "services/sources/sync.h"
@@ -64,9 +66,9 @@ protected:
         EXPECT_TRUE(wait_until([&] { return lib->idle(); }));
         return lib;
     }
-    base::Result<SyncReport> sync(Library& lib, std::size_t position = 0) {
+    base::Result<SyncReport> sync(Library& lib) {
         std::optional<base::Result<SyncReport>> out;
-        start_source_sync(position, lib, [&](base::Result<SyncReport> r) { out = std::move(r); });
+        start_source_sync(key_, lib, [&](base::Result<SyncReport> r) { out = std::move(r); });
         EXPECT_TRUE(wait_until([&] { return out.has_value(); }, std::chrono::seconds(30)));
         return out ? std::move(*out) : base::Result<SyncReport>(base::fail("no answer"));
     }
@@ -89,9 +91,10 @@ TEST_F(SubsonicSync, TheServerComesIntoTheLibrary) {
 
     std::optional<base::Result<SyncReport>> first;
     std::vector<base::Result<SyncReport>> refused;
-    start_source_sync(0, *lib, [&](auto r) { first = std::move(r); });
-    start_source_sync(0, *lib, [&](auto r) { refused.push_back(std::move(r)); });
-    start_source_sync(3, *lib, [&](auto r) { refused.push_back(std::move(r)); });
+    start_source_sync(key_, *lib, [&](auto r) { first = std::move(r); });
+    start_source_sync(key_, *lib, [&](auto r) { refused.push_back(std::move(r)); });
+    start_source_sync("subsonic:ffffffffffffffff", *lib,
+                      [&](auto r) { refused.push_back(std::move(r)); });
     std::pair<std::uint64_t, std::uint64_t> progress{0, 0};
     std::optional<std::string> marker;
     ASSERT_TRUE(wait_until(
@@ -200,6 +203,98 @@ TEST_F(SubsonicSync, TheSyncTimeGoesToTheFirstAccountWithTheKey) {
     EXPECT_EQ(saved[1].last_sync, 0);
     record_last_sync("subsonic:ffffffffffffffff", 99);
     EXPECT_EQ(core::load_settings().accounts.subsonic_servers[0].last_sync, 1234);
+}
+
+// Two servers; the first goes while a sync and a test of the second wait:
+// the second keeps its tracks and the first is never asked again.
+TEST_F(SubsonicSync, RemovingTheFirstServerLeavesTheSecondAlone) {
+    FakeProcess other{"subsonic.py"};
+    other.cue({{"library", a_library()}});
+    const auto second = account(other.url(""), "listener", "s3cret pass");
+    const std::string second_key = *account_source_key(second);
+    save_accounts({account_, second});
+    auto lib = catalogue();
+    auto sync_of = [&](const std::string& key) {
+        std::optional<base::Result<SyncReport>> out;
+        start_source_sync(key, *lib, [&](auto r) { out = std::move(r); });
+        EXPECT_TRUE(wait_until([&] { return out.has_value(); }, std::chrono::seconds(30)));
+        return out ? std::move(*out) : base::Result<SyncReport>(base::fail("no answer"));
+    };
+    ASSERT_TRUE(sync_of(key_));
+    ASSERT_TRUE(sync_of(second_key));
+    ASSERT_EQ(rows_of(key_), 4);
+    ASSERT_EQ(rows_of(second_key), 4);
+    const auto asked_first = fake.requests().size();
+
+    other.cue({{"library", a_library()}, {"delay", {{"ping", 0.3}, {"getAlbum", 0.1}}}});
+    QObject owner;
+    std::optional<base::Result<net::SubsonicServerInfo>> pinged;
+    std::optional<base::Result<SyncReport>> synced;
+    std::optional<std::uint64_t> removed;
+    test_subsonic_account(second_key, &owner, [&](auto r) { pinged = std::move(r); });
+    remove_subsonic_account(key_, *lib, [&](std::uint64_t n) { removed = n; });
+    start_source_sync(second_key, *lib, [&](auto r) { synced = std::move(r); });
+    ASSERT_TRUE(wait_until([&] { return pinged && synced && removed; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(*pinged) << pinged->error().message;
+    ASSERT_TRUE(*synced) << synced->error().message;
+    // Whichever took the rows first removed the first server's four.
+    EXPECT_EQ(synced->value().departed_removed + *removed, 4u);
+    EXPECT_EQ(rows_of(key_), 0);
+    EXPECT_EQ(rows_of(second_key), 4);
+
+    // The first's key now names nothing: no sync, no removal, no request.
+    std::optional<base::Result<SyncReport>> refused;
+    std::optional<std::uint64_t> again;
+    start_source_sync(key_, *lib, [&](auto r) { refused = std::move(r); });
+    remove_subsonic_account(key_, *lib, [&](std::uint64_t n) { again = n; });
+    ASSERT_TRUE(wait_until([&] { return refused && again; }));
+    EXPECT_EQ(refused->error().message, "no server configured");
+    EXPECT_EQ(*again, 0u);
+    EXPECT_EQ(rows_of(second_key), 4);
+    EXPECT_EQ(fake.requests().size(), asked_first);
+    const auto saved = core::load_settings().accounts.subsonic_servers;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].url, second.url);
+}
+
+TEST_F(SubsonicSync, SyncingAllSourcesTakesTheSwitchedOnOnes) {
+    FakeProcess other{"subsonic.py"};
+    other.cue({{"library", a_library()}});
+    auto second = account(other.url(""), "listener", "s3cret pass", false);
+    const std::string second_key = *account_source_key(second);
+    save_accounts({account_, second, account(" ")});
+    auto lib = catalogue();
+    auto sync_all = [&] {
+        std::optional<base::Result<SyncReport>> out;
+        std::vector<base::Result<SyncReport>> refused;
+        sync_sources(*lib, [&](auto r) { out = std::move(r); });
+        sync_sources(*lib, [&](auto r) { refused.push_back(std::move(r)); });
+        EXPECT_TRUE(
+            wait_until([&] { return out && refused.size() == 1; }, std::chrono::seconds(30)));
+        EXPECT_EQ(refused.at(0).error().message, "a sync is already running");
+        return out ? std::move(*out) : base::Result<SyncReport>(base::fail("no answer"));
+    };
+    auto first = sync_all();
+    ASSERT_TRUE(first) << first.error().message;
+    EXPECT_EQ(first->songs_written, 5u);
+    EXPECT_EQ(rows_of(key_), 4);
+    EXPECT_EQ(rows_of(second_key), 0);
+    EXPECT_TRUE(other.requests().empty());
+    EXPECT_GT(core::load_settings().accounts.subsonic_servers.at(0).last_sync, 0);
+
+    // A failing server fails the job, after the others have synced.
+    second.enabled = true;
+    save_accounts({second, account_});
+    other.cue({{"library", a_library()},
+               {"fail", {{"getAlbum", {{"code", 70}, {"message", "Album not found"}}}}}});
+    const auto asked_first = fake.requests().size();
+    auto failed = sync_all();
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, "not found on the server");
+    EXPECT_GT(fake.requests().size(), asked_first);
+    EXPECT_EQ(rows_of(key_), 4);
+    EXPECT_EQ(rows_of(second_key), 0);
+    EXPECT_FALSE(source_sync_running());
 }
 
 TEST(SongRows, WhatASongStores) {
