@@ -5,8 +5,10 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "base/thread.h"
@@ -161,7 +163,17 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
     }
     loaders.clear();  // joined
     if (failed) return base::fail(std::move(*failed));
-    Projection p = std::move(merge).finish();
+    Projection p = merge.finish();
+    // What the merge still holds is freed beside the enrichment and the
+    // search index rather than before them; joined on return.
+    auto spent = std::make_unique<ProjectionMerge>(std::move(merge));
+    std::jthread release;
+    try {
+        release = base::spawn_named("zyv-proj-free",
+                                    [spent = std::move(spent)]() mutable { spent.reset(); });
+    } catch (const std::system_error&) {
+        // Freed here, as the lambda that could not start goes.
+    }
     auto conn = open_library_connection(db);
     if (!conn) return base::fail(conn.error());
     for (auto step : {apply_artist_sort_names, apply_album_sort_names, apply_title_sorts,

@@ -131,9 +131,16 @@ void ProjectionMerge::add(ProjectionBuilder part) {
         reserved_texts_ = true;
     }
     merge_part(m_, part);
+    // The flat columns and arenas go now (a few large blocks each); the
+    // pools' small blocks wait for the merge's end.
+    for (auto pool : {&ProjectionBuilder::artist_pool, &ProjectionBuilder::album_artist_pool,
+                      &ProjectionBuilder::album_pool, &ProjectionBuilder::genre_pool,
+                      &ProjectionBuilder::codec_pool, &ProjectionBuilder::folder_pool,
+                      &ProjectionBuilder::source_pool, &ProjectionBuilder::comment_pool})
+        spent_pools_.push_back(std::move(part.*pool));
 }
 
-Projection ProjectionMerge::finish() && {
+Projection ProjectionMerge::finish() {
     ProjectionBuilder& m = m_;
     Projection p;
     static_cast<RowColumns&>(p) = std::move(static_cast<RowColumns&>(m));
@@ -172,7 +179,7 @@ Projection merge_projection_parts(std::vector<ProjectionBuilder> parts, bool fol
     for (const auto& part : parts) total += part.row_count();
     ProjectionMerge merge(fold_case, total);
     for (auto& part : parts) merge.add(std::move(part));
-    return std::move(merge).finish();
+    return merge.finish();
 }
 
 }  // namespace zyv::library

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/projection/projection.h"
+#include "library/projection/string_pool.h"
 
 namespace zyv::library {
 
@@ -19,10 +20,16 @@ public:
     ProjectionMerge(bool fold_case, std::size_t expected_rows);
     /// Absorbs the next part; a part past the arena ceiling is dropped whole.
     void add(ProjectionBuilder part);
-    Projection finish() &&;
+    /// The projection. The merge keeps the pools' indexes and counts (its
+    /// own and the parts'), freed when it is destroyed: a caller with more
+    /// to do destroys it on another thread.
+    Projection finish();
 
 private:
     ProjectionBuilder m_;
+    // The parts' pools once absorbed: hundreds of thousands of small blocks,
+    // freed with the merge rather than on the merging thread.
+    std::vector<StringPoolBuilder> spent_pools_;
     bool fold_case_;
     std::size_t expected_rows_;
     bool reserved_texts_ = false;

@@ -139,7 +139,6 @@ StringPool freeze_pool(StringPoolBuilder&& pool) {
             any_sort |= !sorts[id].empty();
         }
     }
-    pool = StringPoolBuilder{};
     out.folded_names = fold_all(out.names);
     if (any_sort) {
         out.sort_names = std::move(sorts);

@@ -85,7 +85,9 @@ std::string_view pool_display_name(const StringPoolBuilder& pool, PoolId id);
 void builder_apply_sort_names(StringPoolBuilder& pool,
                               const std::unordered_map<std::string, std::string>& map);
 
-/// Consumes the builder; folded forms are computed in parallel.
+/// Takes the builder's names; folded forms are computed in parallel. The
+/// builder keeps its index and counts for its owner to free: a million rows'
+/// worth takes tens of milliseconds, which a load spends beside other work.
 StringPool freeze_pool(StringPoolBuilder&& pool);
 
 /// The name key of a frozen entry: its lower-case mapping when `fold`.
