@@ -6,6 +6,7 @@
 
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
+#include "panels/common/viz_rules.h"
 
 namespace zyv::panels::oscilloscope {
 
@@ -22,8 +23,7 @@ OscilloscopePanel::OscilloscopePanel(const dock::PanelKind& kind, panel_api::Pan
         };
     if (context_.player) {
         feed_ = context_.player->analysis_feed();
-        connect(context_.player.data(), &services::Player::changed, this,
-                &OscilloscopePanel::wake);
+        connect(context_.player.data(), &services::Player::changed, this, &OscilloscopePanel::wake);
     }
     connect(this, &panel_api::PanelView::changed, this, &OscilloscopePanel::wake);
 }
@@ -39,8 +39,7 @@ std::shared_ptr<panel_api::PanelView> OscilloscopePanel::duplicate() const {
 void OscilloscopePanel::render() {
     auto* player = context_.player.data();
     const bool playing = player && player->is_playing();
-    hold_ =
-        player && player->now_playing() && config().freeze && !playing && !player->queue_ended();
+    hold_ = viz_holding(player, config().freeze);
     if (feed_) update_scope(state_, *feed_, config(), hold_, scope_columns(width_), now_());
     wants_frames_ = playing || state_.animating;
 }
@@ -51,30 +50,10 @@ void OscilloscopePanel::paint(QPainter& painter, float width, float height) {
 }
 
 panel_api::Menu OscilloscopePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
-    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
-    auto check = [weak](const char* id, bool OscilloscopeConfig::*field) {
-        panel_api::MenuEntry e;
-        e.id = id;
-        e.label = i18n::tr(id);
-        e.checked = [weak, field] {
-            auto p = std::static_pointer_cast<OscilloscopePanel>(weak.lock());
-            return p && p->config().*field;
-        };
-        e.action = [weak, field] {
-            if (auto p = std::static_pointer_cast<OscilloscopePanel>(weak.lock()))
-                p->edit_config([field](OscilloscopeConfig& c) { c.*field = !(c.*field); });
-        };
-        return e;
-    };
-    panel_api::Menu display;
-    display.add(check("oscilloscope-grid", &OscilloscopeConfig::grid));
-    display.add(check("oscilloscope-fill", &OscilloscopeConfig::fill));
-    panel_api::Menu own;
-    own.submenu("library-menu-display", i18n::tr("library-menu-display"), "", std::move(display));
-    own.entries().back().watch = this;
-    if (!menu.empty()) own.separator();
-    for (auto& e : menu.entries()) own.add(std::move(e));
-    return own;
+    return viz_display_menu<OscilloscopePanel, OscilloscopeConfig>(
+        *this, std::move(menu),
+        {{"oscilloscope-grid", &OscilloscopeConfig::grid},
+         {"oscilloscope-fill", &OscilloscopeConfig::fill}});
 }
 
 }  // namespace zyv::panels::oscilloscope

@@ -10,6 +10,7 @@
 #include "i18n/messages.h"
 #include "panels/common/page_builder.h"
 #include "panels/common/viz_gradient.h"
+#include "panels/common/viz_rules.h"
 
 namespace zyv::panels::spectrum {
 
@@ -47,8 +48,7 @@ void SpectrumPanel::set_canvas_size(float width, float height) {
 void SpectrumPanel::render() {
     auto* player = context_.player.data();
     const bool playing = player && player->is_playing();
-    hold_ =
-        player && player->now_playing() && config().freeze && !playing && !player->queue_ended();
+    hold_ = viz_holding(player, config().freeze);
     if (feed_)
         update_spectrum(state_, *feed_, config(), hold_,
                         spectrum_axis_length(config(), width_, height_), now_());

@@ -7,6 +7,7 @@
 #include "design/state/design_state.h"
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
+#include "panels/common/viz_rules.h"
 
 namespace zyv::panels::vu {
 
@@ -39,8 +40,7 @@ std::shared_ptr<panel_api::PanelView> VuPanel::duplicate() const {
 void VuPanel::render() {
     auto* player = context_.player.data();
     const bool playing = player && player->is_playing();
-    hold_ =
-        player && player->now_playing() && config().freeze && !playing && !player->queue_ended();
+    hold_ = viz_holding(player, config().freeze);
     if (feed_) update_vu_levels(state_, *feed_, config(), hold_, now_());
     wants_frames_ = playing || state_.active;
 }
@@ -51,30 +51,9 @@ void VuPanel::paint(QPainter& painter, float width, float height) {
 }
 
 panel_api::Menu VuPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
-    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
-    auto check = [weak](const char* id, bool VuConfig::*field) {
-        panel_api::MenuEntry e;
-        e.id = id;
-        e.label = i18n::tr(id);
-        e.checked = [weak, field] {
-            auto p = std::static_pointer_cast<VuPanel>(weak.lock());
-            return p && p->config().*field;
-        };
-        e.action = [weak, field] {
-            if (auto p = std::static_pointer_cast<VuPanel>(weak.lock()))
-                p->edit_config([field](VuConfig& c) { c.*field = !(c.*field); });
-        };
-        return e;
-    };
-    panel_api::Menu display;
-    display.add(check("vu-peak-caps", &VuConfig::caps));
-    display.add(check("vu-db-scale", &VuConfig::scale));
-    panel_api::Menu own;
-    own.submenu("library-menu-display", i18n::tr("library-menu-display"), "", std::move(display));
-    own.entries().back().watch = this;
-    if (!menu.empty()) own.separator();
-    for (auto& e : menu.entries()) own.add(std::move(e));
-    return own;
+    return viz_display_menu<VuPanel, VuConfig>(
+        *this, std::move(menu),
+        {{"vu-peak-caps", &VuConfig::caps}, {"vu-db-scale", &VuConfig::scale}});
 }
 
 }  // namespace zyv::panels::vu
