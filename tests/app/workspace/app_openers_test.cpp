@@ -58,13 +58,13 @@ TEST(AppOpeners, LaterWindowsSaySoAndEmptyListsOpenNothing) {
     const panel_api::AppCallbacks t = app_openers();
     t.open_tag_editor({}, {});
     EXPECT_TRUE(log.lines().empty()) << "an empty list opens nothing";
-    t.open_signals_window();
+    t.open_shader_editor({}, {});
     panel_api::Menu menu;
     menu.action("given", "Given", "", nullptr);
     // Without a tab group of a main window the menu stays as given.
     EXPECT_EQ(t.add_panel_flyout(menu, nullptr, 1).ids(), menu.ids());
     EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"WARN the signals window is not available yet"}));
+              (std::vector<std::string>{"WARN the shader editor is not available yet"}));
     EXPECT_FALSE(t.check_composite_host(5));
 }
 
