@@ -70,6 +70,7 @@ Item {
                        : entry.element === "value" ? valueLine
                        : entry.element === "table-head" ? tableHead
                        : entry.element === "folder" ? folderRow
+                       : entry.element === "source" ? sourceRow
                        : entry.element === "pattern" ? patternRow
                        : entry.element === "field" ? fieldRow
                        : entry.element === "actions" ? actionRow
@@ -211,6 +212,74 @@ Item {
                 }
             }
             Item { Layout.preferredWidth: 48 }
+        }
+    }
+
+    Component {
+        id: sourceRow
+        RowLayout {
+            spacing: 8
+            Icon {
+                path: "icons/database.svg"
+                size: 14
+                color: Theme.textMuted
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Text {
+                    objectName: "source-title"
+                    Layout.fillWidth: true
+                    text: entry.extra.title
+                    elide: Text.ElideRight
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Text {
+                    objectName: "source-state"
+                    Layout.fillWidth: true
+                    text: entry.extra.state
+                    elide: Text.ElideRight
+                    color: Theme.textMuted
+                    font.pixelSize: entry.small
+                }
+            }
+            Text {
+                objectName: "source-tracks"
+                Layout.preferredWidth: 56
+                horizontalAlignment: Text.AlignRight
+                text: entry.extra.tracks
+                color: Theme.text
+                font.pixelSize: entry.small
+            }
+            Text {
+                objectName: "source-albums"
+                Layout.preferredWidth: 56
+                horizontalAlignment: Text.AlignRight
+                text: entry.extra.albums
+                color: Theme.text
+                font.pixelSize: entry.small
+            }
+            Text {
+                objectName: "source-size"
+                Layout.preferredWidth: 72
+                horizontalAlignment: Text.AlignRight
+                text: entry.extra.size
+                color: Theme.text
+                font.pixelSize: entry.small
+            }
+            Item {
+                Layout.preferredWidth: 48
+                implicitHeight: removeSource.implicitHeight
+                IconButton {
+                    id: removeSource
+                    objectName: "remove-source"
+                    anchors.right: parent.right
+                    icon: "icons/close.svg"
+                    opacity: entry.extra.dimmed ? 0.5 : 1
+                    onActivated: entry.settings.press(entry.itemKey, "remove")
+                }
+            }
         }
     }
 

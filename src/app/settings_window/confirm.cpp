@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include "app/settings_window/library_page.h"
 #include "app/settings_window/workspace_page.h"
 #include "app/workspace/workspace_dialog.h"
 #include "i18n/messages.h"
@@ -44,9 +45,9 @@ QVariantList texts(const std::vector<std::optional<std::string>>& lines) {
 void apply_view(const PendingConfirm& confirm, std::string& title, std::string& body,
                 QVariantList& buttons, QVariantMap& view) {
     const auto& d = confirm.summary;
-    title = i18n::tr(confirm.imported ? "workspace-apply-imported-title"
-                                      : "workspace-dialog-apply-title",
-                     {{"name", confirm.name}});
+    title = i18n::tr(
+        confirm.imported ? "workspace-apply-imported-title" : "workspace-dialog-apply-title",
+        {{"name", confirm.name}});
     body = i18n::tr(confirm.imported ? "settings-confirm-apply-imported-body"
                                      : "settings-confirm-apply-body");
     view.insert(QStringLiteral("lines"), texts({d.byline, d.blurb, d.missing_plugins}));
@@ -76,9 +77,9 @@ void apply_view(const PendingConfirm& confirm, std::string& title, std::string& 
         return;
     }
     buttons.push_back(button("workspace-dialog-without-shaders", 0, false));
-    buttons.push_back(button(d.unapproved.empty() ? "workspace-dialog-with-shaders"
-                                                  : "workspace-dialog-approve-apply",
-                             1, true));
+    buttons.push_back(button(
+        d.unapproved.empty() ? "workspace-dialog-with-shaders" : "workspace-dialog-approve-apply",
+        1, true));
 }
 
 }  // namespace
@@ -107,9 +108,15 @@ QVariantMap confirm_dialog_view(const SettingsWindow& w, const PendingConfirm& c
             buttons.push_back(button("workspace-dialog-overwrite", 0, true));
             break;
         case K::OverwriteWorkspace:
-            title = i18n::tr("settings-confirm-overwrite-workspace-title", {{"name", confirm.name}});
+            title =
+                i18n::tr("settings-confirm-overwrite-workspace-title", {{"name", confirm.name}});
             body = i18n::tr("settings-confirm-overwrite-workspace-body");
             buttons.push_back(button("workspace-dialog-overwrite", 0, true));
+            break;
+        case K::RemoveSubsonic:
+            title = i18n::tr("settings-confirm-remove-subsonic-title", {{"name", confirm.name}});
+            body = i18n::tr("settings-confirm-remove-subsonic-body");
+            buttons.push_back(button("settings-common-remove", 0, true));
             break;
         case K::ClearEmbeddings:
             title = i18n::tr("settings-confirm-clear-embeddings-title", {{"model", confirm.model}});
@@ -158,6 +165,7 @@ void run_confirmed(SettingsWindow& w, const PendingConfirm& confirm, int choice)
     switch (confirm.kind) {
         case K::ClearEmbeddings: library->catalog_clear_vectors(confirm.model); break;
         case K::ClearMeasuredTempos: library->catalog_clear_tempos(); break;
+        case K::RemoveSubsonic: remove_subsonic_server(w, confirm.source); break;
         case K::ClearListens:
             // Choice 0 keeps the history's own listens only while some were imported.
             library->catalog_clear_listens(choice == 1 || imported_listens(w) == 0);

@@ -9,23 +9,29 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <system_error>
 
 #include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_dispatch.h"
 #include "core/store/live_settings.h"
+#include "core/store/record_helpers.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/genre/genre_split.h"
 #include "library/scanner/exclude.h"
 #include "library/store/library_db.h"
+#include "library/store/maintenance.h"
 #include "library/store/track_queries.h"
 #include "library/watch/watch_budget.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
 #include "services/catalogue/library.h"
+#include "services/sources/accounts.h"
+#include "services/sources/sources.h"
+#include "services/sources/sync.h"
 #include "services/ui_job.h"
 
 namespace zyv::settings_window {
@@ -58,11 +64,31 @@ std::optional<fs::path> runtime_dir() {
 
 struct FigureJob {
     std::vector<FolderStats> rows;
+    std::map<std::string, FolderStats> servers;
     std::vector<fs::path> unreachable;
     bool opened = false;
 };
 
-FigureJob count_folders(const fs::path& db, const std::vector<fs::path>& roots) {
+FolderStats figures_of(const library::SourceTotals& totals, fs::path path = {}) {
+    FolderStats row{std::move(path)};
+    row.tracks = std::uint64_t(std::max<std::int64_t>(0, totals.tracks));
+    row.albums = std::uint64_t(std::max<std::int64_t>(0, totals.albums));
+    row.bytes = std::uint64_t(std::max<std::int64_t>(0, totals.bytes));
+    row.folders = std::uint64_t(std::max<std::int64_t>(0, totals.folders));
+    return row;
+}
+
+// The saved servers that can be library sources, each with its key.
+std::vector<std::pair<std::string, core::SubsonicAccount>> keyed_servers() {
+    std::vector<std::pair<std::string, core::SubsonicAccount>> out;
+    for (auto& account : core::load_settings().accounts.subsonic_servers)
+        if (auto key = services::sources::account_source_key(account))
+            out.emplace_back(std::move(*key), std::move(account));
+    return out;
+}
+
+FigureJob count_folders(const fs::path& db, const std::vector<fs::path>& roots,
+                        const std::vector<std::string>& servers) {
     FigureJob out;
     auto conn = library::open_library_connection(db);
     if (!conn) return out;
@@ -80,6 +106,9 @@ FigureJob count_folders(const fs::path& db, const std::vector<fs::path>& roots) 
         }
         out.rows.push_back(std::move(row));
     }
+    for (const auto& key : servers)
+        out.servers[key] =
+            figures_of(library::source_totals(*conn, key).value_or(library::SourceTotals{}));
     return out;
 }
 
@@ -90,6 +119,58 @@ const std::vector<std::string>& source_keywords() {
         "host",     "address",      "user",      "password", "login",   "credentials", "connect",
         "test",     "ping",         "sync",      "catalog",  "refresh", "delete",      "forget"};
     return words;
+}
+
+// One row per saved server, named by its source key: a removal confirmed
+// after the list changed still goes to the server the user saw.
+std::size_t subsonic_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
+                          const std::vector<std::string>& keywords) {
+    const auto syncing = services::sources::syncing_source();
+    const auto progress = services::sources::source_sync_progress();
+    const bool sync_running = services::sources::source_sync_running();
+    const auto servers = keyed_servers();
+    for (const auto& [key, account] : servers) {
+        std::string title = core::subsonic_display_name(account);
+        if (title.empty()) title = i18n::tr("settings-integrations-subsonic-new");
+        std::vector<std::string> words = keywords;
+        words.push_back(title);
+        auto* row = b.add(Kind::Custom, "settings-library-col-source", words);
+        if (!row) continue;
+        row->id = "subsonic-row-" + key;
+        row->label = title;
+        row->description.reset();
+        std::string state;
+        if (!account.enabled)
+            state = i18n::tr("settings-library-source-off");
+        else if (syncing == key && progress)
+            state =
+                i18n::tr("settings-integrations-subsonic-syncing",
+                         {{"done", double(progress->first)}, {"total", double(progress->second)}});
+        else if (account.last_sync != 0)
+            state = i18n::tr("settings-library-source-synced",
+                             {{"date", i18n::format_local_date(account.last_sync)}});
+        else
+            state = i18n::tr("settings-integrations-subsonic-sync-never");
+        FolderStats figures;
+        if (auto it = w.record().server_figures.find(key); it != w.record().server_figures.end())
+            figures = it->second;
+        element(out, row, "source",
+                {{QStringLiteral("title"), q(title)},
+                 {QStringLiteral("state"), q(state)},
+                 {QStringLiteral("tracks"), QString::number(figures.tracks)},
+                 {QStringLiteral("albums"), QString::number(figures.albums)},
+                 {QStringLiteral("size"), q(i18n::format_bytes(figures.bytes))},
+                 {QStringLiteral("dimmed"), sync_running}});
+        out.actions[row->id] = [&w, key, title](const std::string& id) {
+            if (id != "remove" || services::sources::source_sync_running()) return;
+            PendingConfirm confirm;
+            confirm.kind = PendingConfirm::Kind::RemoveSubsonic;
+            confirm.name = title;
+            confirm.source = key;
+            w.ask(std::move(confirm));
+        };
+    }
+    return servers.size();
 }
 
 void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
@@ -216,7 +297,8 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             }
         };
     }
-    if (r.folders.empty())
+    const std::size_t servers = subsonic_rows(w, b, out, keywords);
+    if (r.folders.empty() && servers == 0)
         note(out, b.add(Kind::Custom, "settings-library-no-sources", keywords), "faint");
     if (library) {
         std::string status = library->status().value_or(library->notice());
@@ -331,16 +413,31 @@ void refresh_library_figures(SettingsWindow& w) {
         rows.push_back(std::move(row));
     }
     r.folders = std::move(rows);
+    std::vector<std::string> servers;
+    for (const auto& entry : keyed_servers()) servers.push_back(entry.first);
     services::run_then_apply(
         &w, "settings-folder-figures",
-        [db = library->db_path(), roots] { return count_folders(db, roots); },
+        [db = library->db_path(), roots, servers] { return count_folders(db, roots, servers); },
         [](SettingsWindow& window, FigureJob job) {
             // The last job to finish wins; no database leaves the rows as they are.
             if (!job.opened) return;
             window.record().folders = std::move(job.rows);
+            window.record().server_figures = std::move(job.servers);
             window.record().unreachable = std::move(job.unreachable);
             window.rebuild();
         });
+}
+
+void remove_subsonic_server(SettingsWindow& w, const std::string& source_key) {
+    services::Library* library = w.context().library.data();
+    if (!library) return;
+    QPointer<SettingsWindow> window(&w);
+    services::sources::remove_subsonic_account(source_key, *library, [window](std::uint64_t) {
+        if (!window) return;
+        refresh_library_figures(*window);
+        window->rebuild();
+    });
+    w.rebuild();  // the row goes with the saved server
 }
 
 void add_exclude_pattern(SettingsWindow& w) {

@@ -28,8 +28,8 @@
 #include "app/settings_window/page_table.h"
 #include "app/settings_window/storage_measure.h"
 #include "app/settings_window/window_items.h"
-#include "core/settings/services.h"
 #include "app/workspaces/package_description.h"
+#include "core/settings/services.h"
 #include "core/settings/workspace.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
@@ -113,6 +113,7 @@ struct PendingConfirm {
         ApplyWorkspace,
         OverwriteLayout,
         OverwriteWorkspace,
+        RemoveSubsonic,
     };
     Kind kind = Kind::ClearListens;
     std::string model{};  // ClearEmbeddings: the model whose descriptions go
@@ -121,6 +122,8 @@ struct PendingConfirm {
     /// ApplyWorkspace: what the package brings, and whether it was just imported.
     workspaces::WorkspaceDescription summary{};
     bool imported = false;
+    /// RemoveSubsonic: the server's source key, never its position.
+    std::string source{};
 };
 
 /// The record of one opening.
@@ -139,6 +142,8 @@ struct SettingsRecord {
     // Library page.
     std::vector<FolderStats> folders;
     std::vector<std::filesystem::path> unreachable;
+    /// The figures of each saved Subsonic server, by source key.
+    std::map<std::string, FolderStats> server_figures;
     std::vector<std::string> exclude, exclude_baseline;
     std::optional<std::string> exclude_error;
     bool fold_case = false;

@@ -31,12 +31,19 @@
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "library/sqlite/connection.h"
+#include "library/store/library_db.h"
+#include "library/store/maintenance.h"
+#include "library/store/track_queries.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "panel_api/panel_settings/settings_page_request.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/sources/sources.h"
+#include "services/sources/sync_state.h"
 
 namespace zyv::settings_window {
 namespace {
@@ -668,6 +675,100 @@ TEST_F(SettingsWindowTest, AFolderPickedOnTheLibraryPageIsScannedCountedAndRemov
     }));
     EXPECT_TRUE(library.catalog_roots().empty());
     EXPECT_TRUE(fs::exists(music / "a" / "one.flac"));
+}
+
+// Saved servers are rows of the sources table, each named by its key: a
+// removal confirmed after the list changed still takes the server shown.
+TEST_F(SettingsWindowTest, SubsonicServersAreSourceRowsRemovedByTheirKey) {
+    library::testing_support::TempDir data;
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    auto server = [](std::string url, std::string name, bool on, std::int64_t last_sync) {
+        core::SubsonicAccount a;
+        a.url = std::move(url);
+        a.user = "me";
+        a.password = "kept-secret";
+        a.name = std::move(name);
+        a.enabled = on;
+        a.last_sync = last_sync;
+        return a;
+    };
+    const auto home = server("https://one.example", "Home", true, 0);
+    const auto off = server("https://two.example:4533/music?x#y", " ", false, 0);
+    const auto synced = server("https://three.example", "Synced", true, 1700000000);
+    core::update_settings([&](core::Settings& s) {
+        s.accounts.subsonic_servers = {home, off, synced};
+    });
+    const auto key = [](const core::SubsonicAccount& a) {
+        return *services::sources::account_source_key(a);
+    };
+    {
+        auto conn = library::open_library_connection(library.db_path());
+        ASSERT_TRUE(conn);
+        for (const auto& [source, path] : std::vector<std::pair<std::string, std::string>>{
+                 {key(home), "a"}, {key(home), "b"}, {key(off), "c"}})
+            ASSERT_TRUE(conn->exec(
+                "INSERT INTO tracks (source, path, sub, title, artist, album, "
+                "genre, year, track_no, duration_ms, size, mtime) VALUES ('" +
+                source + "', '" + path + "', 0, 't', 'a', 'Album', '', 0, 0, 0, 1000, 1)"));
+    }
+    panel_api::PanelContext context;
+    context.library = &library;
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Library));
+    const QString home_row = QString::fromStdString("|subsonic-row-" + key(home));
+    ASSERT_TRUE(wait_until([&] {
+        const QString k = item_key(w, home_row);
+        return !k.isEmpty() && w.shown().extra(k).value("tracks").toString() == "2";
+    }));
+    EXPECT_TRUE(item_key(w, QStringLiteral("|settings-library-no-sources")).isEmpty());
+    struct Shown {
+        const core::SubsonicAccount* account;
+        const char *title, *state, *tracks, *albums;
+    };
+    for (const Shown& c : {Shown{&home, "Home", "Never synced", "2", "1"},
+                           Shown{&off, "two.example:4533", "Off", "1", "1"},
+                           Shown{&synced, "Synced", nullptr, "0", "0"}}) {
+        const QVariantMap shown = w.shown().extra(
+            item_key(w, QString::fromStdString("|subsonic-row-" + key(*c.account))));
+        EXPECT_EQ(shown.value("title").toString(), c.title);
+        const std::string state =
+            c.state ? std::string(c.state) : "Synced " + i18n::format_local_date(1700000000);
+        EXPECT_EQ(shown.value("state").toString().toStdString(), state);
+        EXPECT_EQ(shown.value("tracks").toString(), c.tracks);
+        EXPECT_EQ(shown.value("albums").toString(), c.albums);
+    }
+
+    // While a sync runs, Remove asks nothing.
+    services::sources::detail::sync_running() = true;
+    w.press(item_key(w, home_row), QStringLiteral("remove"));
+    services::sources::detail::sync_running() = false;
+    EXPECT_FALSE(w.record().confirm);
+
+    w.press(item_key(w, home_row), QStringLiteral("remove"));
+    ASSERT_TRUE(w.record().confirm);
+    EXPECT_EQ(w.confirm_view().value("title").toString().toStdString(),
+              i18n::tr("settings-confirm-remove-subsonic-title", {{"name", "Home"}}));
+    // A server added in front before the answer moves every position.
+    const auto added = server("https://four.example", "Added", true, 0);
+    core::update_settings([&](core::Settings& s) {
+        auto& list = s.accounts.subsonic_servers;
+        list.insert(list.begin(), added);
+    });
+    w.confirmChoice(0);
+    auto rows_of = [&](const core::SubsonicAccount& a) {
+        auto conn = library::open_library_connection(library.db_path());
+        return conn ? library::source_totals(*conn, key(a)).value_or(library::SourceTotals{}).tracks
+                    : -1;
+    };
+    ASSERT_TRUE(wait_until([&] { return rows_of(home) == 0 && item_key(w, home_row).isEmpty(); }));
+    EXPECT_EQ(rows_of(off), 1);
+    const auto saved = core::load_settings().accounts.subsonic_servers;
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0].url, added.url);
+    EXPECT_EQ(saved[1].url, off.url);
+    EXPECT_EQ(saved[2].url, synced.url);
+    core::update_settings([](core::Settings& s) { s.accounts.subsonic_servers.clear(); });
 }
 
 }  // namespace
