@@ -6,7 +6,7 @@ import Zyv.Kit
 // black layer holding the card with the title, the body and the buttons
 // (Cancel first). Escape cancels; Enter confirms when one button confirms.
 Rectangle {
-    id: layer
+    id: confirmLayer
     property var settings: null
     readonly property var view: settings ? settings.confirm : ({})
     readonly property bool shown: view.title !== undefined
@@ -20,10 +20,10 @@ Rectangle {
     Keys.onPressed: (event) => {
         if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier) return
         if (event.key === Qt.Key_Escape) {
-            layer.settings.cancelConfirm()
+            confirmLayer.settings.cancelConfirm()
             event.accepted = true
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = layer.settings.confirmEnter()
+            event.accepted = confirmLayer.settings.confirmEnter()
         }
     }
     MouseArea {
@@ -35,22 +35,22 @@ Rectangle {
 
     DialogFrame {
         anchors.centerIn: parent
-        width: layer.view.wide ? 380 : 320
+        width: confirmLayer.view.wide ? 380 : 320
         bodyId: "settings-confirm-body"
         ColumnLayout {
-            width: (layer.view.wide ? 380 : 320) - 26
+            width: (confirmLayer.view.wide ? 380 : 320) - 26
             spacing: 12
             Text {
                 objectName: "confirm-title"
                 Layout.fillWidth: true
-                text: layer.view.title !== undefined ? layer.view.title : ""
+                text: confirmLayer.view.title !== undefined ? confirmLayer.view.title : ""
                 wrapMode: Text.Wrap
                 color: Theme.text
                 font.pixelSize: Theme.fontPx
                 font.weight: Font.DemiBold
             }
             Repeater {
-                model: layer.view.lines !== undefined ? layer.view.lines : []
+                model: confirmLayer.view.lines !== undefined ? confirmLayer.view.lines : []
                 Text {
                     required property string modelData
                     Layout.fillWidth: true
@@ -63,13 +63,13 @@ Rectangle {
             Text {
                 objectName: "confirm-body"
                 Layout.fillWidth: true
-                text: layer.view.body !== undefined ? layer.view.body : ""
+                text: confirmLayer.view.body !== undefined ? confirmLayer.view.body : ""
                 wrapMode: Text.Wrap
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.875
             }
             Repeater {
-                model: layer.view.after !== undefined ? layer.view.after : []
+                model: confirmLayer.view.after !== undefined ? confirmLayer.view.after : []
                 Text {
                     required property string modelData
                     Layout.fillWidth: true
@@ -82,10 +82,10 @@ Rectangle {
             Flow {
                 objectName: "confirm-hint"
                 Layout.fillWidth: true
-                visible: layer.view.hint !== undefined
+                visible: confirmLayer.view.hint !== undefined
                 spacing: 4
                 Repeater {
-                    model: layer.view.hint !== undefined ? layer.view.hint : []
+                    model: confirmLayer.view.hint !== undefined ? confirmLayer.view.hint : []
                     Rectangle {
                         required property var modelData
                         implicitWidth: hintText.implicitWidth + (modelData.chip ? 12 : 0)
@@ -103,7 +103,7 @@ Rectangle {
                 }
             }
             Repeater {
-                model: layer.view.closing !== undefined ? layer.view.closing : []
+                model: confirmLayer.view.closing !== undefined ? confirmLayer.view.closing : []
                 Text {
                     required property string modelData
                     Layout.fillWidth: true
@@ -117,13 +117,15 @@ Rectangle {
         footer: Row {
             spacing: 8
             Repeater {
-                model: layer.view.buttons !== undefined ? layer.view.buttons : []
+                model: confirmLayer.view.buttons !== undefined ? confirmLayer.view.buttons : []
                 DialogButton {
                     required property var modelData
                     label: modelData.label
                     primary: modelData.primary
-                    onActivated: modelData.choice < 0 ? layer.settings.cancelConfirm()
-                                                      : layer.settings.confirmChoice(modelData.choice)
+                    // The root by an id of its own: inside a button, "layer" is the
+                    // button's own layer property.
+                    onActivated: modelData.choice < 0 ? confirmLayer.settings.cancelConfirm()
+                                                      : confirmLayer.settings.confirmChoice(modelData.choice)
                 }
             }
         }
