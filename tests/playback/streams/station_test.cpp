@@ -334,18 +334,24 @@ struct ScriptedStation {
     }
 };
 
+// The feeder thread outlives its stream while its read in hand returns, and
+// may report a drop after the test's block has ended: the callback keeps
+// what it writes to alive itself.
 struct States {
-    std::mutex mutex;
-    std::vector<std::uint8_t> seen;
+    struct Seen {
+        std::mutex mutex;
+        std::vector<std::uint8_t> values;
+    };
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
     StateCallback callback() {
-        return [this](std::uint8_t v) {
-            std::lock_guard lock(mutex);
-            seen.push_back(v);
+        return [seen = seen](std::uint8_t v) {
+            std::lock_guard lock(seen->mutex);
+            seen->values.push_back(v);
         };
     }
     std::vector<std::uint8_t> get() {
-        std::lock_guard lock(mutex);
-        return seen;
+        std::lock_guard lock(seen->mutex);
+        return seen->values;
     }
     bool wait_for(std::uint8_t v, std::chrono::milliseconds limit = 10s) {
         auto until = std::chrono::steady_clock::now() + limit;
