@@ -129,6 +129,15 @@ TEST_F(SettingsWindowView, TheConfirmationLayerCancelsOnEscapeAndTakesNoShift) {
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_TRUE(wait_for([&] { return !layer->isVisible(); }));
     EXPECT_FALSE(controller->record().confirm);
+
+    // The dialog's own buttons answer too: Cancel closes it asking nothing.
+    controller->ask({PendingConfirm::Kind::ClearMeasuredTempos, {}});
+    ASSERT_TRUE(wait_for([&] { return layer->isVisible(); }));
+    QQuickItem* cancel = find(layer, "Cancel");
+    ASSERT_TRUE(cancel);
+    click(cancel);
+    ASSERT_TRUE(wait_for([&] { return !layer->isVisible(); }));
+    EXPECT_FALSE(controller->record().confirm);
 }
 
 TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
