@@ -254,8 +254,15 @@ TEST_F(PanelShadersWindow, BuiltInsDrawForeignTextsAfterApprovalAndAPopOutDrawsT
     EXPECT_GT(s.colours(bloom), 2) << "Bloom paints over its panel";
     EXPECT_TRUE(reddish(s.at(cover, 0.5, 0.5)))
         << std::hex << s.at(cover, 0.5, 0.5) << ": the art is red";
-    const QRgb under = s.at(lamp, 0.55, 0.5), away = s.at(lamp, 0.02, 0.05);
-    EXPECT_GT(qGray(under), qGray(away) + 20) << std::hex << under << " " << away;
+    // The pointer's place reaches the picture with the next frame drawn
+    // after it: wait for that frame, not for the value alone.
+    QRgb under = 0, away = 0;
+    EXPECT_TRUE(test::wait_until([&] {
+        Shot lit = shot(window, "panel-shaders-lamp");
+        under = lit.at(lamp, 0.55, 0.5);
+        away = lit.at(lamp, 0.02, 0.05);
+        return qGray(under) > qGray(away) + 20;
+    })) << std::hex << under << " " << away;
 
     // The Plasma panel's duplicate in a window of its own.
     auto plasma_panel = plasma->view()->property("panel").value<panel_api::PanelView*>();
