@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariantList>
@@ -540,8 +542,10 @@ protected:
     }
     void SetUp() override {
         IntegrationsPage::SetUp();
-        dir = fs::temp_directory_path() / ("zyv-ffmpeg-standin-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        // A folder of this test's own making, so TearDown removes only it.
+        std::string made = (fs::temp_directory_path() / "zyv-ffmpeg-standin-XXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(made.data()));
+        dir = made;
     }
     void TearDown() override {
         std::error_code ec;
