@@ -17,9 +17,15 @@ FocusScope {
 
     objectName: "quick-play"
     width: prompt && prompt.embedded ? (parent ? parent.width : 560) : 560
-    height: column.implicitHeight + 2
+    // Embedded in a window of its own, the prompt fills it and the list takes the rest.
+    readonly property bool fills: prompt !== null && prompt.embedded && parent !== null
+    height: fills ? parent.height : column.implicitHeight + 2
     onActiveFocusChanged: if (!activeFocus && prompt) prompt.dismiss()
     function takeFocus() { field.forceActiveFocus() }
+    // A prompt may come with a query already in it.
+    function showQuery() { if (prompt && field.text !== prompt.query) field.text = prompt.query }
+    onPromptChanged: showQuery()
+    Component.onCompleted: showQuery()
 
     Connections {
         target: root.prompt
@@ -41,6 +47,7 @@ FocusScope {
         x: 1
         y: 1
         width: parent.width - 2
+        height: root.fills ? parent.height - 2 : implicitHeight
         spacing: 0
 
         // The input row.
@@ -76,6 +83,7 @@ FocusScope {
                     }
                 }
                 Text {
+                    objectName: "quick-play-placeholder"
                     anchors.fill: parent
                     verticalAlignment: Text.AlignVCenter
                     visible: field.text.length === 0
@@ -162,6 +170,7 @@ FocusScope {
         // The results.
         Item {
             Layout.fillWidth: true
+            Layout.fillHeight: root.fills
             Layout.preferredHeight: root.prompt
                 ? Math.max(root.rowHeight, Math.min(root.rowHeight * root.prompt.modalRows,
                                                     root.maxListHeight))

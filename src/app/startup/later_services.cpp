@@ -15,6 +15,7 @@
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
 #include "app/tools/health/health_window.h"
+#include "app/tools/search/search_window.h"
 #include "app/tools/signals/signals_window.h"
 #include "app/tools/stats/stats_window.h"
 #include "app/tools/tasks/tasks_window.h"
@@ -55,6 +56,7 @@ void register_app_action_handlers() {
     tools::health::install_health_window();
     tools::stats::install_stats_window();
     tools::signals_window::install_signals_window();
+    tools::search::install_search_window();
 }
 void bind_keys() {
     keymap::init();

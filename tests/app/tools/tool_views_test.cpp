@@ -17,6 +17,8 @@
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
 #include "app/tools/health/health_window.h"
+#include "app/quick_play/quick_play.h"
+#include "app/tools/search/search_window.h"
 #include "app/tools/signals/signals_window.h"
 #include "app/tools/stats/stats_window.h"
 #include "app/tools/tasks/tasks_window.h"
@@ -308,6 +310,114 @@ TEST_F(ToolViews, TheSignalsOpenerTakesItsSavedSizeFrom520By420) {
         open.front()->close();
         ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Signals").empty(); }));
     }
+}
+
+TEST_F(ToolViews, RequestsAreTextFilterOrNone) {
+    using search::RequestKind;
+    const struct {
+        search::SearchSeed request;
+        RequestKind kind;
+    } cases[] = {
+        {{}, RequestKind::none},
+        {{"-genre", {}, ""}, RequestKind::text},
+        {{"", {4, 5}, "Duplicates: 2 tracks"}, RequestKind::filter},
+        {{"ignored", {4}, ""}, RequestKind::filter},
+        {{"", {}, "Art: 0 tracks"}, RequestKind::filter},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(search::request_kind(c.request), c.kind) << c.request.query << c.request.caption;
+}
+
+TEST_F(ToolViews, ThePowerSearchOpenerTakesItsSavedSizeFrom520By320) {
+    const struct {
+        std::optional<core::SearchWindowState> saved;
+        QSize size;
+    } cases[] = {
+        {std::nullopt, {900, 600}},
+        {core::SearchWindowState{500, 700}, {900, 600}},
+        {core::SearchWindowState{700, 319}, {900, 600}},
+        {core::SearchWindowState{520, 320}, {520, 320}},
+        {core::SearchWindowState{640, 480}, {640, 480}},
+    };
+    for (const auto& c : cases) {
+        core::update_settings([&](core::Settings& s) { s.windows.search = c.saved; });
+        QQuickWindow* first = search::open_power_search_window({}, {});
+        ASSERT_TRUE(first);
+        EXPECT_EQ(search::open_power_search_window({}, {}), first);
+        const auto open = windows_titled("zyv - Power Search");
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open.front()->size(), c.size);
+        open.front()->close();
+        ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
+    }
+}
+
+TEST_F(ToolViews, ThePowerSearchWindowOpensFocusedAndTakesRequestsWithoutASecondWindow) {
+    core::update_settings([](core::Settings& s) { s.windows.search.reset(); });
+    QQuickWindow* open = search::open_power_search_window({}, {});
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(test::wait_until([&] { return open->isExposed(); }, 2000));
+    QQuickItem* controller = named(open->contentItem(), "search-window");
+    ASSERT_TRUE(controller);
+    auto* prompt = qobject_cast<quick_play::QuickPlay*>(
+        qvariant_cast<QObject*>(controller->property("searchWindow"))->property("prompt")
+            .value<QObject*>());
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(prompt->embedded());
+    QQuickItem* field = named(open->contentItem(), "quick-play-query");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->property("text").toString(), "");
+    QQuickItem* placeholder = named(open->contentItem(), "quick-play-placeholder");
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_EQ(placeholder->property("text").toString(), "Search the library");
+    EXPECT_TRUE(field->hasActiveFocus()) << "the cursor is in the field at once";
+    // The prompt fills the window.
+    EXPECT_EQ(named(open->contentItem(), "quick-play")->height(), open->height());
+
+    // A text request to the open window fills the field and searches there.
+    QQuickWindow* again = search::open_power_search_window({}, {"-genre", {}, ""});
+    EXPECT_EQ(again, open);
+    EXPECT_EQ(windows_titled("zyv - Power Search").size(), 1u);
+    EXPECT_EQ(prompt->query(), "-genre");
+    EXPECT_EQ(field->property("text").toString(), "-genre");
+    EXPECT_FALSE(placeholder->isVisible());
+    // None only brings it forward.
+    const std::uint64_t searches = prompt->generation();
+    EXPECT_EQ(search::open_power_search_window({}, {}), open);
+    EXPECT_EQ(prompt->query(), "-genre");
+    EXPECT_EQ(prompt->generation(), searches);
+    // A filter replaces the scope and searches again.
+    search::open_power_search_window({}, {"", {7, 8}, "Art: 2 tracks"});
+    EXPECT_TRUE(prompt->has_scope());
+    EXPECT_EQ(prompt->scope_label(), "Art: 2 tracks");
+    EXPECT_GT(prompt->generation(), searches);
+    EXPECT_EQ(windows_titled("zyv - Power Search").size(), 1u);
+
+    // Another prompt, as the workspace's, keeps its own query.
+    quick_play::QuickPlay workspace_prompt({});
+    QTest::keyClick(open, Qt::Key_X);
+    EXPECT_EQ(prompt->query(), "-genrex");
+    EXPECT_EQ(workspace_prompt.query(), "");
+
+    open->close();
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
+    // The next opening starts a fresh prompt.
+    QQuickWindow* fresh = search::open_power_search_window({}, {});
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(named(fresh->contentItem(), "quick-play-query")->property("text").toString(), "");
+    fresh->close();
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
+}
+
+TEST_F(ToolViews, AHealthDrillOpensThePowerSearchWindowSeeded) {
+    search::install_search_window();
+    search::open_search_window({}, {"-genre", {}, ""});
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").size() == 1; }));
+    QQuickWindow* open = windows_titled("zyv - Power Search").front();
+    EXPECT_EQ(named(open->contentItem(), "quick-play-query")->property("text").toString(), "-genre");
+    search::set_search_window_opener({});
+    open->close();
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
 }
 
 }  // namespace
