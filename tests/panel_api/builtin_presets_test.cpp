@@ -198,6 +198,91 @@ TEST(BuiltinShaders, DigestNameAndApproval) {
         shader_source_digest(foreign)));
 }
 
+// The line rule every directive word shares, seen through the overlay test,
+// and the cover test, which looks for "@cover" anywhere in the text.
+TEST(BuiltinShaders, DirectiveLines) {
+    const struct {
+        const char* source;
+        bool overlay;
+        bool cover;
+    } cases[] = {
+        {"// @overlay", true, false},
+        {"fn a() {}\n   // @overlay\nfn b() {}", true, false},
+        {"//@overlay", true, false},
+        {"// @overlay: over the controls", true, false},
+        {"// @overlay\r\nfn a() {}", true, false},
+        {"\t//\t@overlay\t", true, false},
+        {"\u3000// @overlay\u00a0above", true, false},
+        {"// @overlays", false, false},
+        {"// @overlay-ish", false, false},
+        {"/ / @overlay", false, false},
+        {"/* @overlay */", false, false},
+        {"let a = 1; // @overlay", false, false},
+        {"// not @overlay", false, false},
+        {"// @Overlay", false, false},
+        {"// @asset art: @cover\n// @overlay", true, true},
+        {"// takes the @cover in a plain comment", false, true},
+        {"// @asset art: cover.png", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shader_declares_overlay(c.source), c.overlay) << c.source;
+        EXPECT_EQ(shader_binds_cover(c.source), c.cover) << c.source;
+    }
+}
+
+// Approval follows the trimmed text: an approved source in other padding is
+// approved, one changed character is not, and a built-in passes without an
+// entry of its own until its text changes.
+TEST(BuiltinShaders, ApprovalByDigest) {
+    (void)zyv::core::testing::kTempHomeReady;
+    const std::string foreign =
+        "// approval\nfn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(1.0); }";
+    approve_shader_source(foreign);
+    const std::string cube(BUILTIN_SHADERS[7].source);
+    std::string cube_crlf;
+    for (char c : cube) cube_crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string foreign_changed = foreign;
+    foreign_changed[foreign.size() / 2] ^= 1;
+    std::string cube_changed = cube;
+    cube_changed[cube.size() / 2] ^= 1;
+    const struct {
+        std::string source;
+        bool approved;
+    } cases[] = {
+        {foreign, true},
+        {"\u2028 " + foreign + "\n\n", true},
+        {foreign_changed, false},
+        {cube, true},
+        {"\n" + cube + "\t", true},
+        {cube_crlf, false},
+        {cube_changed, false},
+        {" \u00a0\n", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shader_source_approved(c.source), c.approved) << c.source;
+
+    // A changed built-in needs its own approval, like any other text.
+    approve_shader_source(cube_changed);
+    EXPECT_TRUE(shader_source_approved(cube_changed));
+    EXPECT_FALSE(shader_source_approved(cube_crlf));
+}
+
+// The persisted list takes a digest once: a second approval of the same
+// text leaves the files alone, even when the stored list no longer has it.
+TEST(BuiltinShaders, ApprovingTwiceWritesOnce) {
+    (void)zyv::core::testing::kTempHomeReady;
+    const std::string foreign =
+        "// written once\nfn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(0.0); }";
+    const std::string digest = shader_source_digest(foreign);
+    approve_shader_source(foreign);
+    EXPECT_TRUE(zyv::core::load_settings().session.approved_shaders.contains(digest));
+    zyv::core::update_settings(
+        [&](zyv::core::Settings& s) { s.session.approved_shaders.erase(digest); });
+    approve_shader_source("  " + foreign);
+    EXPECT_FALSE(zyv::core::load_settings().session.approved_shaders.contains(digest));
+    EXPECT_TRUE(shader_source_approved(foreign));
+}
+
 TEST(BuiltinShaders, UnsupportedRendererErrors) {
     const struct {
         const char* message;

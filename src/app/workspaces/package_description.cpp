@@ -36,13 +36,6 @@ const core::NamedShader* pool_entry(const core::WorkspaceBundle& bundle, std::st
     return nullptr;
 }
 
-// Blank sources run nothing; others by their trimmed text's digest, which
-// the built-in shaders' digests join at start-up.
-bool source_approved(std::string_view source) {
-    if (is_blank(source)) return true;
-    return panel_api::shader_source_approved(source);
-}
-
 // What a window or backdrop shader runs: its pool entry when it names one
 // (nothing for a name the pool lacks), else its inline source.
 std::string window_shader_source(const core::WorkspaceBundle& bundle,
@@ -110,7 +103,7 @@ WorkspaceDescription describe_workspace_package(const core::WorkspaceBundle& bun
             candidates.emplace_back("", std::move(source));
     std::set<std::string> listed;
     for (auto& [label, source] : candidates) {
-        if (source_approved(source)) continue;
+        if (panel_api::shader_source_approved(source)) continue;
         std::string digest = panel_api::shader_source_digest(source);
         if (!listed.insert(digest).second) continue;
         d.unapproved.emplace_back(is_blank(label) ? digest.substr(0, 8) : label, source);
