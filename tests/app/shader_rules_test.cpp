@@ -28,6 +28,11 @@ const Rule kRules[] = {
     {"integer division by zero gives the dividend", "(1 + zero) / zero == 1"},
     {"select takes false then true", "select(0.0, 1.0, zero == 0) == 1.0"},
     {"switch picks its case", "pick(2 + zero) == 2"},
+    {"the minimum over -1 is the minimum", "(-2147483647 - 1 + zero) / (zero - 1) == -2147483647 - 1"},
+    {"the minimum's remainder by -1 is 0", "(-2147483647 - 1 + zero) % (zero - 1) == 0"},
+    {"shift counts are masked", "(1 << u32(33 + zero)) == 2"},
+    {"an index past the end reads the last element", "array(1, 2, 3)[5 + zero] == 3"},
+    {"an endless loop ends with the loop budget", "spin(zero) == 1"},
 };
 
 std::string source_of(const Rule& rule) {
@@ -36,6 +41,7 @@ std::string source_of(const Rule& rule) {
                "    switch v { case 1: { return 10; } case 2, 3: { return 2; } default: { return "
                "0; } }\n"
                "}\n"
+               "fn spin(v: i32) -> i32 { var n = v; while n >= 0 { n = n | 1; } return n; }\n"
                "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
                "    let fzero = min(uv.x, 0.0);\n"
                "    let zero = i32(fzero);\n"

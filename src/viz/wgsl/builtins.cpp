@@ -122,19 +122,25 @@ std::string Translator::select_helper(const Type& t, const Type& cond) {
 
 std::string Translator::helper_code() const {
     std::string out;
+    bool magnitude = false;
     for (const std::string& key : helper_order_) {
+        if (key == "idiv" || key == "imod") {
+            // |a| without abs(), which is undefined for the most negative int.
+            if (!magnitude) out += "uint zmag(int a) { return a < 0 ? 0u - uint(a) : uint(a); }\n";
+            magnitude = true;
+        }
         if (key == "idiv") {
             out +=
                 "int zdiv(int a, int b) {\n"
                 "    if (b == 0 || (a == (-2147483647 - 1) && b == -1)) return a;\n"
-                "    uint q = uint(abs(a)) / uint(abs(b));\n"
+                "    uint q = zmag(a) / zmag(b);\n"
                 "    return (a < 0) != (b < 0) ? -int(q) : int(q);\n}\n";
             out += vector_forms("ivec", "zdiv", "ivec", 2);
         } else if (key == "imod") {
             out +=
                 "int zmod(int a, int b) {\n"
                 "    if (b == 0) return 0;\n"
-                "    uint r = uint(abs(a)) % uint(abs(b));\n"
+                "    uint r = zmag(a) % zmag(b);\n"
                 "    return a < 0 ? -int(r) : int(r);\n}\n";
             out += vector_forms("ivec", "zmod", "ivec", 2);
         } else if (key == "udiv") {

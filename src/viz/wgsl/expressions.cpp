@@ -419,15 +419,11 @@ Val Translator::binary_vals(const std::string& op, Val a, Val b, const Span& at)
         op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
     if (is_abstract(a.t) && is_abstract(b.t)) {
         if (a.t.k == K::Vec || b.t.k == K::Vec) {
-            a = materialize(std::move(a), at);
-            b = materialize(std::move(b), at);
-            if (component_kind(a.t) != component_kind(b.t)) {
-                // vec2(1) * 0.5: the integer side follows the float side.
-                if (component_kind(a.t) == K::I32)
-                    a = convert_to(
-                        std::move(a),
-                        b.t.k == K::Vec ? vec_type(K::F32, width(a.t)) : scalar_type(K::F32), at);
-            }
+            // vec2(1) * 0.5: the integer side follows the float side.
+            const bool as_float =
+                component_kind(a.t) == K::AFloat || component_kind(b.t) == K::AFloat;
+            a = concretize(std::move(a), as_float ? K::F32 : K::I32, at);
+            b = concretize(std::move(b), as_float ? K::F32 : K::I32, at);
         } else {
             const bool as_float = a.t.k == K::AFloat || b.t.k == K::AFloat;
             const double fa = a.t.k == K::AInt ? static_cast<double>(a.c[0].i) : a.c[0].f;

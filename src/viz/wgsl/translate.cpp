@@ -288,10 +288,7 @@ Type Translator::resolve_type(const TypeExpr& te) {
         const Type inner = resolve_type(te.args[0]);
         if (inner.k == K::Texture || inner.k == K::Sampler || inner.k == K::Void)
             fail_at(te.args[0].span, "an array can't hold " + wgsl_name(inner));
-        FnState* saved = fn_;
-        fn_ = nullptr;  // the count is a module-scope constant expression
         const Val count = expr(*te.count);
-        fn_ = saved;
         const std::int64_t c = const_int(count, te.count->span, "an array size");
         std::int64_t elements = 1;
         for (const Type* t = &inner; t->k == K::Array; t = t->inner.get()) elements *= t->count;
@@ -495,8 +492,11 @@ std::string Translator::simple(const Stmt& s) {
             if (s.type) t = resolve_type(*s.type);
             if (s.value) {
                 v = expr(*s.value);
-                v = s.type ? convert_to(std::move(v), t, s.value->span)
-                           : materialize(std::move(v), s.value->span);
+                // A constant keeps an abstract type, as at module scope.
+                if (s.type)
+                    v = convert_to(std::move(v), t, s.value->span);
+                else if (s.kind != StmtKind::Const || v.c.empty())
+                    v = materialize(std::move(v), s.value->span);
                 t = v.t;
             }
             if (t.k == K::Texture || t.k == K::Sampler || t.k == K::Void)
@@ -799,6 +799,9 @@ std::string Translator::run(std::vector<std::string>& module_variables,
         statements(d.body, body, 1);
         if (info.ret.k != K::Void && !returns(d.body))
             fail_at(d.span, "`" + d.name + "` has to return a value on every path");
+        // A loop that only returns still ends once the loop budget is spent.
+        if (info.ret.k != K::Void && !d.body.empty() && d.body.back()->kind != StmtKind::Return)
+            body += "    return " + zero_code(info.ret) + ";\n";
         call_graph_[d.name] = state.calls;
         call_sites_[d.name] = state.call_spans;
         fn_ = nullptr;

@@ -144,6 +144,22 @@ const Accepted kAccepted[] = {
      "    let h = 0xFFi + 0x10 + 7;\n"
      "    return vec4<f32>(1e-3 + 2.5e2f + .5 + 1. + f32(h) + f32(counter), 1.0f, 0.0, 1.0);\n"
      "}"},
+    {"a function that leaves only by returning from a loop",
+     "fn first_over(limit: f32) -> i32 {\n"
+     "    var i = 0;\n"
+     "    loop { if f32(i) > limit { return i; } i++; }\n"
+     "}\n"
+     "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4(f32(first_over(uv.x * 9.0))); }"},
+    {"function constants stay abstract and size arrays",
+     "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+     "    const n = 3;\n"
+     "    const pair = vec2(1, 2);\n"
+     "    var a: array<f32, n * 2>;\n"
+     "    let count: u32 = n;\n"
+     "    let wide: vec2<u32> = pair;\n"
+     "    a[5] = f32(count + wide.y) * (vec2(1) * 0.5).x;\n"
+     "    return vec4(a[5], uv, 1.0);\n"
+     "}"},
     {"dynamic indices and arrays",
      "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
      "    var a = array<f32, 4>(1.0, 2.0, 3.0, 4.0);\n"
