@@ -114,7 +114,20 @@ TEST(BuiltinShaders, TheTenExamplesAreWhatTheTableSays) {
         SCOPED_TRACE(want.name);
         EXPECT_EQ(shader.name, want.name);
         EXPECT_EQ(shader.blurb, want.blurb);
-        EXPECT_TRUE(shader.source.starts_with("// zyv preset: " + std::string(want.name) + ".\n"));
+        EXPECT_TRUE(
+            shader.source.starts_with("// zyv preset: " + std::string(want.name) + ".\n//\n// "));
+        // Comment lines only, down to the first directive, and at least a
+        // paragraph of them under the name.
+        const std::string_view header = shader.source.substr(0, shader.source.find("\n// @"));
+        std::size_t lines = 0;
+        for (std::size_t at = 0; at != std::string_view::npos && at < header.size(); ++lines) {
+            EXPECT_TRUE(header.substr(at).starts_with("//")) << "header line " << lines;
+            at = header.find('\n', at);
+            if (at != std::string_view::npos) ++at;
+        }
+        EXPECT_GE(lines, 3u);
+        // Only the lamp follows the pointer, so only it asks for frames as it moves.
+        EXPECT_EQ(shader_uses_cursor(shader.source), want.name == std::string_view("Lamp"));
         EXPECT_EQ(shader_declares_overlay(shader.source), want.overlay);
         EXPECT_EQ(shader_binds_cover(shader.source), want.cover);
         const auto labels = zyv::viz::parse_slot_labels(shader.source);
