@@ -460,6 +460,7 @@ Item {
                     id: select
                     objectName: entry.extra.selectId
                     label: entry.extra.current
+                    muted: entry.extra.muted === true
                     opacity: entry.extra.enabled ? 1 : 0.5
                     selected: selectMenu.opened
                     onPressed: {
@@ -926,6 +927,15 @@ Item {
             objectName: "list-row"
             implicitHeight: listLine.implicitHeight + 8
             HoverHandler { id: rowHover }
+            // A boxed row (a plugin's entry) draws its border.
+            Rectangle {
+                visible: entry.extra.boxed === true
+                anchors.fill: parent
+                radius: 6
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.border
+            }
             RowLayout {
                 id: listLine
                 x: (entry.extra.indent !== undefined ? entry.extra.indent : 0) * 14
@@ -933,10 +943,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 IconButton {
-                    objectName: "chevron"
+                    objectName: entry.extra.chevronId !== undefined ? entry.extra.chevronId : "chevron"
                     visible: entry.extra.chevron !== undefined
                     icon: visible ? entry.extra.chevron : ""
                     onActivated: entry.settings.press(entry.itemKey, "chevron")
+                }
+                Item {
+                    visible: entry.extra.gap !== undefined
+                    implicitWidth: visible ? entry.extra.gap : 0
                 }
                 Icon {
                     visible: entry.extra.icon !== undefined
@@ -1024,6 +1038,18 @@ Item {
                                 icon: slot.modelData.icon
                                 disabled: !slot.modelData.enabled
                                 onActivated: entry.settings.press(entry.itemKey, slot.modelData.id)
+                                Rectangle {
+                                    // An icon button that is on.
+                                    visible: slot.modelData.active === true
+                                    anchors.fill: parent
+                                    z: -1
+                                    radius: 6
+                                    color: Theme.bgControlActive
+                                }
+                                Tooltip {
+                                    text: slot.modelData.tip !== undefined ? slot.modelData.tip : ""
+                                    tipId: ""
+                                }
                             }
                         }
                         Component {
@@ -1037,6 +1063,12 @@ Item {
                             }
                         }
                     }
+                }
+                Toggle {
+                    objectName: entry.extra.toggleId !== undefined ? entry.extra.toggleId : "toggle"
+                    visible: entry.extra.toggle !== undefined
+                    on: entry.extra.toggle === true
+                    onActivated: entry.settings.press(entry.itemKey, "switch")
                 }
             }
         }

@@ -2,7 +2,10 @@
 
 #include <QVariantList>
 
+#include <algorithm>
+
 #include "app/settings_window/library_page.h"
+#include "app/settings_window/plugins_page/plugins_page.h"
 #include "app/settings_window/workspace_page.h"
 #include "app/workspace/workspace_dialog.h"
 #include "i18n/messages.h"
@@ -118,6 +121,31 @@ QVariantMap confirm_dialog_view(const SettingsWindow& w, const PendingConfirm& c
             body = i18n::tr("settings-confirm-remove-subsonic-body");
             buttons.push_back(button("settings-common-remove", 0, true));
             break;
+        case K::ApprovePlugin: {
+            title = i18n::tr("settings-plugins-card-title", {{"name", confirm.name}});
+            body = i18n::tr("settings-plugins-card-runs");
+            QVariantList header, lines;
+            if (confirm.card) {
+                for (const auto& line : confirm.card->header) header.push_back(q(line));
+                for (const auto& line : confirm.card->body) lines.push_back(q(line));
+            }
+            view.insert(QStringLiteral("lines"), header);
+            view.insert(QStringLiteral("after"), lines);
+            wide = true;
+            buttons.push_back(button("settings-plugins-switch-on", 0, true));
+            break;
+        }
+        case K::RemovePlugin: {
+            title = i18n::tr("settings-plugins-remove-title", {{"name", confirm.name}});
+            const auto& entries = w.record().plugins.entries;
+            const bool folder_gone =
+                std::none_of(entries.begin(), entries.end(),
+                             [&](const auto& e) { return e.id == confirm.plugin; });
+            body = i18n::tr(folder_gone ? "settings-plugins-remove-body-missing"
+                                        : "settings-plugins-remove-body");
+            buttons.push_back(button("settings-common-remove", 0, true));
+            break;
+        }
         case K::ClearEmbeddings:
             title = i18n::tr("settings-confirm-clear-embeddings-title", {{"model", confirm.model}});
             body = i18n::tr("settings-confirm-clear-embeddings-body");
@@ -158,6 +186,10 @@ void run_confirmed(SettingsWindow& w, const PendingConfirm& confirm, int choice)
         case K::ApplyWorkspace: confirm_apply_workspace(w, confirm, choice); return;
         case K::OverwriteLayout: confirm_overwrite_layout(w, confirm.name); return;
         case K::OverwriteWorkspace: confirm_overwrite_workspace(w, confirm.name); return;
+        case K::ApprovePlugin:
+            if (confirm.card) accept_plugin_card(w, *confirm.card);
+            return;
+        case K::RemovePlugin: accept_plugin_removal(w, confirm.plugin); return;
         default: break;
     }
     services::Library* library = w.context().library.data();

@@ -458,6 +458,8 @@ QObject* SettingsWindow::menuFor(const QString& key, const QString& button) {
             entry.icon = m.value(QStringLiteral("icon")).toString().toStdString();
             entry.enabled = m.value(QStringLiteral("enabled")).toBool();
             if (!entry.enabled) entry.tooltip = i18n::tr("settings-audio-output-not-built");
+            if (m.contains(QStringLiteral("checked")))
+                entry.checked = [on = m.value(QStringLiteral("checked")).toBool()] { return on; };
             QPointer<SettingsWindow> self(this);
             entry.action = [self, key, id = entry.id] {
                 if (self) self->press(key, QString::fromStdString(id));

@@ -26,6 +26,7 @@
 #include "app/keymap/overrides.h"
 #include "app/settings_window/integrations_rows.h"
 #include "app/settings_window/page_table.h"
+#include "app/settings_window/plugins_page/plugin_rows.h"
 #include "app/settings_window/storage_measure.h"
 #include "app/settings_window/window_items.h"
 #include "app/workspaces/package_description.h"
@@ -114,6 +115,8 @@ struct PendingConfirm {
         OverwriteLayout,
         OverwriteWorkspace,
         RemoveSubsonic,
+        ApprovePlugin,
+        RemovePlugin,
     };
     Kind kind = Kind::ClearListens;
     std::string model{};  // ClearEmbeddings: the model whose descriptions go
@@ -124,6 +127,10 @@ struct PendingConfirm {
     bool imported = false;
     /// RemoveSubsonic: the server's source key, never its position.
     std::string source{};
+    /// ApprovePlugin and RemovePlugin: the plugin; the card approves the
+    /// folder as it was scanned when the card opened.
+    std::string plugin{};
+    std::optional<PluginCard> card{};
 };
 
 /// The record of one opening.
@@ -228,6 +235,9 @@ struct SettingsRecord {
     bool models_custom = false;
     bool custom_checking = false;
     std::optional<std::string> custom_error;
+
+    /// Plugins page.
+    PluginsPageState plugins;
 };
 
 /// A page's rows, and what the window's own elements show and do.
