@@ -4,12 +4,15 @@
 #include "app/settings_window/appearance_page.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "app/settings_window/palette_editor.h"
+#include "core/panel/slider_look.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
@@ -32,16 +35,26 @@ std::uint64_t& save_generation() {
     return generation;
 }
 
-void write_appearance() {
-    const float opacity = design::surface_opacity(), strength = design::backdrop_strength();
+// What a save writes besides the live font size and slider look.
+struct Snapshot {
+    float opacity = 1, strength = 1;
+    core::Frame frame;
+    std::optional<PalettePart> palette;
+};
+
+void write_appearance(const Snapshot& snap) {
     const float font = design::app_font_size();
-    const core::Frame frame = core::frame_defaults();
+    const core::SliderLook slider = core::slider_look();
     core::update_settings([&](core::Settings& s) {
         auto& a = s.look.bundle.appearance;
-        a.surface_opacity = opacity;
-        a.backdrop_strength = strength;
-        a.frame = frame;
+        a.surface_opacity = snap.opacity;
+        a.backdrop_strength = snap.strength;
+        a.frame = snap.frame;
+        a.slider = slider;
         s.app_font_size = font;
+        if (snap.palette)
+            (snap.palette->light ? s.look.bundle.palette_light : s.look.bundle.palette_dark) =
+                snap.palette->map;
     });
 }
 
@@ -59,8 +72,8 @@ void set_side(core::Sides& s, int side, float v) {
 }
 
 // One of the frame's four-sided values as a sides row.
-void frame_sides(PageOut&, panel_api::SettingRow* row, float max, core::Sides core::Frame::*member,
-                 bool& linked) {
+void frame_sides(SettingsWindow& w, panel_api::SettingRow* row, float max,
+                 core::Sides core::Frame::*member, bool& linked) {
     if (!row) return;
     const core::Frame frame = core::frame_defaults();
     row->kind = Kind::Sides;
@@ -68,13 +81,13 @@ void frame_sides(PageOut&, panel_api::SettingRow* row, float max, core::Sides co
     row->max = max;
     row->sides = sides_of(frame.*member);
     row->split = !linked;
-    row->set_side = [member, max](int side, float v) {
+    row->set_side = [&w, member, max](int side, float v) {
         core::Frame f = core::frame_defaults();
         set_side(f.*member, side, std::clamp(std::round(v), 0.0f, max));
         core::set_frame_defaults(f);
-        schedule_appearance_save();
+        schedule_appearance_save(&w);
     };
-    row->set_split = [member, &linked](bool split) {
+    row->set_split = [&w, member, &linked](bool split) {
         linked = !split;
         if (!linked) return;
         // Linked again: every side takes the largest.
@@ -82,7 +95,7 @@ void frame_sides(PageOut&, panel_api::SettingRow* row, float max, core::Sides co
         core::Sides& s = f.*member;
         f.*member = core::Sides::all(std::max({s.top, s.right, s.bottom, s.left}));
         core::set_frame_defaults(f);
-        schedule_appearance_save();
+        schedule_appearance_save(&w);
     };
 }
 
@@ -99,10 +112,21 @@ void set_appearance_save_timer(
     save_timer() = std::move(after);
 }
 
-void schedule_appearance_save() {
+std::optional<PalettePart> palette_part(const SettingsRecord& r) {
+    if (!r.palette_edited) return std::nullopt;
+    return PalettePart{r.editing_light, design::palette_to_map(r.palette)};
+}
+
+void schedule_appearance_save(SettingsWindow* w) {
     const std::uint64_t generation = ++save_generation();
-    auto write = [generation] {
-        if (generation == save_generation()) write_appearance();
+    Snapshot snap{design::surface_opacity(), design::backdrop_strength(), core::frame_defaults(),
+                  w ? palette_part(w->record()) : std::nullopt};
+    QPointer<SettingsWindow> window(w);
+    auto write = [generation, snap = std::move(snap), window]() mutable {
+        if (generation != save_generation()) return;
+        // The palette as it is now: an import or reset meanwhile is not undone.
+        if (window) snap.palette = palette_part(window->record());
+        write_appearance(snap);
     };
     if (save_timer()) {
         save_timer()(std::chrono::milliseconds(200), std::move(write));
@@ -241,9 +265,9 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         }
         panel_api::slider(
             b.add(Kind::Slider, "settings-appearance-font-size", {"text size", "scale", "zoom"}),
-            12, 20, design::app_font_size(), [](float v) {
+            12, 20, design::app_font_size(), [&w](float v) {
                 design::set_app_font_size(std::round(v));
-                schedule_appearance_save();
+                schedule_appearance_save(&w);
             });
         b.into(out.sections);
     }
@@ -256,17 +280,17 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         auto* opacity = b.add(Kind::Slider, "settings-appearance-surface-opacity",
                               {"transparency", "translucent", "blur"});
         panel_api::slider(opacity, 0, 100, std::round(design::surface_opacity() * 100),
-                          [](float v) {
+                          [&w](float v) {
                               design::set_opacity_levels(v / 100, design::backdrop_strength());
-                              schedule_appearance_save();
+                              schedule_appearance_save(&w);
                           });
         percent(opacity);
         auto* strength = b.add(Kind::Slider, "settings-appearance-backdrop-strength",
                                {"transparency", "opacity", "blur", "wallpaper"});
         panel_api::slider(strength, 0, 100, std::round(design::backdrop_strength() * 100),
-                          [](float v) {
+                          [&w](float v) {
                               design::set_opacity_levels(design::surface_opacity(), v / 100);
-                              schedule_appearance_save();
+                              schedule_appearance_save(&w);
                           });
         percent(strength);
         appearance_toggle(b, "settings-appearance-backdrop-all-windows",
@@ -282,23 +306,23 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
     {
         panel_api::SectionBuilder b(search, "settings-appearance-section-frame",
                                     "icons/square-dashed.svg");
-        frame_sides(out,
+        frame_sides(w,
                     b.add(Kind::Sides, "settings-appearance-margin",
                           {"spacing", "gap", "outside", "sides"}),
                     24, &core::Frame::margin, r.margin_linked);
-        frame_sides(out,
+        frame_sides(w,
                     b.add(Kind::Sides, "settings-appearance-padding",
                           {"spacing", "inset", "inside", "sides"}),
                     24, &core::Frame::padding, r.padding_linked);
         panel_api::slider(
             b.add(Kind::Slider, "settings-appearance-rounding", {"corner radius", "rounded"}), 0,
-            24, core::frame_defaults().rounding, [](float v) {
+            24, core::frame_defaults().rounding, [&w](float v) {
                 core::Frame f = core::frame_defaults();
                 f.rounding = std::round(v);
                 core::set_frame_defaults(f);
-                schedule_appearance_save();
+                schedule_appearance_save(&w);
             });
-        frame_sides(out,
+        frame_sides(w,
                     b.add(Kind::Sides, "settings-appearance-border",
                           {"outline", "stroke", "edge", "sides"}),
                     6, &core::Frame::border, r.border_linked);
@@ -308,8 +332,24 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                               core::update_settings(
                                   [on](core::Settings& s) { s.look.bundle.appearance.seams = on; });
                           });
+        const core::SliderLook look = core::slider_look();
+        panel_api::slider(b.add(Kind::Slider, "settings-appearance-slider-rounding",
+                                {"corner radius", "rounded", "volume", "square"}),
+                          0, 6, look.rounding, [&w](float v) {
+                              core::set_slider_look(core::slider_look().knob, std::round(v));
+                              schedule_appearance_save(&w);
+                          });
+        appearance_toggle(b, "settings-appearance-slider-knob",
+                          {"handle", "thumb", "volume", "drag"}, look.knob, [](bool on) {
+                              const float rounding = core::slider_look().rounding;
+                              core::set_slider_look(on, rounding);
+                              core::update_settings([on, rounding](core::Settings& s) {
+                                  s.look.bundle.appearance.slider = {rounding, on};
+                              });
+                          });
         b.into(out.sections);
     }
+    colors_section(w, search, out);
 }
 
 }  // namespace zyv::settings_window

@@ -1,23 +1,37 @@
 #pragma once
 // The Appearance page: interface and window chrome switches, the theme,
-// the font and its size, translucency, and the frame every panel inherits.
-// Switches store at once; sliders and sides set the live look and leave the
-// write to the appearance saver, which outlives the window. UI thread.
+// the font and its size, translucency, the frame every panel inherits and
+// the colours. Switches store at once; sliders, sides and colour cells set
+// the live look and leave the write to the appearance saver, which outlives
+// the window. UI thread.
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "app/settings_window/settings_window.h"
+#include "design/palette.h"
 #include "panel_kit/rows/settings_search.h"
 
 namespace zyv::settings_window {
 
 void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out);
 
-/// Writes the live opacity, backdrop strength, frame and font size in one
-/// settings update 200 ms after the last call; `after` replaces the timer
-/// in tests (it is handed the delay and the write).
-void schedule_appearance_save();
+/// The palette an appearance save stores: the targeted theme and all its
+/// roles; none while the palette was not edited in the window.
+struct PalettePart {
+    bool light = false;
+    design::OverrideMap map;
+};
+std::optional<PalettePart> palette_part(const SettingsRecord& r);
+
+/// Writes the opacity, backdrop strength and frame as they are now, with the
+/// live font size and slider look and the window's edited palette (read when
+/// the write runs, from the window while it is open), in one settings update
+/// 200 ms after the last call. Not bound to the window: a change made just
+/// before it closes is kept. `after` replaces the timer in tests (it is
+/// handed the delay and the write).
+void schedule_appearance_save(SettingsWindow* w);
 void set_appearance_save_timer(
     std::function<void(std::chrono::milliseconds, std::function<void()>)> after);
 

@@ -14,6 +14,7 @@
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_dispatch.h"
+#include "app/settings_window/palette_editor.h"
 #include "app/settings_window/radio_page.h"
 #include "app/settings_window/workspace_page.h"
 #include "core/settings/paths.h"
@@ -89,6 +90,7 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     record_.restore_last_track = settings.restore_last_track;
     read_workspace_state(*this, settings);
     read_portable_state(*this);
+    load_working_palette(*this);
     record_.acoustic_on = settings.acoustic_analysis;
     record_.acoustic_auto = settings.acoustic_auto;
     record_.tempo_on = settings.tempo_analysis;
@@ -155,6 +157,7 @@ void SettingsWindow::rebuild() {
         return;
     }
     building_ = true;
+    follow_theme(*this);
     take_page_request();
     do {
         again_ = false;

@@ -32,6 +32,7 @@
 #include "app/workspaces/package_description.h"
 #include "core/settings/services.h"
 #include "core/settings/workspace.h"
+#include "design/palette.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
 #include "services/catalogue/library.h"
@@ -189,6 +190,13 @@ struct SettingsRecord {
     // Appearance page: whether the frame's margin, padding and border edit
     // their four sides together.
     bool margin_linked = true, padding_linked = true, border_linked = true;
+    // The Colors editor's palette, always the rendered theme's (light or
+    // dark), and whether a role was edited here since the last reset.
+    design::Palette palette = design::dark_palette();
+    bool editing_light = false, palette_edited = false;
+    /// The library holds CJK text no installed regular face covers; false
+    /// until the check answered.
+    bool cjk_fonts_missing = false;
 
     // Storage page: the last measurement, and whether one runs and another
     // was asked for meanwhile.

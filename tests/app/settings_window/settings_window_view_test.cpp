@@ -19,6 +19,7 @@
 #include "app/workspaces/package_store.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
+#include "design/palette.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit.h"
 #include "playback/streams/icy.h"
@@ -218,6 +219,32 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
         return hint && hint->isVisible();
     }));
     EXPECT_TRUE(find(window.get(), "Without Shaders") == nullptr);
+}
+
+TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
+    // The Appearance page is the first one shown; the grid is at its end.
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        grid = find(window.get(), "palette-grid");
+        return grid && count_named(grid, "cell:") == 25;
+    }));
+    QQuickItem* accent = find(grid, "cell:accent");
+    ASSERT_TRUE(accent);
+    QQuickItem* picker = find(accent, "role-color");
+    ASSERT_TRUE(picker && picker->isVisible());
+    EXPECT_FALSE(find(accent, "role-swatch")->isVisible());
+    // A pick from the picker: the role is live and the same picker shows it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "picked", Q_ARG(QString, "#00ff00")));
+    ASSERT_TRUE(wait_for([&] {
+        return picker->property("color").value<QColor>() == QColor(QStringLiteral("#00ff00"));
+    }));
+    EXPECT_EQ(find(grid, "cell:accent"), accent);
+    EXPECT_EQ(find(accent, "role-color"), picker);
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "cleared"));
+    EXPECT_TRUE(wait_for([&] {
+        return picker->property("color").value<QColor>() != QColor(QStringLiteral("#00ff00"));
+    }));
+    EXPECT_EQ(controller->record().palette, design::dark_palette());
 }
 
 }  // namespace
