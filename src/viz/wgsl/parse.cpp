@@ -344,7 +344,7 @@ private:
             if (t.name == "array") {
                 t.args.push_back(type());
                 if (accept(",")) {
-                    if (!is(">")) t.count = binary(9);
+                    if (!is(">")) t.count = additive_expression();
                     accept(",");
                 }
             } else if (t.name == "ptr") {
@@ -660,50 +660,93 @@ private:
         return e;
     }
 
+    // WGSL's expression grammar, which unlike C's has no single precedence
+    // ladder: `&`, `|` and `^` chain only with themselves over unary
+    // operands, `&&` and `||` neither mix with each other nor with them, a
+    // comparison or a shift takes one operator, and a shift's operands are
+    // unary. Anything else needs parentheses.
     std::shared_ptr<Expr> expression() {
         Nest nest(*this);
-        return binary(1);
-    }
-
-    static int precedence(const Token& t) {
-        if (t.kind != Tok::Punct) return 0;
-        const std::string& o = t.text;
-        if (o == "||") return 1;
-        if (o == "&&") return 2;
-        if (o == "|") return 3;
-        if (o == "^") return 4;
-        if (o == "&") return 5;
-        if (o == "==" || o == "!=") return 6;
-        if (o == "<" || o == ">" || o == "<=" || o == ">=") return 7;
-        if (o == "<<" || o == ">>") return 8;
-        if (o == "+" || o == "-") return 9;
-        if (o == "*" || o == "/" || o == "%") return 10;
-        return 0;
-    }
-
-    std::shared_ptr<Expr> binary(int min_prec) {
-        auto left = unary();
-        int chain = 0;
-        for (;;) {
-            const int prec = precedence(peek());
-            if (prec == 0 || prec < min_prec) {
-                chain_depth_ -= chain;
-                return left;
+        const int chain = chain_depth_;
+        auto e = unary();
+        if (is("&") || is("|") || is("^")) {
+            const std::string op = peek().text;
+            while (is(op)) e = joined(e, [&] { return unary(); });
+        } else {
+            e = relational(e);
+            if (is("&&") || is("||")) {
+                const std::string op = peek().text;
+                while (is(op)) e = joined(e, [&] { return relational(unary()); });
             }
-            const Token op = take();
-            // A chain of operators builds a tree as deep as it is long; together with
-            // the nesting around it that bounds the translator's recursion.
-            ++chain;
-            if (++chain_depth_ + depth_ > 4 * kMaxNesting)
-                fail_at(op.span, "an expression is more than " + std::to_string(4 * kMaxNesting) +
-                                     " operators deep");
-            auto right = binary(prec + 1);
-            auto e = node(ExprKind::Binary, left->span, op.text);
-            const std::uint32_t end = right->span.offset + right->span.length;
-            e->span.length = end - left->span.offset;
-            e->kids = {left, right};
-            left = e;
         }
+        if (binary_operator(peek())) {
+            const std::string before =
+                e->kind == ExprKind::Binary ? e->text : std::string(peek().text);
+            fail_at(peek().span, "`" + peek().text + "` can't follow `" + before +
+                                     "` without parentheses");
+        }
+        chain_depth_ = chain;
+        return e;
+    }
+
+    // An array size: an additive expression, so the template's `>` ends it.
+    std::shared_ptr<Expr> additive_expression() {
+        Nest nest(*this);
+        const int chain = chain_depth_;
+        auto e = additive(unary());
+        chain_depth_ = chain;
+        return e;
+    }
+
+    static bool binary_operator(const Token& t) {
+        if (t.kind != Tok::Punct) return false;
+        static constexpr std::array<const char*, 18> kOps = {
+            "||", "&&", "|", "^", "&", "==", "!=", "<", ">", "<=", ">=", "<<", ">>", "+", "-",
+            "*",  "/",  "%"};
+        for (const char* o : kOps) {
+            if (t.text == o) return true;
+        }
+        return false;
+    }
+
+    std::shared_ptr<Expr> relational(std::shared_ptr<Expr> first) {
+        auto e = shift(std::move(first));
+        if (is("==") || is("!=") || is("<") || is(">") || is("<=") || is(">="))
+            e = joined(e, [&] { return shift(unary()); });
+        return e;
+    }
+
+    std::shared_ptr<Expr> shift(std::shared_ptr<Expr> first) {
+        if (is("<<") || is(">>")) return joined(first, [&] { return unary(); });
+        return additive(std::move(first));
+    }
+
+    std::shared_ptr<Expr> additive(std::shared_ptr<Expr> first) {
+        auto e = multiplicative(std::move(first));
+        while (is("+") || is("-")) e = joined(e, [&] { return multiplicative(unary()); });
+        return e;
+    }
+
+    std::shared_ptr<Expr> multiplicative(std::shared_ptr<Expr> e) {
+        while (is("*") || is("/") || is("%")) e = joined(e, [&] { return unary(); });
+        return e;
+    }
+
+    // `left`, the operator at hand and the operand `right` reads.
+    template <typename Right>
+    std::shared_ptr<Expr> joined(std::shared_ptr<Expr> left, Right right_operand) {
+        const Token op = take();
+        // A chain of operators builds a tree as deep as it is long; together with
+        // the nesting around it that bounds the translator's recursion.
+        if (++chain_depth_ + depth_ > 4 * kMaxNesting)
+            fail_at(op.span, "an expression is more than " + std::to_string(4 * kMaxNesting) +
+                                 " operators deep");
+        auto right = right_operand();
+        auto e = node(ExprKind::Binary, left->span, op.text);
+        const std::uint32_t end = right->span.offset + right->span.length;
+        e->span.length = end - left->span.offset;
+        e->kids = {std::move(left), std::move(right)};
+        return e;
     }
 
     std::shared_ptr<Expr> unary() {

@@ -735,7 +735,9 @@ std::string Translator::run(std::vector<std::string>& module_variables,
     const Decl* fragment = nullptr;
     for (std::size_t i = 0; i < module_.decls.size(); ++i) {
         const Decl& d = module_.decls[i];
-        if (is_predeclared_type(d.name) || is_builtin(d.name))
+        // A declaration may take a builtin function's name and hides it, as
+        // in WGSL; type names stay, since the template's own code uses them.
+        if (is_predeclared_type(d.name))
             fail_at(d.span, "`" + d.name + "` is a predeclared name; pick another");
         if (!decl_index_.emplace(d.name, i).second)
             fail_at(d.span, "`" + d.name + "` is declared twice");

@@ -96,7 +96,7 @@ const Accepted kAccepted[] = {
      "    let a = i32(uv.x * 100.0);\n"
      "    let b = u32(uv.y * 100.0);\n"
      "    let v = vec3<i32>(a, 2, -3) / vec3<i32>(0, a, 7) % 5;\n"
-     "    let w = (b << 3u) | (b >> (b & 7u)) ^ ~0x0Fu;\n"
+     "    let w = ((b << 3u) | (b >> (b & 7u)) | 1u) ^ ~0x0Fu;\n"
      "    let s = vec2<u32>(b) << vec2<u32>(1u, b);\n"
      "    let m = a % -3 + a / 0;\n"
      "    let f = bitcast<f32>(w) + bitcast<vec2<f32>>(vec2<i32>(v.xy)).y + f32(s.x);\n"
@@ -118,7 +118,7 @@ const Accepted kAccepted[] = {
      "fwidth(t);\n"
      "    let x = reflect(q, vec3(0.0, 1.0, 0.0)) + refract(q, vec3(0.0, 1.0, 0.0), 1.3) + "
      "cross(q, q);\n"
-     "    let ok = all(uv > vec2(0.0)) && any(vec2(uv.x < 0.2, false)) || !(uv.x == 0.5);\n"
+     "    let ok = (all(uv > vec2(0.0)) && any(vec2(uv.x < 0.2, false))) || !(uv.x == 0.5);\n"
      "    return vec4<f32>(c + x + vec3(e) * f32(ok), r.x);\n"
      "}"},
     {"textures",
@@ -252,6 +252,22 @@ TEST(WgslTranslate, WgslMeaningIsSpelledOut) {
     EXPECT_EQ(glslang_errors(g, "frag"), "");
 }
 
+TEST(WgslTranslate, ModuleDeclarationsHideBuiltinFunctions) {
+    const auto out = wgsl::translate_to_glsl(
+        single_pass_module("fn saturate(x: f32) -> f32 { return x * 0.5; }\n"
+                           "const length = 2.0;\n"
+                           "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+                           "    return vec4(saturate(uv.x) * length);\n"
+                           "}"));
+    ASSERT_TRUE(out.has_value()) << out.error().message;
+    EXPECT_NE(out->glsl.find("Wsaturate(Wuv.x) * 2.0"), std::string::npos) << out->glsl;
+    EXPECT_EQ(glslang_errors(out->glsl, "frag"), "");
+    // Type names stay the template's.
+    EXPECT_EQ(translate_error("alias vec4 = vec3<f32>;\n"),
+              "wgsl:37:7: error: `vec4` is a predeclared name; pick another\n"
+              "alias vec4 = vec3<f32>;\n      ^^^^");
+}
+
 struct Refused {
     const char* what;
     const char* source;
@@ -320,6 +336,18 @@ const Refused kRefused[] = {
     {"another sampler", "@group(0) @binding(9) var other: sampler;\n", 0,
      "27: error: a pass has one sampler, the template's\n@group(0) @binding(9) var other: "
      "sampler;\n                          ^^^^^"},
+    {"bit operators don't mix", "const k = 1u & 2u | 4u;\n", 0,
+     "19: error: `|` can't follow `&` without parentheses\nconst k = 1u & 2u | 4u;\n"
+     "                  ^"},
+    {"&& and || don't mix", "const k = true || false && true;\n", 0,
+     "25: error: `&&` can't follow `||` without parentheses\nconst k = true || false && true;\n"
+     "                        ^^"},
+    {"comparisons don't chain", "const k = 1 < 2 == true;\n", 0,
+     "17: error: `==` can't follow `<` without parentheses\nconst k = 1 < 2 == true;\n"
+     "                ^^"},
+    {"a shift takes unary operands", "const k = 1 + 2 << 3u;\n", 0,
+     "17: error: `<<` can't follow `+` without parentheses\nconst k = 1 + 2 << 3u;\n"
+     "                ^^"},
     {"nesting over 64",
      "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return "
      "vec4(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1.0)))))))))))))))))))))"
