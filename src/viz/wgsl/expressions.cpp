@@ -514,6 +514,19 @@ Val Translator::binary_vals(const std::string& op, Val a, Val b, const Span& at)
     }
     if (!arithmetic) fail_at(at, "unsupported operator `" + op + "`");
     if (!is_numeric_kind(ka)) fail_at(at, "`" + op + "` needs numbers, found " + wgsl_name(a.t));
+    // Two integer constants: evaluated here, where WGSL makes an overflow or
+    // a division by zero an error rather than a value.
+    if ((ka == K::I32 || ka == K::U32) && is_scalar(a.t.k) && is_scalar(b.t.k) && !a.c.empty() &&
+        !b.c.empty()) {
+        if ((op == "/" || op == "%") && b.c[0].i == 0) fail_at(at, "division by zero");
+        std::int64_t r = 0;
+        if (!fold_int(op, a.c[0].i, b.c[0].i, r) || (ka == K::I32 ? !fits_i32(r) : !fits_u32(r)))
+            fail_at(at, "the constant expression overflows " + wgsl_name(a.t));
+        out.t = a.t;
+        out.c = {Scalar{false, r, 0}};
+        out.code = scalar_code(ka, out.c[0]);
+        return out;
+    }
     // Matrices.
     if (a.t.k == K::Mat || b.t.k == K::Mat) {
         if (op == "+" || op == "-") {

@@ -348,6 +348,15 @@ const Refused kRefused[] = {
     {"a shift takes unary operands", "const k = 1 + 2 << 3u;\n", 0,
      "17: error: `<<` can't follow `+` without parentheses\nconst k = 1 + 2 << 3u;\n"
      "                ^^"},
+    {"constant integer overflow", "const k = 2147483647i + 1i;\n", 0,
+     "11: error: the constant expression overflows i32\nconst k = 2147483647i + 1i;\n"
+     "          ^^^^^^^^^^^^^^^^"},
+    {"constant u32 below zero", "const k: u32 = 1u - 2;\n", 0,
+     "16: error: the constant expression overflows u32\nconst k: u32 = 1u - 2;\n"
+     "               ^^^^^^"},
+    {"constant division by zero", "fn fs_user(uv: vec2<f32>) -> vec4<f32> { let k = 1i / 0i; }", 0,
+     "50: error: division by zero\nfn fs_user(uv: vec2<f32>) -> vec4<f32> { let k = 1i / 0i; }\n"
+     "                                                 ^^^^^^^"},
     {"nesting over 64",
      "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return "
      "vec4(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1.0)))))))))))))))))))))"
