@@ -71,6 +71,7 @@ Item {
                        : entry.element === "table-head" ? tableHead
                        : entry.element === "folder" ? folderRow
                        : entry.element === "source" ? sourceRow
+                       : entry.element === "dialog-head" ? dialogHead
                        : entry.element === "pattern" ? patternRow
                        : entry.element === "field" ? fieldRow
                        : entry.element === "actions" ? actionRow
@@ -216,12 +217,16 @@ Item {
         }
     }
 
+    // A source of the table besides the folders: a Subsonic server (its
+    // title and pencil open its dialog, the x asks to remove it) or a plugin
+    // source with its On/Off chip and no actions.
     Component {
         id: sourceRow
         RowLayout {
+            objectName: "source"
             spacing: 8
             Icon {
-                path: "icons/database.svg"
+                path: entry.extra.icon !== undefined ? entry.extra.icon : "icons/database.svg"
                 size: 14
                 color: Theme.textMuted
             }
@@ -229,20 +234,44 @@ Item {
                 Layout.fillWidth: true
                 spacing: 0
                 Text {
-                    objectName: "source-title"
+                    objectName: entry.extra.name !== undefined ? entry.extra.name : "source-title"
                     Layout.fillWidth: true
                     text: entry.extra.title
                     elide: Text.ElideRight
                     color: Theme.text
                     font.pixelSize: Theme.fontPx * 0.875
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: entry.extra.editable === true
+                        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: entry.settings.press(entry.itemKey, "edit")
+                    }
                 }
                 Text {
                     objectName: "source-state"
+                    visible: entry.extra.chip !== true
                     Layout.fillWidth: true
                     text: entry.extra.state
                     elide: Text.ElideRight
                     color: Theme.textMuted
                     font.pixelSize: entry.small
+                }
+                Rectangle {
+                    objectName: "source-chip"
+                    visible: entry.extra.chip === true
+                    implicitWidth: chipText.implicitWidth + 10
+                    implicitHeight: chipText.implicitHeight + 2
+                    radius: height / 2
+                    color: Theme.bgElevated
+                    border.width: 1
+                    border.color: Theme.border
+                    Text {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: entry.extra.state
+                        color: Theme.textMuted
+                        font.pixelSize: entry.small
+                    }
                 }
             }
             Text {
@@ -269,16 +298,52 @@ Item {
                 color: Theme.text
                 font.pixelSize: entry.small
             }
-            Item {
+            Row {
                 Layout.preferredWidth: 48
-                implicitHeight: removeSource.implicitHeight
+                layoutDirection: Qt.RightToLeft
+                spacing: 4
                 IconButton {
-                    id: removeSource
                     objectName: "remove-source"
-                    anchors.right: parent.right
+                    visible: entry.extra.editable === true
                     icon: "icons/close.svg"
                     opacity: entry.extra.dimmed ? 0.5 : 1
                     onActivated: entry.settings.press(entry.itemKey, "remove")
+                }
+                IconButton {
+                    objectName: "edit-source"
+                    visible: entry.extra.editable === true
+                    icon: "icons/pencil.svg"
+                    onActivated: entry.settings.press(entry.itemKey, "edit")
+                }
+            }
+        }
+    }
+
+    // The head of a dialog: its title, then its buttons; a dimmed button
+    // still acts (the window decides what a press does).
+    Component {
+        id: dialogHead
+        RowLayout {
+            objectName: "dialog-head"
+            spacing: 8
+            Text {
+                objectName: "dialog-title"
+                Layout.fillWidth: true
+                text: entry.label
+                elide: Text.ElideRight
+                color: Theme.text
+                font.pixelSize: Theme.fontPx
+                font.weight: Font.DemiBold
+            }
+            Repeater {
+                model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
+                SmallButton {
+                    required property var modelData
+                    objectName: "dialog-" + modelData.id
+                    label: modelData.label
+                    icon: modelData.icon
+                    opacity: modelData.dimmed === true ? 0.5 : 1
+                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
                 }
             }
         }

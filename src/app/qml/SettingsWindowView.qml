@@ -163,6 +163,47 @@ Rectangle {
         font.pixelSize: Theme.fontPx
     }
 
+    // The add/edit dialog of a Subsonic server over the page; a click
+    // outside it or Escape dismisses it as Cancel or Done would.
+    Rectangle {
+        id: dialogLayer
+        readonly property bool shown: view.settings !== null && view.settings.dialogOpen
+        objectName: "subsonic-dialog"
+        anchors.fill: parent
+        visible: shown
+        color: "#66000000"
+        focus: shown
+        onShownChanged: if (shown) forceActiveFocus()
+        Keys.onEscapePressed: (event) => {
+            view.settings.dismissDialog()
+            event.accepted = true
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: view.settings.dismissDialog()
+            onWheel: (wheel) => { wheel.accepted = true }
+        }
+        DialogFrame {
+            anchors.centerIn: parent
+            width: 560
+            bodyId: "subsonic-dialog-body"
+            Column {
+                width: 560 - 26
+                spacing: 10
+                Repeater {
+                    objectName: "subsonic-dialog-items"
+                    model: view.settings ? view.settings.dialogItems : null
+                    delegate: SettingsWindowItem {
+                        width: parent ? parent.width : 0
+                        settings: view.settings
+                        edit: inlineEditor
+                    }
+                }
+            }
+        }
+    }
+
     SettingsConfirmDialog {
         anchors.fill: parent
         settings: view.settings

@@ -6,6 +6,7 @@
 
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/plugins_page/plugins_page.h"
+#include "app/settings_window/subsonic_editor.h"
 #include "app/settings_window/workspace_page.h"
 #include "app/workspace/workspace_dialog.h"
 #include "i18n/messages.h"
@@ -197,7 +198,7 @@ void run_confirmed(SettingsWindow& w, const PendingConfirm& confirm, int choice)
     switch (confirm.kind) {
         case K::ClearEmbeddings: library->catalog_clear_vectors(confirm.model); break;
         case K::ClearMeasuredTempos: library->catalog_clear_tempos(); break;
-        case K::RemoveSubsonic: remove_subsonic_server(w, confirm.source); break;
+        case K::RemoveSubsonic: remove_subsonic_source(w, confirm.editor); break;
         case K::ClearListens:
             // Choice 0 keeps the history's own listens only while some were imported.
             library->catalog_clear_listens(choice == 1 || imported_listens(w) == 0);

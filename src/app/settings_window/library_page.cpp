@@ -14,6 +14,7 @@
 
 #include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_dispatch.h"
+#include "app/settings_window/subsonic_editor.h"
 #include "core/store/live_settings.h"
 #include "core/store/record_helpers.h"
 #include "core/store/settings_store.h"
@@ -29,6 +30,7 @@
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
 #include "services/catalogue/library.h"
+#include "services/plugins/registry.h"
 #include "services/sources/accounts.h"
 #include "services/sources/sources.h"
 #include "services/sources/sync.h"
@@ -78,12 +80,19 @@ FolderStats figures_of(const library::SourceTotals& totals, fs::path path = {}) 
     return row;
 }
 
-// The saved servers that can be library sources, each with its key.
-std::vector<std::pair<std::string, core::SubsonicAccount>> keyed_servers() {
-    std::vector<std::pair<std::string, core::SubsonicAccount>> out;
-    for (auto& account : core::load_settings().accounts.subsonic_servers)
-        if (auto key = services::sources::account_source_key(account))
-            out.emplace_back(std::move(*key), std::move(account));
+// The plugin sources of the table: the loaded ones that declare a source,
+// on or off as their record says.
+std::vector<PluginSourceView> plugin_source_views() {
+    const auto records = core::load_settings().accounts.plugins;
+    std::vector<PluginSourceView> out;
+    for (const auto& source : services::plugins::plugin_sources()) {
+        PluginSourceView view;
+        view.id = source.key.substr(source.key.find(':') + 1);
+        view.label = source.label;
+        for (const auto& r : records)
+            if (r.id == view.id) view.on = r.enabled;
+        out.push_back(std::move(view));
+    }
     return out;
 }
 
@@ -119,58 +128,6 @@ const std::vector<std::string>& source_keywords() {
         "host",     "address",      "user",      "password", "login",   "credentials", "connect",
         "test",     "ping",         "sync",      "catalog",  "refresh", "delete",      "forget"};
     return words;
-}
-
-// One row per saved server, named by its source key: a removal confirmed
-// after the list changed still goes to the server the user saw.
-std::size_t subsonic_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
-                          const std::vector<std::string>& keywords) {
-    const auto syncing = services::sources::syncing_source();
-    const auto progress = services::sources::source_sync_progress();
-    const bool sync_running = services::sources::source_sync_running();
-    const auto servers = keyed_servers();
-    for (const auto& [key, account] : servers) {
-        std::string title = core::subsonic_display_name(account);
-        if (title.empty()) title = i18n::tr("settings-integrations-subsonic-new");
-        std::vector<std::string> words = keywords;
-        words.push_back(title);
-        auto* row = b.add(Kind::Custom, "settings-library-col-source", words);
-        if (!row) continue;
-        row->id = "subsonic-row-" + key;
-        row->label = title;
-        row->description.reset();
-        std::string state;
-        if (!account.enabled)
-            state = i18n::tr("settings-library-source-off");
-        else if (syncing == key && progress)
-            state =
-                i18n::tr("settings-integrations-subsonic-syncing",
-                         {{"done", double(progress->first)}, {"total", double(progress->second)}});
-        else if (account.last_sync != 0)
-            state = i18n::tr("settings-library-source-synced",
-                             {{"date", i18n::format_local_date(account.last_sync)}});
-        else
-            state = i18n::tr("settings-integrations-subsonic-sync-never");
-        FolderStats figures;
-        if (auto it = w.record().server_figures.find(key); it != w.record().server_figures.end())
-            figures = it->second;
-        element(out, row, "source",
-                {{QStringLiteral("title"), q(title)},
-                 {QStringLiteral("state"), q(state)},
-                 {QStringLiteral("tracks"), QString::number(figures.tracks)},
-                 {QStringLiteral("albums"), QString::number(figures.albums)},
-                 {QStringLiteral("size"), q(i18n::format_bytes(figures.bytes))},
-                 {QStringLiteral("dimmed"), sync_running}});
-        out.actions[row->id] = [&w, key, title](const std::string& id) {
-            if (id != "remove" || services::sources::source_sync_running()) return;
-            PendingConfirm confirm;
-            confirm.kind = PendingConfirm::Kind::RemoveSubsonic;
-            confirm.name = title;
-            confirm.source = key;
-            w.ask(std::move(confirm));
-        };
-    }
-    return servers.size();
 }
 
 void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
@@ -297,7 +254,15 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             }
         };
     }
-    const std::size_t servers = subsonic_rows(w, b, out, keywords);
+    std::size_t servers = subsonic_source_rows(w, b, out, keywords);
+    for (const auto& plugin : plugin_source_views()) {
+        FolderStats counts;
+        if (auto it = r.server_figures.find(services::sources::plugin_source_key(plugin.id));
+            it != r.server_figures.end())
+            counts = it->second;
+        plugin_source_row(b, out, plugin, counts, keywords);
+        ++servers;
+    }
     if (r.folders.empty() && servers == 0)
         note(out, b.add(Kind::Custom, "settings-library-no-sources", keywords), "faint");
     if (library) {
@@ -317,7 +282,7 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                    QVariantList{element_button("add-folder", "settings-library-add-folder",
                                                "icons/folder.svg", !busy),
                                 element_button("add-subsonic", "settings-library-add-subsonic",
-                                               "icons/database.svg", false)});
+                                               "icons/database.svg")});
         element(
             out, row, "actions",
             {{QStringLiteral("buttons"),
@@ -333,6 +298,8 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             if (!lib) return;
             if (id == "add-folder") {
                 if (w.seams().pick_folder) lib->catalog_pick_root(w.seams().pick_folder);
+            } else if (id == "add-subsonic") {
+                add_subsonic_editor(w);
             } else if (id == "rescan") {
                 lib->catalog_rescan();
             } else if (id == "repair-tags") {
@@ -413,8 +380,12 @@ void refresh_library_figures(SettingsWindow& w) {
         rows.push_back(std::move(row));
     }
     r.folders = std::move(rows);
+    reload_subsonic_editors(w);
     std::vector<std::string> servers;
-    for (const auto& entry : keyed_servers()) servers.push_back(entry.first);
+    for (const auto& e : r.subsonic.editors)
+        if (auto key = editor_source_key(e)) servers.push_back(std::move(*key));
+    for (const auto& plugin : plugin_source_views())
+        servers.push_back(services::sources::plugin_source_key(plugin.id));
     services::run_then_apply(
         &w, "settings-folder-figures",
         [db = library->db_path(), roots, servers] { return count_folders(db, roots, servers); },
@@ -426,18 +397,6 @@ void refresh_library_figures(SettingsWindow& w) {
             window.record().unreachable = std::move(job.unreachable);
             window.rebuild();
         });
-}
-
-void remove_subsonic_server(SettingsWindow& w, const std::string& source_key) {
-    services::Library* library = w.context().library.data();
-    if (!library) return;
-    QPointer<SettingsWindow> window(&w);
-    services::sources::remove_subsonic_account(source_key, *library, [window](std::uint64_t) {
-        if (!window) return;
-        refresh_library_figures(*window);
-        window->rebuild();
-    });
-    w.rebuild();  // the row goes with the saved server
 }
 
 void add_exclude_pattern(SettingsWindow& w) {

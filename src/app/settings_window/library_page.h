@@ -17,13 +17,9 @@ namespace zyv::settings_window {
 void library_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out);
 
 /// Rebuilds the folder rows from the library's roots (figures kept for the
-/// roots that stay) and starts the job that counts them in the database.
+/// roots that stay), reads the saved Subsonic servers into their editors,
+/// and starts the job that counts every source in the database.
 void refresh_library_figures(SettingsWindow& w);
-
-/// The confirmed removal of the saved Subsonic server with that source key:
-/// nothing while a source sync runs or once no saved server has the key;
-/// the figures are counted again when its tracks have gone.
-void remove_subsonic_server(SettingsWindow& w, const std::string& source_key);
 
 /// The exclusion field's Add (or Enter): the trimmed text checked, appended
 /// unless already listed, and stored; a pattern that cannot be read sets the

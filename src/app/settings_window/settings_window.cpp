@@ -16,6 +16,7 @@
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/palette_editor.h"
 #include "app/settings_window/radio_page.h"
+#include "app/settings_window/subsonic_editor.h"
 #include "app/settings_window/workspace_page.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
@@ -78,7 +79,11 @@ std::size_t PageOut::rows() const {
 }
 
 SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seams, QObject* parent)
-    : QObject(parent), context_(std::move(context)), seams_(std::move(seams)), items_(this) {
+    : QObject(parent),
+      context_(std::move(context)),
+      seams_(std::move(seams)),
+      items_(this),
+      dialog_items_(this) {
     const core::Settings settings = core::load_settings();
     record_.ai_shown = settings.ai_enabled;
     record_.fold_case = settings.fold_case;
@@ -215,11 +220,37 @@ void SettingsWindow::rebuild() {
             matches_.emplace_back(record_.page, out.rows());
             add_page(record_.page, std::move(out));
         }
+        // The dialog over the page: its rows, not searched, keyed apart.
+        PageOut dialog;
+        subsonic_dialog(*this, dialog);
+        std::vector<WindowItems::Item> dialog_next;
+        std::map<QString, QVariantMap> dialog_extras;
+        for (auto& section : dialog.sections)
+            for (auto& row : section.rows) {
+                WindowItems::Item item;
+                item.key = QStringLiteral("d|") + q(row.id);
+                if (auto e = dialog.extras.find(row.id); e != dialog.extras.end())
+                    dialog_extras[item.key] = e->second;
+                if (auto a = dialog.actions.find(row.id); a != dialog.actions.end())
+                    actions[item.key] = a->second;
+                item.row = std::move(row);
+                dialog_next.push_back(std::move(item));
+            }
         actions_ = std::move(actions);
         items_.set(std::move(next), std::move(extras));
+        dialog_items_.set(std::move(dialog_next), std::move(dialog_extras));
     } while (again_);
     building_ = false;
     Q_EMIT rebuilt();
+}
+
+const WindowItems::Item* SettingsWindow::find_item(const QString& key) const {
+    if (const auto* it = items_.find(key)) return it;
+    return dialog_items_.find(key);
+}
+
+void SettingsWindow::dismissDialog() {
+    if (record_.subsonic.dialog) close_subsonic_dialog(*this, *record_.subsonic.dialog);
 }
 
 std::vector<std::pair<SettingsPage, std::size_t>> SettingsWindow::page_matches() const {
@@ -237,6 +268,7 @@ void SettingsWindow::set_page(SettingsPage page) {
 }
 
 void SettingsWindow::apply_deferred_changes() {
+    apply_subsonic_changes(*this);
     if (record_.broadcast_changed) {
         record_.broadcast_changed = false;
         // Only a running broadcast picks up its new settings; none starts.
@@ -393,7 +425,7 @@ void SettingsWindow::selectPage(int page) {
 }
 
 void SettingsWindow::setValue(const QString& key, double value) {
-    const auto* it = items_.find(key);
+    const auto* it = find_item(key);
     if (!it || !it->row.set) return;
     auto set = it->row.set;  // the rebuild it causes replaces the item
     set(float(value));
@@ -401,7 +433,7 @@ void SettingsWindow::setValue(const QString& key, double value) {
 }
 
 void SettingsWindow::setSide(const QString& key, int side, double value) {
-    const auto* it = items_.find(key);
+    const auto* it = find_item(key);
     if (!it || !it->row.set_side) return;
     auto set = it->row.set_side;
     set(side, float(value));
@@ -409,7 +441,7 @@ void SettingsWindow::setSide(const QString& key, int side, double value) {
 }
 
 void SettingsWindow::setSplit(const QString& key, bool split) {
-    const auto* it = items_.find(key);
+    const auto* it = find_item(key);
     if (!it || !it->row.set_split) return;
     auto set = it->row.set_split;
     set(split);
@@ -422,7 +454,7 @@ void SettingsWindow::setField(const QString& field, const QString& text) {
 }
 
 void SettingsWindow::setText(const QString& key, const QString& text) {
-    const auto* it = items_.find(key);
+    const auto* it = find_item(key);
     if (!it || !it->row.set_text) return;
     auto set = it->row.set_text;
     set(text.toStdString());
@@ -448,7 +480,8 @@ void SettingsWindow::press(const QString& key, const QString& button) {
 }
 
 QObject* SettingsWindow::menuFor(const QString& key, const QString& button) {
-    const QVariantMap extra = items_.extra(key);
+    const QVariantMap extra =
+        key.startsWith(QStringLiteral("d|")) ? dialog_items_.extra(key) : items_.extra(key);
     for (const QVariant& b : extra.value(QStringLiteral("buttons")).toList()) {
         const QVariantMap map = b.toMap();
         if (map.value(QStringLiteral("id")).toString() != button) continue;
@@ -477,7 +510,7 @@ QObject* SettingsWindow::menuFor(const QString& key, const QString& button) {
 }
 
 void SettingsWindow::reset(const QString& key) {
-    const auto* it = items_.find(key);
+    const auto* it = find_item(key);
     if (!it || !it->row.reset) return;
     auto run = it->row.reset;
     run();

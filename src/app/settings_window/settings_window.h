@@ -28,6 +28,7 @@
 #include "app/settings_window/page_table.h"
 #include "app/settings_window/plugins_page/plugin_rows.h"
 #include "app/settings_window/storage_measure.h"
+#include "app/settings_window/subsonic_state.h"
 #include "app/settings_window/window_items.h"
 #include "app/workspaces/package_description.h"
 #include "core/settings/services.h"
@@ -126,8 +127,8 @@ struct PendingConfirm {
     /// ApplyWorkspace: what the package brings, and whether it was just imported.
     workspaces::WorkspaceDescription summary{};
     bool imported = false;
-    /// RemoveSubsonic: the server's source key, never its position.
-    std::string source{};
+    /// RemoveSubsonic: the id of the server's editor, never its position.
+    std::uint64_t editor = 0;
     /// ApprovePlugin and RemovePlugin: the plugin; the card approves the
     /// folder as it was scanned when the card opened.
     std::string plugin{};
@@ -152,6 +153,8 @@ struct SettingsRecord {
     std::vector<std::filesystem::path> unreachable;
     /// The figures of each saved Subsonic server, by source key.
     std::map<std::string, FolderStats> server_figures;
+    /// The saved Subsonic servers' editors and their dialog.
+    SubsonicPageState subsonic;
     std::vector<std::string> exclude, exclude_baseline;
     std::optional<std::string> exclude_error;
     bool fold_case = false;
@@ -272,6 +275,8 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(QObject* items READ items CONSTANT)
     Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)
     Q_PROPERTY(QObject* passPrompt READ pass_prompt CONSTANT)
+    Q_PROPERTY(QObject* dialogItems READ dialog_items CONSTANT)
+    Q_PROPERTY(bool dialogOpen READ dialog_open NOTIFY rebuilt)
 public:
     SettingsWindow(panel_api::PanelContext context, WindowSeams seams, QObject* parent = nullptr);
     ~SettingsWindow() override;
@@ -314,6 +319,8 @@ public:
     std::vector<std::pair<SettingsPage, std::size_t>> page_matches() const;
     /// The items shown now.
     const WindowItems& shown() const { return items_; }
+    /// The items of the open dialog over the page (none while closed).
+    const WindowItems& dialog_shown() const { return dialog_items_; }
 
     // ---- QML
     QString title() const;
@@ -328,6 +335,8 @@ public:
     QObject* items() { return &items_; }
     QObject* search_box() { return search_; }
     QObject* pass_prompt() const;
+    QObject* dialog_items() { return &dialog_items_; }
+    bool dialog_open() const { return dialog_items_.rowCount() > 0; }
 
     Q_INVOKABLE void selectPage(int page);
     Q_INVOKABLE void toggleScope() { toggle_scope(); }
@@ -342,6 +351,8 @@ public:
     /// each entry a press of the element; null when it has none.
     Q_INVOKABLE QObject* menuFor(const QString& key, const QString& button);
     Q_INVOKABLE void confirmChoice(int choice) { confirm_pending(choice); }
+    /// A click outside the open dialog, or Escape in it.
+    Q_INVOKABLE void dismissDialog();
     Q_INVOKABLE void cancelConfirm() { cancel_confirm(); }
     /// Enter in the dialog: confirms when it has one confirming button.
     Q_INVOKABLE bool confirmEnter();
@@ -365,11 +376,14 @@ Q_SIGNALS:
 private:
     PageOut build_page(SettingsPage page, const panel_kit::SettingsSearch& search);
     void take_page_request();
+    /// The shown item of `key`, on the page or in the dialog.
+    const WindowItems::Item* find_item(const QString& key) const;
 
     panel_api::PanelContext context_;
     WindowSeams seams_;
     SettingsRecord record_;
     WindowItems items_;
+    WindowItems dialog_items_;
     std::map<QString, std::function<void(const std::string&)>> actions_;
     panel_api::query::SearchBox* search_ = nullptr;
     std::vector<std::pair<SettingsPage, std::size_t>> matches_;

@@ -91,9 +91,14 @@ void keymap_remove(Settings& s, const std::string& action, const std::string& ke
     list.erase(std::remove(list.begin(), list.end(), keys), list.end());
 }
 
-void edit_subsonic_server(Settings& s, std::size_t index,
+bool edit_subsonic_server(Settings& s, const std::function<bool(const SubsonicAccount&)>& pick,
                           const std::function<void(SubsonicAccount&)>& edit) {
-    if (index < s.accounts.subsonic_servers.size()) edit(s.accounts.subsonic_servers[index]);
+    for (auto& account : s.accounts.subsonic_servers)
+        if (pick(account)) {
+            edit(account);
+            return true;
+        }
+    return false;
 }
 
 void edit_plugin_record(Settings& s, std::string_view id,

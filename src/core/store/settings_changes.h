@@ -68,8 +68,10 @@ void keymap_remove(Settings& s, const std::string& action, const std::string& ke
 
 // ---- accounts
 
-/// Calls `edit` on the Subsonic server at `index`; nothing when out of range.
-void edit_subsonic_server(Settings& s, std::size_t index,
+/// Calls `edit` on the first Subsonic server `pick` accepts (callers name a
+/// server by its source key, since positions shift under asynchronous work);
+/// false, and nothing edited, when `pick` accepts none.
+bool edit_subsonic_server(Settings& s, const std::function<bool(const SubsonicAccount&)>& pick,
                           const std::function<void(SubsonicAccount&)>& edit);
 /// Calls `edit` on the plugin record of `id`; nothing when there is none.
 void edit_plugin_record(Settings& s, std::string_view id,

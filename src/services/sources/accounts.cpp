@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "base/log.h"
+#include "core/store/settings_changes.h"
 #include "core/store/settings_store.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
@@ -91,6 +92,26 @@ std::uint64_t remove_server_rows(library::sqlite::Connection& conn,
         for (const auto& p : remaining.plugins) keep.plugins->insert(plugin_source_key(p.id));
     }
     return removed + remove_sources_not_kept(conn, keep);
+}
+
+std::optional<core::SubsonicAccount> edit_subsonic_account(
+    const core::SubsonicAccount& seen, const std::function<void(core::SubsonicAccount&)>& edit) {
+    const auto key = account_source_key(seen);
+    std::optional<core::SubsonicAccount> out;
+    core::update_settings([&](core::Settings& s) {
+        const auto apply = [&](core::SubsonicAccount& a) {
+            edit(a);
+            out = a;
+        };
+        if (core::edit_subsonic_server(
+                s, [&](const core::SubsonicAccount& a) { return a == seen; }, apply))
+            return;
+        if (key)
+            core::edit_subsonic_server(
+                s, [&](const core::SubsonicAccount& a) { return account_source_key(a) == key; },
+                apply);
+    });
+    return out;
 }
 
 void remove_subsonic_account(const std::string& source_key, Library& catalogue,

@@ -39,6 +39,13 @@ std::optional<net::SubsonicClient> subsonic_client_with_key(const std::string& s
 void test_subsonic_account(const std::string& source_key, QObject* owner,
                            std::function<void(base::Result<net::SubsonicServerInfo>)> done);
 
+/// Calls `edit` on the saved account `seen` names, under the settings lock:
+/// the first entry equal to `seen`, else the first with its source key (a
+/// sync may have stamped it meanwhile). Gives the entry as stored after the
+/// edit; none, and nothing written, when neither is saved any more.
+std::optional<core::SubsonicAccount> edit_subsonic_account(
+    const core::SubsonicAccount& seen, const std::function<void(core::SubsonicAccount&)>& edit);
+
 /// Takes the first account with the key out of accounts.json (login and
 /// password with it), found under the settings lock, drops its resolver,
 /// then deletes its tracks (and, with no usable account left among the rest,

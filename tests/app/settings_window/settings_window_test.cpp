@@ -716,7 +716,13 @@ TEST_F(SettingsWindowTest, SubsonicServersAreSourceRowsRemovedByTheirKey) {
     context.library = &library;
     SettingsWindow w(context, {});
     w.selectPage(int(SettingsPage::Library));
-    const QString home_row = QString::fromStdString("|subsonic-row-" + key(home));
+    // Rows are named by their editor, which names its server.
+    const auto row_of = [&](const core::SubsonicAccount& a) {
+        for (const auto& e : w.record().subsonic.editors)
+            if (e.saved == a) return QString::fromStdString("|subsonic-row-" + std::to_string(e.id));
+        return QStringLiteral("|none");
+    };
+    const QString home_row = row_of(home);
     ASSERT_TRUE(wait_until([&] {
         const QString k = item_key(w, home_row);
         return !k.isEmpty() && w.shown().extra(k).value("tracks").toString() == "2";
@@ -729,8 +735,7 @@ TEST_F(SettingsWindowTest, SubsonicServersAreSourceRowsRemovedByTheirKey) {
     for (const Shown& c : {Shown{&home, "Home", "Never synced", "2", "1"},
                            Shown{&off, "two.example:4533", "Off", "1", "1"},
                            Shown{&synced, "Synced", nullptr, "0", "0"}}) {
-        const QVariantMap shown = w.shown().extra(
-            item_key(w, QString::fromStdString("|subsonic-row-" + key(*c.account))));
+        const QVariantMap shown = w.shown().extra(item_key(w, row_of(*c.account)));
         EXPECT_EQ(shown.value("title").toString(), c.title);
         const std::string state =
             c.state ? std::string(c.state) : "Synced " + i18n::format_local_date(1700000000);

@@ -237,10 +237,18 @@ TEST(SettingsChanges, PresetsKeymapAccountsWindows) {
     EXPECT_EQ(s.keymap["play_pause"], (std::vector<std::string>{"space", "ctrl-p"}));
     EXPECT_EQ(s.keymap["next"], (std::vector<std::string>{"n"}));
 
-    s.accounts.subsonic_servers.resize(1);
-    edit_subsonic_server(s, 3, [](SubsonicAccount& a) { a.name = "never"; });
-    edit_subsonic_server(s, 0, [](SubsonicAccount& a) { a.enabled = true; });
-    EXPECT_TRUE(s.accounts.subsonic_servers[0].enabled);
+    s.accounts.subsonic_servers.resize(3);
+    s.accounts.subsonic_servers[1].url = s.accounts.subsonic_servers[2].url = "https://b.example";
+    const auto at_b = [](const SubsonicAccount& a) { return a.url == "https://b.example"; };
+    EXPECT_FALSE(edit_subsonic_server(
+        s, [](const SubsonicAccount& a) { return a.url == "gone"; },
+        [](SubsonicAccount& a) { a.name = "never"; }));
+    EXPECT_TRUE(edit_subsonic_server(s, at_b, [](SubsonicAccount& a) { a.enabled = true; }));
+    // Only the first the pick accepts.
+    EXPECT_FALSE(s.accounts.subsonic_servers[0].enabled);
+    EXPECT_TRUE(s.accounts.subsonic_servers[1].enabled);
+    EXPECT_FALSE(s.accounts.subsonic_servers[2].enabled);
+    for (const auto& a : s.accounts.subsonic_servers) EXPECT_NE(a.name, "never");
     PluginRecord record;
     record.id = "x";
     upsert_plugin_record(s, record);
