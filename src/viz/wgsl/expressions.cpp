@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "viz/wgsl/diagnostic.h"
 #include "viz/wgsl/translator.h"
@@ -39,6 +40,25 @@ std::string join(const std::vector<std::string>& parts) {
         out += parts[i];
     }
     return out;
+}
+
+// WGSL's builtin functions outside our subset, refused by name.
+bool is_unsupported_builtin(const std::string& name) {
+    static const std::set<std::string> kNames = {
+        "arrayLength", "atomicAdd", "atomicAnd", "atomicCompareExchangeWeak", "atomicExchange",
+        "atomicLoad", "atomicMax", "atomicMin", "atomicOr", "atomicStore", "atomicSub",
+        "atomicXor", "countLeadingZeros", "countOneBits", "countTrailingZeros", "dot4I8Packed",
+        "dot4U8Packed", "dpdxCoarse", "dpdxFine", "dpdyCoarse", "dpdyFine", "extractBits",
+        "firstLeadingBit", "firstTrailingBit", "frexp", "fwidthCoarse", "fwidthFine",
+        "insertBits", "ldexp", "modf", "pack2x16float", "pack2x16snorm", "pack2x16unorm",
+        "pack4x8snorm", "pack4x8unorm", "pack4xI8", "pack4xI8Clamp", "pack4xU8", "pack4xU8Clamp",
+        "quantizeToF16", "reverseBits", "storageBarrier", "textureBarrier", "textureGather",
+        "textureGatherCompare", "textureNumLayers", "textureNumLevels", "textureNumSamples",
+        "textureSampleBaseClampToEdge", "textureSampleBias", "textureSampleCompare",
+        "textureSampleCompareLevel", "textureSampleGrad", "textureStore", "unpack2x16float",
+        "unpack2x16snorm", "unpack2x16unorm", "unpack4x8snorm", "unpack4x8unorm", "unpack4xI8",
+        "unpack4xU8", "workgroupBarrier", "workgroupUniformLoad"};
+    return kNames.count(name) > 0;
 }
 
 bool is_integer_kind(K k) {
@@ -844,6 +864,8 @@ Val Translator::call(const Expr& e) {
         return construct(t, t.k != K::Mat, std::move(args), e.span);
     }
     if (!is_builtin(name)) {
+        if (is_unsupported_builtin(name))
+            fail_at(e.span, "`" + name + "` isn't supported in these shaders");
         if (!is_predeclared_type(name)) fail_at(e.span, "unknown function `" + name + "`");
         TypeExpr t;
         t.name = name;

@@ -4,6 +4,7 @@
 #include "viz/wgsl/translate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
@@ -14,6 +15,10 @@
 namespace zyv::viz::wgsl {
 
 namespace {
+
+// Longest GLSL name we write; a local's "V<n>_" prefix stays well inside
+// the compilers' 1024.
+constexpr std::size_t kLongestName = 900;
 
 // The uniform block both stages declare: ShaderParams flattened into the
 // members ShaderEffect can fill.
@@ -132,13 +137,26 @@ std::string Translator::mangle(const std::string& name) {
     const bool plain = std::all_of(name.begin(), name.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }) &&
                        name.find("__") == std::string::npos;
-    if (plain) return "W" + name;
-    // Non-ASCII or doubled underscores (reserved in GLSL): spelled in hex.
-    std::string out = "X";
-    char buf[3];
-    for (const char c : name) {
-        std::snprintf(buf, sizeof buf, "%02x", static_cast<unsigned char>(c));
-        out += buf;
+    std::string out;
+    if (plain) {
+        out = "W" + name;
+    } else {
+        // Non-ASCII or doubled underscores (reserved in GLSL): spelled in hex.
+        out = "X";
+        char buf[3];
+        for (const char c : name) {
+            std::snprintf(buf, sizeof buf, "%02x", static_cast<unsigned char>(c));
+            out += buf;
+        }
+    }
+    // GLSL compilers refuse names past 1024 characters: a long one goes by
+    // its 64-bit FNV-1a hash instead.
+    if (out.size() > kLongestName) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        char buf[20];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+        out = std::string("Y") + buf;
     }
     return out;
 }

@@ -180,6 +180,18 @@ TEST(WgslTranslate, AcceptedSourcesBecomeValidFragmentShaders) {
     }
 }
 
+// GLSL compilers stop at names over 1024 characters; WGSL has no limit.
+TEST(WgslTranslate, LongNamesStayUsable) {
+    const std::string a(1100, 'a'), b = std::string(1100, 'a') + "b", wide(600, 'x');
+    std::string n;
+    for (int i = 0; i < 300; ++i) n += "ñ";
+    EXPECT_EQ(translate_ok("fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+                           "    let " + a + " = 1.0;\n    let " + b + " = 2.0;\n"
+                           "    let " + n + " = 3.0;\n    let " + wide + " = 4.0;\n"
+                           "    return vec4(" + a + ", " + b + ", " + n + ", " + wide + ");\n}"),
+              "");
+}
+
 TEST(WgslTranslate, VertexShaderIsValid) {
     EXPECT_EQ(glslang_errors(std::string(wgsl::vertex_shader_glsl()), "vert"), "");
 }
@@ -308,6 +320,9 @@ const Refused kRefused[] = {
      "                                                   ^^"},
     {"overridable constants by name", "override k = 1.0;\n", 0,
      "1: error: `override` isn't supported in these shaders\noverride k = 1.0;\n^^^^^^^^"},
+    {"builtins outside the subset", "const k = countOneBits(7u);\n", 0,
+     "11: error: `countOneBits` isn't supported in these shaders\n"
+     "const k = countOneBits(7u);\n          ^^^^^^^^^^^^^^^^"},
     {"pointers", "fn f(p: ptr<function, f32>) {}\n", 0,
      "9: error: pointers aren't supported\nfn f(p: ptr<function, f32>) {}\n        ^^^"},
     {"f16", "fn fs_user(uv: vec2<f32>) -> vec4<f32> { let h: f16 = 1.0; }", 0,
