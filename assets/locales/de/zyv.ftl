@@ -1994,6 +1994,7 @@ particles-drag = Widerstand
 particles-drift = Drift
 particles-edit-emitters = Emitter bearbeiten
 particles-emitter-label = Emitter { $index }
+particles-emitter-enabled = Aktiv
 particles-emitter-target = Emitter-Ziel
 particles-emitters-empty = Noch keine Emitter. Füge einen hinzu, um die Partikel zu starten
 particles-glow = Leuchten

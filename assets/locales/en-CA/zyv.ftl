@@ -1973,6 +1973,7 @@ particles-drag = Drag
 particles-drift = Drift
 particles-edit-emitters = Edit Emitters
 particles-emitter-label = Emitter { $index }
+particles-emitter-enabled = Enabled
 particles-emitter-target = Emitter Target
 particles-emitters-empty = No emitters yet. Add one to start the particles
 particles-glow = Glow

@@ -2010,6 +2010,7 @@ particles-drag = Rozamiento
 particles-drift = Deriva
 particles-edit-emitters = Editar emisores
 particles-emitter-label = Emisor { $index }
+particles-emitter-enabled = Activo
 particles-emitter-target = Destino del emisor
 particles-emitters-empty = Aún no hay emisores. Añade uno para que empiecen las partículas
 particles-glow = Resplandor

@@ -2064,6 +2064,7 @@ particles-drag = Traînée
 particles-drift = Dérive
 particles-edit-emitters = Modifier les émetteurs
 particles-emitter-label = Émetteur { $index }
+particles-emitter-enabled = Actif
 particles-emitter-target = Cible de l'émetteur
 particles-emitters-empty = Aucun émetteur pour l'instant. Ajoutez-en un pour lancer les particules
 particles-glow = Lueur

@@ -2049,6 +2049,7 @@ particles-drag = Attrito
 particles-drift = Deriva
 particles-edit-emitters = Modifica emettitori
 particles-emitter-label = Emettitore { $index }
+particles-emitter-enabled = Attivo
 particles-emitter-target = Bersaglio dell'emettitore
 particles-emitters-empty = Ancora nessun emettitore. Aggiungine uno per avviare le particelle
 particles-glow = Bagliore

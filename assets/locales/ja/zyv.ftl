@@ -1877,6 +1877,7 @@ particles-drag = 抵抗
 particles-drift = 漂い
 particles-edit-emitters = エミッターを編集
 particles-emitter-label = エミッター { $index }
+particles-emitter-enabled = 有効
 particles-emitter-target = エミッターの対象
 particles-emitters-empty = エミッターはまだありません。追加するとパーティクルが動き出します
 particles-glow = グロー

@@ -2009,6 +2009,7 @@ particles-drag = Arrasto
 particles-drift = Deriva
 particles-edit-emitters = Editar emissores
 particles-emitter-label = Emissor { $index }
+particles-emitter-enabled = Ativo
 particles-emitter-target = Alvo do emissor
 particles-emitters-empty = Ainda não há emissores. Adicione um para começar as partículas
 particles-glow = Brilho

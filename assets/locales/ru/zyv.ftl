@@ -2120,6 +2120,7 @@ particles-drag = Сопротивление
 particles-drift = Дрейф
 particles-edit-emitters = Изменить излучатели
 particles-emitter-label = Излучатель { $index }
+particles-emitter-enabled = Включён
 particles-emitter-target = Цель излучателя
 particles-emitters-empty = Излучателей пока нет. Добавьте один, чтобы запустить частицы
 particles-glow = Свечение

@@ -2120,6 +2120,7 @@ particles-drag = Опір
 particles-drift = Дрейф
 particles-edit-emitters = Редагувати випромінювачі
 particles-emitter-label = Випромінювач { $index }
+particles-emitter-enabled = Увімкнено
 particles-emitter-target = Ціль випромінювача
 particles-emitters-empty = Випромінювачів ще немає. Додайте один, щоб запустити частинки
 particles-glow = Сяйво

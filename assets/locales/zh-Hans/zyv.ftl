@@ -1875,6 +1875,7 @@ particles-drag = 阻力
 particles-drift = 漂移
 particles-edit-emitters = 编辑发射器
 particles-emitter-label = 发射器 { $index }
+particles-emitter-enabled = 启用
 particles-emitter-target = 发射器目标
 particles-emitters-empty = 还没有发射器。添加一个即可让粒子动起来
 particles-glow = 光晕

@@ -22,6 +22,7 @@
 #include "panels/transport/track_info/track_info_config.h"
 #include "panels/transport/volume/volume_config.h"
 #include "panels/oscilloscope/oscilloscope_config.h"
+#include "panels/particles/particles_config.h"
 #include "panels/spectrogram/spectrogram_config.h"
 #include "panels/spectrum/spectrum_config.h"
 #include "panels/vu/vu_config.h"
@@ -83,6 +84,8 @@ void install_panel_kind_presets() {
         "spectrogram", from(panels::spectrogram::spectrogram_builtin_presets, first, second));
     install_builtin_presets("oscilloscope",
                             from(panels::oscilloscope::oscilloscope_presets, first, second));
+    install_builtin_presets("particles",
+                            from(panels::particles::particles_builtin_presets, first, second));
     install_builtin_presets("vu meter", from(panels::vu::vu_meter_builtin_presets, first, second));
     install_builtin_presets("waveform",
                             from(panels::waveform::waveform_builtin_presets, first, second));

@@ -24,6 +24,7 @@
 #include "panels/spectrum/spectrum_kind.h"
 #include "panels/oscilloscope/oscilloscope_kind.h"
 #include "panels/vu/vu_kind.h"
+#include "panels/particles/particles_kind.h"
 #include "panels/waveform/waveform_kind.h"
 
 namespace zyv::panels {
@@ -110,7 +111,7 @@ constexpr CatalogItem kWidgets[] = {
 };
 
 constexpr CatalogItem kExperimental[] = {
-    {"panel-catalog-particles", "particles", "icons/star.svg", nullptr, P1},
+    {"panel-catalog-particles", "particles", "icons/star.svg", new_particles_panel, P1},
 };
 
 constexpr std::array<CatalogGroup, 8> kGroups = {{

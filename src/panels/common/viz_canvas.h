@@ -1,7 +1,8 @@
 #pragma once
 // What a visualizer panel offers the canvas item that draws it: a render
 // step (the frame's decisions, reading the player and the feed), a paint
-// of the last render, whether it still moves, and a press. The panel also
+// of the last render, whether it still moves, a press and, for canvases
+// that drag things, the moves and the release after it. The panel also
 // has a `wake()` signal: something it shows may have changed. UI thread.
 
 class QPainter;
@@ -23,6 +24,16 @@ public:
     virtual bool wants_frames() const = 0;
     /// A primary press at x px from the canvas's left.
     virtual void press(float) {}
+    /// A primary press at (x, y) px from the canvas's top-left, the moves
+    /// while it is held and its release. A press alone is `press(x)`.
+    virtual void pointer_down(float x, float y) {
+        (void)y;
+        press(x);
+    }
+    virtual void pointer_move(float, float) {}
+    virtual void pointer_up() {}
+    /// Whether the canvas shows its own cursor (something can be dragged).
+    virtual bool own_cursor() const { return false; }
 };
 
 }  // namespace zyv::panels

@@ -48,6 +48,12 @@ void VizCanvasItem::on_frame_start() {
     canvas_->render();
     ++renders_;
     next_ = canvas_->wants_frames();
+    if (canvas_->own_cursor() != (cursor().shape() == Qt::SizeAllCursor)) {
+        if (canvas_->own_cursor())
+            setCursor(Qt::SizeAllCursor);
+        else
+            unsetCursor();
+    }
     update();
 }
 
@@ -89,8 +95,17 @@ void VizCanvasItem::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    canvas_->press(float(event->position().x()));
+    canvas_->pointer_down(float(event->position().x()), float(event->position().y()));
     event->accept();
+}
+
+void VizCanvasItem::mouseMoveEvent(QMouseEvent* event) {
+    if (!panel_) return;
+    canvas_->pointer_move(float(event->position().x()), float(event->position().y()));
+}
+
+void VizCanvasItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (panel_ && event->button() == Qt::LeftButton) canvas_->pointer_up();
 }
 
 }  // namespace zyv::panels

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include <chrono>
 
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
@@ -12,20 +11,8 @@ namespace zyv::panels::oscilloscope {
 
 OscilloscopePanel::OscilloscopePanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                      OscilloscopeConfig config, std::function<double()> now)
-    : KindPanel(kind, std::move(config), context.tab_hosts),
-      context_(std::move(context)),
-      now_(std::move(now)) {
-    if (!now_)
-        now_ = [] {
-            return std::chrono::duration<double>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
-    if (context_.player) {
-        feed_ = context_.player->analysis_feed();
-        connect(context_.player.data(), &services::Player::changed, this, &OscilloscopePanel::wake);
-    }
-    connect(this, &panel_api::PanelView::changed, this, &OscilloscopePanel::wake);
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    wire(this);
 }
 
 QUrl OscilloscopePanel::view_source() const {
@@ -33,7 +20,7 @@ QUrl OscilloscopePanel::view_source() const {
 }
 
 std::shared_ptr<panel_api::PanelView> OscilloscopePanel::duplicate() const {
-    return std::make_shared<OscilloscopePanel>(kind(), context_, config(), now_);
+    return duplicate_as<OscilloscopePanel>();
 }
 
 void OscilloscopePanel::render() {

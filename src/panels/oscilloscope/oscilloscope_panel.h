@@ -10,15 +10,13 @@
 #include <functional>
 #include <vector>
 
-#include "dock/kinds/kind_panel.h"
-#include "panel_api/panel/panel_context.h"
-#include "panels/common/viz_canvas.h"
+#include "panels/common/viz_panel.h"
 #include "panels/oscilloscope/oscilloscope_config.h"
 #include "panels/oscilloscope/oscilloscope_scope.h"
 
 namespace zyv::panels::oscilloscope {
 
-class OscilloscopePanel : public dock::KindPanel<OscilloscopeConfig>, public VizCanvas {
+class OscilloscopePanel : public VizPanel<OscilloscopeConfig> {
     Q_OBJECT
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
@@ -35,24 +33,15 @@ public:
     void set_canvas_size(float width, float) override { width_ = width; }
     void render() override;
     void paint(QPainter& painter, float width, float height) override;
-    bool wants_frames() const override { return wants_frames_; }
 
-    /// The hold rule: an entry loaded, not playing, the queue not ended and
-    /// `freeze` on.
-    bool holding() const { return hold_; }
     const ScopeState& state() const { return state_; }
 
 Q_SIGNALS:
     void wake();
 
 private:
-    panel_api::PanelContext context_;
-    std::function<double()> now_;
-    std::shared_ptr<services::AnalysisFeed> feed_;
     ScopeState state_;
     float width_ = 0;
-    bool hold_ = false;
-    bool wants_frames_ = false;
 };
 
 /// The Behavior page's extra sections: the Playback section with the

@@ -54,11 +54,11 @@ void number(Builder& b, const Weak& weak, const char* id, std::vector<std::strin
 std::vector<std::optional<panel_api::SettingSection>> oscilloscope_playback_sections(
     OscilloscopePanel& panel, const panel_kit::SettingsSearch& search) {
     const Weak weak = weak_panel(panel);
-    Builder b(search, "viz-section-playback", "icons/pause.svg");
-    panel_api::toggle(b.add(Kind::Toggle, "oscilloscope-hold-on-pause", {}), panel.config().freeze,
-                      [weak](bool on) { edit(weak, [on](Config& r) { r.freeze = on; }); });
     std::vector<std::optional<panel_api::SettingSection>> out;
-    out.push_back(b.finish());
+    out.push_back(viz_playback_section(search, "oscilloscope-hold-on-pause", panel.config().freeze,
+                                       [weak](bool on) {
+                                           edit(weak, [on](Config& r) { r.freeze = on; });
+                                       }));
     return out;
 }
 

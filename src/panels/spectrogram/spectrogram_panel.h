@@ -8,15 +8,13 @@
 #include <functional>
 #include <vector>
 
-#include "dock/kinds/kind_panel.h"
-#include "panel_api/panel/panel_context.h"
-#include "panels/common/viz_canvas.h"
+#include "panels/common/viz_panel.h"
 #include "panels/spectrogram/spectrogram_config.h"
 #include "panels/spectrogram/spectrogram_picture.h"
 
 namespace zyv::panels::spectrogram {
 
-class SpectrogramPanel : public dock::KindPanel<SpectrogramConfig>, public VizCanvas {
+class SpectrogramPanel : public VizPanel<SpectrogramConfig> {
     Q_OBJECT
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
@@ -32,23 +30,14 @@ public:
 
     void render() override;
     void paint(QPainter& painter, float width, float height) override;
-    bool wants_frames() const override { return wants_frames_; }
 
-    /// The hold rule: an entry loaded, not playing, the queue not ended and
-    /// `freeze` on.
-    bool holding() const { return hold_; }
     const SpectrogramState& state() const { return state_; }
 
 Q_SIGNALS:
     void wake();
 
 private:
-    panel_api::PanelContext context_;
-    std::function<double()> now_;
-    std::shared_ptr<services::AnalysisFeed> feed_;
     SpectrogramState state_;
-    bool hold_ = false;
-    bool wants_frames_ = false;
 };
 
 }  // namespace zyv::panels::spectrogram

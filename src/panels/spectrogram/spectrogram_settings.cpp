@@ -63,12 +63,10 @@ void bound(Builder& b, const Weak& weak, const char* id, float stored,
 std::vector<panel_api::SettingSection> SpectrogramPanel::behavior_sections(
     const panel_kit::SettingsSearch& search) {
     const Weak weak = weak_panel(*this);
-    Builder b(search, "viz-section-playback", "icons/pause.svg");
-    panel_api::toggle(b.add(Kind::Toggle, "spectrogram-hold-on-pause", {}), config().freeze,
-                      [weak](bool on) { edit(weak, [on](Config& r) { r.freeze = on; }); });
-    std::vector<panel_api::SettingSection> out;
-    b.into(out);
-    return out;
+    return panel_api::present_sections(
+        {viz_playback_section(search, "spectrogram-hold-on-pause", config().freeze, [weak](bool on) {
+            edit(weak, [on](Config& r) { r.freeze = on; });
+        })});
 }
 
 std::vector<panel_api::SettingSection> SpectrogramPanel::kind_page(

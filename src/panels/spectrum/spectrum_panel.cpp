@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "design/state/token_access.h"
@@ -16,20 +15,8 @@ namespace zyv::panels::spectrum {
 
 SpectrumPanel::SpectrumPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                              SpectrumConfig config, std::function<double()> now)
-    : KindPanel(kind, std::move(config), context.tab_hosts),
-      context_(std::move(context)),
-      now_(std::move(now)) {
-    if (!now_)
-        now_ = [] {
-            return std::chrono::duration<double>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
-    if (context_.player) {
-        feed_ = context_.player->analysis_feed();
-        connect(context_.player.data(), &services::Player::changed, this, &SpectrumPanel::wake);
-    }
-    connect(this, &panel_api::PanelView::changed, this, &SpectrumPanel::wake);
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    wire(this);
 }
 
 QUrl SpectrumPanel::view_source() const {
@@ -37,7 +24,7 @@ QUrl SpectrumPanel::view_source() const {
 }
 
 std::shared_ptr<panel_api::PanelView> SpectrumPanel::duplicate() const {
-    return std::make_shared<SpectrumPanel>(kind(), context_, config(), now_);
+    return duplicate_as<SpectrumPanel>();
 }
 
 void SpectrumPanel::set_canvas_size(float width, float height) {

@@ -9,15 +9,13 @@
 #include <functional>
 #include <vector>
 
-#include "dock/kinds/kind_panel.h"
-#include "panel_api/panel/panel_context.h"
-#include "panels/common/viz_canvas.h"
+#include "panels/common/viz_panel.h"
 #include "panels/spectrum/spectrum_analysis.h"
 #include "panels/spectrum/spectrum_config.h"
 
 namespace zyv::panels::spectrum {
 
-class SpectrumPanel : public dock::KindPanel<SpectrumConfig>, public VizCanvas {
+class SpectrumPanel : public VizPanel<SpectrumConfig> {
     Q_OBJECT
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
@@ -30,11 +28,7 @@ public:
 
     void render() override;
     void paint(QPainter& painter, float width, float height) override;
-    bool wants_frames() const override { return wants_frames_; }
 
-    /// The hold rule: an entry loaded, not playing, the queue not ended and
-    /// `freeze` on.
-    bool holding() const { return hold_; }
     const SpectrumState& state() const { return state_; }
     /// The canvas size the analysis lays its bars out for.
     void set_canvas_size(float width, float height) override;
@@ -43,13 +37,8 @@ Q_SIGNALS:
     void wake();
 
 private:
-    panel_api::PanelContext context_;
-    std::function<double()> now_;
-    std::shared_ptr<services::AnalysisFeed> feed_;
     SpectrumState state_;
     float width_ = 0, height_ = 0;
-    bool hold_ = false;
-    bool wants_frames_ = false;
 };
 
 }  // namespace zyv::panels::spectrum

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include <chrono>
 
 #include "design/state/design_state.h"
 #include "design/state/token_access.h"
@@ -13,20 +12,8 @@ namespace zyv::panels::vu {
 
 VuPanel::VuPanel(const dock::PanelKind& kind, panel_api::PanelContext context, VuConfig config,
                  std::function<double()> now)
-    : KindPanel(kind, std::move(config), context.tab_hosts),
-      context_(std::move(context)),
-      now_(std::move(now)) {
-    if (!now_)
-        now_ = [] {
-            return std::chrono::duration<double>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
-    if (context_.player) {
-        feed_ = context_.player->analysis_feed();
-        connect(context_.player.data(), &services::Player::changed, this, &VuPanel::wake);
-    }
-    connect(this, &panel_api::PanelView::changed, this, &VuPanel::wake);
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    wire(this);
 }
 
 QUrl VuPanel::view_source() const {
@@ -34,7 +21,7 @@ QUrl VuPanel::view_source() const {
 }
 
 std::shared_ptr<panel_api::PanelView> VuPanel::duplicate() const {
-    return std::make_shared<VuPanel>(kind(), context_, config(), now_);
+    return duplicate_as<VuPanel>();
 }
 
 void VuPanel::render() {

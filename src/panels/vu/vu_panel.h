@@ -9,15 +9,13 @@
 #include <functional>
 #include <vector>
 
-#include "dock/kinds/kind_panel.h"
-#include "panel_api/panel/panel_context.h"
-#include "panels/common/viz_canvas.h"
+#include "panels/common/viz_panel.h"
 #include "panels/vu/vu_config.h"
 #include "panels/vu/vu_meter.h"
 
 namespace zyv::panels::vu {
 
-class VuPanel : public dock::KindPanel<VuConfig>, public VizCanvas {
+class VuPanel : public VizPanel<VuConfig> {
     Q_OBJECT
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
@@ -33,23 +31,14 @@ public:
 
     void render() override;
     void paint(QPainter& painter, float width, float height) override;
-    bool wants_frames() const override { return wants_frames_; }
 
-    /// The hold rule: an entry loaded, not playing, the queue not ended and
-    /// `freeze` on.
-    bool holding() const { return hold_; }
     const VuMeterState& state() const { return state_; }
 
 Q_SIGNALS:
     void wake();
 
 private:
-    panel_api::PanelContext context_;
-    std::function<double()> now_;
-    std::shared_ptr<services::AnalysisFeed> feed_;
     VuMeterState state_;
-    bool hold_ = false;
-    bool wants_frames_ = false;
 };
 
 /// The Playback section with the hold-on-pause row, or none when the search

@@ -59,9 +59,7 @@ void hundredths(Builder& b, const Weak& weak, const char* id, std::vector<std::s
 std::optional<panel_api::SettingSection> vu_playback_section(const panel_kit::SettingsSearch& search,
                                                              bool freeze,
                                                              std::function<void(bool)> set) {
-    Builder b(search, "viz-section-playback", "icons/pause.svg");
-    panel_api::toggle(b.add(Kind::Toggle, "vu-hold-on-pause", {}), freeze, std::move(set));
-    return b.finish();
+    return viz_playback_section(search, "vu-hold-on-pause", freeze, std::move(set));
 }
 
 std::vector<panel_api::SettingSection> VuPanel::behavior_sections(

@@ -329,14 +329,13 @@ TEST_F(WorkspaceTest, StripsGoFirstAndSideGroupsLast) {
 
 TEST_F(WorkspaceTest, StoredPanelStateIsPlacedByItsKind) {
     auto ws = make(LayoutChoice::empty());
-    // Each is placed where its kind goes: search (a built kind, dumped
-    // under its kind's name) at the top, a visualizer (a placeholder until
-    // its kind is built) in the row.
+    // Each is placed where its kind goes: search at the top, a visualizer
+    // in the row (built kinds, each dumped under its kind's name).
     add_panel_to_workspace(*ws, *core::to_value(leaf("plain")), false, "plain");
     add_panel_to_workspace(*ws, *core::to_value(leaf("viz", "particles")), false, "viz");
     add_panel_to_workspace(*ws, *core::to_value(leaf("find", "search")), false, "find");
     zyv::test::settle();
-    EXPECT_EQ(tree_shape(*ws), "V([search] [plain] H([viz]))");
+    EXPECT_EQ(tree_shape(*ws), "V([search] [plain] H([particles]))");
 }
 
 TEST_F(WorkspaceTest, MissingPresetAddsNothing) {

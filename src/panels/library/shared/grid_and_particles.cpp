@@ -1,6 +1,7 @@
 #include "panels/library/shared/grid_and_particles.h"
 
 #include "i18n/messages.h"
+#include "panels/common/viz_panel.h"
 
 namespace zyv::panels::library {
 
@@ -27,14 +28,11 @@ panel_api::Menu artist_grid_group_menu(std::weak_ptr<ArtistGridModes> grid, pane
 std::vector<SettingSection> particles_playback_section(const ParticlesPlayback& values,
                                                        panel_api::WindowId,
                                                        const panel_kit::SettingsSearch& search) {
-    std::vector<SettingSection> out;
-    SectionBuilder s(search, "viz-section-playback", "icons/pause.svg");
-    toggle(s.add(SettingRow::Kind::Toggle, "particles-hold-on-pause", {}), values.hold_on_pause,
-           [set = values.set_hold_on_pause, current = values.hold_on_pause](bool on) {
-               if (set && on != current) set(on);
-           });
-    s.into(out);
-    return out;
+    return panel_api::present_sections({viz_playback_section(
+        search, "particles-hold-on-pause", values.hold_on_pause,
+        [set = values.set_hold_on_pause, current = values.hold_on_pause](bool on) {
+            if (set && on != current) set(on);
+        })});
 }
 
 }  // namespace zyv::panels::library

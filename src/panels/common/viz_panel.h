@@ -1,0 +1,81 @@
+#pragma once
+// What every visualizer panel is built from: its kind's configuration
+// panel and the canvas it draws, the panel context, the steady clock it
+// runs on (tests give their own), the player's analysis feed, the hold flag
+// and whether the canvas still wants frames; the wiring that turns the
+// player's and the panel's own changes into the panel's `wake()`; and the
+// Behavior page's Playback section of one hold-on-pause switch. UI thread.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "dock/kinds/kind_panel.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/panel_settings/setting_rows.h"
+#include "panels/common/viz_canvas.h"
+#include "services/player/player.h"
+
+namespace zyv::panels {
+
+/// `now`, or seconds on the steady clock when it is empty.
+inline std::function<double()> viz_clock(std::function<double()> now) {
+    if (now) return now;
+    return [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+}
+
+template <core::PanelConfig Config>
+class VizPanel : public dock::KindPanel<Config>, public VizCanvas {
+public:
+    VizPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
+             std::function<double()> now)
+        : dock::KindPanel<Config>(kind, std::move(config), context.tab_hosts),
+          context_(std::move(context)),
+          now_(viz_clock(std::move(now))) {}
+
+    bool wants_frames() const override { return wants_frames_; }
+    /// The hold rule: an entry loaded, not playing, the queue not ended and
+    /// the kind's hold on pause on.
+    bool holding() const { return hold_; }
+
+protected:
+    /// Takes the player's feed and wakes the canvas on every change of the
+    /// player or of the panel. `Panel` declares the `wake()` signal.
+    template <class Panel>
+    void wire(Panel* self) {
+        if (context_.player) {
+            feed_ = context_.player->analysis_feed();
+            QObject::connect(context_.player.data(), &services::Player::changed, self,
+                             &Panel::wake);
+        }
+        QObject::connect(self, &panel_api::PanelView::changed, self, &Panel::wake);
+    }
+    /// A copy over the same context, clock and a copy of the configuration.
+    template <class Panel>
+    std::shared_ptr<panel_api::PanelView> duplicate_as() const {
+        return std::make_shared<Panel>(this->kind(), context_, this->config(), now_);
+    }
+
+    panel_api::PanelContext context_;
+    std::function<double()> now_;
+    std::shared_ptr<services::AnalysisFeed> feed_;
+    bool hold_ = false;
+    bool wants_frames_ = false;
+};
+
+/// The Playback section ("viz-section-playback", the pause icon) with the
+/// hold-on-pause switch `row_id`; none when the search leaves it out.
+inline std::optional<panel_api::SettingSection> viz_playback_section(
+    const panel_kit::SettingsSearch& search, const char* row_id, bool freeze,
+    std::function<void(bool)> set) {
+    panel_api::SectionBuilder b(search, "viz-section-playback", "icons/pause.svg");
+    panel_api::toggle(b.add(panel_api::SettingRow::Kind::Toggle, row_id, {}), freeze,
+                      std::move(set));
+    return b.finish();
+}
+
+}  // namespace zyv::panels

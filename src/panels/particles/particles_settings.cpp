@@ -1,0 +1,254 @@
+// The particles panel's own pages (Emitters, Forces, Scene), the Playback
+// section of its Behavior page and its emitter cards. Rows are read live
+// from the panel and write back through a weak handle; shown values are
+// kept to each control's range, stored ones are not changed until a
+// control moves. UI thread.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "design/palette.h"
+#include "design/state/token_access.h"
+#include "i18n/messages.h"
+#include "panels/common/page_builder.h"
+#include "panels/library/shared/grid_and_particles.h"
+#include "panels/particles/particles_panel.h"
+
+namespace zyv::panels::particles {
+
+namespace {
+
+using Kind = panel_api::SettingRow::Kind;
+using Builder = panel_api::SectionBuilder;
+using Weak = std::weak_ptr<ParticlesPanel>;
+using Config = ParticlesConfig;
+
+template <class Edit>
+void edit(const Weak& weak, Edit e) {
+    if (auto p = weak.lock()) p->edit_config(e);
+}
+
+/// An angle turned into 0..360.
+float turn(float degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    float r = std::fmod(degrees, 360.0f);
+    if (r < 0) r += 360;
+    return r;
+}
+
+// A slider over [lo, hi] showing the value kept to it; moving it writes
+// through `write`.
+panel_api::SettingRow* slide(Builder& b, const char* id, std::vector<std::string> words, float lo,
+                             float hi, float value, const char* unit,
+                             std::function<void(float)> write) {
+    auto* row = b.add(Kind::Slider, id, std::move(words));
+    panel_api::slider(row, lo, hi, std::clamp(value, lo, hi), [lo, hi, write](float v) {
+        if (std::isfinite(v)) write(std::clamp(v, lo, hi));
+    });
+    if (row) row->unit = unit;
+    return row;
+}
+
+// A number of `places` decimals over [lo, hi], as shown and as written.
+panel_api::SettingRow* number(Builder& b, const char* id, std::vector<std::string> words, float lo,
+                              float hi, int places, float value, const char* unit,
+                              std::function<void(float)> write) {
+    auto* row = b.add(Kind::Number, id, std::move(words));
+    if (!row) return nullptr;
+    const float scale = std::pow(10.0f, float(places));
+    row->value = std::round(std::clamp(value, lo, hi) * scale) / scale;
+    row->unit = unit;
+    row->set = [lo, hi, scale, write](float v) {
+        if (std::isfinite(v)) write(std::round(std::clamp(v, lo, hi) * scale) / scale);
+    };
+    return row;
+}
+
+// A fraction 0..2 (or 0..1) shown and typed in per cent.
+panel_api::SettingRow* percent(Builder& b, const char* id, std::vector<std::string> words,
+                               float hi, float value, std::function<void(float)> write) {
+    auto* row = b.add(Kind::Slider, id, std::move(words));
+    panel_api::slider(row, 0, hi * 100, std::round(std::clamp(value, 0.0f, hi) * 100),
+                      [hi, write](float v) {
+                          if (std::isfinite(v)) write(std::clamp(v / 100, 0.0f, hi));
+                      });
+    if (row) row->unit = "%";
+    return row;
+}
+
+// Writes one field of the emitter at `i`, while it is still there.
+template <class T>
+std::function<void(T)> emitter_writer(const Weak& weak, std::size_t i, T Emitter::*field) {
+    return [weak, i, field](T v) {
+        edit(weak, [&](Config& c) {
+            if (i < c.emitters.size()) c.emitters[i].*field = v;
+        });
+    };
+}
+
+void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
+                  const panel_kit::SettingsSearch& search, const Emitter& e, std::size_t i,
+                  std::optional<panel_api::SectionButton> add) {
+    const std::string title =
+        i18n::tr("particles-emitter-label", {{"index", std::to_string(i + 1)}});
+    Builder card = Builder::titled(search, title, "icons/sparkles.svg");
+    if (add) card.button(std::move(*add));
+    card.button({"particles-remove-emitter", "", "icons/trash-2.svg", true, [weak, i] {
+                     edit(weak, [i](Config& c) {
+                         if (i < c.emitters.size())
+                             c.emitters.erase(c.emitters.begin() + std::ptrdiff_t(i));
+                     });
+                 }});
+    if (e.color)
+        card.button({"particles-reset-color", "", "icons/refresh-cw.svg", true, [weak, i] {
+                         edit(weak, [i](Config& c) {
+                             if (i < c.emitters.size()) c.emitters[i].color.reset();
+                         });
+                     }});
+    // The cards show no descriptions.
+    auto plain = [](panel_api::SettingRow* row) {
+        if (row) row->description.reset();
+        return row;
+    };
+    panel_api::toggle(plain(card.add(Kind::Toggle, "particles-emitter-enabled", {"on", "off"})),
+                      e.enabled, emitter_writer(weak, i, &Emitter::enabled));
+    panel_api::choice(plain(card.add(Kind::Choice, "particles-trigger", {"mode"})),
+                      {{"particles-trigger-continuous", 0}, {"particles-burst", 1}}, int(e.mode),
+                      [w = emitter_writer(weak, i, &Emitter::mode)](int v) {
+                          w(Trigger(std::clamp(v, 0, 1)));
+                      });
+    auto write = [&](float Emitter::*field) {
+        auto w = emitter_writer(weak, i, field);
+        return std::function<void(float)>([w](float v) { w(v); });
+    };
+    if (e.mode == Trigger::burst) {
+        plain(slide(card, "particles-burst", {"count"}, 1, 120, e.burst, "",
+                    write(&Emitter::burst)));
+    } else {
+        plain(slide(card, "particles-rate", {"spawn", "emission"}, 0, 300, e.rate, "/s",
+                    write(&Emitter::rate)));
+    }
+    panel_api::choice(plain(card.add(Kind::Choice, "particles-shape", {"point", "line", "box", "ring"})),
+                      {{"particles-shape-point", 0},
+                       {"particles-shape-line", 1},
+                       {"particles-shape-box", 2},
+                       {"particles-shape-ring", 3}},
+                      int(e.shape), [w = emitter_writer(weak, i, &Emitter::shape)](int v) {
+                          w(Shape(std::clamp(v, 0, 3)));
+                      });
+    plain(percent(card, "particles-position-x", {"position", "left"}, 1, e.x, write(&Emitter::x)));
+    plain(percent(card, "particles-position-y", {"position", "top"}, 1, e.y, write(&Emitter::y)));
+    const char* extent = e.shape == Shape::line  ? "particles-length"
+                         : e.shape == Shape::box ? "particles-width"
+                         : e.shape == Shape::ring ? "particles-radius"
+                                                  : nullptr;
+    if (extent) plain(percent(card, extent, {"extent", "size"}, 2, e.width, write(&Emitter::width)));
+    if (e.shape == Shape::box)
+        plain(percent(card, "particles-height", {"extent", "size"}, 2, e.height,
+                      write(&Emitter::height)));
+    if (e.shape == Shape::line || e.shape == Shape::box)
+        plain(slide(card, "particles-rotation", {"angle", "turn"}, 0, 360, turn(e.rotation), "°",
+                    write(&Emitter::rotation)));
+    panel_api::choice(plain(card.add(Kind::Choice, "particles-aim", {"fixed", "outward"})),
+                      {{"particles-aim-fixed", 0}, {"particles-aim-outward", 1}}, int(e.aim),
+                      [w = emitter_writer(weak, i, &Emitter::aim)](int v) {
+                          w(Aim(std::clamp(v, 0, 1)));
+                      });
+    if (e.aim == Aim::fixed)
+        plain(slide(card, "particles-direction", {"angle", "heading"}, 0, 360, turn(e.direction),
+                    "°", write(&Emitter::direction)));
+    plain(slide(card, "particles-cone", {"spread", "angle"}, 0, 360, e.cone, "°",
+                write(&Emitter::cone)));
+    plain(slide(card, "particles-speed", {"velocity"}, 0, 600, e.speed, "px/s",
+                write(&Emitter::speed)));
+    plain(slide(card, "particles-size", {"dot"}, 1, 16, e.size, "px", write(&Emitter::size)));
+    plain(number(card, "particles-lifetime", {"life", "age"}, 0.2f, 6, 1, e.life, "s",
+                 write(&Emitter::life)));
+    if (auto* row = plain(card.add(Kind::Text, "particles-color", {"colour", "hex"}))) {
+        row->text = design::color_hex(
+            emitter_color(e, design::current_palette(design::DrawContext{}).accent));
+        row->set_text = [weak, i](const std::string& typed) {
+            if (auto k = design::parse_hex_color(typed))
+                edit(weak, [&](Config& c) {
+                    if (i < c.emitters.size()) c.emitters[i].color = design::color_hex(*k);
+                });
+        };
+    }
+    card.into(out);
+}
+
+}  // namespace
+
+std::vector<panel_api::SettingSection> ParticlesPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    const Weak weak = weak_panel(*this);
+    library::ParticlesPlayback values{config().scene.freeze, [weak](bool on) {
+                                          edit(weak, [on](Config& c) { c.scene.freeze = on; });
+                                      }};
+    return library::particles_playback_section(values, panel_api::kNoWindow, search);
+}
+
+std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
+    std::string_view name, const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
+    const Weak weak = weak_panel(*this);
+    const Config& c = config();
+    auto scene = [weak](float Scene::*field) {
+        return std::function<void(float)>(
+            [weak, field](float v) { edit(weak, [&](Config& r) { r.scene.*field = v; }); });
+    };
+    auto forces = [weak](float Forces::*field) {
+        return std::function<void(float)>(
+            [weak, field](float v) { edit(weak, [&](Config& r) { r.forces.*field = v; }); });
+    };
+    auto flag = [&](Builder& b, const char* id, std::vector<std::string> words, bool Scene::*field) {
+        panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.scene.*field,
+                          [weak, field](bool on) {
+                              edit(weak, [&](Config& r) { r.scene.*field = on; });
+                          });
+    };
+
+    if (name == "Scene") {
+        Builder gravity(search, "particles-gravity", "icons/arrow-down.svg");
+        slide(gravity, "particles-gravity-strength", {"pull", "fall"}, 0, 900, c.scene.gravity, "",
+              scene(&Scene::gravity));
+        slide(gravity, "particles-direction", {"angle"}, 0, 360, turn(c.scene.gravity_angle), "°",
+              scene(&Scene::gravity_angle));
+        gravity.into(out);
+        Builder medium(search, "particles-section-medium", "icons/gauge.svg");
+        number(medium, "particles-drag", {"friction", "damping"}, 0, 4, 2, c.scene.drag, "",
+               scene(&Scene::drag));
+        medium.into(out);
+        Builder look(search, "particles-section-particles", "icons/sparkles.svg");
+        flag(look, "particles-round-particles", {"dots", "circle"}, &Scene::round);
+        flag(look, "particles-glow", {"halo", "bloom"}, &Scene::glow);
+        look.into(out);
+    } else if (name == "Forces") {
+        Builder turbulence(search, "particles-turbulence", "icons/waves.svg");
+        slide(turbulence, "particles-turbulence-strength", {"noise", "swirl"}, 0, 600,
+              c.forces.turbulence, "", forces(&Forces::turbulence));
+        slide(turbulence, "particles-scale", {"noise", "swirl", "size"}, 40, 600,
+              c.forces.turbulence_scale, "px", forces(&Forces::turbulence_scale));
+        number(turbulence, "particles-drift", {"noise", "speed"}, 0, 2, 2,
+               c.forces.turbulence_speed, "", forces(&Forces::turbulence_speed));
+        turbulence.into(out);
+    } else if (name == "Emitters") {
+        panel_api::SectionButton add{"particles-add-emitter", i18n::tr("particles-add-emitter"),
+                                     "icons/plus.svg", true, [weak] {
+                                         edit(weak, [](Config& r) { add_emitter(r.emitters); });
+                                     }};
+        if (c.emitters.empty()) {
+            Builder section(search, "particles-section-emitters", "icons/sparkles.svg");
+            section.button(std::move(add));
+            section.add(Kind::Custom, "particles-emitters-empty", {"add"});
+            section.into(out);
+        }
+        for (std::size_t i = 0; i < c.emitters.size(); ++i)
+            emitter_card(out, weak, search, c.emitters[i], i,
+                         i == 0 ? std::optional(add) : std::nullopt);
+    }
+    return out;
+}
+
+}  // namespace zyv::panels::particles
