@@ -14,6 +14,8 @@ Item {
     property string pickerId
     property string label
     property string emptyText
+    // The search field's hint while it is empty.
+    property string placeholder
     property var current  // undefined: no choice
     property var items: []
     readonly property alias opened: popup.visible
@@ -99,6 +101,7 @@ Item {
                         id: input
                         objectName: "search-picker-input"
                         Layout.fillWidth: true
+                        placeholderText: picker.placeholder
                         font.pixelSize: Theme.fontPx
                         onTextEdited: pickerState.query = text
                         onAccepted: picker.confirm()

@@ -22,6 +22,7 @@
 #include "app/tools/signals/signals_window.h"
 #include "app/tools/stats/stats_window.h"
 #include "app/tools/tasks/tasks_window.h"
+#include "app/tools/welcome/welcome_window.h"
 #include "base/log.h"
 #include "core/logging/logger.h"
 #include "core/store/settings_store.h"
@@ -418,6 +419,116 @@ TEST_F(ToolViews, AHealthDrillOpensThePowerSearchWindowSeeded) {
     search::set_search_window_opener({});
     open->close();
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
+}
+
+// A welcome window over stand-ins: an AppImage without an entry and two
+// workspaces without pictures.
+welcome::WelcomeSources welcome_sources(bool appimage) {
+    welcome::WelcomeSources s;
+    if (appimage) {
+        s.appimage = core::testing::temp_home() / "views.AppImage";
+        s.data_home = core::testing::temp_home() / "views-data";
+    }
+    s.entries = {{.title = "One", .name = "One", .author = "me", .builtin = true},
+                 {.title = "Two", .name = "Two", .builtin = true}};
+    return s;
+}
+
+TEST_F(ToolViews, TheWelcomeFooterAndKeysStepThroughTheTwoStages) {
+    core::update_settings([](core::Settings& s) { s.session.appimage_menu_declined = false; });
+    welcome::WelcomeWindow controller({}, welcome_sources(false));
+    show("WelcomeView", "welcome", &controller);
+    EXPECT_TRUE(named("welcome-close")->isVisible());
+    EXPECT_TRUE(named("welcome-back")->property("disabled").toBool());
+    ASSERT_TRUE(named("welcome-next"));
+    EXPECT_FALSE(named("welcome-done"));
+    EXPECT_TRUE(named("welcome-settings-row")->isVisible());
+    EXPECT_FALSE(named("welcome-menu-offer")->isVisible()) << "not an AppImage";
+    // The cards in their order.
+    QQuickItem* first_row = named("welcome-cards-first");
+    QStringList cards;
+    for (QQuickItem* child : first_row->childItems()) cards << child->objectName();
+    EXPECT_EQ(cards, (QStringList{"welcome-card-music", "welcome-card-playback",
+                                  "welcome-card-settings"}));
+    QStringList second;
+    for (QQuickItem* child : named("welcome-cards-second")->childItems())
+        second << child->objectName();
+    EXPECT_EQ(second, (QStringList{"welcome-card-panels", "welcome-card-rearranging",
+                                   "welcome-card-menubar"}));
+
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    EXPECT_EQ(controller.stage(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(controller.stage(), 0) << "a modifier held does nothing";
+    // Scrolled down, the next stage shows from its top.
+    auto* body = named("welcome-stage");
+    body->setProperty("contentY", 40);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(controller.stage(), 1);
+    EXPECT_EQ(body->property("contentY").toDouble(), 0.0);
+    EXPECT_FALSE(named("welcome-close")->isVisible());
+    EXPECT_FALSE(named("welcome-next"));
+    ASSERT_TRUE(named("welcome-done"));
+    EXPECT_FALSE(named("welcome-settings-row")->isVisible());
+    EXPECT_EQ(named("welcome-stage-title")->property("text").toString(), "Quick Start");
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(controller.stage(), 1);
+    // A pill goes back.
+    press(named("welcome-pill-0"));
+    EXPECT_EQ(controller.stage(), 0);
+    press(named("welcome-next"));
+    EXPECT_EQ(controller.stage(), 1);
+    press(named("welcome-back"));
+    EXPECT_EQ(controller.stage(), 0);
+    window.reset();
+}
+
+TEST_F(ToolViews, TheWelcomeShelfMeasuresItselfAndShowsItsTiles) {
+    welcome::WelcomeWindow controller({}, welcome_sources(false));
+    show("WelcomeView", "welcome", &controller);
+    controller.setStage(1);
+    QQuickItem* measure = named("welcome-shelf-measure");
+    ASSERT_TRUE(measure);
+    ASSERT_TRUE(test::wait_until([&] { return controller.shelf_width() == measure->width(); }));
+    // 640 px wide: under 800, one column as wide as the shelf.
+    EXPECT_EQ(controller.columns(), 1);
+    QQuickItem* tile = named("welcome-tile-0");
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->width(), std::floor(measure->width()));
+    EXPECT_EQ(named(tile, "welcome-tile-name")->property("text").toString(), "One");
+    EXPECT_EQ(named(tile, "welcome-tile-by")->property("text").toString(), "by me");
+    EXPECT_TRUE(named(tile, "welcome-tile-placeholder")->isVisible()) << "no picture";
+    EXPECT_FALSE(named(named("welcome-tile-1"), "welcome-tile-by")->isVisible());
+    window->resize(1300, 480);
+    ASSERT_TRUE(test::wait_until([&] { return controller.columns() == 3; }));
+    window.reset();
+}
+
+TEST_F(ToolViews, TheWelcomeMenuOfferGoesWithNotNow) {
+    core::update_settings([](core::Settings& s) { s.session.appimage_menu_declined = false; });
+    welcome::WelcomeWindow controller({}, welcome_sources(true));
+    show("WelcomeView", "welcome", &controller);
+    ASSERT_TRUE(named("welcome-menu-offer")->isVisible());
+    EXPECT_EQ(named(named("welcome-menu-callout"), "callout-title")->property("text").toString(),
+              "Add zyv to your app menu?");
+    press(named("welcome-menu-not-now"));
+    EXPECT_FALSE(named("welcome-menu-offer")->isVisible());
+    EXPECT_TRUE(core::load_settings().session.appimage_menu_declined);
+    window.reset();
+}
+
+TEST_F(ToolViews, TheWelcomeOpenerOpensOneWindowAndCloseEndsIt) {
+    QQuickWindow* first = welcome::open_welcome_window({});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(welcome::open_welcome_window({}), first) << "the second only raises the first";
+    ASSERT_EQ(windows_titled("zyv - Welcome").size(), 1u);
+    EXPECT_EQ(first->size(), QSize(1240, 660));
+    ASSERT_TRUE(test::wait_until([&] { return first->isExposed(); }, 2000));
+    QQuickItem* close = named(first->contentItem(), "welcome-close");
+    ASSERT_TRUE(close);
+    const QPointF c = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+    QTest::mouseClick(first, Qt::LeftButton, {}, c.toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Welcome").empty(); }));
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
+#include <QQmlEngine>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <filesystem>
 
+#include "app/app_scene.h"
 #include "app/workspace/dock_root.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/panel_placement.h"
@@ -224,20 +228,43 @@ TEST_F(WorkspaceTest, OnlyTheFirstWindowOfAFirstRunAsksForTheWelcome) {
         bool first_window, first_run;
         int welcomes;
     };
+    // The welcome window is a real child window: an engine to make it from,
+    // kept for the rest of the run as the framework keeps it.
+    static QQmlEngine* engine = [] {
+        auto* e = new QQmlEngine;
+        install_app_qml(*e);
+        return e;
+    }();
+    (void)engine;
+    auto welcomes = [] {
+        std::vector<QWindow*> out;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->title() == "zyv - Welcome") out.push_back(w);
+        return out;
+    };
+    auto wait_for = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    };
+    auto close_welcomes = [&] {
+        for (QWindow* w : welcomes()) w->close();
+        ASSERT_TRUE(wait_for([&] { return welcomes().empty(); }));
+    };
     for (const Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
-        LogCapture log;
         auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), panel_api::PanelContext{},
                                               Workspace::Options{c.first_window, c.first_run});
         QQuickWindow window;
         ws->attach(&window);
         zyv::test::settle();
-        int asked = 0;
-        for (const auto& line : log.lines())
-            asked += line.find("welcome window") != std::string::npos;
-        EXPECT_EQ(asked, c.welcomes) << c.first_window << c.first_run;
+        if (c.welcomes > 0)
+            ASSERT_TRUE(wait_for([&] { return !welcomes().empty(); }));
+        zyv::test::settle();
+        EXPECT_EQ(int(welcomes().size()), c.welcomes) << c.first_window << c.first_run;
+        close_welcomes();
     }
     // A window gone before its turn opens nothing.
-    LogCapture log;
     {
         auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), panel_api::PanelContext{},
                                               Workspace::Options{true, true});
@@ -245,7 +272,7 @@ TEST_F(WorkspaceTest, OnlyTheFirstWindowOfAFirstRunAsksForTheWelcome) {
         ws->attach(&window);
     }
     zyv::test::settle();
-    EXPECT_FALSE(log.has("welcome window"));
+    EXPECT_TRUE(welcomes().empty());
 }
 
 // ---- the handles and where panels go
