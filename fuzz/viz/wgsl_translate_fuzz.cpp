@@ -15,7 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (out.has_value()) {
         QShaderBaker baker;
         baker.setGeneratedShaderVariants({QShader::StandardShader});
-        baker.setGeneratedShaders({{QShader::SpirvShader, QShaderVersion(100)}});
+        // The targets every program build bakes: SPIR-V and the OpenGL GLSL.
+        baker.setGeneratedShaders({{QShader::SpirvShader, QShaderVersion(100)},
+                                   {QShader::GlslShader, QShaderVersion(150)},
+                                   {QShader::GlslShader, QShaderVersion(330)},
+                                   {QShader::GlslShader, QShaderVersion(440)}});
         baker.setSourceString(QByteArray::fromStdString(out->glsl), QShader::FragmentStage);
         if (!baker.bake().isValid()) std::abort();
         return 0;

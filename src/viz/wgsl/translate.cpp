@@ -793,6 +793,18 @@ std::string Translator::run(std::vector<std::string>& module_variables,
     }
 
     for (std::size_t i = 0; i < module_.decls.size(); ++i) resolve_decl(i);
+    // The template's fragment entry point hands uv to the pass's own
+    // fs_user: its faults are told at the user's code, not the template's.
+    if (fragment->name == "fs_post") {
+        const auto user = decl_index_.find("fs_user");
+        if (user == decl_index_.end() || module_.decls[user->second].kind != DeclKind::Fn)
+            fail_at(fragment->span,
+                    "a pass has to define `fn fs_user(uv: vec2<f32>) -> vec4<f32>`");
+        const FnInfo& f = fns_.at("fs_user");
+        if (f.params != std::vector<Type>{vec_type(K::F32, 2)} || f.ret != vec_type(K::F32, 4))
+            fail_at(module_.decls[user->second].span,
+                    "`fs_user` has to take a vec2<f32> and return a vec4<f32>");
+    }
 
     // Bodies, after every signature, behind prototypes: WGSL calls in any order.
     std::string prototypes, bodies;

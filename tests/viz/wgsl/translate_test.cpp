@@ -320,6 +320,9 @@ const Refused kRefused[] = {
      "                                                   ^^"},
     {"overridable constants by name", "override k = 1.0;\n", 0,
      "1: error: `override` isn't supported in these shaders\noverride k = 1.0;\n^^^^^^^^"},
+    {"fs_user's signature", "fn fs_user(uv: vec2<f32>) -> vec3<f32> { return vec3(uv, 1.0); }", 0,
+     "4: error: `fs_user` has to take a vec2<f32> and return a vec4<f32>\n"
+     "fn fs_user(uv: vec2<f32>) -> vec3<f32> { return vec3(uv, 1.0); }\n   ^^^^^^^"},
     {"builtins outside the subset", "const k = countOneBits(7u);\n", 0,
      "11: error: `countOneBits` isn't supported in these shaders\n"
      "const k = countOneBits(7u);\n          ^^^^^^^^^^^^^^^^"},
@@ -392,6 +395,12 @@ TEST(WgslTranslate, RefusedSourcesNameLineColumnAndSpan) {
             "wgsl:" + std::to_string(kFirstLine + c.line) + ":" + c.diagnostic;
         EXPECT_EQ(translate_error(c.source), expected);
     }
+}
+
+TEST(WgslTranslate, APassWithoutFsUserSaysWhatItNeeds) {
+    EXPECT_EQ(translate_error("fn fs_main(uv: vec2<f32>) -> vec4<f32> { return vec4(1.0); }"),
+              "wgsl:27:4: error: a pass has to define `fn fs_user(uv: vec2<f32>) -> vec4<f32>`\n"
+              "fn fs_post(input: PostVarying) -> @location(0) vec4<f32> {\n   ^^^^^^^");
 }
 
 TEST(WgslTranslate, OversizedModulesAreRefused) {
