@@ -5,17 +5,21 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "app/settings_window/backdrop_rows.h"
+#include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/palette_editor.h"
 #include "core/panel/slider_look.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
+#include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
 
 namespace zyv::settings_window {
@@ -112,6 +116,15 @@ void set_appearance_save_timer(
     save_timer() = std::move(after);
 }
 
+void after_save_delay(std::function<void()> write) {
+    if (save_timer()) {
+        save_timer()(std::chrono::milliseconds(200), std::move(write));
+        return;
+    }
+    // On the application, not the window: a drag just before closing is kept.
+    QTimer::singleShot(200, QCoreApplication::instance(), std::move(write));
+}
+
 std::optional<PalettePart> palette_part(const SettingsRecord& r) {
     if (!r.palette_edited) return std::nullopt;
     return PalettePart{r.editing_light, design::palette_to_map(r.palette)};
@@ -128,12 +141,7 @@ void schedule_appearance_save(SettingsWindow* w) {
         if (window) snap.palette = palette_part(window->record());
         write_appearance(snap);
     };
-    if (save_timer()) {
-        save_timer()(std::chrono::milliseconds(200), std::move(write));
-        return;
-    }
-    // On the application, not the window: a drag just before closing is kept.
-    QTimer::singleShot(200, QCoreApplication::instance(), std::move(write));
+    after_save_delay(std::move(write));
 }
 
 void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
@@ -263,6 +271,17 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                     [font](core::Settings& s) { s.look.bundle.appearance.app_font = font; });
             };
         }
+        if (r.cjk_fonts_missing)
+            if (auto* row =
+                    b.add(Kind::Custom, "settings-appearance-cjk-fonts-title",
+                          {"cjk", "japanese", "chinese", "korean", "noto", "slow", "scroll"})) {
+                row->description.reset();
+                element(out, row, "callout",
+                        {{QStringLiteral("tone"), 2},
+                         {QStringLiteral("title"), QString::fromStdString(row->label)},
+                         {QStringLiteral("lines"), QStringList{QString::fromStdString(i18n::tr(
+                                                       "settings-appearance-cjk-fonts-note"))}}});
+            }
         panel_api::slider(
             b.add(Kind::Slider, "settings-appearance-font-size", {"text size", "scale", "zoom"}),
             12, 20, design::app_font_size(), [&w](float v) {
@@ -301,6 +320,12 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                                   s.look.bundle.appearance.backdrop_all_windows = on;
                               });
                           });
+        b.into(out.sections);
+    }
+    {
+        panel_api::SectionBuilder b(search, "settings-appearance-section-milkdrop",
+                                    "icons/audio-lines.svg");
+        backdrop_rotation_rows(w, b, out);
         b.into(out.sections);
     }
     {

@@ -32,6 +32,9 @@ std::optional<PalettePart> palette_part(const SettingsRecord& r);
 /// before it closes is kept. `after` replaces the timer in tests (it is
 /// handed the delay and the write).
 void schedule_appearance_save(SettingsWindow* w);
+/// Runs `write` 200 ms from now on the application (the injected timer in
+/// tests): the delay every debounced save of the page waits.
+void after_save_delay(std::function<void()> write);
 void set_appearance_save_timer(
     std::function<void(std::chrono::milliseconds, std::function<void()>)> after);
 

@@ -10,6 +10,7 @@
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/audio_page.h"
+#include "app/settings_window/cjk_fonts.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/library_passes.h"
@@ -136,6 +137,7 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     refresh_analysis_counts();
     init_audio_page(*this);
     init_radio_page(*this);
+    check_cjk_fonts(*this);
     rebuild();
 }
 
@@ -494,6 +496,10 @@ QObject* SettingsWindow::menuFor(const QString& key, const QString& button) {
             entry.icon = m.value(QStringLiteral("icon")).toString().toStdString();
             entry.enabled = m.value(QStringLiteral("enabled")).toBool();
             if (!entry.enabled) entry.tooltip = i18n::tr("settings-audio-output-not-built");
+            if (m.contains(QStringLiteral("checked"))) {
+                const bool checked = m.value(QStringLiteral("checked")).toBool();
+                entry.checked = [checked] { return checked; };
+            }
             if (m.contains(QStringLiteral("checked")))
                 entry.checked = [on = m.value(QStringLiteral("checked")).toBool()] { return on; };
             QPointer<SettingsWindow> self(this);

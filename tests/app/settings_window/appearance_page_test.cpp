@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,14 +19,18 @@
 #include "core/settings/settings.h"
 
 #include "app/settings_window/appearance_page.h"
+#include "app/settings_window/backdrop_rows.h"
+#include "app/settings_window/cjk_fonts.h"
 #include "app/settings_window/palette_editor.h"
 #include "app/settings_window/settings_window.h"
 #include "core/panel/slider_look.h"
+#include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/oklch.h"
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "library/projection/projection.h"
 #include "library/support/temp_dir.h"
 
 namespace zyv::settings_window {
@@ -382,6 +387,298 @@ TEST_F(ColorsTest, SliderLookRowsAreLiveAndStored) {
     EXPECT_EQ(core::slider_look(), (core::SliderLook{2, false}));
     EXPECT_EQ(core::load_settings().look.bundle.appearance.slider, (core::SliderLook{2, false}));
     core::set_slider_look(true, 6);
+}
+
+TEST(CjkFonts, TheLocaleTagIsTheFirstVariableSetWithoutEncodingOrModifier) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::string tag;
+    };
+    for (const Case& c : {
+             Case{{}, "en-US"},
+             Case{{{"LANG", "C"}}, "en-US"},
+             Case{{{"LANG", "ja_JP.UTF-8"}}, "ja-JP"},
+             Case{{{"LANG", "zh_TW.UTF-8"}, {"LC_MESSAGES", "ko_KR"}}, "ko-KR"},
+             Case{{{"LANG", "de_DE"}, {"LC_ALL", "zh_HK.UTF-8@stroke"}}, "zh-HK"},
+             Case{{{"LANG", "de_DE"}, {"LANGUAGE", "ja:en_US"}}, "ja"},
+             Case{{{"LANGUAGE", ""}, {"LANG", "ko"}}, "ko"},
+         }) {
+        const auto tag = user_locale_tag([&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(tag, c.tag);
+    }
+}
+
+TEST(CjkFonts, TheScriptsAndTheLocaleNameTheFamilies) {
+    using F = std::vector<std::string>;
+    struct Case {
+        romanize::ScriptFlags flags;
+        const char* locale;
+        F families;
+    };
+    for (const Case& c : {
+             Case{{true, false, true}, "ja-JP", F{"Noto Sans CJK JP", "Noto Sans CJK SC"}},
+             Case{{true, false, true}, "ja", F{"Noto Sans CJK JP"}},
+             Case{{false, false, true}, "zh-TW", F{"Noto Sans CJK TC"}},
+             Case{{false, false, true}, "zh-HK", F{"Noto Sans CJK HK"}},
+             Case{{false, false, true}, "zh-CN", F{"Noto Sans CJK SC"}},
+             Case{{false, true, true}, "ko", F{"Noto Sans CJK KR"}},
+             Case{{false, true, true}, "ko-KR", F{"Noto Sans CJK KR", "Noto Sans CJK SC"}},
+             Case{{false, false, false}, "ja", F{}},
+         })
+        EXPECT_EQ(needed_cjk_families(c.flags, c.locale), c.families) << c.locale;
+}
+
+// A projection with these names and titles; `removed` marks rows.
+library::Projection projection_of(std::vector<std::string> artists, std::vector<std::string> titles,
+                                  std::vector<std::uint8_t> removed = {}) {
+    library::Projection p;
+    p.artist_pool.names = std::move(artists);
+    for (const auto& t : titles) {
+        p.titles.bytes += t;
+        p.titles.ends.push_back(std::uint32_t(p.titles.bytes.size()));
+    }
+    p.removed = std::move(removed);
+    return p;
+}
+
+TEST(CjkFonts, TheScanReadsNamesAndTitlesButNotRemovedRows) {
+    struct Case {
+        library::Projection p;
+        bool kana, hangul, han;
+    };
+    Case cases[] = {
+        {projection_of({"Queen", "Sigur Rós"}, {"Bohemian Rhapsody", "Hoppípolla"}), false, false,
+         false},
+        // Ideographic space and full-width Latin are no script of their own.
+        {projection_of({}, {"\u3000\u3000", "\uFF21\uFF22\uFF23"}), false, false, false},
+        {projection_of({"宇多田ヒカル"}, {}), true, false, true},
+        {projection_of({"Queen"}, {"사랑", "ひらがな"}, {0, 1}), false, true, false},
+        {projection_of({}, {"々"}), false, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto flags = library_scripts(c.p);
+        EXPECT_EQ(flags.kana, c.kana);
+        EXPECT_EQ(flags.hangul, c.hangul);
+        EXPECT_EQ(flags.han, c.han);
+    }
+}
+
+TEST(CjkFonts, OnlyARegularUprightNormalFaceOfTheExactFamilyCounts) {
+    int asked = 0;
+    auto faces_of = [&](std::vector<FontFace> faces) {
+        return [&asked, faces] {
+            ++asked;
+            return faces;
+        };
+    };
+    const romanize::ScriptFlags latin{}, kana{true, false, false};
+    EXPECT_FALSE(cjk_fonts_missing(latin, "ja", faces_of({})));
+    EXPECT_EQ(asked, 0);  // no script seen: the font list is never loaded
+
+    const FontFace regular{{"Noto Sans CJK JP", "Noto Sans CJK JP Regular"}, 400, true, true};
+    struct Case {
+        std::vector<FontFace> faces;
+        bool missing;
+    };
+    for (const Case& c : {
+             Case{{}, true},
+             Case{{regular}, false},
+             Case{{{{"Noto Sans CJK JP"}, 700, true, true}}, true},
+             Case{{{{"Noto Sans CJK JP"}, 400, false, true}}, true},
+             Case{{{{"Noto Sans CJK JP"}, 400, true, false}}, true},
+             Case{{{{"noto sans cjk jp"}, 400, true, true}}, true},
+             Case{{{{"Noto Sans CJK JP"}, 700, true, true}, regular}, false},
+         })
+        EXPECT_EQ(cjk_fonts_missing(kana, "ja", faces_of(c.faces)), c.missing);
+    // With ja-JP, kanji also want the Simplified Chinese family.
+    EXPECT_TRUE(cjk_fonts_missing({true, false, true}, "ja-JP", faces_of({regular})));
+    EXPECT_FALSE(cjk_fonts_missing({true, false, true}, "ja", faces_of({regular})));
+}
+
+TEST_F(ColorsTest, TheCjkNoticeShowsWhileAFaceIsMissing) {
+    SettingsWindow w({}, {});
+    const QString tail = QStringLiteral("|settings-appearance-cjk-fonts-title");
+    EXPECT_TRUE(key_of(w, tail).isEmpty());
+    w.record().cjk_fonts_missing = true;
+    w.rebuild();
+    const QString key = key_of(w, tail);
+    ASSERT_FALSE(key.isEmpty());
+    const QVariantMap extra = w.shown().extra(key);
+    EXPECT_EQ(extra.value("element").toString(), "callout");
+    EXPECT_EQ(extra.value("title").toString(), "No regular-weight CJK font found");
+    EXPECT_TRUE(extra.value("lines").toStringList().value(0).contains("fonts-noto-cjk"));
+    w.toggle_scope();
+    w.set_search_text("noto");
+    EXPECT_FALSE(key_of(w, tail).isEmpty());
+    w.set_search_text("margin");
+    EXPECT_TRUE(key_of(w, tail).isEmpty());
+}
+
+class BackdropTest : public ColorsTest {
+protected:
+    void SetUp() override {
+        ColorsTest::SetUp();
+        core::set_backdrop_visual_config({});
+        for (const auto& f : core::milkdrop_favorites()) core::set_milkdrop_favorite(f, false);
+    }
+    void TearDown() override {
+        set_backdrop_hooks({});
+        core::set_backdrop_visual_config({});
+        ColorsTest::TearDown();
+    }
+};
+
+TEST(BackdropRotation, TheCurrentEntryFollowsTheConfiguration) {
+    const auto options = rotation_options(3, {{"/p/a", "a", ""}, {"/p/b", "b", ""}});
+    ASSERT_EQ(options.size(), 4u);
+    EXPECT_EQ(options[0].label, "All presets");
+    EXPECT_EQ(options[1].label, "Favorites (3)");
+    struct Case {
+        std::optional<std::string> folder;
+        bool favorites;
+        std::size_t current;
+    };
+    for (const Case& c : {Case{std::nullopt, false, 0}, Case{std::nullopt, true, 1},
+                          Case{"/p/b", true, 1}, Case{"/p/b", false, 3}, Case{"/p/a", false, 2},
+                          // A folder no longer offered shows as the first entry.
+                          Case{"/p/gone", false, 0}, Case{"/p/a/", false, 0}}) {
+        core::BackdropVisualConfig config;
+        config.rotation_folder = c.folder;
+        config.favorites_only = c.favorites;
+        EXPECT_EQ(current_rotation(options, config), c.current) << c.folder.value_or("-");
+    }
+    EXPECT_EQ(current_rotation({}, {}), std::nullopt);
+}
+
+TEST_F(BackdropTest, ARotationChoiceIsLiveToldAndStoredAtOnce) {
+    int told = 0;
+    set_backdrop_hooks({{},
+                        [] {
+                            return std::vector<RotationFolder>{{"/presets/calm", "calm", ""}};
+                        },
+                        [&] { ++told; }});
+    SettingsWindow w({}, {});
+    const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-rotation"));
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(w.shown().extra(key).value("selectId").toString(), "milkdrop-backdrop-rotation");
+    EXPECT_EQ(w.shown().extra(key).value("current").toString(), "All presets");
+
+    w.press(key, "2");  // the folder
+    EXPECT_EQ(core::backdrop_visual_config().rotation_folder, "/presets/calm");
+    EXPECT_EQ(core::load_settings().backdrop_visual.rotation_folder, "/presets/calm");
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(timers.empty());  // no debounce
+    EXPECT_EQ(w.shown().extra(key).value("current").toString(), "calm");
+
+    // Favorites keep the folder; All presets clears both.
+    w.press(key, "1");
+    auto stored = core::load_settings().backdrop_visual;
+    EXPECT_TRUE(stored.favorites_only);
+    EXPECT_EQ(stored.rotation_folder, "/presets/calm");
+    const QVariantList menu =
+        w.shown().extra(key).value("buttons").toList()[0].toMap().value("menu").toList();
+    ASSERT_EQ(menu.size(), 3);
+    EXPECT_FALSE(menu[0].toMap().value("checked").toBool());
+    EXPECT_TRUE(menu[1].toMap().value("checked").toBool());
+    w.press(key, "0");
+    stored = core::load_settings().backdrop_visual;
+    EXPECT_FALSE(stored.favorites_only);
+    EXPECT_FALSE(stored.rotation_folder);
+    w.press(key, "3");  // past the list
+    w.press(key, "x");
+    EXPECT_EQ(told, 3);
+
+    // Stored without a folder or preset, both read back absent.
+    EXPECT_FALSE(core::load_settings().backdrop_visual.preset);
+}
+
+TEST_F(BackdropTest, AFolderNoLongerOfferedShowsAllPresetsAndStaysStored) {
+    core::BackdropVisualConfig config;
+    config.rotation_folder = "/presets/gone";
+    apply_backdrop_config_now(config);
+    SettingsWindow w({}, {});
+    const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-rotation"));
+    EXPECT_EQ(w.shown().extra(key).value("current").toString(), "All presets");
+    EXPECT_EQ(core::load_settings().backdrop_visual.rotation_folder, "/presets/gone");
+}
+
+TEST_F(BackdropTest, TheFavouriteMarkFlipsThePresetShowingNow) {
+    std::optional<fs::path> showing;
+    set_backdrop_hooks({[&] { return showing; }, {}, {}});
+    SettingsWindow w({}, {});
+    const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-preset"));
+    ASSERT_FALSE(key.isEmpty());
+    auto button = [&] { return w.shown().extra(key).value("buttons").toList()[0].toMap(); };
+    EXPECT_FALSE(button().value("enabled").toBool());
+    w.press(key, "favorite");  // nothing shows: nothing happens
+    EXPECT_TRUE(core::milkdrop_favorites().empty());
+
+    showing = "/presets/calm/Lake.milk";
+    w.rebuild();
+    EXPECT_TRUE(button().value("enabled").toBool());
+    EXPECT_EQ(w.shown().extra(key).value("value").toString(), "Lake");
+    w.press(key, "favorite");
+    EXPECT_TRUE(core::is_milkdrop_favorite(*showing));
+    EXPECT_EQ(core::load_settings().milkdrop.favorites, std::vector<fs::path>{*showing});
+    EXPECT_EQ(button().value("label").toString(), "Remove from Favorites");
+    // The Favorites entry counts it.
+    const QString rotation = key_of(w, QStringLiteral("|settings-appearance-milkdrop-rotation"));
+    EXPECT_EQ(w.shown()
+                  .extra(rotation)
+                  .value("buttons")
+                  .toList()[0]
+                  .toMap()
+                  .value("menu")
+                  .toList()[1]
+                  .toMap()
+                  .value("label")
+                  .toString(),
+              "Favorites (1)");
+    w.press(key, "favorite");
+    EXPECT_FALSE(core::is_milkdrop_favorite(*showing));
+    EXPECT_TRUE(core::load_settings().milkdrop.favorites.empty());
+}
+
+TEST_F(BackdropTest, ATuningChangeIsLiveAtOnceAndOnlyTheLastIsStored) {
+    int told = 0;
+    set_backdrop_hooks({{}, {}, [&] { ++told; }});
+    core::BackdropVisualConfig config;
+    config.fps = 24;
+    apply_backdrop_config(config);
+    config.fps = 50;
+    config.look.strength = 0.8f;
+    apply_backdrop_config(config);
+    EXPECT_EQ(core::backdrop_visual_config().fps, 50u);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(core::load_settings().backdrop_visual.fps, 30u);
+    ASSERT_EQ(timers.size(), 2u);
+    timers[0]();
+    EXPECT_EQ(core::load_settings().backdrop_visual.fps, 30u);
+    timers[1]();
+    timers.clear();
+    const core::Settings s = core::load_settings();
+    EXPECT_EQ(s.backdrop_visual.fps, 50u);
+    // The strength is the workspace's look; settings.json keeps none of it.
+    EXPECT_FLOAT_EQ(s.look.bundle.appearance.milkdrop.strength, 0.8f);
+    std::ifstream in(core::settings_path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto at = text.find("\"backdrop_visual\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string member = text.substr(at, text.find('}', at) - at);
+    EXPECT_EQ(member.find("strength"), std::string::npos) << member;
+    EXPECT_NE(member.find("\"fps\": 50"), std::string::npos) << member;
+
+    // A rotation choice meanwhile is not undone by an older tuning save.
+    config.fps = 12;
+    apply_backdrop_config(config);
+    core::BackdropVisualConfig now = core::backdrop_visual_config();
+    now.favorites_only = true;
+    apply_backdrop_config_now(now);
+    fire();
+    EXPECT_TRUE(core::load_settings().backdrop_visual.favorites_only);
 }
 
 }  // namespace
