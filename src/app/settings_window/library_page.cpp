@@ -368,6 +368,8 @@ void library_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pa
 }
 
 void refresh_library_figures(SettingsWindow& w) {
+    // The editors need no catalogue; only their figures do.
+    reload_subsonic_editors(w);
     services::Library* library = w.context().library.data();
     if (!library) return;
     auto& r = w.record();
@@ -380,7 +382,6 @@ void refresh_library_figures(SettingsWindow& w) {
         rows.push_back(std::move(row));
     }
     r.folders = std::move(rows);
-    reload_subsonic_editors(w);
     std::vector<std::string> servers;
     for (const auto& e : r.subsonic.editors)
         if (auto key = editor_source_key(e)) servers.push_back(std::move(*key));

@@ -27,6 +27,8 @@
 #include "library/store/track_queries.h"
 #include "library/support/temp_dir.h"
 #include "net/fakes/fake_process.h"
+#include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/rows/settings_search.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 #include "services/sources/sources.h"
@@ -396,6 +398,35 @@ TEST_F(SubsonicEditors, AServerRemovedWhileItsTestRunsDropsTheResult) {
     ASSERT_TRUE(wait_until([&] { return editor(again)->status.has_value(); }));
     EXPECT_EQ(*editor(again)->status, "Connected to fake 0.1");
     EXPECT_FALSE(editor(id));
+}
+
+TEST(PluginSourceRows, TheLabelOrElseTheIdWithAnOnOffChipAndNoActions) {
+    i18n::select_locale(std::string("en-CA"));
+    const auto search = panel_kit::settings_search("");
+    panel_api::SectionBuilder b(search, "settings-library-section-sources", "icons/folder.svg");
+    PageOut out;
+    FolderStats counts;
+    counts.tracks = 12;
+    counts.albums = 3;
+    counts.bytes = 2048;
+    plugin_source_row(b, out, {"radio-x", "", true}, counts, {});
+    plugin_source_row(b, out, {"tapes", "Old Tapes", false}, {}, {});
+    struct Case {
+        const char *row, *title, *state, *tracks;
+    };
+    for (const Case& c : {Case{"plugin-row-radio-x", "radio-x", "On", "12"},
+                          Case{"plugin-row-tapes", "Old Tapes", "Off", "0"}}) {
+        const QVariantMap shown = out.extras.at(c.row);
+        EXPECT_EQ(shown.value("title").toString(), c.title);
+        EXPECT_EQ(shown.value("state").toString(), c.state);
+        EXPECT_TRUE(shown.value("chip").toBool());
+        EXPECT_FALSE(shown.value("editable").toBool());
+        EXPECT_EQ(shown.value("tracks").toString(), c.tracks);
+        EXPECT_EQ(shown.value("icon").toString(), "icons/plug.svg");
+        EXPECT_FALSE(out.actions.count(c.row));
+    }
+    EXPECT_EQ(out.extras.at("plugin-row-radio-x").value("size").toString().toStdString(),
+              i18n::format_bytes(2048));
 }
 
 }  // namespace
