@@ -1,7 +1,8 @@
 // The settings window's own pages drawn on the offscreen platform, found by
 // name: a key chord recorded on the Keymap page by pressing it in the window
 // (its chip and the clash line on the other action), Escape cancelling a
-// recording, and the MCP page's configuration view.
+// recording, the MCP page's configuration view, and a plugin's entry on the
+// Plugins page with its switch and a masked password option.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -13,6 +14,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/actions/app_actions.h"
@@ -21,7 +24,10 @@
 #include "app/settings_window/keymap_page.h"
 #include "app/settings_window/mcp_page.h"
 #include "app/settings_window/settings_window.h"
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "plugins/loader/scan.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
@@ -140,6 +146,67 @@ TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
     EXPECT_TRUE(config->property("text").toString().contains(
         QString::fromStdString(mcp_client_config())));
     EXPECT_GT(config->height(), 40);
+}
+
+TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
+    // A folder the user approved and switched on; the service is not
+    // started, so nothing runs it.
+    namespace fs = std::filesystem;
+    const fs::path folder = core::plugins_dir() / "echo-py";
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/plugins/echo-py/echo.py",
+                  folder / "echo.py", fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "plugin.json") << R"({"id": "echo-py", "name": "Echo", "version": "1.0",
+        "api": 1, "entry": {"script": {"path": "echo.py", "interpreter": "python3"}},
+        "capabilities": {"source": {"label": "Echo"}},
+        "config_schema": {"properties": {"token": {"type": "string", "format": "password"}}}})";
+    const auto digest = zyv::plugins::folder_digest(folder);
+    ASSERT_TRUE(digest);
+    core::approve_plugin("echo-py", *digest);
+    core::update_settings([](core::Settings& s) {
+        s.plugins_enabled = true;
+        core::PluginRecord r;
+        r.id = "echo-py";
+        r.enabled = true;
+        r.hash = "stored";
+        r.config = core::Json::parse(R"({"token": "hunter2"})");
+        s.accounts.plugins = {r};
+    });
+    core::set_plugins_enabled(true);
+    controller->record().plugins.expanded.insert("echo-py");
+    controller->selectPage(int(SettingsPage::Plugins));
+
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        return (row = find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py"));
+    }));
+    EXPECT_TRUE(find_named(row, "plugin-fold-echo-py"));
+    EXPECT_TRUE(find_named(row, "plugin-remove-echo-py"));
+    EXPECT_TRUE(find_named(row, "plugin-developer-button-echo-py"));
+    QQuickItem* toggle = find_named(row, "plugin-switch-echo-py");
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(toggle->property("on").toBool());
+
+    QQuickItem* token = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* option =
+            find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py-config-token");
+        return option && (token = find_named(option, "input:token"));
+    }));
+    EXPECT_EQ(token->property("echoMode").toInt(), 2) << "a password is masked";
+    EXPECT_EQ(token->property("text").toString(), QString()) << "its text never reaches the view";
+
+    // The switch turns it off at once, and the entry folds away.
+    activate(toggle);
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* now = find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py");
+        QQuickItem* t = now ? find_named(now, "plugin-switch-echo-py") : nullptr;
+        return t && !t->property("on").toBool();
+    }));
+    EXPECT_FALSE(core::load_settings().accounts.plugins[0].enabled);
+    EXPECT_FALSE(find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py-config-token"));
+    std::error_code ec;
+    if (folder.parent_path() == core::plugins_dir()) fs::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ struct PluginsPageState {
     std::map<std::string, std::string> sync_errors;
     std::set<std::string> expanded;
     bool config_edited = false;
-    /// The window's copies of the two plugin-wide switches; none until read.
+    /// The window's copies of the two plugin-wide switches, read at each render.
     std::optional<bool> enabled, favourites;
 };
 

@@ -4,6 +4,7 @@
 #include "app/settings_window/plugins_page/plugins_page.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QVariantList>
 
 #include <algorithm>
@@ -434,6 +435,27 @@ void lookup_row(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out) {
     };
 }
 
+// A rescan or a reload elsewhere ends on the plugin service's own time:
+// while the page is open it follows the plugins revision.
+void follow_revision(SettingsWindow& w) {
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("plugins-page-watch"));
+    if (!timer) {
+        timer = new QTimer(&w);
+        timer->setObjectName(QStringLiteral("plugins-page-watch"));
+        timer->setInterval(400);
+        QObject::connect(timer, &QTimer::timeout, &w, [&w, timer] {
+            if (w.record().page != SettingsPage::Plugins) {
+                timer->stop();
+                return;
+            }
+            const auto& seen = state(w).seen_revision;
+            if (state(w).enabled.value_or(false) && seen && *seen != ops(w)->revision())
+                w.rebuild();
+        });
+    }
+    if (!timer->isActive()) timer->start();
+}
+
 }  // namespace
 
 // ---- reload and figures
@@ -619,7 +641,9 @@ void show_source_in_library(const panel_api::PanelContext& context, const std::s
 
 void plugins_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     auto& p = state(w);
-    if (!p.enabled || !p.favourites) {
+    {
+        // The copies follow the settings however they changed; a switch
+        // sets its copy before it writes.
         const core::Settings settings = core::load_settings();
         p.enabled = settings.plugins_enabled;
         p.favourites = settings.plugin_favourites;
@@ -632,6 +656,7 @@ void plugins_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pa
         else if (p.seen_catalogue != (library ? library->generation() : 0))
             recount_plugin_figures(w);
         make_inputs(p);
+        if (w.record().page == SettingsPage::Plugins) follow_revision(w);
     }
 
     panel_api::SectionBuilder b(search, "settings-page-plugins", "icons/plug.svg");
