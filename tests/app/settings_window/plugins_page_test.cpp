@@ -18,10 +18,12 @@
 
 #include "app/settings_window/plugins_page/plugins_page.h"
 #include "app/settings_window/settings_window.h"
+#include "app/workspaces/package_store.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/shaders/shader_program.h"
 #include "services/plugins/item_helpers.h"
 #include "services/plugins/picks.h"
 #include "services/plugins/plugin_rig.h"
@@ -504,6 +506,27 @@ TEST(PluginsFolder, RevealCreatesTheFolderAndOpensItEvenWhenThatFails) {
               1u);
     std::error_code ec;
     if (root.filename().string().starts_with("zyv-reveal-")) fs::remove_all(root, ec);
+}
+
+// Approve and Apply approves the shaders the dialog listed, not what the
+// package holds by the time the user confirms.
+TEST(Confirmations, ApplyingApprovesExactlyTheShadersTheDialogListed) {
+    services::testing::app();
+    core::WorkspaceBundle b;
+    b.name = "plugins-Apply";
+    b.layouts = {{"Main", Json::object(), std::nullopt}};
+    b.primary_layout = "Main";
+    b.shaders = {{"Glow", "fn changed_after_the_dialog() {}", std::nullopt, {}}};
+    ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), b));
+    SettingsWindow w({}, {});
+    PendingConfirm confirm{PendingConfirm::Kind::ApplyWorkspace, {}, "plugins-Apply", {}, false};
+    confirm.summary.name = "plugins-Apply";
+    confirm.summary.unapproved = {{"Glow", "fn as_listed() {}"}};
+    w.ask(confirm);
+    w.confirm_pending(1);
+    EXPECT_TRUE(panel_api::shader_source_approved("fn as_listed() {}"));
+    EXPECT_FALSE(panel_api::shader_source_approved("fn changed_after_the_dialog() {}"));
+    EXPECT_EQ(core::load_settings().look.bundle.name, "plugins-Apply");
 }
 
 }  // namespace
