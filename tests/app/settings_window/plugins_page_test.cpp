@@ -341,10 +341,10 @@ TEST_F(PluginsPage, SyncNowCountsTheCollectionsAndShowsAFailure) {
     reload_plugins_page(*w);
     EXPECT_TRUE(w->record().plugins.counting) << "the figures are counted off the UI thread";
     ASSERT_TRUE(figures_in());
-    EXPECT_EQ(extra("plugin-shelf-py-synced-album-1").value("value").toString(), "3 tracks");
+    EXPECT_EQ(extra("plugin-shelf-py-synced-album-1").value("after").toString(), "3 tracks");
     EXPECT_EQ(item("plugin-shelf-py-synced-album-1")->row.label, "album-1") << "no title: the id";
-    EXPECT_EQ(extra("plugin-shelf-py-library-all").value("value").toString(), "3 tracks");
-    EXPECT_EQ(extra("plugin-shelf-py-library-saved").value("value").toString(), "0 tracks");
+    EXPECT_EQ(extra("plugin-shelf-py-library-all").value("after").toString(), "3 tracks");
+    EXPECT_EQ(extra("plugin-shelf-py-library-saved").value("after").toString(), "0 tracks");
     EXPECT_TRUE(extra("plugin-shelf-py-library").value("buttons").toList()[0].toMap()
                     .value("enabled").toBool());
 
@@ -377,7 +377,7 @@ TEST_F(PluginsPage, SyncNowCountsTheCollectionsAndShowsAFailure) {
               "The last sync failed");
     EXPECT_EQ(extra("plugin-shelf-py-sync-failure").value("lines").toStringList(),
               QStringList{"no plugin host"});
-    EXPECT_EQ(extra("plugin-shelf-py-synced-album-1").value("value").toString(), "3 tracks");
+    EXPECT_EQ(extra("plugin-shelf-py-synced-album-1").value("after").toString(), "3 tracks");
     core::set_plugins_enabled(true);
     services::plugins::reload_plugins();
     ASSERT_TRUE(wait_until([] { return services::plugins::plugin_loaded(kShelf); }));

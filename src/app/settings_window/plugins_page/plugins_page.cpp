@@ -275,15 +275,16 @@ void figure_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
                 show_source_in_library(w.context(), source_key_of(id));
         };
     }
-    // While a count runs the figures shown are the last ones, dimmed.
+    // While a count runs the figures shown are the last ones, dimmed. A
+    // count sits after the label whole, never elided.
     const QVariant busy = p.counting;
     if (auto* row = rows.add("settings-plugins-library-all", front + "-library-all"))
         element(out, row, "value",
-                {{QStringLiteral("value"), q(tracks_count(counts.first))},
+                {{QStringLiteral("after"), q(tracks_count(counts.first))},
                  {QStringLiteral("dimmed"), busy}});
     if (auto* row = rows.add("settings-plugins-library-saved", front + "-library-saved"))
         element(out, row, "value",
-                {{QStringLiteral("value"), q(tracks_count(counts.second))},
+                {{QStringLiteral("after"), q(tracks_count(counts.second))},
                  {QStringLiteral("dimmed"), busy}});
 
     const bool syncing = p.syncing.contains(id);
@@ -308,7 +309,7 @@ void figure_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
                 for (const auto& [cid, count] : collections->second)
                     if (cid == c.id) n = count;
             element(out, row, "value",
-                    {{QStringLiteral("value"), q(tracks_count(std::uint64_t(std::max<std::int64_t>(n, 0))))},
+                    {{QStringLiteral("after"), q(tracks_count(std::uint64_t(std::max<std::int64_t>(n, 0))))},
                      {QStringLiteral("dimmed"), busy}});
         }
     } else if (auto* row = rows.add("settings-plugins-synced-none", front + "-synced-none")) {
