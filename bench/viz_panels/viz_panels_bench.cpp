@@ -4,14 +4,18 @@
 // bookmarks and cues; the spectrum analyses two zones (4,096 below 1 kHz,
 // 16,384 above), the VU meter measures stereo RMS with caps and its scale,
 // the spectrogram scrolls 4,096-point columns into its 512-column picture at
-// 40 a second, and the oscilloscope traces a triggered 20 ms window on 1,280 columns with
+// 40 a second, the oscilloscope traces a triggered 20 ms window on 1,280 columns with
 // seven afterglow frames and fill, each from a feed that advances every
-// frame. The target is 2.5 ms a frame each, so six kinds fit a 16 ms frame
-// together.
+// frame, and the particles field steps and paints 4,000 particles under
+// turbulence. The target is 2.5 ms a frame each, so six kinds fit a 16 ms
+// frame together. Then six hidden panels, one of each kind, are woken as a
+// player's notifications wake them: the target is 50 us a round, and none
+// of them may render (so none reads a feed).
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +24,16 @@
 #include <functional>
 #include <vector>
 
+#include "dock/kinds/panel_kinds.h"
+#include "panels/common/viz_canvas_item.h"
+#include "panels/oscilloscope/oscilloscope_panel.h"
 #include "panels/oscilloscope/oscilloscope_scope.h"
+#include "panels/particles/particles_field.h"
+#include "panels/particles/particles_panel.h"
+#include "panels/spectrogram/spectrogram_panel.h"
+#include "panels/spectrum/spectrum_panel.h"
+#include "panels/vu/vu_panel.h"
+#include "panels/waveform/waveform_panel.h"
 #include "panels/spectrogram/spectrogram_picture.h"
 #include "panels/spectrum/spectrum_analysis.h"
 #include "panels/vu/vu_meter.h"
@@ -48,6 +61,7 @@ void line(const char* kind, double ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     namespace wf = zyv::panels::waveform;
     namespace sp = zyv::panels::spectrum;
@@ -147,5 +161,71 @@ int main(int argc, char** argv) {
         sg::spectrogram_paint(p, picture, 1280, 360, gc, palette, 1.0f);
     });
     line("spectrogram", spectrogram);
+
+    namespace pt = zyv::panels::particles;
+    pt::ParticlesConfig pc = pt::particles_config_default();
+    pc.emitters.clear();
+    for (float x : {0.1f, 0.25f, 0.4f, 0.6f, 0.75f, 0.9f}) {
+        pt::Emitter e;
+        e.id = pc.emitters.size() + 1;
+        e.x = x;
+        e.rate = 300;
+        e.life = 6;
+        e.speed = 60;
+        pc.emitters.push_back(e);
+    }
+    pt::ParticleField field;
+    QImage dots(1280, 360, QImage::Format_ARGB32_Premultiplied);
+    const zyv::design::Color accent = palette.accent;
+    while (field.particles.size() < pt::kMaxParticles)
+        pt::particles_step(field, {}, pc, false, 1280, 360, now += 1.0 / 60, accent);
+    const double particles = median_ms([&] {
+        pt::particles_step(field, {}, pc, false, 1280, 360, now += 1.0 / 60, accent);
+        dots.fill(Qt::transparent);
+        pt::paint_particles(dots, field, 0, 0, pc.scene);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.drawImage(0, 0, dots);
+    });
+    // Full each frame as it spawns; the few that die in the frame leave the rest.
+    if (field.particles.size() + 20 < pt::kMaxParticles) {
+        std::fprintf(stderr, "viz_panels: the particle field fell to %zu\n", field.particles.size());
+        return 1;
+    }
+    line("particles", particles);
+
+    // Six hidden panels in a window: each round wakes every one of them.
+    namespace dk = zyv::dock;
+    const zyv::panel_api::PanelContext context;
+    std::vector<std::shared_ptr<zyv::panel_api::PanelView>> six = {
+        std::make_shared<wf::WaveformPanel>(*dk::find_panel_kind("waveform"), context, wc),
+        std::make_shared<sp::SpectrumPanel>(*dk::find_panel_kind("spectrum"), context, sc),
+        std::make_shared<sg::SpectrogramPanel>(*dk::find_panel_kind("spectrogram"), context, gc),
+        std::make_shared<vu::VuPanel>(*dk::find_panel_kind("vu meter"), context, vc),
+        std::make_shared<osc::OscilloscopePanel>(*dk::find_panel_kind("oscilloscope"), context, oc),
+        std::make_shared<pt::ParticlesPanel>(*dk::find_panel_kind("particles"), context, pc),
+    };
+    QQuickWindow window;
+    std::vector<std::unique_ptr<zyv::panels::VizCanvasItem>> items;
+    for (const auto& panel : six) {
+        auto item = std::make_unique<zyv::panels::VizCanvasItem>();
+        item->setParentItem(window.contentItem());
+        item->setSize({1280, 360});
+        item->setVisible(false);
+        item->set_panel(panel.get());
+        items.push_back(std::move(item));
+    }
+    const double round_ms = median_ms([&] {
+        for (int k = 0; k < 100; ++k)
+            for (const auto& panel : six) QMetaObject::invokeMethod(panel.get(), "wake");
+        app.processEvents();
+    });
+    for (const auto& item : items)
+        if (item->renders() != 0) {
+            std::fprintf(stderr, "viz_panels: a hidden panel rendered\n");
+            return 1;
+        }
+    const double us = round_ms * 1000 / 100;
+    std::printf("viz_panels/idle-six: %.3f us ratio %.2f vs target-50\n", us, us / 50);
     return 0;
 }

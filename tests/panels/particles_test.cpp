@@ -884,7 +884,9 @@ TEST(ParticlesPanel, SceneAndForcesPages) {
                                         "particles-drag", "particles-round-particles",
                                         "particles-glow"}));
     EXPECT_EQ(find_row(scene, "particles-direction")->value, 270.0f);
-    EXPECT_TRUE(find_row(scene, "particles-drag")->description) << "scene rows describe themselves";
+    for (const auto& section : scene)
+        for (const auto& r : section.rows)
+            EXPECT_TRUE(r.description && !r.description->empty()) << r.id << " describes itself";
     find_row(scene, "particles-gravity-strength")->set(2000);
     find_row(scene, "particles-drag")->set(1.234f);
     find_row(scene, "particles-glow")->set(1);
@@ -897,6 +899,8 @@ TEST(ParticlesPanel, SceneAndForcesPages) {
     EXPECT_EQ(row_ids(forces), (std::vector<std::string>{"particles-turbulence-strength",
                                                          "particles-scale", "particles-drift"}));
     EXPECT_EQ(find_row(forces, "particles-scale")->unit, "px");
+    for (const auto& r : forces[0].rows)
+        EXPECT_TRUE(r.description && !r.description->empty()) << r.id << " describes itself";
     find_row(forces, "particles-scale")->set(10);
     find_row(forces, "particles-drift")->set(std::nanf(""));
     EXPECT_EQ(panel->config().forces.turbulence_scale, 40.0f);

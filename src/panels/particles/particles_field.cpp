@@ -276,35 +276,59 @@ void particles_step(ParticleField& field, const SignalLookup& signal, const Part
 namespace {
 
 // Blends a rounded square (edge `edge`, corner radius `radius`, px of the
-// picture) centred at (cx, cy) in `c` with alpha `a` over the picture.
+// picture) centred at (cx, cy) in `c` with alpha `a` over the picture. Most
+// pixels are wholly inside or outside; only the rim takes a square root.
 void fill_rounded(QImage& picture, float cx, float cy, float edge, float radius, design::Color c,
                   float a) {
     if (a <= 0 || edge <= 0) return;
     const float half = edge / 2;
     radius = std::clamp(radius, 0.0f, half);
-    const int x0 = std::max(0, int(std::floor(cx - half - 1)));
-    const int y0 = std::max(0, int(std::floor(cy - half - 1)));
-    const int x1 = std::min(picture.width() - 1, int(std::ceil(cx + half + 1)));
-    const int y1 = std::min(picture.height() - 1, int(std::ceil(cy + half + 1)));
+    // The pixels whose centres lie within half a pixel of the square.
+    const int x0 = std::max(0, int(std::floor(cx - half - 1)) + 1);
+    const int y0 = std::max(0, int(std::floor(cy - half - 1)) + 1);
+    const int x1 = std::min(picture.width() - 1, int(std::ceil(cx + half)) - 1);
+    const int y1 = std::min(picture.height() - 1, int(std::ceil(cy + half)) - 1);
     if (x0 > x1 || y0 > y1) return;
     const float inner = half - radius;
+    const float solid = radius > 0.5f ? (radius - 0.5f) * (radius - 0.5f) : -1.0f;
+    const float clear = (radius + 0.5f) * (radius + 0.5f);
+    const float r = std::clamp(c.r, 0.0f, 1.0f) * 255, g = std::clamp(c.g, 0.0f, 1.0f) * 255,
+                b = std::clamp(c.b, 0.0f, 1.0f) * 255;
+    // Source over in premultiplied bytes; x / 255 rounded as (t + 1 + (t >> 8)) >> 8.
+    const auto div255 = [](unsigned t) { return (t + 1 + (t >> 8)) >> 8; };
+    const auto blend = [&](QRgb& px, unsigned sa) {
+        const unsigned keep = 255 - sa;
+        const unsigned d = px;
+        const auto ch = [&](float src, unsigned shift) {
+            const unsigned own = unsigned(src * float(sa) * (1.0f / 255) + 0.5f);
+            return std::min(255u, own + div255(((d >> shift) & 0xff) * keep + 127)) << shift;
+        };
+        px = ch(r, 16) | ch(g, 8) | ch(b, 0) |
+             (std::min(255u, sa + div255((d >> 24) * keep + 127)) << 24);
+    };
+    const unsigned full = unsigned(a * 255 + 0.5f);
     for (int y = y0; y <= y1; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         const float qy = std::abs(float(y) + 0.5f - cy) - inner;
+        const float oy = std::max(qy, 0.0f);
         for (int x = x0; x <= x1; ++x) {
             const float qx = std::abs(float(x) + 0.5f - cx) - inner;
-            const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-            const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
-            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            float cover;
+            if (qx <= 0 || qy <= 0) {
+                // Beside a straight edge: the distance is along one axis.
+                cover = std::clamp(0.5f - (std::max(qx, qy) - radius), 0.0f, 1.0f);
+            } else {
+                const float ox = qx, d2 = ox * ox + oy * oy;
+                if (d2 <= solid)
+                    cover = 1;
+                else if (d2 >= clear)
+                    continue;
+                else
+                    cover = std::clamp(0.5f - (std::sqrt(d2) - radius), 0.0f, 1.0f);
+            }
             if (cover <= 0) continue;
-            const float sa = a * cover;
-            const QRgb dst = row[x];
-            const float keep = 1 - sa;
-            const auto mix = [&](float src, int d8) {
-                return std::clamp(int(std::lround(src * sa * 255 + float(d8) * keep)), 0, 255);
-            };
-            row[x] = qRgba(mix(c.r, qRed(dst)), mix(c.g, qGreen(dst)), mix(c.b, qBlue(dst)),
-                           mix(1.0f, qAlpha(dst)));
+            const unsigned sa = cover >= 1 ? full : unsigned(a * cover * 255 + 0.5f);
+            if (sa > 0) blend(row[x], sa);
         }
     }
 }
