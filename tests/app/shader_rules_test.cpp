@@ -33,6 +33,7 @@ const Rule kRules[] = {
     {"shift counts are masked", "(1 << u32(33 + zero)) == 2"},
     {"an index past the end reads the last element", "array(1, 2, 3)[5 + zero] == 3"},
     {"an endless loop ends with the loop budget", "spin(zero) == 1"},
+    {"continue runs the continuing block, which sees the body's names", "rounds(zero) == 66"},
 };
 
 std::string source_of(const Rule& rule) {
@@ -42,6 +43,18 @@ std::string source_of(const Rule& rule) {
                "0; } }\n"
                "}\n"
                "fn spin(v: i32) -> i32 { var n = v; while n >= 0 { n = n | 1; } return n; }\n"
+               "fn rounds(v: i32) -> i32 {\n"
+               "    var i = v;\n"
+               "    var n = 0;\n"
+               "    loop {\n"
+               "        let step = 1;\n"
+               "        n += 10;\n"
+               "        switch i { case 2: { continue; } default: { } }\n"
+               "        if i == 4 { continue; }\n"
+               "        continuing { i += step; break if i >= 6; }\n"
+               "    }\n"
+               "    return n + i;\n"
+               "}\n"
                "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
                "    let fzero = min(uv.x, 0.0);\n"
                "    let zero = i32(fzero);\n"

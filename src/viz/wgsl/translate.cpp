@@ -16,6 +16,24 @@ namespace zyv::viz::wgsl {
 
 namespace {
 
+// GLSL a module may grow to through copies of continuing blocks.
+constexpr std::size_t kMaxGlslBytes = 4 * 1024 * 1024;
+
+// Whether `code` holds the GLSL name `name` as a whole word.
+bool mentions(const std::string& code, const std::string& name) {
+    auto word = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    for (std::size_t at = code.find(name); at != std::string::npos;
+         at = code.find(name, at + 1)) {
+        const bool starts = at == 0 || !word(code[at - 1]);
+        const std::size_t end = at + name.size();
+        if (starts && (end == code.size() || !word(code[end]))) return true;
+    }
+    return false;
+}
+
 // Longest GLSL name we write; a local's "V<n>_" prefix stays well inside
 // the compilers' 1024.
 constexpr std::size_t kLongestName = 900;
@@ -633,7 +651,9 @@ void Translator::statement(const Stmt& s, std::string& out, int indent) {
             out += indent_of(indent + 1) + "for (" + init + "; " + cond + "; " + update + ") {\n";
             out += indent_of(1) + budget;
             ++fn_->loop_depth;
+            fn_->loops.emplace_back();
             statements(s.body, out, indent + 2);
+            fn_->loops.pop_back();
             --fn_->loop_depth;
             out += indent_of(indent + 1) + "}\n" + pad + "}\n";
             fn_->scopes.pop_back();
@@ -642,37 +662,66 @@ void Translator::statement(const Stmt& s, std::string& out, int indent) {
         case StmtKind::While:
             out += pad + "while (" + condition(*s.value) + ") {\n" + budget;
             ++fn_->loop_depth;
+            fn_->loops.emplace_back();
             statements(s.body, out, indent + 1);
+            fn_->loops.pop_back();
             --fn_->loop_depth;
             out += pad + "}\n";
             return;
         case StmtKind::Loop: {
-            // continue runs the continuing block: it sits at the top, skipped on
-            // the first pass.
-            const std::string again = "zl" + std::to_string(++fn_->counter);
-            out += pad + "{\n" + pad + "bool " + again + " = false;\n" + pad + "while (true) {\n";
+            // The continuing block goes at the end of the body, in the body's
+            // scope as WGSL has it, and a copy of it before every continue.
+            // `break if` sets a flag the next round's start leaves by, so a
+            // copy inside a switch leaves the loop and not the switch.
+            const std::string done = "zl" + std::to_string(++fn_->counter);
+            out += pad + "{\n" + pad + "bool " + done + " = false;\n" + pad + "while (true) {\n";
+            out += indent_of(indent + 1) + "if (" + done + ") break;\n" + budget;
+            fn_->scopes.emplace_back();
+            FnState::LoopFrame frame;
+            if (!s.other.empty()) frame.marker = "\x01" + done + "\x01";
+            frame.body_scope = fn_->scopes.size() - 1;
+            fn_->loops.push_back(frame);
+            ++fn_->loop_depth;
+            std::string body;
+            for (const auto& b : s.body) statement(*b, body, indent + 1);
+            std::string continuing;
             if (!s.other.empty()) {
-                out += indent_of(indent + 1) + "if (" + again + ") {\n";
-                ++fn_->loop_depth;
                 const bool was = fn_->in_continuing;
                 fn_->in_continuing = true;
                 fn_->scopes.emplace_back();
                 for (const auto& c : s.other) {
                     if (c->kind == StmtKind::BreakIf)
-                        out += indent_of(indent + 2) + "if (" + condition(*c->value) + ") break;\n";
+                        continuing += indent_of(indent + 1) + done + " = " +
+                                      condition(*c->value) + ";\n";
                     else
-                        statement(*c, out, indent + 2);
+                        statement(*c, continuing, indent + 1);
                 }
                 fn_->scopes.pop_back();
                 fn_->in_continuing = was;
-                --fn_->loop_depth;
-                out += indent_of(indent + 1) + "}\n";
             }
-            out += indent_of(indent + 1) + again + " = true;\n" + budget;
-            ++fn_->loop_depth;
-            statements(s.body, out, indent + 1);
             --fn_->loop_depth;
-            out += pad + "}\n" + pad + "}\n";
+            frame = std::move(fn_->loops.back());
+            fn_->loops.pop_back();
+            // A continue may not skip a declaration the continuing block reads.
+            for (const auto& [at, before] : frame.sites) {
+                for (const auto& [name, local] : fn_->scopes.back()) {
+                    if (!before.count(local.val.code) && mentions(continuing, local.val.code))
+                        fail_at(at, "this `continue` skips the declaration of `" + name +
+                                        "`, which the continuing block uses");
+                }
+            }
+            fn_->scopes.pop_back();
+            if (!frame.marker.empty()) {
+                const std::string copy = "{\n" + continuing + indent_of(indent + 1) +
+                                         "continue;\n" + indent_of(indent + 1) + "}";
+                for (std::size_t at = body.find(frame.marker); at != std::string::npos;
+                     at = body.find(frame.marker, at + copy.size())) {
+                    body.replace(at, frame.marker.size(), copy);
+                    if (body.size() > kMaxGlslBytes)
+                        fail_at(s.span, "copies of this continuing block make the shader too large");
+                }
+            }
+            out += body + continuing + pad + "}\n" + pad + "}\n";
             return;
         }
         case StmtKind::Break:
@@ -686,6 +735,15 @@ void Translator::statement(const Stmt& s, std::string& out, int indent) {
         case StmtKind::Continue:
             if (fn_->loop_depth == 0) fail_at(s.span, "`continue` outside a loop");
             if (fn_->in_continuing) fail_at(s.span, "a continuing block can't continue");
+            if (!fn_->loops.empty() && !fn_->loops.back().marker.empty()) {
+                auto& frame = fn_->loops.back();
+                std::set<std::string> before;
+                for (const auto& [name, local] : fn_->scopes[frame.body_scope])
+                    before.insert(local.val.code);
+                frame.sites.emplace_back(s.span, std::move(before));
+                out += pad + frame.marker + "\n";
+                return;
+            }
             out += pad + "continue;\n";
             return;
         case StmtKind::Discard: out += pad + "discard;\n"; return;

@@ -105,6 +105,16 @@ public:
         int counter = 0;
         std::set<std::string> calls;
         std::map<std::string, Span> call_spans;
+        // The loops around the statement at hand, innermost last. A `loop`
+        // with a continuing block has a marker its `continue`s leave in the
+        // code, replaced by a copy of that block once it is translated.
+        struct LoopFrame {
+            std::string marker;
+            std::size_t body_scope = 0;
+            // Each continue: where it is and the body's locals declared before it.
+            std::vector<std::pair<Span, std::set<std::string>>> sites;
+        };
+        std::vector<LoopFrame> loops;
     };
     FnState* fn_ = nullptr;
     std::map<std::string, std::set<std::string>> call_graph_;

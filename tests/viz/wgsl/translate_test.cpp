@@ -160,6 +160,17 @@ const Accepted kAccepted[] = {
      "    a[5] = f32(count + wide.y) * (vec2(1) * 0.5).x;\n"
      "    return vec4(a[5], uv, 1.0);\n"
      "}"},
+    {"continuing blocks read the body's names, also copied into a switch",
+     "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+     "    var i = i32(uv.x);\n"
+     "    loop {\n"
+     "        let step = 1;\n"
+     "        switch i { case 2: { let step = 5; i += step; continue; } default: { } }\n"
+     "        for (var j = 0; j < 2; j++) { if j == i { continue; } }\n"
+     "        continuing { let next = i + step; i = next; break if i >= 6; }\n"
+     "    }\n"
+     "    return vec4(f32(i));\n"
+     "}"},
     {"dynamic indices and arrays",
      "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
      "    var a = array<f32, 4>(1.0, 2.0, 3.0, 4.0);\n"
@@ -323,6 +334,14 @@ const Refused kRefused[] = {
     {"fs_user's signature", "fn fs_user(uv: vec2<f32>) -> vec3<f32> { return vec3(uv, 1.0); }", 0,
      "4: error: `fs_user` has to take a vec2<f32> and return a vec4<f32>\n"
      "fn fs_user(uv: vec2<f32>) -> vec3<f32> { return vec3(uv, 1.0); }\n   ^^^^^^^"},
+    {"a continue skipping what continuing reads",
+     "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+     "    var i = 0;\n"
+     "    loop { if i > 2 { continue; } let x = i; continuing { i = x + 1; break if i > 5; } }\n"
+     "}", 2,
+     "23: error: this `continue` skips the declaration of `x`, which the continuing block uses\n"
+     "    loop { if i > 2 { continue; } let x = i; continuing { i = x + 1; break if i > 5; } }\n"
+     "                      ^^^^^^^^^"},
     {"builtins outside the subset", "const k = countOneBits(7u);\n", 0,
      "11: error: `countOneBits` isn't supported in these shaders\n"
      "const k = countOneBits(7u);\n          ^^^^^^^^^^^^^^^^"},
