@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/json/text_tree.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
 #include "dock/dock_test_support.h"
 #include "dock/tree/invalid_panel.h"
 #include "panel_api/panel_api_support.h"
@@ -80,6 +82,40 @@ TEST_F(PanelFromPreset, AKindNothingServesBecomesThePlaceholder) {
     auto kept = core::dock::panel_state_serialize(placeholder->dump_state());
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, stored.panel);
+}
+
+TEST_F(PanelFromPreset, ANamedPresetIsFoundByItsExactNameInTheAskedPoolOnly) {
+    (void)core::testing::temp_home();
+    const auto global = preset("Shared", R"({"panel_name":"test","children":[],)"
+                                         R"("info":{"panel":{"label":"From the global pool"}}})");
+    const auto mine = preset("Mine", R"({"panel_name":"test","children":[],)"
+                                     R"("info":{"panel":{"label":"From the workspace"}}})");
+    core::update_settings([&](core::Settings& s) {
+        s.presets.panel_presets = {global};
+        s.look.bundle.panel_presets = {mine};
+    });
+    const struct {
+        bool global;
+        const char* name;
+        const char* title;  // none: nothing is built
+    } cases[] = {
+        {true, "Shared", "From the global pool"},
+        {false, "Mine", "From the workspace"},
+        {true, "shared", nullptr},  // case counts
+        {false, "MINE", nullptr},
+        {false, "Shared", nullptr},  // only in the other pool
+        {true, "Mine", nullptr},
+        {true, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto panel = panel_from_named_preset(c.global, c.name, area);
+        if (!c.title) {
+            EXPECT_EQ(panel, nullptr) << c.name << " global " << c.global;
+            continue;
+        }
+        ASSERT_NE(panel, nullptr) << c.name;
+        EXPECT_EQ(panel->panel_title(), c.title);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/settings/preset_pools.h"
 #include "core/store/record_helpers.h"
 #include "dock/tree/dock_area.h"
+#include "dock/tree/invalid_panel.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "panel_api/panel/tab_hosts.h"
@@ -147,9 +148,17 @@ void open_catalog_panel_window(Workspace& workspace, const std::string& kind) {
 }
 
 void add_preset_panel(Workspace& workspace, bool global, const std::string& name, bool own_window) {
-    const auto preset = core::find_panel_preset(core::load_settings(), global, name);
-    if (!preset) return;
-    add_panel_to_workspace(workspace, preset->panel, own_window, preset->name);
+    PanelPtr panel = panels::panel_from_named_preset(global, name, workspace.dock_area()->handle());
+    if (!panel) return;
+    if (own_window) {
+        panel_api::pop_out_panel(std::move(panel), workspace.context());
+        return;
+    }
+    // A stand-in for a kind this build lacks goes where that kind would go.
+    const auto* stand_in = dynamic_cast<const dock::InvalidPanel*>(panel.get());
+    const std::string kind = stand_in ? stand_in->name() : panel->panel_name();
+    const panels::CatalogItem* item = panels::panel_catalog_item(kind);
+    place_panel(workspace, std::move(panel), item ? std::uint8_t(item->placement) : 0);
 }
 
 void add_declared_panel(Workspace& workspace, const std::string& plugin, const std::string& name,

@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "core/panel/dock_state.h"
+#include "core/settings/preset_pools.h"
+#include "core/store/settings_store.h"
 #include "dock/panel_registry.h"
 
 namespace zyv::panels {
@@ -26,6 +28,13 @@ PanelPtr panel_from_preset_state(const core::PanelPreset& preset,
     }
     // The stored children play no part: a single panel is built.
     return dock::build_registered_panel(state->panel_name, area, *state, state->info);
+}
+
+PanelPtr panel_from_named_preset(bool global, std::string_view name,
+                                 const std::weak_ptr<dock::DockArea>& area) {
+    const auto preset = core::find_panel_preset(core::load_settings(), global, name);
+    if (!preset) return nullptr;
+    return panel_from_preset_state(*preset, area);
 }
 
 }  // namespace zyv::panels

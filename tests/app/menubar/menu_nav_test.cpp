@@ -216,6 +216,47 @@ TEST_F(Nav, LettersOpenTheirMenuAndOthersAreSwallowed) {
     EXPECT_TRUE(key("f5")) << "a named key that does nothing is swallowed too";
 }
 
+TEST_F(Nav, WithNoMenuOpenTheFocusWrapsAndEscapeUnwindsOneLevelAtATime) {
+    nav.set_menu_nav(true);
+    EXPECT_TRUE(key("left"));
+    EXPECT_EQ(nav.menu_focus(), 5u) << "left on the first menu moves to the sixth";
+    EXPECT_FALSE(nav.open_menu()) << "nothing was open, nothing opens";
+    EXPECT_TRUE(key("right"));
+    EXPECT_EQ(nav.menu_focus(), 0u) << "right on the sixth wraps to the first";
+    EXPECT_FALSE(nav.open_menu());
+
+    // Three levels deep: Window, New Window from Panel, its first row's list.
+    nav.open(3);
+    key("down");
+    key("down");
+    key("right");
+    key("right");
+    ASSERT_EQ(nav.nested_submenu(), 0u);
+    key("escape");
+    EXPECT_FALSE(nav.nested_submenu());
+    EXPECT_EQ(nav.submenu(), 2u);
+    key("escape");
+    EXPECT_FALSE(nav.submenu());
+    EXPECT_EQ(nav.open_menu(), 3u);
+    key("escape");
+    EXPECT_FALSE(nav.open_menu());
+    EXPECT_TRUE(nav.menu_nav());
+    EXPECT_TRUE(key("escape"));
+    EXPECT_FALSE(nav.menu_nav()) << "the fourth ends navigation";
+}
+
+TEST_F(Nav, ControlAltSuperOrFunctionHeldLeaveTheKeyToTheWindow) {
+    nav.set_menu_nav(true);
+    for (std::uint8_t held : {keys::kCtrl, keys::kAlt, keys::kSuper, keys::kFn})
+        for (const char* name : {"down", "enter", "escape", "l"}) {
+            EXPECT_FALSE(key(name, held)) << name << " with " << int(held);
+            EXPECT_FALSE(nav.open_menu());
+            EXPECT_TRUE(nav.menu_nav());
+        }
+    EXPECT_TRUE(key("down", keys::kShift)) << "Shift does not count";
+    EXPECT_EQ(nav.open_menu(), 0u);
+}
+
 // A menu the pointer opened answers the keys as one the keyboard opened.
 TEST_F(Nav, APointerOpenedMenuTakesTheKeys) {
     nav.title_pressed(2);

@@ -258,8 +258,9 @@ TEST_F(WorkspaceTest, OnlyTheFirstWindowOfAFirstRunAsksForTheWelcome) {
         QQuickWindow window;
         ws->attach(&window);
         zyv::test::settle();
-        if (c.welcomes > 0)
+        if (c.welcomes > 0) {
             ASSERT_TRUE(wait_for([&] { return !welcomes().empty(); }));
+        }
         zyv::test::settle();
         EXPECT_EQ(int(welcomes().size()), c.welcomes) << c.first_window << c.first_run;
         close_welcomes();
