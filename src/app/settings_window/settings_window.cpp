@@ -17,6 +17,7 @@
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/palette_editor.h"
 #include "app/settings_window/radio_page.h"
+#include "app/settings_window/shader_mirror.h"
 #include "app/settings_window/subsonic_editor.h"
 #include "app/settings_window/workspace_page.h"
 #include "core/settings/paths.h"
@@ -165,6 +166,7 @@ void SettingsWindow::rebuild() {
     }
     building_ = true;
     follow_theme(*this);
+    refresh_screen_shader_mirror(*this);
     take_page_request();
     do {
         again_ = false;

@@ -233,6 +233,11 @@ struct SettingsRecord {
     bool ffmpeg_testing = false;
     bool accounts_watched = false;
 
+    /// Shader page: the window's copy of the overlay shader and the revision
+    /// of the setting in effect it was taken at.
+    core::PostShaderConfig screen_shader;
+    std::uint64_t screen_shader_seen = 0;
+
     /// Providers page: the window's copy of the providers record, read once.
     std::optional<core::Providers> providers;
 

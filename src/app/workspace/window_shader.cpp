@@ -12,6 +12,7 @@
 #include <QVector4D>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -78,6 +79,12 @@ Published& published() {
     return p;
 }
 
+// Moves each time the overlay shader in effect is replaced.
+std::atomic<std::uint64_t>& screen_revision() {
+    static std::atomic<std::uint64_t> revision{0};
+    return revision;
+}
+
 bool blank(std::string_view text) {
     return i18n::text::trim(text).empty();
 }
@@ -86,21 +93,6 @@ ShaderResolution approved(std::string text, panel_api::ShaderOrigin origin) {
     if (!panel_api::shader_source_approved(text)) return ShaderError{std::string(kNotApproved)};
     if (blank(text)) return ShaderNothing{};
     return ShaderSource{std::move(text), std::move(origin)};
-}
-
-// The file's text, or the system's reason it could not be read.
-std::variant<std::string, std::string> read_text(const std::filesystem::path& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                      std::strerror(errno ? errno : ENOENT));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                      std::strerror(errno ? errno : EIO));
-    return std::variant<std::string, std::string>(std::in_place_index<0>, text.str());
 }
 
 // The window's two shader surfaces (WorkspaceWindow.qml places them) and
@@ -155,6 +147,24 @@ void set_user_values(panel_api::ShaderSurfaceState& surface, const std::array<fl
 
 }  // namespace
 
+std::variant<std::string, std::string> read_shader_text(const std::filesystem::path& path) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                      std::strerror(errno ? errno : ENOENT));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                      std::strerror(errno ? errno : EIO));
+    return std::variant<std::string, std::string>(std::in_place_index<0>, text.str());
+}
+
+std::uint64_t screen_shader_revision() {
+    return screen_revision().load();
+}
+
 ShaderResolution resolve_window_shader(const core::PostShaderConfig& config) {
     if (config.name) {
         auto shader = core::shader_by_name(*config.name);
@@ -164,7 +174,7 @@ ShaderResolution resolve_window_shader(const core::PostShaderConfig& config) {
     }
     if (!blank(config.source)) return approved(config.source, {});
     if (!config.path) return ShaderNothing{};
-    auto text = read_text(*config.path);
+    auto text = read_shader_text(*config.path);
     if (text.index() == 1)
         return ShaderError{"reading " + config.path->string() + ": " + std::get<1>(text)};
     return ShaderSource{std::move(std::get<0>(text)),
@@ -193,7 +203,10 @@ void refresh_window_shader(Workspace& workspace) {
     p.enabled.set(config.enabled);
     p.routes.set(config.routes);
     p.manual.set(config.manual);
-    p.in_effect.set(config);
+    if (p.in_effect.get() != config) {
+        p.in_effect.set(config);
+        ++screen_revision();
+    }
     const ShaderResolution resolved = resolve_window_shader(config);
     if (!config.enabled) {
         clear_window_shader(workspace);

@@ -50,6 +50,9 @@ using ShaderResolution = std::variant<ShaderNothing, ShaderError, ShaderSource>;
 /// hasn't been approved on this machine"); file sources need not be. An
 /// approved blank source gives nothing.
 ShaderResolution resolve_window_shader(const core::PostShaderConfig& config);
+/// The file's text, or the system's reason it could not be read (the text
+/// is not checked). Any thread.
+std::variant<std::string, std::string> read_shader_text(const std::filesystem::path& path);
 
 /// The per-window state of an overlay shader, present while one is set up.
 struct WindowShaderState {
@@ -144,6 +147,8 @@ std::optional<std::string> backdrop_shader_error();
 void set_backdrop_shader_error(std::optional<std::string> error);
 /// The setting the screen shader was last applied from.
 std::optional<core::PostShaderConfig> screen_shader_in_effect();
+/// Moves on every time the setting in effect is replaced; starts at 0.
+std::uint64_t screen_shader_revision();
 void set_screen_shader_manual(std::vector<core::SlotValue> manual);
 void set_screen_shader_routes(std::vector<core::Route> routes);
 

@@ -18,6 +18,9 @@
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/playback_page.h"
 #include "app/settings_window/settings_window.h"
+#include "app/settings_window/shader_mirror.h"
+#include "app/workspace/window_shader.h"
+#include "panel_api/shaders/shader_program.h"
 #include "app/settings_window/workspace_files.h"
 #include "app/settings_window/workspace_page.h"
 #include "app/workspaces/package_store.h"
@@ -771,6 +774,120 @@ TEST_F(CompositionTree, APanelShowsItsTitleItsLockAndOpensItsSettings) {
     EXPECT_FALSE(b[b.size() - 2].toMap().value("hover").toBool());
     w.press(key_of(w, "|tree-row1"), "gear");
     EXPECT_EQ(panel->settings_opened_, 1);
+}
+
+// The window shaders through a workspace window of the fixture.
+class WindowShaders : public workspace::testing::WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        workspace::set_backdrop_shader_error(std::nullopt);
+        core::set_shader_pass_config(std::nullopt);
+    }
+    void TearDown() override {
+        workspace::set_backdrop_shader_error(std::nullopt);
+        core::set_shader_pass_config(std::nullopt);
+        core::update_settings([](core::Settings& s) { s.look.bundle.backdrop_shader.reset(); });
+    }
+    static void write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    library::testing_support::TempDir dir;
+};
+
+TEST_F(WindowShaders, TheOverlayCopyIsTakenOnlyWhenTheSettingInEffectMoves) {
+    auto ws = make();
+    core::PostShaderConfig a;
+    a.path = dir / "a.frag";
+    a.all_windows = true;
+    a.routes = {core::Route{true, 3, "glow", 0, 2}};
+    a.manual = {{1, 0.5f}};
+    core::update_settings([&](core::Settings& s) { s.post_shader = a; });
+    workspace::refresh_window_shader(*ws);
+
+    SettingsWindow w({}, {});
+    EXPECT_EQ(w.record().screen_shader.path, a.path);
+    EXPECT_TRUE(w.record().screen_shader.all_windows);
+    EXPECT_EQ(w.record().screen_shader.routes, a.routes);
+    EXPECT_EQ(w.record().screen_shader.manual, a.manual);
+    // The page's own edit stays over renders and over a refresh that
+    // changes nothing.
+    w.record().screen_shader.source = "edited here";
+    w.rebuild();
+    workspace::refresh_window_shader(*ws);
+    w.rebuild();
+    EXPECT_EQ(w.record().screen_shader.source, "edited here");
+
+    core::PostShaderConfig b = a;
+    b.path.reset();
+    b.source = "void main() {}";
+    b.run_when_idle = true;
+    core::update_settings([&](core::Settings& s) { s.post_shader = b; });
+    workspace::refresh_window_shader(*ws);
+    w.rebuild();
+    EXPECT_EQ(w.record().screen_shader.source, b.source);
+    EXPECT_FALSE(w.record().screen_shader.path);
+    EXPECT_TRUE(w.record().screen_shader.run_when_idle);
+}
+
+TEST_F(WindowShaders, ABackdropFileThatCannotBeReadShowsWhyAndChangesNothing) {
+    SettingsWindow w({}, {});
+    const fs::path missing = dir / "missing.frag";
+    load_backdrop_shader_file(w, missing);
+    EXPECT_EQ(workspace::backdrop_shader_error(),
+              "reading " + missing.string() + ": No such file or directory");
+    EXPECT_FALSE(core::shader_pass_config());
+    write(dir / "latin1.frag", "// caf\xe9\n");
+    load_backdrop_shader_file(w, dir / "latin1.frag");
+    EXPECT_TRUE(workspace::backdrop_shader_error()->starts_with(
+        "reading " + (dir / "latin1.frag").string() + ": "));
+    EXPECT_FALSE(core::shader_pass_config());
+    // Without a file to reload, a reload does nothing.
+    workspace::set_backdrop_shader_error(std::nullopt);
+    reload_backdrop_shader_file(w);
+    EXPECT_FALSE(workspace::backdrop_shader_error());
+}
+
+TEST_F(WindowShaders, ABackdropFileKeepsTheSwitchesAndDropsThePoolShader) {
+    SettingsWindow w({}, {});
+    const std::string text = "// a backdrop of the test's own\nvoid main() { }\n";
+    write(dir / "b.frag", text);
+
+    // Never configured: the file with All Windows on and the shader off.
+    load_backdrop_shader_file(w, dir / "b.frag");
+    auto live = core::shader_pass_config();
+    ASSERT_TRUE(live);
+    EXPECT_FALSE(live->enabled);
+    EXPECT_TRUE(live->all_windows);
+    EXPECT_FALSE(live->run_when_idle);
+    EXPECT_EQ(live->source, text);
+    EXPECT_EQ(live->path, dir / "b.frag");
+    EXPECT_TRUE(panel_api::shader_source_approved(text));
+    EXPECT_EQ(core::load_settings().look.bundle.backdrop_shader, live);
+
+    core::PostShaderConfig pooled;
+    pooled.enabled = true;
+    pooled.name = "Pool Shader";
+    pooled.all_windows = false;
+    pooled.run_when_idle = true;
+    pooled.routes = {core::Route{true, 1, "warp", 0, 1}};
+    pooled.manual = {{2, 0.25f}};
+    core::set_shader_pass_config(pooled);
+    load_backdrop_shader_file(w, dir / "b.frag");
+    live = core::shader_pass_config();
+    ASSERT_TRUE(live);
+    EXPECT_FALSE(live->name);
+    EXPECT_TRUE(live->enabled);
+    EXPECT_FALSE(live->all_windows);
+    EXPECT_TRUE(live->run_when_idle);
+    EXPECT_EQ(live->routes, pooled.routes);
+    EXPECT_EQ(live->manual, pooled.manual);
+    EXPECT_EQ(live->source, text);
+
+    // A reload reads the file again.
+    write(dir / "b.frag", text + "// changed\n");
+    reload_backdrop_shader_file(w);
+    EXPECT_EQ(core::shader_pass_config()->source, text + "// changed\n");
 }
 
 }  // namespace
