@@ -50,15 +50,6 @@ void refresh_after(QPointer<SettingsWindow> window) {
     window->rebuild();
 }
 
-void sync_all_sources(SettingsWindow& w) {
-    services::Library* library = w.context().library.data();
-    if (!library) return;
-    services::sources::open_saved_sources();
-    QPointer<SettingsWindow> window(&w);
-    services::sources::sync_sources(
-        *library, [window](base::Result<services::sources::SyncReport>) { refresh_after(window); });
-}
-
 // The progress text advances while any source sync runs.
 void follow_sync_progress(QPointer<SettingsWindow> window) {
     QTimer::singleShot(500, window.data(), [window] {
@@ -66,6 +57,17 @@ void follow_sync_progress(QPointer<SettingsWindow> window) {
         window->rebuild();
         follow_sync_progress(window);
     });
+}
+
+void sync_all_sources(SettingsWindow& w) {
+    services::Library* library = w.context().library.data();
+    if (!library) return;
+    services::sources::open_saved_sources();
+    QPointer<SettingsWindow> window(&w);
+    services::sources::sync_sources(
+        *library, [window](base::Result<services::sources::SyncReport>) { refresh_after(window); });
+    // The rows' progress texts advance while it runs.
+    follow_sync_progress(window);
 }
 
 std::string sync_line(SettingsWindow& w, const SubsonicSourceEditor& e) {

@@ -400,6 +400,22 @@ TEST_F(SubsonicEditors, AServerRemovedWhileItsTestRunsDropsTheResult) {
     EXPECT_FALSE(editor(id));
 }
 
+TEST(SubsonicStatus, TheServersTypeAndVersionElseTheApiVersionElseTheError) {
+    i18n::select_locale(std::string("en-CA"));
+    auto info = [](std::string version, std::string type, std::string server) {
+        net::SubsonicServerInfo i;
+        i.version = std::move(version);
+        i.type = std::move(type);
+        i.server_version = std::move(server);
+        return base::Result<net::SubsonicServerInfo>(i);
+    };
+    EXPECT_EQ(subsonic_status_text(info("1.16.1", "navidrome", "0.52.5")),
+              "Connected to navidrome 0.52.5");
+    EXPECT_EQ(subsonic_status_text(info("1.15.0", "", "")), "Connected to 1.15.0");
+    EXPECT_EQ(subsonic_status_text(base::Result<net::SubsonicServerInfo>(base::fail("timed out"))),
+              "Couldn't reach the server: timed out");
+}
+
 TEST(PluginSourceRows, TheLabelOrElseTheIdWithAnOnOffChipAndNoActions) {
     i18n::select_locale(std::string("en-CA"));
     const auto search = panel_kit::settings_search("");
