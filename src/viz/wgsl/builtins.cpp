@@ -1,5 +1,8 @@
 // The builtin functions of the subset, and the GLSL helpers that give
 // WGSL's results where GLSL's operators differ or leave them undefined.
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 
 #include "viz/wgsl/diagnostic.h"
@@ -248,6 +251,42 @@ Val Translator::builtin(const std::string& name, std::vector<Val> args, const Ex
         out.code = name == "saturate" ? "clamp(" + args[0].code + ", 0.0, 1.0)"
                                       : it->second + "(" + args[0].code + ")";
         return out;
+    }
+    // abs, sign, min, max and clamp of abstract constants are constant
+    // expressions and stay abstract, so `let n: u32 = max(1, 2);` holds.
+    const bool folds = name == "abs" || name == "sign" || name == "min" || name == "max" ||
+                       name == "clamp";
+    if (folds && args.size() == (name == "clamp" ? 3u : name[0] == 'm' ? 2u : 1u) &&
+        std::all_of(args.begin(), args.end(), [](const Val& a) {
+            return (a.t.k == K::AInt || a.t.k == K::AFloat) && a.c.size() == 1;
+        })) {
+        const bool as_float = std::any_of(args.begin(), args.end(),
+                                          [](const Val& a) { return a.t.k == K::AFloat; });
+        auto f = [](const Val& a) {
+            return a.t.k == K::AInt ? static_cast<double>(a.c[0].i) : a.c[0].f;
+        };
+        Val v;
+        v.t = scalar_type(as_float ? K::AFloat : K::AInt);
+        Scalar r;
+        if (as_float) {
+            const double x = f(args[0]);
+            r.f = name == "abs"    ? std::fabs(x)
+                  : name == "sign" ? (x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0)
+                  : name == "min"  ? std::min(x, f(args[1]))
+                  : name == "max"  ? std::max(x, f(args[1]))
+                                   : std::min(std::max(x, f(args[1])), f(args[2]));
+        } else {
+            const std::int64_t x = args[0].c[0].i;
+            if (name == "abs" && x == INT64_MIN) fail_at(at, "the constant expression overflows");
+            r.i = name == "abs"    ? (x < 0 ? -x : x)
+                  : name == "sign" ? (x > 0 ? 1 : x < 0 ? -1 : 0)
+                  : name == "min"  ? std::min(x, args[1].c[0].i)
+                  : name == "max"  ? std::max(x, args[1].c[0].i)
+                                   : std::min(std::max(x, args[1].c[0].i), args[2].c[0].i);
+        }
+        v.c = {r};
+        v.code = scalar_code(v.t.k, r);
+        return v;
     }
     if (name == "abs" || name == "sign") {
         arity(1);

@@ -171,6 +171,12 @@ const Accepted kAccepted[] = {
      "    }\n"
      "    return vec4(f32(i));\n"
      "}"},
+    {"builtins of abstract constants stay abstract",
+     "const kSteps: u32 = max(2, 3);\n"
+     "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+     "    let a: u32 = clamp(7, 0, 4) + abs(-2);\n"
+     "    return vec4(uv.x + max(1, 2) + min(0.5, 1), f32(a + kSteps), sign(-3.0), 1.0);\n"
+     "}"},
     {"dynamic indices and arrays",
      "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
      "    var a = array<f32, 4>(1.0, 2.0, 3.0, 4.0);\n"
@@ -259,6 +265,7 @@ TEST(WgslTranslate, WgslMeaningIsSpelledOut) {
                            "    let f = uv.x - 7.5;\n"
                            "    let big = 3e9 + uv.x;\n"
                            "    var n = 0;\n"
+                           "    let folded: u32 = clamp(7, 0, 4) + abs(-2) * max(1, sign(-5));\n"
                            "    loop { n++; }\n"
                            "    return vec4<f32>(f32(a % 3), f % 2.0, f32(i32(big)), select(0.0, "
                            "1.0, a / 0 == a) + f32(-7 % 3));\n"
@@ -270,6 +277,7 @@ TEST(WgslTranslate, WgslMeaningIsSpelledOut) {
     EXPECT_NE(g.find("zf2i(Wbig)"), std::string::npos) << g;
     EXPECT_NE(g.find("zsel(0.0, 1.0, (zdiv(Wa, 0) == Wa))"), std::string::npos) << g;
     EXPECT_NE(g.find("+ (-1.0))"), std::string::npos) << g;  // -7 % 3 folded as WGSL truncates
+    EXPECT_NE(g.find("uint Wfolded = 6u;"), std::string::npos) << g;
     EXPECT_NE(g.find("if (--zb < 0) break;"), std::string::npos) << g;
     EXPECT_NE(g.find("zb = 65536;"), std::string::npos) << g;
     EXPECT_EQ(glslang_errors(g, "frag"), "");
