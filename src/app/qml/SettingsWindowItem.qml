@@ -94,6 +94,8 @@ Item {
                        : entry.element === "list-row" ? listRow
                        : entry.element === "hint-line" ? hintLine
                        : entry.element === "palette" ? paletteGrid
+                       : entry.element === "shader-routes" ? shaderRoutes
+                       : entry.element === "shader-slots" ? shaderSlots
                        : null
     }
 
@@ -863,6 +865,54 @@ Item {
                 icon: entry.extra.button.icon
                 opacity: entry.extra.button.dimmed ? 0.5 : 1
                 onActivated: entry.settings.press(entry.itemKey, "account")
+            }
+        }
+    }
+
+    // A shader's routes under its block title: Add Route, the route rows
+    // and, while nothing is routed, the note on the pool's own order.
+    Component {
+        id: shaderRoutes
+        Column {
+            spacing: 8
+            SettingRow {
+                width: parent.width
+                label: entry.label
+                description: entry.description === undefined ? undefined : entry.description
+                AddRouteButton {
+                    objectName: entry.itemKey.split("|").pop() + "-add"
+                    editor: entry.extra.editor
+                }
+            }
+            Text {
+                visible: entry.extra.legacy !== undefined
+                width: parent.width
+                text: entry.extra.legacy !== undefined ? entry.extra.legacy : ""
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: entry.small
+            }
+            RouteEditorView {
+                width: parent.width
+                editor: entry.extra.editor
+            }
+        }
+    }
+
+    // A shader's sixteen slots under the block title, 12 px below the routes.
+    Component {
+        id: shaderSlots
+        Column {
+            topPadding: 12
+            spacing: 8
+            SettingRow {
+                width: parent.width
+                label: entry.label
+                description: entry.description === undefined ? undefined : entry.description
+            }
+            SlotEditorView {
+                width: parent.width
+                editor: entry.extra.editor
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "app/settings_window/radio_page.h"
 #include "app/settings_window/playback_page.h"
 #include "app/settings_window/plugins_page/plugins_page.h"
+#include "app/settings_window/shader_page.h"
 #include "app/settings_window/storage_page.h"
 #include "app/settings_window/workspace_page.h"
 #include "core/store/live_settings.h"
@@ -74,6 +75,7 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
         case SettingsPage::MlModels: ml_models_page(w, search, out); break;
         case SettingsPage::Playback: playback_page(w, search, out); break;
         case SettingsPage::Plugins: plugins_page(w, search, out); break;
+        case SettingsPage::Shader: shader_page(w, search, out); break;
         case SettingsPage::Workspace: workspace_page(w, search, out); break;
         case SettingsPage::Development: development_page(w, search, out); break;
         default: not_built(out, search); break;

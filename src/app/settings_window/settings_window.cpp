@@ -484,6 +484,13 @@ void SettingsWindow::press(const QString& key, const QString& button) {
 }
 
 QObject* SettingsWindow::menuFor(const QString& key, const QString& button) {
+    // A row that builds its own menu (a shader picker) hands it whole.
+    if (const auto* it = items_.find(key);
+        it && it->row.menu && button == QStringLiteral("select")) {
+        if (menu_) menu_->deleteLater();
+        menu_ = new panel_api::MenuModel(it->row.menu().entries(), this);
+        return menu_;
+    }
     const QVariantMap extra =
         key.startsWith(QStringLiteral("d|")) ? dialog_items_.extra(key) : items_.extra(key);
     for (const QVariant& b : extra.value(QStringLiteral("buttons")).toList()) {

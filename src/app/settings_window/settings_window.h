@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class Workspace;
 }
 
 namespace zyv::settings_window {
+
+struct ShaderPageState;
 
 /// One device of the Output section's list: the name stored and handed to
 /// the engine, and the label shown.
@@ -254,6 +257,8 @@ struct SettingsRecord {
 
     /// Plugins page.
     PluginsPageState plugins;
+    /// Shader page: its edited lists, change counters and editors.
+    std::shared_ptr<ShaderPageState> shader_page;
 };
 
 /// A page's rows, and what the window's own elements show and do.

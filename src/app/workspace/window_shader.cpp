@@ -375,6 +375,10 @@ void apply_window_shader(std::optional<core::PostShaderConfig> config) {
     core::set_shader_pass_config(config);
     core::update_settings([&](core::Settings& s) { s.look.bundle.backdrop_shader = config; });
     refresh_backdrop_shader_layers();
+    refresh_all_windows();
+}
+
+void refresh_all_windows() {
     for (QQuickWindow* window : panel_kit::visible_windows()) window->requestUpdate();
 }
 

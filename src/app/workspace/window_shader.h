@@ -152,6 +152,8 @@ std::uint64_t screen_shader_revision();
 void set_screen_shader_manual(std::vector<core::SlotValue> manual);
 void set_screen_shader_routes(std::vector<core::Route> routes);
 
+/// Asks every open window to draw again; a window gone meanwhile is skipped.
+void refresh_all_windows();
 /// The backdrop shader's setting, stored as none when it is empty, made
 /// live and written into the live workspace; every window draws again.
 void apply_window_shader(std::optional<core::PostShaderConfig> config);

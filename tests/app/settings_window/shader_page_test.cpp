@@ -1,0 +1,367 @@
+// The Shader page on the offscreen platform: which rows each section shows
+// (off, on, a compile problem, a search), the screen shader's three picks
+// and its switch with the keep-or-revert window they open, the knobs and
+// routes shown at once and saved once per burst, and the backdrop record
+// made from its default, clamped and kept through an editor save.
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/actions/app_actions.h"
+#include "app/app_scene.h"
+#include "app/keymap/keymap.h"
+#include "app/settings_window/settings_window.h"
+#include "app/settings_window/shader_page.h"
+#include "app/workspace/window_shader.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "core/store/state_reads.h"
+#include "core/temp_home.h"
+#include "i18n/locales.h"
+#include "panel_api/routes/route_editor.h"
+#include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/shader_program.h"
+#include "panel_kit/kit_test_support.h"
+
+namespace zyv::settings_window {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kConfirmTitle = QStringLiteral("zyv - Overlay Shader");
+
+std::vector<QQuickWindow*> confirm_windows() {
+    std::vector<QQuickWindow*> out;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(w);
+            quick && quick->isVisible() && quick->title() == kConfirmTitle)
+            out.push_back(quick);
+    return out;
+}
+
+const std::string kPlasma(panel_api::BUILTIN_SHADERS[0].source);
+const std::string kSheen(panel_api::BUILTIN_SHADERS[2].source);
+
+class ShaderPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        (void)core::testing::temp_home();
+        i18n::select_locale(std::string("en-CA"));
+        install_app_qml(engine);
+        app_actions::register_app_actions();
+        keymap::build_key_bindings({});
+        core::update_settings([](core::Settings& s) {
+            s.post_shader = core::PostShaderConfig{};
+            s.look.bundle.backdrop_shader.reset();
+        });
+        core::set_shader_pass_config(std::nullopt);
+        workspace::set_backdrop_shader_error(std::nullopt);
+        workspace::set_screen_shader_manual({});
+        workspace::set_screen_shader_routes({});
+        w.emplace(panel_api::PanelContext{}, WindowSeams{});
+        w->selectPage(int(SettingsPage::Shader));
+    }
+    void TearDown() override {
+        for (QQuickWindow* window : confirm_windows()) window->close();
+        ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
+        w.reset();
+    }
+
+    // The row ids shown, in order, of the section titled `title_id`.
+    std::vector<std::string> rows_of(const char* title_id) const {
+        std::vector<std::string> out;
+        const QString section = QStringLiteral("|") + QString::fromLatin1(title_id);
+        for (const auto& it : w->shown().items()) {
+            if (it.key.startsWith(QStringLiteral("s|"))) continue;
+            const QString head = it.key.section(QLatin1Char('|'), 0, -2);
+            if (head.endsWith(section)) out.push_back(it.key.section(QLatin1Char('|'), -1).toStdString());
+        }
+        return out;
+    }
+    QString key_of(const char* row) const {
+        for (const auto& it : w->shown().items())
+            if (it.key.endsWith(QStringLiteral("|") + QString::fromLatin1(row))) return it.key;
+        return {};
+    }
+    void flip(const char* row, bool on) {
+        const QString key = key_of(row);
+        ASSERT_FALSE(key.isEmpty()) << row;
+        w->setValue(key, on ? 1 : 0);
+    }
+    // The window closed by its close button: the previous shader comes back.
+    void revert_by_close() {
+        auto open = confirm_windows();
+        ASSERT_EQ(open.size(), 1u);
+        open.front()->close();
+        ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
+    }
+
+    QQmlEngine engine;
+    std::optional<SettingsWindow> w;
+};
+
+TEST_F(ShaderPage, SectionsShowTheirRowsOnlyWhileTheirShaderIsOn) {
+    workspace::set_backdrop_shader_error("line 3: expected ';'");
+    const std::vector<std::string> overlay_off{"settings-shader-overlay-enabled"};
+    const std::vector<std::string> backdrop_off{"settings-shader-backdrop-enabled"};
+    EXPECT_EQ(rows_of("settings-shader-section-overlay"), overlay_off);
+    EXPECT_EQ(rows_of("settings-shader-section-backdrop"), backdrop_off)
+        << "a stored compile error shows only while the shader is on";
+
+    flip("settings-shader-backdrop-enabled", true);
+    const std::vector<std::string> backdrop_on{
+        "settings-shader-backdrop-enabled",     "backdrop-shader",
+        "settings-shader-backdrop-all-windows", "settings-shader-backdrop-run-idle",
+        "backdrop-shader-compile-error",        "backdrop-shader-signals",
+        "backdrop-shader-slots"};
+    EXPECT_EQ(rows_of("settings-shader-section-backdrop"), backdrop_on);
+    // No record before: the one made is the default with the switch on.
+    ASSERT_TRUE(core::shader_pass_config());
+    EXPECT_TRUE(core::shader_pass_config()->enabled);
+    EXPECT_TRUE(core::shader_pass_config()->all_windows);
+    EXPECT_FALSE(core::shader_pass_config()->run_when_idle);
+    ASSERT_TRUE(core::load_settings().look.bundle.backdrop_shader);
+    EXPECT_TRUE(core::load_settings().look.bundle.backdrop_shader->all_windows);
+
+    const QVariantMap error = w->shown().extra(key_of("backdrop-shader-compile-error"));
+    EXPECT_EQ(error.value("title").toString(), QStringLiteral("This shader didn't compile"));
+    EXPECT_EQ(error.value("lines").toStringList(), QStringList{"line 3: expected ';'"});
+    workspace::set_backdrop_shader_error("unsupported");
+    w->rebuild();
+    const QVariantMap unsupported = w->shown().extra(key_of("backdrop-shader-compile-error"));
+    EXPECT_EQ(unsupported.value("title").toString(),
+              QStringLiteral("Shaders don't run on this build"));
+    EXPECT_FALSE(unsupported.value("lines").toStringList().join(' ').contains("unsupported"));
+
+    flip("settings-shader-overlay-enabled", true);
+    const std::vector<std::string> overlay_on{
+        "settings-shader-overlay-enabled",   "screen-shader",
+        "settings-shader-screen-all-windows", "settings-shader-screen-run-idle",
+        "screen-shader-signals",             "screen-shader-slots"};
+    EXPECT_EQ(rows_of("settings-shader-section-overlay"), overlay_on);
+    // Nothing routed yet: the note on the pool's own order.
+    EXPECT_TRUE(w->shown().extra(key_of("screen-shader-signals")).contains("legacy"));
+    EXPECT_FALSE(w->shown().extra(key_of("backdrop-shader-signals")).contains("legacy"));
+}
+
+TEST_F(ShaderPage, ASearchKeepsTheRowsItsWordsName) {
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    core::PostShaderConfig backdrop = default_backdrop_shader();
+    backdrop.enabled = true;
+    core::set_shader_pass_config(backdrop);
+    workspace::set_backdrop_shader_error("line 1: no entry point");
+    struct Case {
+        const char* text;
+        std::vector<std::string> overlay, backdrop;
+    };
+    const std::vector<Case> cases{
+        {"crt", {"settings-shader-overlay-enabled"}, {}},
+        {"bokeh", {}, {"settings-shader-backdrop-enabled"}},
+        {"mouse", {"settings-shader-screen-run-idle"}, {}},
+        {"compile", {}, {"backdrop-shader-compile-error"}},
+        {"preset", {"screen-shader"}, {"backdrop-shader"}},
+        {"knob",
+         {"screen-shader-signals", "screen-shader-slots"},
+         {"backdrop-shader-signals", "backdrop-shader-slots"}},
+        {"child windows",
+         {"settings-shader-screen-all-windows"},
+         {"settings-shader-backdrop-all-windows"}},
+    };
+    for (const Case& c : cases) {
+        w->set_search_text(c.text);
+        EXPECT_EQ(rows_of("settings-shader-section-overlay"), c.overlay) << c.text;
+        EXPECT_EQ(rows_of("settings-shader-section-backdrop"), c.backdrop) << c.text;
+    }
+}
+
+TEST_F(ShaderPage, ThePicksStoreNameSourceAndPathTogether) {
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.name = "Glow";
+        s.post_shader.path = "/shaders/glow.wgsl";
+        s.post_shader.all_windows = true;
+        s.post_shader.manual = {{1, 0.25f}};
+    });
+    screen_shader_from_preset(*w, 0);
+    core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.source, kPlasma);
+    EXPECT_EQ(stored.name, std::nullopt);
+    EXPECT_EQ(stored.path, std::nullopt);
+    EXPECT_TRUE(stored.all_windows);
+    EXPECT_EQ(stored.manual, (std::vector<core::SlotValue>{{1, 0.25f}}));
+    EXPECT_TRUE(confirm_windows().empty()) << "the shader was off: nothing to keep or revert";
+
+    for (std::size_t index : {std::size_t(10), std::size_t(99)}) {
+        screen_shader_from_preset(*w, index);
+        EXPECT_EQ(core::load_settings().post_shader, stored) << index;
+    }
+
+    screen_shader_from_pool(*w, "Glow");
+    stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.name, std::optional<std::string>("Glow"));
+    EXPECT_EQ(stored.source, "");
+    EXPECT_EQ(stored.path, std::nullopt);
+
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.source = "fn main() {}";
+        s.post_shader.path = "/shaders/x.wgsl";
+    });
+    screen_shader_off(*w);
+    stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.name, std::nullopt);
+    EXPECT_EQ(stored.source, "");
+    EXPECT_EQ(stored.path, std::nullopt);
+}
+
+TEST_F(ShaderPage, APickOverARunningShaderAsksAndRevertRestoresIt) {
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.enabled = true;
+        s.post_shader.source = kSheen;
+        s.post_shader.path = "/shaders/sheen.wgsl";
+    });
+    screen_shader_from_preset(*w, 0);
+    ASSERT_EQ(confirm_windows().size(), 1u);
+    // A second pick while the window is open: one window, and Revert goes
+    // back past both.
+    screen_shader_from_pool(*w, "Glow");
+    ASSERT_EQ(confirm_windows().size(), 1u);
+    revert_by_close();
+    ASSERT_TRUE(test::wait_until([] { return core::load_settings().post_shader.source == kSheen; }));
+    const core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.name, std::nullopt);
+    EXPECT_EQ(stored.path, std::optional<fs::path>("/shaders/sheen.wgsl"));
+    EXPECT_TRUE(stored.enabled);
+
+    // Picking None never asks.
+    screen_shader_off(*w);
+    EXPECT_TRUE(confirm_windows().empty());
+}
+
+TEST_F(ShaderPage, SwitchingOnAsksOnlyForASettingThatResolvesToAShader) {
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.path = "/nowhere/missing.wgsl";
+    });
+    flip("settings-shader-overlay-enabled", true);
+    EXPECT_TRUE(core::load_settings().post_shader.enabled);
+    EXPECT_TRUE(core::window_shader_on());
+    EXPECT_TRUE(confirm_windows().empty()) << "an unreadable file is no shader to keep";
+
+    flip("settings-shader-overlay-enabled", false);
+    EXPECT_FALSE(core::load_settings().post_shader.enabled);
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.path.reset();
+        s.post_shader.source = kPlasma;
+    });
+    flip("settings-shader-overlay-enabled", true);
+    ASSERT_EQ(confirm_windows().size(), 1u);
+    revert_by_close();
+    ASSERT_TRUE(test::wait_until([] { return !core::load_settings().post_shader.enabled; }));
+    EXPECT_EQ(core::load_settings().post_shader.source, kPlasma);
+    // The page follows the restored setting.
+    EXPECT_EQ(rows_of("settings-shader-section-overlay"),
+              std::vector<std::string>{"settings-shader-overlay-enabled"});
+}
+
+TEST_F(ShaderPage, KnobsShowAtOnceAndABurstIsSavedOnceWithTheLastValue) {
+    core::update_settings([](core::Settings& s) { s.post_shader.manual = {{3, 0.5f}}; });
+    w->rebuild();
+    const auto writes = core::state_file_writes();
+    for (float v : {0.1f, 0.2f, 0.3f, 0.4f, 1.7f}) {
+        set_screen_slot_value(*w, 0, v);
+        EXPECT_EQ(workspace::published_screen_shader().manual.front(), (core::SlotValue{3, 0.5f}))
+            << "slot 3 came first";
+        EXPECT_EQ(workspace::published_screen_shader().manual.back(), (core::SlotValue{0, v}));
+    }
+    set_screen_slot_value(*w, 3, 0.75f);
+    // Not finite: neither shown nor saved.
+    set_screen_slot_value(*w, 3, std::numeric_limits<float>::quiet_NaN());
+    set_screen_slot_value(*w, 2, std::numeric_limits<float>::infinity());
+    const std::vector<core::SlotValue> expected{{3, 0.75f}, {0, 1.7f}};
+    EXPECT_EQ(workspace::published_screen_shader().manual, expected)
+        << "one pair per slot, the value as given";
+    EXPECT_EQ(core::state_file_writes(), writes) << "nothing written during the burst";
+    ASSERT_TRUE(test::wait_until([&] { return core::load_settings().post_shader.manual == expected; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(core::state_file_writes(), writes + 1);
+}
+
+TEST_F(ShaderPage, RoutesFromTheEditorShowAtOnceAndAreSavedAfterTheBurst) {
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    w->rebuild();
+    auto* editor = qobject_cast<panel_api::RouteEditor*>(
+        w->shown().extra(key_of("screen-shader-signals")).value("editor").value<QObject*>());
+    ASSERT_TRUE(editor);
+    const auto writes = core::state_file_writes();
+    editor->addRoute();
+    editor->setSlot(0, 5);
+    ASSERT_EQ(workspace::published_screen_shader().routes.size(), 1u);
+    EXPECT_EQ(workspace::published_screen_shader().routes[0].target, "slot5");
+    EXPECT_FALSE(w->shown().extra(key_of("screen-shader-signals")).contains("legacy"));
+    ASSERT_TRUE(
+        test::wait_until([] { return core::load_settings().post_shader.routes.size() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(core::load_settings().post_shader.routes, workspace::published_screen_shader().routes);
+    EXPECT_EQ(core::state_file_writes(), writes + 1);
+}
+
+TEST_F(ShaderPage, BackdropValuesAreClampedAndAnEditorSaveKeepsTheRest) {
+    core::PostShaderConfig backdrop = default_backdrop_shader();
+    backdrop.enabled = true;
+    backdrop.name = "Wash";
+    backdrop.run_when_idle = true;
+    backdrop.routes = {core::Route{true, 7, "2", 0.0f, 1.0f}};
+    core::set_shader_pass_config(backdrop);
+    set_backdrop_slot_value(*w, 1, 1.3f);
+    set_backdrop_slot_value(*w, 4, std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(core::shader_pass_config());
+    const std::vector<core::SlotValue> clamped{{1, 1.0f}};
+    EXPECT_EQ(core::shader_pass_config()->manual, clamped) << "live at once, NaN ignored";
+    ASSERT_TRUE(test::wait_until([&] {
+        const auto stored = core::load_settings().look.bundle.backdrop_shader;
+        return stored && stored->manual == clamped;
+    }));
+
+    save_edited_backdrop_shader(fs::path("/shaders/wash.wgsl"), "fn edited() {}");
+    const auto stored = core::load_settings().look.bundle.backdrop_shader;
+    ASSERT_TRUE(stored) << "stored at once";
+    EXPECT_EQ(stored->source, "fn edited() {}");
+    EXPECT_EQ(stored->path, std::optional<fs::path>("/shaders/wash.wgsl"));
+    EXPECT_EQ(stored->name, std::nullopt);
+    EXPECT_EQ(stored->routes, backdrop.routes);
+    EXPECT_EQ(stored->manual, clamped);
+    EXPECT_TRUE(stored->enabled);
+    EXPECT_TRUE(stored->all_windows);
+    EXPECT_TRUE(stored->run_when_idle);
+    EXPECT_EQ(core::shader_pass_config(), stored);
+}
+
+TEST_F(ShaderPage, AnEditorSaveOfTheScreenShaderLeavesThePool) {
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.enabled = true;
+        s.post_shader.name = "Glow";
+        s.post_shader.manual = {{0, 0.5f}};
+    });
+    save_edited_screen_shader(std::nullopt, "fn mine() {}");
+    const core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.source, "fn mine() {}");
+    EXPECT_EQ(stored.name, std::nullopt);
+    EXPECT_EQ(stored.path, std::nullopt);
+    EXPECT_TRUE(stored.enabled);
+    EXPECT_EQ(stored.manual, (std::vector<core::SlotValue>{{0, 0.5f}}));
+    EXPECT_TRUE(confirm_windows().empty());
+}
+
+}  // namespace
+}  // namespace zyv::settings_window
