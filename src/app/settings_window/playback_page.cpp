@@ -38,16 +38,15 @@ std::uint64_t bytes_for(double rate, std::uint32_t secs) {
 void queue_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     services::Player* player = w.context().player.data();
     if (!player) return;
-    panel_api::SectionBuilder b(search, "settings-playback-section-queue",
-                                "icons/list-music.svg");
-    panel_api::choice(b.add(Kind::Choice, "settings-playback-play-order",
-                            {"shuffle", "order", "random", "similar", "sound", "play order"}),
-                      {{"settings-playback-shuffle-random", 0},
-                       {"settings-playback-shuffle-similar", 1}},
-                      player->similar_shuffle_active() ? 1 : 0, [player](int v) {
-                          player->set_shuffle_mode(v == 1 ? core::ShuffleMode::similar
-                                                          : core::ShuffleMode::random);
-                      });
+    panel_api::SectionBuilder b(search, "settings-playback-section-queue", "icons/list-music.svg");
+    panel_api::choice(
+        b.add(Kind::Choice, "settings-playback-play-order",
+              {"shuffle", "order", "random", "similar", "sound", "play order"}),
+        {{"settings-playback-shuffle-random", 0}, {"settings-playback-shuffle-similar", 1}},
+        player->similar_shuffle_active() ? 1 : 0, [player](int v) {
+            player->set_shuffle_mode(v == 1 ? core::ShuffleMode::similar
+                                            : core::ShuffleMode::random);
+        });
     const core::Continuation mode = player->settings().session.continuation;
     panel_api::choice(b.add(Kind::Choice, "settings-playback-keep-playing",
                             {"continue", "continuation", "endless", "queue", "radio", "weighted",
@@ -66,6 +65,29 @@ void queue_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
     b.into(out.sections);
 }
 
+// The step commands' length and how much plays after each, in whole ms;
+// the player clamps and stores them.
+void stepping_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
+    services::Player* player = w.context().player.data();
+    if (!player) return;
+    panel_api::SectionBuilder b(search, "settings-playback-section-stepping",
+                                "icons/step-forward.svg");
+    auto ms = [](panel_api::SettingRow* row) {
+        if (row) row->unit = "ms";
+    };
+    auto* step = b.add(Kind::Slider, "settings-playback-step",
+                       {"step", "frame", "nudge", "comma", "dot", "fine", "seek"});
+    panel_api::slider(step, 1, 5000, player->step_ms(),
+                      [player](float v) { player->set_step_ms(v); });
+    ms(step);
+    auto* preview = b.add(Kind::Slider, "settings-playback-step-preview",
+                          {"step", "preview", "audition", "blip", "hear", "paused"});
+    panel_api::slider(preview, 10, 5000, player->step_preview_ms(),
+                      [player](float v) { player->set_step_preview_ms(v); });
+    ms(preview);
+    b.into(out.sections);
+}
+
 void streaming_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     services::Player* player = w.context().player.data();
     if (!player) return;
@@ -75,8 +97,7 @@ void streaming_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
         const std::uint32_t secs = player->live_buffer_secs();
         std::optional<double> rate;
         if (auto shared = player->engine_shared()) rate = shared->tape_byte_rate.load();
-        row->description =
-            live_buffer_description(secs, rate, playback::streams::total_memory());
+        row->description = live_buffer_description(secs, rate, playback::streams::total_memory());
         row->min = kBufferMin;
         row->max = kBufferMax;
         row->value = float(secs);
@@ -90,15 +111,14 @@ void streaming_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
 void startup_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     panel_api::SectionBuilder b(search, "settings-playback-section-startup", "icons/play.svg");
     auto& r = w.record();
-    panel_api::toggle(b.add(Kind::Toggle, "settings-playback-restore-last-session",
-                            {"resume", "reopen", "track", "queue"}),
-                      r.restore_last_track, [&r](bool on) {
-                          // Read at the next start only: no live value to set.
-                          r.restore_last_track = on;
-                          core::update_settings([on](core::Settings& s) {
-                              s.restore_last_track = on;
-                          });
-                      });
+    panel_api::toggle(
+        b.add(Kind::Toggle, "settings-playback-restore-last-session",
+              {"resume", "reopen", "track", "queue"}),
+        r.restore_last_track, [&r](bool on) {
+            // Read at the next start only: no live value to set.
+            r.restore_last_track = on;
+            core::update_settings([on](core::Settings& s) { s.restore_last_track = on; });
+        });
     b.into(out.sections);
 }
 
@@ -115,13 +135,13 @@ void ratings_section(const panel_kit::SettingsSearch& search, PageOut& out) {
                               s.look.bundle.appearance.rating_style = style;
                           });
                       });
-    panel_api::toggle(
-        b.add(Kind::Toggle, "settings-playback-unrated-dots", {"stars", "empty"}),
-        core::rating_dots(), [](bool on) {
-            core::set_rating_dots(on);
-            core::update_settings(
-                [on](core::Settings& s) { s.look.bundle.appearance.rating_dots = on; });
-        });
+    panel_api::toggle(b.add(Kind::Toggle, "settings-playback-unrated-dots", {"stars", "empty"}),
+                      core::rating_dots(), [](bool on) {
+                          core::set_rating_dots(on);
+                          core::update_settings([on](core::Settings& s) {
+                              s.look.bundle.appearance.rating_dots = on;
+                          });
+                      });
     b.into(out.sections);
 }
 
@@ -168,6 +188,7 @@ std::string live_buffer_description(std::uint32_t secs, std::optional<double> by
 
 void playback_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     queue_section(w, search, out);
+    stepping_section(w, search, out);
     streaming_section(w, search, out);
     startup_section(w, search, out);
     ratings_section(search, out);

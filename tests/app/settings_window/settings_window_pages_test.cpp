@@ -184,6 +184,49 @@ TEST_F(PlaybackPage, StartupAndRatingRowsSetTheLiveValuesAndStoreThem) {
     EXPECT_EQ(core::load_settings().look.bundle.appearance.rating_dots, !dots);
 }
 
+TEST_F(PlaybackPage, SteppingRowsShowThePlayersClampedValuesAndSetThem) {
+    // A player that starts from a stored length that is no number (the
+    // store keeps a preview below the range from reaching it at all).
+    core::update_settings([](core::Settings& s) {
+        s.step_ms = NAN;
+        s.step_preview_ms = 3;
+    });
+    services::PlayerEnv env;
+    env.library_db = dir / "library.db";
+    player = std::make_unique<services::Player>(std::move(env));
+    context.player = player.get();
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Playback));
+    const QString step = key_of(w, QStringLiteral("|settings-playback-step"));
+    const QString preview = key_of(w, QStringLiteral("|settings-playback-step-preview"));
+    ASSERT_FALSE(step.isEmpty());
+    ASSERT_FALSE(preview.isEmpty());
+    EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-step"))->row.value, 25.0f);
+    EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-step-preview"))->row.value,
+              player->step_preview_ms());
+    EXPECT_GE(player->step_preview_ms(), 10.0f);
+    EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-step"))->row.unit, "ms");
+
+    int notices = 0;
+    QObject::connect(player.get(), &services::Player::changed, [&] { ++notices; });
+    struct Case {
+        const QString* key;
+        double dragged;
+        float step, preview;
+    };
+    for (const Case& c : {Case{&preview, 1, 25, 10}, Case{&step, 40, 40, 10},
+                          Case{&step, 9000, 5000, 10}, Case{&step, 0, 1, 10},
+                          Case{&preview, 250, 1, 250}}) {
+        w.setValue(*c.key, c.dragged);
+        EXPECT_EQ(player->step_ms(), c.step) << c.dragged;
+        EXPECT_EQ(player->step_preview_ms(), c.preview) << c.dragged;
+    }
+    EXPECT_EQ(notices, 5);
+    // The value it already has changes nothing.
+    w.setValue(step, 1);
+    EXPECT_EQ(notices, 5);
+}
+
 TEST_F(PlaybackPage, TheSearchKeepsTheRowsItsWordsName) {
     SettingsWindow w(context, {});
     struct Case {
@@ -196,6 +239,8 @@ TEST_F(PlaybackPage, TheSearchKeepsTheRowsItsWordsName) {
           Case{"weighted",
                {"|settings-playback-keep-playing"},
                {"|settings-playback-play-order", "|settings-playback-unrated-dots"}},
+          Case{"nudge", {"|settings-playback-step"}, {"|settings-playback-step-preview"}},
+          Case{"audition", {"|settings-playback-step-preview"}, {"|settings-playback-step"}},
           Case{"beta", {"|settings-development-experimental-panels"}, {}},
           // A matching section title keeps all its rows.
           Case{"ratings",
