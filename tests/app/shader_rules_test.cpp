@@ -34,6 +34,12 @@ const Rule kRules[] = {
     {"an index past the end reads the last element", "array(1, 2, 3)[5 + zero] == 3"},
     {"an endless loop ends with the loop budget", "spin(zero) == 1"},
     {"continue runs the continuing block, which sees the body's names", "rounds(zero) == 66"},
+    {"a remainder takes the dividend's sign", "(7 + zero) % -3 == 1 && (7.5 + fzero) % -2.0 == 1.5"},
+    {"NaN converts to 0", "i32(sqrt(fzero - 1.0)) == 0 && u32(sqrt(fzero - 1.0)) == 0u"},
+    {"float to u32 saturates", "u32(fzero - 3.5) == 0u && u32(fzero + 5e9) == 4294967295u"},
+    {"a negative index reads the first element", "array(1, 2, 3)[zero - 1] == 1"},
+    {"round takes halves to even", "round(fzero + 2.5) == 2.0 && round(fzero - 0.5) == 0.0"},
+    {"clamp is min of max", "clamp(fzero + 5.0, 3.0, 1.0) == 1.0"},
 };
 
 std::string source_of(const Rule& rule) {

@@ -135,6 +135,8 @@ bool returns(const Stmt& s) {
         case StmtKind::Block: return returns(s.body);
         case StmtKind::If: return returns(s.body) && returns(s.other);
         case StmtKind::Loop: return !breaks_out(s.body) && !breaks_out(s.other);
+        // A for loop without a condition leaves only as a loop does.
+        case StmtKind::For: return !s.value && !breaks_out(s.body);
         case StmtKind::Switch:
             return std::all_of(s.cases.begin(), s.cases.end(),
                                [](const Case& c) { return returns(c.body); });

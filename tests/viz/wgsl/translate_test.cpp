@@ -149,7 +149,10 @@ const Accepted kAccepted[] = {
      "    var i = 0;\n"
      "    loop { if f32(i) > limit { return i; } i++; }\n"
      "}\n"
-     "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4(f32(first_over(uv.x * 9.0))); }"},
+     "fn forever(limit: f32) -> i32 { for (var i = 0; ; i++) { if f32(i) > limit { return i; } } }\n"
+     "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+     "    return vec4(f32(first_over(uv.x * 9.0) + forever(uv.y)));\n"
+     "}"},
     {"function constants stay abstract and size arrays",
      "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
      "    const n = 3;\n"
