@@ -848,17 +848,32 @@ Item {
     }
 
     // A service's status and its one button; a dimmed button still acts.
+    // A description, when the row has one, says what the button does.
     Component {
         id: accountRow
         RowLayout {
             spacing: 8
-            Text {
-                objectName: "account-status"
+            ColumnLayout {
                 Layout.fillWidth: true
-                text: entry.label
-                wrapMode: Text.Wrap
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.875
+                spacing: 2
+                Text {
+                    objectName: "account-status"
+                    Layout.fillWidth: true
+                    text: entry.label
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Text {
+                    objectName: "account-description"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: entry.description !== undefined && entry.description !== null
+                          ? entry.description : ""
+                    wrapMode: Text.Wrap
+                    color: Theme.textFaint
+                    font.pixelSize: entry.small
+                }
             }
             SmallButton {
                 label: entry.extra.button.label

@@ -70,10 +70,16 @@ void sync_all_sources(SettingsWindow& w) {
     follow_sync_progress(window);
 }
 
+// Until the server has listed its albums the total is 0: "album 0 of 0"
+// would read as an empty server.
+std::string syncing_text(std::pair<std::uint64_t, std::uint64_t> progress) {
+    if (progress.second == 0) return i18n::tr("settings-integrations-subsonic-syncing-start");
+    return i18n::tr("settings-integrations-subsonic-syncing",
+                    {{"done", double(progress.first)}, {"total", double(progress.second)}});
+}
+
 std::string sync_line(SettingsWindow& w, const SubsonicSourceEditor& e) {
-    if (auto progress = subsonic_sync_progress_for(e))
-        return i18n::tr("settings-integrations-subsonic-syncing",
-                        {{"done", double(progress->first)}, {"total", double(progress->second)}});
+    if (auto progress = subsonic_sync_progress_for(e)) return syncing_text(*progress);
     if (e.saved.last_sync != 0) {
         double tracks = 0;
         if (auto key = editor_source_key(e)) {
@@ -125,12 +131,14 @@ void inputs_row(SettingsWindow& w, PageOut& out, panel_api::SettingRow* row, std
     };
 }
 
-// A status text with its one button; a dimmed button still acts.
+// A status text with its one button; a dimmed button still acts. The row
+// keeps its catalogue description when `described` (it says what the button
+// does).
 void status_row(PageOut& out, panel_api::SettingRow* row, std::string text, const char* button_id,
-                const char* icon, bool dimmed, std::function<void()> press) {
+                const char* icon, bool dimmed, bool described, std::function<void()> press) {
     if (!row) return;
     row->label = std::move(text);
-    row->description.reset();
+    if (!described) row->description.reset();
     QVariantMap button = element_button("account", button_id, icon);
     button.insert(QStringLiteral("dimmed"), dimmed);
     button.insert(QStringLiteral("active"), true);
@@ -446,14 +454,14 @@ void subsonic_dialog(SettingsWindow& w, PageOut& out) {
         status_row(
             out, row,
             e.status.value_or(i18n::tr("settings-integrations-scrobble-status-not-connected")),
-            "settings-integrations-subsonic-connect", "icons/link.svg", !filled,
+            "settings-integrations-subsonic-connect", "icons/link.svg", !filled, false,
             [&w, id] { test_subsonic_source(w, id); });
     }
     if (!e.is_new)
         if (auto* row = b.add(Kind::Custom, "settings-integrations-subsonic-sync-now", {})) {
             row->id = "subsonic-sync";
             status_row(out, row, sync_line(w, e), "settings-integrations-subsonic-sync-now",
-                       "icons/refresh-cw.svg", st.syncing || !filled,
+                       "icons/refresh-cw.svg", st.syncing || !filled, true,
                        [&w, id] { sync_subsonic_source_now(w, id); });
         }
     b.into(out.sections);
@@ -480,9 +488,7 @@ std::size_t subsonic_source_rows(SettingsWindow& w, panel_api::SectionBuilder& b
         if (!e.saved.enabled)
             line = i18n::tr("settings-library-source-off");
         else if (auto progress = subsonic_sync_progress_for(e))
-            line =
-                i18n::tr("settings-integrations-subsonic-syncing",
-                         {{"done", double(progress->first)}, {"total", double(progress->second)}});
+            line = syncing_text(*progress);
         else if (e.saved.last_sync != 0)
             line = i18n::tr("settings-library-source-synced",
                             {{"date", i18n::format_local_date(e.saved.last_sync)}});

@@ -335,17 +335,31 @@ TEST_F(SubsonicEditors, SyncNowRunsOnceAndUseThisServerHidesTheFields) {
     const auto home = server(fake.url(""), "Home");
     core::update_settings([&](core::Settings& s) { s.accounts.subsonic_servers = {home}; });
     const std::string key = *services::sources::account_source_key(home);
-    // Two albums, each answered after half a second: the progress timer
-    // fires while the sync runs.
-    fake.cue({{"library", a_library()}, {"delay", {{"getAlbum", 0.5}}}});
+    // The album list held back, then two albums, each answered after half a
+    // second: the progress timer fires while the sync runs.
+    fake.cue({{"library", a_library()},
+              {"delay", {{"getArtists", 2.0}, {"getAlbum", 0.5}}}});
     SettingsWindow& w = open();
     const std::uint64_t id = w.record().subsonic.editors.at(0).id;
     open_subsonic_dialog(w, id);
     EXPECT_EQ(dialog_label("subsonic-sync"), "Never synced");
+    // The row says what the button does.
+    const auto* sync_row = w.dialog_shown().find(dialog_key("subsonic-sync"));
+    ASSERT_TRUE(sync_row);
+    EXPECT_EQ(sync_row->row.description.value_or(""),
+              i18n::tr("settings-integrations-subsonic-sync-now.description"));
     w.press(dialog_key("subsonic-sync"), QStringLiteral("account"));
     EXPECT_TRUE(w.record().subsonic.syncing);
     EXPECT_TRUE(dialog_extra("subsonic-sync").value("button").toMap().value("dimmed").toBool());
     w.press(dialog_key("subsonic-sync"), QStringLiteral("account"));
+    // Before the server has listed its albums there is no total to count
+    // against: neither the dialog nor the row reads "album 0 of 0".
+    const std::string starting = "Syncing: asking the server for its albums...";
+    ASSERT_TRUE(wait_until([&] {
+        w.rebuild();
+        return dialog_label("subsonic-sync") == starting;
+    }));
+    EXPECT_EQ(w.shown().extra(row_key(id)).value("state").toString().toStdString(), starting);
     // The progress shows on the row and in the dialog while it runs.
     bool progressed = false;
     ASSERT_TRUE(wait_until(

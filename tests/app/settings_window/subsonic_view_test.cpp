@@ -21,6 +21,7 @@
 #include "app/settings_window/subsonic_editor.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_kit/kit_test_support.h"
 
 namespace zyv::settings_window {
@@ -120,6 +121,17 @@ TEST_F(SubsonicView, ARowOpensItsDialogWhoseInputsWriteTheServer) {
     EXPECT_TRUE(password->property("text").toString().isEmpty());
     for (const char* name : {"input:subsonic-name", "input:subsonic-user"})
         EXPECT_NE(find_named(dialog, name)->property("text").toString(), kSecret);
+    // Sync Now's line says what the button does; Connect's has no such line.
+    QQuickItem* sync = find_named(dialog, "d|subsonic-sync");
+    ASSERT_TRUE(sync);
+    QQuickItem* about = find_named(sync, "account-description");
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->property("text").toString().toStdString(),
+              i18n::tr("settings-integrations-subsonic-sync-now.description"));
+    QQuickItem* status = find_named(dialog, "d|subsonic-status");
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(find_named(status, "account-description")->isVisible());
 
     // What the input reports reaches the saved entry.
     ASSERT_TRUE(QMetaObject::invokeMethod(url, "edited", Q_ARG(QString, "https://moved.example ")));
