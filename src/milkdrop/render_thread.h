@@ -1,0 +1,25 @@
+#pragma once
+// The body of a render thread: sets up its context, render target and engine,
+// then handles commands, feeds audio, renders and reads back one frame a tick
+// until its command channel closes. Also the process-wide count of live
+// render threads and the exit guard that parks them at normal exit.
+
+#include <memory>
+
+#include "base/channel.h"
+#include "milkdrop/renderer.h"
+
+namespace zyv::milkdrop {
+
+/// Runs on the render thread; `end` is dropped when the body returns, which
+/// is what wait_renderer_stopped observes.
+void run_render_thread(base::Receiver<RenderCommand> commands, RendererConfig config,
+                       std::shared_ptr<RendererShared> shared, base::Sender<int> end);
+
+/// Render threads alive (started and neither ended nor parked for exit).
+int live_render_threads();
+
+/// Clamps one render dimension to 128..4096.
+std::uint32_t clamp_render_size(std::uint32_t v);
+
+}  // namespace zyv::milkdrop
