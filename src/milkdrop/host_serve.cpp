@@ -32,7 +32,7 @@ bool send_all(int fd, const std::vector<std::uint8_t>& bytes, int pass_fd = -1) 
         msghdr msg{};
         msg.msg_iov = &iov;
         msg.msg_iovlen = 1;
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
         if (pass_fd >= 0 && at == 0) {
             msg.msg_control = control;
             msg.msg_controllen = sizeof(control);

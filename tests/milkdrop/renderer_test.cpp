@@ -52,10 +52,6 @@ public:
         std::unique_lock lock(mutex_);
         changed_.wait_for(lock, std::chrono::milliseconds(100), [&] { return reads_ >= from + n; });
     }
-    void wait_reads_exactly(std::uint64_t from, std::uint64_t n) const {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return reads_ >= from + n; });
-    }
 
 private:
     std::atomic<std::uint64_t> written_;
@@ -64,6 +60,22 @@ private:
     mutable std::vector<std::uint64_t> sinces_;
     mutable std::uint64_t reads_ = 0;
 };
+
+// Waits tick by tick (never on a clock) until `done`. Once the renderer has
+// failed it stops ticking, so the wait gives up: false, and a test failure
+// with the renderer's message.
+template <typename Done>
+[[nodiscard]] bool wait_until(const MilkdropRenderer& r, const CountingFeed& feed, Done done) {
+    for (;;) {
+        if (done()) return true;
+        RendererStatus status = renderer_status(r);
+        if (auto* failed = std::get_if<StatusFailed>(&status)) {
+            ADD_FAILURE() << "the renderer failed: " << failed->message;
+            return false;
+        }
+        feed.wait_reads(feed.reads(), 1);
+    }
+}
 
 enum class Where { InProcess, Host };
 
@@ -91,28 +103,37 @@ protected:
         return GetParam() == Where::Host ? start_renderer(std::move(c)) : start_renderer_in_process(std::move(c));
     }
 
-    // Waits tick by tick (never on a clock) for a frame newer than `after`.
-    RenderedFrame wait_frame(const MilkdropRenderer& r, std::uint64_t after = 0,
-                             std::function<bool(const RenderedFrame&)> ok = {}) {
-        for (;;) {
-            if (auto f = latest_frame(r, after); f && (!ok || ok(*f))) return *f;
-            if (std::holds_alternative<StatusFailed>(renderer_status(r))) {
-                ADD_FAILURE() << std::get<StatusFailed>(renderer_status(r)).message;
-                return {};
-            }
-            feed_->wait_reads(feed_->reads(), 1);
-        }
+    template <typename Done>
+    [[nodiscard]] bool wait_until(const MilkdropRenderer& r, Done done) {
+        return milkdrop::wait_until(r, *feed_, std::move(done));
     }
 
-    // Every event up to and including the Loaded event of `path`.
+    // A frame newer than `after` (that `ok` accepts); no pixels when the
+    // renderer failed first.
+    RenderedFrame wait_frame(const MilkdropRenderer& r, std::uint64_t after = 0,
+                             std::function<bool(const RenderedFrame&)> ok = {}) {
+        RenderedFrame found;
+        (void)wait_until(r, [&] {
+            auto f = latest_frame(r, after);
+            if (!f || (ok && !ok(*f))) return false;
+            found = *f;
+            return true;
+        });
+        return found;
+    }
+
+    // Every event up to and including the Loaded event of `path` (what came
+    // before the renderer failed, if it did).
     std::vector<PresetEvent> wait_loaded(const MilkdropRenderer& r, const fs::path& path) {
         std::vector<PresetEvent> all;
-        for (;;) {
+        (void)wait_until(r, [&] {
             for (auto& e : take_preset_events(r)) all.push_back(std::move(e));
-            for (const auto& e : all)
-                if (auto* l = std::get_if<PresetLoaded>(&e); l && l->path == path) return all;
-            feed_->wait_reads(feed_->reads(), 1);
-        }
+            return std::any_of(all.begin(), all.end(), [&](const PresetEvent& e) {
+                auto* l = std::get_if<PresetLoaded>(&e);
+                return l && l->path == path;
+            });
+        });
+        return all;
     }
 
     Scratch scratch_;
@@ -178,22 +199,26 @@ TEST_P(Renderer, RowsRunTopDownAndSeqAdvances) {
 TEST_P(Renderer, AHeldFrameNeverChangesUnderItsReader) {
     MilkdropRenderer r = start(square_);
     RenderedFrame held = wait_frame(r);
+    ASSERT_TRUE(held.pixels);
     PixelBuffer copy = *held.pixels;
     RenderedFrame later = wait_frame(r, held.seq + 6);
+    ASSERT_TRUE(later.pixels);
     EXPECT_NE(later.pixels.get(), held.pixels.get());
     EXPECT_TRUE(copy == *held.pixels) << "the buffer a reader holds is not reused";
 }
 
 TEST_P(Renderer, PausedConsumesAudioButRendersNothing) {
     MilkdropRenderer r = start(border_);
-    wait_frame(r);
+    ASSERT_TRUE(wait_frame(r).pixels);
     send_render_command(r, cmd::Pause{});
     send_render_command(r, cmd::LoadPreset{square_, false});  // a marker: Pause is handled before it
     wait_loaded(r, square_);
-    std::uint64_t seq = latest_frame(r, 0)->seq;
+    auto before = latest_frame(r, 0);
+    ASSERT_TRUE(before);
+    std::uint64_t seq = before->seq;
     std::uint64_t reads = feed_->reads();
     feed_->write(2000);
-    feed_->wait_reads_exactly(reads, 8);
+    ASSERT_TRUE(wait_until(r, [&] { return feed_->reads() >= reads + 8; }));
     EXPECT_EQ(latest_frame(r, 0)->seq, seq) << "no frame while paused";
     auto sinces = feed_->sinces();
     EXPECT_EQ(sinces.back(), 6096u) << "the audio was still read";
@@ -203,7 +228,7 @@ TEST_P(Renderer, PausedConsumesAudioButRendersNothing) {
 
 TEST_P(Renderer, AudioFromBeforeTheStartIsNeverRead) {
     MilkdropRenderer r = start(border_);
-    wait_frame(r);
+    ASSERT_TRUE(wait_frame(r).pixels);
     auto sinces = feed_->sinces();
     ASSERT_FALSE(sinces.empty());
     EXPECT_EQ(sinces.front(), 4096u);
@@ -220,6 +245,7 @@ TEST_P(Renderer, ResizeClampsAndTheNextFramesHaveTheNewSize) {
         send_render_command(r, cmd::Resize{c.w, c.h});
         RenderedFrame f = wait_frame(
             r, seq, [&](const RenderedFrame& f) { return f.width == c.want_w && f.height == c.want_h; });
+        ASSERT_TRUE(f.pixels);
         EXPECT_EQ(f.height, c.want_h);
         EXPECT_EQ(f.pixels->size(), std::size_t(c.want_w) * c.want_h * 4);
         EXPECT_TRUE(is_red(pixel(f, 0, 0)));
@@ -244,7 +270,7 @@ TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
     // The failure follows its Loaded event (in the same batch with this engine).
     std::optional<PresetFailed> failed;
     bool loaded_first = false;
-    for (;;) {
+    ASSERT_TRUE(wait_until(r, [&] {
         for (const auto& e : events) {
             if (auto* l = std::get_if<PresetLoaded>(&e); l && l->path == missing) loaded_first = true;
             if (auto* f = std::get_if<PresetFailed>(&e)) {
@@ -252,10 +278,9 @@ TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
                 failed = *f;
             }
         }
-        if (failed) break;
-        feed_->wait_reads(feed_->reads(), 1);
         events = take_preset_events(r);
-    }
+        return failed.has_value();
+    }));
     EXPECT_EQ(failed->path, missing.string());
     EXPECT_EQ(failed->message, "libprojectM could not load this preset");
     // The status names the file too; it may trail the events by a message.
@@ -263,14 +288,37 @@ TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
         auto s = renderer_status(r);
         return std::holds_alternative<StatusRunning>(s) && std::get<StatusRunning>(s).preset == missing;
     };
-    while (!names_missing()) feed_->wait_reads(feed_->reads(), 1);
+    EXPECT_TRUE(wait_until(r, names_missing));
     std::string want = "milkdrop preset " + missing.string() + " failed: libprojectM could not load this preset";
     auto warned = [&] {
         std::lock_guard g(lock);
         return std::find(warnings.begin(), warnings.end(), want) != warnings.end();
     };
-    while (!warned()) feed_->wait_reads(feed_->reads(), 1);
+    EXPECT_TRUE(wait_until(r, warned));
     base::set_log_sink({});
+}
+
+TEST_P(Renderer, EngineSettingsKeepThePresetAndTheFramesComing) {
+    // The engine takes these only when it is built, so each one replaces it
+    // on the preset in hand; every old engine is torn down on the way.
+    MilkdropRenderer r = start(border_);
+    RenderedFrame f = wait_frame(r);
+    ASSERT_TRUE(f.pixels);
+    const RenderCommand changes[] = {cmd::SetFps{60},           cmd::SetBeatSensitivity{2.5f}, cmd::SetHardCuts{false},
+                                     cmd::SetBeatSensitivity{0}, cmd::SetHardCuts{true},     cmd::SetFps{120}};
+    for (const auto& change : changes) {
+        send_render_command(r, change);
+        // A resize after it marks the frames made once it was handled.
+        std::uint32_t width = f.width == 256 ? 320 : 256;
+        send_render_command(r, cmd::Resize{width, 144});
+        f = wait_frame(r, f.seq, [&](const RenderedFrame& g) { return g.width == width; });
+        ASSERT_TRUE(f.pixels) << change.index();
+        EXPECT_TRUE(is_red(pixel(f, 0, 0))) << change.index();
+        EXPECT_FALSE(is_red(pixel(f, f.width / 2, 72))) << change.index();
+        auto status = renderer_status(r);
+        ASSERT_TRUE(std::holds_alternative<StatusRunning>(status));
+        EXPECT_EQ(std::get<StatusRunning>(status).preset, border_);
+    }
 }
 
 TEST_P(Renderer, EventListHoldsAtMost64) {
@@ -279,7 +327,7 @@ TEST_P(Renderer, EventListHoldsAtMost64) {
     for (int i = 0; i < 70; ++i) send_render_command(r, cmd::LoadPreset{i % 2 ? border_ : square_, false});
     // Commands are handled in order: a frame of the new size means all 70 were.
     send_render_command(r, cmd::Resize{300, 200});
-    wait_frame(r, 0, [](const RenderedFrame& f) { return f.width == 300; });
+    ASSERT_TRUE(wait_frame(r, 0, [](const RenderedFrame& f) { return f.width == 300; }).pixels);
     auto events = take_preset_events(r);
     EXPECT_EQ(events.size(), RendererShared::kMaxEvents);
     send_render_command(r, cmd::LoadPreset{border_, false});
@@ -293,7 +341,7 @@ TEST_P(Renderer, StopHandlesWhatIsQueuedThenEnds) {
     });
     {
         MilkdropRenderer r = start(border_);
-        wait_frame(r);
+        ASSERT_TRUE(wait_frame(r).pixels);
         EXPECT_FALSE(wait_renderer_stopped(r)) << "still rendering after 400 ms";
         send_render_command(r, cmd::LoadPreset{square_, false});
         stop_renderer(r);
@@ -314,15 +362,16 @@ TEST_P(Renderer, EmptyLibraryStartsWhenPresetsArrive) {
     c.feed = feed_;
     c.fps = 0;  // treated as one frame a second
     MilkdropRenderer r = launch(std::move(c));
-    while (std::holds_alternative<StatusStarting>(renderer_status(r))) feed_->wait_reads(feed_->reads(), 1);
+    ASSERT_TRUE(wait_until(r, [&] { return !std::holds_alternative<StatusStarting>(renderer_status(r)); }));
+    ASSERT_TRUE(std::holds_alternative<StatusRunning>(renderer_status(r)));
     EXPECT_EQ(std::get<StatusRunning>(renderer_status(r)).preset, std::nullopt);
     send_render_command(r, cmd::SetFps{120});
     send_render_command(r, cmd::SetLibrary{RotateAll{}, library_});
     std::vector<PresetEvent> events;
-    while (events.empty()) {
+    ASSERT_TRUE(wait_until(r, [&] {
         events = take_preset_events(r);
-        if (events.empty()) feed_->wait_reads(feed_->reads(), 1);
-    }
+        return !events.empty();
+    }));
     auto* loaded = std::get_if<PresetLoaded>(&events.front());
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->path == border_ || loaded->path == square_);
@@ -340,7 +389,7 @@ TEST(RendererHost, AKilledHostIsAFailedRenderer) {
     c.feed = feed;
     c.fps = 120;
     MilkdropRenderer r = start_renderer(std::move(c));
-    while (!latest_frame(r, 0)) feed->wait_reads(feed->reads(), 1);
+    ASSERT_TRUE(wait_until(r, *feed, [&] { return latest_frame(r, 0).has_value(); }));
     // The host is the child of this process running the host program.
     std::string pids;
     for (const auto& e : fs::directory_iterator("/proc")) {
@@ -373,8 +422,7 @@ TEST(RendererHost, AtQuitAllHangUpTogether) {
         c.feed = feed;
         all.push_back(start_renderer(std::move(c)));
     }
-    for (const auto& r : all)
-        while (!latest_frame(r, 0)) feed->wait_reads(feed->reads(), 1);
+    for (const auto& r : all) ASSERT_TRUE(wait_until(r, *feed, [&] { return latest_frame(r, 0).has_value(); }));
     send_render_command(all[1], cmd::LoadPreset{preset, false});
     EXPECT_TRUE(stop_renderers_together(all));
     for (const auto& r : all) {

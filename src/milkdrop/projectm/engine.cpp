@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "milkdrop/text.h"
@@ -15,9 +16,46 @@
 #define ZYV_PROJECTM_VERSION "unknown"
 #endif
 
+// The library's preset base, whose header it does not install: only its
+// virtual destructor is used here (the first entry of its vtable), so that its
+// presets can be deleted while the factory they return their outputs to still
+// exists.
+class Pipeline;
+class BeatDetect;
+class PipelineContext;
+class Preset {
+public:
+    virtual ~Preset();
+    virtual Pipeline& pipeline() = 0;
+    virtual void Render(const BeatDetect& music, const PipelineContext& context) = 0;
+};
+
 namespace zyv::milkdrop::projectm {
 
 namespace {
+
+// Names a private member of the library's class: access is not checked in an
+// explicit instantiation, and the friend function hands the pointer out.
+template <typename Tag, typename Tag::type Member>
+struct Expose {
+    friend typename Tag::type member(Tag) { return Member; }
+};
+struct ActivePreset {
+    using type = std::unique_ptr<::Preset> projectM::*;
+    friend type member(ActivePreset);
+};
+struct BlendingPreset {
+    using type = std::unique_ptr<::Preset> projectM::*;
+    friend type member(BlendingPreset);
+};
+template struct Expose<ActivePreset, &projectM::m_activePreset>;
+template struct Expose<BlendingPreset, &projectM::m_activePreset2>;
+
+// The library keeps its background worker, its parser and its expression
+// tables in process-wide variables, so two instances alive at once share
+// them; an engine holds this for its whole life and a second one waits.
+std::mutex g_one_engine;
+
 constexpr const char* kNoReason = "libprojectM did not say why";
 // The library prints its reason and keeps only a flag; this is what the
 // owner sees instead.
@@ -26,6 +64,15 @@ constexpr const char* kLoadFailed = "libprojectM could not load this preset";
 
 struct Engine::Instance final : projectM {
     Instance(const Settings& s) : projectM(s, FLAG_DISABLE_PLAYLIST_LOAD) {}
+    // The library's destructor frees its preset factory before its two preset
+    // members, whose destructors then write into the freed factory (heap
+    // corruption). Deleting them first, here, while everything they point to
+    // is alive, leaves the library nothing to release late. Its worker thread
+    // is idle: renderFrame waits for it before returning.
+    ~Instance() override {
+        (this->*member(BlendingPreset{})).reset();
+        (this->*member(ActivePreset{})).reset();
+    }
 
     void presetSwitchedEvent(bool hard_cut, std::size_t) const override {
         // Our own selectPreset reports too; only the library's own switches
@@ -56,9 +103,13 @@ projectM::Settings to_settings(const EngineSettings& e, const std::string& textu
     s.fps = int(std::max<std::uint32_t>(1, e.fps));
     // This version looks for textures beside its preset folder and in its
     // data folder; the first texture folder of the library stands in as the
-    // preset folder (no presets are loaded from it: playlists are off).
-    s.presetURL = texture_folder;
+    // preset folder (no presets are loaded from it: playlists are off). An
+    // empty one makes its whole texture scan fail, so without a texture
+    // folder it is the data folder's presets, which it scans anyway.
     s.datadir = ZYV_PROJECTM_DATADIR;
+    s.presetURL = !texture_folder.empty() ? texture_folder
+                  : !s.datadir.empty()    ? s.datadir + "/presets"
+                                          : std::string(".");
     s.presetDuration = std::max(1, int(std::lround(e.preset_duration)));
     s.smoothPresetDuration = std::min(5, s.presetDuration);
     s.beatSensitivity = e.beat_sensitivity;
@@ -73,6 +124,7 @@ projectM::Settings to_settings(const EngineSettings& e, const std::string& textu
 std::unique_ptr<Engine> Engine::create(const EngineSettings& settings) {
     std::unique_ptr<Engine> e(new Engine);
     e->settings_ = settings;
+    e->one_engine_ = std::unique_lock(g_one_engine);
     try {
         e->instance_ = std::make_unique<Instance>(to_settings(settings, {}));
     } catch (...) {
@@ -81,7 +133,7 @@ std::unique_ptr<Engine> Engine::create(const EngineSettings& settings) {
     return e;
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() { instance_.reset(); }
 
 std::string Engine::version() { return ZYV_PROJECTM_VERSION; }
 

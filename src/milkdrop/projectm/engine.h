@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ private:
     std::optional<std::filesystem::path> current_;
     std::string texture_folder_;
     std::unique_ptr<Instance> instance_;
+    // Held from creation to destruction: one engine per process (the
+    // library's worker and parser state is process-wide).
+    std::unique_lock<std::mutex> one_engine_;
 };
 
 }  // namespace zyv::milkdrop::projectm
