@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -263,10 +264,20 @@ int serve_host(int fd) {
         relay.feed_bytes(again);
     }
     std::thread io([&] { relay.run(done); });
-    run_render_thread(std::move(rx), std::move(rc), shared, std::move(end_tx));
-    done.store(true);
-    shared->notify();
-    io.join();
+    auto send_the_rest = [&] {
+        done.store(true);
+        shared->notify();
+        io.join();
+    };
+    run_render_thread(std::move(rx), std::move(rc), shared, std::move(end_tx), [&] {
+        // The owner hung up and everything it sent was handled: once the last
+        // events and status are out, the process ends here. Tearing down the
+        // engine and its context first would only hold up the owner's stop.
+        send_the_rest();
+        std::fflush(nullptr);
+        ::_exit(0);
+    });
+    send_the_rest();
     ::close(wake);
     return 0;
 }

@@ -56,7 +56,9 @@ public:
 
     /// The failure message, or empty when the loop may run.
     std::string set_up();
-    void run(base::Receiver<RenderCommand>& commands);
+    /// True when the owner hung up (every command handled), false when the
+    /// loop stopped on a failure.
+    bool run(base::Receiver<RenderCommand>& commands);
 
 private:
     void handle(RenderCommand& c);
@@ -149,7 +151,7 @@ void RenderLoop::publish_status() {
     shared_->set_status(StatusRunning{engine_version_, renderer_, gl_version_, nav_ ? nav_->current_preset() : std::nullopt});
 }
 
-void RenderLoop::run(base::Receiver<RenderCommand>& commands) {
+bool RenderLoop::run(base::Receiver<RenderCommand>& commands) {
     deadline_ = std::chrono::steady_clock::now();
     if (g_exiting.load()) park_for_exit();
     for (;;) {
@@ -158,8 +160,8 @@ void RenderLoop::run(base::Receiver<RenderCommand>& commands) {
             handle(*command);
             continue;
         }
-        if (status == base::RecvStatus::Closed) return;
-        if (!tick()) return;
+        if (status == base::RecvStatus::Closed) return true;
+        if (!tick()) return false;
         if (g_exiting.load()) park_for_exit();
     }
 }
@@ -283,6 +285,12 @@ int live_render_threads() { return g_live.load(); }
 
 void run_render_thread(base::Receiver<RenderCommand> commands, RendererConfig config,
                        std::shared_ptr<RendererShared> shared, base::Sender<int> end) {
+    run_render_thread(std::move(commands), std::move(config), std::move(shared), std::move(end), {});
+}
+
+void run_render_thread(base::Receiver<RenderCommand> commands, RendererConfig config,
+                       std::shared_ptr<RendererShared> shared, base::Sender<int> end,
+                       const std::function<void()>& drained) {
     static std::once_flag guard_once;
     std::call_once(guard_once, [] { set_first_map_hook(&install_exit_guard); });
     g_live.fetch_add(1);
@@ -292,8 +300,8 @@ void run_render_thread(base::Receiver<RenderCommand> commands, RendererConfig co
         if (!failure.empty()) {
             base::log_warn(kLog, "milkdrop engine did not start: {}", failure);
             shared->set_status(StatusFailed{failure});
-        } else {
-            loop.run(commands);
+        } else if (loop.run(commands) && drained) {
+            drained();
         }
     }
     g_live.fetch_sub(1);

@@ -4,9 +4,11 @@
 // until its command channel closes. Also the process-wide count of live
 // render threads and the exit guard that parks them at normal exit.
 
+#include <functional>
 #include <memory>
 
 #include "base/channel.h"
+
 #include "milkdrop/renderer.h"
 
 namespace zyv::milkdrop {
@@ -15,6 +17,12 @@ namespace zyv::milkdrop {
 /// is what wait_renderer_stopped observes.
 void run_render_thread(base::Receiver<RenderCommand> commands, RendererConfig config,
                        std::shared_ptr<RendererShared> shared, base::Sender<int> end);
+/// The same, calling `drained` once the owner hung up and every queued
+/// command was handled, before the engine is torn down (a host ends its
+/// process there rather than wait on the teardown).
+void run_render_thread(base::Receiver<RenderCommand> commands, RendererConfig config,
+                       std::shared_ptr<RendererShared> shared, base::Sender<int> end,
+                       const std::function<void()>& drained);
 
 /// Render threads alive (started and neither ended nor parked for exit).
 int live_render_threads();

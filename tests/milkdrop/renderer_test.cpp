@@ -77,6 +77,15 @@ template <typename Done>
     }
 }
 
+// A log sink for one test: taken away however the test ends, so a later
+// test never logs into one whose captures are gone.
+struct ScopedLogSink {
+    explicit ScopedLogSink(base::LogSink sink) { base::set_log_sink(std::move(sink)); }
+    ~ScopedLogSink() { base::set_log_sink({}); }
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+};
+
 enum class Where { InProcess, Host };
 
 class Renderer : public ::testing::TestWithParam<Where> {
@@ -257,7 +266,7 @@ TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
     // The warning reaches this process's log also from a host.
     std::mutex lock;
     std::vector<std::string> warnings;
-    base::set_log_sink([&](const base::LogRecord& rec) {
+    ScopedLogSink sink([&](const base::LogRecord& rec) {
         std::lock_guard g(lock);
         if (rec.level == base::LogLevel::Warn && rec.target == "zyv_milkdrop::worker")
             warnings.emplace_back(rec.text);
@@ -295,7 +304,6 @@ TEST_P(Renderer, LoadsReportEventsAndAFailedFileFailsAfterItsLoad) {
         return std::find(warnings.begin(), warnings.end(), want) != warnings.end();
     };
     EXPECT_TRUE(wait_until(r, warned));
-    base::set_log_sink({});
 }
 
 TEST_P(Renderer, EngineSettingsKeepThePresetAndTheFramesComing) {
@@ -336,10 +344,10 @@ TEST_P(Renderer, EventListHoldsAtMost64) {
 }
 
 TEST_P(Renderer, StopHandlesWhatIsQueuedThenEnds) {
-    base::set_log_sink([](const base::LogRecord& rec) {
-        EXPECT_EQ(std::string(rec.text).find("did not stand down"), std::string::npos);
-    });
     {
+        ScopedLogSink sink([](const base::LogRecord& rec) {
+            EXPECT_EQ(std::string(rec.text).find("did not stand down"), std::string::npos);
+        });
         MilkdropRenderer r = start(border_);
         ASSERT_TRUE(wait_frame(r).pixels);
         EXPECT_FALSE(wait_renderer_stopped(r)) << "still rendering after 400 ms";
@@ -351,9 +359,9 @@ TEST_P(Renderer, StopHandlesWhatIsQueuedThenEnds) {
         auto events = take_preset_events(r);
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.back(), PresetEvent(PresetLoaded{square_}));
+        ASSERT_TRUE(std::holds_alternative<StatusRunning>(renderer_status(r)));
         EXPECT_EQ(std::get<StatusRunning>(renderer_status(r)).preset, square_) << "the status keeps its value";
     }
-    base::set_log_sink({});
     EXPECT_EQ(live_render_threads(), 0);
 }
 
