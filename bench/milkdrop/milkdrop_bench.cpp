@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -43,7 +44,8 @@ per_frame_1=wave_r = 0.5 + 0.5*sin(time*1.3);
 per_frame_2=rot = 0.02*sin(time);
 )";
 
-double ms_per_frame(bool host, const std::filesystem::path& preset) {
+// Milliseconds a frame; nothing when the renderer failed before its first frame.
+std::optional<double> ms_per_frame(bool host, const std::filesystem::path& preset) {
     auto feed = std::make_shared<MemoryFeed>();
     RendererConfig c;
     c.initial_preset = preset;
@@ -54,7 +56,14 @@ double ms_per_frame(bool host, const std::filesystem::path& preset) {
     MilkdropRenderer r = host ? start_renderer(std::move(c)) : start_renderer_in_process(std::move(c));
     std::vector<float> block(1920, 0.0f);
     std::optional<RenderedFrame> first;
-    while (!(first = latest_frame(r, 0))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!(first = latest_frame(r, 0))) {
+        RendererStatus status = renderer_status(r);
+        if (auto* failed = std::get_if<StatusFailed>(&status)) {
+            std::fprintf(stderr, "milkdrop renderer failed: %s\n", failed->message.c_str());
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     auto t0 = Clock::now();
     std::uint64_t seq0 = first->seq, seq = seq0;
     while (Clock::now() - t0 < std::chrono::seconds(3)) {
@@ -79,15 +88,20 @@ int main(int argc, char**) {
     std::ofstream(preset) << kPreset;
     std::vector<double> hosted, direct;
     for (int round = 0; round < 3; ++round) {
-        if (argc < 2) hosted.push_back(ms_per_frame(true, preset));
-        direct.push_back(ms_per_frame(false, preset));
+        auto d = ms_per_frame(false, preset);
+        auto h = argc < 2 ? ms_per_frame(true, preset) : d;
+        if (!d || !h) {
+            std::filesystem::remove_all(dir);
+            return 1;
+        }
+        hosted.push_back(*h);
+        direct.push_back(*d);
     }
     std::filesystem::remove_all(dir);
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    if (hosted.empty()) hosted = direct;
     double h = median(hosted), d = median(direct);
     std::printf("milkdrop/render-640x360: %.2f ms ratio %.3f vs projectm-direct\n", h, h / d);
     return 0;

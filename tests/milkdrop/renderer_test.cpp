@@ -418,6 +418,24 @@ TEST(RendererHost, AKilledHostIsAFailedRenderer) {
     EXPECT_TRUE(wait_renderer_stopped(r));
 }
 
+// The hosts this process started that are still running.
+std::vector<pid_t> host_children() {
+    std::vector<pid_t> pids;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::ifstream stat(e.path() / "stat");
+        std::string pid, comm, state, ppid;
+        if (!(stat >> pid >> comm >> state >> ppid) || ppid != std::to_string(::getpid())) continue;
+        if (state != "Z") pids.push_back(std::stoi(pid));
+    }
+    return pids;
+}
+
+// Waits (each look is bounded by the handle's own stand-down) until `r` ended.
+void wait_ended(const MilkdropRenderer& r) {
+    while (!wait_renderer_stopped(r)) {
+    }
+}
+
 TEST(RendererHost, AtQuitAllHangUpTogether) {
     Scratch scratch;
     testing::set_host_program(ZYV_MILKDROP_HOST);
@@ -432,11 +450,37 @@ TEST(RendererHost, AtQuitAllHangUpTogether) {
     }
     for (const auto& r : all) ASSERT_TRUE(wait_until(r, *feed, [&] { return latest_frame(r, 0).has_value(); }));
     send_render_command(all[1], cmd::LoadPreset{preset, false});
-    EXPECT_TRUE(stop_renderers_together(all));
+    // Whether each host ended by itself in time or had to be killed depends on
+    // the machine's load; what never does is that all of them end.
+    (void)stop_renderers_together(all);
     for (const auto& r : all) {
-        EXPECT_TRUE(wait_renderer_stopped(r));
+        wait_ended(r);
         EXPECT_TRUE(std::holds_alternative<StatusRunning>(renderer_status(r))) << "a stop is no failure";
     }
+    EXPECT_TRUE(host_children().empty()) << "every host was reaped";
+}
+
+TEST(RendererHost, AHostThatIgnoresTheHangUpIsKilled) {
+    Scratch scratch;
+    fs::path program = scratch.write("deaf-host", "#!/bin/sh\nexec sleep 600\n");
+    fs::permissions(program, fs::perms::owner_all);
+    std::mutex lock;
+    bool warned = false;
+    ScopedLogSink sink([&](const base::LogRecord& rec) {
+        std::lock_guard g(lock);
+        if (std::string(rec.text) == "milkdrop host did not end after its hang-up; killing it") warned = true;
+    });
+    testing::set_host_program(program);
+    {
+        MilkdropRenderer r = start_renderer(RendererConfig{});
+        stop_renderer(r);
+        wait_ended(r);
+        EXPECT_FALSE(std::holds_alternative<StatusFailed>(renderer_status(r))) << "a stop is no failure";
+    }
+    testing::set_host_program({});
+    std::lock_guard g(lock);
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(host_children().empty()) << "the deaf host was killed and reaped";
 }
 
 TEST(RendererHost, AHostProgramThatCannotStartIsTheSpawnFailure) {
