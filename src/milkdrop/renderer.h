@@ -174,6 +174,8 @@ private:
 /// handle whose status is Failed.
 MilkdropRenderer start_renderer(RendererConfig config);
 /// The same with the render thread in this process (the host program's own).
+/// libprojectM keeps process-wide state, so one engine runs per process: a
+/// second renderer in the same process stays Starting until the first ends.
 MilkdropRenderer start_renderer_in_process(RendererConfig config);
 MilkdropRenderer start_with(
     void (*body)(base::Receiver<RenderCommand>, RendererConfig, std::shared_ptr<RendererShared>, base::Sender<int>),
