@@ -68,8 +68,10 @@ public:
 private:
     void read_socket();
     void process_messages();
-    void sync();
-    void send_frame();
+    /// Sends what changed; `last` sends everything, waiting on nothing.
+    void sync(bool last = false);
+    /// False when the newest frame has to wait for a slot the owner holds.
+    bool send_frame();
     bool make_ring(std::uint64_t slot_bytes);
 
     int fd_, wake_;
@@ -78,6 +80,7 @@ private:
     std::optional<base::Sender<RenderCommand>> commands_;
     wire::Splitter splitter_;
     std::optional<RendererStatus> sent_status_;
+    std::vector<PresetEvent> events_;  // taken, not yet sent
     std::uint64_t sent_seq_ = 0;
     std::uint8_t* ring_ = nullptr;
     std::size_t ring_bytes_ = 0;
@@ -91,7 +94,7 @@ void HostRelay::run(const std::atomic<bool>& done) {
     process_messages();
     for (;;) {
         bool finishing = done.load();
-        sync();
+        sync(finishing);
         if (finishing) return;
         pollfd fds[2] = {{wake_, POLLIN, 0}, {fd_, POLLIN, 0}};
         nfds_t count = input_closed_ ? 1 : 2;
@@ -164,17 +167,17 @@ bool HostRelay::make_ring(std::uint64_t slot_bytes) {
     return ok;
 }
 
-void HostRelay::send_frame() {
-    if (shared_->published.load() <= sent_seq_) return;
+bool HostRelay::send_frame() {
+    if (shared_->published.load() <= sent_seq_) return true;
     std::optional<RenderedFrame> frame;
     {
         std::lock_guard lock(shared_->frame_lock);
         frame = shared_->frame;
     }
-    if (!frame || frame->seq <= sent_seq_) return;
+    if (!frame || frame->seq <= sent_seq_) return true;
     std::uint64_t bytes = frame->pixels->size();
     if (!ring_ || bytes != slot_bytes_) {
-        if (!make_ring(bytes)) return;
+        if (!make_ring(bytes)) return true;
     }
     std::uint32_t slot = kSlots;
     for (std::uint32_t i = 0; i < kSlots; ++i)
@@ -182,33 +185,40 @@ void HostRelay::send_frame() {
             slot = i;
             break;
         }
-    if (slot == kSlots) return;  // every slot still with the owner: this frame is skipped
+    // Every slot still with the owner: the newest frame then goes once one
+    // comes back (the frames between are skipped).
+    if (slot == kSlots) return false;
     std::memcpy(ring_ + slot * slot_bytes_, frame->pixels->data(), bytes);
     busy_[slot] = true;
     sent_seq_ = frame->seq;
     if (!send_all(fd_, wire::encode_frame({slot, frame->seq, frame->width, frame->height}))) owner_gone_ = true;
+    return true;
 }
 
-void HostRelay::sync() {
+void HostRelay::sync(bool last) {
     if (owner_gone_) return;
     RendererStatus status;
     {
         std::lock_guard lock(shared_->status_lock);
         status = shared_->status;
     }
-    // Events first: a Loaded event goes out before the status naming it.
-    std::vector<PresetEvent> events;
     {
         std::lock_guard lock(shared_->event_lock);
-        events = std::exchange(shared_->events, {});
+        for (auto& e : std::exchange(shared_->events, {})) events_.push_back(std::move(e));
     }
-    for (const auto& e : events)
+    // The frame first, read after the events were taken: every frame made
+    // before an event is with the owner when the event arrives, as with a
+    // renderer in the owner's own process (after a Pause's marker no older
+    // frame turns up). While it waits for a slot, so do the events.
+    if (!input_closed_ && !send_frame() && !last) return;
+    // Events before the status: a Loaded event goes out before the status
+    // naming it.
+    for (const auto& e : std::exchange(events_, {}))
         if (!send_all(fd_, wire::encode_event(e))) owner_gone_ = true;
     if (!sent_status_ || !(*sent_status_ == status)) {
         if (!send_all(fd_, wire::encode_status(status))) owner_gone_ = true;
         sent_status_ = status;
     }
-    if (!input_closed_) send_frame();
 }
 
 }  // namespace

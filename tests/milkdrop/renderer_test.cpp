@@ -434,7 +434,8 @@ TEST(RendererHost, AKilledHostIsAFailedRenderer) {
     while (!std::holds_alternative<StatusFailed>(renderer_status(r))) feed->wait_reads(feed->reads(), 1);
     EXPECT_EQ(std::get<StatusFailed>(renderer_status(r)).message,
               "the Milkdrop host stopped unexpectedly (signal 9, Killed)");
-    EXPECT_TRUE(wait_renderer_stopped(r));
+    wait_ended(r);
+    EXPECT_TRUE(host_children().empty()) << "the killed host was reaped";
 }
 
 TEST(RendererHost, AtQuitAllHangUpTogether) {
@@ -487,7 +488,7 @@ TEST(RendererHost, AHostThatIgnoresTheHangUpIsKilled) {
 TEST(RendererHost, AHostProgramThatCannotStartIsTheSpawnFailure) {
     testing::set_host_program("/nonexistent/zyv-milkdrop-host");
     MilkdropRenderer r = start_renderer(RendererConfig{});
-    EXPECT_TRUE(wait_renderer_stopped(r));
+    wait_ended(r);
     EXPECT_EQ(renderer_status(r), RendererStatus(StatusFailed{kSpawnFailedText}));
     testing::set_host_program({});
 }
