@@ -557,6 +557,8 @@ std::string Translator::simple(const Stmt& s) {
         }
         case StmtKind::Phony: {
             const Val v = expr(*s.value);
+            if (v.t.k == K::Void)
+                fail_at(s.value->span, "`_ =` takes a value; call a function without one plainly");
             if (v.t.k == K::Texture || v.t.k == K::Sampler) return "";
             return v.code;
         }

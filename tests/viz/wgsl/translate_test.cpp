@@ -353,6 +353,12 @@ const Refused kRefused[] = {
      "23: error: this `continue` skips the declaration of `x`, which the continuing block uses\n"
      "    loop { if i > 2 { continue; } let x = i; continuing { i = x + 1; break if i > 5; } }\n"
      "                      ^^^^^^^^^"},
+    {"nothing to throw away",
+     "fn f() {}\nfn g() { _ = f(); }\n"
+     "fn fs_user(uv: vec2<f32>) -> vec4<f32> { g(); return vec4(1.0); }",
+     1,
+     "14: error: `_ =` takes a value; call a function without one plainly\n"
+     "fn g() { _ = f(); }\n             ^^^"},
     {"builtins outside the subset", "const k = countOneBits(7u);\n", 0,
      "11: error: `countOneBits` isn't supported in these shaders\n"
      "const k = countOneBits(7u);\n          ^^^^^^^^^^^^^^^^"},
