@@ -1,8 +1,9 @@
 // The Shader page on the offscreen platform: which rows each section shows
 // (off, on, a compile problem, a search), the screen shader's three picks
 // and its switch with the keep-or-revert window they open, the knobs and
-// routes shown at once and saved once per burst, and the backdrop record
-// made from its default, clamped and kept through an editor save.
+// routes shown at once and saved once per burst, the backdrop record made
+// from its default, clamped and kept through an editor save, and the page
+// drawn with its picker, Add Route and slot list.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <cmath>
@@ -361,6 +364,44 @@ TEST_F(ShaderPage, AnEditorSaveOfTheScreenShaderLeavesThePool) {
     EXPECT_TRUE(stored.enabled);
     EXPECT_EQ(stored.manual, (std::vector<core::SlotValue>{{0, 0.5f}}));
     EXPECT_TRUE(confirm_windows().empty());
+}
+
+// The page drawn: the overlay section's picker with its label, Add Route and
+// the slot list read the window's editors, and a route added there shows.
+TEST_F(ShaderPage, TheDrawnPageReachesItsEditors) {
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.enabled = true;
+        s.post_shader.source = kSheen;
+    });
+    w->rebuild();
+    engine.rootContext()->setContextProperty("controller", &*w);
+    QString errors;
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+        test::create_qml(engine,
+                         "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+                         "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+                         "Window { width: 900; height: 900; color: Theme.bgRoot\n"
+                         "SettingsWindowView { settings: controller } }",
+                         &errors)
+            .release()));
+    ASSERT_TRUE(window) << errors.toStdString();
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
+    QQuickItem* picker = nullptr;
+    QQuickItem* add = nullptr;
+    QQuickItem* slots = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        picker = test::find_named<QQuickItem>(window.get(), "screen-shader");
+        add = test::find_named<QQuickItem>(window.get(), "screen-shader-signals-add");
+        slots = test::find_named<QQuickItem>(window.get(), "slot-editor");
+        return picker && add && slots;
+    }));
+    EXPECT_EQ(picker->property("label").toString(), QStringLiteral("Sheen"));
+    ASSERT_TRUE(test::wait_until([&] { return test::find_named<QQuickItem>(window.get(), "slot-row-15"); }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(add, "activated"));
+    ASSERT_TRUE(test::wait_until([] { return workspace::published_screen_shader().routes.size() == 1; }));
+    EXPECT_TRUE(test::wait_until([&] { return test::find_named<QQuickItem>(window.get(), "slot-route-0") != nullptr; }));
+    window.reset();
 }
 
 }  // namespace
