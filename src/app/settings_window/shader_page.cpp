@@ -402,14 +402,17 @@ void shader_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pag
     ShaderPageState& s = shader_page_state(w);
     const core::PostShaderConfig screen = core::load_settings().post_shader;
     sync_screen_copies(s, screen);
-    const workspace::PublishedShader published = workspace::published_screen_shader();
 
     SectionInputs overlay;
     overlay.screen = true;
     overlay.on = screen.enabled;
     overlay.all_windows = screen.all_windows;
     overlay.run_when_idle = screen.run_when_idle;
-    overlay.is_scene = published.overlay == 1;
+    // A text without "// @overlay" covers the window: it came from a bundle
+    // or an older setting, as the picker offers overlays only.
+    const auto text = effective_text(screen);
+    overlay.is_scene = text && !i18n::text::trim(*text).empty() &&
+                       !panel_api::shader_declares_overlay(*text);
     overlay.error = workspace::screen_shader_error();
     overlay.no_route = s.screen_routes.empty();
     overlay.config = screen;

@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@
 #include "core/store/state_reads.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "panel_api/menu/menu.h"
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_program.h"
@@ -364,6 +366,75 @@ TEST_F(ShaderPage, AnEditorSaveOfTheScreenShaderLeavesThePool) {
     EXPECT_TRUE(stored.enabled);
     EXPECT_EQ(stored.manual, (std::vector<core::SlotValue>{{0, 0.5f}}));
     EXPECT_TRUE(confirm_windows().empty());
+}
+
+TEST_F(ShaderPage, ASceneOverTheWindowIsNoted) {
+    struct Case {
+        const char* name;
+        std::string source;
+        bool noted;
+    };
+    for (const Case& c : {Case{"Plasma, a scene", kPlasma, true},
+                          Case{"Sheen, an overlay", kSheen, false},
+                          Case{"no text", "", false}}) {
+        core::update_settings([&](core::Settings& s) {
+            s.post_shader.enabled = true;
+            s.post_shader.source = c.source;
+        });
+        w->rebuild();
+        EXPECT_EQ(!key_of("settings-shader-scene-covers-window").isEmpty(), c.noted) << c.name;
+    }
+}
+
+TEST_F(ShaderPage, FromFileBindsTheScreenToTheFileAndReadsItForTheBackdrop) {
+    const fs::path dir = core::testing::temp_home() / "shader-page-files";
+    fs::create_directories(dir);
+    const fs::path file = dir / "glow.wgsl";
+    const std::string text = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 0.0, 1.0); }\n";
+    { std::ofstream(file) << text; }
+    std::optional<fs::path> answer = file;
+    WindowSeams seams;
+    seams.pick_file = [&](WindowSeams::PathAnswer reply) { reply(answer); };
+    w.emplace(panel_api::PanelContext{}, std::move(seams));
+    w->selectPage(int(SettingsPage::Shader));
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.enabled = false;
+        s.post_shader.source = "fn old() {}";
+    });
+    core::PostShaderConfig backdrop = default_backdrop_shader();
+    backdrop.enabled = true;
+    core::set_shader_pass_config(backdrop);
+    flip("settings-shader-overlay-enabled", true);
+    for (QQuickWindow* window : confirm_windows()) window->close();
+    ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
+    w->rebuild();
+
+    auto pick_file = [&](const char* row) {
+        const auto* item = w->shown().find(key_of(row));
+        ASSERT_TRUE(item && item->row.menu) << row;
+        const panel_api::Menu menu = item->row.menu();
+        const auto* entry = menu.find("shader-from-file");
+        ASSERT_TRUE(entry) << row;
+        panel_api::activate(*entry);
+    };
+    pick_file("screen-shader");
+    core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.path, std::optional<fs::path>(file));
+    EXPECT_EQ(stored.source, "") << "the screen reads its file when it draws";
+    EXPECT_EQ(stored.name, std::nullopt);
+
+    pick_file("backdrop-shader");
+    ASSERT_TRUE(core::shader_pass_config());
+    EXPECT_EQ(core::shader_pass_config()->source, text);
+    EXPECT_EQ(core::shader_pass_config()->path, std::optional<fs::path>(file));
+    EXPECT_TRUE(panel_api::shader_source_approved(text)) << "chosen by the user";
+
+    answer = dir / "missing.wgsl";
+    pick_file("backdrop-shader");
+    EXPECT_EQ(core::shader_pass_config()->path, std::optional<fs::path>(file)) << "left as it was";
+    ASSERT_TRUE(workspace::backdrop_shader_error());
+    EXPECT_EQ(workspace::backdrop_shader_error()->rfind("reading " + answer->string() + ": ", 0), 0u);
+    if (dir.filename().string().rfind("shader-page-", 0) == 0) fs::remove_all(dir);
 }
 
 // The page drawn: the overlay section's picker with its label, Add Route and
