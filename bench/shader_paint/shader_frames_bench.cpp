@@ -1,6 +1,8 @@
 // On a real display (it starts itself under xvfb-run when there is none):
-// 16 panel-sized surfaces drawing Plasma in a 1280 × 720 window, every
-// frame asked for, against the 16 ms of a frame:
+// 16 panel-sized surfaces drawing Plasma in a 1280 × 720 window under a
+// full-window surface drawing Tube over them (the window shader, reading
+// the panels as its screen), every frame asked for, against the 16 ms of a
+// frame:
 //
 //   shader_paint/frame-16-panels: the UI thread's share of a frame, from the
 //       first handler of the window's animation step (where each surface's
@@ -65,9 +67,11 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     zyv::panel_api::install_panel_windows(engine);
-    const std::string_view plasma = zyv::panel_api::BUILTIN_SHADERS[0].source;
-    engine.rootContext()->setContextProperty("plasma",
-                                             QString::fromUtf8(plasma.data(), plasma.size()));
+    for (const auto& shader : zyv::panel_api::BUILTIN_SHADERS)
+        if (shader.name == "Plasma" || shader.name == "Tube")
+            engine.rootContext()->setContextProperty(
+                QString::fromUtf8(shader.name.data(), shader.name.size()).toLower(),
+                QString::fromUtf8(shader.source.data(), shader.source.size()));
 
     QQmlComponent window_component(&engine);
     window_component.setData(R"(
@@ -103,11 +107,14 @@ int main(int argc, char** argv) {
     grid_component.setData(R"(
         import QtQuick
         import Zyv.PanelApi
-        Grid {
-            columns: 4
-            Repeater {
-                model: 16
-                ShaderSurface { width: 320; height: 180; source: plasma; running: true }
+        ShaderSurface {
+            width: 1280; height: 720; source: tube; running: true
+            Grid {
+                columns: 4
+                Repeater {
+                    model: 16
+                    ShaderSurface { width: 320; height: 180; source: plasma; running: true }
+                }
             }
         }
     )",

@@ -17,6 +17,7 @@
 #include "i18n/messages.h"
 #include "panel_api/panel_api_support.h"
 #include "panel_api/shaders/art_aspect.h"
+#include "panel_api/shaders/panel_shader.h"
 #include "panels/cover/cover_config.h"
 #include "panels/cover/cover_motion.h"
 #include "panels/cover/cover_panel.h"
@@ -236,6 +237,8 @@ TEST_F(CoverRig, LoadsCrossFadesAndPublishesTheAspect) {
     ASSERT_EQ(p->current_kind().toStdString(), "cover") << "the newest load landed";
     const auto b = p->current_art().image;
     EXPECT_FLOAT_EQ(*panel_api::panel_art_aspect(p->panel_id()), 1.5f);
+    EXPECT_FLOAT_EQ(panel_api::panel_shader_value(p->panel_id()), 1.5f)
+        << "the panel's own shader reads the same shape";
     EXPECT_EQ(p->previous_art().kind, CoverArt::Kind::no_track);
     EXPECT_TRUE(p->animating());
     clock += 0.175;
@@ -258,6 +261,12 @@ TEST_F(CoverRig, LoadsCrossFadesAndPublishesTheAspect) {
     EXPECT_EQ(p->previous_art().image, b) << "the art fading out stays";
     EXPECT_DOUBLE_EQ(p->previous_opacity(), 1.0);
     EXPECT_FLOAT_EQ(p->blend(), 0.0f) << "a fresh fade";
+
+    // The published shape goes with the panel.
+    const std::uint64_t id = p->panel_id();
+    p.reset();
+    EXPECT_FALSE(panel_api::panel_art_aspect(id));
+    EXPECT_FLOAT_EQ(panel_api::panel_shader_value(id), 0);
 }
 
 TEST_F(CoverRig, DiscRequestsReloadOnlyWhenTheyChangeAndTheDiscSpins) {

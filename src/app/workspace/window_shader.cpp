@@ -63,6 +63,13 @@ private:
     T value_{};
 };
 
+// The screen shader prepared for the windows that are not workspace
+// windows, and those of them that carry it.
+struct SpreadShader {
+    std::optional<ShaderSource> prepared;
+    std::vector<QPointer<QQuickWindow>> windows;
+};
+
 struct Published {
     Slot<bool> enabled;
     Slot<std::vector<core::Route>> routes;
@@ -72,6 +79,7 @@ struct Published {
     Slot<std::uint8_t> overlay;
     Slot<std::optional<std::string>> backdrop_error;
     Slot<std::optional<core::PostShaderConfig>> in_effect;
+    Slot<SpreadShader> spread;
 };
 
 Published& published() {
@@ -105,6 +113,8 @@ public:
     /// Why the backdrop's setting gives nothing to build, or none.
     std::optional<std::string> backdrop_setting_error;
     core::PostShaderConfig backdrop_config;
+    /// When the primary window last spread the screen shader.
+    panel_kit::Instant last_spread{};
 };
 
 ShaderSurfaces* surfaces_of(const Workspace& workspace) {
@@ -120,6 +130,8 @@ panel_api::ShaderSurfaceState* surface_state(QQuickWindow* window, const char* n
     return qobject_cast<panel_api::ShaderSurfaceState*>(
         item->property("shaderState").value<QObject*>());
 }
+
+constexpr const char* kSpreadSurface = "window-screen-shader";
 
 void set_surface_source(panel_api::ShaderSurfaceState& surface, const std::string& text,
                         const panel_api::ShaderOrigin& origin) {
@@ -271,14 +283,72 @@ void refresh_window_shader(Workspace& workspace) {
     sync_screen_surface(workspace);
 }
 
+namespace {
+
+// A new prepared shader: the windows that carried the old one give it up
+// when none replaces it, and are asked again by the next spread.
+void set_spread_shader(std::optional<ShaderSource> prepared) {
+    auto& p = published();
+    const SpreadShader old = p.spread.get();
+    if (!prepared)
+        for (const auto& window : old.windows)
+            if (auto* surface = surface_state(window, kSpreadSurface))
+                set_surface_source(*surface, {}, {});
+    p.spread.set(SpreadShader{std::move(prepared), {}});
+}
+
+// The screen shader for the other windows: the primary workspace window's
+// program, while the setting asks for every window.
+std::optional<ShaderSource> prepared_for_others(const core::PostShaderConfig& config) {
+    if (!config.enabled || !config.all_windows) return std::nullopt;
+    Workspace* primary = primary_workspace();
+    const WindowShaderState* state = primary ? primary->window_shader() : nullptr;
+    if (!state || !state->program_active) return std::nullopt;
+    return ShaderSource{state->active_source, state->active_origin};
+}
+
+}  // namespace
+
 void refresh_workspace_windows() {
     const auto shared = core::shared_settings();
     const core::Settings& settings = *shared;
     core::set_window_shader_on(settings.post_shader.enabled);
-    // Every workspace window builds its own shader; other windows carry
-    // none.
+    // Every workspace window builds its own shader; the other windows take
+    // the primary one's when it applies to them all.
     for (Workspace* w : workspace_windows()) refresh_window_shader(*w);
+    set_spread_shader(prepared_for_others(settings.post_shader));
+    spread_screen_shader();
     for (QQuickWindow* window : panel_kit::visible_windows()) window->requestUpdate();
+}
+
+void spread_screen_shader() {
+    auto& p = published();
+    SpreadShader spread = p.spread.get();
+    if (!spread.prepared) return;
+    std::vector<QQuickWindow*> skip;
+    for (Workspace* w : workspace_windows()) skip.push_back(w->window());
+    for (const auto& window : spread.windows) skip.push_back(window);
+    bool added = false;
+    // A window without the surface (a dialog, the screen shader's own
+    // Keep or Revert countdown) stays unshaded.
+    for (QQuickWindow* window : panel_kit::visible_windows()) {
+        if (std::find(skip.begin(), skip.end(), window) != skip.end()) continue;
+        auto* surface = surface_state(window, kSpreadSurface);
+        if (!surface) continue;
+        set_surface_source(*surface, spread.prepared->text, spread.prepared->origin);
+        spread.windows.emplace_back(window);
+        added = true;
+    }
+    if (!added) return;
+    std::erase_if(spread.windows, [](const auto& w) { return w.isNull(); });
+    p.spread.set(std::move(spread));
+}
+
+std::vector<QQuickWindow*> screen_shader_windows() {
+    std::vector<QQuickWindow*> out;
+    for (const auto& window : published().spread.get().windows)
+        if (window) out.push_back(window);
+    return out;
 }
 
 std::array<float, 16> frame_slot_values(
@@ -424,6 +494,12 @@ void workspace_frame(Workspace& workspace, const panel_kit::Clock& clock) {
         fresh = router->feed_recently_fed();
         active = !fresh && router->signals_active();
     };
+    const bool primary = primary_workspace() == &workspace;
+    // A window opened since is given the screen shader within a second.
+    if (primary && surfaces && clock.now() - surfaces->last_spread >= std::chrono::seconds(1)) {
+        surfaces->last_spread = clock.now();
+        spread_screen_shader();
+    }
     if (WindowShaderState* state = workspace.window_shader()) {
         if (window_shader_file_due(*state, clock.now()))
             QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });
@@ -434,6 +510,11 @@ void workspace_frame(Workspace& workspace, const panel_kit::Clock& clock) {
             state = workspace.window_shader();
         }
         if (state && state->program_active && surfaces && surfaces->screen) {
+            std::vector<panel_api::ShaderSurfaceState*> others;
+            if (primary)
+                for (QQuickWindow* other : screen_shader_windows())
+                    if (auto* surface = surface_state(other, kSpreadSurface))
+                        others.push_back(surface);
             feed();
             const std::array<float, 8> user = window_user_values(workspace);
             const WindowFrame frame = window_frame_feed(*state, fresh, active, user);
@@ -453,8 +534,14 @@ void workspace_frame(Workspace& workspace, const panel_kit::Clock& clock) {
                     pool_values);
                 surfaces->screen->set_slots(slots);
                 set_user_values(*surfaces->screen, user);
+                // The other windows carrying it draw with the same values.
+                for (auto* surface : others) {
+                    surface->set_slots(slots);
+                    set_user_values(*surface, user);
+                }
             }
             surfaces->screen->set_running(frame.running);
+            for (auto* surface : others) surface->set_running(frame.running);
         }
     }
     if (surfaces && surfaces->backdrop && !surfaces->backdrop->source().isEmpty()) {

@@ -11,6 +11,8 @@
 
 #include <QImage>
 
+class QQuickWindow;
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -87,6 +89,16 @@ void clear_window_shader(Workspace& workspace);
 /// the shader of every open workspace window and, when the shader applies
 /// to all windows, spreads it to the other windows.
 void refresh_workspace_windows();
+
+/// Hands the screen shader the workspace prepared (when it applies to all
+/// windows) to every open window that carries a screen-shader surface (a
+/// pop-out window's) and does not carry it yet, in the application's
+/// window order; workspace windows prepare their own and are skipped.
+/// Nothing when no shader is prepared for the other windows.
+void spread_screen_shader();
+/// The other windows carrying the screen shader now, in the order they
+/// took it; closed ones left out.
+std::vector<QQuickWindow*> screen_shader_windows();
 
 /// The once-a-second check of a file-sourced shader: true when the file's
 /// stamp changed since the shader was built (present to absent, or another

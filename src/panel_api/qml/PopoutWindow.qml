@@ -4,7 +4,7 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // A window of its own for one panel: the panel under its own look, inside the
-// frame of secondary windows.
+// frame of secondary windows, under the screen shader when it spreads.
 Window {
     id: window
     property PopoutHost host
@@ -12,11 +12,18 @@ Window {
     objectName: "popout-window"
     color: Theme.bgElevated
 
-    Framed {
+    // The workspace's screen shader when it spreads to every window; the
+    // workspace gives it its text and values.
+    ShaderSurface {
+        objectName: "window-screen-shader"
         anchors.fill: parent
-        PopoutRoot {
+
+        Framed {
             anchors.fill: parent
-            host: window.host
+            PopoutRoot {
+                anchors.fill: parent
+                host: window.host
+            }
         }
     }
 }

@@ -80,7 +80,10 @@ Item {
         model: shader.readsPrev && passes.count > 0 ? [shader.prevGeneration] : []
         ShaderEffectSource {
             id: prevLayer
-            Component.onCompleted: surface.prevLayer = prevLayer
+            Component.onCompleted: {
+                shader.keepLayer(prevLayer)
+                surface.prevLayer = prevLayer
+            }
             Component.onDestruction: if (surface.prevLayer === prevLayer) surface.prevLayer = null
             visible: false
             width: surface.width
@@ -132,6 +135,7 @@ Item {
                 readonly property bool last: index === passes.count - 1
                 readonly property alias effect: effect
                 readonly property alias output: output
+                Component.onCompleted: shader.keepLayer(pass)
                 // Bumped when the layers a texture lookup finds have changed.
                 readonly property int layers: passes.count + prevLayers.count + images.count
                 anchors.fill: parent

@@ -52,6 +52,10 @@ ShaderSurfaceState::~ShaderSurfaceState() {
     if (panel_id_ != 0) set_panel_shader_error(panel_id_, std::nullopt);
 }
 
+void ShaderSurfaceState::keepLayer(QObject* layer) {
+    if (layer && item_ && layer != item_) layer->setParent(item_);
+}
+
 void ShaderSurfaceState::set_item(QQuickItem* item) {
     if (item_ == item) return;
     if (item_) item_->disconnect(this);

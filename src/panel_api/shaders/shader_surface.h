@@ -118,6 +118,11 @@ public:
     QVector4D signals3() const { return signal_vector(3); }
     int prev_generation() const { return prev_generation_; }
 
+    /// A layer or pass the item's repeaters made. A dropped one is only
+    /// deleted later, by then perhaps after its window: owned by the
+    /// surface's item as well, it goes with the item at the latest.
+    Q_INVOKABLE void keepLayer(QObject* layer);
+
     /// The slot values the next frame draws with, slot i at i.
     void set_slots(const std::array<float, 16>& slots);
 

@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -25,6 +27,7 @@
 #include "app/actions/app_actions.h"
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
+#include "app/workspace/window_shader.h"
 #include "app/workspace/workspace_services.h"
 #include "base/atomic_file.h"
 #include "core/settings/paths.h"
@@ -34,8 +37,11 @@
 #include "dock/view/panel_host.h"
 #include "i18n/locales.h"
 #include "library/projection/visibility.h"
+#include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/panel_shader.h"
+#include "panel_api/shaders/shader_files.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_kit/theme/appearance.h"
@@ -83,6 +89,29 @@ struct Shot {
             for (int j = 1; j < 9; ++j) seen.insert(at(item, i / 9.0, j / 9.0) & 0xfcfcfc);
         return int(seen.size());
     }
+};
+
+// The panel as the settings window's Edit as File sees it.
+class EditedView final : public panel_api::EditedPanel {
+public:
+    explicit EditedView(panel_api::PanelView* view) : view_(view) {}
+    std::string kind() const override { return view_->panel_name(); }
+    core::PanelChrome chrome() const override {
+        return view_->chrome().value_or(core::PanelChrome{});
+    }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        view_->update_chrome(change);
+    }
+    void redraw() override {}
+    void clear_shader_error() override {
+        panel_api::set_panel_shader_error(view_->panel_id(), std::nullopt);
+    }
+    void set_shader_error(std::string text) override {
+        panel_api::set_panel_shader_error(view_->panel_id(), std::move(text));
+    }
+
+private:
+    panel_api::PanelView* view_;
 };
 
 bool reddish(QRgb p) {
@@ -176,6 +205,10 @@ protected:
         ASSERT_TRUE(test::wait_until([&] { return hosts().size() == 5; }));
     }
     void TearDown() override {
+        panel_api::set_desktop_ops(saved_ops);
+        core::update_settings([](core::Settings& s) { s.post_shader = {}; });
+        core::set_shader_pass_config(std::nullopt);
+        refresh_workspace_windows();
         if (popout) popout->close();
         delete popout.data();
         delete window;
@@ -218,6 +251,7 @@ protected:
     Workspace* ws = nullptr;
     QQuickWindow* window = nullptr;
     QPointer<QQuickWindow> popout;
+    panel_api::DesktopOps saved_ops = panel_api::desktop_ops();
 };
 
 TEST_F(PanelShadersWindow, BuiltInsDrawForeignTextsAfterApprovalAndAPopOutDrawsToo) {
@@ -324,6 +358,102 @@ TEST_F(PanelShadersWindow,
     player.toggle_pause();
     ASSERT_TRUE(test::wait_until([&] { return !player.is_playing(); }, 10000));
     EXPECT_TRUE(test::wait_until([&] { return !state->property("running").toBool(); }, 10000));
+}
+
+TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFileRedraws) {
+    auto& player = *bundle->context().player;
+    player.start_engine({services::testing::local(track)}, 0, false, {}, false, 0);
+    ASSERT_TRUE(test::wait_until([&] { return player.is_playing(); }, 10000));
+    const std::string tube = builtin("Tube"), plasma = builtin("Plasma");
+    core::update_settings([&](core::Settings& s) {
+        s.post_shader = core::PostShaderConfig{};
+        s.post_shader.enabled = true;
+        s.post_shader.all_windows = true;
+        s.post_shader.source = tube;
+    });
+    core::PostShaderConfig backdrop;
+    backdrop.enabled = true;
+    backdrop.source = plasma;
+    apply_window_shader(backdrop);
+    refresh_workspace_windows();
+    auto source_is = [](QQuickItem* surface, const std::string& text) {
+        QObject* state = state_of(surface);
+        return drawing(surface) && state->property("source").toString().toStdString() == text;
+    };
+    QQuickItem* screen = test::find_named(window, "workspace-screen-shader");
+    QQuickItem* under = test::find_named(window, "workspace-backdrop-shader");
+    ASSERT_TRUE(screen && under);
+    EXPECT_TRUE(test::wait_until([&] { return source_is(screen, tube); }, 20000));
+    EXPECT_TRUE(test::wait_until([&] { return source_is(under, plasma); }, 20000));
+    dock::PanelHost* plasma_host = hosts()[0];
+    ASSERT_TRUE(test::wait_until([&] { return drawing(plasma_host->shader_surface()); }, 20000));
+    shot(window, "panel-shaders-tube-plasma");
+
+    // A pop-out opened later takes the screen shader from the window's
+    // frames, over its own panel's Plasma; it is asked once.
+    auto* plasma_panel = plasma_host->view()->property("panel").value<panel_api::PanelView*>();
+    auto copy = plasma_panel->duplicate();
+    ASSERT_TRUE(copy);
+    popout = qobject_cast<QQuickWindow*>(
+        panel_kit::window_by_id(panel_api::open_panel_window(copy, bundle->context(), true)));
+    ASSERT_TRUE(popout);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popout));
+    QQuickItem* spread = test::find_named(popout.data(), "window-screen-shader");
+    QQuickItem* own = test::find_named(popout.data(), "popout-shader");
+    ASSERT_TRUE(spread && own);
+    EXPECT_TRUE(test::wait_until([&] { return source_is(spread, tube); }, 20000));
+    EXPECT_TRUE(test::wait_until([&] { return source_is(own, plasma); }, 20000));
+    spread_screen_shader();
+    EXPECT_EQ(screen_shader_windows(), std::vector<QQuickWindow*>{popout.data()});
+    Shot p = shot(popout, "panel-shaders-popout-tube");
+    EXPECT_GT(p.colours(own), 8);
+
+    // Only the workspace window keeps it once it is not for every window.
+    core::update_settings([](core::Settings& s) { s.post_shader.all_windows = false; });
+    refresh_workspace_windows();
+    EXPECT_TRUE(test::wait_until([&] { return !drawing(spread); }));
+    EXPECT_TRUE(screen_shader_windows().empty());
+    EXPECT_TRUE(source_is(screen, tube));
+
+    // Edit as File writes the panel's text into the shaders folder, binds
+    // it and opens it; a saved edit of the file redraws the panel.
+    std::vector<std::filesystem::path> opened;
+    panel_api::set_desktop_ops(panel_api::DesktopOps{
+        .open_file = [&](const std::filesystem::path& f) { opened.push_back(f); }});
+    auto edited = std::make_shared<EditedView>(plasma_panel);
+    panel_api::edit_shader_as_file(edited);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::filesystem::path file = opened[0];
+    EXPECT_EQ(file.extension(), ".wgsl");
+    EXPECT_EQ(file.parent_path().parent_path(), core::shaders_dir()) << file;
+    EXPECT_EQ(plasma_panel->chrome()->shader->path, file);
+    auto edit = [&](const std::string& text, int second) {
+        std::ofstream(file, std::ios::trunc) << text;
+        std::filesystem::last_write_time(
+            file, std::filesystem::file_time_type(std::chrono::seconds(1'700'000'000 + second)));
+    };
+    QQuickItem* surface = plasma_host->shader_surface();
+    const std::string sheen = builtin("Sheen");
+    ASSERT_FALSE(sheen.empty());
+    const auto saved = std::chrono::steady_clock::now();
+    edit(sheen, 0);
+    EXPECT_TRUE(test::wait_until([&] { return source_is(surface, sheen); }, 20000));
+    std::printf("edit drawn after %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - saved)
+                                           .count()));
+    shot(window, "panel-shaders-file-edit");
+
+    // A broken edit: the panel's error names the pass, the last program draws.
+    edit(sheen + "fn broken(", 10);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return panel_api::panel_shader_error(plasma_panel->panel_id()).has_value(); },
+        20000));
+    EXPECT_THAT(*panel_api::panel_shader_error(plasma_panel->panel_id()),
+                ::testing::StartsWith("pass 'main': wgsl:"));
+    EXPECT_GT(state_of(surface)->property("passes").toList().size(), 0);
+    shot(window, "panel-shaders-file-broken");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -88,9 +88,6 @@ protected:
         frames_until(window, [&] { return window->isExposed(); });
     }
     void TearDown() override {
-        // Layers a surface dropped are deleted later; they must go while
-        // their window is still there.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete window;
         core::set_shader_pass_config(std::nullopt);
         core::update_settings([](core::Settings& s) { s.post_shader = {}; });
