@@ -1,6 +1,9 @@
 #include "viz/wgsl/parse.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <cstring>
 
 #include "viz/wgsl/diagnostic.h"
@@ -23,6 +26,39 @@ bool is_ident_start(unsigned char c) {
 bool is_ident_char(unsigned char c) {
     return is_ident_start(c) || (c >= '0' && c <= '9');
 }
+// The code point at the front of `text` (UTF-8) and its length in bytes;
+// length 0 for a malformed sequence.
+std::pair<std::uint32_t, std::size_t> code_point(std::string_view text) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char c = b(0);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || n > text.size()) return {0, 0};
+    std::uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xC0) != 0x80) return {0, 0};
+        cp = (cp << 6) | (b(i) & 0x3F);
+    }
+    static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
+    return {cp, n};
+}
+
+// WGSL's blank space beyond ASCII: next line, the direction marks and the
+// line and paragraph separators.
+bool is_wide_blank(std::uint32_t cp) {
+    return cp == 0x85 || cp == 0x200E || cp == 0x200F || cp == 0x2028 || cp == 0x2029;
+}
+
+// Code points past ASCII that can't be part of a name: spaces, signs and
+// punctuation of Latin-1, general and CJK punctuation, the byte-order mark.
+bool is_name_code_point(std::uint32_t cp) {
+    if (cp >= 0xA0 && cp <= 0xBF) return cp == 0xAA || cp == 0xB5 || cp == 0xB7 || cp == 0xBA;
+    if (cp == 0xD7 || cp == 0xF7) return false;
+    if (cp >= 0x2000 && cp <= 0x206F) return cp == 0x203F || cp == 0x2040 || cp == 0x2054;
+    if (cp >= 0x3000 && cp <= 0x3003) return false;
+    return cp != 0xFEFF && !is_wide_blank(cp);
+}
+
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -54,10 +90,10 @@ public:
             if (is_digit(static_cast<char>(c)) ||
                 (c == '.' && pos_ + 1 < text_.size() && is_digit(text_[pos_ + 1]))) {
                 t.kind = number(t.span);
-            } else if (is_ident_start(c)) {
-                while (pos_ < text_.size() &&
-                       is_ident_char(static_cast<unsigned char>(text_[pos_])))
-                    advance();
+            } else if (is_ident_start(c) && name_bytes_at(pos_) > 0) {
+                while (pos_ < text_.size() && name_bytes_at(pos_) > 0) {
+                    for (std::size_t n = name_bytes_at(pos_); n > 0; --n) advance();
+                }
                 t.kind = Tok::Ident;
                 if (pos_ - start == 1 && c == '_') t.kind = Tok::Punct;
             } else {
@@ -74,8 +110,11 @@ public:
                 if (!matched) {
                     if (kShortPuncts.find(static_cast<char>(c)) == std::string_view::npos) {
                         Span s = t.span;
-                        s.length = 1;
-                        fail_at(s, "unexpected character");
+                        s.length = static_cast<std::uint32_t>(
+                            std::max<std::size_t>(1, code_point(text_.substr(pos_)).second));
+                        fail_at(s, c < 0x80 || code_point(text_.substr(pos_)).second
+                                       ? "unexpected character"
+                                       : "the text isn't valid UTF-8");
                     }
                     advance();
                 }
@@ -110,11 +149,23 @@ private:
         }
     }
 
+    // Bytes of the name character at `at`, 0 when none starts there.
+    std::size_t name_bytes_at(std::size_t at) const {
+        const unsigned char c = static_cast<unsigned char>(text_[at]);
+        if (c < 0x80) return is_ident_char(c) ? 1 : 0;
+        const auto [cp, n] = code_point(text_.substr(at));
+        return n > 0 && is_name_code_point(cp) ? n : 0;
+    }
+
     void skip_blank() {
         while (pos_ < text_.size()) {
             const char c = text_[pos_];
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
                 advance();
+            } else if (static_cast<unsigned char>(c) >= 0x80 &&
+                       is_wide_blank(code_point(text_.substr(pos_)).first) &&
+                       code_point(text_.substr(pos_)).second > 0) {
+                for (std::size_t n = code_point(text_.substr(pos_)).second; n > 0; --n) advance();
             } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
                 while (pos_ < text_.size() && text_[pos_] != '\n') advance();
             } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '*') {

@@ -140,7 +140,7 @@ const Accepted kAccepted[] = {
      "/* outer /* nested */ still a comment */\n"
      "var<private> counter: i32 = 3;\n"
      "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
-     "    counter++;\n"
+     "    counter++;\u2028let\u0085spaced\u200e=\u2029counter;\n"
      "    let h = 0xFFi + 0x10 + 7;\n"
      "    return vec4<f32>(1e-3 + 2.5e2f + .5 + 1. + f32(h) + f32(counter), 1.0f, 0.0, 1.0);\n"
      "}"},
@@ -359,6 +359,10 @@ const Refused kRefused[] = {
      1,
      "14: error: `_ =` takes a value; call a function without one plainly\n"
      "fn g() { _ = f(); }\n             ^^^"},
+    {"a no-break space isn't blank", "const a\u00a0= 1.0;\n", 0,
+     "8: error: unexpected character\nconst a\u00a0= 1.0;\n       ^"},
+    {"bytes that aren't UTF-8", "const \xff = 1.0;\n", 0,
+     "7: error: the text isn't valid UTF-8\nconst \xff = 1.0;\n      ^"},
     {"builtins outside the subset", "const k = countOneBits(7u);\n", 0,
      "11: error: `countOneBits` isn't supported in these shaders\n"
      "const k = countOneBits(7u);\n          ^^^^^^^^^^^^^^^^"},
