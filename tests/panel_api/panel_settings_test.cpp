@@ -12,14 +12,17 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panel_api/arrangement/arrange_editor.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/routes/route_editor.h"
+#include "panel_api/shaders/panel_shader.h"
 #include "panel_api/shaders/shader_program.h"
 
 namespace zyv::panel_api {
@@ -643,6 +646,48 @@ TEST(PanelSettingsController, ShaderPageRowsRunTheirActions) {
     EXPECT_EQ(view->updates, before + 1);
     EXPECT_EQ(routes->route_count(), 1);
     core::set_shader_pool({});
+}
+
+// The window's panel is the real one: the page shows the error the paint
+// step left for it, and its shader actions clear that same entry.
+TEST(PanelSettingsController, TheShaderPageShowsAndClearsThePanelsBuildError) {
+    (void)core::testing::kTempHomeReady;
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ViewOfTest>();
+    core::PanelShader shader = default_panel_shader();
+    shader.source = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 0.0, 1.0); }\n"
+                    "// controller error test\n";
+    shader.enabled = true;
+    approve_shader_source(shader.source);
+    view->chrome_.shader = shader;
+    const std::string error = "pass 'main': wgsl:1:1: error: controller test";
+    set_panel_shader_error(view->panel_id(), error);
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kShaderPage));
+    const auto* shown = row_of(c, "shader-panel-compile-error");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->row.description, error);
+
+    // Edit as File writes the text out, binds it and clears the error.
+    std::vector<std::filesystem::path> opened;
+    const DesktopOps saved = desktop_ops();
+    set_desktop_ops(DesktopOps{.open_file = [&](const std::filesystem::path& f) {
+        opened.push_back(f);
+    }});
+    c.press(row_of(c, "shader-source")->key, "shader-edit-as-file");
+    set_desktop_ops(saved);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(view->chrome_.shader->path, opened[0]);
+    EXPECT_FALSE(panel_shader_error(view->panel_id()));
+    EXPECT_FALSE(row_of(c, "shader-panel-compile-error"));
+
+    // A later error, then a pick from the menu: gone again.
+    set_panel_shader_error(view->panel_id(), error);
+    auto* menu = qobject_cast<MenuModel*>(c.rowMenu(row_of(c, "shader-source")->key));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->activate(menu->rowOf(QStringLiteral("shader-pick-none"))));
+    EXPECT_FALSE(panel_shader_error(view->panel_id()));
+    std::filesystem::remove(opened[0]);
 }
 
 TEST(PanelSettings, TheSaveNameFollowsANewDefault) {
