@@ -66,43 +66,16 @@ void dim_switch(PageOut& out, panel_api::SettingRow* row, bool on, bool operable
     element(out, row, "switch", {{QStringLiteral("on"), on}, {QStringLiteral("operable"), operable}});
 }
 
-// A drop-down of `labels` showing `selected`; a choice comes back as the
-// option's index through `choose`. `extra` buttons sit beside it.
 template <class T>
 void select_row(PageOut& out, panel_api::SettingRow* row, const char* select_id,
                 const std::vector<SelectOption<T>>& options, std::size_t selected, bool enabled,
                 std::function<void(std::size_t)> choose, QVariantList extra = {},
                 std::function<void(const std::string&)> other = {}) {
-    if (!row) return;
-    QVariantList menu;
-    for (std::size_t i = 0; i < options.size(); ++i)
-        menu.push_back(QVariantMap{{QStringLiteral("id"), QString::number(i)},
-                                   {QStringLiteral("label"), q(options[i].label)},
-                                   {QStringLiteral("icon"), QString()},
-                                   {QStringLiteral("enabled"), true}});
-    QVariantMap select{{QStringLiteral("id"), QStringLiteral("select")},
-                       {QStringLiteral("label"), QString()},
-                       {QStringLiteral("icon"), QString()},
-                       {QStringLiteral("enabled"), enabled},
-                       {QStringLiteral("menu"), menu}};
-    QVariantList buttons{select};
-    for (const QVariant& b : extra) buttons.push_back(b);
-    element(out, row, "select",
-            {{QStringLiteral("selectId"), QString::fromLatin1(select_id)},
-             {QStringLiteral("current"),
-              selected < options.size() ? q(options[selected].label) : QString()},
-             {QStringLiteral("enabled"), enabled},
-             {QStringLiteral("buttons"), buttons}});
-    const std::size_t count = options.size();
-    out.actions[row->id] = [enabled, count, choose = std::move(choose),
-                            other = std::move(other)](const std::string& id) {
-        if (!id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            const std::size_t i = std::stoul(id);
-            if (enabled && i < count) choose(i);
-        } else if (other) {
-            other(id);
-        }
-    };
+    std::vector<std::string> labels;
+    labels.reserve(options.size());
+    for (const auto& o : options) labels.push_back(o.label);
+    select_row(out, row, select_id, labels, selected, enabled, std::move(choose),
+               std::move(extra), std::move(other));
 }
 
 std::vector<OutputDeviceOption> devices_for(const SettingsWindow& w, bool exclusive) {
@@ -339,6 +312,43 @@ PlayerShown shown_of(const services::Player& p) {
 }
 
 }  // namespace
+
+void select_row(PageOut& out, panel_api::SettingRow* row, const char* select_id,
+                const std::vector<std::string>& labels, std::size_t selected, bool enabled,
+                std::function<void(std::size_t)> choose, QVariantList extra,
+                std::function<void(const std::string&)> other) {
+    if (!row) return;
+    QVariantList menu;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        menu.push_back(QVariantMap{{QStringLiteral("id"), QString::number(i)},
+                                   {QStringLiteral("label"), q(labels[i])},
+                                   {QStringLiteral("icon"), QString()},
+                                   {QStringLiteral("enabled"), true}});
+    QVariantMap select{{QStringLiteral("id"), QStringLiteral("select")},
+                       {QStringLiteral("label"), QString()},
+                       {QStringLiteral("icon"), QString()},
+                       {QStringLiteral("enabled"), enabled},
+                       {QStringLiteral("menu"), menu}};
+    QVariantList buttons{select};
+    for (const QVariant& b : extra) buttons.push_back(b);
+    element(out, row, "select",
+            {{QStringLiteral("selectId"), QString::fromLatin1(select_id)},
+             {QStringLiteral("current"),
+              selected < labels.size() ? q(labels[selected]) : QString()},
+             {QStringLiteral("enabled"), enabled},
+             {QStringLiteral("buttons"), buttons}});
+    const std::size_t count = labels.size();
+    out.actions[row->id] = [enabled, count, choose = std::move(choose),
+                            other = std::move(other)](const std::string& id) {
+        if (!id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            const std::size_t i = std::stoul(id);
+            if (enabled && i < count) choose(i);
+        } else if (other) {
+            other(id);
+        }
+    };
+}
+
 
 std::vector<SelectOption<std::uint32_t>> rate_options() {
     std::vector<SelectOption<std::uint32_t>> out{{i18n::tr("settings-audio-output-rate-follow"), {}}};

@@ -6,7 +6,10 @@
 // rate, format, buffer and the status card). Every value is read from the
 // player at each render and changed through its setters. UI thread.
 
+#include <QVariantList>
+
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +44,14 @@ struct OutputCard {
 };
 OutputCard output_status_card(const std::optional<services::OutputStatus>& status,
                               const std::optional<std::string>& error);
+
+/// A drop-down of `labels` showing `selected`; a choice comes back as the
+/// option's index through `choose`. `extra` buttons sit beside it; a press
+/// of one of them goes to `other` with its id.
+void select_row(PageOut& out, panel_api::SettingRow* row, const char* select_id,
+                const std::vector<std::string>& labels, std::size_t selected, bool enabled,
+                std::function<void(std::size_t)> choose, QVariantList extra = {},
+                std::function<void(const std::string&)> other = {});
 
 /// One option of a select: its label and the value it stores (none: the
 /// first, "follow" or "default" option).

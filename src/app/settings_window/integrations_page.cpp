@@ -16,6 +16,7 @@
 #include "app/lastfm/import_state.h"
 #include "app/lastfm/loved_import.h"
 #include "app/lastfm/plays_import.h"
+#include "app/settings_window/audio_page.h"
 #include "app/settings_window/integrations_rows.h"
 #include "app/settings_window/page_dispatch.h"
 #include "app/startup/packaging.h"
@@ -419,22 +420,27 @@ void broadcast_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
             {{"broadcast-user", i18n::tr("settings-audio-broadcast-user-placeholder"), 104},
              {"broadcast-password", i18n::tr("settings-audio-broadcast-password-placeholder"),
               140}});
-        if (auto* row = b.add(Kind::Choice, "settings-audio-broadcast-bitrate",
+        if (auto* row = b.add(Kind::Custom, "settings-audio-broadcast-bitrate",
                               {"bitrate", "kbps", "quality", "encoder", "mp3"})) {
             row->id = "broadcast-bitrate";
-            std::vector<panel_api::SettingChoice> options;
-            for (const auto& c : broadcast_bitrate_choices(kBroadcastBitrates))
-                options.push_back({"", c.label, int(c.rate)});
+            // A drop-down: eight choices side by side are wider than the page.
+            const auto choices = broadcast_bitrate_choices(kBroadcastBitrates);
+            std::vector<std::string> labels;
+            std::size_t selected = 0;
             // A stored rate outside the choices shows the first one and
             // stays stored until the user picks one.
-            panel_api::choice_of(row, std::move(options),
-                                 int(shown_bitrate(stored.bitrate, kBroadcastBitrates)),
-                                 [](int rate) {
-                                     core::update_settings([rate](core::Settings& s) {
-                                         s.broadcast.bitrate = std::uint32_t(rate);
-                                     });
-                                     workspace::apply_broadcast_settings();
-                                 });
+            const std::uint32_t shown = shown_bitrate(stored.bitrate, kBroadcastBitrates);
+            for (const auto& c : choices) {
+                if (c.rate == shown) selected = labels.size();
+                labels.push_back(c.label);
+            }
+            select_row(out, row, "broadcast-bitrate", labels, selected, true,
+                       [choices](std::size_t i) {
+                           const std::uint32_t rate = choices[i].rate;
+                           core::update_settings(
+                               [rate](core::Settings& s) { s.broadcast.bitrate = rate; });
+                           workspace::apply_broadcast_settings();
+                       });
         }
     }
     b.into(out.sections);

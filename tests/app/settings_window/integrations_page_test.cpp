@@ -268,6 +268,11 @@ QVariantMap extra_of(const SettingsWindow& w, const std::string& tail) {
     return w.shown().extra(key_of(w, tail));
 }
 
+// The option the bitrate drop-down shows.
+std::string bitrate_shown(const SettingsWindow& w) {
+    return extra_of(w, "broadcast-bitrate").value("current").toString().toStdString();
+}
+
 void type(SettingsWindow& w, const std::string& row, const std::string& field,
           const std::string& text) {
     w.setText(key_of(w, row), QString::fromStdString(field + "\n" + text));
@@ -484,7 +489,7 @@ TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValu
     EXPECT_TRUE(playback::broadcast::broadcast_active());  // no host: the broadcaster stays off
     ASSERT_NE(item(w, "settings-audio-broadcast-server"), nullptr);
     // The window's rule: the first option shows; the stored rate stays.
-    EXPECT_EQ(item(w, "broadcast-bitrate")->row.value, 96.f);
+    EXPECT_EQ(bitrate_shown(w), "96 kbps");
     EXPECT_EQ(core::load_settings().broadcast.bitrate, 200u);
     struct Case {
         const char* text;
@@ -506,9 +511,12 @@ TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValu
     w.press(key_of(w, "settings-audio-broadcast-server"), "commit:broadcast-host");
     EXPECT_FALSE(w.record().broadcast_changed);
     EXPECT_EQ(everything_shown(w).find("hunter2-secret"), std::string::npos);
-    w.setValue(key_of(w, "broadcast-bitrate"), 256);
+    // The drop-down hands back the option's position: 256 is the seventh.
+    w.press(key_of(w, "broadcast-bitrate"), QStringLiteral("6"));
     EXPECT_EQ(core::load_settings().broadcast.bitrate, 256u);
-    EXPECT_EQ(item(w, "broadcast-bitrate")->row.value, 256.f);
+    EXPECT_EQ(bitrate_shown(w), "256 kbps");
+    w.press(key_of(w, "broadcast-bitrate"), QStringLiteral("8"));  // past the end: nothing
+    EXPECT_EQ(core::load_settings().broadcast.bitrate, 256u);
     w.setValue(key_of(w, "settings-audio-broadcast-enable"), 0);
     EXPECT_FALSE(playback::broadcast::broadcast_active());
     EXPECT_EQ(item(w, "settings-audio-broadcast-server"), nullptr);
