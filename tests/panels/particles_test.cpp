@@ -26,6 +26,7 @@
 #include "panels/particles/particles_field.h"
 #include "panels/particles/particles_panel.h"
 #include "services/player/player_rig.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::panels::particles {
 namespace {
@@ -847,6 +848,67 @@ TEST(ParticlesPanel, PagesRowsFollowModeShapeAndAim) {
     ASSERT_TRUE(reset);
     reset->press();
     EXPECT_FALSE(panel->config().emitters[0].color);
+}
+
+TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
+    auto router = viz::signal_router_new({});
+    const auto id = router->add_signal(core::Source{}, 0.3f).first;
+    panel_api::PanelContext context;
+    context.signals = router;
+    ParticlesConfig c;
+    c.emitters[0].id = 3;
+    auto panel = std::make_shared<ParticlesPanel>(*dock::find_panel_kind("particles"), context, c);
+    const auto all = panel_kit::settings_search("");
+    const std::string signal = "signal-" + std::to_string(id);
+
+    auto cards = panel->kind_page("Emitters", all);
+    const auto* rate = find_row(cards, "particles-rate");
+    ASSERT_TRUE(rate && rate->menu);
+    EXPECT_EQ(rate->icon, "icons/link.svg");
+    EXPECT_TRUE(rate->muted) << "nothing bound yet";
+    EXPECT_FALSE(find_row(cards, "particles-position-x")->menu) << "positions take no signal";
+    for (const char* bindable : {"particles-cone", "particles-speed", "particles-size",
+                                 "particles-lifetime"})
+        EXPECT_TRUE(find_row(cards, bindable)->menu) << bindable;
+    auto menu = rate->menu();
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-no-signal", signal}));
+    EXPECT_TRUE(menu.find("route-no-signal")->checked());
+    panel_api::activate(*menu.find(signal));
+    EXPECT_EQ(panel->config().routes,
+              (std::vector<core::Route>{{true, id, "e3.rate", 0.0f, 1.0f}}));
+    EXPECT_TRUE(menu.find(signal)->checked()) << "the mark follows the routes";
+    EXPECT_FALSE(menu.find("route-no-signal")->checked());
+    EXPECT_FALSE(find_row(panel->kind_page("Emitters", all), "particles-rate")->muted);
+
+    // Binding again re-points the one route; its span stays.
+    panel->edit_config([](ParticlesConfig& r) {
+        r.routes[0].to = 2.0f;
+        r.routes[0].signal = 99;
+        r.routes[0].enabled = false;
+    });
+    panel_api::activate(*menu.find(signal));
+    EXPECT_EQ(panel->config().routes,
+              (std::vector<core::Route>{{true, id, "e3.rate", 0.0f, 2.0f}}));
+
+    auto scene = panel->kind_page("Scene", all);
+    panel_api::activate(*find_row(scene, "particles-gravity-strength")->menu().find(signal));
+    auto drag = find_row(scene, "particles-drag")->menu();
+    panel_api::activate(*drag.find(signal));
+    ASSERT_EQ(panel->config().routes.size(), 3u);
+    EXPECT_EQ(panel->config().routes[1].target, "gravity");
+    EXPECT_EQ(panel->config().routes[2].target, "drag");
+    EXPECT_FALSE(find_row(scene, "particles-direction")->menu);
+    auto forces = panel->kind_page("Forces", all);
+    for (const auto& r : forces[0].rows) EXPECT_TRUE(r.menu) << r.id;
+
+    panel_api::activate(*drag.find("route-no-signal"));
+    EXPECT_EQ(panel->config().routes.size(), 2u) << "none unbinds that target only";
+    EXPECT_EQ(panel->config().routes[1].target, "gravity");
+
+    // Without a pool there is only "no signal".
+    auto bare = make_panel();
+    auto empty = find_row(bare->kind_page("Emitters", all), "particles-rate")->menu();
+    EXPECT_EQ(empty.ids(), std::vector<std::string>{"route-no-signal"});
 }
 
 TEST(ParticlesPanel, AddingAndRemovingEmitterCards) {

@@ -118,6 +118,8 @@ struct SettingRow {
     std::function<void(const std::string& key, int step)> move_entry;
     /// Menu-button rows and a custom row's pick field: the shown choice, its
     /// muted look (nothing chosen) and the menu, built each time it opens.
+    /// A slider or number with an `icon` and a menu shows that button beside
+    /// it (a signal to bind; muted while none is).
     std::string menu_label;
     std::string icon;
     bool muted = false;

@@ -433,6 +433,17 @@ Item {
                                : entry.kind === "number" ? numberControl
                                : null
             }
+            // A slider or number a signal can drive: its menu binds one
+            // (muted while nothing is bound).
+            IconButton {
+                id: bindButton
+                objectName: "bind:" + entry.rowId
+                visible: (entry.kind === "slider" || entry.kind === "number")
+                         && entry.icon.length > 0
+                icon: visible ? entry.icon : "icons/link.svg"
+                opacity: entry.muted ? 0.5 : 1
+                onActivated: entry.openMenu(bindButton, "bind:" + entry.rowId)
+            }
         }
     }
 

@@ -14,6 +14,8 @@
 #include "panels/common/page_builder.h"
 #include "panels/library/shared/grid_and_particles.h"
 #include "panels/particles/particles_panel.h"
+#include "viz/signals/signal_labels.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::panels::particles {
 
@@ -77,6 +79,62 @@ panel_api::SettingRow* percent(Builder& b, const char* id, std::vector<std::stri
     return row;
 }
 
+// Makes a slider bindable to `target`: its button's menu offers "no signal"
+// and every signal of the pool, checked by the panel's enabled route on that
+// target; choosing a signal points the target's first route at it (a new
+// route spans 0 to 1), choosing none removes the target's routes.
+void bindable(panel_api::SettingRow* row, const Weak& weak, std::string target,
+              std::shared_ptr<viz::SignalRouter> router) {
+    if (!row) return;
+    row->icon = "icons/link.svg";
+    if (auto p = weak.lock()) {
+        const auto& routes = p->config().routes;
+        row->muted = std::none_of(routes.begin(), routes.end(), [&](const core::Route& r) {
+            return r.enabled && r.target == target;
+        });
+    }
+    row->menu = [weak, target, router] {
+        panel_api::Menu menu;
+        auto bound = [weak, target](std::optional<std::uint64_t> signal) {
+            auto p = weak.lock();
+            if (!p) return false;
+            for (const auto& r : p->config().routes)
+                if (r.target == target && r.enabled) return signal && r.signal == *signal;
+            return !signal;
+        };
+        panel_api::MenuEntry none;
+        none.id = "route-no-signal";
+        none.label = i18n::tr("route-no-signal");
+        none.checked = [bound] { return bound(std::nullopt); };
+        none.action = [weak, target] {
+            edit(weak, [&](Config& c) {
+                std::erase_if(c.routes, [&](const core::Route& r) { return r.target == target; });
+            });
+        };
+        menu.add(std::move(none));
+        const auto pool = router ? router->signal_snapshot() : std::vector<core::Signal>{};
+        for (const core::Signal& s : pool) {
+            panel_api::MenuEntry e;
+            e.id = "signal-" + std::to_string(s.id);
+            e.label = viz::signal_label(s);
+            e.checked = [bound, id = s.id] { return bound(id); };
+            e.action = [weak, target, id = s.id] {
+                edit(weak, [&](Config& c) {
+                    for (auto& r : c.routes)
+                        if (r.target == target) {
+                            r.signal = id;
+                            r.enabled = true;
+                            return;
+                        }
+                    c.routes.push_back({true, id, target, 0.0f, 1.0f});
+                });
+            };
+            menu.add(std::move(e));
+        }
+        return menu;
+    };
+}
+
 // Writes one field of the emitter at `i`, while it is still there.
 template <class T>
 std::function<void(T)> emitter_writer(const Weak& weak, std::size_t i, T Emitter::*field) {
@@ -89,7 +147,12 @@ std::function<void(T)> emitter_writer(const Weak& weak, std::size_t i, T Emitter
 
 void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
                   const panel_kit::SettingsSearch& search, const Emitter& e, std::size_t i,
-                  std::optional<panel_api::SectionButton> add) {
+                  std::optional<panel_api::SectionButton> add,
+                  const std::shared_ptr<viz::SignalRouter>& router) {
+    const std::string prefix = "e" + std::to_string(e.id) + ".";
+    auto bind = [&](panel_api::SettingRow* row, const char* name) {
+        bindable(row, weak, prefix + name, router);
+    };
     const std::string title =
         i18n::tr("particles-emitter-label", {{"index", std::to_string(i + 1)}});
     Builder card = Builder::titled(search, title, "icons/sparkles.svg");
@@ -123,11 +186,13 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
         return std::function<void(float)>([w](float v) { w(v); });
     };
     if (e.mode == Trigger::burst) {
-        plain(slide(card, "particles-burst", {"count"}, 1, 120, e.burst, "",
-                    write(&Emitter::burst)));
+        bind(plain(slide(card, "particles-burst", {"count"}, 1, 120, e.burst, "",
+                         write(&Emitter::burst))),
+             "burst");
     } else {
-        plain(slide(card, "particles-rate", {"spawn", "emission"}, 0, 300, e.rate, "/s",
-                    write(&Emitter::rate)));
+        bind(plain(slide(card, "particles-rate", {"spawn", "emission"}, 0, 300, e.rate, "/s",
+                         write(&Emitter::rate))),
+             "rate");
     }
     panel_api::choice(plain(card.add(Kind::Choice, "particles-shape", {"point", "line", "box", "ring"})),
                       {{"particles-shape-point", 0},
@@ -158,13 +223,17 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
     if (e.aim == Aim::fixed)
         plain(slide(card, "particles-direction", {"angle", "heading"}, 0, 360, turn(e.direction),
                     "°", write(&Emitter::direction)));
-    plain(slide(card, "particles-cone", {"spread", "angle"}, 0, 360, e.cone, "°",
-                write(&Emitter::cone)));
-    plain(slide(card, "particles-speed", {"velocity"}, 0, 600, e.speed, "px/s",
-                write(&Emitter::speed)));
-    plain(slide(card, "particles-size", {"dot"}, 1, 16, e.size, "px", write(&Emitter::size)));
-    plain(number(card, "particles-lifetime", {"life", "age"}, 0.2f, 6, 1, e.life, "s",
-                 write(&Emitter::life)));
+    bind(plain(slide(card, "particles-cone", {"spread", "angle"}, 0, 360, e.cone, "°",
+                     write(&Emitter::cone))),
+         "cone");
+    bind(plain(slide(card, "particles-speed", {"velocity"}, 0, 600, e.speed, "px/s",
+                     write(&Emitter::speed))),
+         "speed");
+    bind(plain(slide(card, "particles-size", {"dot"}, 1, 16, e.size, "px", write(&Emitter::size))),
+         "size");
+    bind(plain(number(card, "particles-lifetime", {"life", "age"}, 0.2f, 6, 1, e.life, "s",
+                      write(&Emitter::life))),
+         "life");
     if (auto* row = plain(card.add(Kind::Text, "particles-color", {"colour", "hex"}))) {
         row->text = design::color_hex(
             emitter_color(e, design::current_palette(design::DrawContext{}).accent));
@@ -194,6 +263,7 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
     std::vector<panel_api::SettingSection> out;
     const Weak weak = weak_panel(*this);
     const Config& c = config();
+    const auto& router = context_.signals;
     auto scene = [weak](float Scene::*field) {
         return std::function<void(float)>(
             [weak, field](float v) { edit(weak, [&](Config& r) { r.scene.*field = v; }); });
@@ -211,14 +281,16 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
 
     if (name == "Scene") {
         Builder gravity(search, "particles-gravity", "icons/arrow-down.svg");
-        slide(gravity, "particles-gravity-strength", {"pull", "fall"}, 0, 900, c.scene.gravity, "",
-              scene(&Scene::gravity));
+        bindable(slide(gravity, "particles-gravity-strength", {"pull", "fall"}, 0, 900,
+                       c.scene.gravity, "", scene(&Scene::gravity)),
+                 weak, "gravity", router);
         slide(gravity, "particles-direction", {"angle"}, 0, 360, turn(c.scene.gravity_angle), "°",
               scene(&Scene::gravity_angle));
         gravity.into(out);
         Builder medium(search, "particles-section-medium", "icons/gauge.svg");
-        number(medium, "particles-drag", {"friction", "damping"}, 0, 4, 2, c.scene.drag, "",
-               scene(&Scene::drag));
+        bindable(number(medium, "particles-drag", {"friction", "damping"}, 0, 4, 2, c.scene.drag,
+                        "", scene(&Scene::drag)),
+                 weak, "drag", router);
         medium.into(out);
         Builder look(search, "particles-section-particles", "icons/sparkles.svg");
         flag(look, "particles-round-particles", {"dots", "circle"}, &Scene::round);
@@ -226,12 +298,15 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         look.into(out);
     } else if (name == "Forces") {
         Builder turbulence(search, "particles-turbulence", "icons/waves.svg");
-        slide(turbulence, "particles-turbulence-strength", {"noise", "swirl"}, 0, 600,
-              c.forces.turbulence, "", forces(&Forces::turbulence));
-        slide(turbulence, "particles-scale", {"noise", "swirl", "size"}, 40, 600,
-              c.forces.turbulence_scale, "px", forces(&Forces::turbulence_scale));
-        number(turbulence, "particles-drift", {"noise", "speed"}, 0, 2, 2,
-               c.forces.turbulence_speed, "", forces(&Forces::turbulence_speed));
+        bindable(slide(turbulence, "particles-turbulence-strength", {"noise", "swirl"}, 0, 600,
+                       c.forces.turbulence, "", forces(&Forces::turbulence)),
+                 weak, "turbulence", router);
+        bindable(slide(turbulence, "particles-scale", {"noise", "swirl", "size"}, 40, 600,
+                       c.forces.turbulence_scale, "px", forces(&Forces::turbulence_scale)),
+                 weak, "scale", router);
+        bindable(number(turbulence, "particles-drift", {"noise", "speed"}, 0, 2, 2,
+                        c.forces.turbulence_speed, "", forces(&Forces::turbulence_speed)),
+                 weak, "drift", router);
         turbulence.into(out);
     } else if (name == "Emitters") {
         panel_api::SectionButton add{"particles-add-emitter", i18n::tr("particles-add-emitter"),
@@ -246,7 +321,7 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         }
         for (std::size_t i = 0; i < c.emitters.size(); ++i)
             emitter_card(out, weak, search, c.emitters[i], i,
-                         i == 0 ? std::optional(add) : std::nullopt);
+                         i == 0 ? std::optional(add) : std::nullopt, router);
     }
     return out;
 }
