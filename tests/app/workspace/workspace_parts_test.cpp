@@ -680,11 +680,12 @@ TEST_F(WorkspaceTest, UnreadableShaderFileSaysWhich) {
     EXPECT_TRUE(e->text.starts_with("reading /nonexistent/x.wgsl: ")) << e->text;
 }
 
-// A source without fs_user fails in the template's fragment entry point.
+// A source without fs_user is told at the template's fragment entry point.
 const std::string kNoUserFunction =
-    "pass 'main': wgsl:28:12: error: unknown function `fs_user`\n"
-    "    return fs_user(input.uv);\n"
-    "           ^^^^^^^^^^^^^^^^^";
+    "pass 'main': wgsl:27:4: error: a pass has to define `fn fs_user(uv: vec2<f32>) -> "
+    "vec4<f32>`\n"
+    "fn fs_post(input: PostVarying) -> @location(0) vec4<f32> {\n"
+    "   ^^^^^^^";
 constexpr const char* kWorkingShader =
     "// @slot 0: level\n"
     "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
