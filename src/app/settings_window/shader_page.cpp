@@ -16,8 +16,8 @@
 
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/shader_confirm.h"
+#include "app/settings_window/shader_mirror.h"
 #include "app/workspace/window_shader.h"
-#include "base/atomic_file.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
@@ -74,32 +74,39 @@ core::PostShaderConfig live_backdrop() {
 std::optional<std::string> effective_text(const core::PostShaderConfig& config) {
     if (auto text = panel_api::resolve_panel_shader(config.name, config.source)) return text;
     if (config.name || !config.path) return std::nullopt;
-    auto read = base::read_file(*config.path);
-    return read ? std::optional(std::move(*read)) : std::nullopt;
+    auto read = workspace::read_shader_text(*config.path);
+    if (read.index() == 1) return std::nullopt;
+    return std::move(std::get<0>(read));
 }
 
 void refresh_screen_later() {
     QTimer::singleShot(0, qApp, [] { workspace::refresh_workspace_windows(); });
 }
 
-// The lists the window edits follow the settings while no save of them waits.
-void sync_screen_copies(ShaderPageState& s, const core::PostShaderConfig& stored) {
-    if (s.screen_routes_saved == s.screen_routes_changes) s.screen_routes = stored.routes;
-    if (s.screen_manual_saved == s.screen_manual_changes) s.screen_manual = stored.manual;
+// The window's copy of the screen shader, first brought up to date: an edit
+// goes over the setting in effect now, not over one the windows left behind.
+core::PostShaderConfig& screen_copy(SettingsWindow& w) {
+    refresh_screen_shader_mirror(w);
+    return w.record().screen_shader;
+}
+
+// The windows re-read the screen shader, then the page draws what they took.
+void refresh_screen_and_page(SettingsWindow& w) {
+    refresh_screen_later();
+    QPointer<SettingsWindow> self(&w);
+    QTimer::singleShot(0, &w, [self] {
+        if (self) self->rebuild();
+    });
 }
 
 // Runs `save` 200 ms from now unless the counter moved meanwhile; nothing
 // when the window went first.
 void save_later(SettingsWindow& w, std::uint64_t ShaderPageState::*counter,
-                std::uint64_t ShaderPageState::*saved, std::function<void()> save) {
+                std::function<void()> save) {
     const std::uint64_t at = shader_page_state(w).*counter;
     QPointer<SettingsWindow> self(&w);
-    QTimer::singleShot(kSaveDelayMs, &w, [self, counter, saved, at, save = std::move(save)] {
-        if (!self) return;
-        ShaderPageState& s = shader_page_state(*self);
-        if (s.*counter != at) return;
-        save();
-        if (saved) s.*saved = at;
+    QTimer::singleShot(kSaveDelayMs, &w, [self, counter, at, save = std::move(save)] {
+        if (self && shader_page_state(*self).*counter == at) save();
     });
 }
 
@@ -164,19 +171,10 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
             if (!self || !self->seams().pick_file) return;
             self->seams().pick_file([self, screen](std::optional<fs::path> path) {
                 if (!self || !path) return;
-                if (screen) {
+                if (screen)
                     set_screen_shader(*self, std::nullopt, "", *path, true);
-                    return;
-                }
-                auto text = base::read_file(*path);
-                if (!text) {
-                    workspace::set_backdrop_shader_error("reading " + path->string() + ": " +
-                                                         text.error().message);
-                    self->rebuild();
-                    return;
-                }
-                panel_api::approve_shader_source(*text);
-                set_backdrop_shader(*self, std::nullopt, std::move(*text), *path);
+                else
+                    load_backdrop_shader_file(*self, *path);
             });
         };
         return panel_api::shader_pick_menu(m);
@@ -193,7 +191,7 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
     out.actions[row->id] = [self, screen](const std::string& id) {
         if (!self) return;
         const core::PostShaderConfig config =
-            screen ? core::load_settings().post_shader : live_backdrop();
+            screen ? self->record().screen_shader : live_backdrop();
         if (id == "shader-make-private-copy" && config.name) {
             const auto pooled = core::shader_by_name(*config.name);
             if (!pooled) return;
@@ -202,18 +200,10 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
             else
                 set_backdrop_shader(*self, std::nullopt, pooled->source, pooled->path);
         } else if (id == "shader-reload") {
-            if (screen) {
+            if (screen)
                 refresh_screen_later();
-            } else if (config.path) {
-                auto text = base::read_file(*config.path);
-                if (!text) {
-                    workspace::set_backdrop_shader_error("reading " + config.path->string() +
-                                                         ": " + text.error().message);
-                    return;
-                }
-                panel_api::approve_shader_source(*text);
-                set_backdrop_shader(*self, std::nullopt, std::move(*text), config.path);
-            }
+            else
+                reload_backdrop_shader_file(*self);
         }
     };
 }
@@ -282,14 +272,18 @@ void screen_shader_section(SettingsWindow& w, const panel_kit::SettingsSearch& s
                  "muted");
         panel_api::toggle(b.add(Kind::Toggle, "settings-shader-screen-all-windows",
                                 {"shader", "child windows", "settings", "everywhere"}),
-                          in.all_windows, [](bool on) {
+                          in.all_windows, [self](bool on) {
+                              if (!self) return;
+                              screen_copy(*self).all_windows = on;
                               core::update_settings(
                                   [on](core::Settings& s) { s.post_shader.all_windows = on; });
                               refresh_screen_later();
                           });
         panel_api::toggle(b.add(Kind::Toggle, "settings-shader-screen-run-idle",
                                 {"shader", "idle", "pause", "freeze", "mouse"}),
-                          in.run_when_idle, [](bool on) {
+                          in.run_when_idle, [self](bool on) {
+                              if (!self) return;
+                              screen_copy(*self).run_when_idle = on;
                               core::update_settings(
                                   [on](core::Settings& s) { s.post_shader.run_when_idle = on; });
                               refresh_screen_later();
@@ -350,7 +344,6 @@ ShaderPageState& shader_page_state(SettingsWindow& w) {
     if (held) return *held;
     held = std::make_shared<ShaderPageState>();
     ShaderPageState& s = *held;
-    sync_screen_copies(s, core::load_settings().post_shader);
     const auto& context = w.context();
     if (context.signals)
         s.signals = new panel_api::SignalsHost(context.signals, context.player, &w);
@@ -358,7 +351,7 @@ ShaderPageState& shader_page_state(SettingsWindow& w) {
 
     panel_api::SlotRoutesSource screen_routes;
     screen_routes.routes = [self] {
-        return self ? shader_page_state(*self).screen_routes : std::vector<core::Route>{};
+        return self ? self->record().screen_shader.routes : std::vector<core::Route>{};
     };
     screen_routes.labels = [] { return workspace::published_screen_shader().labels; };
     screen_routes.apply = [self](const panel_api::SlotRouteEdit& edit) {
@@ -368,10 +361,10 @@ ShaderPageState& shader_page_state(SettingsWindow& w) {
                                                        s.signals, std::move(screen_routes), &w);
     panel_api::ShaderSlotsSource screen_slots;
     screen_slots.routes = [self] {
-        return self ? shader_page_state(*self).screen_routes : std::vector<core::Route>{};
+        return self ? self->record().screen_shader.routes : std::vector<core::Route>{};
     };
     screen_slots.manual = [self] {
-        return self ? shader_page_state(*self).screen_manual : std::vector<core::SlotValue>{};
+        return self ? self->record().screen_shader.manual : std::vector<core::SlotValue>{};
     };
     screen_slots.labels = [] { return workspace::published_screen_shader().labels; };
     screen_slots.set_manual = [self](std::size_t slot, float value) {
@@ -400,12 +393,13 @@ ShaderPageState& shader_page_state(SettingsWindow& w) {
 
 void shader_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     ShaderPageState& s = shader_page_state(w);
-    const core::PostShaderConfig screen = core::load_settings().post_shader;
-    sync_screen_copies(s, screen);
+    // The switch as stored; the rest as the window's copy has it.
+    const core::PostShaderConfig& screen = w.record().screen_shader;
+    const bool screen_on = core::load_settings().post_shader.enabled;
 
     SectionInputs overlay;
     overlay.screen = true;
-    overlay.on = screen.enabled;
+    overlay.on = screen_on;
     overlay.all_windows = screen.all_windows;
     overlay.run_when_idle = screen.run_when_idle;
     // A text without "// @overlay" covers the window: it came from a bundle
@@ -414,7 +408,7 @@ void shader_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pag
     overlay.is_scene = text && !i18n::text::trim(*text).empty() &&
                        !panel_api::shader_declares_overlay(*text);
     overlay.error = workspace::screen_shader_error();
-    overlay.no_route = s.screen_routes.empty();
+    overlay.no_route = screen.routes.empty();
     overlay.config = screen;
     screen_shader_section(w, search, out, overlay);
 
@@ -438,12 +432,16 @@ void shader_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pag
 void set_screen_shader(SettingsWindow& w, std::optional<std::string> name, std::string source,
                        std::optional<fs::path> path, bool ask) {
     const core::PostShaderConfig previous = core::load_settings().post_shader;
+    core::PostShaderConfig& copy = screen_copy(w);
+    copy.name = std::move(name);
+    copy.source = std::move(source);
+    copy.path = std::move(path);
     core::update_settings([&](core::Settings& s) {
-        s.post_shader.name = std::move(name);
-        s.post_shader.source = std::move(source);
-        s.post_shader.path = std::move(path);
+        s.post_shader.name = copy.name;
+        s.post_shader.source = copy.source;
+        s.post_shader.path = copy.path;
     });
-    refresh_screen_later();
+    refresh_screen_and_page(w);
     if (ask && previous.enabled) confirm_screen_shader(w, previous);
     w.rebuild();
 }
@@ -452,7 +450,7 @@ void set_screen_shader_enabled(SettingsWindow& w, bool on) {
     const core::PostShaderConfig previous = core::load_settings().post_shader;
     core::update_settings([on](core::Settings& s) { s.post_shader.enabled = on; });
     core::set_window_shader_on(on);
-    refresh_screen_later();
+    refresh_screen_and_page(w);
     if (on && std::holds_alternative<workspace::ShaderSource>(
                   workspace::resolve_window_shader(previous)))
         confirm_screen_shader(w, previous);
@@ -463,13 +461,15 @@ void confirm_screen_shader(SettingsWindow& w, core::PostShaderConfig previous) {
     QPointer<SettingsWindow> self(&w);
     open_shader_confirm(std::move(previous), w.context().now_playing_art, [self] {
         if (!self) return;
-        // The page shows the restored shader: its lists come from the
-        // settings again, whatever waited to be saved is dropped.
+        // Whatever waited to be saved is dropped; the page shows the
+        // restored shader once the windows took it, which the revert asked
+        // for before this runs.
         ShaderPageState& s = shader_page_state(*self);
-        s.screen_routes_saved = ++s.screen_routes_changes;
-        s.screen_manual_saved = ++s.screen_manual_changes;
-        sync_screen_copies(s, core::load_settings().post_shader);
-        self->rebuild();
+        ++s.screen_routes_changes;
+        ++s.screen_manual_changes;
+        QTimer::singleShot(0, self.data(), [self] {
+            if (self) self->rebuild();
+        });
     });
 }
 
@@ -505,33 +505,33 @@ void set_screen_slot_value(SettingsWindow& w, std::size_t slot, float value) {
     // A NaN would be written as null, which no reader takes back.
     if (!is_finite(value) || slot >= viz::kSlotCount) return;
     ShaderPageState& s = shader_page_state(w);
+    std::vector<core::SlotValue>& manual = screen_copy(w).manual;
     const auto at = std::uint8_t(slot);
     bool found = false;
-    for (auto& pair : s.screen_manual)
+    for (auto& pair : manual)
         if (pair.first == at) {
             pair.second = value;
             found = true;
         }
-    if (!found) s.screen_manual.emplace_back(at, value);
-    workspace::set_screen_shader_manual(s.screen_manual);
+    if (!found) manual.emplace_back(at, value);
+    workspace::set_screen_shader_manual(manual);
     ++s.screen_manual_changes;
-    save_later(w, &ShaderPageState::screen_manual_changes, &ShaderPageState::screen_manual_saved,
-               [list = s.screen_manual] {
-                   core::update_settings([&](core::Settings& st) { st.post_shader.manual = list; });
-               });
+    save_later(w, &ShaderPageState::screen_manual_changes, [list = manual] {
+        core::update_settings([&](core::Settings& st) { st.post_shader.manual = list; });
+    });
     w.rebuild();
 }
 
 std::optional<std::size_t> edit_screen_routes(SettingsWindow& w,
                                               const panel_api::SlotRouteEdit& edit) {
     ShaderPageState& s = shader_page_state(w);
-    const std::optional<std::size_t> result = edit(s.screen_routes);
-    workspace::set_screen_shader_routes(s.screen_routes);
+    std::vector<core::Route>& routes = screen_copy(w).routes;
+    const std::optional<std::size_t> result = edit(routes);
+    workspace::set_screen_shader_routes(routes);
     ++s.screen_routes_changes;
-    save_later(w, &ShaderPageState::screen_routes_changes, &ShaderPageState::screen_routes_saved,
-               [list = s.screen_routes] {
-                   core::update_settings([&](core::Settings& st) { st.post_shader.routes = list; });
-               });
+    save_later(w, &ShaderPageState::screen_routes_changes, [list = routes] {
+        core::update_settings([&](core::Settings& st) { st.post_shader.routes = list; });
+    });
     w.rebuild();
     return result;
 }
@@ -541,10 +541,12 @@ namespace {
 // The backdrop record made live now and stored once the burst is over.
 void backdrop_changed(SettingsWindow& w, core::PostShaderConfig config) {
     core::set_shader_pass_config(config);
+    // The backdrop layers take their values from the setting they were built from.
+    workspace::refresh_backdrop_shader_layers();
     workspace::refresh_all_windows();
     ShaderPageState& s = shader_page_state(w);
     ++s.backdrop_changes;
-    save_later(w, &ShaderPageState::backdrop_changes, nullptr, [config] {
+    save_later(w, &ShaderPageState::backdrop_changes, [config] {
         core::update_settings([&](core::Settings& st) { st.look.bundle.backdrop_shader = config; });
     });
     w.rebuild();

@@ -28,16 +28,12 @@ class SignalsHost;
 
 namespace zyv::settings_window {
 
-/// What the window keeps for the page while it is open.
+/// What the window keeps for the page while it is open, beside its copy of
+/// the screen shader (the record's `screen_shader`, whose routes and
+/// hand-set values the page edits): a change counter for each of those two
+/// lists and one for the backdrop, and the editors of the two shaders.
 struct ShaderPageState {
-    /// The screen shader's routes and hand-set values as the window edits
-    /// them, and a change counter for each list and for the backdrop.
-    std::vector<core::Route> screen_routes;
-    std::vector<core::SlotValue> screen_manual;
     std::uint64_t screen_routes_changes = 0, screen_manual_changes = 0, backdrop_changes = 0;
-    /// The counters whose save has run: a list is read again from the
-    /// settings only while no save of it waits.
-    std::uint64_t screen_routes_saved = 0, screen_manual_saved = 0;
     panel_api::SignalsHost* signals = nullptr;
     panel_api::RouteEditor *screen_route_editor = nullptr, *backdrop_route_editor = nullptr;
     panel_api::SlotEditor *screen_slot_editor = nullptr, *backdrop_slot_editor = nullptr;
@@ -53,8 +49,8 @@ core::PostShaderConfig default_backdrop_shader();
 
 // ---- storing the two shaders
 
-/// Replaces the screen shader's name, source and path (the rest stays) and
-/// re-reads the window shaders; with `ask`, a screen shader that was on
+/// Replaces the screen shader's name, source and path (the rest stays) in
+/// the window's copy and the settings, and re-reads the window shaders; with `ask`, a screen shader that was on
 /// asks to be kept.
 void set_screen_shader(SettingsWindow& w, std::optional<std::string> name, std::string source,
                        std::optional<std::filesystem::path> path, bool ask);

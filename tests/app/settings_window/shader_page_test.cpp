@@ -275,13 +275,15 @@ TEST_F(ShaderPage, SwitchingOnAsksOnlyForASettingThatResolvesToAShader) {
     ASSERT_TRUE(test::wait_until([] { return !core::load_settings().post_shader.enabled; }));
     EXPECT_EQ(core::load_settings().post_shader.source, kPlasma);
     // The page follows the restored setting.
-    EXPECT_EQ(rows_of("settings-shader-section-overlay"),
-              std::vector<std::string>{"settings-shader-overlay-enabled"});
+    EXPECT_TRUE(test::wait_until([&] {
+        return rows_of("settings-shader-section-overlay") ==
+               std::vector<std::string>{"settings-shader-overlay-enabled"};
+    }));
 }
 
 TEST_F(ShaderPage, KnobsShowAtOnceAndABurstIsSavedOnceWithTheLastValue) {
-    core::update_settings([](core::Settings& s) { s.post_shader.manual = {{3, 0.5f}}; });
-    w->rebuild();
+    // The window's copy of the screen shader, as taken from the one in effect.
+    w->record().screen_shader.manual = {{3, 0.5f}};
     const auto writes = core::state_file_writes();
     for (float v : {0.1f, 0.2f, 0.3f, 0.4f, 1.7f}) {
         set_screen_slot_value(*w, 0, v);
@@ -377,10 +379,8 @@ TEST_F(ShaderPage, ASceneOverTheWindowIsNoted) {
     for (const Case& c : {Case{"Plasma, a scene", kPlasma, true},
                           Case{"Sheen, an overlay", kSheen, false},
                           Case{"no text", "", false}}) {
-        core::update_settings([&](core::Settings& s) {
-            s.post_shader.enabled = true;
-            s.post_shader.source = c.source;
-        });
+        core::update_settings([&](core::Settings& s) { s.post_shader.enabled = true; });
+        w->record().screen_shader.source = c.source;
         w->rebuild();
         EXPECT_EQ(!key_of("settings-shader-scene-covers-window").isEmpty(), c.noted) << c.name;
     }
@@ -440,10 +440,8 @@ TEST_F(ShaderPage, FromFileBindsTheScreenToTheFileAndReadsItForTheBackdrop) {
 // The page drawn: the overlay section's picker with its label, Add Route and
 // the slot list read the window's editors, and a route added there shows.
 TEST_F(ShaderPage, TheDrawnPageReachesItsEditors) {
-    core::update_settings([](core::Settings& s) {
-        s.post_shader.enabled = true;
-        s.post_shader.source = kSheen;
-    });
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    w->record().screen_shader.source = kSheen;
     w->rebuild();
     engine.rootContext()->setContextProperty("controller", &*w);
     QString errors;
