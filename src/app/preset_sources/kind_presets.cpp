@@ -21,6 +21,7 @@
 #include "panels/transport/seek/seek_config.h"
 #include "panels/transport/track_info/track_info_config.h"
 #include "panels/transport/volume/volume_config.h"
+#include "panels/milkdrop/milkdrop_config.h"
 #include "panels/oscilloscope/oscilloscope_config.h"
 #include "panels/particles/particles_config.h"
 #include "panels/spectrogram/spectrogram_config.h"
@@ -84,6 +85,7 @@ void install_panel_kind_presets() {
         "spectrogram", from(panels::spectrogram::spectrogram_builtin_presets, first, second));
     install_builtin_presets("oscilloscope",
                             from(panels::oscilloscope::oscilloscope_presets, first, second));
+    install_builtin_presets("milkdrop", from(panels::milkdrop::milkdrop_presets, first, second));
     install_builtin_presets("particles",
                             from(panels::particles::particles_builtin_presets, first, second));
     install_builtin_presets("vu meter", from(panels::vu::vu_meter_builtin_presets, first, second));

@@ -1,0 +1,559 @@
+#include "panels/milkdrop/milkdrop_panel.h"
+
+#include <QDesktopServices>
+#include <QPainter>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "base/log.h"
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+
+namespace zyv::panels::milkdrop {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv_panels::milkdrop";
+
+/// The player's analysis feed as the renderer reads it.
+class FeedSource final : public md::PcmSource {
+public:
+    explicit FeedSource(std::shared_ptr<services::AnalysisFeed> feed) : feed_(std::move(feed)) {}
+    std::uint64_t generation() const override { return feed_->generation(); }
+    std::uint64_t recent_into(std::uint64_t since, std::vector<float>& out) const override {
+        return feed_->recent_into(since, out);
+    }
+
+private:
+    std::shared_ptr<services::AnalysisFeed> feed_;
+};
+
+std::string path_text(const md::fs::path& p) {
+    return QString::fromStdString(p.string()).toStdString();
+}
+
+bool same_paths(const std::vector<md::fs::path>& a, const std::vector<md::fs::path>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.compare(y) == 0;
+           });
+}
+
+std::vector<md::fs::path> scan_roots() {
+    return core::milkdrop_preset_folders(core::milkdrop_roots());
+}
+
+std::optional<md::fs::path> texture_folder() {
+    const md::fs::path t = core::milkdrop_dir() / "textures";
+    std::error_code ec;
+    if (md::fs::is_directory(t, ec)) return t;
+    return std::nullopt;
+}
+
+std::vector<md::fs::path> preset_folders(const md::PresetLibrary& lib) {
+    std::vector<md::fs::path> out;
+    for (const auto& p : lib.presets)
+        if (p.has_parent_path()) out.push_back(p.parent_path());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+/// The folder a saved rotation key names: a folder whose path below a library
+/// root is the key, else the first whose name is the key's last part.
+std::optional<md::fs::path> resolve_rotation_folder(const std::vector<md::fs::path>& folders,
+                                                    const std::vector<md::fs::path>& roots,
+                                                    const std::string& key) {
+    for (const auto& f : folders)
+        for (const auto& r : roots)
+            if (md::path_within(f, r) && f.lexically_relative(r).generic_string() == key) return f;
+    const auto slash = key.rfind('/');
+    const std::string last = slash == std::string::npos ? key : key.substr(slash + 1);
+    for (const auto& f : folders)
+        if (path_text(f.filename()) == last) return f;
+    return std::nullopt;
+}
+
+md::RotationFilter favourites_filter() {
+    return md::RotateFavourites{core::milkdrop_favorites()};
+}
+
+}  // namespace
+
+core::Json snapshot_to_json(const Snapshot& s) {
+    auto opt = [](const std::optional<std::string>& v) { return v ? core::Json(*v) : core::Json(nullptr); };
+    core::Json j = core::Json::object();
+    j["preset"] = opt(s.preset);
+    j["locked"] = s.locked;
+    j["presets"] = s.presets;
+    j["rotation"] = s.rotation;
+    j["failed"] = opt(s.failed);
+    j["error"] = opt(s.error);
+    j["engine"] = s.engine;
+    j["renderer"] = opt(s.renderer);
+    j["projectm_version"] = opt(s.projectm_version);
+    j["frames"] = s.frames;
+    return j;
+}
+
+std::string preset_file_name(const md::fs::path& path) {
+    const auto name = path.filename();
+    if (name.empty() || name == "." || name == "..") return path_text(path);
+    return path_text(name);
+}
+
+std::string preset_display_name(const md::fs::path& path) {
+    const auto stem = path.stem();
+    return stem.empty() ? path_text(path) : path_text(stem);
+}
+
+float FadeTween::value(double now, double duration) const {
+    if (duration <= 0) return to;
+    const double t = std::min((now - began) / duration, 1.0);
+    return float(from + (to - from) * std::max(t, 0.0));
+}
+
+bool FadeTween::animating(double now, double duration) const {
+    return from != to && now - began < duration;
+}
+
+void FadeTween::toward(float target, double now, double duration) {
+    if (to == target) return;
+    from = value(now, duration);
+    to = target;
+    began = now;
+}
+
+MilkdropPanel::MilkdropPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                             MilkdropConfig config, std::function<double()> now, Starter start)
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now)),
+      start_(start ? std::move(start) : Starter(&md::start_renderer)) {
+    wire(this);
+    if (auto& p = mutable_config().preset) p = preset_file_name(*p);
+    revision_seen_ = core::milkdrop_revision();
+    fade_.began = now_();
+}
+
+MilkdropPanel::~MilkdropPanel() {
+    stand_down();
+}
+
+QUrl MilkdropPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/MilkdropPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> MilkdropPanel::duplicate() const {
+    return std::make_shared<MilkdropPanel>(kind(), context_, config(), now_, start_);
+}
+
+void MilkdropPanel::send_command(md::RenderCommand command) {
+    if (renderer_) md::send_render_command(renderer_, std::move(command));
+}
+
+void MilkdropPanel::milkdrop_next_preset() {
+    send_command(md::cmd::Next{false});
+}
+void MilkdropPanel::milkdrop_previous_preset() {
+    send_command(md::cmd::Previous{false});
+}
+void MilkdropPanel::next() {
+    send_command(md::cmd::Next{true});
+}
+void MilkdropPanel::previous() {
+    send_command(md::cmd::Previous{true});
+}
+void MilkdropPanel::random() {
+    send_command(md::cmd::Next{false});
+}
+
+std::optional<md::RenderedFrame> MilkdropPanel::milkdrop_latest_frame() const {
+    if (!renderer_) return std::nullopt;
+    return md::latest_frame(renderer_, 0);
+}
+
+void MilkdropPanel::show_preset(const md::fs::path& preset) {
+    set_current_preset(preset);
+    send_command(md::cmd::LoadPreset{preset, true});
+    Q_EMIT wake();
+}
+
+void MilkdropPanel::set_lock(bool on) {
+    mutable_config().preset_locked = on;
+    send_command(md::cmd::SetLocked{on});
+    Q_EMIT changed();
+}
+void MilkdropPanel::toggle_lock() {
+    set_lock(!config().preset_locked);
+}
+
+void MilkdropPanel::toggle_hard_cuts() {
+    const bool on = !config().hard_cuts;
+    mutable_config().hard_cuts = on;
+    send_command(md::cmd::SetHardCuts{on});
+    Q_EMIT changed();
+}
+
+void MilkdropPanel::toggle_favorites_only() {
+    set_favorites_only(!config().favorites_only);
+}
+
+void MilkdropPanel::set_favorites_only(bool on) {
+    mutable_config().favorites_only = on;
+    send_command(md::cmd::SetRotation{on ? favourites_filter() : rotation_filter()});
+    Q_EMIT changed();
+}
+
+bool MilkdropPanel::current_is_favorite() const {
+    return current_ && core::is_milkdrop_favorite(*current_);
+}
+
+void MilkdropPanel::toggle_current_favorite() {
+    if (!current_) return;
+    core::set_milkdrop_favorite(*current_, !core::is_milkdrop_favorite(*current_));
+    Q_EMIT wake();
+}
+
+md::RotationFilter MilkdropPanel::rotation_filter() const {
+    if (config().favorites_only) return favourites_filter();
+    if (config().rotation_folder && library_) {
+        if (auto f = resolve_rotation_folder(preset_folders(*library_), library_->roots,
+                                             *config().rotation_folder))
+            return md::RotateFolder{*f};
+    }
+    return md::RotateAll{};
+}
+
+void MilkdropPanel::rescan_presets() {
+    md::PresetLibrary next = md::scan_preset_library(scan_roots(), texture_folder());
+    md::add_presets_to_library(next, core::milkdrop_favorites());
+    const bool same = library_ && same_paths(library_->roots, next.roots) &&
+                      same_paths(library_->presets, next.presets) &&
+                      same_paths(library_->textures, next.textures);
+    library_ = std::move(next);
+    if (!same) send_command(md::cmd::SetLibrary{rotation_filter(), *library_});
+}
+
+std::vector<md::fs::path> MilkdropPanel::presets_listing() {
+    if (!library_) rescan_presets();
+    return library_->presets;
+}
+
+std::optional<std::string> MilkdropPanel::startup_error() const {
+    if (!renderer_) return std::nullopt;
+    if (auto* f = std::get_if<md::StatusFailed>(&std::as_const(status_))) return f->message;
+    return std::nullopt;
+}
+
+void MilkdropPanel::set_current_preset(const md::fs::path& preset) {
+    mutable_config().preset = preset_file_name(preset);
+    current_ = preset;
+}
+
+void MilkdropPanel::reveal_current_preset() const {
+    if (!current_) return;
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdString(current_->parent_path().string())));
+}
+
+void MilkdropPanel::open_presets_folder() {
+    const md::fs::path dir = core::milkdrop_dir() / "presets";
+    std::error_code ec;
+    md::fs::create_directories(dir, ec);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dir.string())));
+}
+
+void MilkdropPanel::stand_down() {
+    stood_down_ = true;
+    if (!renderer_) return;
+    md::stop_renderer(renderer_);
+    renderer_ = {};
+}
+
+Snapshot MilkdropPanel::status_snapshot() {
+    if (!library_) rescan_presets();
+    Snapshot s;
+    if (current_) s.preset = path_text(*current_);
+    s.locked = config().preset_locked;
+    s.presets = library_->presets.size();
+    const auto filter = rotation_filter();
+    if (config().favorites_only)
+        s.rotation = "favorites";
+    else if (auto* f = std::get_if<md::RotateFolder>(&filter))
+        s.rotation = path_text(f->folder);
+    else
+        s.rotation = "all";
+    s.failed = failure_;
+    s.engine = "idle";
+    if (renderer_) {
+        const auto st = md::renderer_status(renderer_);
+        if (auto* f = std::get_if<md::StatusFailed>(&st)) {
+            s.engine = "failed";
+            s.error = f->message;
+        } else if (auto* r = std::get_if<md::StatusRunning>(&st)) {
+            s.engine = "running";
+            s.renderer = r->renderer;
+            s.projectm_version = r->engine_version;
+        } else {
+            s.engine = "starting";
+        }
+    }
+    s.frames = frames_drawn_;
+    return s;
+}
+
+std::pair<std::uint32_t, std::uint32_t> MilkdropPanel::render_size() const {
+    const float scale = std::isfinite(config().scale) ? std::clamp(config().scale, 0.25f, 1.0f) : 1.0f;
+    return {std::uint32_t(std::lround(width_ * scale)), std::uint32_t(std::lround(height_ * scale))};
+}
+
+void MilkdropPanel::set_canvas_size(float width, float height) {
+    width_ = width;
+    height_ = height;
+}
+
+void MilkdropPanel::set_shown(bool shown) {
+    if (shown_ == shown) return;
+    shown_ = shown;
+    if (!shown && renderer_ && !paused_) {
+        paused_ = true;
+        send_command(md::cmd::Pause{});
+    }
+    if (shown) Q_EMIT wake();
+}
+
+void MilkdropPanel::start_if_painted() {
+    const auto [w, h] = render_size();
+    if (renderer_ || stood_down_ || !shown_ || w == 0 || h == 0) return;
+    if (!library_) rescan_presets();
+    md::RendererConfig rc;
+    rc.library = *library_;
+    if (const auto& name = config().preset) {
+        for (const auto& p : library_->presets)
+            if (path_text(p.filename()) == *name) {
+                rc.initial_preset = p;
+                break;
+            }
+    }
+    if (feed_) rc.feed = std::make_shared<FeedSource>(feed_);
+    rc.fps = config().fps;
+    rc.width = w;
+    rc.height = h;
+    renderer_ = start_(std::move(rc));
+    sent_size_ = {w, h};
+    paused_ = false;
+    send_command(md::cmd::SetPresetDuration{config().duration_secs});
+    send_command(md::cmd::SetBeatSensitivity{config().beat_sensitivity});
+    send_command(md::cmd::SetHardCuts{config().hard_cuts});
+    send_command(md::cmd::SetLocked{config().preset_locked});
+    send_command(md::cmd::SetRotation{rotation_filter()});
+    started_at_ = now_();
+}
+
+void MilkdropPanel::take_events() {
+    for (auto& e : md::take_preset_events(renderer_)) {
+        if (auto* l = std::get_if<md::PresetLoaded>(&e)) {
+            set_current_preset(l->path);
+            failure_.reset();
+            if (config().show_preset_name) {
+                overlay_ = preset_display_name(l->path);
+                overlay_at_ = now_();
+            }
+        } else if (auto* f = std::get_if<md::PresetFailed>(&e)) {
+            base::log_warn(kTarget, "milkdrop preset {} failed: {}", f->path, f->message);
+            failure_ = f->message;
+            overlay_ = f->message;
+            overlay_at_ = now_();
+        }
+    }
+}
+
+void MilkdropPanel::revision_watch() {
+    const auto rev = core::milkdrop_revision();
+    if (rev == revision_seen_) return;
+    revision_seen_ = rev;
+    if (library_ && !same_paths(library_->roots, scan_roots())) {
+        rescan_presets();
+        send_command(md::cmd::SetRotation{rotation_filter()});
+        return;
+    }
+    if (library_) {
+        const auto count = library_->presets.size();
+        md::add_presets_to_library(*library_, core::milkdrop_favorites());
+        if (library_->presets.size() != count)
+            send_command(md::cmd::SetLibrary{rotation_filter(), *library_});
+    }
+    if (config().favorites_only) send_command(md::cmd::SetRotation{favourites_filter()});
+}
+
+double MilkdropPanel::fade_duration() const {
+    if (!config().fade) return 0;
+    const float s = config().fade_secs;
+    return std::isfinite(s) ? std::clamp(double(s), 0.0, 5.0) : 0.0;
+}
+
+void MilkdropPanel::idle_rule() {
+    const double d = fade_duration();
+    const double now = now_();
+    auto* player = context_.player.data();
+    const bool playing = player && player->is_playing();
+    enum class State { Active, Fading, Held } state;
+    if (config().fade)
+        state = playing ? State::Active : State::Fading;
+    else if (playing)
+        state = State::Active;
+    else
+        state = has_been_active_ ? State::Held : State::Fading;
+    switch (state) {
+    case State::Active:
+        has_been_active_ = true;
+        fade_.toward(1.0f, now, d);
+        if (paused_) {
+            paused_ = false;
+            started_at_ = now;
+            send_command(md::cmd::Resume{});
+        }
+        break;
+    case State::Fading:
+        fade_.toward(0.0f, now, d);
+        if (!paused_ && fade_.value(now, d) <= 0) {
+            paused_ = true;
+            send_command(md::cmd::Pause{});
+        }
+        break;
+    case State::Held:
+        fade_ = FadeTween{1.0f, 1.0f, now};
+        if (!paused_) {
+            paused_ = true;
+            send_command(md::cmd::Pause{});
+        }
+        break;
+    }
+}
+
+void MilkdropPanel::take_frame() {
+    auto frame = md::latest_frame(renderer_, last_seq_);
+    if (!frame || !frame->pixels) return;
+    last_seq_ = frame->seq;
+    if (frame->pixels->size() < std::size_t(frame->width) * frame->height * 4) return;
+    // One copy per new frame: the image owns its pixels once the frame is released.
+    image_ = QImage(frame->pixels->data(), int(frame->width), int(frame->height), int(frame->width) * 4,
+                    QImage::Format_RGBA8888)
+                 .copy();
+    ++frames_drawn_;
+}
+
+void MilkdropPanel::render() {
+    start_if_painted();
+    if (renderer_) {
+        status_ = md::renderer_status(renderer_);
+        take_events();
+    }
+    revision_watch();
+    if (renderer_) {
+        idle_rule();
+        if (shown_) {
+            const auto size = render_size();
+            if (size.first && size.second && sent_size_ != size) {
+                sent_size_ = size;
+                send_command(md::cmd::Resize{size.first, size.second});
+            }
+        }
+        take_frame();
+    }
+    const double now = now_();
+    const double d = fade_duration();
+    const bool failed = std::holds_alternative<md::StatusFailed>(status_);
+    wants_frames_ = fade_.animating(now, d) || (renderer_ && !paused_ && !failed) ||
+                    (overlay_ && !config().name_always && now - overlay_at_ < 2.0);
+}
+
+float MilkdropPanel::opacity() const {
+    const float v = std::clamp(fade_.value(now_(), fade_duration()), 0.0f, 1.0f);
+    return std::pow(v, 1.3636364f);
+}
+
+QString MilkdropPanel::overlay_text() const {
+    if (!overlay_) return {};
+    if (!config().name_always && now_() - overlay_at_ >= 2.0) return {};
+    return QString::fromStdString(*overlay_);
+}
+
+QString MilkdropPanel::status_title() const {
+    if (startup_error()) return QString::fromStdString(i18n::tr("milkdrop-no-gl"));
+    if (!renderer_ || paused_ || !started_at_ || now_() - *started_at_ < 5.0) return {};
+    if (std::holds_alternative<md::StatusStarting>(status_))
+        return QString::fromStdString(i18n::tr("milkdrop-still-starting"));
+    if (frames_drawn_ == 0) return QString::fromStdString(i18n::tr("milkdrop-no-frames"));
+    return {};
+}
+
+void MilkdropPanel::paint(QPainter& painter, float width, float height) {
+    if (image_.isNull() || width <= 0 || height <= 0) return;
+    painter.save();
+    painter.setOpacity(opacity());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(config().flip_horizontal ? width : 0, config().flip_vertical ? height : 0);
+    painter.scale(config().flip_horizontal ? -1 : 1, config().flip_vertical ? -1 : 1);
+    painter.drawImage(QRectF(0, 0, width, height), image_);
+    painter.restore();
+}
+
+panel_api::Menu MilkdropPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
+    auto with = [weak](auto f) {
+        return [weak, f] {
+            if (auto p = std::static_pointer_cast<MilkdropPanel>(weak.lock())) f(*p);
+        };
+    };
+    auto checked = [weak](auto f) -> std::function<bool()> {
+        return [weak, f] {
+            auto p = std::static_pointer_cast<MilkdropPanel>(weak.lock());
+            return p && f(*p);
+        };
+    };
+    panel_api::Menu own;
+    auto add = [&](const char* id, const char* icon, std::function<void()> run,
+                   std::function<bool()> check = {}, bool enabled = true) {
+        panel_api::MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.icon = icon;
+        e.action = std::move(run);
+        e.checked = std::move(check);
+        e.enabled = enabled;
+        own.add(std::move(e));
+    };
+    add("milkdrop-next", "icons/skip-forward.svg", with([](MilkdropPanel& p) { p.next(); }));
+    add("milkdrop-previous", "icons/skip-back.svg", with([](MilkdropPanel& p) { p.previous(); }));
+    add("milkdrop-random", "icons/shuffle.svg", with([](MilkdropPanel& p) { p.random(); }));
+    add("milkdrop-locked", "icons/lock.svg", with([](MilkdropPanel& p) { p.toggle_lock(); }),
+        checked([](MilkdropPanel& p) { return p.config().preset_locked; }));
+    own.separator();
+    add("milkdrop-favorite", "icons/star.svg", with([](MilkdropPanel& p) { p.toggle_current_favorite(); }),
+        checked([](MilkdropPanel& p) { return p.current_is_favorite(); }));
+    add("milkdrop-favorites-only", "icons/star-filled.svg",
+        with([](MilkdropPanel& p) { p.toggle_favorites_only(); }),
+        checked([](MilkdropPanel& p) { return p.config().favorites_only; }));
+    own.separator();
+    add("milkdrop-flip-horizontal", "icons/flip-horizontal.svg",
+        with([](MilkdropPanel& p) { p.edit_config([](MilkdropConfig& c) { c.flip_horizontal = !c.flip_horizontal; }); }),
+        checked([](MilkdropPanel& p) { return p.config().flip_horizontal; }));
+    add("milkdrop-flip-vertical", "icons/flip-vertical.svg",
+        with([](MilkdropPanel& p) { p.edit_config([](MilkdropConfig& c) { c.flip_vertical = !c.flip_vertical; }); }),
+        checked([](MilkdropPanel& p) { return p.config().flip_vertical; }));
+    own.separator();
+    add("milkdrop-reveal", "icons/external-link.svg",
+        with([](MilkdropPanel& p) { p.reveal_current_preset(); }), {}, current_.has_value());
+    add("milkdrop-open-folder", "icons/folder.svg", [] { open_presets_folder(); });
+    for (auto& e : own.entries())
+        if (e.checked) e.watch = this;
+    if (!menu.empty()) own.separator();
+    for (auto& e : menu.entries()) own.add(std::move(e));
+    return own;
+}
+
+}  // namespace zyv::panels::milkdrop

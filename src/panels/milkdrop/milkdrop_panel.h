@@ -1,0 +1,155 @@
+#pragma once
+// The MilkDrop panel (kind "milkdrop"): MilkDrop presets played to the music
+// by a renderer of its own, started on the first render after the canvas got
+// a real size (a hidden tab never starts one). Each render takes the preset
+// events, follows the saved folders and favourites, applies the idle rule
+// (pause while idle, fade or hold), and takes a new frame only when its seq
+// moved, turning it into the image the paint draws. A hidden view pauses the
+// renderer; showing it again lets the idle rule resume it. UI thread.
+
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/json/json.h"
+#include "milkdrop/renderer.h"
+#include "panels/common/viz_panel.h"
+#include "panels/milkdrop/milkdrop_config.h"
+
+namespace zyv::panels::milkdrop {
+
+namespace md = zyv::milkdrop;
+
+/// The status record the control socket answers with.
+struct Snapshot {
+    std::optional<std::string> preset;
+    bool locked = false;
+    std::uint64_t presets = 0;
+    std::string rotation;
+    std::optional<std::string> failed;
+    std::optional<std::string> error;
+    std::string engine;
+    std::optional<std::string> renderer;
+    std::optional<std::string> projectm_version;
+    std::uint64_t frames = 0;
+};
+/// The ten keys in order, a none value as null.
+core::Json snapshot_to_json(const Snapshot& s);
+
+/// The file name of `path` as text (the whole text when it has none).
+std::string preset_file_name(const md::fs::path& path);
+/// The file stem of `path` as text (the whole text when it has none).
+std::string preset_display_name(const md::fs::path& path);
+
+/// The opacity tween of the frame: from, to, and when the change began.
+struct FadeTween {
+    float from = 1.0f, to = 1.0f;
+    double began = 0;
+    float value(double now, double duration) const;
+    bool animating(double now, double duration) const;
+    /// Restarts toward `target` from the current value, unless it already goes there.
+    void toward(float target, double now, double duration);
+};
+
+class MilkdropPanel : public VizPanel<MilkdropConfig> {
+    Q_OBJECT
+    Q_PROPERTY(QString overlayText READ overlay_text NOTIFY wake)
+    Q_PROPERTY(QString statusTitle READ status_title NOTIFY wake)
+public:
+    using Starter = std::function<md::MilkdropRenderer(md::RendererConfig)>;
+    /// `now` gives seconds on a steady clock; `start` starts renderers (the
+    /// host program by default).
+    MilkdropPanel(const dock::PanelKind& kind, panel_api::PanelContext context, MilkdropConfig config,
+                  std::function<double()> now = {}, Starter start = {});
+    ~MilkdropPanel() override;
+
+    QUrl view_source() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+
+    void set_canvas_size(float width, float height) override;
+    void render() override;
+    void paint(QPainter& painter, float width, float height) override;
+
+    /// The view's effective visibility: hiding pauses the renderer.
+    Q_INVOKABLE void set_shown(bool shown);
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void random();
+
+    void send_command(md::RenderCommand command);
+    void milkdrop_next_preset();
+    void milkdrop_previous_preset();
+    std::optional<md::RenderedFrame> milkdrop_latest_frame() const;
+    Snapshot status_snapshot();
+    void show_preset(const md::fs::path& preset);
+    void toggle_lock();
+    void set_lock(bool on);
+    void toggle_hard_cuts();
+    void toggle_favorites_only();
+    void set_favorites_only(bool on);
+    bool current_is_favorite() const;
+    void toggle_current_favorite();
+    void rescan_presets();
+    std::vector<md::fs::path> presets_listing();
+    std::optional<std::string> startup_error() const;
+    void set_current_preset(const md::fs::path& preset);
+    void reveal_current_preset() const;
+    /// Creates the default presets folder and opens it with the desktop's handler.
+    static void open_presets_folder();
+    md::RotationFilter rotation_filter() const;
+    /// Stops and lets go of the renderer; no renderer starts afterwards.
+    void stand_down();
+
+    QString overlay_text() const;
+    QString status_title() const;
+    bool has_renderer() const { return bool(renderer_); }
+    bool paused() const { return paused_; }
+    const std::optional<md::fs::path>& current_preset() const { return current_; }
+    const std::optional<std::string>& last_failure() const { return failure_; }
+    const std::optional<md::PresetLibrary>& library() const { return library_; }
+    /// Frames taken from the renderer and turned into the image.
+    std::uint64_t frames_drawn() const { return frames_drawn_; }
+    std::uint64_t last_seq() const { return last_seq_; }
+    const QImage& frame_image() const { return image_; }
+    float opacity() const;
+
+Q_SIGNALS:
+    void wake();
+
+private:
+    void start_if_painted();
+    void take_events();
+    void revision_watch();
+    void idle_rule();
+    void take_frame();
+    double fade_duration() const;
+    std::pair<std::uint32_t, std::uint32_t> render_size() const;
+
+    Starter start_;
+    std::optional<md::PresetLibrary> library_;
+    std::optional<md::fs::path> current_;
+    std::optional<std::string> overlay_;
+    double overlay_at_ = 0;
+    std::optional<std::string> failure_;
+    FadeTween fade_;
+    std::optional<double> started_at_;
+    md::MilkdropRenderer renderer_;
+    md::RendererStatus status_ = md::StatusStarting{};
+    std::uint64_t revision_seen_ = 0;
+    bool paused_ = false;
+    bool shown_ = true;
+    bool has_been_active_ = false;
+    bool stood_down_ = false;
+    float width_ = 0, height_ = 0;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> sent_size_;
+    std::uint64_t last_seq_ = 0;
+    std::uint64_t frames_drawn_ = 0;
+    QImage image_;
+};
+
+}  // namespace zyv::panels::milkdrop

@@ -1,0 +1,478 @@
+// The MilkDrop panel: its record (defaults, key order, round trip, errors),
+// presets and status record; its decisions over a scripted render thread
+// (what it sends at start, a hidden view pausing, the idle rule, a frame
+// taken once per seq, preset events, the menu); then its view offscreen with
+// a real host rendering one of our own presets, found by objectName.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+
+#include "core/json/text_tree.h"
+#include "core/store/live_settings.h"
+#include "dock/kinds/panel_kinds.h"
+#include "milkdrop/host.h"
+#include "panel_api/menu/menu.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/common/viz_canvas_item.h"
+#include "panels/milkdrop/milkdrop_config.h"
+#include "panels/milkdrop/milkdrop_panel.h"
+#include "panels/panels.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::panels::milkdrop {
+namespace {
+
+core::Json parse(std::string_view text) {
+    return core::parse_json(text).value();
+}
+
+std::vector<std::string> keys(const core::Json& j) {
+    std::vector<std::string> out;
+    for (auto it = j.begin(); it != j.end(); ++it) out.push_back(it.key());
+    return out;
+}
+
+// ---- record
+
+TEST(MilkdropConfig, EmptyObjectIsTheDefaultAndWritesEveryKeyButTheTwoOptionalOnesInOrder) {
+    auto c = core::config_from_json<MilkdropConfig>(parse("{}"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(*c, milkdrop_config_default());
+    EXPECT_EQ(c->duration_secs, 30.0);
+    EXPECT_EQ(c->fps, 60u);
+    EXPECT_TRUE(c->hard_cuts);
+    EXPECT_EQ(c->tint_strength, 0.35f);
+    EXPECT_EQ(c->color, MilkdropColor::theme);
+    EXPECT_EQ(keys(core::config_to_json(*c).value()),
+              (std::vector<std::string>{"flip_horizontal", "flip_vertical", "preset_locked", "duration_secs",
+                                        "beat_sensitivity", "hard_cuts", "fps", "scale", "show_preset_name",
+                                        "name_always", "show_controls", "fade", "fade_secs", "run_focused",
+                                        "tint_strength", "favorites_only", "color"}));
+}
+
+TEST(MilkdropConfig, SetOptionalKeysAreWrittenInTheirPlacesAndEverythingRoundTrips) {
+    MilkdropConfig c;
+    c.chrome.title = "Visuals";
+    c.preset = "Flexi - mind.milk";
+    c.rotation_folder = "";  // an empty text is a key of its own
+    c.flip_vertical = true;
+    c.duration_secs = 12.5;
+    c.beat_sensitivity = 2.25f;
+    c.fps = 0;  // kept as read
+    c.scale = 3.0f;
+    c.fade = true;
+    c.color = MilkdropColor::cover;
+    const auto json = core::config_to_json(c).value();
+    const auto k = keys(json);
+    ASSERT_GE(k.size(), 3u);
+    EXPECT_EQ(k.front(), "title") << "chrome first";
+    EXPECT_EQ(k[1], "preset");
+    auto at = [&](std::string_view key) { return std::find(k.begin(), k.end(), key) - k.begin(); };
+    EXPECT_EQ(at("rotation_folder"), at("tint_strength") + 1);
+    EXPECT_EQ(json["color"], "cover");
+    auto back = core::config_from_json<MilkdropConfig>(json);
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_EQ(*back, c);
+}
+
+TEST(MilkdropConfig, ReadsEnumFormsNullsAndRefusesWrongForms) {
+    auto palette = core::config_from_json<MilkdropConfig>(parse(R"({"color": {"palette": null}})"));
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->color, MilkdropColor::palette);
+    auto nulls = core::config_from_json<MilkdropConfig>(parse(R"({"preset": null, "rotation_folder": null})"));
+    ASSERT_TRUE(nulls);
+    EXPECT_FALSE(nulls->preset);
+    EXPECT_FALSE(nulls->rotation_folder);
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (const Case& k : {Case{R"({"fps": -1})", "invalid value: integer `-1`, expected u32"},
+                          Case{R"({"fps": 1.5})", "invalid type: floating point `1.5`, expected u32"},
+                          Case{R"({"fps": 4294967296})", "invalid value: integer `4294967296`, expected u32"},
+                          Case{R"({"hard_cuts": "yes"})", "invalid type: string \"yes\", expected a boolean"},
+                          Case{R"({"duration_secs": "30"})", "invalid type: string \"30\", expected f64"},
+                          Case{R"({"color": "neon"})",
+                               "unknown variant `neon`, expected one of `preset`, `theme`, `palette`, `cover`"},
+                          Case{R"({"preset": 3})", "invalid type: integer `3`, expected a string"}}) {
+        auto r = core::config_from_json<MilkdropConfig>(parse(k.json));
+        ASSERT_FALSE(r) << k.json;
+        EXPECT_EQ(r.error().message, k.error) << k.json;
+    }
+}
+
+TEST(MilkdropConfig, FourPresetsAsTheKindOffersThem) {
+    const auto p = milkdrop_presets();
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].first, "milkdrop-preset-ambient");
+    EXPECT_EQ(p[0].second.duration_secs, 90);
+    EXPECT_TRUE(p[0].second.fade);
+    EXPECT_EQ(p[0].second.fade_secs, 2.5f);
+    EXPECT_EQ(p[1].first, "milkdrop-preset-party");
+    EXPECT_TRUE(p[1].second.hard_cuts);
+    EXPECT_EQ(p[1].second.color, MilkdropColor::preset);
+    EXPECT_EQ(p[2].first, "milkdrop-preset-browse");
+    EXPECT_TRUE(p[2].second.name_always);
+    EXPECT_EQ(p[3].first, "milkdrop-preset-low-power");
+    EXPECT_EQ(p[3].second.fps, 30u);
+    EXPECT_EQ(p[3].second.scale, 0.5f);
+    for (const auto& [id, c] : p) EXPECT_FALSE(c.preset || c.rotation_folder || c.preset_locked) << id;
+}
+
+TEST(MilkdropSnapshot, WritesTenKeysInOrderWithNulls) {
+    Snapshot s;
+    s.rotation = "all";
+    s.engine = "idle";
+    s.frames = 7;
+    const auto j = snapshot_to_json(s);
+    EXPECT_EQ(j.dump(),
+              R"({"preset":null,"locked":false,"presets":0,"rotation":"all","failed":null,"error":null,)"
+              R"("engine":"idle","renderer":null,"projectm_version":null,"frames":7})");
+}
+
+TEST(MilkdropNames, FileNameAndDisplayName) {
+    EXPECT_EQ(preset_file_name("/p/a/Flexi - x.milk"), "Flexi - x.milk");
+    EXPECT_EQ(preset_file_name("/"), "/");
+    EXPECT_EQ(preset_display_name("/p/a/Flexi - x.milk"), "Flexi - x");
+}
+
+// ---- decisions over a scripted render thread
+
+struct Script {
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<md::RenderCommand> commands;
+    std::shared_ptr<md::RendererShared> shared;
+    md::RendererConfig config;
+    int starts = 0;
+
+    template <class C>
+    std::size_t count() {
+        std::lock_guard lock(m);
+        return std::size_t(std::count_if(commands.begin(), commands.end(),
+                                         [](const auto& c) { return std::holds_alternative<C>(c); }));
+    }
+    /// Waits for `n` commands in all; false when they never come.
+    bool wait_commands(std::size_t n) {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return commands.size() >= n; });
+    }
+    std::size_t size() {
+        std::lock_guard lock(m);
+        return commands.size();
+    }
+    void frame(std::uint64_t seq) {
+        auto px = std::make_shared<md::PixelBuffer>(4 * 4 * 4, std::uint8_t(seq));
+        shared->publish(md::RenderedFrame{px, seq, 4, 4});
+    }
+};
+Script* g_script = nullptr;
+
+void scripted_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig config,
+                   std::shared_ptr<md::RendererShared> shared, base::Sender<int>) {
+    shared->set_status(md::StatusRunning{"3.1.12", "scripted", "gl", std::nullopt});
+    {
+        std::lock_guard lock(g_script->m);
+        g_script->shared = shared;
+        g_script->config = std::move(config);
+        ++g_script->starts;
+    }
+    g_script->cv.notify_all();
+    while (auto c = rx.recv()) {
+        {
+            std::lock_guard lock(g_script->m);
+            g_script->commands.push_back(std::move(*c));
+        }
+        g_script->cv.notify_all();
+    }
+}
+
+class MilkdropPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services::testing::app();
+        g_script = &script;
+        std::filesystem::create_directories(dir / "pack" / "sub");
+        for (const char* n : {"pack/a.milk", "pack/sub/b.milk"}) std::ofstream(dir / n) << "[preset00]\n";
+        core::set_milkdrop_roots({dir / "pack"});
+    }
+    void TearDown() override {
+        core::set_milkdrop_roots({});
+        g_script = nullptr;
+    }
+    std::shared_ptr<MilkdropPanel> make(MilkdropConfig c = {}, panel_api::PanelContext ctx = {}) {
+        return std::make_shared<MilkdropPanel>(
+            *dock::find_panel_kind("milkdrop"), std::move(ctx), std::move(c), [this] { return clock; },
+            [](md::RendererConfig rc) { return md::start_with(&scripted_body, std::move(rc)); });
+    }
+    // One render over a canvas of that size.
+    static void render(MilkdropPanel& p, float w = 200, float h = 100) {
+        p.set_canvas_size(w, h);
+        p.render();
+    }
+
+    zyv::playback::testing::TempDir dir;
+    Script script;
+    double clock = 100;
+};
+
+TEST_F(MilkdropPanelTest, NoRendererUntilTheCanvasHasASizeThenTheSettingsInOrder) {
+    MilkdropConfig c;
+    c.preset = "/elsewhere/b.milk";  // only the file name is kept
+    c.preset_locked = true;
+    c.duration_secs = 12;
+    c.scale = 0.5f;
+    auto p = make(c);
+    EXPECT_EQ(p->config().preset, "b.milk");
+    render(*p, 0, 0);
+    EXPECT_FALSE(p->has_renderer()) << "a panel never given a size starts nothing";
+    render(*p);
+    ASSERT_TRUE(p->has_renderer());
+    ASSERT_TRUE(script.wait_commands(5));
+    std::lock_guard lock(script.m);
+    EXPECT_EQ(script.config.initial_preset, dir / "pack" / "sub" / "b.milk");
+    EXPECT_EQ(script.config.width, 100u);
+    EXPECT_EQ(script.config.height, 50u);
+    EXPECT_EQ(script.config.library.presets.size(), 2u);
+    ASSERT_GE(script.commands.size(), 5u);
+    EXPECT_EQ(std::get<md::cmd::SetPresetDuration>(script.commands[0]).seconds, 12);
+    EXPECT_EQ(std::get<md::cmd::SetBeatSensitivity>(script.commands[1]).value, 1.0f);
+    EXPECT_TRUE(std::get<md::cmd::SetHardCuts>(script.commands[2]).on);
+    EXPECT_TRUE(std::get<md::cmd::SetLocked>(script.commands[3]).locked);
+    EXPECT_TRUE(std::holds_alternative<md::RotateAll>(std::get<md::cmd::SetRotation>(script.commands[4]).filter));
+}
+
+TEST_F(MilkdropPanelTest, AFrameIsTakenOncePerSeqAndDrawn) {
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    script.frame(1);
+    render(*p);
+    EXPECT_EQ(p->frames_drawn(), 1u);
+    EXPECT_EQ(p->last_seq(), 1u);
+    EXPECT_EQ(p->frame_image().size(), QSize(4, 4));
+    EXPECT_EQ(qRed(p->frame_image().pixel(0, 0)), 1);
+    render(*p);
+    render(*p);
+    EXPECT_EQ(p->frames_drawn(), 1u) << "the same seq is not taken again";
+    script.frame(2);
+    render(*p);
+    EXPECT_EQ(p->frames_drawn(), 2u);
+    EXPECT_EQ(qRed(p->frame_image().pixel(3, 3)), 2);
+    EXPECT_EQ(p->status_snapshot().frames, 2u);
+    EXPECT_EQ(p->status_snapshot().engine, "running");
+}
+
+TEST_F(MilkdropPanelTest, HidingPausesAndAnIdlePanelPausesOnce) {
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    // Nothing plays and the panel was never active: it fades out at once (no fade time) and pauses.
+    ASSERT_TRUE(p->paused());
+    ASSERT_TRUE(script.wait_commands(6));
+    EXPECT_EQ(script.count<md::cmd::Pause>(), 1u);
+    render(*p);
+    EXPECT_EQ(script.count<md::cmd::Pause>(), 1u) << "a paused renderer is not paused again";
+    EXPECT_FALSE(p->wants_frames());
+}
+
+TEST_F(MilkdropPanelTest, AHiddenViewPausesItsRenderer) {
+    services::PlayerEnv env;
+    services::testing::MemoryDevices devices;
+    *devices.held = true;  // the entry stays playing
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    services::Player player(std::move(env));
+    const auto tone = services::testing::make_tone(dir, "t.wav", 2.0);
+    player.play_items({services::testing::local(tone)}, 0);
+    ASSERT_TRUE(services::testing::wait_until([&] { return player.is_playing(); }));
+    panel_api::PanelContext ctx;
+    ctx.player = &player;
+    auto p = make({}, ctx);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    EXPECT_FALSE(p->paused()) << "playing: active";
+    EXPECT_TRUE(p->wants_frames());
+    p->set_shown(false);
+    EXPECT_TRUE(p->paused());
+    ASSERT_TRUE(script.wait_commands(6));
+    EXPECT_EQ(script.count<md::cmd::Pause>(), 1u);
+    p->set_shown(true);
+    render(*p);
+    EXPECT_FALSE(p->paused());
+    ASSERT_TRUE(script.wait_commands(7));
+    EXPECT_EQ(script.count<md::cmd::Resume>(), 1u);
+    // Stopped after having been active, without fading: held, paused once more.
+    player.stop();
+    ASSERT_TRUE(services::testing::wait_until([&] { return !player.is_playing(); }));
+    render(*p);
+    EXPECT_TRUE(p->paused());
+    EXPECT_EQ(p->opacity(), 1.0f) << "the held frame stays at full opacity";
+}
+
+TEST_F(MilkdropPanelTest, PresetEventsSetTheCurrentPresetFailureAndOverlay) {
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    const auto a = dir / "pack" / "a.milk";
+    script.shared->push_event(md::PresetFailed{"/x/bad.milk", "no shader"});
+    render(*p);
+    EXPECT_EQ(p->last_failure(), "no shader");
+    EXPECT_EQ(p->overlay_text(), "no shader");
+    script.shared->push_event(md::PresetLoaded{a});
+    render(*p);
+    EXPECT_EQ(p->current_preset(), a);
+    EXPECT_EQ(p->config().preset, "a.milk");
+    EXPECT_FALSE(p->last_failure());
+    EXPECT_EQ(p->overlay_text(), "a");
+    clock += 2.0;
+    EXPECT_EQ(p->overlay_text(), "") << "the name goes after two seconds";
+    const auto s = snapshot_to_json(p->status_snapshot());
+    EXPECT_EQ(s["preset"], a.string());
+    EXPECT_EQ(s["presets"], 2);
+}
+
+TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
+    auto p = make();
+    auto menu = p->popup_menu({}, {});
+    std::vector<std::string> ids;
+    for (const auto& e : menu.entries()) ids.push_back(e.kind == panel_api::MenuEntry::Kind::Separator ? "-" : e.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"milkdrop-next", "milkdrop-previous", "milkdrop-random",
+                                             "milkdrop-locked", "-", "milkdrop-favorite", "milkdrop-favorites-only",
+                                             "-", "milkdrop-flip-horizontal", "milkdrop-flip-vertical", "-",
+                                             "milkdrop-reveal", "milkdrop-open-folder"}));
+    auto find = [&](std::string_view id) -> const panel_api::MenuEntry& {
+        for (const auto& e : menu.entries())
+            if (e.id == id) return e;
+        throw std::runtime_error("no entry");
+    };
+    EXPECT_FALSE(find("milkdrop-reveal").enabled) << "no current preset yet";
+    // Without a renderer the lock is still stored, and sent once one starts.
+    EXPECT_FALSE(find("milkdrop-locked").checked());
+    panel_api::activate(find("milkdrop-locked"));
+    EXPECT_TRUE(p->config().preset_locked);
+    EXPECT_TRUE(find("milkdrop-locked").checked());
+    panel_api::activate(find("milkdrop-favorite"));  // nothing loaded: nothing happens
+    EXPECT_TRUE(core::milkdrop_favorites().empty());
+    panel_api::activate(find("milkdrop-flip-vertical"));
+    EXPECT_TRUE(p->config().flip_vertical);
+
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    EXPECT_TRUE(std::get<md::cmd::SetLocked>(script.commands[3]).locked);
+    const auto a = dir / "pack" / "a.milk";
+    script.shared->push_event(md::PresetLoaded{a});
+    render(*p);
+    const std::size_t before = script.size();
+    panel_api::activate(find("milkdrop-next"));
+    panel_api::activate(find("milkdrop-random"));
+    ASSERT_TRUE(script.wait_commands(before + 2));
+    {
+        std::lock_guard lock(script.m);
+        EXPECT_TRUE(std::get<md::cmd::Next>(script.commands[before]).smooth) << "next blends";
+        EXPECT_FALSE(std::get<md::cmd::Next>(script.commands[before + 1]).smooth) << "random cuts";
+    }
+    auto again = p->popup_menu({}, {});
+    for (const auto& e : again.entries())
+        if (e.id == "milkdrop-reveal") EXPECT_TRUE(e.enabled);
+    panel_api::activate(find("milkdrop-favorite"));
+    EXPECT_TRUE(core::is_milkdrop_favorite(a));
+    EXPECT_TRUE(find("milkdrop-favorite").checked());
+    panel_api::activate(find("milkdrop-favorite"));
+    EXPECT_FALSE(core::is_milkdrop_favorite(a));
+}
+
+TEST_F(MilkdropPanelTest, FavouritesOnlySendsTheFavouritesAndADuplicateCopiesTheRecord) {
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    const auto b = dir / "pack" / "sub" / "b.milk";
+    core::set_milkdrop_favorite(b, true);
+    const std::size_t before = script.size();
+    p->set_favorites_only(true);
+    ASSERT_TRUE(script.wait_commands(before + 1));
+    {
+        std::lock_guard lock(script.m);
+        const auto& f = std::get<md::RotateFavourites>(std::get<md::cmd::SetRotation>(script.commands[before]).filter);
+        EXPECT_EQ(f.presets, std::vector<md::fs::path>{b});
+    }
+    EXPECT_EQ(p->status_snapshot().rotation, "favorites");
+    core::set_milkdrop_favorite(b, false);
+    p->edit_config([](MilkdropConfig& c) { c.flip_horizontal = true; });
+    auto copy = std::static_pointer_cast<MilkdropPanel>(p->duplicate());
+    EXPECT_EQ(copy->config(), p->config());
+}
+
+// ---- the view offscreen with a real host
+
+TEST(MilkdropQml, TheViewDrawsAHostRenderedFrameAndPausesWhenHidden) {
+    services::testing::app();
+    zyv::milkdrop::testing::set_host_program(ZYV_MILKDROP_HOST);
+    zyv::playback::testing::TempDir dir;
+    std::filesystem::create_directories(dir / "pack");
+    // A solid red outer border on black.
+    std::ofstream(dir / "pack" / "border.milk") << "[preset00]\nfDecay=0.0\nzoom=1.0\nrot=0.0\nwarp=0.0\n"
+                                                   "fWaveAlpha=0.0\nwave_a=0.0\nob_size=0.05\nob_r=1.0\n"
+                                                   "ob_g=0.0\nob_b=0.0\nob_a=1.0\nib_size=0.0\nib_a=0.0\n";
+    core::set_milkdrop_roots({dir / "pack"});
+    services::PlayerEnv env;
+    services::testing::MemoryDevices devices;
+    *devices.held = true;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    services::Player player(std::move(env));
+    player.play_items({services::testing::local(services::testing::make_tone(dir, "t.wav", 2.0))}, 0);
+    ASSERT_TRUE(services::testing::wait_until([&] { return player.is_playing(); }));
+    panel_api::PanelContext ctx;
+    ctx.player = &player;
+    auto panel = std::make_shared<MilkdropPanel>(*dock::find_panel_kind("milkdrop"), ctx, MilkdropConfig{});
+
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n "
+                                 "width: 256; height: 144\n id: win\n property var panel: null\n "
+                                 "MilkdropPanel { panel: win.panel; anchors.fill: parent }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("panel", QVariant::fromValue<QObject*>(panel.get()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* body = test::find_named<QQuickItem>(window, "milkdrop-body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(test::find_named<VizCanvasItem>(window, "milkdrop-canvas"), nullptr);
+    // Until frames arrive or the renderer gives up.
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] { return panel->frames_drawn() >= 3 || panel->startup_error(); }, std::chrono::seconds(60)));
+    ASSERT_FALSE(panel->startup_error()) << *panel->startup_error();
+    const auto s = panel->status_snapshot();
+    EXPECT_EQ(s.engine, "running");
+    EXPECT_EQ(s.preset, (dir / "pack" / "border.milk").string());
+    ASSERT_TRUE(services::testing::wait_until([&] { return window->grabWindow().pixel(1, 72) != qRgb(0, 0, 0); }));
+    const QImage grab = window->grabWindow();
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/milkdrop.png");
+    const QColor edge = grab.pixelColor(1, 72), middle = grab.pixelColor(128, 72);
+    EXPECT_GT(edge.red(), 150) << "the red border at the left edge";
+    EXPECT_LT(edge.green(), 80);
+    EXPECT_LT(middle.red(), 80) << "black inside";
+
+    body->setVisible(false);
+    EXPECT_TRUE(panel->paused()) << "a hidden view pauses its renderer";
+    body->setVisible(true);
+    ASSERT_TRUE(services::testing::wait_until([&] { return !panel->paused(); }));
+    panel->stand_down();
+    core::set_milkdrop_roots({});
+}
+
+}  // namespace
+}  // namespace zyv::panels::milkdrop
