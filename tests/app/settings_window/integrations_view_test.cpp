@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@
 #include "app/settings_window/settings_window.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
+#include "net/addresses.h"
+#include "net/fakes/fake_process.h"
 #include "panel_kit/kit.h"
 #include "playback/broadcast/broadcast.h"
 #include "services/lastfm/scrobbler.h"
@@ -52,10 +56,14 @@ class IntegrationsView : public ::testing::Test {
 protected:
     void SetUp() override {
         i18n::select_locale(std::string("en-CA"));
+        net::set_service_address(net::Service::lastfm_api, lastfm.url("/2.0/"));
+        net::set_service_address(net::Service::lastfm_web, "https://auth.example");
         core::update_settings([](core::Settings& s) {
             s.broadcast = core::BroadcastSettings{};
             s.broadcast.enabled = true;
             s.accounts.lastfm.sessions.clear();
+            s.accounts.lastfm.api_key = "0123456789abcdef0123456789abcdef";
+            s.accounts.lastfm.api_secret = "fedcba9876543210fedcba9876543210";
         });
         playback::broadcast::broadcast_start(core::load_settings().broadcast);  // no host: idle
         services::ScrobblerEnv env;
@@ -84,6 +92,7 @@ protected:
         playback::broadcast::broadcast_start(std::nullopt);
     }
 
+    zyv::testing::fakes::FakeProcess lastfm{"lastfm.py"};
     QQmlEngine engine;
     std::unique_ptr<services::Scrobbler> scrobbler;
     std::unique_ptr<SettingsWindow> controller;
@@ -114,6 +123,30 @@ TEST_F(IntegrationsView, AccountStatusAndAMaskedInputThatKeepsWhatIsTyped) {
     EXPECT_TRUE(controller->record().broadcast_changed);
     QTest::keyClick(window.get(), Qt::Key_Return);
     ASSERT_TRUE(wait_for([&] { return !controller->record().broadcast_changed; }));
+}
+
+// Clicked where the button is drawn: the browser step, then the session from
+// the fake, and the drawn status names the account.
+TEST_F(IntegrationsView, LastfmConnectsThroughTheFakeAndTheStatusShowsConnectedAs) {
+    QQuickItem* status = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (status = find(window.get(), "account-status")); }));
+    auto click = [&](const char* name) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(wait_for([&] { return (button = find(window.get(), name)); })) << name;
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+        const QPointF at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    };
+    auto shown = [&] {
+        status = find(window.get(), "account-status");
+        return status ? status->property("text").toString().toStdString() : std::string();
+    };
+    click("Connect:icons/external-link.svg");
+    ASSERT_TRUE(wait_for([&] {
+        return shown() == i18n::tr("settings-integrations-scrobble-status-waiting");
+    })) << shown();
+    click("Finish Connecting:icons/refresh-cw.svg");
+    ASSERT_TRUE(wait_for([&] { return shown() == "Connected as listener"; })) << shown();
 }
 
 }  // namespace
