@@ -6,6 +6,7 @@
 #include "app/workspace/window_shader.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -575,6 +576,15 @@ void attach_window_shader_surfaces(Workspace& workspace) {
     surfaces->backdrop = surface_state(window, "workspace-backdrop-shader");
     QObject::connect(window, &QQuickWindow::afterAnimating, &workspace,
                      [w = &workspace] { workspace_frame(*w, panel_kit::steady_clock()); });
+    // A window that opens takes the focus: it gets the screen shader then,
+    // not only with the primary window's next frame.
+    static const bool spread_on_focus = [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::focusWindowChanged, app,
+                             [] { spread_screen_shader(); });
+        return true;
+    }();
+    (void)spread_on_focus;
     sync_screen_surface(workspace);
     refresh_backdrop_surface(workspace);
 }
