@@ -24,6 +24,7 @@
 #include "panels/panels.h"
 #include "panels/particles/particles_config.h"
 #include "panels/particles/particles_field.h"
+#include "panels/particles/particles_kind.h"
 #include "panels/particles/particles_panel.h"
 #include "services/player/player_rig.h"
 #include "viz/signals/signal_router.h"
@@ -1080,6 +1081,33 @@ TEST(ParticlesPanel, RendersStepOnlyOnACanvasAndAskFramesWhileAlive) {
         panel->paint(painter, 400, 200);
     }
     EXPECT_GT(qAlpha(img.pixel(200, 100)), 0) << "edit mode shows the marker";
+}
+
+TEST(ParticlesPanel, ASavedNodeReopensAsTheKindsPanel) {
+    core::dock::PanelState state;
+    state.panel_name = "particles";
+    auto restore = [&](const char* json) {
+        const core::dock::PanelInfo info = core::dock::PanelPayload{parse(json)};
+        return std::dynamic_pointer_cast<ParticlesPanel>(particles_panel_factory()({}, state, info));
+    };
+    auto saved = restore(R"({"title": "Sparks", "emitters": [{"id": 4, "shape": "ring"}, {"id": 4}],
+                              "routes": [{"signal": 2, "target": "e4.rate"}], "scene": {"glow": true}})");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->panel_title(), "Sparks");
+    ASSERT_EQ(saved->config().emitters.size(), 2u);
+    EXPECT_EQ(saved->config().emitters[0].shape, Shape::ring);
+    EXPECT_EQ(saved->config().emitters[1].id, 5u) << "a repeated id is renumbered";
+    EXPECT_EQ(saved->config().routes.size(), 1u);
+    EXPECT_TRUE(saved->config().scene.glow);
+    auto written = restore(core::dump_compact(saved->dump()).c_str());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->config(), saved->config()) << "what it saves reopens the same";
+
+    auto bad = restore(R"({"title": "Lost", "emitters": [{"mode": "pulse"}]})");
+    ASSERT_TRUE(bad);
+    ParticlesConfig fallback = particles_config_default();
+    fallback.emitters[0].id = 1;
+    EXPECT_EQ(bad->config(), fallback) << "a record that does not decode gives the default";
 }
 
 // ---- the view offscreen
