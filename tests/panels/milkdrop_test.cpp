@@ -23,6 +23,8 @@
 #include "panels/common/viz_canvas_item.h"
 #include "panels/milkdrop/milkdrop_config.h"
 #include "panels/milkdrop/milkdrop_panel.h"
+#include "i18n/messages.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panels/panels.h"
 #include "services/player/player_rig.h"
 
@@ -408,6 +410,112 @@ TEST_F(MilkdropPanelTest, FavouritesOnlySendsTheFavouritesAndADuplicateCopiesThe
     p->edit_config([](MilkdropConfig& c) { c.flip_horizontal = true; });
     auto copy = std::static_pointer_cast<MilkdropPanel>(p->duplicate());
     EXPECT_EQ(copy->config(), p->config());
+}
+
+// ---- the two pages
+
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+const panel_api::SettingRow* find_row(const std::vector<panel_api::SettingSection>& sections, std::string_view id) {
+    for (const auto& s : sections)
+        for (const auto& r : s.rows)
+            if (r.id == id) return &r;
+    return nullptr;
+}
+
+TEST_F(MilkdropPanelTest, TuningRowsFollowColourFadeAndName) {
+    const auto all = panel_kit::settings_search("");
+    auto p = make();
+    EXPECT_EQ(row_ids(p->kind_page("Tuning", all)),
+              (std::vector<std::string>{"milkdrop-beat-sensitivity", "milkdrop-hard-cuts", "milkdrop-fps",
+                                        "milkdrop-scale", "milkdrop-color", "milkdrop-tint", "milkdrop-idle",
+                                        "milkdrop-run-focused", "milkdrop-show-name", "milkdrop-name-always",
+                                        "milkdrop-show-controls", "milkdrop-flip-horizontal",
+                                        "milkdrop-flip-vertical"}));
+    find_row(p->kind_page("Tuning", all), "milkdrop-color")->set(2);  // palette
+    EXPECT_EQ(p->config().color, MilkdropColor::palette);
+    EXPECT_FALSE(find_row(p->kind_page("Tuning", all), "milkdrop-tint"));
+    find_row(p->kind_page("Tuning", all), "milkdrop-color")->set(1);
+    EXPECT_TRUE(find_row(p->kind_page("Tuning", all), "milkdrop-tint")) << "back on the same render";
+    find_row(p->kind_page("Tuning", all), "milkdrop-idle")->set(1);
+    EXPECT_TRUE(p->config().fade);
+    auto page = p->kind_page("Tuning", all);
+    EXPECT_TRUE(find_row(page, "milkdrop-fade-duration"));
+    EXPECT_FALSE(find_row(page, "milkdrop-run-focused"));
+    find_row(page, "milkdrop-show-name")->set(0);
+    EXPECT_FALSE(find_row(p->kind_page("Tuning", all), "milkdrop-name-always"));
+    EXPECT_EQ(row_ids(p->kind_page("Tuning", panel_kit::settings_search("snap"))),
+              std::vector<std::string>{"milkdrop-hard-cuts"});
+    EXPECT_EQ(row_ids(p->kind_page("Tuning", panel_kit::settings_search("mirror"))),
+              (std::vector<std::string>{"milkdrop-flip-horizontal", "milkdrop-flip-vertical"}));
+}
+
+TEST_F(MilkdropPanelTest, SlidersStoreTheirRangesAndTellTheRenderer) {
+    struct Limit {
+        float in, out;
+    };
+    for (const Limit& l : {Limit{3, 10}, Limit{999, 240}, Limit{59.6f, 60}}) EXPECT_EQ(fps_for_slider(l.in), l.out);
+    EXPECT_EQ(duration_for_slider(0), 1.0);
+    EXPECT_EQ(duration_for_slider(500), 120.0);
+    EXPECT_EQ(scale_for_slider(0.1f), 0.25f);
+    EXPECT_EQ(scale_for_slider(0.456f), 0.46f);
+    EXPECT_EQ(fade_for_slider(9), 5.0f);
+    EXPECT_EQ(fade_for_slider(1.26f), 1.3f);
+    const auto all = panel_kit::settings_search("");
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    const std::size_t before = script.size();
+    find_row(p->kind_page("Tuning", all), "milkdrop-fps")->set(60);  // the value it has
+    find_row(p->kind_page("Tuning", all), "milkdrop-fps")->set(5);
+    EXPECT_EQ(p->config().fps, 10u);
+    find_row(p->kind_page("Tuning", all), "milkdrop-beat-sensitivity")->set(2.345f);
+    EXPECT_EQ(p->config().beat_sensitivity, 2.35f);
+    find_row(p->kind_page("Presets", all), "milkdrop-duration")->set(45);
+    EXPECT_EQ(p->config().duration_secs, 45.0);
+    ASSERT_TRUE(script.wait_commands(before + 3));
+    std::lock_guard lock(script.m);
+    EXPECT_EQ(script.commands.size(), before + 3) << "no SetFps for the value already held";
+    EXPECT_EQ(std::get<md::cmd::SetFps>(script.commands[before]).fps, 10u);
+    EXPECT_EQ(std::get<md::cmd::SetBeatSensitivity>(script.commands[before + 1]).value, 2.35f);
+    EXPECT_EQ(std::get<md::cmd::SetPresetDuration>(script.commands[before + 2]).seconds, 45.0);
+}
+
+TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
+    const auto all = panel_kit::settings_search("");
+    auto p = make();
+    const auto b = dir / "pack" / "sub" / "b.milk";
+    core::set_milkdrop_favorite(b, true);
+    auto page = p->kind_page("Presets", all);
+    EXPECT_EQ(row_ids(page), (std::vector<std::string>{"milkdrop-locked", "milkdrop-duration", "milkdrop-rotation"}));
+    const auto* rot = find_row(page, "milkdrop-rotation");
+    ASSERT_EQ(rot->choices.size(), 4u);
+    EXPECT_EQ(rot->choices[0].label_id, "milkdrop-rotation-all");
+    EXPECT_EQ(rot->choices[1].label, i18n::tr("milkdrop-rotation-favorites", {{"count", "1"}}));
+    EXPECT_EQ(rot->choices[2].label, ".");
+    EXPECT_EQ(rot->choices[3].label, "sub");
+    EXPECT_EQ(rot->value, 0);
+    rot->set(3);
+    EXPECT_EQ(p->config().rotation_folder, "sub");
+    EXPECT_EQ(std::get<md::RotateFolder>(p->rotation_filter()).folder, dir / "pack" / "sub");
+    EXPECT_EQ(find_row(p->kind_page("Presets", all), "milkdrop-rotation")->value, 3);
+    find_row(p->kind_page("Presets", all), "milkdrop-rotation")->set(1);
+    EXPECT_TRUE(p->config().favorites_only);
+    EXPECT_EQ(p->config().rotation_folder, "sub") << "favourites leave the folder key";
+    find_row(p->kind_page("Presets", all), "milkdrop-rotation")->set(0);
+    EXPECT_FALSE(p->config().favorites_only || p->config().rotation_folder);
+    core::set_milkdrop_favorite(b, false);
+    // A saved key naming no folder rotates all and stays saved.
+    MilkdropConfig c;
+    c.rotation_folder = "gone";
+    auto q = make(c);
+    EXPECT_EQ(find_row(q->kind_page("Presets", all), "milkdrop-rotation")->value, 0);
+    EXPECT_EQ(q->config().rotation_folder, "gone");
 }
 
 // ---- the view offscreen with a real host

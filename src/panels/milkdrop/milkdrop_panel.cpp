@@ -227,6 +227,48 @@ md::RotationFilter MilkdropPanel::rotation_filter() const {
     return md::RotateAll{};
 }
 
+std::vector<std::pair<md::fs::path, std::string>> MilkdropPanel::rotation_choices() const {
+    std::vector<std::pair<md::fs::path, std::string>> out;
+    if (!library_) return out;
+    const auto roots = scan_roots();
+    for (const auto& f : preset_folders(*library_)) {
+        std::string label = path_text(f);
+        for (const auto& r : roots)
+            if (md::path_within(f, r)) {
+                label = path_text(f.lexically_relative(r));
+                break;
+            }
+        out.emplace_back(f, label);
+    }
+    return out;
+}
+
+void MilkdropPanel::set_rotation_all() {
+    mutable_config().favorites_only = false;
+    mutable_config().rotation_folder.reset();
+    send_command(md::cmd::SetRotation{rotation_filter()});
+    Q_EMIT changed();
+}
+
+void MilkdropPanel::set_rotation_folder(const md::fs::path& folder) {
+    auto& c = mutable_config();
+    c.favorites_only = false;
+    c.rotation_folder.reset();
+    for (const auto& r : scan_roots())
+        if (md::path_within(folder, r) && folder.compare(r) != 0) {
+            c.rotation_folder = folder.lexically_relative(r).generic_string();
+            break;
+        }
+    if (!c.rotation_folder && !folder.filename().empty()) c.rotation_folder = path_text(folder.filename());
+    send_command(md::cmd::SetRotation{rotation_filter()});
+    Q_EMIT changed();
+}
+
+void MilkdropPanel::clear_overlay() {
+    overlay_.reset();
+    Q_EMIT wake();
+}
+
 void MilkdropPanel::rescan_presets() {
     md::PresetLibrary next = md::scan_preset_library(scan_roots(), texture_folder());
     md::add_presets_to_library(next, core::milkdrop_favorites());

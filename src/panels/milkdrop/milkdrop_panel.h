@@ -70,6 +70,9 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    /// "Tuning" builds the Tuning page; any other name the Presets page.
+    std::vector<panel_api::SettingSection> kind_page(std::string_view name,
+                                                     const panel_kit::SettingsSearch& search) override;
 
     void set_canvas_size(float width, float height) override;
     void render() override;
@@ -102,6 +105,12 @@ public:
     /// Creates the default presets folder and opens it with the desktop's handler.
     static void open_presets_folder();
     md::RotationFilter rotation_filter() const;
+    /// One (folder, label) per folder holding library presets, in path order;
+    /// the label is the folder below the first scan root holding it.
+    std::vector<std::pair<md::fs::path, std::string>> rotation_choices() const;
+    void set_rotation_all();
+    void set_rotation_folder(const md::fs::path& folder);
+    void clear_overlay();
     /// Stops and lets go of the renderer; no renderer starts afterwards.
     void stand_down();
 
@@ -151,5 +160,14 @@ private:
     std::uint64_t frames_drawn_ = 0;
     QImage image_;
 };
+
+/// What the settings sliders store for a slider value: frame rate 10..240
+/// whole, duration 1..120 s, scale 0.25..1 in hundredths, fade 0..5 s in
+/// tenths, and 0..hi in hundredths.
+float fps_for_slider(float v);
+double duration_for_slider(float v);
+float scale_for_slider(float v);
+float fade_for_slider(float v);
+float hundredths_for_slider(float v, float hi);
 
 }  // namespace zyv::panels::milkdrop

@@ -1,0 +1,199 @@
+// The MilkDrop panel's two own pages: Tuning (beat, cuts, rate, scale,
+// colour, idle behaviour, name, controls, flips) and Presets (saved folders,
+// the default folder, and the current preset with its lock, duration and
+// rotation). Rows read the panel's record and write back through a weak
+// handle; values are stored as the sliders map them, and the renderer hears
+// of the ones it uses. UI thread.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+#include "panels/common/page_builder.h"
+#include "panels/milkdrop/milkdrop_panel.h"
+
+namespace zyv::panels::milkdrop {
+
+namespace {
+
+using Kind = panel_api::SettingRow::Kind;
+using Builder = panel_api::SectionBuilder;
+using Weak = std::weak_ptr<MilkdropPanel>;
+using Config = MilkdropConfig;
+
+template <class Edit>
+void edit(const Weak& weak, Edit e) {
+    if (auto p = weak.lock()) p->edit_config(e);
+}
+
+void flag(Builder& b, const Weak& weak, const Config& c, const char* id, std::vector<std::string> words,
+          bool Config::*field, std::function<void(MilkdropPanel&, bool)> then = {}) {
+    panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field, then](bool on) {
+        if (auto p = weak.lock()) {
+            p->edit_config([&](Config& r) { r.*field = on; });
+            if (then) then(*p, on);
+        }
+    });
+}
+
+float finite_or(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
+
+}  // namespace
+
+float fps_for_slider(float v) {
+    return std::clamp(std::round(finite_or(v, 60)), 10.0f, 240.0f);
+}
+double duration_for_slider(float v) {
+    return double(std::clamp(finite_or(v, 30), 1.0f, 120.0f));
+}
+float scale_for_slider(float v) {
+    return std::round(std::clamp(finite_or(v, 1), 0.25f, 1.0f) * 100) / 100;
+}
+float fade_for_slider(float v) {
+    return std::round(std::clamp(finite_or(v, 1), 0.0f, 5.0f) * 10) / 10;
+}
+float hundredths_for_slider(float v, float hi) {
+    return std::round(std::clamp(finite_or(v, 0), 0.0f, hi) * 100) / 100;
+}
+
+std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view name,
+                                                                const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
+    const Weak weak = weak_panel(*this);
+    const Config c = config();
+    if (name == "Tuning") {
+        Builder t(search, "milkdrop-tuning", "icons/sliders-horizontal.svg");
+        // Hundredths matter here, finer than the kit's whole-unit slider.
+        if (auto* row = t.add(Kind::Number, "milkdrop-beat-sensitivity", {"beat", "reactivity"})) {
+            row->value = hundredths_for_slider(c.beat_sensitivity, 5);
+            row->set = [weak](float v) {
+                if (auto p = weak.lock()) {
+                    const float s = hundredths_for_slider(v, 5);
+                    p->edit_config([s](Config& r) { r.beat_sensitivity = s; });
+                    p->send_command(md::cmd::SetBeatSensitivity{s});
+                }
+            };
+        }
+        flag(t, weak, c, "milkdrop-hard-cuts", {"instant", "snap"}, &Config::hard_cuts,
+             [](MilkdropPanel& p, bool on) { p.send_command(md::cmd::SetHardCuts{on}); });
+        if (auto* row = t.add(Kind::Slider, "milkdrop-fps", {"frame rate", "speed"})) {
+            panel_api::slider(row, 10, 240, float(std::clamp<std::uint32_t>(c.fps, 10, 240)), [weak](float v) {
+                if (auto p = weak.lock()) {
+                    const auto fps = std::uint32_t(fps_for_slider(v));
+                    if (fps == p->config().fps) return;
+                    p->edit_config([fps](Config& r) { r.fps = fps; });
+                    p->send_command(md::cmd::SetFps{fps});
+                }
+            });
+            row->unit = "fps";
+        }
+        if (auto* row = t.add(Kind::Slider, "milkdrop-scale", {"zoom", "size"})) {
+            panel_api::slider(row, 25, 100, std::round(std::clamp(c.scale, 0.25f, 1.0f) * 100), [weak](float v) {
+                edit(weak, [v](Config& r) { r.scale = scale_for_slider(v / 100); });
+            });
+            row->unit = "%";
+        }
+        panel_api::choice(t.add(Kind::Choice, "milkdrop-color", {"palette", "tint", "hue"}),
+                          {{"milkdrop-color-preset", 0},
+                           {"milkdrop-color-theme", 1},
+                           {"milkdrop-color-palette", 2},
+                           {"milkdrop-color-cover", 3}},
+                          int(c.color), [weak](int v) {
+                              edit(weak, [v](Config& r) { r.color = MilkdropColor(std::clamp(v, 0, 3)); });
+                          });
+        if (c.color == MilkdropColor::preset || c.color == MilkdropColor::theme) {
+            if (auto* row = t.add(Kind::Slider, "milkdrop-tint", {"strength", "blend"})) {
+                panel_api::slider(row, 0, 100, std::round(std::clamp(c.tint_strength, 0.0f, 1.0f) * 100),
+                                  [weak](float v) {
+                                      edit(weak, [v](Config& r) { r.tint_strength = hundredths_for_slider(v / 100, 1); });
+                                  });
+                row->unit = "%";
+            }
+        }
+        panel_api::choice(t.add(Kind::Choice, "milkdrop-idle", {"hold", "fade"}),
+                          {{"milkdrop-idle-hold", 0}, {"milkdrop-idle-fade", 1}}, c.fade ? 1 : 0,
+                          [weak](int v) { edit(weak, [v](Config& r) { r.fade = v == 1; }); });
+        if (c.fade) {
+            if (auto* row = t.add(Kind::Number, "milkdrop-fade-duration", {"seconds", "transition"})) {
+                row->value = fade_for_slider(c.fade_secs);
+                row->unit = "s";
+                row->set = [weak](float v) { edit(weak, [v](Config& r) { r.fade_secs = fade_for_slider(v); }); };
+            }
+        } else {
+            flag(t, weak, c, "milkdrop-run-focused", {"focus", "background"}, &Config::run_focused);
+        }
+        flag(t, weak, c, "milkdrop-show-name", {"title", "banner"}, &Config::show_preset_name,
+             [](MilkdropPanel& p, bool) { p.clear_overlay(); });
+        if (c.show_preset_name) flag(t, weak, c, "milkdrop-name-always", {"persist", "sticky"}, &Config::name_always);
+        flag(t, weak, c, "milkdrop-show-controls", {"buttons", "overlay"}, &Config::show_controls);
+        flag(t, weak, c, "milkdrop-flip-horizontal", {"mirror", "x"}, &Config::flip_horizontal);
+        flag(t, weak, c, "milkdrop-flip-vertical", {"mirror", "y"}, &Config::flip_vertical);
+        t.into(out);
+        return out;
+    }
+
+    if (!library()) rescan_presets();
+    Builder folder(search, "milkdrop-folder", "icons/folder.svg");
+    folder.button({"milkdrop-open-folder", i18n::tr("milkdrop-open-folder"), "icons/folder.svg", true,
+                   [] { open_presets_folder(); }});
+    folder.into(out);
+
+    Builder presets(search, "milkdrop-presets", "icons/gallery-horizontal-end.svg");
+    presets.button({"milkdrop-rescan", i18n::tr("milkdrop-rescan"), "icons/refresh-cw.svg", true, [weak] {
+                        if (auto p = weak.lock()) {
+                            p->rescan_presets();
+                            Q_EMIT p->changed();
+                        }
+                    }});
+    if (!library()->presets.empty()) {
+        panel_api::toggle(presets.add(Kind::Toggle, "milkdrop-locked", {"pin", "fixed"}), c.preset_locked,
+                          [weak](bool on) {
+                              if (auto p = weak.lock()) p->set_lock(on);
+                          });
+        if (auto* row = presets.add(Kind::Slider, "milkdrop-duration", {"seconds", "timer"})) {
+            panel_api::slider(row, 1, 120, float(std::clamp(c.duration_secs, 1.0, 120.0)), [weak](float v) {
+                if (auto p = weak.lock()) {
+                    const double d = duration_for_slider(v);
+                    p->edit_config([d](Config& r) { r.duration_secs = d; });
+                    p->send_command(md::cmd::SetPresetDuration{d});
+                }
+            });
+            row->unit = "s";
+        }
+        const auto favs = core::milkdrop_favorites();
+        const std::size_t count = std::set<md::fs::path>(favs.begin(), favs.end()).size();
+        const auto choices = rotation_choices();
+        std::vector<panel_api::SettingChoice> options{
+            {"milkdrop-rotation-all", i18n::tr("milkdrop-rotation-all"), 0},
+            {"milkdrop-rotation-favorites",
+             i18n::tr("milkdrop-rotation-favorites", {{"count", std::to_string(count)}}), 1}};
+        int selected = c.favorites_only ? 1 : 0;
+        const auto filter = rotation_filter();
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            options.push_back({"", choices[i].second, int(i) + 2});
+            if (auto* f = std::get_if<md::RotateFolder>(&filter); f && !c.favorites_only && f->folder == choices[i].first)
+                selected = int(i) + 2;
+        }
+        panel_api::choice_of(presets.add(Kind::Choice, "milkdrop-rotation", {"random", "shuffle", "cycle"}),
+                             std::move(options), selected, [weak, choices](int v) {
+                                 auto p = weak.lock();
+                                 if (!p) return;
+                                 if (v == 0)
+                                     p->set_rotation_all();
+                                 else if (v == 1)
+                                     p->set_favorites_only(true);
+                                 else if (std::size_t(v - 2) < choices.size())
+                                     p->set_rotation_folder(choices[std::size_t(v - 2)].first);
+                             });
+    }
+    presets.into(out);
+    return out;
+}
+
+}  // namespace zyv::panels::milkdrop
