@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/actions/action_targets.h"
 #include "app/settings_window/audio_page.h"
 #include "app/settings_window/radio_page.h"
 #include "app/settings_window/settings_window.h"
@@ -674,6 +675,29 @@ TEST_F(SoundPagesTest, RevealMakesTheFolderOrLogsWhyNot) {
     if (::geteuid() != 0) {
         EXPECT_TRUE(log.has("capture: creating the folder failed: "));
         EXPECT_EQ(rig.opened.size(), 1u);
+    }
+}
+
+// The key's action goes through the same switch as the row: each press
+// flips the stored setting and the streams' flag, and the row follows.
+TEST_F(SoundPagesTest, TheCaptureKeyFlipsTheSwitchTheRowShows) {
+    install_capture_target();
+    RadioRig rig;
+    core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
+    playback::streams::set_capture_streams_enabled(false);
+    SettingsWindow w(rig.context(), rig.seams);
+    w.selectPage(int(SettingsPage::Radio));
+    const QString row = QStringLiteral("|settings-playback-capture-enable");
+    auto shown = [&] { return w.shown().find(item_key(w, row))->row.value; };
+    EXPECT_EQ(shown(), 0.f);
+    for (const bool on : {true, false}) {
+        ASSERT_TRUE(app_actions::run_action_target("zyv::ToggleCapture", nullptr));
+        EXPECT_EQ(core::load_settings().capture.enabled, on);
+        EXPECT_EQ(playback::streams::capture_streams_enabled(), on);
+        w.rebuild();
+        EXPECT_EQ(shown(), on ? 1.f : 0.f);
+        // Its rows come and go with it.
+        EXPECT_EQ(item_key(w, QStringLiteral("|settings-playback-capture-folder")).isEmpty(), !on);
     }
 }
 
