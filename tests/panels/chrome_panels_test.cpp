@@ -1078,6 +1078,10 @@ TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
     EXPECT_EQ(c("tooltip"), (V{"button-editor-section-buttons"}));
     EXPECT_EQ(c("preview"), (V{"button-editor-section-buttons"}));
     EXPECT_EQ(controls_page(*strip, {}).front().rows.front().editor, "button-editor");
+    // The Content page edits the buttons; the Layout page places them.
+    EXPECT_EQ(row_ids(strip->kind_page("Content", {})), (V{"button-editor-section-buttons"}));
+    EXPECT_EQ(row_ids(strip->kind_page("Layout", {})),
+              (V{"align-row", "button-editor-section-layout"}));
     EXPECT_TRUE(controls_page(*strip, panel_kit::settings_search("qqq")).empty());
 }
 

@@ -11,9 +11,13 @@
 
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/panels.h"
@@ -109,6 +113,78 @@ TEST_F(ChromeQml, StripFollowsTheSnapshotAndRunsItsCommand) {
     play = test::find_named(window, "custom-button-5");
     ASSERT_TRUE(test::wait_until([&] { return icon_of(play) == "icons/pause.svg"; }));
     shot("controls.png");
+}
+
+// The settings window's Content page draws the button editor: Add Button
+// adds an unfolded card, a command picked in its picker is stored, the
+// state row appears, and delete takes the card away.
+TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
+    using namespace controls;
+    panel_kit::install_keymap_rows({{"toggle_playback", "toggle_playback", false},
+                                    {"toggle_mute", "toggle_mute", false}});
+    engine = std::make_unique<QQmlEngine>();
+    install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    auto panel = std::make_shared<ControlsPanel>(*dock::find_panel_kind("custom controls"),
+                                                 panel_api::PanelContext{}, ControlsConfig{});
+    panel_api::open_panel_settings(panel);
+    QPointer<QQuickWindow> win = panel_api::panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(win);
+    auto* controller = panel_api::panel_settings_controller(panel->panel_id());
+    ASSERT_TRUE(controller);
+    controller->selectPage(int(panel_api::kFirstKindPage + 1));  // Content
+    win->show();
+    ASSERT_TRUE(test::wait_until([&] { return win->isExposed(); }, 3000));
+    auto press = [&](QQuickItem* item) {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(win, Qt::LeftButton, {}, centre(item));
+    };
+    QQuickItem* add = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        add = test::find_named(win, "button-editor-add");
+        return add && add->isVisible();
+    }));
+    EXPECT_TRUE(test::find_named(win, "button-editor-empty")->isVisible());
+
+    press(add);
+    ASSERT_EQ(panel->config().buttons.size(), 1u);
+    const std::string id = std::to_string(panel->config().buttons[0].id);
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        card = test::find_named(win, ("button-" + id).c_str());
+        return card && card->isVisible();
+    }));
+    EXPECT_FALSE(test::find_named(win, "button-editor-empty")->isVisible());
+    EXPECT_EQ(test::find_named(card, "button-title")->property("text").toString().toStdString(),
+              i18n::tr("button-editor-unnamed"));
+    EXPECT_FALSE(test::find_named(card, "button-state")->isVisible()) << "no command yet";
+
+    // The command picker: open it, narrow it to one command, Enter picks it.
+    press(test::find_named(card, "button-action"));
+    QQuickItem* input = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        input = test::find_named(win, "search-picker-input");
+        return input && input->isVisible();
+    }));
+    input->forceActiveFocus();
+    for (const char c : std::string("toggle_mute")) QTest::keyClick(win, c);
+    QTest::keyClick(win, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return panel->config().buttons[0].action == "toggle_mute"; }));
+    EXPECT_EQ(panel->config().buttons[0].cases.size(), 1u) << "one stateless case";
+    ASSERT_TRUE(test::wait_until([&] {
+        card = test::find_named(win, ("button-" + id).c_str());
+        auto* state = card ? test::find_named(card, "button-state") : nullptr;
+        return state && state->isVisible() && test::find_named(card, ("case-" + id + "-0").c_str());
+    }));
+    EXPECT_TRUE(test::find_named(card, ("preview-" + id + "-0").c_str()));
+
+    press(test::find_named(card, "button-delete"));
+    EXPECT_TRUE(panel->config().buttons.empty());
+    ASSERT_TRUE(test::wait_until([&] {
+        return !test::find_named(win, ("button-" + id).c_str()) &&
+               test::find_named(win, "button-editor-empty")->isVisible();
+    }));
+    delete win.data();
 }
 
 TEST_F(ChromeQml, NewStripShowsOnlyThePlaceholder) {

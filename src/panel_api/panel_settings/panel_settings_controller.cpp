@@ -1,5 +1,7 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 
+#include <QQmlEngine>
+
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -601,6 +603,13 @@ void PanelSettingsController::sync_arrange_editors() {
 QObject* PanelSettingsController::arrangeEditor(const QString& key) const {
     auto it = arrange_.find(key);
     return it == arrange_.end() ? nullptr : it->second;
+}
+
+QObject* PanelSettingsController::panelObject() const {
+    QObject* panel = panel_.lock().get();
+    // The panel's owner keeps it; the view's engine must never collect it.
+    if (panel) QQmlEngine::setObjectOwnership(panel, QQmlEngine::CppOwnership);
+    return panel;
 }
 
 void PanelSettingsController::setColumn(const QString& key, const QString& id, bool on) {

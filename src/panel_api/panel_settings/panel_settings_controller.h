@@ -147,6 +147,8 @@ public:
     Q_INVOKABLE QObject* rowMenu(const QString& key);
     /// The chip editor of a header or chips row; null for another row.
     Q_INVOKABLE QObject* arrangeEditor(const QString& key) const;
+    /// The edited panel itself, for an editor the panel's kind draws.
+    Q_INVOKABLE QObject* panelObject() const;
     /// A column checklist's entry switched on or off, or moved by one.
     Q_INVOKABLE void setColumn(const QString& key, const QString& id, bool on);
     Q_INVOKABLE void moveEntry(const QString& key, const QString& id, int step);

@@ -106,6 +106,7 @@ Item {
                        : entry.rowId === "panel-awaiting-approval" ? approvalNotice
                        : entry.rowId === "panel-section-signals" ? routeList
                        : entry.rowId === "panel-section-slots" ? slotList
+                       : entry.rowId === "button-editor-section-buttons" ? buttonEditor
                        : noteRow
     }
 
@@ -305,6 +306,13 @@ Item {
                 width: parent.width
                 editor: entry.settings ? entry.settings.routeEditor : null
             }
+        }
+    }
+
+    Component {
+        id: buttonEditor
+        ButtonEditorView {
+            panel: entry.settings ? entry.settings.panelObject() : null
         }
     }
 

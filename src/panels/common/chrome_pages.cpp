@@ -83,7 +83,7 @@ std::vector<panel_api::SettingSection> controls_page(controls::ControlsPanel& pa
     // The buttons' cards are one editor, drawn from the panel's card model
     // (editor_section) as the strip's well is from its items.
     Builder buttons(search, "", "");
-    if (auto* row = buttons.add(Kind::Chips, "button-editor-section-buttons",
+    if (auto* row = buttons.add(Kind::Custom, "button-editor-section-buttons",
                                 {"add", "command", "action", "state", "follows", "preview", "icon",
                                  "color", "colour", "tooltip"},
                                 0, {}))
@@ -146,11 +146,18 @@ std::vector<panel_api::SettingSection> WindowControlsPanel::kind_page(
 }  // namespace window_controls
 
 namespace controls {
-// The buttons, their alignment and the layout well are one page.
+// The Content page edits the buttons themselves; the Layout page places
+// them (the alignment and the well).
 std::vector<panel_api::SettingSection> ControlsPanel::kind_page(
     std::string_view name, const panel_kit::SettingsSearch& search) {
-    if (name != "Layout") return {};
-    return controls_page(*this, search);
+    auto sections = controls_page(*this, search);
+    const auto buttons = [](const panel_api::SettingSection& s) {
+        return !s.rows.empty() && s.rows.front().editor == "button-editor";
+    };
+    std::vector<panel_api::SettingSection> out;
+    for (auto& s : sections)
+        if (buttons(s) == (name == "Content")) out.push_back(std::move(s));
+    return out;
 }
 }  // namespace controls
 

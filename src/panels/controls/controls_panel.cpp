@@ -6,6 +6,7 @@
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
+#include "i18n/messages.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "services/player/eq_control.h"
@@ -152,6 +153,8 @@ void ControlsPanel::rebuild_strip(bool force) {
 
 void ControlsPanel::config_changed() {
     rebuild_strip(true);
+    // A tooltip being typed keeps its field: the cards redraw once it is done.
+    if (!typing_tip_) Q_EMIT editorChanged();
 }
 
 std::uint64_t ControlsPanel::add_button() {
@@ -165,6 +168,7 @@ std::uint64_t ControlsPanel::add_button() {
 void ControlsPanel::toggle_fold(std::uint64_t id) {
     if (!unfolded_.erase(id)) unfolded_.insert(id);
     Q_EMIT changed();
+    Q_EMIT editorChanged();
 }
 
 bool ControlsPanel::move_up(std::size_t index) {
@@ -237,6 +241,188 @@ void ControlsPanel::click(const QString& object_name, QQuickItem* item) {
         if (const auto* row = panel_kit::find_keymap_row(e.action); !row || row->by_id_blocked)
             return;
         if (runner_) runner_(e.action, item);
+        return;
+    }
+}
+
+namespace {
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+std::uint64_t id_of(const QString& text) {
+    bool ok = false;
+    const auto id = text.toULongLong(&ok);
+    return ok ? id : 0;
+}
+QVariantMap look_map(const ButtonLook& look) {
+    return {{QStringLiteral("icon"), q(look.icon)},
+            {QStringLiteral("color"), q(look.color)},
+            {QStringLiteral("tip"), q(look.tooltip)}};
+}
+}  // namespace
+
+QVariantMap ControlsPanel::qml_editor() {
+    const ButtonsSection section = editor_section();
+    QVariantList cards;
+    for (const ButtonCard& card : section.cards) {
+        const CustomButton* b = nullptr;
+        for (const auto& x : config().buttons)
+            if (x.id == card.id) b = &x;
+        QVariantList previews;
+        for (const auto& p : card.previews)
+            previews.push_back(QVariantMap{{QStringLiteral("name"), q(p.object_name)},
+                                           {QStringLiteral("look"), look_map(p.look)},
+                                           {QStringLiteral("label"), q(p.label)}});
+        QVariantList cases;
+        for (std::size_t k = 0; k < card.cases.size(); ++k) {
+            const CaseBlock& c = card.cases[k];
+            const ButtonCase& stored = b->cases[k];
+            const auto tip = tips_.find({card.id, stored.when});
+            cases.push_back(QVariantMap{
+                {QStringLiteral("name"), q(c.object_name)},
+                {QStringLiteral("title"), q(c.title)},
+                {QStringLiteral("when"), q(stored.when)},
+                {QStringLiteral("icon"), q(c.icon)},
+                {QStringLiteral("color"), q(stored.color.empty() ? "text" : stored.color)},
+                {QStringLiteral("colorLabel"), q(c.color_label)},
+                {QStringLiteral("tipInput"), c.tip_input},
+                {QStringLiteral("tip"), tip == tips_.end() ? QString() : q(tip->second)}});
+        }
+        cards.push_back(QVariantMap{
+            {QStringLiteral("id"), QString::number(card.id)},
+            {QStringLiteral("name"), q(card.object_name)},
+            {QStringLiteral("foldName"), q(card.fold_name)},
+            {QStringLiteral("chevron"), q(card.chevron)},
+            {QStringLiteral("title"), q(card.title)},
+            {QStringLiteral("canMoveUp"), card.can_move_up},
+            {QStringLiteral("canMoveDown"), card.can_move_down},
+            {QStringLiteral("unfolded"), card.unfolded},
+            {QStringLiteral("action"), q(b->action)},
+            {QStringLiteral("commandLabel"), q(card.command_label)},
+            {QStringLiteral("stateRow"), card.state_row},
+            {QStringLiteral("state"), q(b->state)},
+            {QStringLiteral("stateLabel"), q(card.state_label)},
+            {QStringLiteral("previews"), previews},
+            {QStringLiteral("cases"), cases}});
+    }
+    auto text = [](const char* id) { return q(i18n::tr(id)); };
+    return {{QStringLiteral("title"), q(section.title)},
+            {QStringLiteral("icon"), q(section.icon)},
+            {QStringLiteral("addLabel"), q(section.add_label)},
+            {QStringLiteral("addIcon"), q(section.add_icon)},
+            {QStringLiteral("emptyText"), q(section.empty_text)},
+            {QStringLiteral("commandText"), text("button-editor-action")},
+            {QStringLiteral("commandDescription"), text("button-editor-action.description")},
+            {QStringLiteral("commandSearch"), text("button-editor-action-search")},
+            {QStringLiteral("commandEmpty"), text("button-editor-action-empty")},
+            {QStringLiteral("stateText"), text("button-editor-state")},
+            {QStringLiteral("stateDescription"), text("button-editor-state.description")},
+            {QStringLiteral("previewText"), text("button-editor-preview")},
+            {QStringLiteral("iconText"), text("button-editor-icon")},
+            {QStringLiteral("colorText"), text("button-editor-color")},
+            {QStringLiteral("tipText"), text("button-editor-tip")},
+            {QStringLiteral("tipPlaceholder"), text("button-editor-tip-placeholder")},
+            {QStringLiteral("cards"), cards}};
+}
+
+QVariantList ControlsPanel::command_items() const {
+    QVariantList out;
+    for (const auto& o : command_catalog()) {
+        QStringList words;
+        for (const auto& k : o.search) words << q(k);
+        out.push_back(QVariantMap{{QStringLiteral("label"), q(o.label)},
+                                  {QStringLiteral("value"), q(o.value)},
+                                  {QStringLiteral("icon"), q(o.icon)},
+                                  {QStringLiteral("keywords"), words}});
+    }
+    return out;
+}
+
+QVariantList ControlsPanel::state_items() const {
+    QVariantList out{QVariantMap{{QStringLiteral("label"), q(i18n::tr("button-editor-state-none"))},
+                                 {QStringLiteral("value"), QString()}}};
+    for (const auto& row : button_state_table())
+        out.push_back(QVariantMap{{QStringLiteral("label"), q(i18n::tr(row.label_id))},
+                                  {QStringLiteral("value"), q(row.key)}});
+    return out;
+}
+
+QVariantList ControlsPanel::color_items() const {
+    QVariantList out;
+    for (const auto& t : color_roles())
+        out.push_back(QVariantMap{{QStringLiteral("label"), q(t.label)},
+                                  {QStringLiteral("value"), q(t.name)}});
+    return out;
+}
+
+QVariantList ControlsPanel::icon_items() const {
+    QVariantList out;
+    for (std::string_view icon : button_icon_set()) {
+        // The file's stem names it in the list.
+        std::string_view stem = icon.substr(icon.rfind('/') + 1);
+        if (stem.ends_with(".svg")) stem.remove_suffix(4);
+        out.push_back(QVariantMap{{QStringLiteral("label"), q(stem)},
+                                  {QStringLiteral("value"), q(icon)},
+                                  {QStringLiteral("icon"), q(icon)}});
+    }
+    return out;
+}
+
+void ControlsPanel::toggleFold(const QString& id) {
+    toggle_fold(id_of(id));
+}
+
+void ControlsPanel::moveUp(int index) {
+    if (index >= 0) move_up(std::size_t(index));
+}
+
+void ControlsPanel::moveDown(int index) {
+    if (index >= 0) move_down(std::size_t(index));
+}
+
+void ControlsPanel::removeButton(int index) {
+    if (index >= 0) remove(std::size_t(index));
+}
+
+void ControlsPanel::pickCommand(const QString& id, const QString& action) {
+    edit_button(id_of(id), [&](CustomButton& b) { pick_button_action(b, action.toStdString()); });
+}
+
+void ControlsPanel::pickState(const QString& id, const QString& state) {
+    edit_button(id_of(id), [&](CustomButton& b) { pick_button_state(b, state.toStdString()); });
+}
+
+void ControlsPanel::setCaseIcon(const QString& id, int index, const QString& icon) {
+    edit_button(id_of(id), [&](CustomButton& b) {
+        if (index >= 0 && std::size_t(index) < b.cases.size())
+            b.cases[std::size_t(index)].icon = icon.toStdString();
+    });
+}
+
+void ControlsPanel::setCaseColor(const QString& id, int index, const QString& color) {
+    edit_button(id_of(id), [&](CustomButton& b) {
+        if (index >= 0 && std::size_t(index) < b.cases.size())
+            b.cases[std::size_t(index)].color = color.toStdString();
+    });
+}
+
+void ControlsPanel::setCaseTip(const QString& id, const QString& when, const QString& text) {
+    typing_tip_ = true;
+    edit_tip(id_of(id), when.toStdString(), text.toStdString());
+    typing_tip_ = false;
+}
+
+void ControlsPanel::previewClick(const QString& id, QQuickItem* item) {
+    const std::uint64_t key = id_of(id);
+    for (const auto& b : config().buttons) {
+        if (b.id != key) continue;
+        if (b.action.empty()) {
+            open_settings();
+            return;
+        }
+        if (const auto* row = panel_kit::find_keymap_row(b.action); !row || row->by_id_blocked)
+            return;
+        if (runner_) runner_(b.action, item);
         return;
     }
 }

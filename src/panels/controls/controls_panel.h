@@ -26,6 +26,13 @@ class ControlsPanel : public dock::KindPanel<ControlsConfig> {
     Q_OBJECT
     Q_PROPERTY(QVariantList entries READ entries NOTIFY stripChanged)
     Q_PROPERTY(int align READ qml_align NOTIFY stripChanged)
+    // The settings page's button editor: its cards as laid out now, and the
+    // options of its pickers.
+    Q_PROPERTY(QVariantMap editor READ qml_editor NOTIFY editorChanged)
+    Q_PROPERTY(QVariantList commandItems READ command_items CONSTANT)
+    Q_PROPERTY(QVariantList stateItems READ state_items CONSTANT)
+    Q_PROPERTY(QVariantList colorItems READ color_items CONSTANT)
+    Q_PROPERTY(QVariantList iconItems READ icon_items CONSTANT)
 public:
     // What its settings window shows of the kind (the settings pages).
     std::vector<panel_api::SettingSection> kind_page(
@@ -79,8 +86,31 @@ public:
     /// A press on a strip entry by its objectName.
     Q_INVOKABLE void click(const QString& object_name, QQuickItem* item);
 
+    QVariantMap qml_editor();
+    QVariantList command_items() const;
+    QVariantList state_items() const;
+    QVariantList color_items() const;
+    QVariantList icon_items() const;
+    /// The editor's edits from the view; buttons by id (as text), cards by
+    /// index.
+    Q_INVOKABLE void addButton() { add_button(); }
+    Q_INVOKABLE void toggleFold(const QString& id);
+    Q_INVOKABLE void moveUp(int index);
+    Q_INVOKABLE void moveDown(int index);
+    Q_INVOKABLE void removeButton(int index);
+    Q_INVOKABLE void pickCommand(const QString& id, const QString& action);
+    Q_INVOKABLE void pickState(const QString& id, const QString& state);
+    Q_INVOKABLE void setCaseIcon(const QString& id, int index, const QString& icon);
+    Q_INVOKABLE void setCaseColor(const QString& id, int index, const QString& color);
+    Q_INVOKABLE void setCaseTip(const QString& id, const QString& when, const QString& text);
+    /// A tooltip's field lost the focus: the cards show its text now.
+    Q_INVOKABLE void tipDone() { Q_EMIT editorChanged(); }
+    /// A press on a preview: the button's command, as on the strip.
+    Q_INVOKABLE void previewClick(const QString& id, QQuickItem* item);
+
 Q_SIGNALS:
     void stripChanged();
+    void editorChanged();
 
 private Q_SLOTS:
     void refresh_slot() { refresh(); }
@@ -105,6 +135,7 @@ private:
     std::uint64_t snapshots_read_ = 0;
     std::set<std::uint64_t> unfolded_;
     TipInputs tips_;
+    bool typing_tip_ = false;
 };
 
 }  // namespace zyv::panels::controls

@@ -698,6 +698,13 @@ TEST(EveryKind, SettingsPagesFollowTheKindTable) {
             EXPECT_EQ(!panel->kind_page(row.pages.front(), panel_kit::settings_search("")).empty(),
                       row.page == yes);
         }
+        // A kind that draws its own pages leaves none of them blank.
+        if (row.page == yes) {
+            for (const auto& name : row.pages) {
+                EXPECT_FALSE(panel->kind_page(name, panel_kit::settings_search("")).empty())
+                    << name;
+            }
+        }
         // Past the kind's last page: the last page, never an empty window.
         c.selectPage(9);
         EXPECT_EQ(c.page(), int(panel_api::kFirstKindPage + row.pages.size()) - 1);
