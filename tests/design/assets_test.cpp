@@ -53,10 +53,10 @@ TEST(Assets, TableIsSortedAndHoldsTheIconsLogoAndDiscs) {
         EXPECT_NE(svg.find("viewBox=\"0 0 24 24\""), std::string::npos) << a.path;
         EXPECT_NE(svg.find("currentColor"), std::string::npos) << a.path;
     }
-    EXPECT_EQ(icons, 114u);
+    EXPECT_EQ(icons, 115u);
     // Icons, logo, the tray picture and discs, then eight workspace packages
     // with two previews each.
-    EXPECT_EQ(table.size(), 142u);
+    EXPECT_EQ(table.size(), 143u);
     for (const char* path :
          {"app/zyv-music.svg", "disc/cd.png", "disc/vinyl.png", "icons/heart-filled.svg",
           "icons/window-close.svg", "icons/activity.svg", "icons/waves.svg", "icons/plus.svg"})

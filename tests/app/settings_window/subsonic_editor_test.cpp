@@ -355,11 +355,14 @@ TEST_F(SubsonicEditors, SyncNowRunsOnceAndUseThisServerHidesTheFields) {
     // Before the server has listed its albums there is no total to count
     // against: neither the dialog nor the row reads "album 0 of 0".
     const std::string starting = "Syncing: asking the server for its albums...";
+    // One rebuild draws the page's rows before the dialog, so the sync can
+    // register its progress between the two: wait until both read it.
     ASSERT_TRUE(wait_until([&] {
         w.rebuild();
-        return dialog_label("subsonic-sync") == starting;
-    }));
-    EXPECT_EQ(w.shown().extra(row_key(id)).value("state").toString().toStdString(), starting);
+        return dialog_label("subsonic-sync") == starting &&
+               w.shown().extra(row_key(id)).value("state").toString().toStdString() == starting;
+    })) << dialog_label("subsonic-sync") << " / "
+        << w.shown().extra(row_key(id)).value("state").toString().toStdString();
     // The progress shows on the row and in the dialog while it runs.
     bool progressed = false;
     ASSERT_TRUE(wait_until(
