@@ -470,7 +470,10 @@ TEST_F(MilkdropPanelTest, SlidersStoreTheirRangesAndTellTheRenderer) {
     auto p = make();
     render(*p);
     ASSERT_TRUE(script.wait_commands(5));
-    const std::size_t before = script.size();
+    // After the five start settings the idle rule may pause the renderer of a
+    // player that is not playing, at any later frame: pauses and resumes are
+    // not what this test counts.
+    const std::size_t before = 5;
     find_row(p->kind_page("Tuning", all), "milkdrop-fps")->set(60);  // the value it has
     find_row(p->kind_page("Tuning", all), "milkdrop-fps")->set(5);
     EXPECT_EQ(p->config().fps, 10u);
@@ -478,12 +481,25 @@ TEST_F(MilkdropPanelTest, SlidersStoreTheirRangesAndTellTheRenderer) {
     EXPECT_EQ(p->config().beat_sensitivity, 2.35f);
     find_row(p->kind_page("Presets", all), "milkdrop-duration")->set(45);
     EXPECT_EQ(p->config().duration_secs, 45.0);
-    ASSERT_TRUE(script.wait_commands(before + 3));
-    std::lock_guard lock(script.m);
-    EXPECT_EQ(script.commands.size(), before + 3) << "no SetFps for the value already held";
-    EXPECT_EQ(std::get<md::cmd::SetFps>(script.commands[before]).fps, 10u);
-    EXPECT_EQ(std::get<md::cmd::SetBeatSensitivity>(script.commands[before + 1]).value, 2.35f);
-    EXPECT_EQ(std::get<md::cmd::SetPresetDuration>(script.commands[before + 2]).seconds, 45.0);
+    auto settings_sent = [&] {
+        std::vector<md::RenderCommand> out;
+        for (std::size_t i = before; i < script.commands.size(); ++i)
+            if (!std::holds_alternative<md::cmd::Pause>(script.commands[i]) &&
+                !std::holds_alternative<md::cmd::Resume>(script.commands[i]))
+                out.push_back(script.commands[i]);
+        return out;
+    };
+    std::unique_lock lock(script.m);
+    ASSERT_TRUE(script.cv.wait_for(lock, std::chrono::seconds(10),
+                                   [&] { return settings_sent().size() >= 3; }));
+    const auto sent = settings_sent();
+    ASSERT_EQ(sent.size(), 3u) << "no SetFps for the value already held";
+    ASSERT_TRUE(std::holds_alternative<md::cmd::SetFps>(sent[0]));
+    EXPECT_EQ(std::get<md::cmd::SetFps>(sent[0]).fps, 10u);
+    ASSERT_TRUE(std::holds_alternative<md::cmd::SetBeatSensitivity>(sent[1]));
+    EXPECT_EQ(std::get<md::cmd::SetBeatSensitivity>(sent[1]).value, 2.35f);
+    ASSERT_TRUE(std::holds_alternative<md::cmd::SetPresetDuration>(sent[2]));
+    EXPECT_EQ(std::get<md::cmd::SetPresetDuration>(sent[2]).seconds, 45.0);
 }
 
 TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
