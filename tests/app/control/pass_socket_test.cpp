@@ -187,11 +187,15 @@ TEST_F(PassSocket, TagsModeStopsOnRequest) {
         EXPECT_EQ(seen.stopping["stopping"], true);
     }
     EXPECT_EQ(seen.after["running"], false);
-    // Stopped early: some files carry gains, and far from all.
+    // Stopped early: some files carry gains, and far from all. The library
+    // takes them from the rewritten files in a refresh it starts once the pass
+    // has ended, so they are counted when it is idle, not from the status read
+    // as the pass ended (that one may come before the refresh has run).
     ASSERT_TRUE(services::testing::wait_until([] { return idle() && library->idle(); }, 60s));
-    const auto missing = seen.after["missing"].get<int>();
-    EXPECT_GT(missing, 0);
-    EXPECT_LT(missing, 48);
+    const auto counts = library::replaygain_counts(*library->store());
+    ASSERT_TRUE(counts);
+    EXPECT_GT(counts->missing, 0);
+    EXPECT_LT(counts->missing, 48);
 }
 
 QVariantMap replaygain_row(const tools::tasks::TasksWindow& window) {

@@ -46,7 +46,10 @@ TEST_F(KwinProgram, StartUpBindsTheMainWindowAndQuitUnloadsTheScript) {
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            "loadScript " + (runtime() / (plugin + ".js")).string() + " " + plugin,
                            "run /Scripting/Script7 file"}));
-    EXPECT_FALSE(std::filesystem::exists(runtime() / (plugin + ".js")));
+    // The program removes the script once KWin has answered its run, which
+    // the stand-in records before it answers.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !std::filesystem::exists(runtime() / (plugin + ".js")); }, 10000));
 
     call_next("n1");
     const std::string answer = await_result("n1");
