@@ -170,6 +170,25 @@ struct Script {
         std::lock_guard lock(m);
         return commands.size();
     }
+    /// The commands from `from` on, leaving out the pauses and resumes the
+    /// idle rule sends by itself at a render (a renderer of a panel whose
+    /// player is not playing is paused; the recording thread may take it down
+    /// after the test has counted what came before).
+    std::vector<md::RenderCommand> settings_from_locked(std::size_t from) const {
+        std::vector<md::RenderCommand> out;
+        for (std::size_t i = from; i < commands.size(); ++i)
+            if (!std::holds_alternative<md::cmd::Pause>(commands[i]) &&
+                !std::holds_alternative<md::cmd::Resume>(commands[i]))
+                out.push_back(commands[i]);
+        return out;
+    }
+    /// Waits for `n` such commands from `from` on and gives them.
+    std::vector<md::RenderCommand> wait_settings(std::size_t from, std::size_t n) {
+        std::unique_lock lock(m);
+        cv.wait_for(lock, std::chrono::seconds(10),
+                    [&] { return settings_from_locked(from).size() >= n; });
+        return settings_from_locked(from);
+    }
     void frame(std::uint64_t seq) {
         auto px = std::make_shared<md::PixelBuffer>(4 * 4 * 4, std::uint8_t(seq));
         shared->publish(md::RenderedFrame{px, seq, 4, 4});
@@ -372,15 +391,15 @@ TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
     const auto a = dir / "pack" / "a.milk";
     script.shared->push_event(md::PresetLoaded{a});
     render(*p);
-    const std::size_t before = script.size();
     panel_api::activate(find("milkdrop-next"));
     panel_api::activate(find("milkdrop-random"));
-    ASSERT_TRUE(script.wait_commands(before + 2));
-    {
-        std::lock_guard lock(script.m);
-        EXPECT_TRUE(std::get<md::cmd::Next>(script.commands[before]).smooth) << "next blends";
-        EXPECT_FALSE(std::get<md::cmd::Next>(script.commands[before + 1]).smooth) << "random cuts";
-    }
+    // After the five start settings.
+    const auto sent = script.wait_settings(5, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_TRUE(std::holds_alternative<md::cmd::Next>(sent[0]));
+    ASSERT_TRUE(std::holds_alternative<md::cmd::Next>(sent[1]));
+    EXPECT_TRUE(std::get<md::cmd::Next>(sent[0]).smooth) << "next blends";
+    EXPECT_FALSE(std::get<md::cmd::Next>(sent[1]).smooth) << "random cuts";
     auto again = p->popup_menu({}, {});
     for (const auto& e : again.entries())
         if (e.id == "milkdrop-reveal") EXPECT_TRUE(e.enabled);
@@ -397,14 +416,13 @@ TEST_F(MilkdropPanelTest, FavouritesOnlySendsTheFavouritesAndADuplicateCopiesThe
     ASSERT_TRUE(script.wait_commands(5));
     const auto b = dir / "pack" / "sub" / "b.milk";
     core::set_milkdrop_favorite(b, true);
-    const std::size_t before = script.size();
     p->set_favorites_only(true);
-    ASSERT_TRUE(script.wait_commands(before + 1));
-    {
-        std::lock_guard lock(script.m);
-        const auto& f = std::get<md::RotateFavourites>(std::get<md::cmd::SetRotation>(script.commands[before]).filter);
-        EXPECT_EQ(f.presets, std::vector<md::fs::path>{b});
-    }
+    // After the five start settings.
+    const auto sent = script.wait_settings(5, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(std::holds_alternative<md::cmd::SetRotation>(sent[0]));
+    const auto& f = std::get<md::RotateFavourites>(std::get<md::cmd::SetRotation>(sent[0]).filter);
+    EXPECT_EQ(f.presets, std::vector<md::fs::path>{b});
     EXPECT_EQ(p->status_snapshot().rotation, "favorites");
     core::set_milkdrop_favorite(b, false);
     p->edit_config([](MilkdropConfig& c) { c.flip_horizontal = true; });
@@ -470,10 +488,6 @@ TEST_F(MilkdropPanelTest, SlidersStoreTheirRangesAndTellTheRenderer) {
     auto p = make();
     render(*p);
     ASSERT_TRUE(script.wait_commands(5));
-    // After the five start settings the idle rule may pause the renderer of a
-    // player that is not playing, at any later frame: pauses and resumes are
-    // not what this test counts.
-    const std::size_t before = 5;
     find_row(p->kind_page("Tuning", all), "milkdrop-fps")->set(60);  // the value it has
     find_row(p->kind_page("Tuning", all), "milkdrop-fps")->set(5);
     EXPECT_EQ(p->config().fps, 10u);
@@ -481,18 +495,8 @@ TEST_F(MilkdropPanelTest, SlidersStoreTheirRangesAndTellTheRenderer) {
     EXPECT_EQ(p->config().beat_sensitivity, 2.35f);
     find_row(p->kind_page("Presets", all), "milkdrop-duration")->set(45);
     EXPECT_EQ(p->config().duration_secs, 45.0);
-    auto settings_sent = [&] {
-        std::vector<md::RenderCommand> out;
-        for (std::size_t i = before; i < script.commands.size(); ++i)
-            if (!std::holds_alternative<md::cmd::Pause>(script.commands[i]) &&
-                !std::holds_alternative<md::cmd::Resume>(script.commands[i]))
-                out.push_back(script.commands[i]);
-        return out;
-    };
-    std::unique_lock lock(script.m);
-    ASSERT_TRUE(script.cv.wait_for(lock, std::chrono::seconds(10),
-                                   [&] { return settings_sent().size() >= 3; }));
-    const auto sent = settings_sent();
+    // After the five start settings.
+    const auto sent = script.wait_settings(5, 3);
     ASSERT_EQ(sent.size(), 3u) << "no SetFps for the value already held";
     ASSERT_TRUE(std::holds_alternative<md::cmd::SetFps>(sent[0]));
     EXPECT_EQ(std::get<md::cmd::SetFps>(sent[0]).fps, 10u);
