@@ -293,10 +293,8 @@ void set_spread_shader(std::optional<ShaderSource> prepared) {
     const SpreadShader old = p.spread.get();
     if (!prepared)
         for (const auto& window : old.windows)
-            if (auto* surface = surface_state(window, kSpreadSurface)) {
+            if (auto* surface = surface_state(window, kSpreadSurface))
                 set_surface_source(*surface, {}, {});
-                surface->set_cover_window(panel_api::kNoWindow);
-            }
     p.spread.set(SpreadShader{std::move(prepared), {}});
 }
 
@@ -331,19 +329,13 @@ void spread_screen_shader() {
     std::vector<QQuickWindow*> skip;
     for (Workspace* w : workspace_windows()) skip.push_back(w->window());
     for (const auto& window : spread.windows) skip.push_back(window);
-    // A shader of the cover draws the primary window's: a settings or tool
-    // window has no player, and a pop-out's plays the same track.
-    panel_api::WindowId cover = panel_api::kNoWindow;
-    if (panel_api::shader_binds_cover(spread.prepared->text))
-        if (Workspace* primary = primary_workspace()) cover = primary->window_id();
     bool added = false;
-    // A window without the surface (the screen shader's own Keep or Revert
-    // countdown) stays unshaded.
+    // A window without the surface (a dialog, the screen shader's own
+    // Keep or Revert countdown) stays unshaded.
     for (QQuickWindow* window : panel_kit::visible_windows()) {
         if (std::find(skip.begin(), skip.end(), window) != skip.end()) continue;
         auto* surface = surface_state(window, kSpreadSurface);
         if (!surface) continue;
-        surface->set_cover_window(cover);
         set_surface_source(*surface, spread.prepared->text, spread.prepared->origin);
         spread.windows.emplace_back(window);
         added = true;

@@ -140,8 +140,7 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     const TitlebarOptions bar = titlebar_options(request.title);
     QVariantMap properties{{"contentSource", request.content},
                            {"contentProperties", request.properties},
-                           {"framed", request.framed},
-                           {"screenShader", request.screen_shader}};
+                           {"framed", request.framed}};
     QString error;
     QQuickWindow* window = make_window(QStringLiteral("ChildWindow.qml"), properties, error);
     if (!window) {
