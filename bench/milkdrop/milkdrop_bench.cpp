@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
@@ -84,6 +85,11 @@ int main(int argc, char**) {
     zyv::milkdrop::testing::set_host_program(ZYV_MILKDROP_HOST);
     char dir[] = "/tmp/zyv-milkdrop-bench-XXXXXX";
     if (!::mkdtemp(dir)) return 1;
+    // Only the folder mkdtemp made, by its prefix, is taken away.
+    const auto remove_own = [&dir] {
+        if (std::string_view(dir).starts_with("/tmp/zyv-milkdrop-bench-"))
+            std::filesystem::remove_all(dir);
+    };
     std::filesystem::path preset = std::filesystem::path(dir) / "wave.milk";
     std::ofstream(preset) << kPreset;
     std::vector<double> hosted, direct;
@@ -91,13 +97,13 @@ int main(int argc, char**) {
         auto d = ms_per_frame(false, preset);
         auto h = argc < 2 ? ms_per_frame(true, preset) : d;
         if (!d || !h) {
-            std::filesystem::remove_all(dir);
+            remove_own();
             return 1;
         }
         hosted.push_back(*h);
         direct.push_back(*d);
     }
-    std::filesystem::remove_all(dir);
+    remove_own();
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];

@@ -9,6 +9,8 @@
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
 
+#include <stdlib.h>
+
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -490,7 +492,9 @@ TEST_F(PluginsPage, TheLookUpFieldOffersTheLoadedSources) {
 
 TEST(PluginsFolder, RevealCreatesTheFolderAndOpensItEvenWhenThatFails) {
     services::testing::app();
-    const fs::path root = fs::temp_directory_path() / ("zyv-reveal-" + std::to_string(::getpid()));
+    std::string made = (fs::temp_directory_path() / "zyv-reveal-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(made.data()));
+    const fs::path root = made;
     std::vector<fs::path> opened;
     const auto open = [&](const fs::path& p) { opened.push_back(p); };
     reveal_plugins_folder(root / "plugins", open);

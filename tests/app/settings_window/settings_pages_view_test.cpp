@@ -153,6 +153,8 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
     // started, so nothing runs it.
     namespace fs = std::filesystem;
     const fs::path folder = core::plugins_dir() / "echo-py";
+    // Only a folder this test makes is taken away at its end.
+    const bool made = !fs::exists(folder);
     fs::create_directories(folder);
     fs::copy_file(fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/plugins/echo-py/echo.py",
                   folder / "echo.py", fs::copy_options::overwrite_existing);
@@ -206,7 +208,7 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
     EXPECT_FALSE(core::load_settings().accounts.plugins[0].enabled);
     EXPECT_FALSE(find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py-config-token"));
     std::error_code ec;
-    if (folder.parent_path() == core::plugins_dir()) fs::remove_all(folder, ec);
+    if (made && folder.filename() == "echo-py") fs::remove_all(folder, ec);
 }
 
 }  // namespace
