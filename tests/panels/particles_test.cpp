@@ -16,6 +16,7 @@
 #include "core/json/text_tree.h"
 #include "core/panel/chrome.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/common/viz_canvas_item.h"
@@ -910,6 +911,71 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     auto bare = make_panel();
     auto empty = find_row(bare->kind_page("Emitters", all), "particles-rate")->menu();
     EXPECT_EQ(empty.ids(), std::vector<std::string>{"route-no-signal"});
+}
+
+TEST(ParticlesPanel, BoundRowsShowTheirRoutesQuietAndLoud) {
+    ParticlesConfig c;
+    c.emitters[0].id = 3;
+    // Two routes on one target: the last is the one shown and edited.
+    c.routes = {{true, 1, "e3.speed", 0.2f, 0.3f},
+                {true, 1, "e3.speed", 0.5f, 7.0f},
+                {false, 2, "e3.size", 0.0f, 1.0f},
+                {true, 1, "gravity", std::nanf(""), 1.0f}};
+    auto panel = make_panel(c);
+    const auto all = panel_kit::settings_search("");
+    auto cards = panel->kind_page("Emitters", all);
+    const auto ids = row_ids(cards);
+    auto after = [&](const std::string& id) {
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        return at == ids.end() || at + 2 >= ids.end() ? std::vector<std::string>{}
+                                                      : std::vector<std::string>(at + 1, at + 3);
+    };
+    EXPECT_EQ(after("particles-speed"),
+              (std::vector<std::string>{"route-quiet:e3.speed", "route-loud:e3.speed"}));
+    EXPECT_EQ(after("particles-size"),
+              (std::vector<std::string>{"route-quiet:e3.size", "route-loud:e3.size"}))
+        << "a switched-off route keeps its range in view";
+    for (const char* unbound : {"e3.rate", "e3.cone", "e3.life"})
+        EXPECT_FALSE(find_row(cards, std::string("route-quiet:") + unbound)) << unbound;
+
+    const auto* quiet = find_row(cards, "route-quiet:e3.speed");
+    const auto* loud = find_row(cards, "route-loud:e3.speed");
+    ASSERT_TRUE(quiet && loud);
+    EXPECT_EQ(quiet->label, i18n::tr("route-quiet"));
+    EXPECT_EQ(loud->label, i18n::tr("route-loud"));
+    EXPECT_FALSE(quiet->description) << "cards show no descriptions";
+    EXPECT_EQ(quiet->unit, "%");
+    EXPECT_EQ(std::pair(quiet->min, quiet->max), std::pair(0.0f, 400.0f));
+    EXPECT_EQ(quiet->value, 50.0f);
+    EXPECT_EQ(loud->value, 400.0f) << "a stored 7 shows at the end";
+    EXPECT_EQ(panel->config().routes[1].to, 7.0f) << "and stays until the slider moves";
+
+    // Typed per cents: 150 sets 1.5, 900 is kept to 4, the first route is untouched.
+    struct Typed {
+        float typed, from;
+    };
+    for (const Typed k : {Typed{150, 1.5f}, Typed{900, 4.0f}, Typed{0, 0.0f}, Typed{-20, 0.0f},
+                          Typed{std::nanf(""), 0.0f}}) {
+        find_row(panel->kind_page("Emitters", all), "route-quiet:e3.speed")->set(k.typed);
+        EXPECT_FLOAT_EQ(panel->config().routes[1].from, k.from) << k.typed;
+    }
+    find_row(panel->kind_page("Emitters", all), "route-loud:e3.speed")->set(25);
+    EXPECT_FLOAT_EQ(panel->config().routes[1].to, 0.25f);
+    EXPECT_EQ(panel->config().routes[0], (core::Route{true, 1, "e3.speed", 0.2f, 0.3f}));
+
+    auto scene = panel->kind_page("Scene", all);
+    const auto* gravity = find_row(scene, "route-quiet:gravity");
+    ASSERT_TRUE(gravity);
+    EXPECT_EQ(gravity->value, 0.0f) << "an unreadable factor shows as none";
+    EXPECT_TRUE(gravity->description) << "the Scene page describes its rows";
+    EXPECT_FALSE(find_row(scene, "route-quiet:drag"));
+
+    // A search for the bound row keeps its range; unbinding drops it.
+    const auto speed = panel->kind_page("Emitters", panel_kit::settings_search("speed"));
+    EXPECT_TRUE(find_row(speed, "route-loud:e3.speed"));
+    panel_api::activate(
+        *find_row(cards, "particles-speed")->menu().find("route-no-signal"));
+    EXPECT_FALSE(find_row(panel->kind_page("Emitters", all), "route-quiet:e3.speed"));
 }
 
 TEST(ParticlesPanel, AddingAndRemovingEmitterCards) {

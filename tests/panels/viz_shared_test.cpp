@@ -1,8 +1,13 @@
-// The visualizers' shared colouring rule and choice lists.
+// The visualizers' shared colouring rule and choice lists, and their
+// straight fill of thin bars into an image.
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
+#include "panels/common/image_fill.h"
 #include "panels/common/viz_gradient.h"
 
 namespace zyv::panels {
@@ -91,6 +96,41 @@ TEST(VizGradient, ChoiceLists) {
             EXPECT_EQ(c.list[i].value, int(i)) << "values are the enumeration's order";
             EXPECT_FALSE(c.list[i].label.empty());
         }
+    }
+}
+
+// Every channel value under every kind of source alpha: each covered pixel
+// is the source plus the destination times (255 - alpha) / 255, rounded to
+// the nearest; the pixels around the rectangle stay as they were.
+TEST(ImageFill, SourceOverRoundsEveryChannelAndKeepsTheRest) {
+    for (const int alpha : {1, 2, 77, 128, 200, 254, 255}) {
+        QImage image(256, 4, QImage::Format_ARGB32_Premultiplied);
+        for (int x = 0; x < 256; ++x) {
+            image.setPixel(x, 0, qRgba(x, 255 - x, (x * 7) % 256, 255));
+            image.setPixel(x, 1, qRgba(x / 2, x, x / 3, x));
+            image.setPixel(x, 2, qRgba(x, x, x, 255));
+            image.setPixel(x, 3, qRgba(255 - x, x, 0, 255));
+        }
+        const QImage before = image.copy();
+        const QColor colour(200, 40, 255, alpha);
+        {
+            QPainter p(&image);
+            fill_rect(p, QRectF(1, 0, 254, 3), colour);
+        }
+        const QRgb src = qPremultiply(colour.rgba());
+        const int keep = 255 - alpha;
+        auto over = [keep](int s, int d) { return s + int(std::lround(d * keep / 255.0)); };
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const QRgb was = before.pixel(x, y), got = image.pixel(x, y);
+                if (y == 3 || x == 0 || x == 255) {
+                    ASSERT_EQ(got, was) << "outside at " << x << "," << y << " alpha " << alpha;
+                    continue;
+                }
+                const QRgb want = qRgba(over(qRed(src), qRed(was)), over(qGreen(src), qGreen(was)),
+                                        over(qBlue(src), qBlue(was)), over(alpha, qAlpha(was)));
+                ASSERT_EQ(got, want) << x << "," << y << " alpha " << alpha;
+            }
     }
 }
 

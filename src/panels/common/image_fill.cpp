@@ -30,22 +30,32 @@ void fill_rect(QPainter& painter, const QRectF& rect, const QColor& colour) {
     const QRgb src = qPremultiply(colour.rgba());
     const unsigned a = qAlpha(src);
     if (a == 0) return;
-    const unsigned keep = 255 - a;
-    for (int y = y0; y < y1; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+    const quint32 keep = 255 - a;
+    // One look at the image's pixels for the whole rectangle: scanLine()
+    // checks for sharing on every call.
+    const qsizetype stride = image->bytesPerLine();
+    uchar* first = image->bits() + y0 * stride;
+    if (keep == 0) {
+        for (int y = y0; y < y1; ++y, first += stride) {
+            auto* line = reinterpret_cast<QRgb*>(first);
+            std::fill(line + x0, line + x1, src);
+        }
+        return;
+    }
+    // Each channel becomes s + dv × keep / 255, rounded, without a division;
+    // two channels at a time, 16 bits apart, which no sum here overflows.
+    constexpr quint32 kLanes = 0x00ff00ff;
+    constexpr quint32 kHalf = 0x00800080;
+    const quint32 src_rb = src & kLanes, src_ag = (src >> 8) & kLanes;
+    auto scale = [keep](quint32 two) {
+        const quint32 m = two * keep + kHalf;
+        return ((m + ((m >> 8) & kLanes)) >> 8) & kLanes;
+    };
+    for (int y = y0; y < y1; ++y, first += stride) {
+        auto* line = reinterpret_cast<QRgb*>(first);
         for (int x = x0; x < x1; ++x) {
-            if (keep == 0) {
-                line[x] = src;
-                continue;
-            }
-            const QRgb d = line[x];
-            // dv × keep / 255, rounded, without a division.
-            auto mix = [keep](unsigned s, unsigned dv) {
-                const unsigned m = dv * keep + 128;
-                return s + ((m + (m >> 8)) >> 8);
-            };
-            line[x] = qRgba(int(mix(qRed(src), qRed(d))), int(mix(qGreen(src), qGreen(d))),
-                            int(mix(qBlue(src), qBlue(d))), int(mix(a, qAlpha(d))));
+            const quint32 d = line[x];
+            line[x] = (src_rb + scale(d & kLanes)) | ((src_ag + scale((d >> 8) & kLanes)) << 8);
         }
     }
 }

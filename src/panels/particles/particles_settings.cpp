@@ -68,8 +68,8 @@ panel_api::SettingRow* number(Builder& b, const char* id, std::vector<std::strin
 }
 
 // A fraction 0..2 (or 0..1) shown and typed in per cent.
-panel_api::SettingRow* percent(Builder& b, const char* id, std::vector<std::string> words,
-                               float hi, float value, std::function<void(float)> write) {
+panel_api::SettingRow* percent(Builder& b, const char* id, std::vector<std::string> words, float hi,
+                               float value, std::function<void(float)> write) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
     panel_api::slider(row, 0, hi * 100, std::round(std::clamp(value, 0.0f, hi) * 100),
                       [hi, write](float v) {
@@ -79,27 +79,41 @@ panel_api::SettingRow* percent(Builder& b, const char* id, std::vector<std::stri
     return row;
 }
 
+// The route of `target`: the last one on it, as the host applies them.
+template <class Routes>
+auto* route_of(Routes& routes, const std::string& target) {
+    for (auto r = routes.rbegin(); r != routes.rend(); ++r)
+        if (r->target == target) return &*r;
+    return decltype(&*routes.rbegin())(nullptr);
+}
+
 // Makes a slider bindable to `target`: its button's menu offers "no signal"
 // and every signal of the pool, checked by the panel's enabled route on that
-// target; choosing a signal points the target's first route at it (a new
-// route spans 0 to 1), choosing none removes the target's routes.
-void bindable(panel_api::SettingRow* row, const Weak& weak, std::string target,
-              std::shared_ptr<viz::SignalRouter> router) {
+// target; choosing a signal points the target's route at it (a new route
+// spans 0 to 1), choosing none removes the target's routes. While the target
+// has a route, its Quiet and Loud factors follow the row as two per-cent
+// sliders over 0 to 400 (a typed 900 is kept to 400), named after the target
+// so several on one card stay apart; stored values outside that range are
+// shown at its ends and kept until a slider moves.
+void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::string target,
+              std::shared_ptr<viz::SignalRouter> router, bool described = true) {
     if (!row) return;
     row->icon = "icons/link.svg";
+    std::optional<core::Route> route;
     if (auto p = weak.lock()) {
         const auto& routes = p->config().routes;
         row->muted = std::none_of(routes.begin(), routes.end(), [&](const core::Route& r) {
             return r.enabled && r.target == target;
         });
+        if (const auto* r = route_of(routes, target)) route = *r;
     }
     row->menu = [weak, target, router] {
         panel_api::Menu menu;
         auto bound = [weak, target](std::optional<std::uint64_t> signal) {
             auto p = weak.lock();
             if (!p) return false;
-            for (const auto& r : p->config().routes)
-                if (r.target == target && r.enabled) return signal && r.signal == *signal;
+            if (const auto* r = route_of(p->config().routes, target); r && r->enabled)
+                return signal && r->signal == *signal;
             return !signal;
         };
         panel_api::MenuEntry none;
@@ -120,12 +134,11 @@ void bindable(panel_api::SettingRow* row, const Weak& weak, std::string target,
             e.checked = [bound, id = s.id] { return bound(id); };
             e.action = [weak, target, id = s.id] {
                 edit(weak, [&](Config& c) {
-                    for (auto& r : c.routes)
-                        if (r.target == target) {
-                            r.signal = id;
-                            r.enabled = true;
-                            return;
-                        }
+                    if (auto* r = route_of(c.routes, target)) {
+                        r->signal = id;
+                        r->enabled = true;
+                        return;
+                    }
                     c.routes.push_back({true, id, target, 0.0f, 1.0f});
                 });
             };
@@ -133,6 +146,27 @@ void bindable(panel_api::SettingRow* row, const Weak& weak, std::string target,
         }
         return menu;
     };
+    if (!route) return;
+    // A search that keeps the row keeps its factors. `row` is not used past
+    // here: adding rows moves the section's rows.
+    const std::string owner = row->label;
+    auto factor = [&](const char* id, float core::Route::*field) {
+        auto* f = b.add(Kind::Slider, id, {"signal", "route", "range", owner});
+        if (!f) return;
+        f->id = std::string(id) + ":" + target;
+        if (!described) f->description.reset();
+        const float shown = std::isfinite((*route).*field) ? (*route).*field : 0.0f;
+        panel_api::slider(f, 0, 400, std::round(std::clamp(shown, 0.0f, 4.0f) * 100),
+                          [weak, target, field](float v) {
+                              edit(weak, [&](Config& c) {
+                                  if (auto* r = route_of(c.routes, target))
+                                      r->*field = std::clamp(v / 100, 0.0f, 4.0f);
+                              });
+                          });
+        f->unit = "%";
+    };
+    factor("route-quiet", &core::Route::from);
+    factor("route-loud", &core::Route::to);
 }
 
 // Writes one field of the emitter at `i`, while it is still there.
@@ -150,12 +184,12 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
                   std::optional<panel_api::SectionButton> add,
                   const std::shared_ptr<viz::SignalRouter>& router) {
     const std::string prefix = "e" + std::to_string(e.id) + ".";
-    auto bind = [&](panel_api::SettingRow* row, const char* name) {
-        bindable(row, weak, prefix + name, router);
-    };
     const std::string title =
         i18n::tr("particles-emitter-label", {{"index", std::to_string(i + 1)}});
     Builder card = Builder::titled(search, title, "icons/sparkles.svg");
+    auto bind = [&](panel_api::SettingRow* row, const char* name) {
+        bindable(card, row, weak, prefix + name, router, false);
+    };
     if (add) card.button(std::move(*add));
     card.button({"particles-remove-emitter", "", "icons/trash-2.svg", true, [weak, i] {
                      edit(weak, [i](Config& c) {
@@ -176,11 +210,10 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
     };
     panel_api::toggle(plain(card.add(Kind::Toggle, "particles-emitter-enabled", {"on", "off"})),
                       e.enabled, emitter_writer(weak, i, &Emitter::enabled));
-    panel_api::choice(plain(card.add(Kind::Choice, "particles-trigger", {"mode"})),
-                      {{"particles-trigger-continuous", 0}, {"particles-burst", 1}}, int(e.mode),
-                      [w = emitter_writer(weak, i, &Emitter::mode)](int v) {
-                          w(Trigger(std::clamp(v, 0, 1)));
-                      });
+    panel_api::choice(
+        plain(card.add(Kind::Choice, "particles-trigger", {"mode"})),
+        {{"particles-trigger-continuous", 0}, {"particles-burst", 1}}, int(e.mode),
+        [w = emitter_writer(weak, i, &Emitter::mode)](int v) { w(Trigger(std::clamp(v, 0, 1))); });
     auto write = [&](float Emitter::*field) {
         auto w = emitter_writer(weak, i, field);
         return std::function<void(float)>([w](float v) { w(v); });
@@ -194,32 +227,32 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
                          write(&Emitter::rate))),
              "rate");
     }
-    panel_api::choice(plain(card.add(Kind::Choice, "particles-shape", {"point", "line", "box", "ring"})),
-                      {{"particles-shape-point", 0},
-                       {"particles-shape-line", 1},
-                       {"particles-shape-box", 2},
-                       {"particles-shape-ring", 3}},
-                      int(e.shape), [w = emitter_writer(weak, i, &Emitter::shape)](int v) {
-                          w(Shape(std::clamp(v, 0, 3)));
-                      });
+    panel_api::choice(
+        plain(card.add(Kind::Choice, "particles-shape", {"point", "line", "box", "ring"})),
+        {{"particles-shape-point", 0},
+         {"particles-shape-line", 1},
+         {"particles-shape-box", 2},
+         {"particles-shape-ring", 3}},
+        int(e.shape),
+        [w = emitter_writer(weak, i, &Emitter::shape)](int v) { w(Shape(std::clamp(v, 0, 3))); });
     plain(percent(card, "particles-position-x", {"position", "left"}, 1, e.x, write(&Emitter::x)));
     plain(percent(card, "particles-position-y", {"position", "top"}, 1, e.y, write(&Emitter::y)));
-    const char* extent = e.shape == Shape::line  ? "particles-length"
-                         : e.shape == Shape::box ? "particles-width"
+    const char* extent = e.shape == Shape::line   ? "particles-length"
+                         : e.shape == Shape::box  ? "particles-width"
                          : e.shape == Shape::ring ? "particles-radius"
                                                   : nullptr;
-    if (extent) plain(percent(card, extent, {"extent", "size"}, 2, e.width, write(&Emitter::width)));
+    if (extent)
+        plain(percent(card, extent, {"extent", "size"}, 2, e.width, write(&Emitter::width)));
     if (e.shape == Shape::box)
         plain(percent(card, "particles-height", {"extent", "size"}, 2, e.height,
                       write(&Emitter::height)));
     if (e.shape == Shape::line || e.shape == Shape::box)
         plain(slide(card, "particles-rotation", {"angle", "turn"}, 0, 360, turn(e.rotation), "°",
                     write(&Emitter::rotation)));
-    panel_api::choice(plain(card.add(Kind::Choice, "particles-aim", {"fixed", "outward"})),
-                      {{"particles-aim-fixed", 0}, {"particles-aim-outward", 1}}, int(e.aim),
-                      [w = emitter_writer(weak, i, &Emitter::aim)](int v) {
-                          w(Aim(std::clamp(v, 0, 1)));
-                      });
+    panel_api::choice(
+        plain(card.add(Kind::Choice, "particles-aim", {"fixed", "outward"})),
+        {{"particles-aim-fixed", 0}, {"particles-aim-outward", 1}}, int(e.aim),
+        [w = emitter_writer(weak, i, &Emitter::aim)](int v) { w(Aim(std::clamp(v, 0, 1))); });
     if (e.aim == Aim::fixed)
         plain(slide(card, "particles-direction", {"angle", "heading"}, 0, 360, turn(e.direction),
                     "°", write(&Emitter::direction)));
@@ -272,23 +305,25 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         return std::function<void(float)>(
             [weak, field](float v) { edit(weak, [&](Config& r) { r.forces.*field = v; }); });
     };
-    auto flag = [&](Builder& b, const char* id, std::vector<std::string> words, bool Scene::*field) {
-        panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.scene.*field,
-                          [weak, field](bool on) {
-                              edit(weak, [&](Config& r) { r.scene.*field = on; });
-                          });
+    auto flag = [&](Builder& b, const char* id, std::vector<std::string> words,
+                    bool Scene::*field) {
+        panel_api::toggle(
+            b.add(Kind::Toggle, id, std::move(words)), c.scene.*field,
+            [weak, field](bool on) { edit(weak, [&](Config& r) { r.scene.*field = on; }); });
     };
 
     if (name == "Scene") {
         Builder gravity(search, "particles-gravity", "icons/arrow-down.svg");
-        bindable(slide(gravity, "particles-gravity-strength", {"pull", "fall"}, 0, 900,
+        bindable(gravity,
+                 slide(gravity, "particles-gravity-strength", {"pull", "fall"}, 0, 900,
                        c.scene.gravity, "", scene(&Scene::gravity)),
                  weak, "gravity", router);
         slide(gravity, "particles-direction", {"angle"}, 0, 360, turn(c.scene.gravity_angle), "°",
               scene(&Scene::gravity_angle));
         gravity.into(out);
         Builder medium(search, "particles-section-medium", "icons/gauge.svg");
-        bindable(number(medium, "particles-drag", {"friction", "damping"}, 0, 4, 2, c.scene.drag,
+        bindable(medium,
+                 number(medium, "particles-drag", {"friction", "damping"}, 0, 4, 2, c.scene.drag,
                         "", scene(&Scene::drag)),
                  weak, "drag", router);
         medium.into(out);
@@ -298,21 +333,23 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         look.into(out);
     } else if (name == "Forces") {
         Builder turbulence(search, "particles-turbulence", "icons/waves.svg");
-        bindable(slide(turbulence, "particles-turbulence-strength", {"noise", "swirl"}, 0, 600,
+        bindable(turbulence,
+                 slide(turbulence, "particles-turbulence-strength", {"noise", "swirl"}, 0, 600,
                        c.forces.turbulence, "", forces(&Forces::turbulence)),
                  weak, "turbulence", router);
-        bindable(slide(turbulence, "particles-scale", {"noise", "swirl", "size"}, 40, 600,
+        bindable(turbulence,
+                 slide(turbulence, "particles-scale", {"noise", "swirl", "size"}, 40, 600,
                        c.forces.turbulence_scale, "px", forces(&Forces::turbulence_scale)),
                  weak, "scale", router);
-        bindable(number(turbulence, "particles-drift", {"noise", "speed"}, 0, 2, 2,
+        bindable(turbulence,
+                 number(turbulence, "particles-drift", {"noise", "speed"}, 0, 2, 2,
                         c.forces.turbulence_speed, "", forces(&Forces::turbulence_speed)),
                  weak, "drift", router);
         turbulence.into(out);
     } else if (name == "Emitters") {
-        panel_api::SectionButton add{"particles-add-emitter", i18n::tr("particles-add-emitter"),
-                                     "icons/plus.svg", true, [weak] {
-                                         edit(weak, [](Config& r) { add_emitter(r.emitters); });
-                                     }};
+        panel_api::SectionButton add{
+            "particles-add-emitter", i18n::tr("particles-add-emitter"), "icons/plus.svg", true,
+            [weak] { edit(weak, [](Config& r) { add_emitter(r.emitters); }); }};
         if (c.emitters.empty()) {
             Builder section(search, "particles-section-emitters", "icons/sparkles.svg");
             section.button(std::move(add));
