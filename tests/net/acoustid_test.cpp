@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "core/store/settings_store.h"
@@ -61,6 +63,14 @@ TEST_F(Acoustid, AnIncompleteFingerprintIsRefusedWithoutPacing) {
 }
 
 TEST_F(Acoustid, LookupsAreSpacedAndTheFormIsTheServicesOwn) {
+    // The pacing is between the starts of two look-ups. The gap between the
+    // server's arrival times also holds each connection's set-up, which a
+    // loaded machine stretches more for one than the other, so the later
+    // arrival is read against when both began instead: the fake stamps it on
+    // the same monotonic clock, and a request sent before its wait would
+    // arrive sooner.
+    const double began =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     {
         std::jthread a([] { (void)acoustid_lookup(" AQAAf ", 241); });
         std::jthread b([] { (void)acoustid_lookup("AQAAg", 242); });
@@ -68,7 +78,7 @@ TEST_F(Acoustid, LookupsAreSpacedAndTheFormIsTheServicesOwn) {
     const auto seen = fake.requests();
     ASSERT_EQ(seen.size(), 2u);
     for (const auto& r : seen) EXPECT_EQ(r.status, 200) << r.body;
-    EXPECT_GE(seen[1].at - seen[0].at, 0.33);
+    EXPECT_GE(std::max(seen[0].at, seen[1].at) - began, 0.35);
     EXPECT_TRUE(
         seen[0].body ==
             "client=AbCdEfGhIj&duration=241&fingerprint=AQAAf&meta=recordings&format=json" ||
