@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "library/embeddings/embedding_store.h"
 #include "library/embeddings/write_counter.h"
+#include "library/health/coverage_counts.h"
+#include "library/store/track_queries.h"
 #include "library/support/library_fixture.h"
 
 namespace zyv::library {
@@ -133,6 +136,55 @@ TEST_F(MeasuredValues, FailedBatchIsRolledBack) {
     EXPECT_FALSE(store_measured_tempos(conn(), results));
     EXPECT_FALSE(conn().in_transaction());
     EXPECT_EQ(cols("/a", "bpm IS NULL"), "1");
+}
+
+// The one-pass figures the health window and the task survey read agree with
+// the separate aggregate queries over every kind of row they tell apart.
+TEST_F(MeasuredValues, OnePassCoverageAgreesWithTheSeparateCounts) {
+    const std::int64_t described = add({.path = "/rg-tagged", .extra = "rg_track_gain = -5"});
+    add({.path = "/rg-album", .extra = "rg_album_gain = -2, rg_source = 0"});
+    const std::int64_t measured =
+        add({.path = "/rg-measured", .extra = "rg_track_gain = -7, rg_source = 1"});
+    add({.path = "/rg-mark-only", .extra = "rg_source = 1"});  // a mark without a value is missing
+    add({.path = "/bpm-tagged", .extra = "bpm = 120, bpm_source = 0"});
+    add({.path = "/bpm-measured", .extra = "bpm = 90, bpm_source = 1"});
+    add({.path = "/bpm-no-beat", .extra = "bpm_source = 2"});
+    add({.path = "/silent", .duration_ms = 0});  // not playable
+    add({.source = "plugin:x", .path = "/remote", .extra = "rg_track_gain = 1, bpm = 80"});
+    add({.source = "unknown", .path = "/placeholder"});
+    const std::int64_t silent_vector = add({.path = "/silent-vector", .duration_ms = 0});
+    ASSERT_TRUE(store_embedding(conn(), described, "m", std::vector<float>{1, 2}).value());
+    ASSERT_TRUE(store_embedding(conn(), measured, "other", std::vector<float>{1}).value());
+    ASSERT_TRUE(store_embedding(conn(), silent_vector, "m", std::vector<float>{3}).value());
+
+    auto c = coverage_counts(conn());
+    ASSERT_TRUE(c) << c.error().message;
+    auto gains = replaygain_counts(conn());
+    auto tempo = tempo_counts(conn());
+    auto vectors = embedding_coverage(conn(), "m");
+    ASSERT_TRUE(gains && tempo && vectors);
+    EXPECT_EQ(std::make_tuple(c->gains.tagged, c->gains.measured, c->gains.missing),
+              std::make_tuple(gains->tagged, gains->measured, gains->missing));
+    EXPECT_EQ(std::make_tuple(c->gains.tagged, c->gains.measured, c->gains.missing),
+              std::make_tuple(3, 1, 7));
+    EXPECT_EQ(std::make_tuple(c->tempo.tagged, c->tempo.measured, c->tempo.not_found,
+                              c->tempo.missing),
+              std::make_tuple(tempo->tagged, tempo->measured, tempo->not_found, tempo->missing));
+    EXPECT_EQ(std::make_tuple(c->tempo.tagged, c->tempo.measured, c->tempo.not_found),
+              std::make_tuple(2, 1, 1));
+    EXPECT_EQ(std::uint64_t(c->playable), vectors->second);
+    EXPECT_EQ(c->playable, 7);
+    EXPECT_EQ(described_track_count(conn(), "m").value(), vectors->first);
+    EXPECT_EQ(described_track_count(conn(), "m").value(), 1u);
+    EXPECT_EQ(described_track_count(conn(), "none").value(), 0u);
+}
+
+TEST_F(MeasuredValues, OnePassCoverageOfAnEmptyLibraryIsZero) {
+    auto c = coverage_counts(conn());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(std::make_tuple(c->gains.tagged, c->gains.measured, c->gains.missing,
+                              c->tempo.tagged, c->tempo.missing, c->playable),
+              std::make_tuple(0, 0, 0, 0, 0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -26,6 +27,45 @@ Rectangle {
         bottomPadding: 4
     }
 
+    // A row's picture: the loaded image, else a music note (square) or the
+    // name's first character (round) on the control colour.
+    component StatsThumb: Rectangle {
+        id: thumb
+        property var image: undefined
+        property bool round: false
+        property string initial
+        property int size: 40
+        objectName: "stats-thumbnail"
+        implicitWidth: size
+        implicitHeight: size
+        radius: round ? size / 2 : 6
+        color: picture.empty ? Theme.bgControl : "transparent"
+        ThumbView {
+            id: picture
+            objectName: "stats-thumbnail-image"
+            anchors.fill: parent
+            radius: thumb.radius
+            Binding on image {
+                when: thumb.image !== undefined
+                value: thumb.image
+            }
+        }
+        Icon {
+            anchors.centerIn: parent
+            visible: picture.empty && !thumb.round
+            path: "icons/music.svg"
+            size: Math.round(thumb.size * 0.4)
+            color: Theme.textFaint
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: picture.empty && thumb.round
+            text: thumb.initial
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx
+        }
+    }
+
     // One ranked row: rank, picture box, title and subtitle, bar, count, play.
     component RankRow: Item {
         id: rankRow
@@ -47,27 +87,12 @@ Rectangle {
                 color: rankRow.row.rank <= 3 ? Theme.accent : Theme.textFaint
                 font.pixelSize: Theme.fontPx * 0.8125
             }
-            Rectangle {
-                objectName: "stats-thumbnail"
+            StatsThumb {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
-                radius: rankRow.round ? 20 : 6
-                color: Theme.bgControl
-                Icon {
-                    anchors.centerIn: parent
-                    visible: !rankRow.round
-                    path: "icons/music.svg"
-                    size: 16
-                    color: Theme.textFaint
-                }
-                Text {
-                    anchors.centerIn: parent
-                    visible: rankRow.round
-                    text: (rankRow.row.title || "").length > 0
-                          ? rankRow.row.title.charAt(0).toUpperCase() : ""
-                    color: Theme.textFaint
-                    font.pixelSize: Theme.fontPx
-                }
+                image: rankRow.row.thumb
+                round: rankRow.round
+                initial: rankRow.row.initial || ""
             }
             Column {
                 Layout.fillWidth: true
@@ -404,46 +429,91 @@ Rectangle {
                     rowSpacing: 8
                     Repeater {
                         model: page.stats ? page.stats.topGenres : []
-                        delegate: Rectangle {
+                        delegate: Item {
+                            id: card
                             required property int index
                             required property var modelData
                             readonly property bool filled: modelData.name.length > 0
+                            readonly property var look: filled && page.stats
+                                                        ? page.stats.genreLook(modelData.name, Theme.light)
+                                                        : ({ from: "transparent", to: "transparent",
+                                                             ink: Theme.textBright, angle: 0 })
+                            // The gradient's line: through the middle at the angle
+                            // (0 towards the top, clockwise), as long as the card's
+                            // extent along it.
+                            readonly property real dx: Math.sin(look.angle * Math.PI / 180)
+                            readonly property real dy: -Math.cos(look.angle * Math.PI / 180)
+                            readonly property real span: width * Math.abs(dx) + height * Math.abs(dy)
                             objectName: filled ? "genre-" + index : "genre-filler"
                             width: (genres.width - 16) / 3
                             height: 76
-                            radius: 6
-                            color: filled ? Theme.bgControl : "transparent"
+                            Shape {
+                                objectName: "genre-fill"
+                                anchors.fill: parent
+                                visible: card.filled
+                                ShapePath {
+                                    strokeColor: "transparent"
+                                    fillGradient: LinearGradient {
+                                        x1: card.width / 2 - card.dx * card.span / 2
+                                        y1: card.height / 2 - card.dy * card.span / 2
+                                        x2: card.width / 2 + card.dx * card.span / 2
+                                        y2: card.height / 2 + card.dy * card.span / 2
+                                        GradientStop { position: 0; color: card.look.from }
+                                        GradientStop { position: 1; color: card.look.to }
+                                    }
+                                    PathSvg {
+                                        path: Kit.roundedRectPath(0, 0, card.width, card.height, 6, 6, 6, 6)
+                                    }
+                                }
+                            }
+                            Item {
+                                // The artwork stays inside the card's corners.
+                                anchors.fill: parent
+                                anchors.margins: 2
+                                clip: true
+                                visible: card.filled
+                                NameEmblem {
+                                    objectName: "genre-art"
+                                    anchors.fill: parent
+                                    name: card.modelData.name
+                                    color: card.look.ink
+                                }
+                            }
                             Column {
-                                visible: parent.filled
+                                visible: card.filled
                                 x: 6
                                 y: 6
+                                width: parent.width - 12
                                 spacing: 2
                                 Text {
-                                    text: modelData.name
-                                    color: Theme.textBright
+                                    objectName: "genre-name"
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: card.modelData.name
+                                    color: card.look.ink
                                     font.pixelSize: Theme.fontPx
                                     font.weight: 600
                                 }
                                 Text {
-                                    text: modelData.plays
-                                    color: Theme.textBright
+                                    text: card.modelData.plays
+                                    color: card.look.ink
                                     font.pixelSize: Theme.fontPx * 0.75
                                 }
                             }
                             Icon {
-                                visible: parent.filled
+                                visible: card.filled
                                 anchors.right: parent.right
                                 anchors.bottom: parent.bottom
                                 anchors.margins: 6
                                 path: "icons/play.svg"
                                 size: 14
-                                color: Theme.textBright
+                                color: card.look.ink
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                enabled: parent.filled
+                                enabled: card.filled
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: page.stats.playNamed(2, parent.index)
+                                onClicked: page.stats.playNamed(2, card.index)
                             }
                         }
                     }
@@ -476,17 +546,11 @@ Rectangle {
                             RowLayout {
                                 anchors.fill: parent
                                 spacing: 8
-                                Rectangle {
+                                StatsThumb {
                                     Layout.preferredWidth: 28
                                     Layout.preferredHeight: 28
-                                    radius: 6
-                                    color: Theme.bgControl
-                                    Icon {
-                                        anchors.centerIn: parent
-                                        path: "icons/music.svg"
-                                        size: 11
-                                        color: Theme.textFaint
-                                    }
+                                    size: 28
+                                    image: recentRow.modelData.thumb
                                 }
                                 Column {
                                     Layout.fillWidth: true

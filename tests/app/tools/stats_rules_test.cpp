@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/tools/stats/stats_window.h"
+#include "design/palette.h"
 #include "i18n/locales.h"
 
 namespace zyv::tools::stats {
@@ -133,6 +136,34 @@ TEST_F(StatsRules, TheMemoryLineSharesSubtitlesAndClearBody) {
     EXPECT_NE(clear_body(120, 0).find("120 listens"), std::string::npos) << clear_body(120, 0);
     EXPECT_NE(clear_body(1, 0).find("1 listen "), std::string::npos) << clear_body(1, 0);
     EXPECT_NE(clear_body(300, 250).find("250"), std::string::npos) << clear_body(300, 250);
+}
+
+TEST(StatsPictures, ARoundPlaceholderShowsTheFirstCharacterUpperCased) {
+    const std::pair<std::string, QString> cases[] = {
+        {"\u00e9mile", QString::fromUtf8("\u00c9")},  // é -> É
+        {"stra\u00dfe", "S"},
+        {"\u00dfen", "SS"},  // one character may give two
+        {"\U0001F3B8 band", QString::fromUtf8("\U0001F3B8")},  // beyond 16 bits kept whole
+        {"", ""},
+    };
+    for (const auto& [name, initial] : cases) EXPECT_EQ(thumb_initial(name), initial) << name;
+}
+
+TEST(StatsPictures, AGenreCardsLookFollowsItsNameAndTheMode) {
+    const GenreCardLook jazz = genre_card_look("Jazz", false);
+    const GenreCardLook again = genre_card_look("Jazz", false);
+    EXPECT_EQ(std::tie(jazz.from, jazz.to, jazz.ink, jazz.angle),
+              std::tie(again.from, again.to, again.ink, again.angle));
+    EXPECT_EQ(jazz.seed, genre_card_look("jazz", false).seed) << "case does not change the seed";
+    for (const char* name : {"Jazz", "Rock", "Ambient", "Hip-Hop", "Field Recordings"}) {
+        const GenreCardLook look = genre_card_look(name, false);
+        EXPECT_GE(look.angle, 0);
+        EXPECT_LT(look.angle, 360);
+        EXPECT_EQ(look.ink, design::readable_text_on(look.from)) << name;
+        EXPECT_FALSE(look.from == look.to) << name << ": a gradient, not a flat fill";
+    }
+    EXPECT_FALSE(genre_card_look("Jazz", true).from == jazz.from) << "light mode has its own colours";
+    EXPECT_NE(genre_card_look("Rock", false).seed, jazz.seed);
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/tools/stats/stats_window.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "library/support/images.h"
 #include "library/support/library_fixture.h"
+#include "library/thumbs/thumb_store.h"
+#include "services/portraits/portraits.h"
+#include "services/thumbs/thumbs.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::tools::stats {
@@ -36,8 +42,8 @@ protected:
             "SELECT id, " + std::to_string(kNow - ago) + ", title, artist, album, genre, '" +
             origin + "' FROM tracks WHERE id = " + std::to_string(id));
     }
-    std::unique_ptr<StatsWindow> open() {
-        auto w = std::make_unique<StatsWindow>(panel_api::PanelContext{}, db_path(),
+    std::unique_ptr<StatsWindow> open(panel_api::PanelContext context = {}) {
+        auto w = std::make_unique<StatsWindow>(std::move(context), db_path(),
                                                [] { return kNow; });
         w->set_players({[this](int kind, const std::string& name) {
                             named.emplace_back(kind, name);
@@ -170,6 +176,72 @@ TEST_F(StatsWindowTest, OnlyTheNewestRefreshIsApplied) {
     ASSERT_TRUE(wait_until([&] { return !w->refreshing(); }));
     EXPECT_EQ(w->refreshes(), before + 1);
     EXPECT_EQ(applied, 1);
+}
+
+// Pictures arrive after the figures: an artist shows its portrait, else the
+// cover of one of its tracks; a listen shows its track's cover; a name with
+// neither keeps the placeholder. Each landing re-renders the page.
+TEST_F(StatsWindowTest, RowsShowPortraitsAndCoversOnceTheyLand) {
+    const auto ann = track("ann-song", "Ann"), bob = track("bob-song", "Bob"),
+               cy = track("cy-song", "Cy");
+    listen(ann, 30);
+    listen(bob, 20);
+    listen(cy, 10);
+    std::vector<std::function<void()>> jobs;
+    services::PortraitsDeps portrait_deps;
+    portrait_deps.load = [](const std::string& name)
+        -> base::Result<std::optional<services::ImageBytes>> {
+        if (name != "Ann") return std::optional<services::ImageBytes>();
+        return std::optional(library::testing_support::make_image(24, 24, "JPG", 0xcc3322));
+    };
+    portrait_deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    services::Portraits portraits(std::move(portrait_deps));
+    services::ThumbsDeps thumb_deps;
+    auto thumbs_db = library::open_thumbs_db(db_path().parent_path() / "thumbs.db");
+    ASSERT_TRUE(thumbs_db);
+    thumb_deps.db = std::make_shared<library::ThumbCache>(std::move(*thumbs_db));
+    thumb_deps.fetch = [](const services::ThumbDb&, const std::string& key,
+                          const std::optional<services::RemoteItem>&) {
+        return key == "/m/bob-song.flac"
+                   ? std::optional(library::testing_support::make_image(24, 24, "JPG", 0x2233cc))
+                   : std::nullopt;
+    };
+    thumb_deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    thumb_deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
+    services::Thumbs thumbs(nullptr, std::move(thumb_deps));
+    panel_api::PanelContext context;
+    context.portraits = &portraits;
+    context.thumbs = &thumbs;
+    auto w = open(context);
+
+    auto pictures = [](const QVariantList& rows) {
+        std::map<std::string, QColor> out;  // by title: the picture's middle
+        for (const QVariant& row : rows) {
+            const QVariantMap m = row.toMap();
+            const QImage image = m.value("thumb").value<QImage>();
+            if (!image.isNull())
+                out[m["title"].toString().toStdString()] = image.pixelColor(12, 12);
+        }
+        return out;
+    };
+    EXPECT_TRUE(pictures(w->top_artists()).empty()) << "asked for, not loaded yet";
+    EXPECT_EQ(w->top_artists()[2].toMap()["initial"].toString(), "C");
+    int redraws = 0;
+    QObject::connect(w.get(), &StatsWindow::changed, [&] { ++redraws; });
+    while (!jobs.empty())
+        for (auto& job : std::exchange(jobs, {})) job();
+    ASSERT_TRUE(wait_until([&] { return pictures(w->top_artists()).size() == 2; }));
+    EXPECT_GT(redraws, 0);
+    const auto artists = pictures(w->top_artists());
+    EXPECT_GT(artists.at("Ann").red(), 150) << "Ann's own portrait";
+    EXPECT_GT(artists.at("Bob").blue(), 150) << "Bob has none: his track's cover";
+    EXPECT_FALSE(artists.contains("Cy"));
+    const auto recent = pictures(w->recent());
+    EXPECT_EQ(recent.size(), 1u);
+    EXPECT_GT(recent.at("bob-song").blue(), 150);
+    const auto albums = pictures(w->top_albums());
+    EXPECT_EQ(albums.size(), 1u) << "an album shows its track's cover, never a portrait";
+    EXPECT_TRUE(albums.contains("Bob album"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/app_scene.h"
@@ -29,7 +30,9 @@
 #include "core/temp_home.h"
 #include "i18n/locales.h"
 #include "library/projection/fixture.h"
+#include "library/store/library_db.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panel_api/signals/signals_host.h"
 #include "services/passes/pass_status.h"
 
@@ -229,6 +232,50 @@ TEST_F(ToolViews, TheStatsPageShowsItsEmptyRecordAndTiles) {
     EXPECT_TRUE(named("stats-clear-history")->property("disabled").toBool());
     EXPECT_EQ(named("stats-range")->property("label").toString(), "All Time");
     EXPECT_FALSE(named("stats-clear-dialog")->isVisible());
+    window.reset();
+}
+
+// Seven genres fill three rows: a card per genre in its name's gradient with
+// its artwork and texts in the ink that reads on it, then two empty boxes.
+TEST_F(ToolViews, GenreCardsShowTheirNamesColoursAndArtwork) {
+    const std::filesystem::path db = core::testing::temp_home() / "genre-cards.db";
+    {
+        auto conn = library::open_library_connection(db);
+        ASSERT_TRUE(conn) << conn.error().message;
+        ASSERT_TRUE(library::migrate_library_db(*conn));
+        for (int g = 0; g < 7; ++g)
+            for (int n = 0; n <= g; ++n)
+                ASSERT_TRUE(conn->exec("INSERT INTO listens (track_id, played_at, title, artist, "
+                                       "album, genre) VALUES (0, " +
+                                       std::to_string(1'773'000'000 + g * 10 + n) +
+                                       ", 't', 'a', 'b', 'Genre " + std::to_string(g) + "')"));
+    }
+    stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
+    ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+    ASSERT_EQ(controller.figures().top_genres.size(), 7u);
+    show("StatsView", "stats", &controller);
+    for (int i = 0; i < 7; ++i) {
+        QQuickItem* card = named(("genre-" + std::to_string(i)).c_str());
+        ASSERT_TRUE(card) << i;
+        const QString name = QString::fromStdString(controller.figures().top_genres[std::size_t(i)].name);
+        const stats::GenreCardLook look =
+            stats::genre_card_look(name.toStdString(), panel_kit::theme_of(card)->light());
+        EXPECT_EQ(named(card, "genre-name")->property("text").toString(), name);
+        EXPECT_EQ(named(card, "genre-name")->property("color").value<QColor>(),
+                  panel_kit::to_qcolor(look.ink));
+        QQuickItem* art = named(card, "genre-art");
+        ASSERT_TRUE(art);
+        EXPECT_EQ(art->property("name").toString(), name);
+        EXPECT_EQ(art->property("color").value<QColor>(), panel_kit::to_qcolor(look.ink));
+        EXPECT_TRUE(named(card, "genre-fill")->isVisible());
+        EXPECT_NEAR(card->height(), 76, 0.5);
+    }
+    std::function<int(QQuickItem*)> fillers = [&](QQuickItem* item) {
+        int n = item->objectName() == "genre-filler" ? 1 : 0;
+        for (QQuickItem* child : item->childItems()) n += fillers(child);
+        return n;
+    };
+    EXPECT_EQ(fillers(window->contentItem()), 2);
     window.reset();
 }
 

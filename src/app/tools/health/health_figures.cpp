@@ -3,11 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "library/embeddings/embedding_store.h"
+#include "library/health/coverage_counts.h"
 #include "library/projection/row_view.h"
 #include "library/sqlite/connection.h"
-#include "library/store/measured_values.h"
-#include "library/store/track_queries.h"
 
 namespace zyv::tools::health {
 
@@ -67,11 +65,14 @@ void read_coverage(const std::filesystem::path& db, std::string_view model, Heal
     options.wal = false;  // the catalogue set the journal mode; a reader leaves it be
     auto conn = library::sqlite::Connection::open(db, options);
     if (!conn) return;
-    if (auto c = library::replaygain_counts(*conn))
-        out.replaygain = {u(c->tagged), u(c->measured), u(c->missing)};
-    if (auto c = library::tempo_counts(*conn))
-        out.tempo = {u(c->tagged), u(c->measured), u(c->not_found), u(c->missing)};
-    if (auto c = library::embedding_coverage(*conn, model)) out.acoustic = {c->second, c->first};
+    // One pass over the tracks for the gains, tempos and playable tracks.
+    if (auto c = library::coverage_counts(*conn)) {
+        out.replaygain = {u(c->gains.tagged), u(c->gains.measured), u(c->gains.missing)};
+        out.tempo = {u(c->tempo.tagged), u(c->tempo.measured), u(c->tempo.not_found),
+                     u(c->tempo.missing)};
+        if (auto described = library::described_track_count(*conn, model))
+            out.acoustic = {u(c->playable), *described};
+    }
 }
 
 HealthFigures compute_health_figures(const library::Projection* p, const std::filesystem::path& db,

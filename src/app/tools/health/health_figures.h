@@ -63,8 +63,9 @@ struct HealthFigures {
 /// One walk over the live rows and the three name pools. Any thread.
 ExtraFigures compute_extra_figures(const library::Projection& p);
 
-/// The three coverage blocks read over a connection of its own to `db`;
-/// zeros when the store cannot be opened or a count fails. Any thread.
+/// The three coverage blocks read over a connection of its own to `db`, in
+/// one pass over the tracks and one over the model's vectors; zeros when the
+/// store cannot be opened or a count fails. Any thread.
 void read_coverage(const std::filesystem::path& db, std::string_view model, HealthFigures& out);
 
 /// Everything the window shows above the structural measurement; without a

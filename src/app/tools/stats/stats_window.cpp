@@ -12,12 +12,15 @@
 #include "app/actions/action_targets.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "design/name_color.h"
+#include "design/palette.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/sqlite/connection.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/theme/theme.h"
 #include "services/catalogue/library.h"
 #include "services/player/history.h"
 #include "services/player/player.h"
@@ -96,6 +99,24 @@ float rank_share(std::uint64_t plays, std::uint64_t top) {
 std::string listen_subtitle(const std::string& artist, const std::string& album) {
     if (!artist.empty() && !album.empty()) return artist + " - " + album;
     return artist.empty() ? album : artist;
+}
+
+GenreCardLook genre_card_look(std::string_view name, bool light) {
+    GenreCardLook look;
+    const auto [from, to] = design::name_color(name, {}, light);
+    look.from = from;
+    look.to = to;
+    look.ink = design::readable_text_on(from);
+    look.seed = design::name_hash_or_zero(name, {});
+    look.angle = int((look.seed >> 45) % 360);
+    return look;
+}
+
+QString thumb_initial(const std::string& name) {
+    const QString text = QString::fromStdString(name);
+    if (text.isEmpty()) return {};
+    const qsizetype len = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return text.left(len).toUpper();
 }
 
 std::string clear_body(std::uint64_t all, std::uint64_t imported) {
@@ -285,19 +306,47 @@ QString StatsWindow::caption_text() const {
     return qs(bars_caption(range_, figures_.window.bucket_secs));
 }
 
-QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names) const {
+QImage StatsWindow::thumbnail(const std::string& path) const {
+    if (path.empty() || !context_.thumbs) return {};
+    const auto look = context_.thumbs->thumbnail(path);
+    if (look.state != services::ThumbLookup::State::Ready || !look.picture) return {};
+    return look.picture->image;
+}
+
+QImage StatsWindow::portrait(const std::string& artist) const {
+    if (artist.empty() || !context_.portraits) return {};
+    const auto picture = context_.portraits->portrait(artist);
+    return picture ? picture->image : QImage();
+}
+
+QVariantMap StatsWindow::genreLook(const QString& name, bool light) const {
+    const GenreCardLook look = genre_card_look(name.toStdString(), light);
+    return {{"from", panel_kit::to_qcolor(look.from)},
+            {"to", panel_kit::to_qcolor(look.to)},
+            {"ink", panel_kit::to_qcolor(look.ink)},
+            {"angle", look.angle}};
+}
+
+QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names,
+                                   bool artists) const {
     QVariantList out;
     const std::uint64_t top = names.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(names[0].plays, 0));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto plays = std::uint64_t(std::max<std::int64_t>(names[i].plays, 0));
-        out.push_back(QVariantMap{{"rank", int(i) + 1},
-                                  {"title", qs(names[i].name)},
-                                  {"subtitle", qs(names[i].extra)},
-                                  {"plays", qs(i18n::format_integer(std::int64_t(plays)))},
-                                  {"share", double(rank_share(plays, top))},
-                                  {"playable", true},
-                                  {"tooltip", QString()},
-                                  {"live", false}});
+        QVariantMap m{{"rank", int(i) + 1},
+                      {"title", qs(names[i].name)},
+                      {"subtitle", qs(names[i].extra)},
+                      {"plays", qs(i18n::format_integer(std::int64_t(plays)))},
+                      {"share", double(rank_share(plays, top))},
+                      {"playable", true},
+                      {"tooltip", QString()},
+                      {"live", false},
+                      {"initial", thumb_initial(names[i].name)}};
+        // An artist shows its portrait, else the cover of one of its tracks.
+        QImage picture = artists ? portrait(names[i].name) : QImage();
+        if (picture.isNull()) picture = thumbnail(names[i].art);
+        if (!picture.isNull()) m["thumb"] = picture;
+        out.push_back(m);
     }
     return out;
 }
@@ -322,6 +371,10 @@ QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t 
                   {"playable", !unknown},
                   {"tooltip", tooltip},
                   {"live", row.remote_live}};
+    // The library track's cover, else the listen's own file's (the row's path
+    // is the track's when it resolved); an unknown play has no file.
+    if (!unknown)
+        if (QImage picture = thumbnail(row.path); !picture.isNull()) m["thumb"] = picture;
     if (ranked) {
         m["plays"] = qs(i18n::format_integer(std::int64_t(plays)));
         m["share"] = double(rank_share(plays, top));

@@ -7,19 +7,23 @@
 // own at every catalogue event and recorded listen; the newest answer wins.
 // UI thread.
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/tools/stats/stats_figures.h"
 #include "app/tools/stats/stats_range.h"
+#include "design/color.h"
 #include "panel_api/panel/panel_context.h"
 
 class QQuickWindow;
@@ -32,6 +36,19 @@ float rank_share(std::uint64_t plays, std::uint64_t top);
 std::string listen_subtitle(const std::string& artist, const std::string& album);
 /// The clear dialog's body for the counts.
 std::string clear_body(std::uint64_t all, std::uint64_t imported);
+
+/// A genre card's fill: the name's two colours, the ink that reads on the
+/// first (the text and the artwork), the gradient's angle in degrees (0
+/// towards the top, clockwise) and the seed the artwork is drawn from.
+struct GenreCardLook {
+    design::Color from, to, ink;
+    int angle = 0;
+    std::uint64_t seed = 0;
+};
+GenreCardLook genre_card_look(std::string_view name, bool light);
+/// A round placeholder's letter: the name's first character upper-cased
+/// (one to three characters); nothing for an empty name.
+QString thumb_initial(const std::string& name);
 
 class StatsWindow : public QObject {
     Q_OBJECT
@@ -48,13 +65,14 @@ class StatsWindow : public QObject {
     Q_PROPERTY(QString startLabel READ start_text NOTIFY changed)
     Q_PROPERTY(QString endLabel READ end_text NOTIFY changed)
     Q_PROPERTY(QString barsCaption READ caption_text NOTIFY changed)
-    /// Ranked rows: [{rank, title, subtitle, plays, share, playable, tooltip, live}]
+    /// Ranked rows: [{rank, title, subtitle, plays, share, playable, tooltip,
+    /// live}], and `thumb` (an image) once the row's picture is loaded.
     Q_PROPERTY(QVariantList topArtists READ top_artists NOTIFY changed)
     Q_PROPERTY(QVariantList topAlbums READ top_albums NOTIFY changed)
     Q_PROPERTY(QVariantList topTracks READ top_tracks NOTIFY changed)
     /// [{name, plays}] in rows of three, the last padded with empty names.
     Q_PROPERTY(QVariantList topGenres READ top_genres NOTIFY changed)
-    /// [{title, subtitle, ago, playable, tooltip, live}]
+    /// [{title, subtitle, ago, playable, tooltip, live}], and `thumb` as above.
     Q_PROPERTY(QVariantList recent READ recent NOTIFY changed)
     Q_PROPERTY(QString topTracksEmpty READ top_tracks_empty NOTIFY changed)
     Q_PROPERTY(bool clearEnabled READ clear_enabled NOTIFY changed)
@@ -103,6 +121,8 @@ public:
     Q_INVOKABLE void playNamed(int kind, int index);
     /// list 0 top tracks, 1 recent.
     Q_INVOKABLE void playListen(int list, int index);
+    /// {from, to, ink, angle} of genre_card_look.
+    Q_INVOKABLE QVariantMap genreLook(const QString& name, bool light) const;
 
     QStringList range_labels() const;
     int range_index() const;
@@ -115,8 +135,8 @@ public:
     QString start_text() const;
     QString end_text() const;
     QString caption_text() const;
-    QVariantList top_artists() const { return names_of(figures_.top_artists); }
-    QVariantList top_albums() const { return names_of(figures_.top_albums); }
+    QVariantList top_artists() const { return names_of(figures_.top_artists, true); }
+    QVariantList top_albums() const { return names_of(figures_.top_albums, false); }
     QVariantList top_tracks() const;
     QVariantList top_genres() const;
     QVariantList recent() const;
@@ -133,7 +153,11 @@ Q_SIGNALS:
     void refreshed();
 
 private:
-    QVariantList names_of(const std::vector<library::NameCount>& names) const;
+    QVariantList names_of(const std::vector<library::NameCount>& names, bool artists) const;
+    /// The loaded thumbnail of `path`, or of an artist's portrait; null while
+    /// unknown or loading (asking starts the load).
+    QImage thumbnail(const std::string& path) const;
+    QImage portrait(const std::string& artist) const;
     QVariantMap listen_row(const library::HistoryRow& row, std::size_t i, bool ranked,
                            std::uint64_t top) const;
     bool resolved(const library::HistoryRow& row) const;

@@ -4,10 +4,8 @@
 
 #include "acoustic/models.h"
 #include "core/store/settings_store.h"
-#include "library/embeddings/embedding_store.h"
+#include "library/health/coverage_counts.h"
 #include "library/sqlite/connection.h"
-#include "library/store/measured_values.h"
-#include "library/store/track_queries.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/passes/workloads.h"
@@ -47,19 +45,18 @@ PassWorkloads survey_pass_workloads(const SurveyInputs& in) {
     library::sqlite::OpenOptions options;
     options.wal = false;  // the catalogue set the journal mode; a reader leaves it be
     if (auto conn = library::sqlite::Connection::open(in.library_db, options)) {
-        if (auto c = library::embedding_coverage(*conn, in.model_id)) {
-            w.embedded = c->first;
-            w.scanned = c->second;
-        }
-        if (auto c = library::replaygain_counts(*conn)) {
-            w.replaygain_missing = u(c->missing);
-            w.replaygain_total = u(c->tagged) + u(c->measured) + u(c->missing);
-        }
-        if (auto c = library::tempo_counts(*conn)) {
-            w.tempo_measured = u(c->measured);
-            w.tempo_tagged = u(c->tagged);
-            w.tempo_refused = u(c->not_found);
-            w.tempo_missing = u(c->missing);
+        // One pass over the tracks for the three coverages.
+        if (auto c = library::coverage_counts(*conn)) {
+            if (auto described = library::described_track_count(*conn, in.model_id)) {
+                w.embedded = *described;
+                w.scanned = u(c->playable);
+            }
+            w.replaygain_missing = u(c->gains.missing);
+            w.replaygain_total = u(c->gains.tagged) + u(c->gains.measured) + u(c->gains.missing);
+            w.tempo_measured = u(c->tempo.measured);
+            w.tempo_tagged = u(c->tempo.tagged);
+            w.tempo_refused = u(c->tempo.not_found);
+            w.tempo_missing = u(c->tempo.missing);
         }
     }
     const auto names = services::passes::sortnames_candidates(in.projection.get());
