@@ -690,6 +690,47 @@ TEST(PanelSettingsController, TheShaderPageShowsAndClearsThePanelsBuildError) {
     std::filesystem::remove(opened[0]);
 }
 
+// The paint step records a new error while the window is open: the page
+// shows it without another change, and loses it once it is cleared; the
+// same error set again on the next frame draws nothing new.
+TEST(PanelSettingsController, AnOpenShaderPageShowsANewBuildErrorAtOnce) {
+    (void)core::testing::kTempHomeReady;
+    i18n::select_locale(std::string("en-CA"));
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);  // the registry's change arrives queued
+    auto view = std::make_shared<ViewOfTest>();
+    core::PanelShader shader = default_panel_shader();
+    shader.source = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 1.0, 1.0); }\n"
+                    "// controller notice test\n";
+    shader.enabled = true;
+    approve_shader_source(shader.source);
+    view->chrome_.shader = shader;
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kShaderPage));
+    ASSERT_FALSE(row_of(c, "shader-panel-compile-error"));
+
+    const std::string error = "pass 'main': wgsl:2:3: error: notice test";
+    set_panel_shader_error(view->panel_id(), error);
+    QCoreApplication::sendPostedEvents();
+    const auto* shown = row_of(c, "shader-panel-compile-error");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->row.description, error);
+    const int revision = c.revision();
+    set_panel_shader_error(view->panel_id(), error);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(c.revision(), revision);
+
+    // Another panel's error leaves this page as it is.
+    set_panel_shader_error(view->panel_id() + 1, "other");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(c.revision(), revision);
+    set_panel_shader_error(view->panel_id() + 1, std::nullopt);
+
+    set_panel_shader_error(view->panel_id(), std::nullopt);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(row_of(c, "shader-panel-compile-error"));
+}
+
 TEST(PanelSettings, TheSaveNameFollowsANewDefault) {
     PanelSettingsWindow w;
     EXPECT_EQ(sync_save_name(w, "Queue"), "Queue");

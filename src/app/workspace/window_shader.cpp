@@ -293,8 +293,10 @@ void set_spread_shader(std::optional<ShaderSource> prepared) {
     const SpreadShader old = p.spread.get();
     if (!prepared)
         for (const auto& window : old.windows)
-            if (auto* surface = surface_state(window, kSpreadSurface))
+            if (auto* surface = surface_state(window, kSpreadSurface)) {
                 set_surface_source(*surface, {}, {});
+                surface->set_cover_window(panel_api::kNoWindow);
+            }
     p.spread.set(SpreadShader{std::move(prepared), {}});
 }
 
@@ -329,13 +331,31 @@ void spread_screen_shader() {
     std::vector<QQuickWindow*> skip;
     for (Workspace* w : workspace_windows()) skip.push_back(w->window());
     for (const auto& window : spread.windows) skip.push_back(window);
+    // A shader of the cover draws the primary window's: a settings or tool
+    // window has no player, and a pop-out's plays the same track.
+    Workspace* primary = primary_workspace();
+    panel_api::WindowId cover = panel_api::kNoWindow;
+    if (primary && panel_api::shader_binds_cover(spread.prepared->text))
+        cover = primary->window_id();
+    // The primary window hands its values only when they change: a window
+    // that joins starts from the ones it draws with now, or a shader whose
+    // hand-set slots tint the picture draws black until the music moves.
+    ShaderSurfaces* own = primary ? surfaces_of(*primary) : nullptr;
+    panel_api::ShaderSurfaceState* drawn = own ? own->screen.data() : nullptr;
     bool added = false;
-    // A window without the surface (a dialog, the screen shader's own
-    // Keep or Revert countdown) stays unshaded.
+    // A window without the surface (the screen shader's own Keep or Revert
+    // countdown) stays unshaded.
     for (QQuickWindow* window : panel_kit::visible_windows()) {
         if (std::find(skip.begin(), skip.end(), window) != skip.end()) continue;
         auto* surface = surface_state(window, kSpreadSurface);
         if (!surface) continue;
+        surface->set_cover_window(cover);
+        if (drawn) {
+            surface->set_slots(drawn->slots());
+            surface->setProperty("userMeta0", drawn->property("userMeta0"));
+            surface->setProperty("userMeta1", drawn->property("userMeta1"));
+            surface->set_running(drawn->running());
+        }
         set_surface_source(*surface, spread.prepared->text, spread.prepared->origin);
         spread.windows.emplace_back(window);
         added = true;

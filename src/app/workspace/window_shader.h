@@ -92,8 +92,9 @@ void refresh_workspace_windows();
 
 /// Hands the screen shader the workspace prepared (when it applies to all
 /// windows) to every open window that carries a screen-shader surface (a
-/// pop-out window's) and does not carry it yet, in the application's
-/// window order; workspace windows prepare their own and are skipped.
+/// pop-out's, a settings or tool window's) and does not carry it yet, in
+/// the application's window order; workspace windows prepare their own and
+/// are skipped. A shader of the cover draws the primary workspace window's.
 /// Nothing when no shader is prepared for the other windows.
 void spread_screen_shader();
 /// The other windows carrying the screen shader now, in the order they

@@ -299,6 +299,15 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
         fill_from_panel(record_, core::PanelChrome{});
     }
     make_shader_editors();
+    // A new build error of this panel shows on its Shader page (or in a
+    // search through every page) without waiting for another change.
+    QObject::connect(&panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
+                     [this](quint64 id) {
+                         auto shown = panel_.lock();
+                         if (!shown || shown->panel_id() != id) return;
+                         if (record_.page == kShaderPage || !record_.search_text.empty())
+                             rebuild();
+                     }, Qt::QueuedConnection);
     rebuild();
 }
 

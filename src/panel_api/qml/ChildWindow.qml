@@ -4,12 +4,15 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // A secondary window: its content inside the frame, or bare for the one
-// window that goes without it.
+// window that goes without it. The workspace's screen shader, when it
+// spreads to every window, draws over it; the shader's own countdown
+// window stays unshaded.
 Window {
     id: window
     property url contentSource
     property var contentProperties: ({})
     property bool framed: true
+    property bool screenShader: true
 
     objectName: "child-window"
     color: Theme.bgElevated
@@ -22,10 +25,6 @@ Window {
             Component.onCompleted: setSource(window.contentSource, window.contentProperties)
         }
     }
-    Loader {
-        anchors.fill: parent
-        sourceComponent: window.framed ? framedContent : content
-    }
     Component {
         id: framedContent
         Framed {
@@ -36,5 +35,28 @@ Window {
                 Component.onCompleted: setSource(window.contentSource, window.contentProperties)
             }
         }
+    }
+    Component {
+        id: chosen
+        Loader {
+            anchors.fill: parent
+            sourceComponent: window.framed ? framedContent : content
+        }
+    }
+    // The workspace gives the surface its text and values.
+    Component {
+        id: shaded
+        ShaderSurface {
+            objectName: "window-screen-shader"
+            anchors.fill: parent
+            Loader {
+                anchors.fill: parent
+                sourceComponent: chosen
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        sourceComponent: window.screenShader ? shaded : chosen
     }
 }

@@ -1,5 +1,7 @@
 #include "panel_api/shaders/panel_shader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -87,13 +89,31 @@ void set_panel_manual_slot(core::PanelChrome& chrome, std::uint8_t slot, float v
     viz::set_manual_slot(chrome.shader->manual, slot, value);
 }
 
+PanelShaderErrorNotice& panel_shader_error_notice() {
+    static PanelShaderErrorNotice* notice = [] {
+        auto* n = new PanelShaderErrorNotice;
+        if (auto* app = QCoreApplication::instance()) n->moveToThread(app->thread());
+        return n;
+    }();
+    return *notice;
+}
+
 void set_panel_shader_error(std::uint64_t panel, std::optional<std::string> error) {
     auto& g = errors();
-    std::unique_lock hold(g.lock);
-    if (error)
-        g.map[panel] = std::move(*error);
-    else
-        g.map.erase(panel);
+    bool changed = false;
+    {
+        std::unique_lock hold(g.lock);
+        auto it = g.map.find(panel);
+        if (error) {
+            changed = it == g.map.end() || it->second != *error;
+            if (changed) g.map[panel] = std::move(*error);
+        } else if (it != g.map.end()) {
+            g.map.erase(it);
+            changed = true;
+        }
+    }
+    // The paint step sets the same error on every frame: only a change is told.
+    if (changed) Q_EMIT panel_shader_error_notice().changed(panel);
 }
 
 std::optional<std::string> panel_shader_error(std::uint64_t panel) {

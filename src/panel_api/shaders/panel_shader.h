@@ -9,6 +9,8 @@
 // never together with another; file reads happen under the draw states'
 // lock at most every 0.5 s, approval and builds outside every lock.
 
+#include <QObject>
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -33,8 +35,22 @@ void set_panel_manual_slot(core::PanelChrome& chrome, std::uint8_t slot, float v
 // ---- errors and published values, keyed by the panel's never-reused id
 
 /// Stores the panel's error (replacing an earlier one); none removes it.
+/// A change of the entry is announced by panel_shader_error_notice().
 void set_panel_shader_error(std::uint64_t panel, std::optional<std::string> error);
 std::optional<std::string> panel_shader_error(std::uint64_t panel);
+
+/// Lives on the UI thread: `changed` follows every change of a panel's
+/// error entry (the same text set again is none), so an open settings
+/// window shows a new build error at once. Connect queued: the change may
+/// come from any thread, and from inside a settings action.
+class PanelShaderErrorNotice final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void changed(quint64 panel);
+};
+PanelShaderErrorNotice& panel_shader_error_notice();
 void set_panel_shader_value(std::uint64_t panel, float value);
 void clear_panel_shader_value(std::uint64_t panel);
 /// 0 for a panel that published none.

@@ -125,6 +125,12 @@ void ShaderSurfaceState::set_running(bool running) {
     Q_EMIT runningChanged();
 }
 
+void ShaderSurfaceState::set_cover_window(WindowId window) {
+    if (cover_window_ == window) return;
+    cover_window_ = window;
+    if (binds_cover_) rebuild();
+}
+
 bool ShaderSurfaceState::reads_mask() const {
     return source_.contains(QLatin1String("mask"));
 }
@@ -172,8 +178,9 @@ void ShaderSurfaceState::follow_player(WindowId window) {
 
 void ShaderSurfaceState::sync_cover() {
     if (!binds_cover_ || !window_ || built_window_ == kNoWindow) return;
-    follow_player(built_window_);
-    if (shader_cover_image(built_window_) != cover_generation_) rebuild();
+    const WindowId from = cover_window_ != kNoWindow ? cover_window_ : built_window_;
+    follow_player(from);
+    if (shader_cover_image(from) != cover_generation_) rebuild();
 }
 
 void ShaderSurfaceState::release() {
@@ -207,9 +214,10 @@ bool ShaderSurfaceState::build(bool keep_old) {
             window = panel_kit::register_window(window_);
             std::shared_ptr<const QImage> cover;
             if (binds_cover_) {
-                follow_player(window);
-                cover_generation_ = shader_cover_image(window);
-                cover = cover_image_for_window(window);
+                const WindowId from = cover_window_ != kNoWindow ? cover_window_ : window;
+                follow_player(from);
+                cover_generation_ = shader_cover_image(from);
+                cover = cover_image_for_window(from);
             }
             const ShaderOrigin origin = panel_shader_from_parts(
                 origin_name_.isEmpty() ? std::nullopt

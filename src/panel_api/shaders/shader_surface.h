@@ -99,6 +99,11 @@ public:
     void set_slot_values(const QVariantList& values);
     bool running() const { return running_; }
     void set_running(bool running);
+    /// The window whose player's art "@cover" samples; kNoWindow (the
+    /// default) for the surface's own window. A window without a player of
+    /// its own draws the cover another window plays.
+    WindowId cover_window() const { return cover_window_; }
+    void set_cover_window(WindowId window);
 
     QString error() const { return error_; }
     QVariantList passes() const { return passes_; }
@@ -125,6 +130,7 @@ public:
 
     /// The slot values the next frame draws with, slot i at i.
     void set_slots(const std::array<float, 16>& slots);
+    const std::array<float, 16>& slots() const { return slots_; }
 
     QObject* panel() const;
     void set_panel(QObject* panel);
@@ -172,6 +178,7 @@ private:
     bool binds_cover_ = false;
     bool uses_cursor_ = false;
     quint64 cover_generation_ = 0;
+    WindowId cover_window_ = kNoWindow;
     QPointer<QObject> cover_player_;
     QMetaObject::Connection player_connection_;
     std::array<float, 16> slots_{};

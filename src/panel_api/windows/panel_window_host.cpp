@@ -140,7 +140,8 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     const TitlebarOptions bar = titlebar_options(request.title);
     QVariantMap properties{{"contentSource", request.content},
                            {"contentProperties", request.properties},
-                           {"framed", request.framed}};
+                           {"framed", request.framed},
+                           {"screenShader", request.screen_shader}};
     QString error;
     QQuickWindow* window = make_window(QStringLiteral("ChildWindow.qml"), properties, error);
     if (!window) {

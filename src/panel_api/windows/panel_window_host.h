@@ -61,6 +61,9 @@ struct ChildWindowRequest {
     /// The frame with the fallback chrome; off only for the shader
     /// confirmation.
     bool framed = true;
+    /// Takes the workspace's screen shader when it spreads to every window;
+    /// off only for the shader confirmation, which stays unshaded.
+    bool screen_shader = true;
 };
 
 /// Opens a child window: titled through the title registry, active, opaque,

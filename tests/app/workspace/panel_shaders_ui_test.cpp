@@ -27,8 +27,11 @@
 #include "app/actions/app_actions.h"
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
+#include "app/settings_window/settings_window.h"
+#include "app/settings_window/shader_confirm.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/workspace_services.h"
+#include "app/workspaces/package_store.h"
 #include "base/atomic_file.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
@@ -40,9 +43,11 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/cover_binding.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panel_api/shaders/shader_files.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_api/shaders/shader_surface.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/windows/window_registry.h"
@@ -207,6 +212,7 @@ protected:
     void TearDown() override {
         panel_api::set_desktop_ops(saved_ops);
         core::update_settings([](core::Settings& s) { s.post_shader = {}; });
+        core::set_shader_pool({});
         core::set_shader_pass_config(std::nullopt);
         refresh_workspace_windows();
         if (popout) popout->close();
@@ -454,6 +460,121 @@ TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFi
     EXPECT_GT(state_of(surface)->property("passes").toList().size(), 0);
     shot(window, "panel-shaders-file-broken");
     std::filesystem::remove(file);
+}
+
+// The screen shader for every window reaches a settings window too, drawn
+// with the art the workspace window plays (the settings window has no
+// player); the Keep or Revert countdown opened meanwhile stays unshaded.
+TEST_F(PanelShadersWindow, TheScreenShaderReachesASettingsWindowButNotTheCountdown) {
+    auto& player = *bundle->context().player;
+    player.start_engine({services::testing::local(track)}, 0, false, {}, false, 0);
+    ASSERT_TRUE(test::wait_until([&] { return player.is_playing(); }, 10000));
+    const std::string cover = builtin("Cover");
+    ASSERT_TRUE(panel_api::shader_binds_cover(cover));
+    core::update_settings([&](core::Settings& s) {
+        s.post_shader = core::PostShaderConfig{};
+        s.post_shader.enabled = true;
+        s.post_shader.all_windows = true;
+        s.post_shader.source = cover;
+    });
+    refresh_workspace_windows();
+    QQuickItem* screen = test::find_named(window, "workspace-screen-shader");
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(test::wait_until([&] { return drawing(screen); }, 20000));
+
+    QPointer<QQuickWindow> settings =
+        settings_window::open_settings_window(bundle->context());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    QQuickItem* spread = test::find_named(settings.data(), "window-screen-shader");
+    ASSERT_TRUE(spread);
+    auto* state = qobject_cast<panel_api::ShaderSurfaceState*>(state_of(spread));
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(test::wait_until(
+        [&] { return drawing(spread) && state->source().toStdString() == cover; }, 20000));
+    EXPECT_EQ(screen_shader_windows(), std::vector<QQuickWindow*>{settings.data()});
+    const panel_api::WindowId primary = panel_kit::register_window(window);
+    EXPECT_EQ(state->cover_window(), primary);
+    EXPECT_TRUE(test::wait_until([&] {
+        return state->cover_generation() != 0 &&
+               state->cover_generation() == panel_api::shader_cover_image(primary);
+    }, 20000)) << "the workspace window's art, bound through its player";
+    // The red square of the track's art, over the whole settings window.
+    Shot shown = shot(settings, "panel-shaders-settings-cover");
+    EXPECT_TRUE(reddish(shown.at(spread, 0.5, 0.5)));
+
+    // The countdown opened after the change takes no shader, also when the
+    // spread looks again.
+    std::set<QWindow*> before;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) before.insert(w);
+    settings_window::open_shader_confirm(core::shared_settings()->post_shader, nullptr, {});
+    QPointer<QQuickWindow> countdown;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (!before.count(w)) countdown = qobject_cast<QQuickWindow*>(w);
+    ASSERT_TRUE(countdown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(countdown));
+    spread_screen_shader();
+    EXPECT_FALSE(test::find_named(countdown.data(), "window-screen-shader"));
+    EXPECT_EQ(screen_shader_windows(), std::vector<QQuickWindow*>{settings.data()});
+
+    // Not for every window any more: the settings window gives it up.
+    core::update_settings([](core::Settings& s) { s.post_shader.all_windows = false; });
+    refresh_workspace_windows();
+    EXPECT_TRUE(test::wait_until([&] { return !drawing(spread); }));
+    EXPECT_EQ(state->cover_window(), panel_api::kNoWindow);
+    countdown->close();
+    settings->close();
+    EXPECT_TRUE(test::wait_until([&] { return !countdown && !settings; }));
+}
+
+// Phosphor, the screen shader of the package of that name, samples the
+// window and tints it by its hand-set slots. With nothing playing and the
+// pointer away the workspace window hands its values only after a build:
+// the settings window opened later must draw its pages through the tint
+// from its first frame, not black until something moves.
+TEST_F(PanelShadersWindow, AStillScreenShaderThatTintsTheWindowDrawsTheSettingsPagesToo) {
+    auto package = workspaces::load_workspace_package("Phosphor");
+    ASSERT_TRUE(package && package->post_shader);
+    const core::PostShaderConfig phosphor = *package->post_shader;
+    ASSERT_TRUE(phosphor.name && phosphor.all_windows && !phosphor.manual.empty());
+    core::set_shader_pool(package->shaders);
+    const auto text = core::shader_by_name(*phosphor.name);
+    ASSERT_TRUE(text);
+    ASSERT_NE(text->source.find("textureSample(screen"), std::string::npos);
+    panel_api::approve_shader_source(text->source);
+    core::update_settings([&](core::Settings& s) { s.post_shader = phosphor; });
+    refresh_workspace_windows();
+    QQuickItem* screen = test::find_named(window, "workspace-screen-shader");
+    ASSERT_TRUE(screen);
+    auto* drawn = qobject_cast<panel_api::ShaderSurfaceState*>(state_of(screen));
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(test::wait_until([&] { return drawing(screen); }, 20000));
+    // The build's first frame handed the hand-set values; slot 5 (green) is 1.
+    ASSERT_TRUE(test::wait_until([&] { return drawn->slots()[5] == 1.0f; }));
+    EXPECT_FALSE(bundle->context().player->is_playing());
+
+    QPointer<QQuickWindow> settings = settings_window::open_settings_window(bundle->context());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    QQuickItem* spread = test::find_named(settings.data(), "window-screen-shader");
+    ASSERT_TRUE(spread);
+    auto* state = qobject_cast<panel_api::ShaderSurfaceState*>(state_of(spread));
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return drawing(spread) && state->source().toStdString() == text->source; }, 20000));
+    EXPECT_EQ(state->slots(), drawn->slots());
+    EXPECT_TRUE(state->running()) << "Phosphor runs when idle";
+
+    // The pages through a green tint: lit, and more than one shade.
+    Shot shown = shot(settings, "panel-shaders-settings-phosphor");
+    int brightest = 0;
+    for (int i = 1; i < 9; ++i)
+        for (int j = 1; j < 9; ++j)
+            brightest = std::max(brightest, qGreen(shown.at(spread, i / 9.0, j / 9.0)));
+    EXPECT_GT(brightest, 40) << "the settings window is black";
+    EXPECT_GT(shown.colours(spread), 2) << "the settings window is one flat colour";
+    settings->close();
+    EXPECT_TRUE(test::wait_until([&] { return !settings; }));
 }
 
 }  // namespace
