@@ -1,6 +1,7 @@
 #pragma once
-// What the visualizer panels decide alike: when a paused picture holds, and
-// their popup menu of display switches above the standard entries. UI thread.
+// What the visualizer panels decide alike: when music plays, when a paused
+// picture holds, and their popup menu of display switches above the
+// standard entries. UI thread.
 
 #include <initializer_list>
 #include <memory>
@@ -11,6 +12,12 @@
 #include "services/player/player.h"
 
 namespace zyv::panels {
+
+/// Whether music plays: the engine keeps its playing flag at the queue's
+/// end, where nothing is heard any more and nothing asks for frames.
+inline bool viz_playing(const services::Player* player) {
+    return player && player->is_playing() && !player->queue_ended();
+}
 
 /// The hold rule: an entry loaded, not playing, the queue not ended and
 /// `freeze` on.

@@ -25,7 +25,7 @@ std::shared_ptr<panel_api::PanelView> OscilloscopePanel::duplicate() const {
 
 void OscilloscopePanel::render() {
     auto* player = context_.player.data();
-    const bool playing = player && player->is_playing();
+    const bool playing = viz_playing(player);
     hold_ = viz_holding(player, config().freeze);
     if (feed_) update_scope(state_, *feed_, config(), hold_, scope_columns(width_), now_());
     wants_frames_ = playing || state_.animating;

@@ -48,7 +48,7 @@ void ParticlesPanel::set_canvas_size(float width, float height) {
 
 void ParticlesPanel::render() {
     auto* player = context_.player.data();
-    const bool playing = player && player->is_playing();
+    const bool playing = viz_playing(player);
     hold_ = viz_holding(player, config().scene.freeze);
     if (width_ > 0 && height_ > 0)
         particles_step(field_, signal_, config(), hold_, width_, height_, now_(), accent());

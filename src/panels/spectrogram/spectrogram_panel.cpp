@@ -26,7 +26,7 @@ std::shared_ptr<panel_api::PanelView> SpectrogramPanel::duplicate() const {
 
 void SpectrogramPanel::render() {
     auto* player = context_.player.data();
-    const bool playing = player && player->is_playing();
+    const bool playing = viz_playing(player);
     hold_ = viz_holding(player, config().freeze);
     if (feed_) spectrogram_update(state_, *feed_, config(), hold_, now_());
     wants_frames_ = playing || state_.animating;

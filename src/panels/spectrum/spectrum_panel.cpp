@@ -34,7 +34,7 @@ void SpectrumPanel::set_canvas_size(float width, float height) {
 
 void SpectrumPanel::render() {
     auto* player = context_.player.data();
-    const bool playing = player && player->is_playing();
+    const bool playing = viz_playing(player);
     hold_ = viz_holding(player, config().freeze);
     if (feed_)
         update_spectrum(state_, *feed_, config(), hold_,

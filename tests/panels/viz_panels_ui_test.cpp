@@ -1,0 +1,229 @@
+// The six visualizers in one window on the window system, over a player on
+// its memory output playing sox-made music in real time: a pulsing 80 Hz
+// tone, then a short sweep. While it plays every canvas renders and draws
+// something other than its idle picture, and the particles' burst emitter,
+// routed to a 30-120 Hz band signal of the workspace's router, fires. A
+// press on the waveform seeks. Paused, every panel holds its picture: no
+// frames asked, the same picture when woken again. At the queue's end they
+// all come to rest. Screenshots go under the build folder's screenshots/.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QTest>
+
+#include "core/temp_home.h"
+#include "dock/kinds/panel_kinds.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/common/viz_canvas_item.h"
+#include "panels/oscilloscope/oscilloscope_panel.h"
+#include "panels/panels.h"
+#include "panels/particles/particles_panel.h"
+#include "panels/spectrogram/spectrogram_panel.h"
+#include "panels/spectrum/spectrum_panel.h"
+#include "panels/vu/vu_panel.h"
+#include "panels/waveform/waveform_panel.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+#include "viz/signals/signal_router.h"
+
+namespace zyv::panels {
+namespace {
+
+namespace fs = std::filesystem;
+using zyv::library::testing_support::run_tool;
+using zyv::library::testing_support::TempDir;
+
+constexpr int kWidth = 398, kHeight = 318;
+
+// Where the test places each panel: three across, two down.
+QRect cell(int i) {
+    return {(i % 3) * 400, (i / 3) * 320, kWidth, kHeight};
+}
+
+// Pixels of `rect` that differ between two grabs of the window.
+int changed(const QImage& a, const QImage& b, const QRect& rect) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+void save(const QImage& image, const QString& name) {
+    const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    ASSERT_TRUE(image.save(dir + "/" + name + ".png"));
+}
+
+TEST(VizPanels, SixVisualizersPlayHoldOnPauseSeekAndRest) {
+    TempDir data;
+    const fs::path pulse = data.path() / "pulse.flac", sweep = data.path() / "sweep.flac";
+    // Full-scale 80 Hz, its loudness swinging from silence to full 1.5 times a second.
+    ASSERT_TRUE(run_tool({"sox", "-n", "-r", "44100", "-c", "2", pulse.string(), "synth", "8",
+                          "sine", "80", "synth", "8", "sine", "amod", "1.5", "100"}));
+    ASSERT_TRUE(run_tool({"sox", "-n", "-r", "44100", "-c", "2", sweep.string(), "synth", "3",
+                          "sine", "200-4000", "gain", "-3"}));
+
+    (void)core::testing::temp_home();
+    services::PlayerEnv env;
+    env.open_output = services::testing::real_time_output();
+    env.library_db = data.path() / "library.db";
+    services::Player player(std::move(env));
+    auto router = viz::signal_router_with_feed({}, player.analysis_feed());
+    const std::uint64_t band = router->add_signal(core::Source{}, 0.1f).first;
+    panel_api::PanelContext context;
+    context.player = &player;
+    context.signals = router;
+
+    // The burst emitter is the only one: every particle comes from a burst.
+    particles::ParticlesConfig pc = particles::particles_config_default();
+    pc.emitters.resize(1);
+    pc.emitters[0].id = 1;
+    pc.emitters[0].mode = particles::Trigger::burst;
+    pc.emitters[0].burst = 60;
+    pc.emitters[0].life = 4;
+    pc.routes = {{true, band, "e1.burst", 1.0f, 1.0f}};
+    pc.scene.freeze = true;
+    auto kind = [](const char* name) { return *dock::find_panel_kind(name); };
+    auto wave = std::make_shared<waveform::WaveformPanel>(kind("waveform"), context,
+                                                          waveform::waveform_config_default());
+    auto field = std::make_shared<particles::ParticlesPanel>(kind("particles"), context, pc);
+    const std::vector<std::shared_ptr<panel_api::PanelView>> six = {
+        wave,
+        std::make_shared<spectrum::SpectrumPanel>(kind("spectrum"), context,
+                                                  spectrum::spectrum_config_default()),
+        std::make_shared<spectrogram::SpectrogramPanel>(kind("spectrogram"), context,
+                                                        spectrogram::spectrogram_config_default()),
+        std::make_shared<vu::VuPanel>(kind("vu meter"), context, vu::vu_config_default()),
+        std::make_shared<oscilloscope::OscilloscopePanel>(kind("oscilloscope"), context,
+                                                          oscilloscope::oscilloscope_config_default()),
+        field,
+    };
+    const char* canvases[] = {"waveform-strip",   "spectrum-canvas",     "spectrogram-canvas",
+                              "vu-meter-canvas",  "oscilloscope-canvas", "particles-canvas"};
+
+    auto engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            id: win
+            width: 1198; height: 638
+            color: Theme.bgRoot
+            property var panels: []
+            property var sources: []
+            Component { id: loader; Loader {} }
+            Component.onCompleted: {
+                for (let i = 0; i < panels.length; ++i) {
+                    const l = loader.createObject(win.contentItem, {
+                        x: (i % 3) * 400, y: Math.floor(i / 3) * 320, width: 398, height: 318})
+                    l.setSource(sources[i], {panel: panels[i]})
+                }
+            }
+        }
+    )",
+                      QUrl(QStringLiteral("qrc:/zyv-test/VizPanels.qml")));
+    QVariantList panels, sources;
+    for (const auto& p : six) {
+        panels.push_back(QVariant::fromValue(static_cast<QObject*>(p.get())));
+        sources.push_back(p->view_source());
+    }
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{"panels", panels}, {"sources", sources}}));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    std::vector<VizCanvasItem*> items;
+    for (const char* name : canvases) {
+        auto* item = test::find_named<VizCanvasItem>(root.get(), name);
+        ASSERT_TRUE(item) << name;
+        items.push_back(item);
+    }
+    auto renders = [&] {
+        std::vector<std::uint64_t> out;
+        for (auto* item : items) out.push_back(item->renders());
+        return out;
+    };
+    auto busy = [&] {
+        std::string out;
+        for (std::size_t i = 0; i < six.size(); ++i)
+            if (dynamic_cast<const VizCanvas&>(*six[i]).wants_frames())
+                out += std::string(canvases[i]) + " ";
+        return out;
+    };
+    auto at_rest = [&] { return busy().empty(); };
+    ASSERT_TRUE(test::wait_until(at_rest)) << "nothing plays yet";
+    const QImage idle = window->grabWindow();
+    save(idle, "viz_panels-idle");
+
+    player.play_items({{pulse.string(), "local", 0}, {sweep.string(), "local", 0}}, 0);
+    auto position = [&] {
+        const auto now = player.now_playing();
+        return now ? now->position : -1.0;
+    };
+    const auto before = renders();
+    ASSERT_TRUE(test::wait_until(
+        [&] { return player.is_playing() && position() > 1.5 && wave->seekable_strip(); },
+        20000))
+        << "at " << position();
+    ASSERT_TRUE(test::wait_until([&] { return !field->field().particles.empty(); }, 10000))
+        << "the burst never fired; the band reads " << router->signal_value(band).value_or(-1);
+    ASSERT_TRUE(test::wait_until([&] {
+        const auto now = renders();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i] < before[i] + 10) return false;
+        return true;
+    }, 10000)) << "every canvas renders on the frame clock while playing";
+    const QImage playing = window->grabWindow();
+    save(playing, "viz_panels-playing");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(changed(idle, playing, cell(i)), 400) << canvases[i] << " draws nothing new";
+
+    // Paused, a press at three quarters of the waveform seeks there.
+    player.toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return !player.is_playing(); }));
+    const QRect strip = cell(0);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      QPoint(strip.left() + strip.width() * 3 / 4, strip.center().y()));
+    auto played = [&] {
+        const auto* peaks = std::get_if<waveform::source::Peaks>(&wave->current_source());
+        return peaks ? peaks->played : -1.0f;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return std::abs(position() - 6.0) < 0.3; }))
+        << "the press left the player at " << position();
+    ASSERT_TRUE(test::wait_until([&] { return std::abs(played() - 0.75f) < 0.04f; }))
+        << "the strip shows " << played();
+
+    ASSERT_TRUE(test::wait_until(at_rest)) << "held pictures ask no frames: " << busy();
+    const QImage held = window->grabWindow();
+    save(held, "viz_panels-paused");
+    for (const auto& p : six) QMetaObject::invokeMethod(p.get(), "wake");
+    const QImage again = window->grabWindow();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(changed(held, again, cell(i)), 0) << canvases[i] << " moved while paused";
+        EXPECT_GT(changed(idle, held, cell(i)), 400) << canvases[i] << " let its picture go";
+    }
+
+    // The rest of the pulse and the sweep, then the queue's end.
+    player.toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return player.queue_ended(); }, 20000));
+    // The spectrogram scrolls its history out first: 512 columns at 40 a second.
+    ASSERT_TRUE(test::wait_until(at_rest, 30000)) << "still moving at the end: " << busy();
+    for (const auto& p : six) QMetaObject::invokeMethod(p.get(), "wake");
+    const QImage end = window->grabWindow();
+    save(end, "viz_panels-end");
+    EXPECT_TRUE(at_rest());
+    EXPECT_EQ(changed(end, window->grabWindow(), QRect(0, 0, 1198, 638)), 0);
+
+    root.reset();  // the views go before the panels they show
+}
+
+}  // namespace
+}  // namespace zyv::panels
