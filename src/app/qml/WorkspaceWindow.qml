@@ -42,6 +42,12 @@ Window {
             id: underlay
             objectName: "workspace-underlay"
             anchors.fill: parent
+            // The MilkDrop visual at the bottom, while it is on or fading out.
+            MilkdropBackdrop {
+                objectName: "workspace-milkdrop-backdrop"
+                anchors.fill: parent
+                workspace: root.workspace
+            }
             // The backdrop shader under every panel; the workspace gives it
             // its text and values each frame.
             ShaderSurface {

@@ -322,12 +322,7 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                           });
         b.into(out.sections);
     }
-    {
-        panel_api::SectionBuilder b(search, "settings-appearance-section-milkdrop",
-                                    "icons/audio-lines.svg");
-        backdrop_rotation_rows(w, b, out);
-        b.into(out.sections);
-    }
+    backdrop_section(w, search, out);
     {
         panel_api::SectionBuilder b(search, "settings-appearance-section-frame",
                                     "icons/square-dashed.svg");

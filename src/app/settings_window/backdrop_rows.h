@@ -1,10 +1,12 @@
 #pragma once
-// The Milkdrop backdrop's configuration as the Appearance page changes it:
-// the debounced save of a tuning change, the rotation choice (all presets,
-// the favourites, or one preset folder, stored at once) and the favourite
-// mark of the preset showing now. The backdrop engine answers the hooks
-// (its preset folders, the preset it shows, a changed configuration);
-// without one there are no folders and no preset. UI thread.
+// The Milkdrop backdrop's section of the Appearance page: the switch, the
+// preset showing now with Choose, Random, the favourite mark and Reveal, the
+// lock, the rotation choice (all presets, the favourites, or one preset
+// folder), the tuning sliders (live at once, stored 200 ms after the last
+// change), idle rule, colour and flips, and the engine's error. The backdrop
+// engine answers the hooks (its preset folders, the preset it shows, its
+// error, a changed configuration); without one there are no folders, no
+// preset and no error. UI thread.
 
 #include <cstddef>
 #include <filesystem>
@@ -32,6 +34,7 @@ struct BackdropHooks {
     std::function<std::vector<RotationFolder>()> rotation_folders;
     /// The live configuration changed: the engine reads it again.
     std::function<void()> config_changed;
+    std::function<std::optional<std::string>()> engine_error;
 };
 void set_backdrop_hooks(BackdropHooks hooks);
 const BackdropHooks& backdrop_hooks();
@@ -65,7 +68,15 @@ void set_backdrop_rotation(const RotationOption& option);
 /// Marks or unmarks the preset showing now; nothing while none shows.
 void toggle_backdrop_favorite();
 
-/// The Rotation row and the Preset row's favourite mark.
-void backdrop_rotation_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out);
+/// The file name without extension, or "Nothing loaded yet".
+std::string now_showing_text(const std::optional<std::filesystem::path>& preset);
+/// Locking pins the preset showing now (none when none shows); unlocking
+/// clears the pin. Live, told and stored at once.
+void set_backdrop_locked(bool on);
+
+/// The whole section; while the backdrop is off only its switch.
+void backdrop_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out);
+/// The Rotation row.
+void backdrop_rotation_row(panel_api::SectionBuilder& b, PageOut& out);
 
 }  // namespace zyv::settings_window

@@ -1,11 +1,12 @@
 #include "app/startup/backdrop_quit.h"
 
+#include "app/backdrop_visual/backdrop_visual.h"
 #include "base/log.h"
 
 namespace zyv::startup {
 
 std::unique_ptr<BackdropEngine> shutdown_backdrop() {
-    return nullptr;
+    return backdrop_visual::shutdown_backdrop();
 }
 
 void stop_backdrop_engine(std::unique_ptr<BackdropEngine> engine) {

@@ -20,7 +20,6 @@ public:
 inline constexpr std::chrono::milliseconds kBackdropQuitWait{400};
 
 /// Sets the backdrop's quitting flag and hands over its engine, if it runs one.
-/// The backdrop visual has no engine to give yet.
 std::unique_ptr<BackdropEngine> shutdown_backdrop();
 
 /// The quit handler's work on a handed-over engine: hang up, wait at most

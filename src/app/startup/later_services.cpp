@@ -4,6 +4,7 @@
 #include "app/startup/later_services.h"
 
 #include "app/actions/action_handlers.h"
+#include "app/backdrop_visual/backdrop_visual.h"
 #include "app/actions/app_actions.h"
 #include "app/eq_window/eq_window.h"
 #include "app/keymap/keymap.h"
@@ -38,7 +39,9 @@ void install_app_callbacks() {
     panel_api::install_app_callbacks(workspace::app_openers());
     preset_sources::install_panel_kind_presets();
 }
-void install_backdrop_hooks() {}
+void install_backdrop_hooks() {
+    backdrop_visual::connect_backdrop_hooks();
+}
 void init_widget_package() {}
 void init_panel_kit() {}
 void register_app_action_handlers() {

@@ -5,6 +5,8 @@
 
 #include "app/workspace/window_shader.h"
 
+#include "app/backdrop_visual/backdrop_visual.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -441,8 +443,10 @@ namespace {
 void refresh_backdrop_surface(Workspace& workspace) {
     ShaderSurfaces* surfaces = surfaces_of(workspace);
     const auto config = core::shader_pass_config();
-    // No backdrop visual in this build: only the backdrop shader's layer.
-    const bool shown = underlay_layers(false, design::backdrop_all_windows(), true, config).shader;
+    const bool shown =
+        underlay_layers(backdrop_visual::backdrop_layer(workspace.window_id(), true),
+                        design::backdrop_all_windows(), true, config)
+            .shader;
     std::optional<ShaderSource> source;
     if (shown) source = prepare_backdrop_shader_layer(workspace.window_id());
     if (!surfaces) return;

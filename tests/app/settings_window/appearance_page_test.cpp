@@ -519,9 +519,15 @@ TEST_F(ColorsTest, TheCjkNoticeShowsWhileAFaceIsMissing) {
 
 class BackdropTest : public ColorsTest {
 protected:
+    // The section shows its rows only while the backdrop is on.
+    static core::BackdropVisualConfig on() {
+        core::BackdropVisualConfig c;
+        c.look.enabled = true;
+        return c;
+    }
     void SetUp() override {
         ColorsTest::SetUp();
-        core::set_backdrop_visual_config({});
+        core::set_backdrop_visual_config(on());
         for (const auto& f : core::milkdrop_favorites()) core::set_milkdrop_favorite(f, false);
     }
     void TearDown() override {
@@ -559,7 +565,8 @@ TEST_F(BackdropTest, ARotationChoiceIsLiveToldAndStoredAtOnce) {
                         [] {
                             return std::vector<RotationFolder>{{"/presets/calm", "calm", ""}};
                         },
-                        [&] { ++told; }});
+                        [&] { ++told; },
+                        {}});
     SettingsWindow w({}, {});
     const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-rotation"));
     ASSERT_FALSE(key.isEmpty());
@@ -596,7 +603,7 @@ TEST_F(BackdropTest, ARotationChoiceIsLiveToldAndStoredAtOnce) {
 }
 
 TEST_F(BackdropTest, AFolderNoLongerOfferedShowsAllPresetsAndStaysStored) {
-    core::BackdropVisualConfig config;
+    core::BackdropVisualConfig config = on();
     config.rotation_folder = "/presets/gone";
     apply_backdrop_config_now(config);
     SettingsWindow w({}, {});
@@ -607,11 +614,14 @@ TEST_F(BackdropTest, AFolderNoLongerOfferedShowsAllPresetsAndStaysStored) {
 
 TEST_F(BackdropTest, TheFavouriteMarkFlipsThePresetShowingNow) {
     std::optional<fs::path> showing;
-    set_backdrop_hooks({[&] { return showing; }, {}, {}});
+    set_backdrop_hooks({[&] { return showing; }, {}, {}, {}});
     SettingsWindow w({}, {});
-    const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-preset"));
+    const QString preset = key_of(w, QStringLiteral("|settings-appearance-milkdrop-preset"));
+    ASSERT_FALSE(preset.isEmpty());
+    EXPECT_EQ(w.shown().extra(preset).value("value").toString(), "Nothing loaded yet");
+    const QString key = key_of(w, QStringLiteral("|milkdrop-random"));
     ASSERT_FALSE(key.isEmpty());
-    auto button = [&] { return w.shown().extra(key).value("buttons").toList()[0].toMap(); };
+    auto button = [&] { return w.shown().extra(key).value("buttons").toList()[1].toMap(); };
     EXPECT_FALSE(button().value("enabled").toBool());
     w.press(key, "favorite");  // nothing shows: nothing happens
     EXPECT_TRUE(core::milkdrop_favorites().empty());
@@ -619,11 +629,13 @@ TEST_F(BackdropTest, TheFavouriteMarkFlipsThePresetShowingNow) {
     showing = "/presets/calm/Lake.milk";
     w.rebuild();
     EXPECT_TRUE(button().value("enabled").toBool());
-    EXPECT_EQ(w.shown().extra(key).value("value").toString(), "Lake");
+    EXPECT_EQ(button().value("label").toString(), "Favorite");
+    EXPECT_EQ(w.shown().extra(preset).value("value").toString(), "Lake");
     w.press(key, "favorite");
     EXPECT_TRUE(core::is_milkdrop_favorite(*showing));
     EXPECT_EQ(core::load_settings().milkdrop.favorites, std::vector<fs::path>{*showing});
-    EXPECT_EQ(button().value("label").toString(), "Remove from Favorites");
+    EXPECT_EQ(button().value("label").toString(), "Favorited");
+    EXPECT_EQ(button().value("icon").toString(), "icons/star-filled.svg");
     // The Favorites entry counts it.
     const QString rotation = key_of(w, QStringLiteral("|settings-appearance-milkdrop-rotation"));
     EXPECT_EQ(w.shown()
@@ -644,7 +656,7 @@ TEST_F(BackdropTest, TheFavouriteMarkFlipsThePresetShowingNow) {
 
 TEST_F(BackdropTest, ATuningChangeIsLiveAtOnceAndOnlyTheLastIsStored) {
     int told = 0;
-    set_backdrop_hooks({{}, {}, [&] { ++told; }});
+    set_backdrop_hooks({{}, {}, [&] { ++told; }, {}});
     core::BackdropVisualConfig config;
     config.fps = 24;
     apply_backdrop_config(config);
@@ -679,6 +691,170 @@ TEST_F(BackdropTest, ATuningChangeIsLiveAtOnceAndOnlyTheLastIsStored) {
     apply_backdrop_config_now(now);
     fire();
     EXPECT_TRUE(core::load_settings().backdrop_visual.favorites_only);
+}
+
+// The ids of the backdrop section's rows, in order.
+std::vector<std::string> backdrop_rows(const SettingsWindow& w) {
+    std::vector<std::string> out;
+    for (const auto& it : w.shown().items())
+        if (!it.section && (it.row.id.starts_with("settings-appearance-milkdrop") ||
+                            it.row.id.starts_with("milkdrop-")))
+            out.push_back(it.row.id);
+    return out;
+}
+
+TEST_F(BackdropTest, OffTheSectionHoldsItsSwitchOnlyWhateverTheSearch) {
+    core::set_backdrop_visual_config({});
+    SettingsWindow w({}, {});
+    EXPECT_EQ(backdrop_rows(w), std::vector<std::string>{"settings-appearance-milkdrop-enabled"});
+    w.toggle_scope();
+    w.set_search_text("frame rate");
+    EXPECT_TRUE(backdrop_rows(w).empty());
+    w.set_search_text("milkdrop");
+    EXPECT_EQ(backdrop_rows(w), std::vector<std::string>{"settings-appearance-milkdrop-enabled"});
+    // The switch goes live and into the workspace's look at once.
+    w.set_search_text("");
+    w.setValue(key_of(w, QStringLiteral("|settings-appearance-milkdrop-enabled")), 1);
+    EXPECT_TRUE(core::backdrop_visual_config().look.enabled);
+    EXPECT_TRUE(core::load_settings().look.bundle.appearance.milkdrop.enabled);
+    EXPECT_GT(backdrop_rows(w).size(), 10u);
+}
+
+TEST_F(BackdropTest, OnEveryRowInOrderAndTheFadeTimeOnlyWhileItFades) {
+    SettingsWindow w({}, {});
+    const std::vector<std::string> all{
+        "settings-appearance-milkdrop-enabled",   "settings-appearance-milkdrop-preset",
+        "milkdrop-random",                        "settings-appearance-milkdrop-locked",
+        "settings-appearance-milkdrop-duration",  "settings-appearance-milkdrop-rotation",
+        "settings-appearance-milkdrop-beat-sensitivity", "settings-appearance-milkdrop-hard-cuts",
+        "settings-appearance-milkdrop-fps",       "settings-appearance-milkdrop-scale",
+        "settings-appearance-milkdrop-strength",  "settings-appearance-milkdrop-idle",
+        "settings-appearance-milkdrop-fade-duration", "settings-appearance-milkdrop-color",
+        "settings-appearance-milkdrop-flip-horizontal", "settings-appearance-milkdrop-flip-vertical"};
+    EXPECT_EQ(backdrop_rows(w), all);
+    w.setValue(key_of(w, QStringLiteral("|settings-appearance-milkdrop-idle")), 0);  // Hold
+    EXPECT_FALSE(core::backdrop_visual_config().fade);
+    EXPECT_FALSE(core::load_settings().backdrop_visual.fade);
+    auto rows = backdrop_rows(w);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "settings-appearance-milkdrop-fade-duration"), 0);
+    EXPECT_EQ(rows.size(), all.size() - 1);
+    // A search for a button's word keeps the button line; one for a slider does not.
+    w.toggle_scope();
+    w.set_search_text("reveal");
+    EXPECT_EQ(backdrop_rows(w), std::vector<std::string>{"milkdrop-random"});
+    w.set_search_text("performance");
+    EXPECT_EQ(backdrop_rows(w), (std::vector<std::string>{"settings-appearance-milkdrop-fps",
+                                                          "settings-appearance-milkdrop-scale"}));
+}
+
+TEST_F(BackdropTest, SliderEndsStoreTheirValuesLiveAtOnceAndStoredOnceAfter) {
+    SettingsWindow w({}, {});
+    struct Case {
+        const char* row;
+        double value;
+        std::function<double(const core::BackdropVisualConfig&)> field;
+        double want;
+    };
+    const Case cases[] = {
+        {"scale", 10, [](auto& c) { return double(c.scale); }, 0.1},
+        {"scale", 100, [](auto& c) { return double(c.scale); }, 1.0},
+        {"scale", 400, [](auto& c) { return double(c.scale); }, 1.0},
+        {"duration", 0.4, [](auto& c) { return c.duration_secs; }, 1},
+        {"duration", 120, [](auto& c) { return c.duration_secs; }, 120},
+        {"fps", 59.6, [](auto& c) { return double(c.fps); }, 60},
+        {"beat-sensitivity", 1.234, [](auto& c) { return double(c.beat_sensitivity); }, 1.23},
+        {"fade-duration", 2.26, [](auto& c) { return double(c.fade_secs); }, 2.3},
+        {"strength", 80, [](auto& c) { return double(c.look.strength); }, 0.8},
+    };
+    for (const Case& c : cases) {
+        const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-") + c.row);
+        ASSERT_FALSE(key.isEmpty()) << c.row;
+        w.setValue(key, c.value);
+        EXPECT_NEAR(c.field(core::backdrop_visual_config()), c.want, 1e-6) << c.row << " " << c.value;
+    }
+    const auto* scale = item_of(w, QStringLiteral("|settings-appearance-milkdrop-scale"));
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->row.kind, panel_api::SettingRow::Kind::Slider);
+    EXPECT_EQ(scale->row.unit, "%");
+    EXPECT_EQ(scale->row.value, 100) << "shown in whole percent";
+    const auto* beat = item_of(w, QStringLiteral("|settings-appearance-milkdrop-beat-sensitivity"));
+    ASSERT_NE(beat, nullptr);
+    EXPECT_EQ(beat->row.kind, panel_api::SettingRow::Kind::Number) << "hundredths, finer than a slider";
+    EXPECT_FLOAT_EQ(beat->row.value, 1.23f);
+    EXPECT_EQ(core::load_settings().backdrop_visual.fps, 30u) << "not stored before the delay";
+    fire();
+    const core::Settings stored = core::load_settings();
+    EXPECT_EQ(stored.backdrop_visual.fps, 60u);
+    EXPECT_FLOAT_EQ(stored.backdrop_visual.scale, 1.0f);
+    EXPECT_FLOAT_EQ(stored.look.bundle.appearance.milkdrop.strength, 0.8f);
+}
+
+TEST_F(BackdropTest, FavouritesOnlyWithNoneStarredSaysSoAndSelectsTheFavouritesEntry) {
+    core::BackdropVisualConfig c = on();
+    c.favorites_only = true;
+    core::set_backdrop_visual_config(c);
+    SettingsWindow w({}, {});
+    const QString rotation = key_of(w, QStringLiteral("|settings-appearance-milkdrop-rotation"));
+    EXPECT_EQ(w.shown().extra(rotation).value("current").toString(), "Favorites (0)");
+    const QString note = key_of(w, QStringLiteral("|milkdrop-no-favorites"));
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_EQ(w.shown().extra(note).value("tone").toString(), "muted");
+    core::set_milkdrop_favorite("/presets/calm/Lake.milk", true);
+    w.rebuild();
+    EXPECT_TRUE(key_of(w, QStringLiteral("|milkdrop-no-favorites")).isEmpty());
+}
+
+TEST_F(BackdropTest, LockingPinsThePresetShowingNowOrNoneAndUnlockingClearsIt) {
+    core::BackdropVisualConfig c = on();
+    c.locked = false;
+    core::set_backdrop_visual_config(c);
+    std::optional<fs::path> showing;
+    set_backdrop_hooks({[&] { return showing; }, {}, {}, {}});
+    SettingsWindow w({}, {});
+    const QString lock = key_of(w, QStringLiteral("|settings-appearance-milkdrop-locked"));
+    w.setValue(lock, 1);
+    EXPECT_TRUE(core::load_settings().backdrop_visual.locked);
+    EXPECT_FALSE(core::load_settings().backdrop_visual.preset) << "nothing showed";
+    w.setValue(lock, 0);
+    showing = "/presets/calm/Lake.milk";
+    w.setValue(lock, 1);
+    EXPECT_EQ(core::load_settings().backdrop_visual.preset, showing);
+    EXPECT_EQ(core::backdrop_visual_config().preset, showing);
+    w.setValue(lock, 0);
+    EXPECT_FALSE(core::load_settings().backdrop_visual.locked);
+    EXPECT_FALSE(core::load_settings().backdrop_visual.preset);
+}
+
+TEST_F(BackdropTest, TheEngineErrorShowsAsANoteAndAnUnsupportedBuildInItsOwnWords) {
+    std::optional<std::string> error = "the Milkdrop host stopped unexpectedly (signal 11)";
+    set_backdrop_hooks({{}, {}, {}, [&] { return error; }});
+    SettingsWindow w({}, {});
+    const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-error-title"));
+    ASSERT_FALSE(key.isEmpty());
+    QVariantMap note = w.shown().extra(key);
+    EXPECT_EQ(note.value("element").toString(), "notice");
+    EXPECT_EQ(note.value("title").toString(), "The Milkdrop backdrop couldn't start");
+    EXPECT_EQ(note.value("lines").toStringList(), QStringList{QString::fromStdString(*error)});
+    error = "unsupported";
+    w.rebuild();
+    note = w.shown().extra(key_of(w, QStringLiteral("|settings-appearance-milkdrop-error-title")));
+    EXPECT_EQ(note.value("title").toString(), "Shaders don't run on this build");
+    EXPECT_EQ(note.value("tone").toString(), "warn");
+    // Under an unrelated search the note stays out; without an error there is none.
+    w.toggle_scope();
+    w.set_search_text("flip");
+    EXPECT_TRUE(key_of(w, QStringLiteral("|settings-appearance-milkdrop-error-title")).isEmpty());
+    w.set_search_text("");
+    error.reset();
+    w.rebuild();
+    EXPECT_TRUE(key_of(w, QStringLiteral("|settings-appearance-milkdrop-error-title")).isEmpty());
+}
+
+TEST(BackdropNowShowing, TheStemOrNothingLoadedYet) {
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(now_showing_text(fs::path("/p/calm/Lake Side.milk")), "Lake Side");
+    EXPECT_EQ(now_showing_text(std::nullopt), "Nothing loaded yet");
+    EXPECT_EQ(now_showing_text(fs::path("/")), "Nothing loaded yet");
 }
 
 }  // namespace

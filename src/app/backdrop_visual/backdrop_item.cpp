@@ -1,0 +1,169 @@
+#include "app/backdrop_visual/backdrop_item.h"
+
+#include <QImage>
+#include <QQuickWindow>
+#include <QSGOpacityNode>
+#include <QSGSimpleTextureNode>
+
+#include "app/workspace/workspace.h"
+#include "services/player/player.h"
+
+namespace zyv::backdrop_visual {
+
+namespace {
+
+/// The player's analysis feed as the renderer reads it.
+class FeedSource final : public md::PcmSource {
+public:
+    explicit FeedSource(std::shared_ptr<services::AnalysisFeed> feed) : feed_(std::move(feed)) {}
+    std::uint64_t generation() const override { return feed_->generation(); }
+    std::uint64_t recent_into(std::uint64_t since, std::vector<float>& out) const override {
+        return feed_->recent_into(since, out);
+    }
+
+private:
+    std::shared_ptr<services::AnalysisFeed> feed_;
+};
+
+void release_pixels(void* held) {
+    delete static_cast<std::shared_ptr<const md::PixelBuffer>*>(held);
+}
+
+}  // namespace
+
+MilkdropBackdropItem::MilkdropBackdropItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    // A parent given here was set before this class's scene hook existed.
+    if (QQuickWindow* w = window()) follow_window(w);
+}
+
+MilkdropBackdropItem::~MilkdropBackdropItem() {
+    QObject::disconnect(frame_connection_);
+    QObject::disconnect(player_connection_);
+    if (window_id_ != panel_api::kNoWindow) forget_backdrop_window(window_id_);
+}
+
+void MilkdropBackdropItem::set_workspace(QObject* object) {
+    if (workspace_ == object) return;
+    workspace_ = object;
+    follow_workspace();
+    Q_EMIT workspaceChanged();
+}
+
+void MilkdropBackdropItem::follow_workspace() {
+    // The window id comes once the window is attached, after this item was made.
+    auto* w = qobject_cast<workspace::Workspace*>(workspace_.data());
+    if (w && (w->window_id() != window_id_ || w->context().player.data() != player_.data()))
+        set_source(w->window_id(), w->context().player.data());
+}
+
+void MilkdropBackdropItem::set_source(panel_api::WindowId window, services::Player* player) {
+    if (window_id_ != window && window_id_ != panel_api::kNoWindow) forget_backdrop_window(window_id_);
+    window_id_ = window;
+    player_ = player;
+    feed_.reset();
+    if (player && player->analysis_feed()) feed_ = std::make_shared<FeedSource>(player->analysis_feed());
+    follow_player();
+    if (QQuickWindow* w = window ? this->window() : nullptr) w->requestUpdate();
+}
+
+void MilkdropBackdropItem::follow_player() {
+    QObject::disconnect(player_connection_);
+    if (!player_) return;
+    // A pause or a play reaches the fade even while nothing else repaints.
+    player_connection_ = connect(player_, &services::Player::changed, this, [this] {
+        if (player_) note_backdrop_playing(reinterpret_cast<std::uintptr_t>(player_.data()),
+                                           player_->is_playing());
+    });
+}
+
+void MilkdropBackdropItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemSceneChange) follow_window(value.window);
+    QQuickItem::itemChange(change, value);
+}
+
+void MilkdropBackdropItem::follow_window(QQuickWindow* window) {
+    QObject::disconnect(frame_connection_);
+    if (!window) return;
+    frame_connection_ =
+        connect(window, &QQuickWindow::afterAnimating, this, &MilkdropBackdropItem::on_frame);
+    window->requestUpdate();
+}
+
+void MilkdropBackdropItem::on_frame() {
+    follow_workspace();
+    QQuickWindow* w = window();
+    if (!w || window_id_ == panel_api::kNoWindow) return;
+    const bool was_drawing = drawing_;
+    // Only workspace windows carry this layer.
+    if (!backdrop_layer(window_id_, true)) {
+        drawing_ = false;
+    } else {
+        PaintInput in;
+        in.window = window_id_;
+        in.width = width();
+        in.height = height();
+        in.device_ratio = w->effectiveDevicePixelRatio();
+        in.show = isVisible();
+        in.playing = player_ && player_->is_playing();
+        in.player_context = reinterpret_cast<std::uintptr_t>(player_.data());
+        in.feed = feed_;
+        in.now = Clock::now();
+        PaintOutcome out = paint_milkdrop_backdrop(in);
+        const bool changed = out.upload || out.draw != drawing_ || out.weight != weight_ ||
+                             out.flip_horizontal != flip_h_ || out.flip_vertical != flip_v_;
+        if (out.upload) pending_ = std::move(out.upload);
+        drawing_ = out.draw;
+        weight_ = out.weight;
+        flip_h_ = out.flip_horizontal;
+        flip_v_ = out.flip_vertical;
+        if (changed) update();
+        if (out.again) w->requestUpdate();
+    }
+    if (!drawing_ && was_drawing) update();
+    if (drawing_ != was_drawing) Q_EMIT drawingChanged();
+}
+
+QSGNode* MilkdropBackdropItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* root = static_cast<QSGOpacityNode*>(old);
+    if (!drawing_ && !pending_) {
+        delete root;
+        return nullptr;
+    }
+    if (!root) {
+        root = new QSGOpacityNode;
+        auto* node = new QSGSimpleTextureNode;
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        root->appendChildNode(node);
+    }
+    auto* node = static_cast<QSGSimpleTextureNode*>(root->firstChild());
+    if (pending_) {
+        const md::RenderedFrame& f = *pending_;
+        // The image reads the shared buffer until the texture took it.
+        QImage image(f.pixels->data(), int(f.width), int(f.height), int(f.width) * 4,
+                     QImage::Format_RGBX8888, &release_pixels,
+                     new std::shared_ptr<const md::PixelBuffer>(f.pixels));
+        if (QSGTexture* t = window()->createTextureFromImage(image)) {
+            node->setTexture(t);
+            ++uploads_;
+        }
+        pending_.reset();
+    }
+    if (!node->texture()) {
+        delete root;
+        return nullptr;
+    }
+    const QSize ts = node->texture()->textureSize();
+    const SourceRect src = cover_source_rect(ts.width(), ts.height(), width(), height());
+    node->setSourceRect(QRectF(src.x, src.y, src.width, src.height));
+    node->setRect(boundingRect());
+    QSGSimpleTextureNode::TextureCoordinatesTransformMode mode;
+    if (flip_h_) mode |= QSGSimpleTextureNode::MirrorHorizontally;
+    if (flip_v_) mode |= QSGSimpleTextureNode::MirrorVertically;
+    node->setTextureCoordinatesTransform(mode);
+    root->setOpacity(drawing_ ? weight_ : 0.0);
+    return root;
+}
+
+}  // namespace zyv::backdrop_visual
