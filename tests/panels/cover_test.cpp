@@ -16,7 +16,6 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_api_support.h"
-#include "panel_api/shaders/art_aspect.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panels/cover/cover_config.h"
 #include "panels/cover/cover_motion.h"
@@ -226,7 +225,7 @@ protected:
 TEST_F(CoverRig, LoadsCrossFadesAndPublishesTheAspect) {
     auto p = make();
     EXPECT_EQ(p->current_kind().toStdString(), "no-track");
-    EXPECT_FLOAT_EQ(*panel_api::panel_art_aspect(p->panel_id()), 1);
+    EXPECT_FLOAT_EQ(panel_api::panel_shader_value(p->panel_id()), 1) << "the placeholder's square";
     playing_path = "/m/a.flac";
     p->render();
     playing_path = "/m/b.flac";
@@ -236,9 +235,8 @@ TEST_F(CoverRig, LoadsCrossFadesAndPublishesTheAspect) {
     EXPECT_EQ(asked, (std::vector<std::string>{"/m/a.flac", "/m/b.flac"}));
     ASSERT_EQ(p->current_kind().toStdString(), "cover") << "the newest load landed";
     const auto b = p->current_art().image;
-    EXPECT_FLOAT_EQ(*panel_api::panel_art_aspect(p->panel_id()), 1.5f);
     EXPECT_FLOAT_EQ(panel_api::panel_shader_value(p->panel_id()), 1.5f)
-        << "the panel's own shader reads the same shape";
+        << "the panel's own shader reads the art's shape";
     EXPECT_EQ(p->previous_art().kind, CoverArt::Kind::no_track);
     EXPECT_TRUE(p->animating());
     clock += 0.175;
@@ -264,8 +262,8 @@ TEST_F(CoverRig, LoadsCrossFadesAndPublishesTheAspect) {
 
     // The published shape goes with the panel.
     const std::uint64_t id = p->panel_id();
+    EXPECT_FLOAT_EQ(panel_api::panel_shader_value(id), 1) << "no art: the placeholder";
     p.reset();
-    EXPECT_FALSE(panel_api::panel_art_aspect(id));
     EXPECT_FLOAT_EQ(panel_api::panel_shader_value(id), 0);
 }
 

@@ -156,7 +156,6 @@ CoverArtPanel::CoverArtPanel(const dock::PanelKind& kind, panel_api::PanelContex
 
 CoverArtPanel::~CoverArtPanel() {
     panel_api::clear_panel_art_aspect(panel_id());
-    panel_api::clear_panel_shader_value(panel_id());
     for (const CoverArt* art : {&previous_, &current_}) {
         if (art->image) panel_kit::release_loaded_image(art->image->id);
         if (art->disc) panel_kit::release_loaded_image(art->disc->id);
@@ -286,11 +285,9 @@ void CoverArtPanel::step() {
         shown = ArtShown::nothing;
     else if (current_.kind == CoverArt::Kind::cover)
         shown = current_.disc ? ArtShown::disc : ArtShown::picture;
-    // The shape of the art, for the shader chains and the panel's own
-    // shader (its user_meta[1].w).
-    const float aspect = published_aspect(shown, current_.aspect, config().stretch);
-    panel_api::set_panel_art_aspect(panel_id(), aspect);
-    panel_api::set_panel_shader_value(panel_id(), aspect);
+    // The shape of the art, for the panel's own shader (its user_meta[1].w).
+    panel_api::set_panel_art_aspect(panel_id(),
+                                    published_aspect(shown, current_.aspect, config().stretch));
     animating_ = blend() < 1.0f || moving;
     Q_EMIT moved();
 }
