@@ -21,9 +21,14 @@
 #include "app/keymap/keymap.h"
 #include "app/quick_play/quick_play.h"
 #include "app/workspace/app_openers.h"
+#include "http/curl/client.h"
 #include "i18n/locales.h"
 #include "library/support/run_tool.h"
+#include "library/stations/stations.h"
+#include "library/store/library_db.h"
 #include "library/support/temp_dir.h"
+#include "net/addresses.h"
+#include "net/fakes/fake_process.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
 #include "services/catalogue/catalogue_support.h"
@@ -339,6 +344,58 @@ TEST_F(DialogWindows, QuickPlayViewFollowsTheKeys) {
     QObject::connect(&prompt, &quick_play::QuickPlay::dismissed, [&] { gone = true; });
     press(w.get(), Qt::Key_Return);
     EXPECT_TRUE(gone) << "played and dismissed";
+}
+
+// The directory found through the fake radio-browser: Enter searches, the
+// rows read as the directory answered, Add writes the station and marks it,
+// and opening again brings the same window forward with its rows.
+TEST_F(DialogWindows, ADirectoryStationIsFoundAndAdded) {
+    testing::fakes::TestCertificate cert;
+    testing::fakes::FakeProcess fake{"radio_browser.py", cert.fake_args()};
+    http::curl::set_ca_bundle(cert.cert());
+    net::set_service_address(net::Service::radio_browser, fake.url("", "https"));
+    fake.cue({{"answers",
+               {{"/json/stations/search",
+                 {{{"json", nlohmann::json::parse(R"([
+        {"name": "Drizzle Radio", "url_resolved": "http://127.0.0.1:1/drizzle", "lastcheckok": 1,
+         "hls": 0, "bitrate": 128, "votes": 40, "countrycode": "ca", "codec": "MP3",
+         "tags": ", ambient,rain"},
+        {"name": "Rain Talk", "url_resolved": "https://127.0.0.1:1/talk", "lastcheckok": 1,
+         "hls": 0, "bitrate": 0, "votes": 3, "countrycode": "", "codec": "AAC", "tags": ""}])")}}}}}}},
+             "https");
+    workspace::app_openers().open_station_directory(context);
+    QQuickWindow* w = opened("Station Directory");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(find(w, "directory-search"));
+    type(w, "rain");
+    press(w, Qt::Key_Return);
+    QQuickItem* results = find(w, "directory-results");
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(wait_for([&] { return results->isVisible() && find(w, "directory-hit-1"); }));
+    EXPECT_EQ(results->property("count").toInt(), 2);
+    QQuickItem* add = find(w, "directory-add-0");
+    ASSERT_TRUE(add);
+    save(w, "station-directory-found");
+    click(w, add);
+    ASSERT_TRUE(wait_for([&] { return find(w, "directory-added-0")->isVisible(); }));
+    EXPECT_FALSE(add->isVisible());
+    EXPECT_TRUE(find(w, "directory-add-1")->isVisible());
+    save(w, "station-directory-added");
+    auto conn = library::open_library_connection(library->db_path());
+    ASSERT_TRUE(conn);
+    auto rows = library::station_rows(*conn);
+    ASSERT_TRUE(rows);
+    bool stored = false;
+    for (const auto& r : *rows)
+        stored |= r.path == "http://127.0.0.1:1/drizzle" && r.title == "Drizzle Radio" &&
+                  r.genre == "ambient";
+    EXPECT_TRUE(stored);
+
+    workspace::app_openers().open_station_directory(context);
+    ASSERT_EQ(shown("Station Directory").size(), 1u) << "one window";
+    EXPECT_EQ(find(w, "directory-results")->property("count").toInt(), 2) << "its rows kept";
+    w->close();
+    http::curl::set_ca_bundle(std::nullopt);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/playlist_create/playlist_name_window.h"
 #include "app/preset_sources/preset_sources.h"
 #include "app/smart_playlist/smart_playlist_window.h"
+#include "app/station_directory/station_directory.h"
 #include "app/tags/editor/tag_editor_window.h"
 #include "app/tags/matcher/tag_match.h"
 #include "app/tags/rename/rename_window.h"
@@ -138,7 +139,9 @@ panel_api::AppCallbacks app_openers() {
             [context = std::move(context)] { tools::health::open_health_window(context); },
             Qt::QueuedConnection);
     };
-    t.open_station_directory = [](PanelContext) { not_yet(15); };
+    t.open_station_directory = [](PanelContext context) {
+        station_directory::open_station_directory(std::move(context));
+    };
     t.open_signals_window = [] {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] { tools::signals_window::open_signals_window(); },
