@@ -246,13 +246,18 @@ TEST(ControlsStrip, ChipsOfTheLayoutPage) {
     c.buttons = {button(7, "", "", {{"", "icons/play.svg", "", ""}}), button(8, "toggle_mute")};
     const auto chips = controls_arrange_chips(c);
     ASSERT_EQ(chips.size(), 4u);
-    EXPECT_EQ(chips[0].key, "b7");
+    EXPECT_EQ(chips[0].name, "b7");
     EXPECT_EQ(chips[0].label, i18n::tr("button-editor-unnamed"));
     EXPECT_EQ(chips[0].icon, "icons/play.svg");
     EXPECT_EQ(chips[1].icon, "icons/square-dashed.svg");
     EXPECT_EQ(chips[1].label, action_label("toggle_mute"));
     EXPECT_TRUE(chips[2].repeatable && chips[3].repeatable);
-    EXPECT_EQ(chips[3].key, "divider");
+    EXPECT_EQ(chips[3].name, "head-piece-divider");
+    // Buttons are coded by place after the two pieces, whatever their ids.
+    EXPECT_EQ(chips[0].value, 2u);
+    EXPECT_EQ(chips[1].value, 3u);
+    EXPECT_EQ(chips[2].value, 0u);
+    EXPECT_EQ(chips[3].value, 1u);
 }
 
 TEST(ControlsStrip, ChipLabelsAndIconsTable) {
@@ -285,8 +290,8 @@ TEST(ControlsStrip, ChipLabelsAndIconsTable) {
         config.buttons = {c.button, c.button};
         const auto chips = controls_arrange_chips(config);
         ASSERT_EQ(chips.size(), 4u) << c.key;
-        EXPECT_EQ(chips[0].key, c.key);
-        EXPECT_EQ(chips[1].key, c.key) << "the same id, the same key";
+        EXPECT_EQ(chips[0].name, c.key);
+        EXPECT_EQ(chips[1].name, c.key) << "the same id, the same key";
         EXPECT_EQ(chips[0].label, c.label) << c.key;
         EXPECT_EQ(chips[0].icon, c.icon) << c.key;
         EXPECT_FALSE(chips[0].repeatable) << c.key;
@@ -294,7 +299,7 @@ TEST(ControlsStrip, ChipLabelsAndIconsTable) {
     // No buttons: only the editor's spacer and divider.
     const auto none = controls_arrange_chips(ControlsConfig{});
     ASSERT_EQ(none.size(), 2u);
-    EXPECT_EQ(none[0].key, "spacer");
+    EXPECT_EQ(none[0].name, "head-piece-spacer");
 }
 
 class ControlsPanelTest : public ::testing::Test {
@@ -1083,6 +1088,53 @@ TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
     EXPECT_EQ(row_ids(strip->kind_page("Layout", {})),
               (V{"align-row", "button-editor-section-layout"}));
     EXPECT_TRUE(controls_page(*strip, panel_kit::settings_search("qqq")).empty());
+}
+
+// The Layout page's editor over the panel's own buttons: ids 1 and 0 would be
+// the divider's and the spacer's codes, so buttons 1 and 2 show that buttons
+// and pieces stay apart; an edit writes the strip, and the editor's codes keep
+// naming the buttons they were built with after the buttons moved.
+TEST(ControlsLayoutPage, EditorOverTheButtonsWritesTheStrip) {
+    install_rows();
+    controls::ControlsConfig config;
+    config.buttons = {controls::CustomButton{1, "toggle_mute", "", {}},
+                      controls::CustomButton{2, "", "", {}}};
+    config.items = {std::uint64_t(2), controls::WellPiece::divider, std::uint64_t(1)};
+    auto strip = std::make_shared<controls::ControlsPanel>(
+        *dock::find_panel_kind("custom controls"), panel_api::PanelContext{}, config);
+    const auto layout = [&] {
+        for (const auto& s : strip->kind_page("Layout", {}))
+            for (const auto& r : s.rows)
+                if (r.id == "button-editor-section-layout") return r;
+        ADD_FAILURE() << "no layout row";
+        return panel_api::SettingRow{};
+    };
+    auto row = layout();
+    EXPECT_EQ(row.editor, "controls-items");
+    EXPECT_EQ(row.row_limit, std::optional<std::size_t>(1));
+    ASSERT_EQ(row.catalogue.size(), 4u);
+    EXPECT_EQ(row.arrangement, (panel_api::ArrangeRows{{3, 1, 2}}));
+
+    // Button 1 dragged to the front, as the editor hands it over.
+    row.set_arrangement({{2, 3, 1}});
+    using W = std::vector<controls::WellItem>;
+    EXPECT_EQ(strip->config().items,
+              (W{std::uint64_t(1), std::uint64_t(2), controls::WellPiece::divider}));
+    row = layout();
+    EXPECT_EQ(row.arrangement, (panel_api::ArrangeRows{{2, 3, 1}}));
+    row.set_arrangement({{0, 2, 0}});
+    EXPECT_EQ(strip->config().items,
+              (W{controls::WellPiece::spacer, std::uint64_t(1), controls::WellPiece::spacer}));
+
+    // The buttons trade places after the row was built: its codes still name
+    // the buttons as they stood then.
+    row = layout();
+    strip->move_down(0);
+    row.set_arrangement({{3, 2}});
+    EXPECT_EQ(strip->config().items, (W{std::uint64_t(2), std::uint64_t(1)}));
+    EXPECT_EQ(layout().arrangement, (panel_api::ArrangeRows{{2, 3}}));
+    row.set_arrangement({{}});
+    EXPECT_TRUE(strip->config().items.empty());
 }
 
 }  // namespace

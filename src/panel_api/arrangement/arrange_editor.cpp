@@ -21,6 +21,11 @@ ArrangeEditorModel::ArrangeEditorModel(std::string key, std::vector<ArrangeChip>
     set_rows(std::move(rows));
 }
 
+void ArrangeEditorModel::set_catalogue(std::vector<ArrangeChip> catalogue) {
+    catalogue_ = std::move(catalogue);
+    Q_EMIT rowsChanged();
+}
+
 void ArrangeEditorModel::set_rows(ArrangeRows rows) {
     if (rows.empty()) rows.emplace_back();
     rows_ = std::move(rows);

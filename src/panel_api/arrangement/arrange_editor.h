@@ -30,6 +30,7 @@ struct ArrangeChip {
     std::string icon;   // empty: none
     std::uint64_t value = 0;
     bool repeatable = false;
+    bool operator==(const ArrangeChip&) const = default;
 };
 
 using ArrangeRows = std::vector<std::vector<std::uint64_t>>;
@@ -89,6 +90,10 @@ public:
     /// The arrangement the host stored; an empty one shows as one empty row.
     void set_rows(ArrangeRows rows);
     const ArrangeRows& arrangement() const { return rows_; }
+    /// The chips the host offers now (a kind whose chips are its own
+    /// buttons changes them while the editor shows).
+    void set_catalogue(std::vector<ArrangeChip> catalogue);
+    const std::vector<ArrangeChip>& catalogue() const { return catalogue_; }
 
     QString key() const { return QString::fromStdString(key_); }
     QVariantList rows_value() const;

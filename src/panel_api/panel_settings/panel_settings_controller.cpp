@@ -225,6 +225,7 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
             return out;
         }
         case OrderedRole: return bool(r.move_entry);
+        case DecimalsRole: return r.decimals;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
@@ -263,7 +264,8 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {FormRole, "form"},
             {RowIdRole, "rowId"},
             {ChecklistRole, "checklist"},
-            {OrderedRole, "ordered"}};
+            {OrderedRole, "ordered"},
+            {DecimalsRole, "decimals"}};
 }
 
 // ---- the controller
@@ -583,6 +585,7 @@ void PanelSettingsController::sync_arrange_editors() {
         if (auto found = arrange_.find(key); found != arrange_.end()) {
             editor = found->second;
             arrange_.erase(found);
+            if (editor->catalogue() != it.row.catalogue) editor->set_catalogue(it.row.catalogue);
             if (editor->arrangement() != arrangement_of(it.row))
                 editor->set_rows(arrangement_of(it.row));
         } else {

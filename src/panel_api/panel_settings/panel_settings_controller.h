@@ -67,6 +67,7 @@ public:
         RowIdRole,
         ChecklistRole,
         OrderedRole,
+        DecimalsRole,
     };
     struct Item {
         QString key;

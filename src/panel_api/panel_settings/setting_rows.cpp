@@ -44,6 +44,23 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
     return &out_.rows.back();
 }
 
+SettingRow* SectionBuilder::add_labelled(SettingRow::Kind kind, std::string id,
+                                         const std::string& message_id, std::string label,
+                                         std::vector<std::string> keywords) {
+    SettingRow row;
+    row.kind = kind;
+    if (kind == SettingRow::Kind::Slider) row.unit = "px";
+    row.label = std::move(label);
+    row.description = i18n::try_tr(message_id + ".description");
+    if (auto words = i18n::try_tr(message_id + ".keywords"))
+        for (auto& w : panel_kit::split_white_space(*words)) keywords.push_back(std::move(w));
+    if (!panel_kit::section_admit(section_, keywords, row.label, row.description)) return nullptr;
+    row.id = std::move(id);
+    row.keywords = std::move(keywords);
+    out_.rows.push_back(std::move(row));
+    return &out_.rows.back();
+}
+
 SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
                                 std::vector<std::string> keywords, float value,
                                 std::function<void(float)> set) {
@@ -77,14 +94,17 @@ std::vector<SettingSection> untitled_section(std::optional<std::vector<SettingRo
     return out;
 }
 
-void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set) {
+void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set,
+            int decimals) {
     if (!row) return;
     row->min = min;
     row->max = max;
     row->value = value;
-    row->set = [set = std::move(set), min, max](float v) {
+    row->decimals = decimals;
+    const float scale = std::pow(10.0f, float(std::max(decimals, 0)));
+    row->set = [set = std::move(set), min, max, scale](float v) {
         if (!std::isfinite(v)) return;  // a value that cannot be saved is ignored
-        set(std::clamp(std::round(v), min, max));
+        set(std::clamp(std::round(v * scale) / scale, min, max));
     };
 }
 

@@ -85,6 +85,7 @@ struct SettingRow {
     float min = 0, max = 0;  // sliders
     float value = 0;         // sliders and numbers; toggles 0 or 1; choices the value
     std::string unit;        // sliders and numbers ("px", "%"); empty: none
+    int decimals = 0;        // sliders: fraction digits of the value and its readout
     std::vector<SettingChoice> choices;
     std::function<void(float)> set;  // sliders, numbers, toggles (0/1), choices, alignment
     /// The header editors: the current lines and their setter, the editor's
@@ -168,6 +169,10 @@ public:
     /// search leaves the row out.
     SettingRow* add(SettingRow::Kind kind, std::string id, std::vector<std::string> keywords,
                     std::optional<std::string> description_id = std::nullopt);
+    /// A row of its own `id` whose texts are those of `message_id`, with a
+    /// label the caller formatted (a message with arguments).
+    SettingRow* add_labelled(SettingRow::Kind kind, std::string id, const std::string& message_id,
+                             std::string label, std::vector<std::string> keywords);
     /// The same with the row's shown value and setter.
     SettingRow* add(SettingRow::Kind kind, std::string id, std::vector<std::string> keywords,
                     float value, std::function<void(float)> set);
@@ -196,9 +201,10 @@ std::vector<SettingSection> present_sections(
 std::vector<SettingSection> untitled_section(std::optional<std::vector<SettingRow>> rows);
 
 /// Fill a row the builder returned (null: left out, nothing happens).
-/// Slider values are rounded to whole units and clamped to the range; a
-/// value that is not finite is ignored.
-void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set);
+/// Slider values are rounded to whole units (`decimals` fraction digits)
+/// and clamped to the range; a value that is not finite is ignored.
+void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set,
+            int decimals = 0);
 void toggle(SettingRow* row, bool value, std::function<void(bool)> set);
 /// `options` are (message id, value) pairs in the order shown.
 void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, int value,

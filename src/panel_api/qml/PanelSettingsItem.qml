@@ -38,6 +38,7 @@ Item {
     required property var form
     required property var checklist
     required property bool ordered
+    required property int decimals
     // Rows the window places by their own look rather than as label + control.
     readonly property bool placed: kind === "custom" || kind === "menubutton"
                                    || kind === "headrow" || kind === "headlines"
@@ -457,8 +458,10 @@ Item {
 
     SliderScale {
         id: rowScale
-        unit: entry.unit === "%" || entry.unit.length === 0 ? entry.unit : " " + entry.unit
-        decimals: 0
+        // A factor reads "1.5x", as a percent reads "50%".
+        unit: entry.unit === "%" || entry.unit === "x" || entry.unit.length === 0
+              ? entry.unit : " " + entry.unit
+        decimals: entry.decimals
         min: entry.min
         max: entry.max
     }

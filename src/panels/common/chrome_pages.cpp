@@ -96,8 +96,22 @@ std::vector<panel_api::SettingSection> controls_page(controls::ControlsPanel& pa
     align.into(out);
     Builder layout(search, "", "");
     if (auto* row = layout.add(Kind::Chips, "button-editor-section-layout",
-                               {"order", "reorder", "hide", "show", "tray"}, 0, {}))
+                               {"order", "reorder", "hide", "show", "tray"}, 0, {})) {
+        const auto& config = panel.config();
         row->editor = "controls-items";
+        row->catalogue = controls::controls_arrange_chips(config);
+        row->arrangement = controls::controls_arrangement(config);
+        row->row_limit = 1;
+        // The codes name buttons by their place as the row was built.
+        std::vector<std::uint64_t> ids;
+        for (const auto& b : config.buttons) ids.push_back(b.id);
+        row->set_arrangement = [weak, ids = std::move(ids)](panel_api::ArrangeRows rows) {
+            auto p = weak.lock();
+            if (!p) return;
+            p->set_items(rows.empty() ? std::vector<controls::WellItem>{}
+                                      : controls::controls_items_of(rows.front(), ids));
+        };
+    }
     layout.into(out);
     return out;
 }

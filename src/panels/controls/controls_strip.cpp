@@ -176,19 +176,62 @@ bool strip_follows_favourite(const ControlsConfig& config) {
     return false;
 }
 
-std::vector<ArrangeChip> controls_arrange_chips(const ControlsConfig& config) {
-    std::vector<ArrangeChip> out;
-    for (const auto& b : config.buttons) {
-        ArrangeChip chip;
-        chip.key = "b" + std::to_string(b.id);
+namespace {
+
+constexpr std::uint64_t kSpacerCode = 0;
+constexpr std::uint64_t kDividerCode = 1;
+constexpr std::uint64_t kFirstButtonCode = 2;
+
+}  // namespace
+
+std::vector<panel_api::ArrangeChip> controls_arrange_chips(const ControlsConfig& config) {
+    std::vector<panel_api::ArrangeChip> out;
+    for (std::size_t i = 0; i < config.buttons.size(); ++i) {
+        const CustomButton& b = config.buttons[i];
+        panel_api::ArrangeChip chip;
+        chip.name = "b" + std::to_string(b.id);
         chip.label = b.action.empty() ? i18n::tr("button-editor-unnamed") : action_label(b.action);
         chip.icon = !b.cases.empty() && is_button_icon(b.cases.front().icon)
                         ? b.cases.front().icon
                         : std::string(kPlaceholderIcon);
+        chip.value = kFirstButtonCode + i;
         out.push_back(std::move(chip));
     }
-    out.push_back({"spacer", i18n::tr("head-piece-spacer"), "icons/move-horizontal.svg", true});
-    out.push_back({"divider", i18n::tr("head-piece-divider"), "icons/minus.svg", true});
+    out.push_back({"head-piece-spacer", i18n::tr("head-piece-spacer"), "icons/move-horizontal.svg",
+                   kSpacerCode, true});
+    out.push_back({"head-piece-divider", i18n::tr("head-piece-divider"), "icons/minus.svg",
+                   kDividerCode, true});
+    return out;
+}
+
+panel_api::ArrangeRows controls_arrangement(const ControlsConfig& config) {
+    std::vector<std::uint64_t> row;
+    for (const auto& item : config.items) {
+        if (const auto* piece = std::get_if<WellPiece>(&item)) {
+            row.push_back(*piece == WellPiece::spacer ? kSpacerCode : kDividerCode);
+            continue;
+        }
+        const auto id = std::get<std::uint64_t>(item);
+        for (std::size_t i = 0; i < config.buttons.size(); ++i)
+            if (config.buttons[i].id == id) {
+                row.push_back(kFirstButtonCode + i);
+                break;
+            }
+    }
+    return {std::move(row)};
+}
+
+std::vector<WellItem> controls_items_of(const std::vector<std::uint64_t>& codes,
+                                        const std::vector<std::uint64_t>& button_ids) {
+    std::vector<WellItem> out;
+    for (std::uint64_t code : codes) {
+        if (code == kSpacerCode)
+            out.emplace_back(WellPiece::spacer);
+        else if (code == kDividerCode)
+            out.emplace_back(WellPiece::divider);
+        else if (code - kFirstButtonCode < button_ids.size())
+            out.emplace_back(button_ids[code - kFirstButtonCode]);
+    }
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "panel_api/arrangement/arrange_editor.h"
 #include "panels/controls/button_states.h"
 #include "panels/controls/controls_config.h"
 
@@ -60,13 +61,17 @@ std::vector<StripEntry> resolve_strip(const ControlsConfig& config, const StateS
 /// Whether any button on the strip follows the favourite state.
 bool strip_follows_favourite(const ControlsConfig& config);
 
-/// A chip of the Layout page's arrangement editor.
-struct ArrangeChip {
-    std::string key;  // "b<id>", "spacer", "divider"
-    std::string label;
-    std::string icon;
-    bool repeatable = false;
-};
-std::vector<ArrangeChip> controls_arrange_chips(const ControlsConfig& config);
+/// The Layout page's arrangement editor: one chip per button in the
+/// buttons' order, then the spacer (code 0) and the divider (code 1), both
+/// repeatable. A button's code is 2 + its place among the buttons, not its
+/// id: an id may be any number above 0, so ids could not be kept apart from
+/// the two pieces' codes.
+std::vector<panel_api::ArrangeChip> controls_arrange_chips(const ControlsConfig& config);
+/// The strip as the editor's one row of codes.
+panel_api::ArrangeRows controls_arrangement(const ControlsConfig& config);
+/// A row of codes back as strip entries, through the button ids the codes
+/// were made from (in the buttons' order); unknown codes are dropped.
+std::vector<WellItem> controls_items_of(const std::vector<std::uint64_t>& codes,
+                                        const std::vector<std::uint64_t>& button_ids);
 
 }  // namespace zyv::panels::controls

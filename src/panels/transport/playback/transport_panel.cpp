@@ -8,7 +8,9 @@
 #include "base/log.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/menu/window_entries.h"
+#include "panels/common/page_builder.h"
 #include "panels/transport/volume_math.h"
 
 namespace zyv::panels::transport::playback {
@@ -226,6 +228,67 @@ void TransportPanel::toggle_button(PlaybackItem item) {
         panel_api::toggle_piece_group<P>(c.items, remembered_, group, order);
     });
     redraw();
+}
+
+void TransportPanel::set_align(core::Align align) {
+    edit_config([&](TransportConfig& c) { c.align = align; });
+    redraw();
+}
+
+void TransportPanel::set_items(std::vector<PlaybackItem> items) {
+    // The menu's remembered list stays: it brings a button back only to the
+    // very list it was taken from.
+    edit_config(
+        [&](TransportConfig& c) { c.items = panel_api::keep_first_pieces(items, repeatable); });
+    redraw();
+}
+
+void TransportPanel::set_play_highlight(PlayHighlight highlight) {
+    edit_config([&](TransportConfig& c) { c.play_highlight = highlight; });
+    redraw();
+}
+
+std::vector<panel_api::SettingSection> TransportPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return playback_settings_section(*this, search);
+}
+
+std::vector<panel_api::SettingSection> playback_settings_section(
+    TransportPanel& panel, const panel_kit::SettingsSearch& search) {
+    using Kind = panel_api::SettingRow::Kind;
+    std::vector<panel_api::SettingSection> out;
+    const std::weak_ptr<TransportPanel> self = weak_panel(panel);
+    const TransportConfig& c = panel.config();
+    panel_api::SectionBuilder page(search, "", "");
+    page.add(Kind::Align, "align-row", kAlignWords, int(c.align), [self](float v) {
+        if (auto p = self.lock()) p->set_align(core::Align(std::clamp(int(v), 0, 2)));
+    });
+    if (auto* row =
+            page.add(Kind::Chips, "playback-buttons", {"order", "reorder", "hide", "show"})) {
+        row->editor = "playback-items";
+        row->catalogue = panel_api::prepare_chips(transport_piece_table());
+        row->arrangement = panel_api::arrange_codes(panel_api::PieceRows<P>{c.items});
+        row->row_limit = 1;
+        row->set_arrangement = [self](panel_api::ArrangeRows rows) {
+            auto p = self.lock();
+            if (!p) return;
+            auto lists = panel_api::arrange_pieces<P>(rows);
+            p->set_items(lists.empty() ? std::vector<P>{} : lists.front());
+        };
+    }
+    // Without the play button its fill changes nothing that can be seen.
+    if (std::find(c.items.begin(), c.items.end(), P::play) != c.items.end())
+        panel_api::choice(page.add(Kind::Choice, "playback-play-highlight",
+                                   {"accent", "circle", "square", "fill"}),
+                          {{"playback-highlight-circle", int(PlayHighlight::circle)},
+                           {"playback-highlight-square", int(PlayHighlight::square)},
+                           {"shader-pick-none", int(PlayHighlight::none)}},
+                          int(c.play_highlight), [self](int v) {
+                              if (auto p = self.lock())
+                                  p->set_play_highlight(PlayHighlight(std::clamp(v, 0, 2)));
+                          });
+    page.into(out);
+    return out;
 }
 
 panel_api::Menu TransportPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {

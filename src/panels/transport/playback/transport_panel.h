@@ -17,6 +17,7 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/panel_settings/setting_rows.h"
 #include "panels/common/favourite_cache.h"
 #include "panels/transport/playback/transport_config.h"
 #include "panels/transport/playback/transport_faces.h"
@@ -52,6 +53,9 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     bool handles_right_click() const override { return true; }
+    /// The Layout page: the playback section.
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
 
     /// The faces as drawn now (flash and pulse at the clock's time).
     std::vector<ButtonFace> faces();
@@ -68,6 +72,10 @@ public:
     void set_volume_fraction(float fraction);
     void close_popups();
     void toggle_button(PlaybackItem item);
+    void set_align(core::Align align);
+    /// The buttons in this order; a non-repeatable button only once.
+    void set_items(std::vector<PlaybackItem> items);
+    void set_play_highlight(PlayHighlight highlight);
 
     // ---- hold buttons
     void hold_press(HoldKind kind, QPointF point);
@@ -132,5 +140,10 @@ private:
     QVariantList buttons_;
     bool buttons_stale_ = true;
 };
+
+/// The rows of the panel's settings: alignment, the buttons' editor, and the
+/// play button's fill while the play button is in the row.
+std::vector<panel_api::SettingSection> playback_settings_section(
+    TransportPanel& panel, const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels::transport::playback

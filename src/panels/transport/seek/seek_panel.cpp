@@ -322,6 +322,24 @@ void SeekStripPanel::toggle_timings() {
     redraw();
 }
 
+void SeekStripPanel::set_items(std::vector<SeekItem> items) {
+    edit_config([&](SeekConfig& c) {
+        c.items = panel_api::keep_first_pieces_per_row(
+            items, S::break_, [](S s) { return s == S::spacer || s == S::divider; });
+    });
+    redraw();
+}
+
+void SeekStripPanel::change(const std::function<void(SeekConfig&)>& edit) {
+    edit_config(edit);
+    redraw();
+}
+
+std::vector<panel_api::SettingSection> SeekStripPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return seek_kind_page(*this, search);
+}
+
 void SeekStripPanel::go_live() {
     if (context_.player) context_.player->go_live();
 }

@@ -16,6 +16,7 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/bookmark_ui/strip_marks.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/panel_settings/setting_rows.h"
 #include "panels/transport/seek/seek_config.h"
 #include "panels/transport/seek/seek_paint.h"
 #include "panels/transport/seek/seek_songs.h"
@@ -59,6 +60,9 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     panel_api::PanelSize default_min_size() const override { return {160, 40}; }
+    /// The Layout page: the pieces and the line, then the station's lead-in.
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
 
     SeekMode mode() const;
     /// Fills `out` with the strip's shapes for a strip of that size at the
@@ -68,6 +72,10 @@ public:
     void seek_at_fraction(float fraction);
     void press_strip(double x);
     void toggle_timings();
+    /// The pieces in rows cut by breaks; a piece twice in a row stays once.
+    void set_items(std::vector<SeekItem> items);
+    /// Changes the record and draws the strip again.
+    void change(const std::function<void(SeekConfig&)>& edit);
     void go_live();
     std::uint64_t redraws() const { return redraws_; }
     float painted_width() const { return painted_ ? painted_->width : 0; }
@@ -146,5 +154,11 @@ private:
     std::optional<float> pointer_x_;  // over the strip, px from its left
     std::uint64_t redraws_ = 0;
 };
+
+/// The sections of the kind's settings page: the untitled one (pieces, line,
+/// playhead, ending, marks) and "Live" (the station's lead-in). Rows of
+/// options that change nothing seen as the record stands are left out.
+std::vector<panel_api::SettingSection> seek_kind_page(SeekStripPanel& panel,
+                                                      const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels::transport::seek

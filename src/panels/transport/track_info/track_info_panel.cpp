@@ -300,6 +300,24 @@ void TrackInfoPanel::set_marquee(MarqueeMode mode) {
     redraw();
 }
 
+void TrackInfoPanel::set_items(std::vector<InfoPiece> items) {
+    edit_config([&](TrackInfoConfig& c) {
+        c.items =
+            panel_api::keep_first_pieces_per_row(items, InfoPiece::break_, info_piece_repeats);
+    });
+    redraw();
+}
+
+void TrackInfoPanel::change(const std::function<void(TrackInfoConfig&)>& edit) {
+    edit_config(edit);
+    redraw();
+}
+
+std::vector<panel_api::SettingSection> TrackInfoPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return track_info_settings(*this, search);
+}
+
 panel_api::Menu TrackInfoPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     panel_api::Menu own;
     auto* player = context_.player.data();

@@ -15,6 +15,7 @@
 
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/panel_settings/setting_rows.h"
 #include "panels/common/favourite_cache.h"
 #include "panels/transport/track_info/info_rows.h"
 #include "panels/transport/track_info/marquee.h"
@@ -45,6 +46,9 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     panel_api::PanelSize default_min_size() const override { return {120, 40}; }
+    /// The Layout page: the marquee and cycling group, then the pieces group.
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
 
     /// Composes the frame: the rows, or the idle line when nothing plays.
     void compose();
@@ -52,6 +56,10 @@ public:
     const std::optional<std::string>& idle_line() const { return idle_; }
     std::uint64_t redraws() const { return redraws_; }
     void set_marquee(MarqueeMode mode);
+    /// The pieces in rows cut by breaks; a piece twice in a row stays once.
+    void set_items(std::vector<InfoPiece> items);
+    /// Changes the record and draws the panel again.
+    void change(const std::function<void(TrackInfoConfig&)>& edit);
     /// Steps the moving lines and the row cycle once.
     void step();
     bool frame_pending() const { return frame_timer_.isActive(); }
@@ -114,5 +122,12 @@ private:
     QTimer frame_timer_, wake_timer_, settle_timer_;
     std::uint64_t redraws_ = 0;
 };
+
+/// The kind's settings rows in two groups: the output chip's colours, the
+/// marquee and row cycling; then alignment, the pieces and each row's size.
+/// Rows of options that change nothing seen as the record stands are left
+/// out.
+std::vector<panel_api::SettingSection> track_info_settings(TrackInfoPanel& panel,
+                                                           const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels::transport::track_info
