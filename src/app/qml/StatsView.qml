@@ -129,6 +129,9 @@ Rectangle {
             }
             Text {
                 objectName: "stats-row-plays"
+                // A column of its own width, so every row's bar ends in line.
+                Layout.preferredWidth: 44
+                horizontalAlignment: Text.AlignRight
                 text: rankRow.row.plays || ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 #include "library/sqlite/connection.h"
@@ -23,6 +24,18 @@ struct CoverageCounts {
 
 /// Every row of every source, in one scan.
 base::Result<CoverageCounts> coverage_counts(sqlite::Connection& conn);
+/// The same over the rows of one source, read through the (source, path)
+/// index: costs what that source's rows cost.
+base::Result<CoverageCounts> coverage_counts_of_source(sqlite::Connection& conn,
+                                                       std::string_view source);
+
+/// Rows whose ReplayGain the system measured (`rg_source` 1), ascending;
+/// read from that column's index alone.
+base::Result<std::vector<std::int64_t>> measured_gain_rows(sqlite::Connection& conn);
+/// Tracks holding a vector of `model`, in no order; read from the vectors'
+/// index alone.
+base::Result<std::vector<std::int64_t>> tracks_with_vector(sqlite::Connection& conn,
+                                                           std::string_view model);
 
 /// Local rows with a duration above 0 that have a vector of `model`; reads
 /// only the model's vectors and their tracks.

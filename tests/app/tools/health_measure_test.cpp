@@ -10,6 +10,7 @@
 
 #include "app/tools/health/health_figures.h"
 #include "app/tools/health/structure_measure.h"
+#include "library/embeddings/embedding_store.h"
 #include "library/projection/projection_load.h"
 #include "library/support/library_fixture.h"
 
@@ -146,6 +147,54 @@ TEST_F(HealthMeasure, FiguresReadTheProjectionAndTheStoreCoverage) {
     // Without a store the coverage is zero; without a projection the tags are.
     const HealthFigures bare = compute_health_figures(nullptr, root() / "no" / "db", "m");
     EXPECT_EQ(bare, HealthFigures{});
+}
+
+// The coverage the window counts from the projection and the store's indexes
+// agrees with the store's own counts over every kind of row they tell apart,
+// including rows the projection leaves out and one it holds as removed.
+TEST_F(HealthMeasure, CoverageFromTheProjectionAgreesWithTheStore) {
+    const std::int64_t tagged = add({.path = "/gain-tagged", .extra = "rg_track_gain = -5"});
+    add({.path = "/gain-album", .extra = "rg_album_gain = -2, rg_source = 0"});
+    const std::int64_t measured =
+        add({.path = "/gain-measured", .extra = "rg_track_gain = -7, rg_source = 1"});
+    add({.path = "/mark-only", .extra = "rg_source = 1"});
+    add({.path = "/bpm-tagged", .extra = "bpm = 120, bpm_source = 0"});
+    add({.path = "/bpm-measured", .extra = "bpm = 90, bpm_source = 1"});
+    add({.path = "/bpm-no-beat", .extra = "bpm_source = 2"});
+    const std::int64_t silent = add({.path = "/silent", .duration_ms = 0});
+    add({.source = "plugin:x", .path = "/remote", .extra = "rg_track_gain = 1, bpm = 80"});
+    add({.source = "unknown", .path = "/heard", .extra = "rg_track_gain = 2, bpm = 100"});
+    add({.source = "unknown", .path = "/heard-too"});
+    const std::int64_t gone = add({.path = "/gone", .extra = "rg_track_gain = 3, rg_source = 1"});
+    for (auto [id, model] : {std::pair{tagged, "m"}, {measured, "other"}, {silent, "m"}, {gone, "m"}})
+        ASSERT_TRUE(library::store_embedding(conn(), id, model, std::vector<float>{1, 2}).value());
+    auto loaded = library::load_projection_parallel(db_path(), 1, false);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    library::Projection& p = *loaded;
+    ASSERT_EQ(p.row_count(), 10u) << "the unknown rows stay out";
+    // The projection still holds a row the store has dropped since.
+    p.removed.assign(p.row_count(), 0);
+    for (library::RowIndex row = 0; row < p.row_count(); ++row)
+        if (p.ids[row] == gone) p.removed[row] = 1;
+    sql("DELETE FROM embeddings WHERE track_id = " + std::to_string(gone));
+    sql("DELETE FROM tracks WHERE id = " + std::to_string(gone));
+
+    HealthFigures store, projection;
+    read_coverage(db_path(), "m", store);
+    ASSERT_TRUE(read_coverage(p, db_path(), "m", projection));
+    EXPECT_EQ(projection.replaygain, store.replaygain);
+    EXPECT_EQ(projection.tempo, store.tempo);
+    EXPECT_EQ(projection.acoustic, store.acoustic);
+    EXPECT_EQ(store.replaygain, (ReplayGainFigures{4, 1, 6}));
+    EXPECT_EQ(store.tempo, (TempoFigures{3, 1, 1, 6}));
+    EXPECT_EQ(store.acoustic, (AcousticFigures{7, 1}));
+
+    // Ids out of order cannot be searched: the store is read instead.
+    std::swap(p.ids.front(), p.ids.back());
+    HealthFigures untouched;
+    EXPECT_FALSE(read_coverage(p, db_path(), "m", untouched));
+    EXPECT_EQ(untouched, HealthFigures{});
+    EXPECT_EQ(compute_health_figures(&p, db_path(), "m").replaygain, store.replaygain);
 }
 
 }  // namespace

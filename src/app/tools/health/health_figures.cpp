@@ -1,7 +1,11 @@
 #include "app/tools/health/health_figures.h"
 
+#include <tbb/parallel_invoke.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "library/health/coverage_counts.h"
 #include "library/projection/row_view.h"
@@ -57,13 +61,36 @@ ExtraFigures compute_extra_figures(const library::Projection& p) {
     return f;
 }
 
+namespace {
+
+base::Result<library::sqlite::Connection> open_reader(const std::filesystem::path& db) {
+    library::sqlite::OpenOptions options;
+    options.wal = false;  // the catalogue set the journal mode; a reader leaves it be
+    return library::sqlite::Connection::open(db, options);
+}
+
+// The live row of `id`, when the projection's ids ascend (loads and patches
+// keep them so); a removed row may share its id with the row that replaced it.
+std::optional<library::RowIndex> live_row_of(const library::Projection& p, library::TrackId id) {
+    auto it = std::lower_bound(p.ids.begin(), p.ids.end(), id);
+    for (; it != p.ids.end() && *it == id; ++it) {
+        const auto row = library::RowIndex(it - p.ids.begin());
+        if (row < p.removed.size() && p.removed[row] == 0) return row;
+    }
+    return std::nullopt;
+}
+
+bool gain_present(const library::Projection& p, library::RowIndex row) {
+    return p.track_gain[row] != library::no_gain || p.album_gain[row] != library::no_gain;
+}
+
+}  // namespace
+
 void read_coverage(const std::filesystem::path& db, std::string_view model, HealthFigures& out) {
     out.replaygain = {};
     out.tempo = {};
     out.acoustic = {};
-    library::sqlite::OpenOptions options;
-    options.wal = false;  // the catalogue set the journal mode; a reader leaves it be
-    auto conn = library::sqlite::Connection::open(db, options);
+    auto conn = open_reader(db);
     if (!conn) return;
     // One pass over the tracks for the gains, tempos and playable tracks.
     if (auto c = library::coverage_counts(*conn)) {
@@ -75,14 +102,73 @@ void read_coverage(const std::filesystem::path& db, std::string_view model, Heal
     }
 }
 
+bool read_coverage(const library::Projection& p, const std::filesystem::path& db,
+                   std::string_view model, HealthFigures& out) {
+    if (!std::is_sorted(p.ids.begin(), p.ids.end())) return false;
+    auto conn = open_reader(db);
+    if (!conn) return false;
+    auto unlisted = library::coverage_counts_of_source(*conn, "unknown");
+    auto measured_ids = library::measured_gain_rows(*conn);
+    auto vectors = library::tracks_with_vector(*conn, model);
+    if (!unlisted || !measured_ids || !vectors) return false;
+
+    std::vector<std::uint8_t> local(p.source_pool.size(), 0);
+    for (std::size_t id = 0; id < local.size(); ++id)
+        local[id] = p.source_pool.names[id] == "local" ? 1 : 0;
+    const auto playable = [&](library::RowIndex row) {
+        const std::size_t source = p.source[row];
+        return source < local.size() && local[source] != 0 && p.duration_ms[row] > 0;
+    };
+    std::uint64_t with_gain = 0, gain_missing = 0, playable_rows = 0;
+    TempoFigures tempo;
+    for (library::RowIndex row = 0; row < p.row_count(); ++row) {
+        if (row >= p.removed.size() || p.removed[row] != 0) continue;
+        if (gain_present(p, row))
+            ++with_gain;
+        else
+            ++gain_missing;
+        const std::uint8_t source = p.bpm_source[row];
+        if (p.bpm[row] != 0)
+            ++(source == 1 ? tempo.measured : tempo.tagged);
+        else
+            ++(source == 2 ? tempo.no_beat : tempo.missing);
+        if (playable(row)) ++playable_rows;
+    }
+    // The measured mark is the one column the projection lacks.
+    std::uint64_t measured = 0;
+    for (library::TrackId id : *measured_ids)
+        if (auto row = live_row_of(p, id); row && gain_present(p, *row)) ++measured;
+    std::uint64_t described = 0;
+    for (library::TrackId id : *vectors)
+        if (auto row = live_row_of(p, id); row && playable(*row)) ++described;
+
+    // Rows the projection leaves out (listens of tracks not in the library)
+    // still count, as they do in the store.
+    const library::CoverageCounts& x = *unlisted;
+    out.replaygain = {(with_gain > measured ? with_gain - measured : 0) + u(x.gains.tagged),
+                      measured + u(x.gains.measured), gain_missing + u(x.gains.missing)};
+    out.tempo = {tempo.tagged + u(x.tempo.tagged), tempo.measured + u(x.tempo.measured),
+                 tempo.no_beat + u(x.tempo.not_found), tempo.missing + u(x.tempo.missing)};
+    out.acoustic = {playable_rows + u(x.playable), described};
+    return true;
+}
+
 HealthFigures compute_health_figures(const library::Projection* p, const std::filesystem::path& db,
                                      std::string_view model) {
     HealthFigures f;
-    if (p) {
-        f.extra = compute_extra_figures(*p);
-        f.report = library::library_health_report(*p, std::numeric_limits<std::uint64_t>::max());
+    if (!p) {
+        if (!db.empty()) read_coverage(db, model, f);
+        return f;
     }
-    if (!db.empty()) read_coverage(db, model, f);
+    // Three walks of the shared projection, side by side: the tag report,
+    // the ratings and sort names, and the coverage (with the store's indexes).
+    tbb::parallel_invoke(
+        [&] { f.report = library::library_health_report(*p, std::numeric_limits<std::uint64_t>::max()); },
+        [&] { f.extra = compute_extra_figures(*p); },
+        [&] {
+            if (db.empty()) return;
+            if (!read_coverage(*p, db, model, f)) read_coverage(db, model, f);
+        });
     return f;
 }
 

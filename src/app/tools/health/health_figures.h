@@ -1,8 +1,9 @@
 #pragma once
 // The library health window's figures: the tag report, ratings and sort
-// names from the catalogue's projection, and the ReplayGain, tempo and
-// acoustic coverage from the store. Computed on a job thread over a shared
-// projection and a read connection of its own; nothing is written.
+// names and the ReplayGain, tempo and acoustic coverage from the catalogue's
+// projection, with the store's indexes for what the projection lacks.
+// Computed on a job thread over a shared projection and a read connection of
+// its own; nothing is written.
 
 #include <cstdint>
 #include <filesystem>
@@ -67,9 +68,17 @@ ExtraFigures compute_extra_figures(const library::Projection& p);
 /// one pass over the tracks and one over the model's vectors; zeros when the
 /// store cannot be opened or a count fails. Any thread.
 void read_coverage(const std::filesystem::path& db, std::string_view model, HealthFigures& out);
+/// The same figures from the projection's columns, with the store's indexes
+/// for what it lacks: the measured mark, the vectors and the rows it leaves
+/// out. False, and `out` untouched, when the projection's ids do not ascend
+/// or the store cannot be read; the caller then reads the store. Any thread.
+bool read_coverage(const library::Projection& p, const std::filesystem::path& db,
+                   std::string_view model, HealthFigures& out);
 
-/// Everything the window shows above the structural measurement; without a
-/// projection the tag, rating and sort-name figures stay zero. Any thread.
+/// Everything the window shows above the structural measurement, the walks
+/// of the projection side by side; without a projection the tag, rating and
+/// sort-name figures stay zero and the coverage comes from the store. Any
+/// thread.
 HealthFigures compute_health_figures(const library::Projection* p, const std::filesystem::path& db,
                                      std::string_view model);
 
