@@ -5,7 +5,9 @@
 // routed to a 30-120 Hz band signal of the workspace's router, fires. A
 // press on the waveform seeks. Paused, every panel holds its picture: no
 // frames asked, the same picture when woken again. At the queue's end they
-// all come to rest. Screenshots go under the build folder's screenshots/.
+// all come to rest. Then a station on Debian's icecast2, started here with a
+// configuration of its own: the waveform rolls its live trace under the
+// STREAMING badge. Screenshots go under the build folder's screenshots/.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +16,9 @@
 
 #include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "library/stations/stations.h"
+#include "library/store/library_db.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "panel_kit/kit_test_support.h"
@@ -25,6 +30,8 @@
 #include "panels/spectrum/spectrum_panel.h"
 #include "panels/vu/vu_panel.h"
 #include "panels/waveform/waveform_panel.h"
+#include "playback/streams/icecast_server.h"
+#include "playback/streams/station.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
 #include "viz/signals/signal_router.h"
@@ -223,6 +230,111 @@ TEST(VizPanels, SixVisualizersPlayHoldOnPauseSeekAndRest) {
     EXPECT_EQ(changed(end, window->grabWindow(), QRect(0, 0, 1198, 638)), 0);
 
     root.reset();  // the views go before the panels they show
+}
+
+class NoCatalog final : public services::PlayerCatalog {
+public:
+    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
+        const std::vector<services::TrackId>&) override {
+        return {};
+    }
+    std::vector<services::TrackId> projection_tracks() override { return {}; }
+    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey&) override {
+        return std::nullopt;
+    }
+};
+
+TEST(VizPanels, AStationRollsTheWaveformsLiveTraceUnderTheBadge) {
+    playback::testing::Icecast ice;
+    ASSERT_TRUE(ice.start_server()) << "icecast2 did not start";
+    ice.feed("/live");
+    ASSERT_TRUE(test::wait_until([&] { return ice.mounted("/live"); }, 20000)) << ice.status();
+    const std::string url = "http://127.0.0.1:" + std::to_string(ice.port) + "/live";
+
+    TempDir data;
+    (void)core::testing::temp_home();
+    const fs::path db = data.path() / "library.db";
+    {
+        auto conn = zyv::library::open_library_connection(db);
+        ASSERT_TRUE(conn);
+        ASSERT_TRUE(zyv::library::migrate_library_db(*conn));
+        const zyv::library::StationEntry station{url, "Test Tone", ""};
+        ASSERT_TRUE(zyv::library::save_stations(*conn, std::span(&station, 1)));
+    }
+    services::PlayerEnv env;
+    env.open_output = services::testing::real_time_output();
+    env.library_db = db;
+    env.catalog = std::make_shared<NoCatalog>();
+    env.station_opener = playback::streams::station_opener();
+    services::Player player(std::move(env));
+    panel_api::PanelContext context;
+    context.player = &player;
+    waveform::WaveformConfig wc = waveform::waveform_config_default();
+    wc.live = core::LiveMode::trace;
+    auto wave = std::make_shared<waveform::WaveformPanel>(*dock::find_panel_kind("waveform"),
+                                                          context, wc);
+
+    auto engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            id: win
+            width: 600; height: 200
+            color: Theme.bgRoot
+            property var wave
+            property url view
+            Loader {
+                anchors.fill: parent
+                Component.onCompleted: setSource(win.view, {panel: win.wave})
+            }
+        }
+    )",
+                      QUrl(QStringLiteral("qrc:/zyv-test/VizStream.qml")));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{"wave", QVariant::fromValue(static_cast<QObject*>(wave.get()))},
+         {"view", wave->view_source()}}));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* strip = test::find_named<VizCanvasItem>(root.get(), "waveform-strip");
+    ASSERT_TRUE(strip);
+    const QImage before = window->grabWindow();
+
+    player.play_items({{url, "radio", 0}}, 0);
+    // The trace's columns that hold the tone (an eighth of full scale), each
+    // 1/120 of its eight seconds; by twenty the opening shimmer has faded.
+    auto loudest = [&] {
+        const auto* trace = std::get_if<waveform::source::LiveTrace>(&wave->current_source());
+        int n = 0;
+        if (trace && trace->ring)
+            for (const auto& b : *trace->ring) n += b.max > 0.05f;
+        return n;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return loudest() >= 20; }, 30000))
+        << "the trace reads " << loudest() << " with the source at "
+        << wave->current_source().index() << ", playing " << player.is_playing() << ", ended "
+        << player.queue_ended() << ", opening " << player.playing_item_key().has_value()
+        << ", renders " << strip->renders()
+        << ", live "
+        << (player.now_playing() ? player.now_playing()->live : -1)
+        << (player.notice() ? ", " + *player.notice() : std::string());
+    auto* badge = test::find_named<QQuickItem>(root.get(), "waveform-streaming");
+    ASSERT_TRUE(badge);
+    ASSERT_TRUE(test::wait_until([&] { return badge->isVisible(); }));
+    EXPECT_EQ(badge->property("text").toString().toStdString(), i18n::tr("waveform-streaming"));
+    EXPECT_FALSE(wave->seekable_strip()) << "a live stream takes no press";
+    const QImage live = window->grabWindow();
+    save(live, "viz_panels-stream");
+    // The newest columns stand at the right, under the badge's line.
+    EXPECT_GT(changed(before, live, QRect(500, 40, 100, 120)), 300) << "the trace is drawn";
+
+    player.stop();
+    root.reset();
 }
 
 }  // namespace
