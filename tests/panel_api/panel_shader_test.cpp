@@ -131,9 +131,10 @@ protected:
         s.path = file_;
         return s;
     }
-    PanelShaderFrame frame(const ShaderSurfaceSetting& s, std::uint64_t panel = 7) {
+    PanelShaderFrame frame(const ShaderSurfaceSetting& s, std::uint64_t panel = 7,
+                           bool saved = false) {
         return begin_panel_shader_frame(
-            window_, panel, s, [] { return std::uint64_t(0); }, clock_);
+            window_, panel, s, [] { return std::uint64_t(0); }, clock_, saved);
     }
 
     fs::path dir_, file_;
@@ -191,6 +192,30 @@ TEST_F(BoundFile, WhiteSpaceAtTheEndsChangesNothingAndANewSettingDropsTheLiveTex
     clock_.advance_seconds(0.6);
     EXPECT_EQ(frame(other, 8).source, BUILTIN_SHADERS[1].source);
     EXPECT_FALSE(panel_shader_live_source(8));
+}
+
+// The watcher's word skips the half-second wait, and the stamp: two saves
+// of one size within one second look the same to it.
+TEST_F(BoundFile, ASaveTheWatcherToldOfIsReadAtOnceEvenUnderTheStampSeenBefore) {
+    const std::string first = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(0.1); }";
+    const std::string second = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(0.2); }";
+    ASSERT_EQ(first.size(), second.size());
+    write(first);
+    const auto setting = bound(first);
+    const std::uint64_t key = frame(setting, 10).build_key;
+    const auto stamp = fs::last_write_time(file_);
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << second;
+    fs::last_write_time(file_, stamp);
+
+    EXPECT_EQ(frame(setting, 10).source, first);  // checked too recently
+    clock_.advance_seconds(0.6);
+    EXPECT_EQ(frame(setting, 10).source, first);  // the stamp is the one seen
+    const PanelShaderFrame told = frame(setting, 10, true);
+    EXPECT_EQ(told.source, second);
+    EXPECT_NE(told.build_key, key);
+    // Told again with nothing new on disk: the same text and key.
+    EXPECT_EQ(frame(setting, 10, true).build_key, told.build_key);
+    EXPECT_EQ(panel_shader_live_source(10), second);
 }
 
 TEST_F(BoundFile, TheKeyFollowsTheCoverOnlyForATextThatBindsIt) {

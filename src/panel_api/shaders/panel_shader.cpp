@@ -200,12 +200,12 @@ PaintRect shader_paint_rect(PaintRect bounds, ShaderInsets insets) {
 
 std::optional<std::string> poll_shader_file(ShaderFileWatch& watch,
                                             const std::filesystem::path& path,
-                                            const panel_kit::Clock& clock) {
+                                            const panel_kit::Clock& clock, bool saved) {
     const panel_kit::Instant now = clock.now();
-    if (watch.checked && now - *watch.checked < kFileCheckEvery) return std::nullopt;
+    if (!saved && watch.checked && now - *watch.checked < kFileCheckEvery) return std::nullopt;
     watch.checked = now;
     const auto stamp = core::file_stamp(path);
-    if (!stamp || (watch.primed && watch.stamp == stamp)) return std::nullopt;
+    if (!stamp || (!saved && watch.primed && watch.stamp == stamp)) return std::nullopt;
     watch.stamp = stamp;
     watch.primed = true;
     auto text = base::read_file(path);
@@ -277,7 +277,7 @@ std::uint64_t source_hash(std::string_view text) {
 }
 
 FrameStart start_frame(WindowId window, std::uint64_t panel, const ShaderSurfaceSetting& setting,
-                       const panel_kit::Clock& clock) {
+                       const panel_kit::Clock& clock, bool saved) {
     const std::uint64_t hash = source_hash(setting.source);
     const panel_kit::Instant now = clock.now();
     FrameStart out;
@@ -303,7 +303,7 @@ FrameStart start_frame(WindowId window, std::uint64_t panel, const ShaderSurface
     }
     state.last_used = now;
     if (setting.path) {
-        auto text = poll_shader_file(state.watch, *setting.path, clock);
+        auto text = poll_shader_file(state.watch, *setting.path, clock, saved);
         const std::string& current = state.live_source ? *state.live_source : setting.source;
         if (text && !same_trimmed(*text, current)) {
             state.live_source = *text;

@@ -7,7 +7,8 @@
 // build key, failed builds remembered per window). Each process-wide table
 // sits behind its own read-write lock, held for one lookup or change and
 // never together with another; file reads happen under the draw states'
-// lock at most every 0.5 s, approval and builds outside every lock.
+// lock at most every 0.5 s or when the file's watcher told of a save,
+// approval and builds outside every lock.
 
 #include <QObject>
 
@@ -108,10 +109,13 @@ struct ShaderFileWatch {
 };
 /// At most once per 0.5 s (at once when never looked at): the file's text
 /// when its stamp is new to a primed watch or the watch is not primed yet;
-/// none in every other case and when it cannot be read as text.
+/// none in every other case and when it cannot be read as text. With
+/// `saved` (the file's watcher told of a change since the last frame) it
+/// looks at once and reads the text even under a stamp seen before: a
+/// stamp holds whole seconds, so two saves within one second share it.
 std::optional<std::string> poll_shader_file(ShaderFileWatch& watch,
                                             const std::filesystem::path& path,
-                                            const panel_kit::Clock& clock);
+                                            const panel_kit::Clock& clock, bool saved = false);
 
 // ---- draw states
 
@@ -132,12 +136,13 @@ struct PanelShaderFrame {
 /// watch, the bound file polled, the effective source, its approval when
 /// it came from the file, and the build key over it, the origin, the pool's
 /// revision and `cover_generation` (called only when the text binds the
-/// cover).
+/// cover). `saved`: the bound file's watcher told of a change, so the file
+/// is looked at now (poll_shader_file).
 template <class CoverGeneration>
 PanelShaderFrame begin_panel_shader_frame(WindowId window, std::uint64_t panel,
                                           const ShaderSurfaceSetting& setting,
                                           CoverGeneration&& cover_generation,
-                                          const panel_kit::Clock& clock);
+                                          const panel_kit::Clock& clock, bool saved = false);
 
 /// A successful build of (window, panel): the state records it; with more
 /// than 32 states, the cursor states and draw states not painted for 300 s
@@ -166,7 +171,7 @@ struct FrameStart {
     bool built = false;
 };
 FrameStart start_frame(WindowId window, std::uint64_t panel, const ShaderSurfaceSetting& setting,
-                       const panel_kit::Clock& clock);
+                       const panel_kit::Clock& clock, bool saved);
 std::uint64_t build_key(std::string_view source, const ShaderSurfaceSetting& setting,
                         std::uint64_t cover_generation);
 bool binds_cover(std::string_view source);
@@ -177,8 +182,8 @@ template <class CoverGeneration>
 PanelShaderFrame begin_panel_shader_frame(WindowId window, std::uint64_t panel,
                                           const ShaderSurfaceSetting& setting,
                                           CoverGeneration&& cover_generation,
-                                          const panel_kit::Clock& clock) {
-    detail::FrameStart start = detail::start_frame(window, panel, setting, clock);
+                                          const panel_kit::Clock& clock, bool saved) {
+    detail::FrameStart start = detail::start_frame(window, panel, setting, clock, saved);
     // What the user saved into the bound file is trusted.
     if (start.approve) detail::approve(*start.approve);
     const std::uint64_t cover = detail::binds_cover(start.source) ? cover_generation() : 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "core/store/live_settings.h"
 #include "panel_api/panel/panel_view.h"
@@ -346,6 +347,7 @@ void ShaderSurfaceState::follow_setting() {
     if (next == setting_) return;
     const bool was_active = setting_.has_value();
     setting_ = std::move(next);
+    watch_file();
     if (!setting_) {
         source_.clear();
         binds_cover_ = uses_cursor_ = false;
@@ -356,6 +358,21 @@ void ShaderSurfaceState::follow_setting() {
     if (was_active != setting_.has_value()) Q_EMIT activeChanged();
     Q_EMIT sourceChanged();
     if (window_) window_->update();
+}
+
+void ShaderSurfaceState::watch_file() {
+    const std::optional<std::filesystem::path>& path =
+        setting_ ? setting_->path : std::optional<std::filesystem::path>();
+    if (!path) {
+        file_watch_.reset();
+        file_saved_ = false;
+        return;
+    }
+    if (file_watch_ && file_watch_->path() == *path) return;
+    file_watch_ = std::make_unique<WatchedShaderFile>(*path, [this] {
+        file_saved_ = true;
+        if (window_) window_->update();
+    });
 }
 
 void ShaderSurfaceState::panel_frame() {
@@ -372,7 +389,7 @@ void ShaderSurfaceState::panel_frame() {
             follow_player(window);
             return shader_cover_image(window);
         },
-        *clock_);
+        *clock_, std::exchange(file_saved_, false));
     // A surface made again for a panel (a frame rebuilt by the dock) builds
     // its own program even when the state holds one of this key.
     if (!step.current || !program_) {

@@ -10,7 +10,8 @@
 // On the software scene graph nothing builds and the error is
 // "unsupported". Given a panel, the surface follows that panel's shader
 // setting and paints it as a panel's shader paints: the bound file
-// followed, rebuilt only when the text, the pool or the cover changes,
+// followed (a save seen at once, on a surface at rest too), rebuilt only
+// when the text, the pool or the cover changes,
 // slots from the window's routes and the hand-set values, the player's and
 // page's facts in user_meta, and frames asked for only while something can
 // move. UI thread; owned by its QML item.
@@ -29,9 +30,11 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "panel_api/shaders/panel_shader.h"
+#include "panel_api/shaders/shader_file_watch.h"
 #include "panel_api/windows/window_id.h"
 #include "panel_kit/gestures/clock.h"
 
@@ -164,6 +167,7 @@ private:
     void clear_program();
     void release();
     void follow_setting();
+    void watch_file();
     void panel_frame();
     void follow_window();
     void follow_player(WindowId window);
@@ -204,6 +208,9 @@ private:
     std::uint64_t panel_id_ = 0;
     QMetaObject::Connection panel_connection_;
     std::optional<ShaderSurfaceSetting> setting_;
+    // The setting's bound file: a save is looked at on the next frame.
+    std::unique_ptr<WatchedShaderFile> file_watch_;
+    bool file_saved_ = false;
     ShaderInsets insets_;
     std::uint64_t pool_revision_ = 0;
     const panel_kit::Clock* clock_ = &panel_kit::steady_clock();

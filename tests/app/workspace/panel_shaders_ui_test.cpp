@@ -422,7 +422,18 @@ TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFi
     EXPECT_TRUE(source_is(screen, tube));
 
     // Edit as File writes the panel's text into the shaders folder, binds
-    // it and opens it; a saved edit of the file redraws the panel.
+    // it and opens it; a saved edit of the file redraws the panel at once.
+    // The panel's clock stands still, so its half-second check never comes
+    // round: only the file's watcher can bring the edit in. Paused, the
+    // panel asks for no frames of its own either.
+    panel_kit::ManualClock still;
+    auto* surface_state =
+        qobject_cast<panel_api::ShaderSurfaceState*>(state_of(plasma_host->shader_surface()));
+    ASSERT_TRUE(surface_state);
+    surface_state->set_clock(still);
+    player.toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return !player.is_playing(); }, 10000));
+    ASSERT_TRUE(test::wait_until([&] { return !surface_state->running(); }, 10000));
     std::vector<std::filesystem::path> opened;
     panel_api::set_desktop_ops(panel_api::DesktopOps{
         .open_file = [&](const std::filesystem::path& f) { opened.push_back(f); }});
@@ -433,16 +444,18 @@ TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFi
     EXPECT_EQ(file.extension(), ".wgsl");
     EXPECT_EQ(file.parent_path().parent_path(), core::shaders_dir()) << file;
     EXPECT_EQ(plasma_panel->chrome()->shader->path, file);
-    auto edit = [&](const std::string& text, int second) {
-        std::ofstream(file, std::ios::trunc) << text;
-        std::filesystem::last_write_time(
-            file, std::filesystem::file_time_type(std::chrono::seconds(1'700'000'000 + second)));
-    };
     QQuickItem* surface = plasma_host->shader_surface();
+    // Built from the bound file: its first look at the file is behind it.
+    ASSERT_TRUE(test::wait_until([&] {
+        return surface_state->origin_path().toStdString() == file.string() && drawing(surface);
+    }));
     const std::string sheen = builtin("Sheen");
     ASSERT_FALSE(sheen.empty());
+    // Saved as editors do: a new file renamed over the old one.
     const auto saved = std::chrono::steady_clock::now();
-    edit(sheen, 0);
+    auto tmp = file;
+    tmp += ".tmp";
+    ASSERT_TRUE(base::write_file_atomic(file, tmp, sheen));
     EXPECT_TRUE(test::wait_until([&] { return source_is(surface, sheen); }, 20000));
     std::printf("edit drawn after %lld ms\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -450,8 +463,10 @@ TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFi
                                            .count()));
     shot(window, "panel-shaders-file-edit");
 
-    // A broken edit: the panel's error names the pass, the last program draws.
-    edit(sheen + "fn broken(", 10);
+    // A broken edit saved in place, into the file the rename put there (its
+    // watch taken up again): the panel's error names the pass, the last
+    // program draws.
+    std::ofstream(file, std::ios::trunc) << sheen + "fn broken(";
     ASSERT_TRUE(test::wait_until(
         [&] { return panel_api::panel_shader_error(plasma_panel->panel_id()).has_value(); },
         20000));
