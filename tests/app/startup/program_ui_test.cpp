@@ -19,8 +19,11 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 
 #include "app/startup/test_support.h"
@@ -266,6 +269,60 @@ TEST_F(Program, AKillRightAfterAnApplyLeavesOneWholePackageAndTheNextStartDraws)
         if (!drawn) QThread::msleep(50);
     }
     EXPECT_TRUE(drawn) << "the window of " << package << " stays black";
+    EXPECT_EQ(stop(), 0);
+    EXPECT_EQ(qml_warnings(), std::vector<std::string>{});
+}
+
+// The six visualizers added as the Panels menu adds them, saved with the
+// layout at the quit, reopen as their kinds' panels at the next start. Each
+// saved record loses one key first: a panel writes it back with its
+// default, a placeholder would keep the record as it was.
+TEST_F(Program, VisualizersAddedFromTheMenusReopenAsPanels) {
+    auto settings = core::parse_json(test::slurp(data_ / "settings.json"));
+    ASSERT_TRUE(settings);
+    (*settings)["experimental"] = true;  // particles are in the experimental group
+    std::ofstream(data_ / "settings.json") << settings->dump();
+    const std::vector<std::string> kinds = {"waveform",     "spectrum", "spectrogram",
+                                            "oscilloscope", "vu meter", "particles"};
+    start();
+    for (const auto& kind : kinds)
+        call("debug.action", {{"name", "zyv::MenuCommand"}, {"data", "panel:" + kind}});
+    auto count = [](const std::vector<std::string>& all, const std::string& kind) {
+        return std::count(all.begin(), all.end(), kind);
+    };
+    const auto added = leaves_of(call("debug.panels"));
+    for (const auto& kind : kinds) EXPECT_EQ(count(added, kind), 1) << kind << " not added";
+    EXPECT_EQ(stop(), 0);
+
+    Json look = stored_look();
+    ASSERT_TRUE(look.is_object() && look.contains("layout"));
+    std::map<std::string, std::string> dropped;
+    std::function<void(Json&)> drop = [&](Json& node) {
+        if (node.contains("children"))
+            for (auto& child : node["children"]) drop(child);
+        const std::string name = node.value("panel_name", "");
+        if (std::find(kinds.begin(), kinds.end(), name) == kinds.end()) return;
+        Json& panel = node["info"]["panel"];
+        ASSERT_TRUE(panel.is_object() && !panel.empty()) << name;
+        const std::string key = panel.items().begin().key();
+        panel.erase(key);
+        dropped[name] = key;
+    };
+    drop(look["layout"]["center"]);
+    ASSERT_EQ(dropped.size(), kinds.size());
+    std::ofstream(data_ / "workspace.json") << look.dump();
+
+    start();
+    std::map<std::string, std::string> restored;
+    std::function<void(const Json&)> read = [&](const Json& node) {
+        for (const auto& child : node.value("children", Json::array())) read(child);
+        const std::string name = node.value("panel_name", "");
+        if (!dropped.contains(name)) return;
+        const Json panel = node.value("info", Json::object()).value("panel", Json::object());
+        if (panel.contains(dropped[name])) restored[name] = dropped[name];
+    };
+    read(call("debug.panels")["center"]);
+    EXPECT_EQ(restored, dropped) << "a kind missing here came back as a placeholder";
     EXPECT_EQ(stop(), 0);
     EXPECT_EQ(qml_warnings(), std::vector<std::string>{});
 }
