@@ -32,12 +32,12 @@ TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
         for (const auto& a : m.attributes) ++attributes[a.id];
     }
     auto ids = expected_ids();
-    ASSERT_EQ(ids.size(), 3224u);
+    ASSERT_EQ(ids.size(), 3227u);
     std::set<std::string> listed(ids.begin(), ids.end());
     EXPECT_EQ(listed.size(), ids.size());
     for (const auto& id : listed) EXPECT_TRUE(defined.contains(id)) << "missing " << id;
     for (const auto& id : defined) EXPECT_TRUE(listed.contains(id)) << "unlisted " << id;
-    std::map<std::string, int> counts = {{"description", 633},     {"keywords", 8},
+    std::map<std::string, int> counts = {{"description", 634},     {"keywords", 8},
                                          {"example", 6},           {"description-default", 1},
                                          {"description-linux", 1}, {"description-other", 1}};
     EXPECT_EQ(attributes, counts);

@@ -24,6 +24,20 @@ PanelContext context_sharing(const std::shared_ptr<int>& owner) {
     return c;
 }
 
+// Counts every call the picker could make.
+struct IdleHost final : preset_browser::PickerHost {
+    int calls = 0;
+    std::string name() override { return ++calls, ""; }
+    std::vector<std::string> library() override { return ++calls, std::vector<std::string>{}; }
+    std::optional<std::string> current() override { return ++calls, std::nullopt; }
+    void load(const std::string&) override { ++calls; }
+    void random() override { ++calls; }
+    preset_browser::PickerWatch watch(std::function<void()>, std::function<void()>) override {
+        ++calls;
+        return {};
+    }
+};
+
 std::string early(std::string_view label) {
     return "WARN " + std::string(label) + " was called before the app installed its openers";
 }
@@ -51,9 +65,10 @@ TEST(Openers, BeforeAndAfterInstallation) {
          [&] { open_new_bookmark_prompt(context_sharing(owner), {}, -3.0); }},
         {"the preset picker",
          [&] {
-             bool called = false;
-             open_preset_picker([&called](std::string) { called = true; });
-             EXPECT_FALSE(called);
+             auto host = std::make_shared<IdleHost>();
+             open_preset_picker(host);
+             EXPECT_EQ(host.use_count(), 1) << "the host is released";
+             EXPECT_EQ(host->calls, 0);
          }},
         {"the console notice", [&] { EXPECT_FALSE(console_notice("boom")); }},
         {"the Add Panel flyout",

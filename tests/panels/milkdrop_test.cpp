@@ -8,15 +8,19 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 
 #include "core/json/text_tree.h"
+#include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
 #include "milkdrop/host.h"
+#include "milkdrop/thumbs.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
@@ -366,7 +370,7 @@ TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
     std::vector<std::string> ids;
     for (const auto& e : menu.entries()) ids.push_back(e.kind == panel_api::MenuEntry::Kind::Separator ? "-" : e.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"milkdrop-next", "milkdrop-previous", "milkdrop-random",
-                                             "milkdrop-locked", "-", "milkdrop-favorite", "milkdrop-favorites-only",
+                                             "milkdrop-choose", "milkdrop-locked", "-", "milkdrop-favorite", "milkdrop-favorites-only",
                                              "-", "milkdrop-flip-horizontal", "milkdrop-flip-vertical", "-",
                                              "milkdrop-reveal", "milkdrop-open-folder"}));
     auto find = [&](std::string_view id) -> const panel_api::MenuEntry& {
@@ -428,6 +432,40 @@ TEST_F(MilkdropPanelTest, FavouritesOnlySendsTheFavouritesAndADuplicateCopiesThe
     p->edit_config([](MilkdropConfig& c) { c.flip_horizontal = true; });
     auto copy = std::static_pointer_cast<MilkdropPanel>(p->duplicate());
     EXPECT_EQ(copy->config(), p->config());
+}
+
+TEST_F(MilkdropPanelTest, AsThePickersHostThePanelListsLoadsNamesAndTellsOfItsEnd) {
+    auto p = make();
+    auto host = p->picker_host();
+    EXPECT_EQ(host->name(), "Milkdrop");
+    p->edit_config([](MilkdropConfig& c) { c.chrome.title = "Left"; });
+    EXPECT_EQ(host->name(), "Left");
+    const auto a = (dir / "pack" / "a.milk").string(), b = (dir / "pack" / "sub" / "b.milk").string();
+    EXPECT_EQ(host->library(), (std::vector<std::string>{a, b})) << "scanned for the picker";
+    EXPECT_EQ(host->current(), std::nullopt);
+    int changes = 0, releases = 0;
+    auto watch = host->watch([&] { ++changes; }, [&] { ++releases; });
+    EXPECT_EQ(watch.size(), 3u);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    const int before = changes;
+    host->load(b);
+    EXPECT_EQ(host->current(), b);
+    EXPECT_EQ(p->config().preset, "b.milk");
+    EXPECT_GT(changes, before);
+    host->random();
+    const auto sent = script.wait_settings(5, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    const auto& load = std::get<md::cmd::LoadPreset>(sent[0]);
+    EXPECT_EQ(load.path, b);
+    EXPECT_TRUE(load.smooth) << "a chosen preset blends in";
+    EXPECT_FALSE(std::get<md::cmd::Next>(sent[1]).smooth) << "random cuts";
+    p.reset();
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(host->library().empty()) << "a closed panel lists nothing";
+    host->load(a);
+    EXPECT_EQ(host->current(), std::nullopt);
+    EXPECT_EQ(host->name(), "Milkdrop");
 }
 
 // ---- the two pages
@@ -512,7 +550,8 @@ TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
     const auto b = dir / "pack" / "sub" / "b.milk";
     core::set_milkdrop_favorite(b, true);
     auto page = p->kind_page("Presets", all);
-    EXPECT_EQ(row_ids(page), (std::vector<std::string>{"milkdrop-locked", "milkdrop-duration", "milkdrop-rotation"}));
+    EXPECT_EQ(row_ids(page), (std::vector<std::string>{"milkdrop-roots", "milkdrop-folder", "milkdrop-current",
+                                                        "milkdrop-locked", "milkdrop-duration", "milkdrop-rotation"}));
     const auto* rot = find_row(page, "milkdrop-rotation");
     ASSERT_EQ(rot->choices.size(), 4u);
     EXPECT_EQ(rot->choices[0].label_id, "milkdrop-rotation-all");
@@ -536,6 +575,234 @@ TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
     auto q = make(c);
     EXPECT_EQ(find_row(q->kind_page("Presets", all), "milkdrop-rotation")->value, 0);
     EXPECT_EQ(q->config().rotation_folder, "gone");
+}
+
+const panel_api::SectionButton* find_button(const panel_api::SettingRow* row, std::string_view id) {
+    if (!row) return nullptr;
+    for (const auto& b : row->buttons)
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
+TEST_F(MilkdropPanelTest, PresetsPageRootsFolderCurrentPresetAndTheFavouritesNote) {
+    const auto all = panel_kit::settings_search("");
+    auto p = make();
+    auto page = p->kind_page("Presets", all);
+    ASSERT_EQ(page.size(), 3u);
+    EXPECT_EQ(page[0].title_id, "milkdrop-roots");
+    EXPECT_EQ(page[1].title_id, "milkdrop-folder");
+    EXPECT_EQ(page[2].title_id, "milkdrop-presets");
+    ASSERT_EQ(page[2].buttons.size(), 1u);
+    EXPECT_EQ(page[2].buttons[0].id, "milkdrop-rescan");
+    const auto* roots = find_row(page, "milkdrop-roots");
+    ASSERT_TRUE(roots);
+    EXPECT_EQ(roots->notes, std::vector<std::string>{(dir / "pack").string()}) << "the default folder is not listed";
+    ASSERT_EQ(roots->buttons.size(), 2u);
+    EXPECT_EQ(roots->buttons[0].id, "milkdrop-remove-root:0");
+    EXPECT_EQ(roots->buttons[0].icon, "icons/close.svg");
+    EXPECT_EQ(roots->buttons[1].id, "milkdrop-add-root");
+    const auto* folder = find_row(page, "milkdrop-folder");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->notes.at(0), (core::milkdrop_dir() / "presets").string());
+    EXPECT_EQ(folder->notes.at(1), i18n::tr("milkdrop-packs-hint"));
+    EXPECT_TRUE(find_button(folder, "milkdrop-open-folder"));
+
+    // The current preset line: nothing loaded, so only Choose acts.
+    const auto* current = find_row(page, "milkdrop-current");
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->notes, std::vector<std::string>{i18n::tr("milkdrop-no-preset")});
+    std::vector<std::string> ids;
+    for (const auto& b : current->buttons) ids.push_back(b.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"milkdrop-favorite", "milkdrop-reveal-short", "milkdrop-choose"}));
+    EXPECT_FALSE(current->buttons[0].enabled);
+    EXPECT_FALSE(current->buttons[1].enabled);
+    EXPECT_TRUE(current->buttons[2].enabled);
+    const auto b = dir / "pack" / "sub" / "b.milk";
+    p->set_current_preset(b);
+    page = p->kind_page("Presets", all);
+    current = find_row(page, "milkdrop-current");
+    EXPECT_EQ(current->notes, std::vector<std::string>{"b"});
+    EXPECT_EQ(current->buttons[0].label, i18n::tr("milkdrop-favorite-short"));
+    ASSERT_TRUE(current->buttons[0].enabled);
+    current->buttons[0].press();
+    EXPECT_TRUE(core::is_milkdrop_favorite(b));
+    page = p->kind_page("Presets", all);
+    current = find_row(page, "milkdrop-current");
+    EXPECT_EQ(current->buttons[0].label, i18n::tr("milkdrop-favorited"));
+    EXPECT_EQ(current->buttons[0].icon, "icons/star-filled.svg");
+    core::set_milkdrop_favorite(b, false);
+
+    // The note shows only with favourites-only on and no favourite.
+    EXPECT_FALSE(find_row(p->kind_page("Presets", all), "milkdrop-no-favorites"));
+    p->set_favorites_only(true);
+    EXPECT_TRUE(find_row(p->kind_page("Presets", all), "milkdrop-no-favorites"));
+    EXPECT_EQ(row_ids(p->kind_page("Presets", panel_kit::settings_search("starred"))),
+              std::vector<std::string>{"milkdrop-no-favorites"});
+    core::set_milkdrop_favorite(b, true);
+    EXPECT_FALSE(find_row(p->kind_page("Presets", all), "milkdrop-no-favorites"));
+    core::set_milkdrop_favorite(b, false);
+}
+
+TEST_F(MilkdropPanelTest, SavedRootsAreAddedOnceRemovedByPositionAndRescannedOnTheNextRender) {
+    const auto all = panel_kit::settings_search("");
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    const auto start = script.size();
+    p->add_root(dir / "pack");
+    EXPECT_EQ(core::milkdrop_roots(), std::vector<md::fs::path>{dir / "pack"}) << "already saved";
+    std::filesystem::create_directories(dir / "more");
+    std::ofstream(dir / "more" / "c.milk") << "[preset00]\n";
+    p->add_root(dir / "more");
+    EXPECT_EQ(core::milkdrop_roots(), (std::vector<md::fs::path>{dir / "pack", dir / "more"}));
+    render(*p);
+    EXPECT_EQ(p->library()->presets.size(), 3u);
+    const auto sent = script.wait_settings(start, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<md::cmd::SetLibrary>(sent[0]));
+    EXPECT_TRUE(std::holds_alternative<md::cmd::SetRotation>(sent[1]));
+
+    p->remove_root(2);
+    EXPECT_EQ(core::milkdrop_roots().size(), 2u) << "a position past the end changes nothing";
+    const auto page = p->kind_page("Presets", all);
+    const auto* roots = find_row(page, "milkdrop-roots");
+    ASSERT_TRUE(find_button(roots, "milkdrop-remove-root:1"));
+    find_button(roots, "milkdrop-remove-root:1")->press();
+    EXPECT_EQ(core::milkdrop_roots(), std::vector<md::fs::path>{dir / "pack"});
+    render(*p);
+    EXPECT_EQ(p->library()->presets.size(), 2u);
+}
+
+TEST_F(MilkdropPanelTest, ThePresetsPageRescansWhenAFolderChangedOnDiskAndShowsTheEmptyState) {
+    const auto all = panel_kit::settings_search("");
+    auto p = make();
+    p->kind_page("Presets", all);
+    ASSERT_EQ(p->library()->presets.size(), 2u);
+    const auto entries = p->root_entries();
+    ASSERT_EQ(entries.size(), 2u) << "the default folder and the saved root";
+    // A preset folder added under the saved root moves the root's time.
+    std::filesystem::create_directories(dir / "pack" / "new");
+    std::ofstream(dir / "pack" / "new" / "d.milk") << "[preset00]\n";
+    const auto t = std::filesystem::last_write_time(dir / "pack");
+    std::filesystem::last_write_time(dir / "pack", t + std::chrono::seconds(2));
+    p->kind_page("Presets", all);
+    EXPECT_EQ(p->library()->presets.size(), 3u);
+    EXPECT_NE(p->root_entries(), entries);
+    // Nothing moved: no rescan, even with a file added inside a subfolder.
+    std::ofstream(dir / "pack" / "new" / "e.milk") << "[preset00]\n";
+    std::filesystem::last_write_time(dir / "pack", t + std::chrono::seconds(2));
+    p->kind_page("Presets", all);
+    EXPECT_EQ(p->library()->presets.size(), 3u);
+
+    // No preset anywhere: the empty state, with the roots and folder still there.
+    core::set_milkdrop_roots({});
+    auto q = make();
+    auto page = q->kind_page("Presets", all);
+    EXPECT_EQ(row_ids(page), (std::vector<std::string>{"milkdrop-roots", "milkdrop-folder", "milkdrop-empty"}));
+    const auto* empty = find_row(page, "milkdrop-empty");
+    EXPECT_EQ(empty->label, i18n::tr("milkdrop-empty"));
+    ASSERT_TRUE(empty->description);
+    std::vector<std::string> ids;
+    for (const auto& b : empty->buttons) ids.push_back(b.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"presets-cream-of-the-crop", "presets-milkdrop-original",
+                                             "presets-milkdrop-texture-pack", "milkdrop-open-folder"}));
+    std::vector<std::string> urls;
+    panel_api::DesktopOps saved = panel_api::desktop_ops(), ops = saved;
+    ops.open_url = [&](const std::string& u) { urls.push_back(u); };
+    panel_api::set_desktop_ops(ops);
+    empty->buttons[0].press();
+    panel_api::set_desktop_ops(saved);
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_TRUE(panel_api::is_web_link(urls[0]));
+    EXPECT_EQ(row_ids(q->kind_page("Presets", panel_kit::settings_search("none"))),
+              std::vector<std::string>{"milkdrop-empty"});
+}
+
+TEST_F(MilkdropPanelTest, ALoadedPresetForgetsItsFailedThumbnail) {
+    const auto a = dir / "pack" / "a.milk";
+    auto thumbs = md::preset_thumbs_service(core::milkdrop_dir());
+    auto marker = thumbs->png_path(a);
+    marker.replace_extension("failed");
+    std::filesystem::create_directories(marker.parent_path());
+    std::ofstream(marker) << "took too long to compile";
+    ASSERT_TRUE(std::holds_alternative<md::ThumbFailed>(thumbs->thumb_state(a)));
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    script.shared->push_event(md::PresetLoaded{a});
+    render(*p);
+    EXPECT_EQ(p->current_preset(), a);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    EXPECT_TRUE(std::holds_alternative<md::ThumbMissing>(thumbs->thumb_state(a)));
+}
+
+TEST_F(MilkdropPanelTest, TheOverlayControlsAndTheStar) {
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    const auto start = script.size();
+
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n "
+                                 "width: 320; height: 200\n id: win\n property var panel: null\n "
+                                 "MilkdropPanel { panel: win.panel; anchors.fill: parent }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("panel", QVariant::fromValue<QObject*>(p.get()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    auto* controls = test::find_named<QQuickItem>(window, "milkdrop-controls");
+    ASSERT_TRUE(controls);
+    EXPECT_TRUE(controls->isVisible());
+    p->set_hovered(false);
+    EXPECT_EQ(controls->opacity(), 0.0) << "unseen while the pointer is away";
+    p->set_hovered(true);
+    EXPECT_EQ(controls->opacity(), 1.0);
+    auto* star = test::find_named<QQuickItem>(window, "milkdrop-favorite");
+    ASSERT_TRUE(star);
+    EXPECT_TRUE(star->property("disabled").toBool()) << "nothing loaded yet";
+
+    auto click = [&](const char* name) {
+        auto* item = test::find_named<QQuickItem>(window, name);
+        ASSERT_TRUE(item) << name;
+        window->grabWindow();
+        const QPointF at = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    };
+    click("milkdrop-previous");
+    click("milkdrop-next");
+    click("milkdrop-random");
+    // The canvas's own size may come in between.
+    std::vector<md::RenderCommand> sent;
+    ASSERT_TRUE(services::testing::wait_until([&] {
+        sent.clear();
+        for (auto& c : script.wait_settings(start, 0))
+            if (std::holds_alternative<md::cmd::Next>(c) || std::holds_alternative<md::cmd::Previous>(c))
+                sent.push_back(c);
+        return sent.size() >= 3;
+    }));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_TRUE(std::get<md::cmd::Previous>(sent[0]).smooth);
+    EXPECT_TRUE(std::get<md::cmd::Next>(sent[1]).smooth);
+    EXPECT_FALSE(std::get<md::cmd::Next>(sent[2]).smooth);
+
+    const auto a = dir / "pack" / "a.milk";
+    script.shared->push_event(md::PresetLoaded{a});
+    render(*p);
+    ASSERT_FALSE(star->property("disabled").toBool());
+    click("milkdrop-favorite");
+    EXPECT_TRUE(core::is_milkdrop_favorite(a));
+    auto* icon = test::find_named<QQuickItem>(window, "milkdrop-favorite-icon");
+    EXPECT_EQ(icon->property("path").toString(), "icons/star-filled.svg");
+    click("milkdrop-favorite");
+    EXPECT_FALSE(core::is_milkdrop_favorite(a));
+
+    p->edit_config([](MilkdropConfig& c) { c.show_controls = false; });
+    EXPECT_FALSE(controls->isVisible());
 }
 
 // ---- the view offscreen with a real host

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/control/debug_methods.h"
+#include "app/control/milkdrop_method.h"
 #include "app/control/plugin_methods.h"
 #include "app/control/queue_keys.h"
 #include "app/control/status_objects.h"
@@ -334,7 +335,7 @@ ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
     case M::DebugEntities: return entity_counts();
     case M::DebugWorkspace: return switch_workspace_package(params);
     case M::DebugPanels: return front_dock_tree();
-    case M::DebugMilkdrop: return refuse("debug.milkdrop is not available yet");
+    case M::DebugMilkdrop: return milkdrop_frame_command(params);
     case M::DebugThumbs: {
         if (!services_.thumbs) return not_running(method);
         auto stats = core::to_value(services_.thumbs->stats());

@@ -21,6 +21,7 @@
 #include "app/eq_window/eq_window.h"
 #include "app/lyrics/lyrics_watch.h"
 #include "app/lyrics/lyrics_windows.h"
+#include "app/milkdrop_picker/picker_window.h"
 #include "app/playlist_create/playlist_name_window.h"
 #include "app/preset_sources/preset_sources.h"
 #include "app/smart_playlist/smart_playlist_window.h"
@@ -148,11 +149,11 @@ panel_api::AppCallbacks app_openers() {
             Qt::QueuedConnection);
     };
     t.open_shader_editor = [](PanelContext, core::Json) { not_yet(17); };
-    // Runs after the asking event is handled; the pick handler waits in the
-    // task for the MilkDrop picker window, which does not exist yet.
-    t.open_preset_picker = [](std::function<void(std::string)> pick) {
+    // Runs after the asking event is handled, so a menu that asked has closed.
+    t.open_preset_picker = [](std::shared_ptr<panel_api::preset_browser::PickerHost> host) {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [pick = std::move(pick)] { not_yet(18); },
+            QCoreApplication::instance(),
+            [host = std::move(host)] { milkdrop_picker::open_milkdrop_picker(host); },
             Qt::QueuedConnection);
     };
     t.console_notice = [](std::string message) -> std::optional<ConsoleNotice> {

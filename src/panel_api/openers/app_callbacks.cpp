@@ -127,8 +127,8 @@ void open_signals_window() {
 void open_shader_editor(PanelContext context, core::Json shader) {
     ZYV_OPENER(17, open_shader_editor, std::move(context), std::move(shader));
 }
-void open_preset_picker(std::function<void(std::string)> chosen) {
-    ZYV_OPENER(18, open_preset_picker, std::move(chosen));
+void open_preset_picker(std::shared_ptr<preset_browser::PickerHost> host) {
+    ZYV_OPENER(18, open_preset_picker, std::move(host));
 }
 std::optional<ConsoleNotice> console_notice(std::string message) {
     ZYV_OPENER(19, console_notice, std::move(message));

@@ -23,6 +23,7 @@
 #include "panel_api/menu/menu.h"
 #include "panel_api/openers/preset_entry.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/preset_browser/picker_host.h"
 #include "panel_api/windows/window_id.h"
 
 namespace zyv::panel_api {
@@ -89,7 +90,7 @@ struct AppCallbacks {
     std::function<void(PanelContext)> open_station_directory;
     std::function<void()> open_signals_window;
     std::function<void(PanelContext, core::Json)> open_shader_editor;
-    std::function<void(std::function<void(std::string)>)> open_preset_picker;
+    std::function<void(std::shared_ptr<preset_browser::PickerHost>)> open_preset_picker;
     std::function<std::optional<ConsoleNotice>(std::string)> console_notice;
     std::function<void(QPointer<QObject>, WindowId)> watch_lyrics;
     std::function<void(PanelContext, LyricsTarget)> open_lyrics_editor;
@@ -139,7 +140,8 @@ void open_health_window(PanelContext context);
 void open_station_directory(PanelContext context);
 void open_signals_window();
 void open_shader_editor(PanelContext context, core::Json shader);
-void open_preset_picker(std::function<void(std::string)> chosen);
+/// Opens the MilkDrop preset picker for `host`, or re-targets the open one.
+void open_preset_picker(std::shared_ptr<preset_browser::PickerHost> host);
 std::optional<ConsoleNotice> console_notice(std::string message);
 void watch_lyrics(QPointer<QObject> panel, WindowId window);
 void open_lyrics_editor(PanelContext context, LyricsTarget target);

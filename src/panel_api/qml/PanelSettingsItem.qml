@@ -108,6 +108,8 @@ Item {
                        : entry.rowId === "panel-section-signals" ? routeList
                        : entry.rowId === "panel-section-slots" ? slotList
                        : entry.rowId === "button-editor-section-buttons" ? buttonEditor
+                       : entry.rowId.startsWith("milkdrop-")
+                         && entry.rowId !== "milkdrop-no-favorites" ? milkdropRow
                        : noteRow
     }
 
@@ -392,6 +394,78 @@ Item {
     }
 
     // A small note: the row's text, and its description (an error) below.
+    // A MilkDrop presets row: its title (the current preset's and the empty
+    // state's), the description, its lines (the first in the text colour)
+    // and its buttons; the saved roots give each line its own button.
+    Component {
+        id: milkdropRow
+        Column {
+            id: lines
+            readonly property bool paired: entry.rowId === "milkdrop-roots"
+            spacing: 6
+            Text {
+                width: parent.width
+                visible: entry.rowId === "milkdrop-current" || entry.rowId === "milkdrop-empty"
+                text: entry.label
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.8125
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "note-description"
+                width: parent.width
+                visible: entry.description !== undefined && entry.description !== null
+                text: visible ? entry.description : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: entry.notes
+                RowLayout {
+                    id: line
+                    required property string modelData
+                    required property int index
+                    readonly property var button: lines.paired && index < entry.buttons.length
+                                                  ? entry.buttons[index] : null
+                    width: lines.width
+                    spacing: 8
+                    Text {
+                        objectName: entry.rowId + "-line-" + line.index
+                        Layout.fillWidth: true
+                        text: line.modelData
+                        color: line.index === 0 || lines.paired ? Theme.text : Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                        wrapMode: Text.Wrap
+                    }
+                    SmallButton {
+                        visible: line.button !== null
+                        objectName: line.button ? line.button.id : ""
+                        label: line.button ? line.button.label : ""
+                        icon: line.button ? line.button.icon : ""
+                        disabled: !line.button || !line.button.enabled
+                        onActivated: entry.settings.press(entry.itemKey, line.button.id)
+                    }
+                }
+            }
+            Flow {
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: lines.paired ? entry.buttons.slice(entry.notes.length) : entry.buttons
+                    SmallButton {
+                        required property var modelData
+                        objectName: modelData.id
+                        label: modelData.label
+                        icon: modelData.icon
+                        disabled: !modelData.enabled
+                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
     Component {
         id: noteRow
         Column {

@@ -1,6 +1,5 @@
 #include "panels/milkdrop/milkdrop_panel.h"
 
-#include <QDesktopServices>
 #include <QPainter>
 #include <QUrl>
 
@@ -13,6 +12,11 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "panel_api/desktop/desktop_ops.h"
+#include "milkdrop/thumbs.h"
+#include "panel_api/openers/app_callbacks.h"
+#include "panel_api/windows/file_dialogs.h"
+#include "panels/common/page_builder.h"
 
 namespace zyv::panels::milkdrop {
 
@@ -82,7 +86,61 @@ md::RotationFilter favourites_filter() {
     return md::RotateFavourites{core::milkdrop_favorites()};
 }
 
+/// The panel as the picker sees it; a panel that is gone lists nothing and
+/// ignores loads.
+class PanelPickerHost final : public panel_api::preset_browser::PickerHost {
+public:
+    explicit PanelPickerHost(std::weak_ptr<MilkdropPanel> panel) : panel_(std::move(panel)) {}
+    std::string name() override {
+        auto p = panel_.lock();
+        return p ? p->host_name() : i18n::tr("panel-title-milkdrop");
+    }
+    std::vector<std::string> library() override {
+        std::vector<std::string> out;
+        if (auto p = panel_.lock())
+            for (const auto& preset : p->presets_listing()) out.push_back(preset.string());
+        return out;
+    }
+    std::optional<std::string> current() override {
+        auto p = panel_.lock();
+        if (!p || !p->current_preset()) return std::nullopt;
+        return p->current_preset()->string();
+    }
+    void load(const std::string& preset) override {
+        if (auto p = panel_.lock()) p->show_preset(preset);
+    }
+    void random() override {
+        if (auto p = panel_.lock()) p->random();
+    }
+    panel_api::preset_browser::PickerWatch watch(std::function<void()> on_change,
+                                                 std::function<void()> on_release) override {
+        auto p = panel_.lock();
+        if (!p) {
+            on_release();
+            return {};
+        }
+        std::vector<QMetaObject::Connection> c;
+        c.push_back(QObject::connect(p.get(), &MilkdropPanel::presetChanged, on_change));
+        c.push_back(QObject::connect(p.get(), &panel_api::PanelView::changed, on_change));
+        c.push_back(QObject::connect(p.get(), &QObject::destroyed, on_release));
+        return panel_api::preset_browser::PickerWatch(std::move(c));
+    }
+
+private:
+    std::weak_ptr<MilkdropPanel> panel_;
+};
+
 }  // namespace
+
+std::vector<RootEntry> read_root_entries() {
+    std::vector<RootEntry> out;
+    for (auto& root : scan_roots()) {
+        std::error_code ec;
+        const auto t = md::fs::last_write_time(root, ec);
+        out.push_back({std::move(root), ec ? std::nullopt : std::optional(t)});
+    }
+    return out;
+}
 
 core::Json snapshot_to_json(const Snapshot& s) {
     auto opt = [](const std::optional<std::string>& v) { return v ? core::Json(*v) : core::Json(nullptr); };
@@ -217,6 +275,16 @@ void MilkdropPanel::toggle_current_favorite() {
     Q_EMIT wake();
 }
 
+void MilkdropPanel::set_hovered(bool on) {
+    if (hovered_ == on) return;
+    hovered_ = on;
+    Q_EMIT wake();
+}
+
+bool MilkdropPanel::controls_shown() const {
+    return config().show_controls && !startup_error();
+}
+
 md::RotationFilter MilkdropPanel::rotation_filter() const {
     if (config().favorites_only) return favourites_filter();
     if (config().rotation_folder && library_) {
@@ -276,7 +344,36 @@ void MilkdropPanel::rescan_presets() {
                       same_paths(library_->presets, next.presets) &&
                       same_paths(library_->textures, next.textures);
     library_ = std::move(next);
+    root_entries_ = read_root_entries();
     if (!same) send_command(md::cmd::SetLibrary{rotation_filter(), *library_});
+}
+
+void MilkdropPanel::folder_check() {
+    if (!library_ || read_root_entries() != root_entries_) rescan_presets();
+}
+
+void MilkdropPanel::add_root_prompt() {
+    std::weak_ptr<MilkdropPanel> weak = weak_panel(*this);
+    panel_api::pick_folder([weak](std::optional<md::fs::path> folder) {
+        if (auto p = weak.lock(); p && folder) p->add_root(*folder);
+    });
+}
+
+void MilkdropPanel::add_root(const md::fs::path& folder) {
+    auto roots = core::milkdrop_roots();
+    for (const auto& r : roots)
+        if (r.compare(folder) == 0) return;
+    roots.push_back(folder);
+    core::set_milkdrop_roots(std::move(roots));
+    Q_EMIT changed();
+}
+
+void MilkdropPanel::remove_root(std::size_t position) {
+    auto roots = core::milkdrop_roots();
+    if (position >= roots.size()) return;
+    roots.erase(roots.begin() + std::ptrdiff_t(position));
+    core::set_milkdrop_roots(std::move(roots));
+    Q_EMIT changed();
 }
 
 std::vector<md::fs::path> MilkdropPanel::presets_listing() {
@@ -292,20 +389,35 @@ std::optional<std::string> MilkdropPanel::startup_error() const {
 
 void MilkdropPanel::set_current_preset(const md::fs::path& preset) {
     mutable_config().preset = preset_file_name(preset);
+    const bool moved = current_ != preset;
     current_ = preset;
+    if (!moved) return;
+    Q_EMIT presetChanged();
+    Q_EMIT wake();
 }
 
 void MilkdropPanel::reveal_current_preset() const {
-    if (!current_) return;
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QString::fromStdString(current_->parent_path().string())));
+    if (current_) panel_api::desktop_ops().reveal_path(*current_);
 }
 
 void MilkdropPanel::open_presets_folder() {
     const md::fs::path dir = core::milkdrop_dir() / "presets";
     std::error_code ec;
     md::fs::create_directories(dir, ec);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dir.string())));
+    panel_api::desktop_ops().open_file(dir);
+}
+
+std::shared_ptr<panel_api::preset_browser::PickerHost> MilkdropPanel::picker_host() {
+    return std::make_shared<PanelPickerHost>(weak_panel(*this));
+}
+
+void MilkdropPanel::choose_preset() {
+    panel_api::open_preset_picker(picker_host());
+}
+
+std::string MilkdropPanel::host_name() const {
+    const auto& title = config().chrome.title;
+    return title && !title->empty() ? *title : i18n::tr("panel-title-milkdrop");
 }
 
 void MilkdropPanel::stand_down() {
@@ -400,6 +512,8 @@ void MilkdropPanel::take_events() {
         if (auto* l = std::get_if<md::PresetLoaded>(&e)) {
             set_current_preset(l->path);
             failure_.reset();
+            // It loads now, so a failed thumbnail of it may be tried again.
+            md::preset_thumbs_service(core::milkdrop_dir())->forget_thumb_failure(l->path);
             if (config().show_preset_name) {
                 overlay_ = preset_display_name(l->path);
                 overlay_at_ = now_();
@@ -533,6 +647,17 @@ QString MilkdropPanel::status_title() const {
     return {};
 }
 
+QString MilkdropPanel::status_detail() const {
+    if (auto error = startup_error()) return QString::fromStdString(*error);
+    if (status_title().isEmpty()) return {};
+    if (std::holds_alternative<md::StatusStarting>(status_))
+        return QString::fromStdString(i18n::tr("milkdrop-still-starting-detail"));
+    if (auto* r = std::get_if<md::StatusRunning>(&status_))
+        return QString::fromStdString(
+            i18n::tr("milkdrop-no-frames-detail", {{"renderer", r->renderer}, {"version", r->gl_version}}));
+    return {};
+}
+
 void MilkdropPanel::paint(QPainter& painter, float width, float height) {
     if (image_.isNull() || width <= 0 || height <= 0) return;
     painter.save();
@@ -572,6 +697,7 @@ panel_api::Menu MilkdropPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
     add("milkdrop-next", "icons/skip-forward.svg", with([](MilkdropPanel& p) { p.next(); }));
     add("milkdrop-previous", "icons/skip-back.svg", with([](MilkdropPanel& p) { p.previous(); }));
     add("milkdrop-random", "icons/shuffle.svg", with([](MilkdropPanel& p) { p.random(); }));
+    add("milkdrop-choose", "icons/search.svg", with([](MilkdropPanel& p) { p.choose_preset(); }));
     add("milkdrop-locked", "icons/lock.svg", with([](MilkdropPanel& p) { p.toggle_lock(); }),
         checked([](MilkdropPanel& p) { return p.config().preset_locked; }));
     own.separator();

@@ -17,6 +17,7 @@
 
 #include "core/json/json.h"
 #include "milkdrop/renderer.h"
+#include "panel_api/preset_browser/picker_host.h"
 #include "panels/common/viz_panel.h"
 #include "panels/milkdrop/milkdrop_config.h"
 
@@ -55,10 +56,24 @@ struct FadeTween {
     void toward(float target, double now, double duration);
 };
 
+/// A scan root and its modification time when the file system gave one.
+struct RootEntry {
+    md::fs::path path;
+    std::optional<md::fs::file_time_type> modified;
+    bool operator==(const RootEntry&) const = default;
+};
+/// The scan roots as they are on disk now.
+std::vector<RootEntry> read_root_entries();
+
 class MilkdropPanel : public VizPanel<MilkdropConfig> {
     Q_OBJECT
     Q_PROPERTY(QString overlayText READ overlay_text NOTIFY wake)
     Q_PROPERTY(QString statusTitle READ status_title NOTIFY wake)
+    Q_PROPERTY(QString statusDetail READ status_detail NOTIFY wake)
+    Q_PROPERTY(bool controlsShown READ controls_shown NOTIFY wake)
+    Q_PROPERTY(bool hasCurrent READ has_current NOTIFY wake)
+    Q_PROPERTY(bool currentFavorite READ current_is_favorite NOTIFY wake)
+    Q_PROPERTY(bool hovered READ hovered NOTIFY wake)
 public:
     using Starter = std::function<md::MilkdropRenderer(md::RendererConfig)>;
     /// `now` gives seconds on a steady clock; `start` starts renderers (the
@@ -83,6 +98,10 @@ public:
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
     Q_INVOKABLE void random();
+    /// The overlay star: flips the current preset's place in the favourites.
+    Q_INVOKABLE void toggle_current_favorite();
+    /// The body's hover handler; re-renders only on a change.
+    Q_INVOKABLE void set_hovered(bool on);
 
     void send_command(md::RenderCommand command);
     void milkdrop_next_preset();
@@ -96,14 +115,29 @@ public:
     void toggle_favorites_only();
     void set_favorites_only(bool on);
     bool current_is_favorite() const;
-    void toggle_current_favorite();
     void rescan_presets();
     std::vector<md::fs::path> presets_listing();
     std::optional<std::string> startup_error() const;
     void set_current_preset(const md::fs::path& preset);
     void reveal_current_preset() const;
+    /// This panel as the preset picker's host; it holds the panel weakly.
+    std::shared_ptr<panel_api::preset_browser::PickerHost> picker_host();
+    /// Opens the preset picker for this panel.
+    void choose_preset();
+    /// The custom title when set, else the kind's title.
+    std::string host_name() const;
     /// Creates the default presets folder and opens it with the desktop's handler.
     static void open_presets_folder();
+    /// Asks for a folder and adds it to the saved roots.
+    void add_root_prompt();
+    /// Adds `folder` to the saved roots unless one equals it.
+    void add_root(const md::fs::path& folder);
+    /// Removes the saved root at `position`; a position past the end changes nothing.
+    void remove_root(std::size_t position);
+    /// Rescans when the scan roots on disk differ from those of the last scan
+    /// (added, removed, or modified since).
+    void folder_check();
+    const std::vector<RootEntry>& root_entries() const { return root_entries_; }
     md::RotationFilter rotation_filter() const;
     /// One (folder, label) per folder holding library presets, in path order;
     /// the label is the folder below the first scan root holding it.
@@ -116,6 +150,11 @@ public:
 
     QString overlay_text() const;
     QString status_title() const;
+    QString status_detail() const;
+    /// The overlay buttons: asked for and no start error.
+    bool controls_shown() const;
+    bool has_current() const { return current_.has_value(); }
+    bool hovered() const { return hovered_; }
     bool has_renderer() const { return bool(renderer_); }
     bool paused() const { return paused_; }
     const std::optional<md::fs::path>& current_preset() const { return current_; }
@@ -129,6 +168,8 @@ public:
 
 Q_SIGNALS:
     void wake();
+    /// The current preset moved.
+    void presetChanged();
 
 private:
     void start_if_painted();
@@ -153,6 +194,8 @@ private:
     bool paused_ = false;
     bool shown_ = true;
     bool has_been_active_ = false;
+    bool hovered_ = false;
+    std::vector<RootEntry> root_entries_;
     bool stood_down_ = false;
     float width_ = 0, height_ = 0;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> sent_size_;

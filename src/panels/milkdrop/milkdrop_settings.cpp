@@ -13,6 +13,7 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panels/common/page_builder.h"
 #include "panels/milkdrop/milkdrop_panel.h"
 
@@ -39,6 +40,13 @@ void flag(Builder& b, const Weak& weak, const Config& c, const char* id, std::ve
         }
     });
 }
+
+// The libprojectM project's three preset packs, by their public pages.
+const std::pair<const char*, const char*> kPresetPacks[] = {
+    {"presets-cream-of-the-crop", "https://github.com/projectM-visualizer/presets-cream-of-the-crop"},
+    {"presets-milkdrop-original", "https://github.com/projectM-visualizer/presets-milkdrop-original"},
+    {"presets-milkdrop-texture-pack", "https://github.com/projectM-visualizer/presets-milkdrop-texture-pack"},
+};
 
 float finite_or(float v, float fallback) {
     return std::isfinite(v) ? v : fallback;
@@ -138,12 +146,35 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
         return out;
     }
 
-    if (!library()) rescan_presets();
+    // Folders added, removed or changed on disk since the last scan.
+    folder_check();
+
+    Builder roots(search, "milkdrop-roots", "icons/folder-plus.svg");
+    if (auto* row = roots.add(Kind::Custom, "milkdrop-roots", {"folder", "path", "library"})) {
+        const auto saved = core::milkdrop_roots();
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            row->notes.push_back(QString::fromStdString(saved[i].string()).toStdString());
+            row->buttons.push_back({"milkdrop-remove-root:" + std::to_string(i), i18n::tr("milkdrop-remove-root"),
+                                    "icons/close.svg", true, [weak, i] {
+                                        if (auto p = weak.lock()) p->remove_root(i);
+                                    }});
+        }
+        row->buttons.push_back({"milkdrop-add-root", i18n::tr("milkdrop-add-root"), "icons/folder-plus.svg", true,
+                                [weak] {
+                                    if (auto p = weak.lock()) p->add_root_prompt();
+                                }});
+    }
+    roots.into(out);
+
     Builder folder(search, "milkdrop-folder", "icons/folder.svg");
-    folder.button({"milkdrop-open-folder", i18n::tr("milkdrop-open-folder"), "icons/folder.svg", true,
-                   [] { open_presets_folder(); }});
+    if (auto* row = folder.add(Kind::Custom, "milkdrop-folder", {"folder", "default", "location"})) {
+        row->notes = {(core::milkdrop_dir() / "presets").string(), i18n::tr("milkdrop-packs-hint")};
+        row->buttons.push_back({"milkdrop-open-folder", i18n::tr("milkdrop-open-folder"), "icons/folder.svg", true,
+                                [] { open_presets_folder(); }});
+    }
     folder.into(out);
 
+    if (!library()) rescan_presets();
     Builder presets(search, "milkdrop-presets", "icons/gallery-horizontal-end.svg");
     presets.button({"milkdrop-rescan", i18n::tr("milkdrop-rescan"), "icons/refresh-cw.svg", true, [weak] {
                         if (auto p = weak.lock()) {
@@ -151,7 +182,31 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                             Q_EMIT p->changed();
                         }
                     }});
-    if (!library()->presets.empty()) {
+    if (library()->presets.empty()) {
+        if (auto* row = presets.add(Kind::Custom, "milkdrop-empty", {"empty", "none"})) {
+            for (const auto& [id, url] : kPresetPacks)
+                row->buttons.push_back({id, i18n::tr(id), "icons/external-link.svg", true,
+                                        [url] { panel_api::desktop_ops().open_url(url); }});
+            row->buttons.push_back({"milkdrop-open-folder", i18n::tr("milkdrop-open-folder"), "icons/folder.svg",
+                                    true, [] { open_presets_folder(); }});
+        }
+    } else {
+        if (auto* row = presets.add(Kind::Custom, "milkdrop-current", {"preset", "now playing", "current"})) {
+            const auto& now = current_preset();
+            row->notes = {now ? preset_display_name(*now) : i18n::tr("milkdrop-no-preset")};
+            const bool starred = current_is_favorite();
+            row->buttons.push_back({"milkdrop-favorite", i18n::tr(starred ? "milkdrop-favorited" : "milkdrop-favorite-short"),
+                                    starred ? "icons/star-filled.svg" : "icons/star.svg", now.has_value(), [weak] {
+                                        if (auto p = weak.lock()) p->toggle_current_favorite();
+                                    }});
+            row->buttons.push_back({"milkdrop-reveal-short", i18n::tr("milkdrop-reveal-short"),
+                                    "icons/external-link.svg", now.has_value(), [weak] {
+                                        if (auto p = weak.lock()) p->reveal_current_preset();
+                                    }});
+            row->buttons.push_back({"milkdrop-choose", i18n::tr("milkdrop-choose"), "icons/search.svg", true, [weak] {
+                                        if (auto p = weak.lock()) p->choose_preset();
+                                    }});
+        }
         panel_api::toggle(presets.add(Kind::Toggle, "milkdrop-locked", {"pin", "fixed"}), c.preset_locked,
                           [weak](bool on) {
                               if (auto p = weak.lock()) p->set_lock(on);
@@ -191,6 +246,8 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                                  else if (std::size_t(v - 2) < choices.size())
                                      p->set_rotation_folder(choices[std::size_t(v - 2)].first);
                              });
+        if (count == 0 && c.favorites_only)
+            presets.add(Kind::Custom, "milkdrop-no-favorites", {"favorites", "starred"});
     }
     presets.into(out);
     return out;

@@ -3,8 +3,9 @@ import Zyv.Kit
 import Zyv.Panels
 
 // The MilkDrop panel: the frame canvas, the preset name in the corner while
-// it shows and the status line while the engine cannot draw. Hiding the view
-// pauses its renderer.
+// it shows, the overlay buttons (Previous, Next, Random and the star) while
+// the pointer is on the panel, and the status message while the engine
+// cannot draw. Hiding the view pauses its renderer.
 Rectangle {
     id: view
     property var panel
@@ -14,27 +15,113 @@ Rectangle {
 
     onVisibleChanged: if (view.panel) view.panel.set_shown(visible)
 
+    HoverHandler {
+        onHoveredChanged: if (view.panel) view.panel.set_hovered(hovered)
+    }
+
     VizCanvasItem {
         objectName: "milkdrop-canvas"
         anchors.fill: parent
         panel: view.panel
     }
 
-    Text {
-        objectName: "milkdrop-overlay"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
-        visible: text.length > 0
-        text: view.panel ? view.panel.overlayText : ""
-        color: Theme.text
-        style: Text.Outline
-        styleColor: Theme.bgRoot
+    Rectangle {
+        objectName: "milkdrop-overlay-frame"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+        visible: overlay.text.length > 0
+        width: overlay.implicitWidth + 16
+        height: overlay.implicitHeight + 4
+        radius: 6
+        color: Theme.bgControl
+        Text {
+            id: overlay
+            objectName: "milkdrop-overlay"
+            anchors.centerIn: parent
+            text: view.panel ? view.panel.overlayText : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontPx * 0.75
+        }
     }
 
-    Text {
+    Rectangle {
+        objectName: "milkdrop-controls"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+        visible: view.panel !== undefined && view.panel !== null && view.panel.controlsShown
+        // Still laid out while the pointer is away, only not seen.
+        opacity: view.panel && view.panel.hovered ? 1 : 0
+        width: buttons.implicitWidth + 4
+        height: buttons.implicitHeight + 4
+        radius: 6
+        color: Theme.bgControl
+        Row {
+            id: buttons
+            anchors.centerIn: parent
+            spacing: 2
+            IconButton {
+                objectName: "milkdrop-previous"
+                icon: "icons/skip-back.svg"
+                onActivated: view.panel.previous()
+            }
+            IconButton {
+                objectName: "milkdrop-next"
+                icon: "icons/skip-forward.svg"
+                onActivated: view.panel.next()
+            }
+            IconButton {
+                objectName: "milkdrop-random"
+                icon: "icons/shuffle.svg"
+                onActivated: view.panel.random()
+            }
+            FocusControl {
+                id: star
+                objectName: "milkdrop-favorite"
+                readonly property bool favorite: view.panel ? view.panel.currentFavorite : false
+                implicitWidth: 22
+                implicitHeight: 22
+                disabled: !view.panel || !view.panel.hasCurrent
+                opacity: disabled ? 0.5 : 1
+                onActivated: view.panel.toggle_current_favorite()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: !star.disabled && star.hovered ? Theme.bgControlHover : "transparent"
+                }
+                Icon {
+                    objectName: "milkdrop-favorite-icon"
+                    anchors.centerIn: parent
+                    path: star.favorite ? "icons/star-filled.svg" : "icons/star.svg"
+                    size: 14
+                    color: star.favorite ? Theme.accent : Theme.text
+                }
+            }
+        }
+    }
+
+    Column {
         objectName: "milkdrop-status"
         anchors.centerIn: parent
-        visible: text.length > 0
-        text: view.panel ? view.panel.statusTitle : ""
-        color: Theme.textMuted
+        width: parent.width - 24
+        visible: title.text.length > 0
+        spacing: 8
+        Text {
+            id: title
+            objectName: "milkdrop-status-title"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: view.panel ? view.panel.statusTitle : ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+        Text {
+            objectName: "milkdrop-status-detail"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: text.length > 0
+            text: view.panel ? view.panel.statusDetail : ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
+        }
     }
 }

@@ -417,8 +417,7 @@ TEST_F(Driver, ObjectCountsAddUpAndNameTheLiveTypes) {
 }
 
 TEST_F(Driver, TheVisualizerAndWorkspaceMethodsSayWhatIsMissing) {
-    EXPECT_EQ(call("debug.milkdrop", {{"op", "status"}}),
-              error(-32000, "debug.milkdrop is not available yet"));
+    EXPECT_EQ(call("debug.milkdrop", {{"op", "status"}}), error(-32000, "no workspace window open"));
     EXPECT_EQ(call("debug.workspace", {{"name", 5}}),
               error(-32602, "invalid params: workspace takes {\"name\"}"));
     EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));

@@ -70,13 +70,26 @@ TEST(AppOpeners, LaterWindowsSaySoAndEmptyListsOpenNothing) {
 
 TEST(AppOpeners, ThePresetPickerOpensAfterTheAskingEvent) {
     panel_api::testing::gui_app();
-    panel_api::testing::LogLines log{"zyv::workspace"};
+    (void)core::testing::temp_home();
+    // The picker watches its host as it is built.
+    struct Host final : panel_api::preset_browser::PickerHost {
+        int watches = 0;
+        std::string name() override { return "Host"; }
+        std::vector<std::string> library() override { return {}; }
+        std::optional<std::string> current() override { return std::nullopt; }
+        void load(const std::string&) override {}
+        void random() override {}
+        panel_api::preset_browser::PickerWatch watch(std::function<void()>,
+                                                     std::function<void()>) override {
+            ++watches;
+            return {};
+        }
+    };
     const panel_api::AppCallbacks t = app_openers();
-    t.open_preset_picker([](std::string) {});
-    t.open_preset_picker([](std::string) {});
-    EXPECT_TRUE(log.lines().empty()) << "nothing runs inside the call";
-    ASSERT_TRUE(panel_api::testing::wait_for([&] { return log.lines().size() == 2; }));
-    EXPECT_EQ(log.lines().front(), "WARN the preset picker is not available yet");
+    auto host = std::make_shared<Host>();
+    t.open_preset_picker(host);
+    EXPECT_EQ(host->watches, 0) << "nothing runs inside the call";
+    ASSERT_TRUE(panel_api::testing::wait_for([&] { return host->watches == 1; }));
 }
 
 TEST(AppOpeners, PresetSourcesOfAKind) {
