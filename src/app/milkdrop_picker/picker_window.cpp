@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "app/actions/action_targets.h"
+#include "app/backdrop_visual/backdrop_visual.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -69,7 +71,35 @@ void store_size(float width, float height) {
     });
 }
 
+class BackdropHost final : public PickerHost {
+public:
+    std::string name() override { return i18n::tr("milkdrop-picker-backdrop"); }
+    std::vector<std::string> library() override {
+        std::vector<std::string> out;
+        for (const auto& p : backdrop_visual::backdrop_preset_paths()) out.push_back(p.string());
+        return out;
+    }
+    std::optional<std::string> current() override {
+        auto now = backdrop_visual::backdrop_current_preset();
+        return now ? std::optional(now->string()) : std::nullopt;
+    }
+    void load(const std::string& preset) override { backdrop_visual::set_backdrop_preset(preset); }
+    void random() override { backdrop_visual::random_backdrop_preset(); }
+    PickerWatch watch(std::function<void()>, std::function<void()>) override { return {}; }
+};
+
 }  // namespace
+
+std::shared_ptr<PickerHost> backdrop_picker_host() {
+    return std::make_shared<BackdropHost>();
+}
+
+void install_preset_picker_action() {
+    // The action defers itself, so this runs after the asking event.
+    app_actions::install_action_target("zyv::OpenPresetPicker", [](workspace::Workspace*) {
+        open_milkdrop_picker(backdrop_picker_host());
+    });
+}
 
 QSizeF picker_size(const std::optional<core::MilkdropPickerWindowState>& saved) {
     if (saved && saved->width >= kMinWidth && saved->height >= kMinHeight)

@@ -107,6 +107,12 @@ private:
     QTimer revision_poll_;
 };
 
+/// The MilkDrop backdrop as the picker's host: named "Backdrop", its library
+/// and preset; it never goes away, so its watch is empty.
+std::shared_ptr<PickerHost> backdrop_picker_host();
+/// Installs `zyv::OpenPresetPicker`: the picker over the backdrop.
+void install_preset_picker_action();
+
 /// Opens the picker for `host`, or gives the open one the new host and
 /// brings it to the front. Runs in the event it is called from.
 QQuickWindow* open_milkdrop_picker(std::shared_ptr<PickerHost> host);

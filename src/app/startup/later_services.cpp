@@ -7,6 +7,7 @@
 #include "app/backdrop_visual/backdrop_visual.h"
 #include "app/actions/app_actions.h"
 #include "app/eq_window/eq_window.h"
+#include "app/milkdrop_picker/picker_window.h"
 #include "app/keymap/keymap.h"
 #include "app/preset_sources/kind_presets.h"
 #include "app/quick_play/quick_play_target.h"
@@ -59,6 +60,7 @@ void register_app_action_handlers() {
     tools::health::install_health_window();
     tools::stats::install_stats_window();
     tools::signals_window::install_signals_window();
+    milkdrop_picker::install_preset_picker_action();
     tools::search::install_search_window();
 }
 void bind_keys() {

@@ -16,7 +16,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/actions/action_targets.h"
 #include "app/app_scene.h"
+#include "app/backdrop_visual/backdrop_visual.h"
 #include "app/milkdrop_picker/picker_window.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
@@ -348,6 +350,29 @@ TEST_F(PickerView, OneWindowReTargetedItsSavedSizeAndSwitchesAndClosedByItsHosts
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->width, float(c.size.width())) << "the size is stored as it closes";
     }
+}
+
+TEST_F(PickerView, TheActionOpensItOverTheBackdrop) {
+    backdrop_visual::testing::reset();
+    auto host = backdrop_picker_host();
+    EXPECT_EQ(host->name(), "Backdrop");
+    EXPECT_EQ(host->watch([] {}, [] {}).size(), 0u) << "the backdrop never goes away";
+    const fs::path preset = core::milkdrop_dir() / "presets" / "picked.milk";
+    host->load(preset.string());
+    EXPECT_EQ(host->current(), preset.string());
+    EXPECT_EQ(core::backdrop_visual_config().preset, preset);
+
+    install_preset_picker_action();
+    ASSERT_TRUE(app_actions::run_action_target("zyv::OpenPresetPicker", nullptr));
+    ASSERT_TRUE(open_picker());
+    EXPECT_EQ(open_picker()->host_text(), "Choosing for Backdrop");
+    EXPECT_EQ(open_picker()->preset_name(), "picked");
+    const auto open = windows_titled("Choose Preset");
+    ASSERT_EQ(open.size(), 1u);
+    open.front()->close();
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("Choose Preset").empty(); }));
+    app_actions::install_action_target("zyv::OpenPresetPicker", {});
+    backdrop_visual::testing::reset();
 }
 
 }  // namespace
