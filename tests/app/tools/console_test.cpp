@@ -5,7 +5,9 @@
 
 #include <QAbstractItemModelTester>
 
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "app/tools/console/console_window.h"
 #include "base/log.h"
@@ -43,6 +45,29 @@ TEST(ConsoleLines, FiltersCopyAndEmptyTexts) {
     EXPECT_EQ(empty_message_id(0, 0), "console-empty-none");
     EXPECT_EQ(empty_message_id(3, 0), "console-empty-filtered");
     EXPECT_EQ(empty_message_id(3, 1), "");
+}
+
+TEST(ConsoleLines, ARingShiftKeepsTheLinesInBetween) {
+    const auto a = line(LogLevel::Info, "a"), b = line(LogLevel::Warn, "b"),
+               c = line(LogLevel::Info, "c"), d = line(LogLevel::Error, "d");
+    using Lines = std::vector<core::LogLine>;
+    struct Case {
+        const char* name;
+        Lines shown, next;
+        std::optional<std::size_t> dropped;
+    };
+    const Case cases[] = {
+        {"a line added", {a, b}, {a, b, c}, 0},
+        {"a full ring drops its oldest", {a, b, c}, {b, c, d}, 1},
+        {"two in, two out", {a, b, c}, {c, d, a}, 2},
+        {"nothing new", {a, b}, {a, b}, 0},
+        {"the same first line later on", {a, b, a, c}, {a, c, d}, 2},
+        {"cleared", {a, b}, {}, std::nullopt},
+        {"first lines", {}, {a}, std::nullopt},
+        {"a filter changed the lines", {a, b, c}, {a, c}, std::nullopt},
+        {"nothing shared", {a, b}, {c, d}, std::nullopt},
+    };
+    for (const Case& k : cases) EXPECT_EQ(ring_shift(k.shown, k.next), k.dropped) << k.name;
 }
 
 class ConsoleWindowTest : public ::testing::Test {
@@ -124,6 +149,29 @@ TEST_F(ConsoleWindowTest, TheRingKeepsTheNewest4000) {
     EXPECT_EQ(w.model().rowCount(), 4000);
     EXPECT_EQ(w.count_text(), "4,000 lines");
     EXPECT_EQ(w.model().index(0).data(ConsoleLinesModel::TextRole).toString(), "line 5");
+
+    // A new line moves the full ring by one row: one out at the top, one in
+    // at the bottom, and the view's other rows stay.
+    QAbstractItemModelTester tester(const_cast<ConsoleLinesModel*>(&w.model()));
+    int resets = 0, removed = 0, inserted = 0;
+    QObject::connect(&w.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&w.model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    QObject::connect(&w.model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    base::log_warn("zyv::test", "the newest");
+    ASSERT_TRUE(w.poll());
+    EXPECT_EQ(std::tie(resets, removed, inserted), std::make_tuple(0, 1, 1));
+    EXPECT_EQ(w.model().rowCount(), 4000);
+    EXPECT_EQ(w.model().index(0).data(ConsoleLinesModel::TextRole).toString(), "line 6");
+    EXPECT_EQ(w.model().index(3999).data(ConsoleLinesModel::TextRole).toString(), "the newest");
+    EXPECT_EQ(w.model().lines(), visible_lines(core::log_lines(), {}));
+    // Hiding the info lines leaves the one warning, however the rows get there.
+    w.toggle("info");
+    ASSERT_EQ(w.model().rowCount(), 1);
+    EXPECT_EQ(w.model().index(0).data(ConsoleLinesModel::TextRole).toString(), "the newest");
+    w.toggle("info");
+    EXPECT_EQ(w.model().lines(), visible_lines(core::log_lines(), {}));
 }
 
 }  // namespace

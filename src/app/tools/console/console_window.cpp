@@ -55,6 +55,25 @@ void ConsoleLinesModel::reset_lines(std::vector<core::LogLine> lines) {
     endResetModel();
 }
 
+void ConsoleLinesModel::show(std::vector<core::LogLine> lines) {
+    const auto dropped = ring_shift(lines_, lines);
+    if (!dropped) {
+        reset_lines(std::move(lines));
+        return;
+    }
+    if (*dropped > 0) {
+        beginRemoveRows({}, 0, int(*dropped) - 1);
+        lines_.erase(lines_.begin(), lines_.begin() + std::ptrdiff_t(*dropped));
+        endRemoveRows();
+    }
+    if (lines.size() > lines_.size()) {
+        beginInsertRows({}, int(lines_.size()), int(lines.size()) - 1);
+        lines_.insert(lines_.end(), std::make_move_iterator(lines.begin() + std::ptrdiff_t(lines_.size())),
+                      std::make_move_iterator(lines.end()));
+        endInsertRows();
+    }
+}
+
 ConsoleWindow::ConsoleWindow(QObject* parent) : QObject(parent) {
     lines_ = core::log_lines();
     seen_revision_ = core::log_revision();
@@ -74,7 +93,7 @@ QString ConsoleWindow::empty_text() const {
 }
 
 void ConsoleWindow::show_lines() {
-    model_.reset_lines(visible_lines(lines_, filter_));
+    model_.show(visible_lines(lines_, filter_));
     Q_EMIT changed();
 }
 

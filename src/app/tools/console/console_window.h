@@ -26,6 +26,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     void reset_lines(std::vector<core::LogLine> lines);
+    /// Shows `lines`: the rows a ring shift kept stay (a view keeps their
+    /// delegates), only the dropped and the new ones change; else a reset.
+    void show(std::vector<core::LogLine> lines);
     const std::vector<core::LogLine>& lines() const { return lines_; }
 
 private:
