@@ -7,10 +7,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
@@ -171,6 +173,48 @@ TEST_F(TransportSettings, PlaybackRowsWriteTheRecordAndThePlayButtonRedraws) {
     row_of(panel->kind_page("Layout", {}), "playback-buttons").set_arrangement({});
     EXPECT_TRUE(panel->config().items.empty());
     EXPECT_EQ(layout_of(panel->kind_page("Layout", {})), (Ids{": align-row playback-buttons"}));
+}
+
+// The panel takes its own right presses: the volume button's opens the
+// volume popup, any other button's or one between the buttons the panel's
+// menu, whose Panel Settings reaches these rows.
+TEST_F(TransportSettings, RightPressesOpenTheMenuOrTheVolumePopup) {
+    using enum playback::PlaybackItem;
+    auto config = playback::transport_default();
+    config.items = {prev, volume, play};
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            panel_api::PanelContext{}, config);
+    ASSERT_TRUE(show("TransportPanel", panel.get(), 420, 48));
+    ASSERT_TRUE(panel->handles_right_click());
+    auto* menu = test::find_named<QObject>(window, "transport-menu");
+    ASSERT_TRUE(menu);
+    const auto centre = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    const auto entries = [&] {
+        auto* model =
+            qobject_cast<panel_api::MenuModel*>(menu->property("model").value<QObject*>());
+        return model
+                   ? model->rowOf("playback-menu-stop") >= 0 && model->rowOf("panel-settings") >= 0
+                   : false;
+    };
+
+    QTest::mousePress(window, Qt::RightButton, {}, centre(test::find_named(window, "prev")));
+    EXPECT_TRUE(test::wait_until([&] { return menu->property("opened").toBool(); }));
+    EXPECT_TRUE(entries()) << "the kind's toggles and the shared entries";
+    EXPECT_FALSE(panel->volume_popup_open());
+    QMetaObject::invokeMethod(menu, "close");
+    EXPECT_TRUE(test::wait_until([&] { return !menu->property("opened").toBool(); }));
+
+    QTest::mousePress(window, Qt::RightButton, {}, QPoint(400, 24));
+    EXPECT_TRUE(test::wait_until([&] { return menu->property("opened").toBool(); }))
+        << "between the buttons";
+    QMetaObject::invokeMethod(menu, "close");
+    EXPECT_TRUE(test::wait_until([&] { return !menu->property("opened").toBool(); }));
+
+    QTest::mousePress(window, Qt::RightButton, {}, centre(test::find_named(window, "volume")));
+    EXPECT_TRUE(test::wait_until([&] { return panel->volume_popup_open(); }));
+    EXPECT_FALSE(menu->property("opened").toBool());
 }
 
 // ---------------------------------------------------------------- seek strip

@@ -23,7 +23,21 @@ Rectangle {
         return Theme.text
     }
 
+    function openMenu(x, y) {
+        menu.model = view.panel.contextMenu()
+        menu.x = x
+        menu.y = y
+        menu.open()
+    }
+
     readonly property var buttons: panel ? panel.buttons : []
+
+    // A right press between the buttons opens the panel's menu.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => { if (view.panel) view.openMenu(mouse.x, mouse.y) }
+    }
     readonly property bool hasFiller: {
         const b = buttons
         for (let i = 0; i < b.length; ++i)
@@ -169,9 +183,12 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onPressed: (mouse) => {
                         const p = mapToItem(null, mouse.x, mouse.y)
-                        if (mouse.button === Qt.RightButton)
-                            view.panel.rightPressButton(cell.index, p.x, p.y)
-                        else
+                        if (mouse.button === Qt.RightButton) {
+                            if (!view.panel.rightPressButton(cell.index, p.x, p.y)) {
+                                const at = mapToItem(view, mouse.x, mouse.y)
+                                view.openMenu(at.x, at.y)
+                            }
+                        } else
                             view.panel.pressButton(cell.index, p.x, p.y)
                     }
                     onReleased: (mouse) => {
@@ -250,4 +267,6 @@ Rectangle {
         onModelChanged: model ? open() : close()
         onDismissed: if (view.panel && view.panel.holdMenu !== null) view.panel.closePopups()
     }
+
+    PopupMenu { id: menu; objectName: "transport-menu" }
 }

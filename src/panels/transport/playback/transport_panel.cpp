@@ -181,12 +181,20 @@ void TransportPanel::release(std::size_t index) {
     hold_release();
 }
 
-void TransportPanel::right_press(std::size_t index, QPointF window_point) {
+bool TransportPanel::right_press(std::size_t index, QPointF window_point) {
     const auto& items = config().items;
-    if (index >= items.size() || items[index] != P::volume) return;
+    if (index >= items.size() || items[index] != P::volume) return false;
     volume_popup_ = window_point;
     Q_EMIT popups_changed();
     redraw();
+    return true;
+}
+
+QObject* TransportPanel::contextMenu() {
+    // One menu at a time: the one shown before goes with this one's opening.
+    if (context_menu_) context_menu_->deleteLater();
+    context_menu_ = new panel_api::MenuModel(panel_api::panel_menu(*this, {}, 0), this);
+    return context_menu_;
 }
 
 void TransportPanel::wheel(std::size_t index, double lines) {

@@ -66,7 +66,9 @@ public:
     // ---- input, by the button's index in `items`
     void press(std::size_t index, QPointF window_point);
     void release(std::size_t index);
-    void right_press(std::size_t index, QPointF window_point);
+    /// A right press on a button: the volume button opens its popup (true);
+    /// any other leaves the press to the panel's menu (false).
+    bool right_press(std::size_t index, QPointF window_point);
     /// `lines` of a vertical wheel (pixel deltas converted by the view).
     void wheel(std::size_t index, double lines);
     void set_volume_fraction(float fraction);
@@ -99,9 +101,13 @@ public:
 
     Q_INVOKABLE void pressButton(int index, qreal x, qreal y) { press(std::size_t(index), {x, y}); }
     Q_INVOKABLE void releaseButton(int index) { release(std::size_t(index)); }
-    Q_INVOKABLE void rightPressButton(int index, qreal x, qreal y) {
-        right_press(std::size_t(index), {x, y});
+    Q_INVOKABLE bool rightPressButton(int index, qreal x, qreal y) {
+        return right_press(std::size_t(index), {x, y});
     }
+    /// The panel's menu for a right press the row keeps: the kind's entries,
+    /// then the shared ones. The panel handles its right presses itself (the
+    /// volume button's is its popup), so its host opens no menu for it.
+    Q_INVOKABLE QObject* contextMenu();
     Q_INVOKABLE void wheelButton(int index, qreal lines, qreal pixels, bool pixel_delta);
     Q_INVOKABLE void setVolumeFraction(qreal f) { set_volume_fraction(float(f)); }
     Q_INVOKABLE void closePopups() { close_popups(); }
@@ -134,6 +140,7 @@ private:
     std::optional<HoldPress> hold_;
     std::optional<panel_api::Menu> hold_menu_entries_;
     panel_api::MenuModel* hold_menu_model_ = nullptr;
+    QPointer<panel_api::MenuModel> context_menu_;
     std::optional<QPointF> volume_popup_;
     QPointF hold_point_;
     std::uint64_t redraws_ = 0;
