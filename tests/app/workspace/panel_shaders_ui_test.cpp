@@ -3,7 +3,7 @@
 // a foreign text, while a track whose art ffmpeg embedded (a red square)
 // plays on a memory output drained in real time. Each built-in draws over
 // its panel, Cover in the art's red, Lamp a light where the pointer moves;
-// a duplicate of the Plasma panel draws in a pop-out window. The foreign
+// each panel's duplicate draws so in a pop-out window too. The foreign
 // shader draws nothing until its text is approved, then draws, its digest
 // in the saved settings. Screenshots go to the build folder's screenshots/.
 
@@ -93,6 +93,15 @@ struct Shot {
         for (int i = 1; i < 9; ++i)
             for (int j = 1; j < 9; ++j) seen.insert(at(item, i / 9.0, j / 9.0) & 0xfcfcfc);
         return int(seen.size());
+    }
+    // The brightest grey of every fourth pixel over the item: small lights
+    // a coarse grid misses.
+    int brightest(QQuickItem* item) const {
+        int best = 0;
+        for (qreal fx = 0; fx < 1; fx += 4 / item->width())
+            for (qreal fy = 0; fy < 1; fy += 4 / item->height())
+                best = std::max(best, qGray(at(item, fx, fy)));
+        return best;
     }
 };
 
@@ -215,6 +224,10 @@ protected:
         core::set_shader_pool({});
         core::set_shader_pass_config(std::nullopt);
         refresh_workspace_windows();
+        for (const QPointer<QQuickWindow>& w : popouts) {
+            if (w) w->close();
+            delete w.data();
+        }
         if (popout) popout->close();
         delete popout.data();
         delete window;
@@ -257,6 +270,7 @@ protected:
     Workspace* ws = nullptr;
     QQuickWindow* window = nullptr;
     QPointer<QQuickWindow> popout;
+    std::vector<QPointer<QQuickWindow>> popouts;
     panel_api::DesktopOps saved_ops = panel_api::desktop_ops();
 };
 
@@ -304,19 +318,46 @@ TEST_F(PanelShadersWindow, BuiltInsDrawForeignTextsAfterApprovalAndAPopOutDrawsT
         return qGray(under) > qGray(away) + 20;
     })) << std::hex << under << " " << away;
 
-    // The Plasma panel's duplicate in a window of its own.
-    auto plasma_panel = plasma->view()->property("panel").value<panel_api::PanelView*>();
-    auto copy = plasma_panel->duplicate();
-    ASSERT_TRUE(copy);
-    const panel_api::WindowId popped = panel_api::open_panel_window(copy, bundle->context(), true);
-    popout = qobject_cast<QQuickWindow*>(panel_kit::window_by_id(popped));
-    ASSERT_TRUE(popout);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popout));
-    QQuickItem* popped_surface = test::find_named(popout.data(), "popout-shader");
-    ASSERT_NE(popped_surface, nullptr);
-    EXPECT_TRUE(test::wait_until([&] { return drawing(popped_surface); }, 20000));
-    Shot p = shot(popout, "panel-shaders-popout");
-    EXPECT_GT(p.colours(popped_surface), 8) << "Plasma paints in the pop-out too";
+    // Each panel's duplicate in a window of its own draws as the panel does.
+    struct Popped {
+        QQuickWindow* window;
+        QQuickItem* surface;
+    };
+    auto pop_out = [&](dock::PanelHost* host) -> std::optional<Popped> {
+        auto copy = host->view()->property("panel").value<panel_api::PanelView*>()->duplicate();
+        if (!copy) return std::nullopt;
+        auto* w = qobject_cast<QQuickWindow*>(
+            panel_kit::window_by_id(panel_api::open_panel_window(copy, bundle->context(), true)));
+        if (!w || !QTest::qWaitForWindowExposed(w)) return std::nullopt;
+        popouts.emplace_back(w);
+        QQuickItem* surface = test::find_named(w, "popout-shader");
+        if (!surface || !test::wait_until([&] { return drawing(surface); }, 20000))
+            return std::nullopt;
+        return Popped{w, surface};
+    };
+    const auto plasma_out = pop_out(plasma), bloom_out = pop_out(bloom),
+               cover_out = pop_out(cover), lamp_out = pop_out(lamp);
+    ASSERT_TRUE(plasma_out && bloom_out && cover_out && lamp_out);
+    EXPECT_GT(shot(plasma_out->window, "panel-shaders-popout").colours(plasma_out->surface), 8)
+        << "Plasma paints in the pop-out too";
+    // Bloom's orbs: small bright lights on a dark field.
+    const Shot bloom_shot = shot(bloom_out->window, "panel-shaders-popout-bloom");
+    EXPECT_GT(bloom_shot.brightest(bloom_out->surface), 100);
+    EXPECT_LT(qGray(bloom_shot.at(bloom_out->surface, 0.02, 0.02)), 40);
+    const Shot cover_shot = shot(cover_out->window, "panel-shaders-popout-cover");
+    EXPECT_TRUE(reddish(cover_shot.at(cover_out->surface, 0.5, 0.5)))
+        << std::hex << cover_shot.at(cover_out->surface, 0.5, 0.5);
+    // The pointer moving over the pop-out lights its Lamp there.
+    lamp_out->window->requestActivate();
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseMove(lamp_out->window, at(lamp_out->surface, 0.3 + 0.05 * i, 0.5));
+    QRgb lit_under = 0, lit_away = 0;
+    EXPECT_TRUE(test::wait_until([&] {
+        Shot lit = shot(lamp_out->window, "panel-shaders-popout-lamp");
+        lit_under = lit.at(lamp_out->surface, 0.55, 0.5);
+        lit_away = lit.at(lamp_out->surface, 0.02, 0.05);
+        return qGray(lit_under) > qGray(lit_away) + 20;
+    })) << std::hex << lit_under << " " << lit_away;
 
     // Approving the foreign text (what the settings window's notice does)
     // and the panel redrawn: now it draws, and the digest is saved.
