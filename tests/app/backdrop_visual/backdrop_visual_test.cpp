@@ -12,6 +12,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "app/actions/action_targets.h"
 #include "app/backdrop_visual/backdrop_item.h"
 #include "app/backdrop_visual/backdrop_visual.h"
 #include "app/startup/backdrop_quit.h"
@@ -443,6 +444,38 @@ TEST_F(BackdropPaint, RandomPicksFromThePlaylistAndPinsIt) {
     const auto folders = backdrop_folders();
     ASSERT_EQ(folders->size(), 2u);
     EXPECT_EQ((*folders)[1].label, "sub");
+}
+
+TEST_F(BackdropPaint, TheActionsSwitchAndStoreAndTheLockPinsWhatShows) {
+    using app_actions::run_action_target;
+    install_backdrop_actions();
+    struct Uninstall {
+        ~Uninstall() {
+            for (const char* a : {"zyv::RandomMilkdropPreset", "zyv::ToggleMilkdropBackdrop",
+                                  "zyv::ToggleMilkdropHardCuts", "zyv::ToggleMilkdropLock"})
+                app_actions::install_action_target(a, {});
+        }
+    } uninstall;
+    ASSERT_TRUE(run_action_target("zyv::ToggleMilkdropBackdrop", nullptr));
+    EXPECT_FALSE(core::backdrop_visual_config().look.enabled);
+    EXPECT_FALSE(core::load_settings().look.bundle.appearance.milkdrop.enabled);
+    const bool cuts = core::backdrop_visual_config().hard_cuts;
+    ASSERT_TRUE(run_action_target("zyv::ToggleMilkdropHardCuts", nullptr));
+    EXPECT_EQ(core::backdrop_visual_config().hard_cuts, !cuts);
+    EXPECT_EQ(core::load_settings().backdrop_visual.hard_cuts, !cuts);
+
+    // Random pins one of the library's presets; locking keeps it, unlocking clears it.
+    ASSERT_TRUE(run_action_target("zyv::RandomMilkdropPreset", nullptr));
+    const auto shown = backdrop_current_preset();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(md::path_within(*shown, dir / "pack")) << shown->string();
+    ASSERT_FALSE(core::backdrop_visual_config().locked);
+    ASSERT_TRUE(run_action_target("zyv::ToggleMilkdropLock", nullptr));
+    EXPECT_TRUE(core::load_settings().backdrop_visual.locked);
+    EXPECT_EQ(core::load_settings().backdrop_visual.preset, shown);
+    ASSERT_TRUE(run_action_target("zyv::ToggleMilkdropLock", nullptr));
+    EXPECT_FALSE(core::load_settings().backdrop_visual.locked);
+    EXPECT_FALSE(core::load_settings().backdrop_visual.preset);
 }
 
 // ---- the item offscreen, a real host
