@@ -183,6 +183,8 @@ void PickerWindow::render() {
         auto library = host_ ? host_->library() : std::vector<std::string>{};
         empty_ = library.empty();
         browser_.set_presets(std::move(library));
+        // Stars are drawn from the revision too, even when the list stayed.
+        browser_.refresh();
     }
     current_ = host_ ? host_->current() : std::nullopt;
     host_name_ = host_ ? host_->name() : std::string();

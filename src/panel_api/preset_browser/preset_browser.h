@@ -68,6 +68,9 @@ public:
     void set_favorites_only(bool on);
     void set_nested(bool on);
     void set_thumbnail_service(std::shared_ptr<PresetThumbnailSource> source);
+    /// Renders again; a rebuild follows only when an input moved (the
+    /// MilkDrop revision after a star given elsewhere).
+    void refresh() { render(); }
 
     // The view's and the rows' calls.
     void open_folder(std::optional<std::string> path);

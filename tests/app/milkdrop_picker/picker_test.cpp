@@ -290,9 +290,17 @@ TEST_F(PickerView, TheHeaderTheStarAChosenTileAndTheEmptyState) {
     auto* icon = named("milkdrop-picker-favorite-icon");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->property("path").toString(), "icons/star.svg");
+    auto* tile_star = named(QString::fromStdString("milkdrop-star:" + kOne));
+    ASSERT_TRUE(tile_star);
+    EXPECT_FALSE(tile_star->property("favorite").toBool());
     press(named("milkdrop-picker-favorite"));
     EXPECT_TRUE(core::is_milkdrop_favorite(kOne));
     EXPECT_EQ(icon->property("path").toString(), "icons/star-filled.svg");
+    // The list is rebuilt, its lines with it.
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* star = named(QString::fromStdString("milkdrop-star:" + kOne));
+        return star && star->property("favorite").toBool();
+    })) << "the list's star follows the header's";
     press(named("milkdrop-random"));
     EXPECT_EQ(host->randoms, 1);
     EXPECT_FALSE(named("milkdrop-reveal-short")->property("disabled").toBool());
