@@ -112,10 +112,19 @@ int main(int argc, char** argv) {
     // Typing words letter by letter, as a user would.
     const std::vector<std::string> words = {"the", "love", "night", "a", "blue", "mar"};
     std::vector<double> ours, reference, ui;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 4; ++round)
         for (const std::string& word : words)
             for (std::size_t n = 1; n <= word.size(); ++n) {
                 const std::string text = word.substr(0, n);
+                // Whichever runs second finds the first one's work in the
+                // search caches, so the two take turns going first.
+                std::vector<library::RowIndex> rows;
+                auto bare = [&] {
+                    const auto r0 = Clock::now();
+                    rows = library::search_row_set(*projection, text);
+                    reference.push_back(ms_between(r0, Clock::now()));
+                };
+                if (round % 2 == 1) bare();
                 const auto t0 = Clock::now();
                 prompt.edit(QString::fromStdString(text));
                 const auto t1 = Clock::now();
@@ -131,9 +140,7 @@ int main(int argc, char** argv) {
                 ours.push_back(ms_between(t0, t2));
                 ui.push_back(ms_between(t0, t1) + landing_ms);
 
-                const auto r0 = Clock::now();
-                const auto rows = library::search_row_set(*projection, text);
-                reference.push_back(ms_between(r0, Clock::now()));
+                if (round % 2 == 0) bare();
                 const auto f0 = Clock::now();
                 (void)library::search_albums(*projection, text);
                 const auto f1 = Clock::now();

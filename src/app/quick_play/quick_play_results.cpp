@@ -64,12 +64,12 @@ Results find_results(const Projection& p, const std::vector<RowIndex>& order,
         out.tracks = std::move(tracks);
         return out;
     }
-    const auto artists = library::search_album_artists(p, query);
+    const auto artists = library::search_album_artists(p, query, kArtistHits);
     for (std::size_t i = 0; i < std::min(artists.size(), kArtistHits); ++i)
         if (!sets || sets->artists.contains(artists[i].album_artist))
             out.groups.push_back(
                 {GroupHit::Kind::artist, artists[i].album_artist, 0, artists[i].first_row});
-    const auto albums = library::search_albums(p, query);
+    const auto albums = library::search_albums(p, query, kAlbumHits);
     for (std::size_t i = 0; i < std::min(albums.size(), kAlbumHits); ++i)
         if (!sets || sets->albums.contains({albums[i].album_artist, albums[i].album}))
             out.groups.push_back({GroupHit::Kind::album, albums[i].album_artist, albums[i].album,

@@ -166,8 +166,8 @@ void SmartPlaylistWindow::refresh_matches() {
     // dialog, if it is still open, through the application.
     auto task = [self = QPointer<SmartPlaylistWindow>(this), generation, projection, order,
                  def = build_definition()] {
-        auto rows = std::make_shared<std::vector<library::RowIndex>>(
-            library::view_spec_rows(def, *projection, order));
+        auto rows = std::make_shared<library::SpecRowSet>(
+            library::view_spec_row_set(def, *projection, order));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, generation, rows, projection] {
@@ -178,7 +178,7 @@ void SmartPlaylistWindow::refresh_matches() {
     QThreadPool::globalInstance()->start(std::move(task));
 }
 
-void SmartPlaylistWindow::apply(std::uint64_t generation, std::vector<library::RowIndex> rows,
+void SmartPlaylistWindow::apply(std::uint64_t generation, library::SpecRowSet rows,
                                 std::shared_ptr<const library::Projection> projection) {
     if (generation != generation_) return;
     applied_ = generation;
@@ -224,7 +224,7 @@ QVariantList SmartPlaylistWindow::sort_choices() const {
 
 QString SmartPlaylistWindow::count_line() const {
     return QString::fromStdString(
-        i18n::tr("smart-playlist-match-count", {{"count", std::int64_t(matches_.size())}}));
+        i18n::tr("smart-playlist-match-count", {{"count", std::int64_t(matches_.count)}}));
 }
 
 void SmartPlaylistWindow::setName(const QString& text) {

@@ -15,12 +15,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "library/playlists/playlist_records.h"
 #include "library/projection/projection.h"
+#include "library/scanner/view_operations.h"
 #include "panel_api/panel/panel_context.h"
 
 namespace zyv::services {
@@ -102,7 +104,10 @@ public:
     library::SmartDef build_definition() const;
     /// Starts a preview of the definition.
     void refresh_matches();
-    const std::vector<library::RowIndex>& match_rows() const { return matches_; }
+    std::span<const library::RowIndex> match_rows() const {
+        return matches_.rows ? std::span(matches_.rows->data(), matches_.count)
+                             : std::span<const library::RowIndex>();
+    }
     std::shared_ptr<const library::Projection> projection() const { return projection_; }
     bool saving() const { return saving_; }
 
@@ -117,7 +122,7 @@ public:
     bool descending() const { return descending_; }
     /// `label` and `checked` per choice.
     QVariantList sort_choices() const;
-    int match_count() const { return int(matches_.size()); }
+    int match_count() const { return int(matches_.count); }
     QString count_line() const;
     bool busy() const { return applied_ != generation_; }
     QObject* matches_object() const;
@@ -136,7 +141,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    void apply(std::uint64_t generation, std::vector<library::RowIndex> rows,
+    void apply(std::uint64_t generation, library::SpecRowSet rows,
                std::shared_ptr<const library::Projection> projection);
 
     std::optional<std::int64_t> editing_;
@@ -145,7 +150,8 @@ private:
     library::FilterSet filter_;
     std::optional<library::SortColumn> sort_;
     bool descending_ = false;
-    std::vector<library::RowIndex> matches_;
+    // The view's own list, shared rather than copied, and the limit's count.
+    library::SpecRowSet matches_;
     std::shared_ptr<const library::Projection> projection_;
     bool saving_ = false;
     std::uint64_t generation_ = 0;

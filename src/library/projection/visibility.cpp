@@ -145,11 +145,19 @@ std::vector<AlbumArtistListEntry> build_album_artist_list(const Projection& p) {
 }
 
 const std::vector<AlbumListEntry>& album_list(const Projection& p) {
-    return p.album_list_cache.get([&] { return build_album_list(p); });
+    return p.album_list_cache.get([&] {
+        auto albums = build_album_list(p);
+        order_album_hits(p, albums);
+        return albums;
+    });
 }
 
 const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p) {
-    return p.album_artist_list_cache.get([&] { return build_album_artist_list(p); });
+    return p.album_artist_list_cache.get([&] {
+        auto artists = build_album_artist_list(p);
+        order_album_artist_hits(p, artists);
+        return artists;
+    });
 }
 
 void order_album_hits(const Projection& p, std::vector<AlbumListEntry>& hits) {
@@ -168,33 +176,48 @@ void order_album_artist_hits(const Projection& p, std::vector<AlbumArtistListEnt
     });
 }
 
-std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view query) {
+std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view query,
+                                          std::size_t limit) {
     const auto terms = tokenize_query(query);
-    if (terms.empty()) return {};
+    if (terms.empty() || limit == 0) return {};
     std::vector<AlbumListEntry> hits;
+    // An album artist holds many albums: each one's answer per term is kept.
+    std::vector<std::vector<std::uint8_t>> artist_holds(
+        terms.size(), std::vector<std::uint8_t>(p.album_artist_pool.names.size(), 0));
+    auto holds = [&](std::size_t i, const AlbumListEntry& e) {
+        const QueryTerm& t = terms[i];
+        const bool artist_alone = t.field && (*t.field == TermField::Artist ||
+                                              *t.field == TermField::AlbumArtist);
+        if (!artist_alone) return term_holds(p, t, e.album_artist, e.album);
+        std::uint8_t& known = artist_holds[i].at(e.album_artist);
+        if (known == 0) known = term_holds(p, t, e.album_artist, e.album) ? 2 : 1;
+        return known == 2;
+    };
     for (const auto& e : album_list(p)) {
         if (p.album_pool.names.at(e.album).empty()) continue;
-        if (std::all_of(terms.begin(), terms.end(),
-                        [&](const QueryTerm& t) { return term_holds(p, t, e.album_artist, e.album); }))
-            hits.push_back(e);
+        bool all = true;
+        for (std::size_t i = 0; all && i < terms.size(); ++i) all = holds(i, e);
+        if (!all) continue;
+        hits.push_back(e);
+        if (hits.size() >= limit) break;
     }
-    order_album_hits(p, hits);
     return hits;
 }
 
 std::vector<AlbumArtistListEntry> search_album_artists(const Projection& p,
-                                                       std::string_view query) {
+                                                       std::string_view query, std::size_t limit) {
     const auto terms = tokenize_query(query);
-    if (terms.empty()) return {};
+    if (terms.empty() || limit == 0) return {};
     std::vector<AlbumArtistListEntry> hits;
     for (const auto& e : album_artist_list(p)) {
         if (p.album_artist_pool.names.at(e.album_artist).empty()) continue;
-        if (std::all_of(terms.begin(), terms.end(), [&](const QueryTerm& t) {
+        if (!std::all_of(terms.begin(), terms.end(), [&](const QueryTerm& t) {
                 return term_holds(p, t, e.album_artist, std::nullopt);
             }))
-            hits.push_back(e);
+            continue;
+        hits.push_back(e);
+        if (hits.size() >= limit) break;
     }
-    order_album_artist_hits(p, hits);
     return hits;
 }
 

@@ -3,6 +3,7 @@
 // items), the derived album lists, and the small lookups views ask of a
 // projection.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,7 +43,10 @@ std::vector<std::string> split_list_text(std::string_view text);
 
 std::vector<AlbumListEntry> build_album_list(const Projection& p);
 std::vector<AlbumArtistListEntry> build_album_artist_list(const Projection& p);
-/// The projection's cached lists, built on first use.
+/// The projection's album index: its lists in lookup order (album artist's
+/// name, then the album's, byte-wise; equal names in row order), built on
+/// first use, so a lookup that wants the first hits stops early instead of
+/// sorting them all.
 const std::vector<AlbumListEntry>& album_list(const Projection& p);
 const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p);
 
@@ -51,10 +55,12 @@ const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p);
 void order_album_hits(const Projection& p, std::vector<AlbumListEntry>& hits);
 void order_album_artist_hits(const Projection& p, std::vector<AlbumArtistListEntry>& hits);
 
-/// Quick play's lookups over the album lists.
-std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view query);
+/// Quick play's lookups over the album index: its first `limit` hits.
+std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view query,
+                                          std::size_t limit = SIZE_MAX);
 std::vector<AlbumArtistListEntry> search_album_artists(const Projection& p,
-                                                       std::string_view query);
+                                                       std::string_view query,
+                                                       std::size_t limit = SIZE_MAX);
 
 /// A per-row byte column picked at the listed positions.
 std::vector<std::uint8_t> gather_row_bytes(const std::vector<RowIndex>& rows,

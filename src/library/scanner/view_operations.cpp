@@ -30,17 +30,25 @@ std::uint64_t held(const StringPool& pool) {
 
 }  // namespace
 
-std::vector<RowIndex> view_spec_rows(const SmartDef& def, const Projection& p,
-                                     std::shared_ptr<const std::vector<RowIndex>> base) {
+SpecRowSet view_spec_row_set(const SmartDef& def, const Projection& p,
+                             std::shared_ptr<const std::vector<RowIndex>> base) {
     ViewSpec spec;
     spec.search = def.query;
     spec.filter = &def.filter;
     spec.sort = def.sort;
     spec.sort_direction = def.sort_direction;
-    const ViewRows view = library_view_rows(p, std::move(base), spec);
-    std::vector<RowIndex> rows = view.rows ? *view.rows : std::vector<RowIndex>{};
-    if (def.limit && rows.size() > *def.limit) rows.resize(*def.limit);
-    return rows;
+    ViewRows view = library_view_rows(p, std::move(base), spec);
+    SpecRowSet out{std::move(view.rows), 0};
+    if (out.rows) out.count = out.rows->size();
+    if (def.limit && out.count > *def.limit) out.count = *def.limit;
+    return out;
+}
+
+std::vector<RowIndex> view_spec_rows(const SmartDef& def, const Projection& p,
+                                     std::shared_ptr<const std::vector<RowIndex>> base) {
+    const SpecRowSet set = view_spec_row_set(def, p, std::move(base));
+    if (!set.rows) return {};
+    return {set.rows->begin(), set.rows->begin() + std::ptrdiff_t(set.count)};
 }
 
 std::vector<TrackId> view_spec_entries(const SmartDef& def, const Projection& p,

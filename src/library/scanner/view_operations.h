@@ -20,6 +20,14 @@ namespace zyv::library {
 /// is every row in the library's base order. Pure; any thread.
 std::vector<RowIndex> view_spec_rows(const SmartDef& def, const Projection& p,
                                      std::shared_ptr<const std::vector<RowIndex>> base);
+/// The same rows uncopied: the view's own list and how many of its first
+/// rows the limit keeps.
+struct SpecRowSet {
+    std::shared_ptr<const std::vector<RowIndex>> rows;
+    std::size_t count = 0;
+};
+SpecRowSet view_spec_row_set(const SmartDef& def, const Projection& p,
+                             std::shared_ptr<const std::vector<RowIndex>> base);
 /// The same as track ids.
 std::vector<TrackId> view_spec_entries(const SmartDef& def, const Projection& p,
                                        std::shared_ptr<const std::vector<RowIndex>> base);

@@ -2,7 +2,8 @@
 // services: opened by the equaliser widget's hook (once), a band dragged with
 // the pointer and written to the settings after the drag, Dolby Atmos chosen
 // on the Spatial tab switching the stage on, and an AutoEq result from a fake
-// raw host applied and saved as a preset; a screenshot of each.
+// raw host applied and saved as a preset, the export and the impulse
+// response load answered in the file chooser; a screenshot of each.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -18,6 +19,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 #include "app/actions/app_actions.h"
@@ -31,7 +33,9 @@
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
+#include "net/autoeq/profile_text.h"
 #include "panels/eq_widget/eq_figures.h"
+#include "playback/audio_fixtures.h"
 #include "playback/engine/engine.h"
 #include "services/player/eq_control.h"
 #include "services/player/player_rig.h"
@@ -118,6 +122,8 @@ protected:
         services::set_convolver_enabled(false);
     }
     void TearDown() override {
+        for (auto* d : QCoreApplication::instance()->findChildren<QObject*>("file-chooser"))
+            QMetaObject::invokeMethod(d, "reject");
         for (auto* w : QGuiApplication::topLevelWindows())
             if (w->title().startsWith("zyv - ") || w->title() == "AutoEq") w->close();
         wait_for([] { return false; }, 100ms);
@@ -130,6 +136,26 @@ protected:
         w->requestActivate();
         if (!wait_for([&] { return w->isActive(); }, 5s)) return nullptr;
         return w;
+    }
+    // The file chooser the window opened, once it shows (answered ones stay
+    // hidden until the event loop deletes them).
+    static QObject* chooser() {
+        QObject* found = nullptr;
+        wait_for([&] {
+            for (auto* d : QCoreApplication::instance()->findChildren<QObject*>("file-chooser"))
+                if (d->property("visible").toBool()) found = d;
+            return found != nullptr;
+        });
+        return found;
+    }
+    // Picks `path` in Qt's own dialog inside `w` and presses its accept button.
+    static void choose(QQuickWindow* w, QObject* dialog, const fs::path& path) {
+        QObject* own = nullptr;
+        for (QObject* o : w->findChildren<QObject*>())
+            if (o->inherits("QQuickFileDialogImpl") && o->property("visible").toBool()) own = o;
+        ASSERT_TRUE(own) << "Qt's own dialog over the window";
+        own->setProperty("selectedFile", QUrl::fromLocalFile(QString::fromStdString(path)));
+        QMetaObject::invokeMethod(dialog, "accept");
     }
     QQuickWindow* open_eq() {
         eq_window::open_eq_window(bundle->context().player);
@@ -229,6 +255,74 @@ TEST_F(EqWindowView, AnAutoEqResultIsAppliedAndSavedAsAPreset) {
     const auto seen = fake.requests();
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen[1].status, 404) << "the fixed-band file is missing, the parametric one is read";
+}
+
+// Export writes the shown bands under the chosen path as profile text that
+// reads back to the same ten bands; a cancelled chooser writes nothing.
+TEST_F(EqWindowView, ExportWritesTheBandsWhereTheChooserSays) {
+    services::set_eq_band_gain(5, 4.5f);
+    services::set_eq_band_gain(0, -2.0f);
+    QQuickWindow* w = open_eq();
+    ASSERT_TRUE(w);
+    click(w, find(w, "eq-preset-export"));
+    QObject* dialog = chooser();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->property("saving").toBool());
+    QMetaObject::invokeMethod(dialog, "reject");
+    const fs::path target = dir.path / "exported.txt";
+    click(w, find(w, "eq-preset-export"));
+    dialog = chooser();
+    ASSERT_TRUE(dialog);
+    save(w, "eq-window-export-chooser");
+    choose(w, dialog, target);
+    ASSERT_TRUE(wait_for([&] { return fs::exists(target); }));
+    std::ifstream in(target);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(text.starts_with("# Equalizer\n")) << text;
+    const auto filters = net::parse_parametric_filters(text);
+    ASSERT_TRUE(filters);
+    ASSERT_EQ(filters->size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_FLOAT_EQ((*filters)[i].gain, services::eq_band_gain(i)) << i;
+    EXPECT_FLOAT_EQ((*filters)[5].gain, 4.5f);
+    EXPECT_FALSE(fs::exists(dir.path / "exported.txt.tmp")) << "written atomically";
+}
+
+// Load IR takes a wave file from the chooser into the spatial stage and
+// switches it on; a file that is no impulse response shows why and keeps it.
+TEST_F(EqWindowView, LoadIrTakesTheChosenFileAndShowsAFailure) {
+    const fs::path room = dir.path / "room.wav";
+    std::vector<std::int16_t> impulse(2 * 512, 0);
+    impulse[0] = impulse[1] = 20000;
+    playback::testing::write_wav16(room, impulse, 48000, 2);
+    const fs::path broken = dir.path / "broken.wav";
+    std::ofstream(broken) << "not a wave file";
+
+    QQuickWindow* w = open_eq();
+    ASSERT_TRUE(w);
+    click(w, find(w, "eq-tab-1"));
+    ASSERT_TRUE(wait_for([&] { return find(w, "eq-spatial-tab")->isVisible(); }));
+    click(w, find(w, "eq-convolver-load"));
+    QObject* dialog = chooser();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->property("saving").toBool());
+    choose(w, dialog, broken);
+    QQuickItem* error = find(w, "eq-convolver-error");
+    ASSERT_TRUE(error);
+    ASSERT_TRUE(wait_for([&] { return error->isVisible(); }));
+    EXPECT_TRUE(error->property("text").toString().startsWith("Could not load impulse response: "))
+        << error->property("text").toString().toStdString();
+    EXPECT_FALSE(services::convolver_enabled());
+
+    click(w, find(w, "eq-convolver-load"));
+    dialog = chooser();
+    ASSERT_TRUE(dialog);
+    choose(w, dialog, room);
+    ASSERT_TRUE(wait_for([] { return services::convolver_enabled(); }));
+    ASSERT_TRUE(wait_for([&] { return !error->isVisible(); })) << "the error goes";
+    EXPECT_EQ(core::load_settings().eq.convolver.ir_path, room.string());
+    ASSERT_TRUE(wait_for([&] { return find(w, "eq-convolver-clear")->isVisible(); }));
+    save(w, "eq-window-ir-loaded");
 }
 
 }  // namespace

@@ -85,8 +85,10 @@ TEST(Visibility, AlbumListsSkipHiddenRows) {
     p.removed[0] = 1;
     const auto& albums = album_list(p);
     ASSERT_EQ(albums.size(), 3u);
-    EXPECT_EQ(albums[0].first_row, 1u);
-    EXPECT_EQ(albums[1].first_row, 2u);
+    // In lookup order: album artist's name, then the album's.
+    EXPECT_EQ(albums[0].first_row, 2u);
+    EXPECT_EQ(albums[1].first_row, 3u);
+    EXPECT_EQ(albums[2].first_row, 1u);
     EXPECT_EQ(&albums, &album_list(p));  // computed once
     EXPECT_EQ(album_artist_list(p).size(), 2u);
     EXPECT_TRUE(album_list(make_projection({})).empty());
@@ -115,6 +117,14 @@ TEST(Visibility, QuickPlaySearch) {
     const auto artists = search_album_artists(p, "the");
     ASSERT_EQ(artists.size(), 2u);
     EXPECT_EQ(p.album_artist_pool.names[artists[0].album_artist], "The Beatles");
+    // A limit keeps the first hits of the same order.
+    EXPECT_EQ(names(search_albums(p, "who", 1)), std::vector<std::string>{"Live at Leeds"});
+    EXPECT_EQ(names(search_albums(p, "-artist:live", 2)),
+              (std::vector<std::string>{"Abbey Road", "Live at Leeds"}));
+    EXPECT_TRUE(search_albums(p, "who", 0).empty());
+    const auto first = search_album_artists(p, "the", 1);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(p.album_artist_pool.names[first[0].album_artist], "The Beatles");
 }
 
 }  // namespace

@@ -49,6 +49,28 @@ TEST(ViewOperations, SmartPlaylistRowsHonourSearchSortAndLimit) {
     EXPECT_EQ(view_spec_rows(def, p, all_rows(p)).size(), 6u);
 }
 
+// The row set is the view's own list, whole: the limit only counts.
+TEST(ViewOperations, TheSmartRowSetSharesTheViewsList) {
+    std::vector<Track> tracks;
+    for (int i = 0; i < 5; ++i)
+        tracks.push_back(Track{.id = 1 + i, .title = "t" + std::to_string(i), .path = "/m/x"});
+    const auto p = make_projection(tracks);
+    const auto base = all_rows(p);
+    SmartDef def;
+    def.sort_direction = 2;
+    def.limit = 3;
+    const SpecRowSet set = view_spec_row_set(def, p, base);
+    ASSERT_TRUE(set.rows);
+    EXPECT_EQ(*set.rows, *base);
+    EXPECT_EQ(set.count, 3u);
+    EXPECT_EQ(view_spec_rows(def, p, base), (std::vector<RowIndex>{0, 1, 2}));
+    def.query = "t4";
+    const SpecRowSet found = view_spec_row_set(def, p, base);
+    ASSERT_TRUE(found.rows);
+    EXPECT_EQ(found.count, 1u);
+    EXPECT_EQ(found.rows->front(), 4u);
+}
+
 TEST(ViewOperations, MemoryEstimate) {
     EXPECT_EQ(projection_memory_estimate(Projection{}), 0u);
     const auto small = make_projection({Track{.id = 1, .title = "a", .artist = "x"}});
