@@ -10,6 +10,7 @@
 #include "dock/layout/flex.h"
 #include "dock/tree/side_dock.h"
 #include "dock_test_support.h"
+#include "panel_api/menu/window_entries.h"
 
 namespace zyv::dock {
 namespace {
@@ -364,6 +365,30 @@ TEST_F(Layout, RightPressesOpenTheMenuUnlessThePanelTakesThem) {
     asked = nullptr;
     press({500, 300}, MouseButton::right);
     EXPECT_EQ(asked, group_at(0)->active_panel());
+}
+
+// A panel that takes its right presses asks for its menu itself and shows
+// what its host would have: the group's menu as a tab, the panel section
+// only as a container's child, the shared entries alone in a pop-out.
+TEST_F(Layout, APanelsOwnMenuIsTheOneItsHostWouldShow) {
+    restore(stack(0, {1000}, {tabs({leaf("a")})}));
+    auto group = group_at(0);
+    const PanelPtr tab = group->panels()[0];
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(own_popup_menu(*tab).ids(), group->popup_menu_for(tab).ids());
+    EXPECT_EQ(own_popup_menu(*tab).ids().back(), "dock-zoom-in");
+
+    auto child = std::make_shared<TestPanel>();
+    child->on_added_to(group);
+    EXPECT_EQ(child->popup_menu({}, 1).ids(), (Ids{"test-entry"}));
+    EXPECT_EQ(own_popup_menu(*child).ids(),
+              (Ids{"test-entry", "-", "panel-menu-label", "panel-save-as-preset", "panel-rename",
+                   "panel-settings"}))
+        << "no window entries or zoom for a group it is not a tab of";
+
+    auto alone = std::make_shared<TestPanel>();
+    EXPECT_EQ(own_popup_menu(*alone).ids(), panel_api::panel_menu(*alone, {}, 0).ids());
+    EXPECT_EQ(own_popup_menu(*alone).ids().back(), "panel-settings");
 }
 
 TEST_F(Layout, ACollapsedGroupIgnoresTheGroupActions) {

@@ -9,6 +9,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/stack_panel.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/panel_section.h"
 #include "panel_api/menu/window_entries.h"
 
 namespace zyv::dock {
@@ -403,6 +404,22 @@ panel_api::Menu TabPanel::popup_menu_for(const PanelPtr& panel) const {
                     });
     }
     return menu;
+}
+
+panel_api::Menu own_popup_menu(panel_api::PanelView& panel) {
+    auto shared = panel.weak_from_this().lock();
+    std::shared_ptr<TabPanel> group;
+    if (const auto& host = panel.host()) group = std::dynamic_pointer_cast<TabPanel>(host->lock());
+    if (shared && group) {
+        const auto& tabs = group->panels();
+        if (std::find(tabs.begin(), tabs.end(), shared) != tabs.end())
+            return group->popup_menu_for(shared);
+        // A container's child: the group it reaches is not the one it is a
+        // tab of, so no window entries.
+        const auto window = group->host_window();
+        return panel_api::panel_section_entries(panel.popup_menu({}, window), shared, window);
+    }
+    return panel_api::panel_menu(panel, {}, panel.popout_window());
 }
 
 panel_api::PanelContext TabPanel::host_context() const {

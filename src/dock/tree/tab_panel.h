@@ -21,6 +21,13 @@ namespace zyv::dock {
 class StackPanel;
 class TabPanel;
 
+/// The menu of a panel that takes its own right presses, so that it shows
+/// what its host would: as a tab of a dock group, the group's menu (the
+/// kind's entries, the shared ones, the zoom entry); inside a container, its
+/// entries and the panel section, as the container gives its children; in a
+/// pop-out window, the shared entries acting on that window.
+panel_api::Menu own_popup_menu(panel_api::PanelView& panel);
+
 enum class Placement : std::uint8_t { Top, Bottom, Left, Right };
 Axis axis_of(Placement placement);
 /// Top and Left put the new group before the old one.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "dock/tree/tab_panel.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "panel_api/arrangement/arrange_editor.h"
@@ -193,7 +194,7 @@ bool TransportPanel::right_press(std::size_t index, QPointF window_point) {
 QObject* TransportPanel::contextMenu() {
     // One menu at a time: the one shown before goes with this one's opening.
     if (context_menu_) context_menu_->deleteLater();
-    context_menu_ = new panel_api::MenuModel(panel_api::panel_menu(*this, {}, 0), this);
+    context_menu_ = new panel_api::MenuModel(dock::own_popup_menu(*this), this);
     return context_menu_;
 }
 

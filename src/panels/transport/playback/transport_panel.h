@@ -104,9 +104,10 @@ public:
     Q_INVOKABLE bool rightPressButton(int index, qreal x, qreal y) {
         return right_press(std::size_t(index), {x, y});
     }
-    /// The panel's menu for a right press the row keeps: the kind's entries,
-    /// then the shared ones. The panel handles its right presses itself (the
-    /// volume button's is its popup), so its host opens no menu for it.
+    /// The panel's menu for a right press the row keeps: what its host's menu
+    /// would show (the kind's entries, the shared ones, Add Panel, zoom). The
+    /// panel handles its right presses itself (the volume button's is its
+    /// popup), so its host opens no menu for it.
     Q_INVOKABLE QObject* contextMenu();
     Q_INVOKABLE void wheelButton(int index, qreal lines, qreal pixels, bool pixel_delta);
     Q_INVOKABLE void setVolumeFraction(qreal f) { set_volume_fraction(float(f)); }
