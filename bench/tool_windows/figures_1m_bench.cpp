@@ -200,8 +200,9 @@ int main(int argc, char** argv) {
         (void)seen;
     }
 
-    // Health: a window's first count runs at once; each run is a new window
-    // (closing one stops its structural measurement).
+    // Health: a window's first count runs at once; each run is a new window.
+    // Its structural measurement, which the count starts, is let finish
+    // before the next run, so no run counts beside an earlier one's.
     {
         const auto projection = lib.projection();
         std::vector<double> window_ms, report_ms;
@@ -209,8 +210,12 @@ int main(int argc, char** argv) {
             const auto t = Clock::now();
             tools::health::HealthWindow health(
                 context, {[projection] { return projection; }, db, std::string()});
+            bool measured = false;
+            QObject::connect(&health, &tools::health::HealthWindow::measured_all,
+                             [&] { measured = true; });
             if (health.refreshes() == 0) until_refreshed(health);
             window_ms.push_back(ms_since(t));
+            pump([&] { return measured; });
         }
         std::uint64_t gaps = 0;
         for (int i = 0; i < kRuns; ++i) {
