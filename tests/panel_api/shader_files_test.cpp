@@ -173,6 +173,32 @@ TEST_F(ShaderFiles, PoolShadersFollowTheirFilesAtMostEveryHalfSecond) {
     EXPECT_EQ(zyv::core::shader_by_name("loose")->source, "x");
 }
 
+// A watcher's word skips the half-second wait and the stamp, which holds
+// whole seconds: two saves of one size within a second share it.
+TEST_F(ShaderFiles, ASaveTheWatcherToldOfIsSweptAtOnceEvenUnderTheStampSeenBefore) {
+    const fs::path file = root_ / "told.wgsl";
+    const std::string one = kBody + "// one\n", two = kBody + "// two\n";
+    put(file, one);
+    stamp_at(file, 0);
+    zyv::core::set_shader_pool({NamedShader{"told", one, file, {}}});
+    const auto source = [] { return zyv::core::shader_by_name("told")->source; };
+    const Clock::time_point t{std::chrono::hours(2000)};
+    reload_pool_shaders(t);
+    put(file, two);
+    stamp_at(file, 0);
+    reload_pool_shaders(t + 100ms);  // not due
+    EXPECT_EQ(source(), one);
+    reload_pool_shaders(t + 700ms);  // due, but the stamp is the one seen
+    EXPECT_EQ(source(), one);
+    const std::uint64_t before = zyv::core::shader_pool_revision();
+    reload_pool_shaders(t + 800ms, true);
+    EXPECT_EQ(source(), two);
+    EXPECT_EQ(zyv::core::shader_pool_revision(), before + 1);
+    // Told again with nothing new on disk: nothing is stored.
+    reload_pool_shaders(t + 900ms, true);
+    EXPECT_EQ(zyv::core::shader_pool_revision(), before + 1);
+}
+
 TEST_F(ShaderFiles, AFileIsWrittenUnderTheFirstFreeOrSameTextName) {
     const fs::path folder = root_ / "shaders";
     const fs::path plain = folder / "pack" / "Glow.wgsl";

@@ -5,6 +5,8 @@
 
 #include "panel_api/shaders/shader_files.h"
 
+#include <QQuickWindow>
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,6 +26,7 @@
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/text/panel_kind_title.h"
+#include "panel_kit/windows/window_registry.h"
 #include "viz/wgsl/chain.h"
 
 namespace zyv::panel_api {
@@ -168,7 +171,7 @@ void reload_pool_shaders() {
     reload_pool_shaders(std::chrono::steady_clock::now());
 }
 
-void reload_pool_shaders(std::chrono::steady_clock::time_point now) {
+void reload_pool_shaders(std::chrono::steady_clock::time_point now, bool saved) {
     PoolWatch& watch = pool_watch();
     std::vector<std::string> to_approve;
     std::vector<core::NamedShader> pool;
@@ -176,14 +179,15 @@ void reload_pool_shaders(std::chrono::steady_clock::time_point now) {
     {
         std::unique_lock lock(watch.mutex, std::try_to_lock);
         if (!lock.owns_lock()) return;
-        if (watch.last_sweep && now - *watch.last_sweep < kShaderFileCheckInterval) return;
+        if (!saved && watch.last_sweep && now - *watch.last_sweep < kShaderFileCheckInterval)
+            return;
         watch.last_sweep = now;
         pool = core::shader_pool();
         for (auto& shader : pool) {
             if (!shader.path) continue;
             WatchedShader& seen = watch.shaders[shader.name];
             const auto stamp = core::file_stamp(*shader.path);
-            if (stamp && stamp != seen.stamp) {
+            if (stamp && (saved || stamp != seen.stamp)) {
                 seen.stamp = stamp;
                 if (auto text = read_text(*shader.path);
                     text && !same_trimmed(*text, shader.source)) {
@@ -326,6 +330,10 @@ void edit_shader_as_file(const std::weak_ptr<EditedPanel>& handle) {
             if (!c.shader) c.shader = core::PanelShader{};
             c.shader->path = path;
         });
+    } else {
+        // The pool's entry now follows the file: surfaces at rest that draw
+        // it look again and start watching the file before it is saved.
+        for (QQuickWindow* window : panel_kit::visible_windows()) window->update();
     }
     if (const auto& open = desktop_ops().open_file) open(*written);
 }

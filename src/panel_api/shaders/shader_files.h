@@ -38,8 +38,9 @@ inline constexpr std::chrono::milliseconds kShaderFileCheckInterval{500};
 /// changed on disk (approved, as the user saved it), and their images when
 /// those changed; the pool is stored once when anything did. Does nothing
 /// when the last sweep is less than 0.5 s before `now` or another sweep
-/// runs. Any thread.
-void reload_pool_shaders(std::chrono::steady_clock::time_point now);
+/// runs. With `saved` (a watched file told of a save) it sweeps at once and
+/// reads each bound file even under a stamp seen before. Any thread.
+void reload_pool_shaders(std::chrono::steady_clock::time_point now, bool saved = false);
 void reload_pool_shaders();
 
 // ---- writing a text out as a file

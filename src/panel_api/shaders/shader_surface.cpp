@@ -344,7 +344,10 @@ void ShaderSurfaceState::follow_setting() {
     pool_revision_ = core::shader_pool_revision();
     std::optional<ShaderSurfaceSetting> next =
         view ? shader_surface_state(view->panel_shader(), insets_) : std::nullopt;
-    if (next == setting_) return;
+    if (next == setting_) {
+        watch_file();  // the pool may bind the named shader to a file
+        return;
+    }
     const bool was_active = setting_.has_value();
     setting_ = std::move(next);
     watch_file();
@@ -360,9 +363,11 @@ void ShaderSurfaceState::follow_setting() {
     if (window_) window_->update();
 }
 
+// The panel's own bound file, or the file its pool shader is bound to.
 void ShaderSurfaceState::watch_file() {
-    const std::optional<std::filesystem::path>& path =
-        setting_ ? setting_->path : std::optional<std::filesystem::path>();
+    std::optional<std::filesystem::path> path = setting_ ? setting_->path : std::nullopt;
+    if (!path && setting_ && setting_->name)
+        if (auto pooled = core::shader_by_name(*setting_->name)) path = pooled->path;
     if (!path) {
         file_watch_.reset();
         file_saved_ = false;
@@ -377,8 +382,10 @@ void ShaderSurfaceState::watch_file() {
 
 void ShaderSurfaceState::panel_frame() {
     // Pool shaders bound to files take their saved texts first, so a reload
-    // is followed in the same frame (a sweep runs at most every 0.5 s).
-    reload_pool_shaders(clock_->now());
+    // is followed in the same frame (a sweep runs at most every 0.5 s, or at
+    // once after a save).
+    const bool saved = std::exchange(file_saved_, false);
+    reload_pool_shaders(clock_->now(), saved);
     if (core::shader_pool_revision() != pool_revision_) follow_setting();
     if (!setting_) return;
     const ShaderSurfaceSetting& setting = *setting_;
@@ -389,7 +396,7 @@ void ShaderSurfaceState::panel_frame() {
             follow_player(window);
             return shader_cover_image(window);
         },
-        *clock_, std::exchange(file_saved_, false));
+        *clock_, saved);
     // A surface made again for a panel (a frame rebuilt by the dock) builds
     // its own program even when the state holds one of this key.
     if (!step.current || !program_) {

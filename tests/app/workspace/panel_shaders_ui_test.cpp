@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -515,7 +516,38 @@ TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFi
                 ::testing::StartsWith("pass 'main': wgsl:"));
     EXPECT_GT(state_of(surface)->property("passes").toList().size(), 0);
     shot(window, "panel-shaders-file-broken");
+    plasma_panel->update_chrome([](core::PanelChrome& c) { c.shader->path.reset(); });
     std::filesystem::remove(file);
+
+    // A panel running a pool shader: Edit as File binds the pool's entry
+    // to the written file, and a save there redraws the panel at once too.
+    core::set_shader_pool({core::NamedShader{"glow", plasma, std::nullopt, {}}});
+    dock::PanelHost* bloom_host = hosts()[1];
+    auto* bloom_panel = dynamic_cast<dock::KindPanel<core::SpacerConfig>*>(
+        bloom_host->view()->property("panel").value<panel_api::PanelView*>());
+    ASSERT_TRUE(bloom_panel);
+    bloom_panel->edit_config([](core::SpacerConfig& c) { c.chrome.shader->name = "glow"; });
+    QQuickItem* pooled = bloom_host->shader_surface();
+    ASSERT_TRUE(test::wait_until([&] { return source_is(pooled, plasma); }, 20000));
+    qobject_cast<panel_api::ShaderSurfaceState*>(state_of(pooled))->set_clock(still);
+    opened.clear();
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    panel_api::edit_shader_as_file(std::make_shared<EditedView>(bloom_panel));
+    ASSERT_EQ(opened.size(), 1u);
+    const std::filesystem::path pool_file = opened[0];
+    EXPECT_EQ(core::shader_by_name("glow")->path, pool_file);
+    // One sweep looks at the new file now, dated a day ahead: every timed
+    // sweep after it is not due, so only the watcher's word sweeps again.
+    panel_api::reload_pool_shaders(std::chrono::steady_clock::now() + std::chrono::hours(24));
+    // The window drawn again: the panel at rest has looked at its pool entry.
+    ASSERT_TRUE(test::wait_until([&] { return swapped.count() > 0; }));
+    auto pool_tmp = pool_file;
+    pool_tmp += ".tmp";
+    ASSERT_TRUE(base::write_file_atomic(pool_file, pool_tmp, sheen));
+    EXPECT_TRUE(test::wait_until([&] { return source_is(pooled, sheen); }, 20000));
+    EXPECT_EQ(core::shader_by_name("glow")->source, sheen);
+    shot(window, "panel-shaders-pool-file-edit");
+    std::filesystem::remove(pool_file);
 }
 
 // The screen shader for every window reaches a settings window too, drawn
