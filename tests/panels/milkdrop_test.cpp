@@ -308,6 +308,36 @@ TEST_F(MilkdropPanelTest, HidingPausesAndAnIdlePanelPausesOnce) {
     EXPECT_FALSE(p->wants_frames());
 }
 
+TEST_F(MilkdropPanelTest, RunWhileFocusedKeepsAHeldRendererGoingOnlyWhileFocusedAndOnlyWhenHolding) {
+    MilkdropConfig c;
+    c.run_focused = true;
+    auto p = make(c);
+    p->set_focused(true);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    EXPECT_FALSE(p->paused()) << "focused counts as active while nothing plays";
+    p->set_focused(false);
+    render(*p);
+    EXPECT_TRUE(p->paused());
+    EXPECT_EQ(p->opacity(), 1.0f) << "held after having been active";
+    p->set_focused(true);
+    render(*p);
+    EXPECT_FALSE(p->paused());
+    ASSERT_TRUE(script.wait_commands(7));
+    EXPECT_EQ(script.count<md::cmd::Resume>(), 1u);
+    // With fade on, focus plays no part.
+    p->edit_config([](MilkdropConfig& r) { r.fade = true; });
+    render(*p);
+    clock += 2;  // past the one-second fade
+    render(*p);
+    EXPECT_TRUE(p->paused());
+    // And without the switch neither.
+    auto q = make();
+    q->set_focused(true);
+    render(*q);
+    EXPECT_TRUE(q->paused());
+}
+
 TEST_F(MilkdropPanelTest, AHiddenViewPausesItsRenderer) {
     services::PlayerEnv env;
     services::testing::MemoryDevices devices;
@@ -800,6 +830,15 @@ TEST_F(MilkdropPanelTest, TheOverlayControlsAndTheStar) {
     EXPECT_EQ(icon->property("path").toString(), "icons/star-filled.svg");
     click("milkdrop-favorite");
     EXPECT_FALSE(core::is_milkdrop_favorite(a));
+
+    // A click on the body gives the panel the focus.
+    EXPECT_FALSE(p->focused());
+    window->requestActivate();
+    ASSERT_TRUE(test::wait_until([&] { return window->isActive(); }));
+    auto* body = test::find_named<QQuickItem>(window, "milkdrop-body");
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      body->mapToScene({body->width() / 3, body->height() / 3}).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return p->focused(); }));
 
     p->edit_config([](MilkdropConfig& c) { c.show_controls = false; });
     EXPECT_FALSE(controls->isVisible());

@@ -281,6 +281,12 @@ void MilkdropPanel::set_hovered(bool on) {
     Q_EMIT wake();
 }
 
+void MilkdropPanel::set_focused(bool on) {
+    if (focused_ == on) return;
+    focused_ = on;
+    Q_EMIT wake();
+}
+
 bool MilkdropPanel::controls_shown() const {
     return config().show_controls && !startup_error();
 }
@@ -556,10 +562,11 @@ void MilkdropPanel::idle_rule() {
     const double now = now_();
     auto* player = context_.player.data();
     const bool playing = player && player->is_playing();
+    const bool focused = config().run_focused && focused_;
     enum class State { Active, Fading, Held } state;
     if (config().fade)
         state = playing ? State::Active : State::Fading;
-    else if (playing)
+    else if (playing || focused)
         state = State::Active;
     else
         state = has_been_active_ ? State::Held : State::Fading;

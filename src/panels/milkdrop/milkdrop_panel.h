@@ -102,6 +102,8 @@ public:
     Q_INVOKABLE void toggle_current_favorite();
     /// The body's hover handler; re-renders only on a change.
     Q_INVOKABLE void set_hovered(bool on);
+    /// The body holds the window's focus (the idle rule's "focused").
+    Q_INVOKABLE void set_focused(bool on);
 
     void send_command(md::RenderCommand command);
     void milkdrop_next_preset();
@@ -155,6 +157,7 @@ public:
     bool controls_shown() const;
     bool has_current() const { return current_.has_value(); }
     bool hovered() const { return hovered_; }
+    bool focused() const { return focused_; }
     bool has_renderer() const { return bool(renderer_); }
     bool paused() const { return paused_; }
     const std::optional<md::fs::path>& current_preset() const { return current_; }
@@ -195,6 +198,7 @@ private:
     bool shown_ = true;
     bool has_been_active_ = false;
     bool hovered_ = false;
+    bool focused_ = false;
     std::vector<RootEntry> root_entries_;
     bool stood_down_ = false;
     float width_ = 0, height_ = 0;

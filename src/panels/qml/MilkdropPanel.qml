@@ -14,6 +14,10 @@ Rectangle {
     clip: true
 
     onVisibleChanged: if (view.panel) view.panel.set_shown(visible)
+    // A click or Tab gives the panel the focus; with "run while focused" the
+    // idle rule keeps it going then.
+    activeFocusOnTab: true
+    onActiveFocusChanged: if (view.panel) view.panel.set_focused(activeFocus)
 
     HoverHandler {
         onHoveredChanged: if (view.panel) view.panel.set_hovered(hovered)
@@ -23,6 +27,10 @@ Rectangle {
         objectName: "milkdrop-canvas"
         anchors.fill: parent
         panel: view.panel
+        // Beside the canvas's own press, which it takes.
+        TapHandler {
+            onPressedChanged: if (pressed) view.forceActiveFocus(Qt.MouseFocusReason)
+        }
     }
 
     Rectangle {
