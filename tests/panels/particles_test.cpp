@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <cmath>
 #include <map>
@@ -17,6 +18,8 @@
 #include "core/panel/chrome.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/common/viz_canvas_item.h"
@@ -873,7 +876,7 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
                                  "particles-lifetime"})
         EXPECT_TRUE(find_row(cards, bindable)->menu) << bindable;
     auto menu = rate->menu();
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-no-signal", signal}));
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-no-signal", signal, "-", "signal-add"}));
     EXPECT_TRUE(menu.find("route-no-signal")->checked());
     panel_api::activate(*menu.find(signal));
     EXPECT_EQ(panel->config().routes,
@@ -882,7 +885,7 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     EXPECT_FALSE(menu.find("route-no-signal")->checked());
     EXPECT_FALSE(find_row(panel->kind_page("Emitters", all), "particles-rate")->muted);
 
-    // Binding again re-points the one route; its span stays.
+    // Binding again re-points the one route; its span and its switch stay.
     panel->edit_config([](ParticlesConfig& r) {
         r.routes[0].to = 2.0f;
         r.routes[0].signal = 99;
@@ -890,7 +893,8 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     });
     panel_api::activate(*menu.find(signal));
     EXPECT_EQ(panel->config().routes,
-              (std::vector<core::Route>{{true, id, "e3.rate", 0.0f, 2.0f}}));
+              (std::vector<core::Route>{{false, id, "e3.rate", 0.0f, 2.0f}}));
+    panel->edit_config([](ParticlesConfig& r) { r.routes[0].enabled = true; });
 
     auto scene = panel->kind_page("Scene", all);
     panel_api::activate(*find_row(scene, "particles-gravity-strength")->menu().find(signal));
@@ -913,69 +917,105 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     EXPECT_EQ(empty.ids(), std::vector<std::string>{"route-no-signal"});
 }
 
-TEST(ParticlesPanel, BoundRowsShowTheirRoutesQuietAndLoud) {
+// A bound row gets the button of its route block; the open block follows
+// the row as a row of its own; the row's menu binds and opens; every change
+// through the route editor is stored in the configuration.
+TEST(ParticlesPanel, BoundRowsOpenTheirRouteBlocks) {
+    core::Signal kick;
+    kick.id = 1;
+    kick.name = "Kick";
+    panel_api::PanelContext context;
+    context.signals = viz::signal_router_new({kick});
     ParticlesConfig c;
+    c.emitters = {c.emitters[0]};
     c.emitters[0].id = 3;
-    // Two routes on one target: the last is the one shown and edited.
+    // Two routes on one target: the last is the one the block edits.
     c.routes = {{true, 1, "e3.speed", 0.2f, 0.3f},
                 {true, 1, "e3.speed", 0.5f, 7.0f},
-                {false, 2, "e3.size", 0.0f, 1.0f},
-                {true, 1, "gravity", std::nanf(""), 1.0f}};
-    auto panel = make_panel(c);
+                {false, 2, "e3.size", 0.0f, 1.0f}};
+    auto panel = std::make_shared<ParticlesPanel>(*dock::find_panel_kind("particles"), context, c);
+    auto* editor = panel->route_editor();
+    ASSERT_TRUE(editor);
     const auto all = panel_kit::settings_search("");
-    auto cards = panel->kind_page("Emitters", all);
-    const auto ids = row_ids(cards);
-    auto after = [&](const std::string& id) {
-        const auto at = std::find(ids.begin(), ids.end(), id);
-        return at == ids.end() || at + 2 >= ids.end() ? std::vector<std::string>{}
-                                                      : std::vector<std::string>(at + 1, at + 3);
+    auto page = [&] { return panel->kind_page("Emitters", all); };
+    auto blocks = [&](const std::vector<panel_api::SettingSection>& cards) {
+        std::vector<std::string> out;
+        for (const auto& id : row_ids(cards))
+            if (id.starts_with("route-block:")) out.push_back(id);
+        return out;
     };
-    EXPECT_EQ(after("particles-speed"),
-              (std::vector<std::string>{"route-quiet:e3.speed", "route-loud:e3.speed"}));
-    EXPECT_EQ(after("particles-size"),
-              (std::vector<std::string>{"route-quiet:e3.size", "route-loud:e3.size"}))
-        << "a switched-off route keeps its range in view";
-    for (const char* unbound : {"e3.rate", "e3.cone", "e3.life"})
-        EXPECT_FALSE(find_row(cards, std::string("route-quiet:") + unbound)) << unbound;
-
-    const auto* quiet = find_row(cards, "route-quiet:e3.speed");
-    const auto* loud = find_row(cards, "route-loud:e3.speed");
-    ASSERT_TRUE(quiet && loud);
-    EXPECT_EQ(quiet->label, i18n::tr("route-quiet"));
-    EXPECT_EQ(loud->label, i18n::tr("route-loud"));
-    EXPECT_FALSE(quiet->description) << "cards show no descriptions";
-    EXPECT_EQ(quiet->unit, "%");
-    EXPECT_EQ(std::pair(quiet->min, quiet->max), std::pair(0.0f, 400.0f));
-    EXPECT_EQ(quiet->value, 50.0f);
-    EXPECT_EQ(loud->value, 400.0f) << "a stored 7 shows at the end";
-    EXPECT_EQ(panel->config().routes[1].to, 7.0f) << "and stays until the slider moves";
-
-    // Typed per cents: 150 sets 1.5, 900 is kept to 4, the first route is untouched.
-    struct Typed {
-        float typed, from;
+    auto toggle = [&](const char* id) {
+        const auto cards = page();
+        const auto* row = find_row(cards, id);
+        ASSERT_TRUE(row && row->buttons.size() == 1u) << id;
+        EXPECT_EQ(row->buttons[0].id, "route-toggle");
+        EXPECT_EQ(row->buttons[0].icon, "icons/audio-waveform.svg");
+        row->buttons[0].press();
     };
-    for (const Typed k : {Typed{150, 1.5f}, Typed{900, 4.0f}, Typed{0, 0.0f}, Typed{-20, 0.0f},
-                          Typed{std::nanf(""), 0.0f}}) {
-        find_row(panel->kind_page("Emitters", all), "route-quiet:e3.speed")->set(k.typed);
-        EXPECT_FLOAT_EQ(panel->config().routes[1].from, k.from) << k.typed;
-    }
-    find_row(panel->kind_page("Emitters", all), "route-loud:e3.speed")->set(25);
-    EXPECT_FLOAT_EQ(panel->config().routes[1].to, 0.25f);
+
+    auto cards = page();
+    struct Bound {
+        const char* row;
+        bool bound;
+    };
+    for (const Bound k : {Bound{"particles-speed", true}, Bound{"particles-size", true},
+                          Bound{"particles-rate", false}, Bound{"particles-cone", false}})
+        EXPECT_EQ(find_row(cards, k.row)->buttons.size(), k.bound ? 1u : 0u)
+            << k.row << ": a switched-off route is still a route";
+    EXPECT_TRUE(blocks(cards).empty()) << "no block is open at first";
+
+    toggle("particles-speed");
+    cards = page();
+    auto ids = row_ids(cards);
+    auto at = std::find(ids.begin(), ids.end(), "particles-speed");
+    ASSERT_NE(at + 1, ids.end());
+    EXPECT_EQ(*(at + 1), "route-block:e3.speed") << "the block follows its row";
+    EXPECT_EQ(editor->rowView("e3.speed").value("index").toInt(), 1);
+    EXPECT_FALSE(find_row(cards, "route-block:e3.speed")->description);
+
+    toggle("particles-size");
+    EXPECT_EQ(blocks(page()), (std::vector<std::string>{"route-block:e3.size"}))
+        << "opening one block closes the other";
+    toggle("particles-size");
+    EXPECT_TRUE(blocks(page()).empty());
+
+    // The menu of an unbound row: no signal, the pool, a separator, a new one.
+    const auto menu = find_row(page(), "particles-cone")->menu();
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-no-signal", "signal-1", "-", "signal-add"}));
+    panel_api::activate(*menu.find("signal-1"));
+    EXPECT_EQ(panel->config().routes.back(), (core::Route{true, 1, "e3.cone", 0.0f, 1.0f}));
+    EXPECT_EQ(blocks(page()), (std::vector<std::string>{"route-block:e3.cone"}))
+        << "picking a signal binds and opens";
+    panel_api::activate(*find_row(page(), "particles-rate")->menu().find("signal-add"));
+    const auto pool = context.signals->signal_snapshot();
+    ASSERT_EQ(pool.size(), 2u);
+    EXPECT_EQ(pool[1].source, (core::Source{core::Source::Kind::band, 30.0f, 120.0f, 0, 0.0f}));
+    EXPECT_EQ(panel->config().routes.back().target, "e3.rate");
+    EXPECT_EQ(panel->config().routes.back().signal, pool[1].id);
+    EXPECT_EQ(blocks(page()), (std::vector<std::string>{"route-block:e3.rate"}));
+
+    // The block's controls reach the stored routes; a stored 7 stays until moved.
+    toggle("particles-speed");
+    EXPECT_EQ(panel->config().routes[1].to, 7.0f);
+    editor->setRouteQuiet(1, 1.5);
+    editor->setRouteLoud(1, 9.0);
+    editor->setRouteEnabled(1, true);
+    EXPECT_EQ(panel->config().routes[1], (core::Route{false, 1, "e3.speed", 1.5f, 4.0f}));
     EXPECT_EQ(panel->config().routes[0], (core::Route{true, 1, "e3.speed", 0.2f, 0.3f}));
 
-    auto scene = panel->kind_page("Scene", all);
-    const auto* gravity = find_row(scene, "route-quiet:gravity");
-    ASSERT_TRUE(gravity);
-    EXPECT_EQ(gravity->value, 0.0f) << "an unreadable factor shows as none";
-    EXPECT_TRUE(gravity->description) << "the Scene page describes its rows";
-    EXPECT_FALSE(find_row(scene, "route-quiet:drag"));
+    // A search for the bound row keeps its block; removing the route closes it.
+    EXPECT_FALSE(
+        blocks(panel->kind_page("Emitters", panel_kit::settings_search("speed"))).empty());
+    editor->removeRoute(1);
+    EXPECT_EQ(panel->config().routes.size(), 4u);
+    cards = page();
+    EXPECT_TRUE(blocks(cards).empty());
+    EXPECT_EQ(find_row(cards, "particles-speed")->buttons.size(), 1u) << "the first route is left";
 
-    // A search for the bound row keeps its range; unbinding drops it.
-    const auto speed = panel->kind_page("Emitters", panel_kit::settings_search("speed"));
-    EXPECT_TRUE(find_row(speed, "route-loud:e3.speed"));
-    panel_api::activate(
-        *find_row(cards, "particles-speed")->menu().find("route-no-signal"));
-    EXPECT_FALSE(find_row(panel->kind_page("Emitters", all), "route-quiet:e3.speed"));
+    // A change by another way (the menu's "no signal") reaches the editor.
+    panel_api::activate(*find_row(cards, "particles-speed")->menu().find("route-no-signal"));
+    EXPECT_FALSE(editor->rowView("e3.speed").value("hasRoute").toBool());
+    EXPECT_TRUE(find_row(page(), "particles-speed")->buttons.empty());
 }
 
 TEST(ParticlesPanel, AddingAndRemovingEmitterCards) {
@@ -1215,6 +1255,73 @@ protected:
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
 };
+
+// The settings window draws a bound row's open route block from the panel's
+// route editor: the pool's chips with the followed one selected, the chip
+// for a new signal, the signal's own form, Quiet and Loud; its switch, a
+// chip and the trash button reach the stored route.
+TEST_F(ParticlesQml, SettingsWindowShowsTheRouteBlock) {
+    core::Signal kick;
+    kick.id = 1;
+    kick.name = "Kick";
+    core::Signal snare = kick;
+    snare.id = 2;
+    snare.name = "Snare";
+    snare.threshold = 0.4f;
+    context.signals = viz::signal_router_new({kick, snare});
+    ParticlesConfig c;
+    c.routes = {{true, 2, "turbulence", 0.5f, 1.0f}};
+    auto panel = std::make_shared<ParticlesPanel>(*dock::find_panel_kind("particles"), context, c);
+    engine = std::make_unique<QQmlEngine>();
+    panels::install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    panel_api::open_panel_settings(panel);
+    QPointer<QQuickWindow> win = panel_api::panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(win);
+    auto* controller = panel_api::panel_settings_controller(panel->panel_id());
+    ASSERT_TRUE(controller);
+    controller->selectPage(int(panel_api::kFirstKindPage + 1));  // Forces
+    win->show();
+    ASSERT_TRUE(test::wait_until([&] { return win->isExposed(); }, 3000));
+    auto named = [&](const char* name) { return test::find_named(win, name); };
+    auto shown = [&](const char* name) {
+        auto* item = named(name);
+        return item && item->isVisible() ? item : nullptr;
+    };
+    auto press = [&](QQuickItem* item) {
+        ASSERT_TRUE(item);
+        const QPointF at = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(win, Qt::LeftButton, {}, at.toPoint());
+    };
+
+    ASSERT_TRUE(test::wait_until([&] { return shown("route-toggle:particles-turbulence-strength"); }));
+    EXPECT_FALSE(named("route-toggle:particles-scale")) << "an unbound row has no block button";
+    EXPECT_FALSE(named("route-block-turbulence"));
+    press(named("route-toggle:particles-turbulence-strength"));
+    ASSERT_TRUE(test::wait_until([&] { return shown("route-block-turbulence"); }));
+    EXPECT_FALSE(named("route-chip-1")->property("selected").toBool());
+    EXPECT_TRUE(named("route-chip-2")->property("selected").toBool());
+    EXPECT_TRUE(shown("route-chip-new"));
+    EXPECT_TRUE(shown("signal-editor-2")) << "the followed signal's shared form";
+    EXPECT_TRUE(shown("route-quiet"));
+    EXPECT_TRUE(shown("route-loud"));
+    EXPECT_FALSE(shown("route-signal-gone"));
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR"))
+        win->grabWindow().save(QString(keep) + "/particles-route-block.png");
+
+    press(shown("route-enabled-turbulence"));
+    ASSERT_TRUE(test::wait_until([&] { return !panel->config().routes.at(0).enabled; }));
+    EXPECT_TRUE(shown("route-block-turbulence")) << "switched off, the route and its block stay";
+    press(shown("route-chip-1"));
+    ASSERT_TRUE(test::wait_until([&] { return panel->config().routes.at(0).signal == 1; }));
+    EXPECT_TRUE(test::wait_until([&] { return named("route-chip-1")->property("selected").toBool(); }));
+    press(shown("route-remove-turbulence"));
+    ASSERT_TRUE(test::wait_until([&] { return panel->config().routes.empty(); }));
+    EXPECT_TRUE(test::wait_until([&] {
+        return !named("route-block-turbulence") && !named("route-toggle:particles-turbulence-strength");
+    }));
+    delete win.data();
+}
 
 TEST_F(ParticlesQml, CanvasDrawsTheFieldAndComesToRest) {
     double clock = 100, step = 0.02;

@@ -107,6 +107,7 @@ Item {
                        : entry.rowId === "panel-awaiting-approval" ? approvalNotice
                        : entry.rowId === "panel-section-signals" ? routeList
                        : entry.rowId === "panel-section-slots" ? slotList
+                       : entry.rowId.startsWith("route-block:") ? routeBlock
                        : entry.rowId === "button-editor-section-buttons" ? buttonEditor
                        : entry.rowId.startsWith("milkdrop-")
                          && entry.rowId !== "milkdrop-no-favorites" ? milkdropRow
@@ -309,6 +310,17 @@ Item {
                 width: parent.width
                 editor: entry.settings ? entry.settings.routeEditor : null
             }
+        }
+    }
+
+    // The open route block of the bound row above it, from the panel's
+    // route editor.
+    Component {
+        id: routeBlock
+        RouteBlock {
+            readonly property var panel: entry.settings ? entry.settings.panelObject() : null
+            editor: panel ? panel.routeEditor : null
+            target: entry.rowId.substring("route-block:".length)
         }
     }
 
@@ -526,6 +538,17 @@ Item {
                 icon: visible ? entry.icon : "icons/link.svg"
                 opacity: entry.muted ? 0.5 : 1
                 onActivated: entry.openMenu(bindButton, "bind:" + entry.rowId)
+            }
+            // A bound row's own buttons (the one that opens its route block).
+            Repeater {
+                model: bindButton.visible ? entry.buttons : []
+                IconButton {
+                    required property var modelData
+                    objectName: modelData.id + ":" + entry.rowId
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: modelData.icon
+                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                }
             }
         }
     }

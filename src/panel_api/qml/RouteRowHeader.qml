@@ -71,52 +71,9 @@ FillColumn {
         active: header.row.hasRoute === true && header.row.open === true
         visible: active
         height: item ? item.implicitHeight : 0
-        sourceComponent: AccentRail {
-            objectName: "route-block-" + header.target
-            FillColumn {
-                width: parent.width
-                spacing: 8
-                Item {
-                    objectName: "route-block-header"
-                    height: Math.max(title.implicitHeight, controls.height)
-                    Text {
-                        id: title
-                        anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: I18n.t("route-header")
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.75
-                    }
-                    Row {
-                        id: controls
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
-                        Toggle {
-                            objectName: "route-enabled-" + header.target
-                            anchors.verticalCenter: parent.verticalCenter
-                            on: header.row.enabled === true
-                            onActivated: header.editor.setRouteEnabled(header.row.index, on)
-                        }
-                        IconButton {
-                            objectName: "route-remove-" + header.target
-                            icon: "icons/trash-2.svg"
-                            onActivated: header.editor.removeRoute(header.row.index)
-                        }
-                    }
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: -4
-                        width: parent.width
-                        height: 1
-                        color: Theme.border
-                    }
-                }
-                RouteBody {
-                    editor: header.editor
-                    index: header.row.index
-                }
-            }
+        sourceComponent: RouteBlock {
+            editor: header.editor
+            target: header.target
         }
     }
 

@@ -52,6 +52,12 @@ void ParameterRouteEditor::syncRouteEditor() {
     gestures_ = std::move(kept);
 }
 
+void ParameterRouteEditor::replace_routes(const std::vector<core::Route>& routes) {
+    if (routes == state_.routes) return;
+    state_.routes = routes;
+    after_edit(false);
+}
+
 void ParameterRouteEditor::after_edit(bool routes_changed) {
     syncRouteEditor();
     if (routes_changed && routes_changed_) routes_changed_(state_.routes);

@@ -49,6 +49,9 @@ public:
     /// Slider pairs follow the routes and the signal forms follow the pool;
     /// before the rows are built.
     Q_INVOKABLE void syncRouteEditor();
+    /// Takes the host's list when it changed by another way (a preset, the
+    /// row's own menu); the open route stays. Nothing when it is the same.
+    void replace_routes(const std::vector<core::Route>& routes);
 
     /// {hasRoute, index, open, enabled} of a routable row.
     Q_INVOKABLE QVariantMap rowView(const QString& target) const;

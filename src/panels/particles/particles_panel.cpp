@@ -31,6 +31,17 @@ ParticlesPanel::ParticlesPanel(const dock::PanelKind& kind, panel_api::PanelCont
         if (!router) return std::nullopt;
         return router->signal_value(id);
     };
+    if (context_.signals)
+        signals_host_ = new panel_api::SignalsHost(context_.signals, context_.player, this);
+    routes_ = new panel_api::ParameterRouteEditor(
+        this->config().routes, signals_host_, QPointer<QObject>(this),
+        [this](const std::vector<core::Route>& routes) {
+            edit_config([&](ParticlesConfig& c) { c.routes = routes; });
+        },
+        this);
+    // The stored list may change by other ways (the rows' menus, presets).
+    connect(this, &panel_api::PanelView::changed, routes_,
+            [this] { routes_->replace_routes(this->config().routes); });
 }
 
 QUrl ParticlesPanel::view_source() const {

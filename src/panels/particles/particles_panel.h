@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "panel_api/routes/parameter_route_editor.h"
 #include "panels/common/viz_panel.h"
 #include "panels/particles/particles_config.h"
 #include "panels/particles/particles_field.h"
@@ -23,6 +24,8 @@ namespace zyv::panels::particles {
 
 class ParticlesPanel : public VizPanel<ParticlesConfig> {
     Q_OBJECT
+    /// The route editor its settings window's route blocks show.
+    Q_PROPERTY(QObject* routeEditor READ route_editor CONSTANT)
 public:
     /// Emitter ids are made unique first. `now` gives seconds on a steady
     /// clock (tests move it by hand).
@@ -49,6 +52,10 @@ public:
     bool edit_mode() const { return editing_; }
     std::optional<std::size_t> grabbed() const { return grabbed_; }
     const ParticleField& field() const { return field_; }
+    /// Its routes as the settings window edits them: the open route block,
+    /// the Quiet and Loud sliders and, with the context's router, the
+    /// signal forms; every change is stored in the configuration.
+    panel_api::ParameterRouteEditor* route_editor() const { return routes_; }
 
 Q_SIGNALS:
     void wake();
@@ -60,6 +67,8 @@ private:
     bool editing_ = false;
     std::optional<std::size_t> grabbed_;
     QImage picture_;
+    panel_api::SignalsHost* signals_host_ = nullptr;
+    panel_api::ParameterRouteEditor* routes_ = nullptr;
 };
 
 }  // namespace zyv::panels::particles

@@ -11,6 +11,7 @@
 #include "design/palette.h"
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
+#include "panel_api/signals/signals_host.h"
 #include "panels/common/page_builder.h"
 #include "panels/library/shared/grid_and_particles.h"
 #include "panels/particles/particles_panel.h"
@@ -87,29 +88,38 @@ auto* route_of(Routes& routes, const std::string& target) {
     return decltype(&*routes.rbegin())(nullptr);
 }
 
-// Makes a slider bindable to `target`: its button's menu offers "no signal"
-// and every signal of the pool, checked by the panel's enabled route on that
-// target; choosing a signal points the target's route at it (a new route
-// spans 0 to 1), choosing none removes the target's routes. While the target
-// has a route, its Quiet and Loud factors follow the row as two per-cent
-// sliders over 0 to 400 (a typed 900 is kept to 400), named after the target
-// so several on one card stay apart; stored values outside that range are
-// shown at its ends and kept until a slider moves.
+// The panel's route editor, while the panel is there.
+template <class Act>
+void with_editor(const Weak& weak, Act act) {
+    if (auto p = weak.lock())
+        if (auto* editor = p->route_editor()) act(*editor);
+}
+
+// Makes a slider bindable to `target`: its button's menu offers "no signal",
+// every signal of the pool (checked by the panel's enabled route on that
+// target) and a new signal; choosing one binds the target (a new route spans
+// 0 to 1) and opens its route block, choosing none removes the target's
+// routes. A bound row gets the button that opens and closes its block; the
+// open block follows the row as a row of its own, named after the target
+// so several on one card stay apart.
 void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::string target,
-              std::shared_ptr<viz::SignalRouter> router, bool described = true) {
+              std::shared_ptr<viz::SignalRouter> router) {
     if (!row) return;
     row->icon = "icons/link.svg";
-    std::optional<core::Route> route;
+    bool bound = false, open = false;
     if (auto p = weak.lock()) {
         const auto& routes = p->config().routes;
         row->muted = std::none_of(routes.begin(), routes.end(), [&](const core::Route& r) {
             return r.enabled && r.target == target;
         });
-        if (const auto* r = route_of(routes, target)) route = *r;
+        bound = route_of(routes, target) != nullptr;
+        if (const auto* editor = p->route_editor())
+            open = bound && editor->state().open == target;
     }
-    row->menu = [weak, target, router] {
+    const QString key = QString::fromStdString(target);
+    row->menu = [weak, target, key, router] {
         panel_api::Menu menu;
-        auto bound = [weak, target](std::optional<std::uint64_t> signal) {
+        auto checked = [weak, target](std::optional<std::uint64_t> signal) {
             auto p = weak.lock();
             if (!p) return false;
             if (const auto* r = route_of(p->config().routes, target); r && r->enabled)
@@ -119,7 +129,7 @@ void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::str
         panel_api::MenuEntry none;
         none.id = "route-no-signal";
         none.label = i18n::tr("route-no-signal");
-        none.checked = [bound] { return bound(std::nullopt); };
+        none.checked = [checked] { return checked(std::nullopt); };
         none.action = [weak, target] {
             edit(weak, [&](Config& c) {
                 std::erase_if(c.routes, [&](const core::Route& r) { return r.target == target; });
@@ -131,42 +141,43 @@ void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::str
             panel_api::MenuEntry e;
             e.id = "signal-" + std::to_string(s.id);
             e.label = viz::signal_label(s);
-            e.checked = [bound, id = s.id] { return bound(id); };
-            e.action = [weak, target, id = s.id] {
-                edit(weak, [&](Config& c) {
-                    if (auto* r = route_of(c.routes, target)) {
-                        r->signal = id;
-                        r->enabled = true;
-                        return;
-                    }
-                    c.routes.push_back({true, id, target, 0.0f, 1.0f});
+            e.checked = [checked, id = s.id] { return checked(id); };
+            e.action = [weak, key, id = s.id] {
+                with_editor(weak, [&](panel_api::ParameterRouteEditor& editor) {
+                    editor.routeToSignal(key, panel_api::signal_id_text(id));
                 });
             };
             menu.add(std::move(e));
         }
+        if (router) {
+            if (!pool.empty()) menu.separator();
+            panel_api::MenuEntry add;
+            add.id = "signal-add";
+            add.label = i18n::tr("signal-add");
+            add.icon = "icons/plus.svg";
+            add.action = [weak, key] {
+                with_editor(weak, [&](panel_api::ParameterRouteEditor& editor) {
+                    editor.routeToNewSignal(key);
+                });
+            };
+            menu.add(std::move(add));
+        }
         return menu;
     };
-    if (!route) return;
-    // A search that keeps the row keeps its factors. `row` is not used past
+    if (!bound) return;
+    row->buttons.push_back({"route-toggle", "", "icons/audio-waveform.svg", true, [weak, key] {
+                                with_editor(weak, [&](panel_api::ParameterRouteEditor& editor) {
+                                    editor.toggleRouteOpen(key);
+                                });
+                            }});
+    if (!open) return;
+    // A search that keeps the row keeps its block. `row` is not used past
     // here: adding rows moves the section's rows.
     const std::string owner = row->label;
-    auto factor = [&](const char* id, float core::Route::*field) {
-        auto* f = b.add(Kind::Slider, id, {"signal", "route", "range", owner});
-        if (!f) return;
-        f->id = std::string(id) + ":" + target;
-        if (!described) f->description.reset();
-        const float shown = std::isfinite((*route).*field) ? (*route).*field : 0.0f;
-        panel_api::slider(f, 0, 400, std::round(std::clamp(shown, 0.0f, 4.0f) * 100),
-                          [weak, target, field](float v) {
-                              edit(weak, [&](Config& c) {
-                                  if (auto* r = route_of(c.routes, target))
-                                      r->*field = std::clamp(v / 100, 0.0f, 4.0f);
-                              });
-                          });
-        f->unit = "%";
-    };
-    factor("route-quiet", &core::Route::from);
-    factor("route-loud", &core::Route::to);
+    if (auto* block = b.add(Kind::Custom, "route-header", {"signal", "route", "range", owner})) {
+        block->id = "route-block:" + target;
+        block->description.reset();
+    }
 }
 
 // Writes one field of the emitter at `i`, while it is still there.
@@ -188,7 +199,7 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
         i18n::tr("particles-emitter-label", {{"index", std::to_string(i + 1)}});
     Builder card = Builder::titled(search, title, "icons/sparkles.svg");
     auto bind = [&](panel_api::SettingRow* row, const char* name) {
-        bindable(card, row, weak, prefix + name, router, false);
+        bindable(card, row, weak, prefix + name, router);
     };
     if (add) card.button(std::move(*add));
     card.button({"particles-remove-emitter", "", "icons/trash-2.svg", true, [weak, i] {
@@ -297,6 +308,8 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
     const Weak weak = weak_panel(*this);
     const Config& c = config();
     const auto& router = context_.signals;
+    // The rows are built from the stored routes, whichever way they changed.
+    if (routes_) routes_->replace_routes(c.routes);
     auto scene = [weak](float Scene::*field) {
         return std::function<void(float)>(
             [weak, field](float v) { edit(weak, [&](Config& r) { r.scene.*field = v; }); });

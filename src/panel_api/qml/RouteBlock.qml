@@ -1,0 +1,60 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// An open route block under a routable row: "Route" with the route's on/off
+// switch and its remove button, then the route body. Used under the row of
+// a route row header and as a row of a panel's settings window.
+AccentRail {
+    id: block
+    property ParameterRouteEditor editor
+    property string target
+    readonly property var row: editor ? (editor.revision, editor.rowView(target))
+                                      : ({hasRoute: false, open: false})
+
+    objectName: "route-block-" + block.target
+    FillColumn {
+        width: parent.width
+        spacing: 8
+        Item {
+            objectName: "route-block-header"
+            height: Math.max(title.implicitHeight, controls.height)
+            Text {
+                id: title
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: I18n.t("route-header")
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+            Row {
+                id: controls
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Toggle {
+                    objectName: "route-enabled-" + block.target
+                    anchors.verticalCenter: parent.verticalCenter
+                    on: block.row.enabled === true
+                    onActivated: block.editor.setRouteEnabled(block.row.index, on)
+                }
+                IconButton {
+                    objectName: "route-remove-" + block.target
+                    icon: "icons/trash-2.svg"
+                    onActivated: block.editor.removeRoute(block.row.index)
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: -4
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+        }
+        RouteBody {
+            editor: block.editor
+            index: block.row.index
+        }
+    }
+}
