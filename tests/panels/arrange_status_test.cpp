@@ -1,6 +1,7 @@
-// A real status panel arranged through its settings row's editor on the
-// offscreen platform: a readout dragged to the row's end and one dropped on
-// the pool reach the panel's configuration, and the panel redraws each time.
+// A real status panel and seek strip arranged through their settings rows'
+// editors on the offscreen platform: chips dropped on another chip, a row's
+// end, the add-row zone and the pool reach the panel's configuration, and
+// the panel redraws each time.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "panel_kit/kit_test_support.h"
 #include "panels/status/status_pages.h"
 #include "panels/status/status_panel.h"
+#include "panels/transport/seek/seek_panel.h"
 
 namespace zyv::panels {
 namespace {
@@ -88,6 +90,69 @@ TEST(ArrangeStatus, TheEditorOfTheReadoutsRowArrangesTheBar) {
     ASSERT_TRUE(test::wait_until([&] { return drawn.size() == 2; }));
     EXPECT_EQ(bar->config().items, (std::vector<StatusItem>{StatusItem::count}));
     EXPECT_TRUE(named("status-item-time")) << "back in the pool";
+    root.reset();
+}
+
+// The seek strip's pieces row: each drop is one change of the strip's list
+// (rows cut at breaks) and one redraw.
+TEST(ArrangeStatus, TheEditorOfThePiecesRowArrangesTheSeekStrip) {
+    using S = transport::seek::SeekItem;
+    i18n::select_locale(std::string("en-CA"));
+    panel_api::PanelContext none;
+    auto strip = std::make_shared<transport::seek::SeekStripPanel>(
+        *dock::find_panel_kind("seek"), none, transport::seek::seek_config_default());
+    ASSERT_EQ(strip->config().items, (std::vector<S>{S::elapsed, S::strip, S::ending}));
+    QSignalSpy drawn(strip.get(), &transport::seek::SeekStripPanel::drawn);
+
+    const auto pieces_row = [&] {
+        return transport::seek::seek_kind_page(*strip, {}).front().rows.front();
+    };
+    auto row = pieces_row();
+    ASSERT_EQ(row.id, "transport-pieces");
+    std::unique_ptr<panel_api::ArrangeEditorModel> editor;
+    editor = std::make_unique<panel_api::ArrangeEditorModel>(
+        row.editor, row.catalogue, row.arrangement, row.row_limit,
+        [&](panel_api::ArrangeRows rows) {
+            row.set_arrangement(std::move(rows));
+            row = pieces_row();
+            editor->set_rows(row.arrangement);
+        });
+
+    QQmlEngine engine;
+    panel_api::install_panel_windows(engine);
+    engine.rootContext()->setContextProperty("pieces", editor.get());
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.PanelApi\n"
+                                 "Window { width: 520; height: 360\n"
+                                 "ArrangeEditor { width: 500; editor: pieces } }",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    test::grab_window(qobject_cast<QQuickWindow*>(root.get()));
+    auto named = [&](const char* name) { return test::find_named(root.get(), name); };
+
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        std::vector<S> items;
+    } steps[] = {
+        {"elapsed onto ending: before it", "seek-item-elapsed:0", "seek-item-ending:2",
+         {S::strip, S::elapsed, S::ending}},
+        {"strip to the row's end", "seek-item-strip:0", "arrange-end-0",
+         {S::elapsed, S::ending, S::strip}},
+        {"ending to the add-row zone: a second row", "seek-item-ending:1", "add-row",
+         {S::elapsed, S::strip, S::break_, S::ending}},
+        {"elapsed onto the pool leaves the strip", "seek-item-elapsed:0", "arrange-pool",
+         {S::strip, S::break_, S::ending}},
+    };
+    for (const auto& step : steps) {
+        const auto before = drawn.size();
+        drag(named(step.from), named(step.to));
+        EXPECT_TRUE(test::wait_until([&] { return drawn.size() == before + 1; })) << step.what;
+        EXPECT_EQ(strip->config().items, step.items) << step.what;
+    }
+    EXPECT_TRUE(named("seek-item-elapsed")) << "back in the pool";
     root.reset();
 }
 
