@@ -565,19 +565,21 @@ Item {
         }
     }
 
-    // A labelled slider with the row's own fraction digits and unit.
+    // A labelled slider with the row's own fraction digits and unit. The
+    // scale is the item's, set before the loaded row reads it: the row's
+    // texts and fill are calls on the scale, which a binding does not follow.
+    SliderScale {
+        id: fineScale
+        unit: entry.element === "slider" ? entry.extra.unit : ""
+        decimals: entry.element === "slider" ? entry.extra.decimals : 0
+        min: entry.min
+        max: entry.max
+    }
     Component {
         id: sliderRow
         SettingRow {
             label: entry.label
             description: entry.description === undefined ? undefined : entry.description
-            SliderScale {
-                id: fineScale
-                unit: entry.extra.unit
-                decimals: entry.extra.decimals
-                min: entry.min
-                max: entry.max
-            }
             ScaleSliderRow {
                 objectName: "slider"
                 width: 220

@@ -2,7 +2,8 @@
 // name: a key chord recorded on the Keymap page by pressing it in the window
 // (its chip and the clash line on the other action), Escape cancelling a
 // recording, the MCP page's configuration view, and a plugin's entry on the
-// Plugins page with its switch and a masked password option.
+// Plugins page with its switch and a masked password option, and the Audio
+// page's Crossfade slider drawing its value in tenths of a second.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -28,6 +29,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "plugins/loader/scan.h"
+#include "services/player/player.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
@@ -55,7 +57,9 @@ protected:
         });
         keymap::build_key_bindings();
         engine = test::make_kit_engine();
-        controller = std::make_unique<SettingsWindow>(panel_api::PanelContext{}, WindowSeams{});
+        panel_api::PanelContext context;
+        context.player = &player;
+        controller = std::make_unique<SettingsWindow>(context, WindowSeams{});
         engine->rootContext()->setContextProperty("controller", controller.get());
         window.reset(qobject_cast<QQuickWindow*>(
             test::create_qml(*engine,
@@ -91,7 +95,14 @@ protected:
         return row ? find_named(row, name) : nullptr;
     }
 
+    QQuickItem* shown_row(const QString& tail) {
+        for (const auto& it : controller->shown().items())
+            if (it.key.endsWith(tail)) return find_named(window.get(), it.key);
+        return nullptr;
+    }
+
     QString errors;
+    services::Player player;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<SettingsWindow> controller;
     std::unique_ptr<QQuickWindow> window;
@@ -136,6 +147,41 @@ TEST_F(SettingsPagesView, AChordPressedWhileRecordingBecomesAChipAndTheOtherRowS
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_TRUE(wait_until([&] { return !controller->record().keymap_recording; }));
     EXPECT_EQ(core::load_settings().keymap, before);
+}
+
+TEST_F(SettingsPagesView, TheCrossfadeSliderFillsToItsValueAndReadsItInTenthsOfASecond) {
+    struct Case {
+        float secs;
+        const char* readout;
+    };
+    // 0 to 12 s: a quarter, nearly four fifths, the whole, none; each drawn
+    // by a row made afresh (as when the page opens), then one changed in place.
+    for (const Case c : {Case{3, "3.0 s"}, Case{9.5, "9.5 s"}, Case{12, "12.0 s"}, Case{0, "0.0 s"}}) {
+        SCOPED_TRACE(c.readout);
+        controller->selectPage(int(SettingsPage::Appearance));
+        player.set_crossfade(c.secs);
+        controller->selectPage(int(SettingsPage::Audio));
+        QQuickItem *readout = nullptr, *fill = nullptr, *track = nullptr;
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* row = shown_row(QStringLiteral("|settings-audio-crossfade"));
+            QQuickItem* slider = row ? find_named(row, "slider") : nullptr;
+            readout = slider ? find_named(slider, "readout") : nullptr;
+            fill = slider ? find_named(slider, "fill") : nullptr;
+            track = slider ? find_named(slider, "track") : nullptr;
+            return readout && fill && track && track->width() > 0 &&
+                   readout->property("text").toString() == QLatin1String(c.readout);
+        })) << (readout ? readout->property("text").toString().toStdString() : "no readout");
+        // The fill ends at the value's place along the track, give or take
+        // the knob's half.
+        EXPECT_NEAR(fill->width(), track->width() * c.secs / 12, 6.5);
+    }
+    player.set_crossfade(4.5);
+    controller->rebuild();
+    EXPECT_TRUE(wait_until([&] {
+        QQuickItem* row = shown_row(QStringLiteral("|settings-audio-crossfade"));
+        QQuickItem* readout = row ? find_named(row, "readout") : nullptr;
+        return readout && readout->property("text").toString() == QLatin1String("4.5 s");
+    }));
 }
 
 TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
