@@ -55,22 +55,22 @@ TEST(Arrangement, MovePiece) {
         {"AXB", 0, 2, 0, 0, "BAX"},  // an uncatalogued piece keeps its place count
     };
     for (const auto& c : cases)
-        EXPECT_EQ(move_piece(table, rows(c.before), c.r1, c.p1, c.r2, c.p2), rows(c.after))
+        EXPECT_EQ(move_chip(table, rows(c.before), c.r1, c.p1, c.r2, c.p2), rows(c.after))
             << c.before << " " << c.r1 << "," << c.p1 << " -> " << c.r2 << "," << c.p2;
 }
 
 TEST(Arrangement, InsertRemoveRows) {
-    EXPECT_EQ(insert_piece(table, rows("ABC"), 'D', 0, 1), rows("ADBC"));
-    EXPECT_EQ(insert_piece(table, rows("ABC"), 'C', 0, 0), rows("CAB"));
-    EXPECT_EQ(insert_piece(table, rows("SA"), 'S', 0, 2), rows("SAS"));
-    EXPECT_EQ(insert_piece(table, rows("A"), 'B', 1, 0), rows("A"));
-    EXPECT_EQ(remove_piece(rows("ABC"), 0, 1), rows("AC"));
-    EXPECT_EQ(remove_piece(rows("ABC"), 0, 3), rows("ABC"));
-    EXPECT_EQ(remove_piece(rows("A|B"), 1, 0), rows("A|"));
-    EXPECT_EQ(remove_piece_row(rows("AB"), 0), rows("AB"));
-    EXPECT_EQ(remove_piece_row(rows("A|B"), 2), rows("A|B"));
-    EXPECT_EQ(remove_piece_row(rows("A||B"), 1), rows("A|B"));
-    EXPECT_EQ(add_piece_row(rows("A")), rows("A|"));
+    EXPECT_EQ(insert_chip(table, rows("ABC"), 'D', 0, 1), rows("ADBC"));
+    EXPECT_EQ(insert_chip(table, rows("ABC"), 'C', 0, 0), rows("CAB"));
+    EXPECT_EQ(insert_chip(table, rows("SA"), 'S', 0, 2), rows("SAS"));
+    EXPECT_EQ(insert_chip(table, rows("A"), 'B', 1, 0), rows("A"));
+    EXPECT_EQ(remove_chip(rows("ABC"), 0, 1), rows("AC"));
+    EXPECT_EQ(remove_chip(rows("ABC"), 0, 3), rows("ABC"));
+    EXPECT_EQ(remove_chip(rows("A|B"), 1, 0), rows("A|"));
+    EXPECT_EQ(remove_row(rows("AB"), 0), rows("AB"));
+    EXPECT_EQ(remove_row(rows("A|B"), 2), rows("A|B"));
+    EXPECT_EQ(remove_row(rows("A||B"), 1), rows("A|B"));
+    EXPECT_EQ(add_row(rows("A")), rows("A|"));
 }
 
 TEST(Arrangement, InsertInOrderAndThePool) {
@@ -84,17 +84,17 @@ TEST(Arrangement, InsertInOrderAndThePool) {
         {"DAX", 'X', "DAXX"}, {"EA", 'B', "EBA"}, {"AS", 'S', "ASS"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(insert_piece_in_order(table, rows(c.row)[0], c.piece), rows(c.after)[0])
+        EXPECT_EQ(insert_chip_in_order(table, rows(c.row)[0], c.piece), rows(c.after)[0])
             << c.row << " + " << c.piece;
 
-    EXPECT_EQ(add_piece_from_pool(table, rows("AB|C"), 'A'), rows("AB|AC"));
-    EXPECT_EQ(add_piece_from_pool(table, rows("AS|S"), 'S'), rows("ASS|S"));
-    EXPECT_EQ(add_piece_from_pool(table, rows("BD"), 'C'), rows("BCD"));
+    EXPECT_EQ(add_chip_from_pool(table, rows("AB|C"), 'A'), rows("AB|AC"));
+    EXPECT_EQ(add_chip_from_pool(table, rows("AS|S"), 'S'), rows("ASS|S"));
+    EXPECT_EQ(add_chip_from_pool(table, rows("BD"), 'C'), rows("BCD"));
 
-    EXPECT_EQ(pool_pieces(table, rows("ABCDE|")), (std::vector<char>{'A', 'B', 'C', 'D', 'E', 'S'}))
+    EXPECT_EQ(pool_chips(table, rows("ABCDE|")), (std::vector<char>{'A', 'B', 'C', 'D', 'E', 'S'}))
         << "the empty row lacks them all";
-    EXPECT_EQ(pool_pieces(table, rows("ABCDES")), (std::vector<char>{'S'}));
-    EXPECT_EQ(pool_pieces(table, Rows{}), (std::vector<char>{'S'}));
+    EXPECT_EQ(pool_chips(table, rows("ABCDES")), (std::vector<char>{'S'}));
+    EXPECT_EQ(pool_chips(table, Rows{}), (std::vector<char>{'S'}));
 }
 
 TEST(Arrangement, ToggleAGroup) {

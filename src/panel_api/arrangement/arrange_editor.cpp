@@ -70,7 +70,7 @@ QVariantList ArrangeEditorModel::rows_value() const {
 
 QVariantList ArrangeEditorModel::pool_value() const {
     const auto t = table();
-    const auto pool = pool_pieces<std::uint64_t>(t, rows_);
+    const auto pool = pool_chips<std::uint64_t>(t, rows_);
     QVariantList out;
     for (std::size_t i = 0; i < catalogue_.size(); ++i) {
         const auto& c = catalogue_[i];
@@ -100,11 +100,11 @@ void ArrangeEditorModel::dropAt(const QString& drag_key, bool from_row, int drag
     const auto t = table();
     if (from_row) {
         if (drag_row < 0 || drag_position < 0) return;
-        hand(move_piece<std::uint64_t>(t, rows_, std::size_t(drag_row), std::size_t(drag_position),
+        hand(move_chip<std::uint64_t>(t, rows_, std::size_t(drag_row), std::size_t(drag_position),
                                        std::size_t(row), std::size_t(position)));
     } else {
         if (drag_chip < 0 || std::size_t(drag_chip) >= catalogue_.size()) return;
-        hand(insert_piece<std::uint64_t>(t, rows_, catalogue_[std::size_t(drag_chip)].value,
+        hand(insert_chip<std::uint64_t>(t, rows_, catalogue_[std::size_t(drag_chip)].value,
                                          std::size_t(row), std::size_t(position)));
     }
 }
@@ -113,15 +113,15 @@ void ArrangeEditorModel::dropOnAddRow(const QString& drag_key, bool from_row, in
                                       int drag_position, int drag_chip) {
     if (drag_key != key()) return;
     const auto t = table();
-    auto grown = add_piece_row(rows_);
+    auto grown = add_row(rows_);
     const std::size_t last = grown.size() - 1;
     if (from_row) {
         if (drag_row < 0 || drag_position < 0) return;
-        hand(move_piece<std::uint64_t>(t, std::move(grown), std::size_t(drag_row),
+        hand(move_chip<std::uint64_t>(t, std::move(grown), std::size_t(drag_row),
                                        std::size_t(drag_position), last, 0));
     } else {
         if (drag_chip < 0 || std::size_t(drag_chip) >= catalogue_.size()) return;
-        hand(insert_piece<std::uint64_t>(t, std::move(grown),
+        hand(insert_chip<std::uint64_t>(t, std::move(grown),
                                          catalogue_[std::size_t(drag_chip)].value, last, 0));
     }
 }
@@ -129,26 +129,26 @@ void ArrangeEditorModel::dropOnAddRow(const QString& drag_key, bool from_row, in
 void ArrangeEditorModel::dropOnPool(const QString& drag_key, bool from_row, int drag_row,
                                     int drag_position) {
     if (drag_key != key() || !from_row || drag_row < 0 || drag_position < 0) return;
-    hand(remove_piece(rows_, std::size_t(drag_row), std::size_t(drag_position)));
+    hand(remove_chip(rows_, std::size_t(drag_row), std::size_t(drag_position)));
 }
 
 void ArrangeEditorModel::removeChip(int row, int position) {
     if (row < 0 || position < 0) return;
-    hand(remove_piece(rows_, std::size_t(row), std::size_t(position)));
+    hand(remove_chip(rows_, std::size_t(row), std::size_t(position)));
 }
 
 void ArrangeEditorModel::removeRow(int row) {
     if (row < 0) return;
-    hand(remove_piece_row(rows_, std::size_t(row)));
+    hand(remove_row(rows_, std::size_t(row)));
 }
 
 void ArrangeEditorModel::addRow() {
-    hand(add_piece_row(rows_));
+    hand(add_row(rows_));
 }
 
 void ArrangeEditorModel::addFromPool(int chip) {
     if (chip < 0 || std::size_t(chip) >= catalogue_.size()) return;
-    hand(add_piece_from_pool<std::uint64_t>(table(), rows_, catalogue_[std::size_t(chip)].value));
+    hand(add_chip_from_pool<std::uint64_t>(table(), rows_, catalogue_[std::size_t(chip)].value));
 }
 
 }  // namespace zyv::panel_api

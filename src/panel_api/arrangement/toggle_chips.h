@@ -82,7 +82,7 @@ bool piece_repeatable(std::span<const PieceRow<Piece>> table, Piece piece) {
 /// The pieces the user can still add: the repeatable ones, and those missing
 /// from at least one row (an empty row lacks every piece). Table order.
 template <class Piece>
-std::vector<Piece> pool_pieces(std::span<const PieceRow<Piece>> table,
+std::vector<Piece> pool_chips(std::span<const PieceRow<Piece>> table,
                                const PieceRows<Piece>& rows) {
     std::vector<Piece> out;
     for (const auto& entry : table) {
@@ -121,7 +121,7 @@ void place_piece(std::span<const PieceRow<Piece>> table, std::vector<Piece>& row
 /// Moves the piece at (`from_row`, `from`) to stand before position `to` of
 /// `to_row` (`to` = the row's length: at its end).
 template <class Piece>
-PieceRows<Piece> move_piece(std::span<const PieceRow<Piece>> table, PieceRows<Piece> rows,
+PieceRows<Piece> move_chip(std::span<const PieceRow<Piece>> table, PieceRows<Piece> rows,
                             std::size_t from_row, std::size_t from, std::size_t to_row,
                             std::size_t to) {
     if (from_row >= rows.size() || from >= rows[from_row].size() || to_row >= rows.size())
@@ -136,7 +136,7 @@ PieceRows<Piece> move_piece(std::span<const PieceRow<Piece>> table, PieceRows<Pi
 
 /// Puts `piece` (from the pool) before position `to` of `to_row`.
 template <class Piece>
-PieceRows<Piece> insert_piece(std::span<const PieceRow<Piece>> table, PieceRows<Piece> rows,
+PieceRows<Piece> insert_chip(std::span<const PieceRow<Piece>> table, PieceRows<Piece> rows,
                               Piece piece, std::size_t to_row, std::size_t to) {
     if (to_row >= rows.size()) return rows;
     detail::place_piece(table, rows[to_row], piece, to);
@@ -144,7 +144,7 @@ PieceRows<Piece> insert_piece(std::span<const PieceRow<Piece>> table, PieceRows<
 }
 
 template <class Piece>
-PieceRows<Piece> remove_piece(PieceRows<Piece> rows, std::size_t row, std::size_t at) {
+PieceRows<Piece> remove_chip(PieceRows<Piece> rows, std::size_t row, std::size_t at) {
     if (row < rows.size() && at < rows[row].size())
         rows[row].erase(rows[row].begin() + std::ptrdiff_t(at));
     return rows;
@@ -152,20 +152,20 @@ PieceRows<Piece> remove_piece(PieceRows<Piece> rows, std::size_t row, std::size_
 
 /// Removes a row; the last one stays.
 template <class Piece>
-PieceRows<Piece> remove_piece_row(PieceRows<Piece> rows, std::size_t row) {
+PieceRows<Piece> remove_row(PieceRows<Piece> rows, std::size_t row) {
     if (rows.size() > 1 && row < rows.size()) rows.erase(rows.begin() + std::ptrdiff_t(row));
     return rows;
 }
 
 template <class Piece>
-PieceRows<Piece> add_piece_row(PieceRows<Piece> rows) {
+PieceRows<Piece> add_row(PieceRows<Piece> rows) {
     rows.emplace_back();
     return rows;
 }
 
 /// `row` with `piece` put after the pieces that come earlier in `table`.
 template <class Piece>
-std::vector<Piece> insert_piece_in_order(std::span<const PieceRow<Piece>> table,
+std::vector<Piece> insert_chip_in_order(std::span<const PieceRow<Piece>> table,
                                          std::vector<Piece> row, Piece piece) {
     auto rank = [&](Piece p) -> std::size_t {
         for (std::size_t i = 0; i < table.size(); ++i)
@@ -184,7 +184,7 @@ std::vector<Piece> insert_piece_in_order(std::span<const PieceRow<Piece>> table,
 /// The pool's plus: the first row that lacks `piece` (row 0 when every row
 /// holds it) gets it at its place in `table`.
 template <class Piece>
-PieceRows<Piece> add_piece_from_pool(std::span<const PieceRow<Piece>> table, PieceRows<Piece> rows,
+PieceRows<Piece> add_chip_from_pool(std::span<const PieceRow<Piece>> table, PieceRows<Piece> rows,
                                      Piece piece) {
     if (rows.empty()) return rows;
     std::size_t target = 0;
@@ -193,7 +193,7 @@ PieceRows<Piece> add_piece_from_pool(std::span<const PieceRow<Piece>> table, Pie
             target = r;
             break;
         }
-    rows[target] = insert_piece_in_order(table, std::move(rows[target]), piece);
+    rows[target] = insert_chip_in_order(table, std::move(rows[target]), piece);
     return rows;
 }
 
