@@ -1296,6 +1296,10 @@ TEST_F(ParticlesQml, SettingsWindowShowsTheRouteBlock) {
 
     ASSERT_TRUE(test::wait_until([&] { return shown("route-toggle:particles-turbulence-strength"); }));
     EXPECT_FALSE(named("route-toggle:particles-scale")) << "an unbound row has no block button";
+    auto* spacer = shown("route-spacer:particles-scale");
+    ASSERT_TRUE(spacer) << "but keeps its room";
+    EXPECT_EQ(std::pair(spacer->width(), spacer->height()), std::pair(22.0, 14.0));
+    EXPECT_FALSE(shown("route-spacer:particles-turbulence-strength"));
     EXPECT_FALSE(named("route-block-turbulence"));
     press(named("route-toggle:particles-turbulence-strength"));
     ASSERT_TRUE(test::wait_until([&] { return shown("route-block-turbulence"); }));

@@ -539,7 +539,15 @@ Item {
                 opacity: entry.muted ? 0.5 : 1
                 onActivated: entry.openMenu(bindButton, "bind:" + entry.rowId)
             }
-            // A bound row's own buttons (the one that opens its route block).
+            // A bound row's own buttons (the one that opens its route block);
+            // an unbound one keeps their room so the controls line up.
+            Item {
+                objectName: "route-spacer:" + entry.rowId
+                visible: bindButton.visible && entry.buttons.length === 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: 22
+                height: 14
+            }
             Repeater {
                 model: bindButton.visible ? entry.buttons : []
                 IconButton {
