@@ -262,13 +262,14 @@ void HostClient::end_host(bool killed_by_us, bool hung_up) {
     // After our hang-up how the host went is no news: the renderer was
     // being stopped anyway.
     if (killed_by_us || hung_up) return;
-    bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     RendererStatus now;
     {
         std::lock_guard lock(shared_->status_lock);
         now = shared_->status;
     }
-    if (!clean && !std::holds_alternative<StatusFailed>(now)) {
+    // Before our hang-up the host has no reason to end: a clean exit, too,
+    // leaves the renderer gone.
+    if (!std::holds_alternative<StatusFailed>(now)) {
         std::string message = fmt::format(fmt::runtime(kHostStoppedText), describe_exit(status));
         base::log_warn(kLog, "milkdrop engine stopped: {}", message);
         shared_->set_status(StatusFailed{message});

@@ -4,6 +4,7 @@
 #include "app/backdrop_visual/backdrop_visual.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,6 +110,7 @@ void redraw_later() {
     after_frame([] { workspace::refresh_all_windows(); });
 }
 
+
 md::PresetLibrary build_library() {
     std::optional<md::fs::path> textures;
     const md::fs::path t = core::milkdrop_dir() / "textures";
@@ -147,6 +149,29 @@ void drop_engine(State& s) {
     s.error.reset();
 }
 
+void watch_engine();
+
+// A renderer that failed (its host gone, its engine broken) is let go and
+// its message kept: otherwise its last frame stays on screen, frozen, and
+// the settings read it as running. It is not started again until the
+// backdrop is switched off and on, so a host that dies at once does not
+// come back on every frame.
+void check_engine(State& s) {
+    if (!s.engine) return;
+    const auto status = md::renderer_status(s.engine);
+    const auto* failed = std::get_if<md::StatusFailed>(&status);
+    if (!failed) return;
+    base::log_warn(kTarget, "milkdrop backdrop stopped: {}", failed->message);
+    const std::string message = failed->message;
+    drop_engine(s);
+    s.error = message;
+    s.textures.clear();
+    after_frame([] {
+        if (auto* w = settings_window::open_settings_controller()) w->rebuild();
+        workspace::refresh_all_windows();
+    });
+}
+
 void start_engine(State& s, const PaintInput& in, PixelSize size) {
     md::PresetLibrary& lib = library_of(s);
     const core::BackdropVisualConfig c = core::backdrop_visual_config();
@@ -170,6 +195,7 @@ void start_engine(State& s, const PaintInput& in, PixelSize size) {
     s.paused = false;
     s.current.reset();
     for (auto& [id, t] : s.textures) t.seq = 0;
+    watch_engine();
 }
 
 bool same_roots(const std::vector<md::fs::path>& a, const std::vector<md::fs::path>& b) {
@@ -322,6 +348,7 @@ PaintOutcome paint_milkdrop_backdrop(const PaintInput& in) {
     const bool animating = entry.fader.animating(now);
 
     if (s.engine) take_events(s, c);
+    check_engine(s);
 
     if (opacity <= 0 && !animating) {
         if (!on) s.textures.erase(in.window);
@@ -332,7 +359,11 @@ PaintOutcome paint_milkdrop_backdrop(const PaintInput& in) {
             s.paused = true;
             send(s, md::cmd::Pause{});
         }
-        if (!c.look.enabled && s.textures.empty() && s.engine) drop_engine(s);
+        if (!c.look.enabled && s.textures.empty()) {
+            if (s.engine) drop_engine(s);
+            // Switched off: the next switch-on tries a failed renderer again.
+            s.error.reset();
+        }
         return out;
     }
 
@@ -356,7 +387,7 @@ PaintOutcome paint_milkdrop_backdrop(const PaintInput& in) {
         send(s, md::cmd::Resize{size.width, size.height});
     }
 
-    if (in.player_context &&
+    if (in.player_context && !s.error &&
         (!s.engine || (s.engine_context != in.player_context && s.paused)))
         start_engine(s, in, *s.engine_size);
 
@@ -562,6 +593,28 @@ void install_backdrop_actions() {
         update_backdrop_config(c);
     });
 }
+
+namespace {
+
+// Paints stop while the backdrop rests (paused, faded out), so a timer
+// looks at a running renderer too.
+void watch_engine() {
+    after_frame([] {
+        static QPointer<QTimer> timer;
+        if (!timer) {
+            timer = new QTimer(QCoreApplication::instance());
+            timer->setInterval(250);
+            QObject::connect(timer, &QTimer::timeout, [] {
+                Locked l;
+                check_engine(l.s);
+                if (!l.s.engine) timer->stop();
+            });
+        }
+        timer->start();
+    });
+}
+
+}  // namespace
 
 BackdropProbe backdrop_probe() {
     Locked l;

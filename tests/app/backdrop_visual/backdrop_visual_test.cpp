@@ -1,8 +1,9 @@
 // The MilkDrop backdrop: its sizes, weight, fade, crop and random pick; the
 // paint step's decisions over a scripted render thread (one renderer at the
 // largest size, resizes after two paints, the idle rules, the lock pinning a
-// loaded preset, turning it off); then its item offscreen drawing what a
-// real host renders from one of our own presets.
+// loaded preset, turning it off, a failed renderer let go); then its item
+// offscreen drawing what a real host renders from one of our own presets,
+// and a killed host leaving the backdrop failed.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -11,6 +12,10 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <sstream>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "app/actions/action_targets.h"
 #include "app/backdrop_visual/backdrop_item.h"
@@ -416,6 +421,41 @@ TEST_F(BackdropPaint, TurningItOffFadesOutThenLetsTheRendererGoAndOnStartsANewOn
     EXPECT_EQ(script.starts, 2);
 }
 
+TEST_F(BackdropPaint, AFailedRendererIsLetGoWithItsErrorAndStartsAgainOnlyAfterOffAndOn) {
+    paint(1, 400, 300, true);
+    script.frame(1, 400, 300);
+    now += 2s;
+    ASSERT_TRUE(paint(1, 400, 300, true).draw);
+    {
+        std::lock_guard lock(script.m);
+        script.shared->set_status(md::StatusFailed{"the engine fell over"});
+    }
+    now += 16ms;
+    const PaintOutcome out = paint(1, 400, 300, true);
+    EXPECT_FALSE(out.draw) << "no frozen last frame";
+    EXPECT_FALSE(backdrop_probe().engine);
+    EXPECT_EQ(backdrop_engine_error(), std::optional<std::string>("the engine fell over"));
+    now += 1s;
+    paint(1, 400, 300, true);
+    EXPECT_EQ(script.starts, 1) << "not started again on every frame";
+    // Off, faded out: the error goes; on again: a new renderer.
+    set([](auto& c) { c.look.enabled = false; });
+    now += 16ms;
+    paint(1, 400, 300, true);
+    now += 2s;
+    paint(1, 400, 300, true);
+    EXPECT_FALSE(backdrop_engine_error());
+    set([](auto& c) { c.look.enabled = true; });
+    now += 16ms;
+    paint(1, 400, 300, true);
+    EXPECT_TRUE(backdrop_probe().engine);
+    {
+        std::unique_lock lock(script.m);
+        script.cv.wait_for(lock, 10s, [&] { return script.starts == 2; });
+    }
+    EXPECT_EQ(script.starts, 2);
+}
+
 TEST_F(BackdropPaint, ShutdownHandsTheRendererOverAndNothingStartsAfter) {
     paint(1, 400, 300, true);
     auto engine = shutdown_backdrop();
@@ -543,6 +583,69 @@ TEST(MilkdropBackdropItem, DrawsWhatAHostRendersCoveringTheWindow) {
     EXPECT_FALSE(item->drawing());
     delete item;
     EXPECT_EQ(backdrop_probe().entries, 0u);
+    core::set_backdrop_visual_config({});
+    core::set_milkdrop_roots({});
+    testing::reset();
+}
+
+// This process's children named as the host names itself.
+std::vector<pid_t> host_processes() {
+    std::vector<pid_t> out;
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(e.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == ::getpid() && line.substr(open + 1, close - open - 1) == "zyv-milkdrop")
+            out.push_back(pid_t(std::stoi(name)));
+    }
+    return out;
+}
+
+TEST(MilkdropBackdropHost, AHostThatVanishesLeavesTheBackdropFailedWithItsReason) {
+    services::testing::app();
+    testing::reset();
+    zyv::milkdrop::testing::set_host_program(ZYV_MILKDROP_HOST);
+    playback::testing::TempDir dir;
+    std::filesystem::create_directories(dir / "pack");
+    std::ofstream(dir / "pack" / "plain.milk") << "[preset00]\nfDecay=0.9\n";
+    core::set_milkdrop_roots({dir / "pack"});
+    core::BackdropVisualConfig c;
+    c.look.enabled = true;
+    c.look.strength = 1.0f;
+    c.scale = 1.0f;
+    c.fade_secs = 0.0f;
+    core::set_backdrop_visual_config(c);
+    PaintInput in;
+    in.window = 3;
+    in.width = 160;
+    in.height = 90;
+    in.show = true;
+    in.playing = true;
+    in.player_context = 1;
+    // Painted until the host's first frame arrives.
+    ASSERT_TRUE(services::testing::wait_until([&] {
+        in.now = Clock::now();
+        return paint_milkdrop_backdrop(in).upload.has_value() || backdrop_engine_error();
+    }, 60s));
+    ASSERT_FALSE(backdrop_engine_error()) << *backdrop_engine_error();
+    const auto hosts = host_processes();
+    ASSERT_EQ(hosts.size(), 1u);
+    ASSERT_EQ(::kill(hosts[0], SIGKILL), 0);
+    // No paint: the backdrop may be resting when its host goes.
+    ASSERT_TRUE(services::testing::wait_until([&] { return !backdrop_probe().engine; }, 10s));
+    EXPECT_EQ(backdrop_engine_error(),
+              std::optional<std::string>("the Milkdrop host stopped unexpectedly (signal 9, Killed)"));
+    in.now = Clock::now();
+    EXPECT_FALSE(paint_milkdrop_backdrop(in).draw);
+    EXPECT_TRUE(host_processes().empty()) << "none started again";
     core::set_backdrop_visual_config({});
     core::set_milkdrop_roots({});
     testing::reset();
