@@ -451,6 +451,61 @@ TEST(EngineLive, StartsPausedWithoutConnectingAndIgnoresSeeks) {
     EXPECT_EQ(*station.connects, 1);
 }
 
+// Entries added by a command carry the sender's flag (the player marks queued
+// entries with it); whether a seek is taken depends on the entry alone.
+TEST(EngineLive, AddedEntriesSeekByTheirKindNotTheirFlag) {
+    struct Case {
+        const char* name;
+        bool live;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"queued local file seeks", false, true},
+        {"plain local file seeks", false, false},
+        {"queued station refuses", true, true},
+        {"plain station refuses", true, false},
+    };
+    for (const auto& c : cases) {
+        Library lib(1, kRate * 10);
+        FakeStation station{lib.files[0]};
+        EngineInit init;
+        init.opener = std::make_shared<OpenerContext>();
+        init.opener->station_opener = station.opener();
+        EngineRig rig(kRate);
+        rig.shared->playing.store(false);
+        rig.start(init);
+        cmd::AddEntries add;
+        if (c.live)
+            add.entries.push_back(RemoteEntry{"http://127.0.0.1:9/stream", {}, "", true});
+        else
+            add.entries.push_back(LocalEntry{lib.files[0]});
+        add.flag = c.flag;
+        add.play = true;
+        rig.send(add);
+        ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= kRate; })) << c.name;
+        ASSERT_EQ(rig.shared->queue_snapshot().first.at(0).live, c.flag) << c.name;
+        const auto before = rig.shared->timeline();
+        ASSERT_FALSE(before.empty()) << c.name;
+        rig.send(cmd::SeekTo{3.0});
+        if (c.live) {
+            rig.settle_until([&] { return rig.commands_drained(); });
+            rig.settle();
+            EXPECT_EQ(rig.shared->timeline().size(), before.size()) << c.name;
+            EXPECT_EQ(rig.shared->timeline().back().start, before.back().start) << c.name;
+            EXPECT_EQ(*station.connects, 1) << c.name;
+        } else {
+            EXPECT_TRUE(rig.settle_until([&] {
+                auto s = newest(rig);
+                return s && s->offset > 0;
+            })) << c.name;
+            auto seg = newest(rig);
+            ASSERT_TRUE(seg) << c.name;
+            EXPECT_EQ(seg->entry, 0u) << c.name;
+            EXPECT_EQ(seg->offset, 3u * kRate) << c.name;
+        }
+    }
+}
+
 TEST(EngineLive, AStationThatCannotConnectIsMarkedGone) {
     Library lib(1, 2000);
     EngineInit init;

@@ -191,7 +191,9 @@ bool EngineState::handle(EngineCommand& command) {
             [&](cmd::SeekTo& c) {
                 cancel_preview();
                 auto a = audible_position();
-                if (a && *a < order.size() && order[*a].flag) {
+                // The entry decides: an item's flag is the sender's mark (the
+                // player's "queued"), not whether the stream can seek.
+                if (a && *a < order.size() && entry_is_live(entries[order[*a].entry])) {
                     seek.reset();
                     jump.reset();
                 } else {

@@ -279,6 +279,30 @@ TEST_F(PlayerPlayback, ThePlayerWaitsForTheDecodeThreadOfAnEngineInTheMiddleOfAn
     EXPECT_TRUE(engine.expired()) << "the engine's thread still runs";
 }
 
+// Queued entries carry the queued mark through the engine; it must not make
+// them refuse seeks as a station would.
+TEST_F(PlayerPlayback, ATrackPlayedThroughPlayNextSeeks) {
+    const auto longer = make_tone(dir, "long.wav", 8.0);
+    auto p = make_player();
+    p->play_items({local(a)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    p->enqueue_next({local(longer)});
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 2; }));
+    p->next_track();
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == longer; }));
+    auto view = p->queue_view();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->first[1].queued);
+    // Paused, so that only the seek can move the position there.
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return !p->is_playing(); }));
+    p->seek_to(5.0);
+    EXPECT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return np && np->item.path == longer && np->position >= 5.0;
+    }));
+}
+
 TEST_F(PlayerPlayback, QueuedRunsKeepTheirOrderAndNextGoesRightBehindTheCurrentEntry) {
     const auto x = make_tone(dir, "x.wav", 0.5), y = make_tone(dir, "y.wav", 0.5), d = make_tone(dir, "d.wav", 0.5),
                e = make_tone(dir, "e.wav", 0.5);
