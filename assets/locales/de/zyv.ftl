@@ -4017,8 +4017,11 @@ tags-repair-no-folder = Kein Ordner zum Durchsuchen; füge einen zur Mediathek h
 tags-repair-pick-folder = Ordner wählen …
 tags-repair-progress = Wird repariert { $done }/{ $total } …
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Reparieren ({ $count })
-tags-repair-repair = Reparieren
+tags-repair-repair-button =
+    { $count ->
+        [0] Reparieren
+       *[other] Reparieren ({ $count })
+    }
 tags-repair-result =
     { $count ->
             [one] { $count } Datei repariert

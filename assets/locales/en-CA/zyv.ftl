@@ -4012,8 +4012,11 @@ tags-repair-no-folder = No folder to scan; add one to the library or pick one.
 tags-repair-pick-folder = Pick a folder...
 tags-repair-progress = Repairing { $done }/{ $total }...
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Repair ({ $count })
-tags-repair-repair = Repair
+tags-repair-repair-button =
+    { $count ->
+        [0] Repair
+       *[other] Repair ({ $count })
+    }
 tags-repair-result =
     { $count ->
             [one] Repaired { $count } file

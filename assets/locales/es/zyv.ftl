@@ -4084,8 +4084,11 @@ tags-repair-no-folder = No hay carpeta que escanear; añade una a la biblioteca 
 tags-repair-pick-folder = Elegir una carpeta...
 tags-repair-progress = Reparando { $done }/{ $total }...
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Reparar ({ $count })
-tags-repair-repair = Reparar
+tags-repair-repair-button =
+    { $count ->
+        [0] Reparar
+       *[other] Reparar ({ $count })
+    }
 tags-repair-result =
     { $count ->
         [one] Se reparó { $count } archivo

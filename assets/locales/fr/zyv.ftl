@@ -4163,8 +4163,11 @@ tags-repair-no-folder = Aucun dossier à analyser ; ajoutez-en un à la bibliot
 tags-repair-pick-folder = Choisir un dossier…
 tags-repair-progress = Réparation { $done }/{ $total }…
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Réparer ({ $count })
-tags-repair-repair = Réparer
+tags-repair-repair-button =
+    { $count ->
+        [0] Réparer
+       *[other] Réparer ({ $count })
+    }
 tags-repair-result =
     { $count ->
             [one] { $count } fichier réparé

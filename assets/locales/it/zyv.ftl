@@ -4138,8 +4138,11 @@ tags-repair-no-folder = Nessuna cartella da analizzare; aggiungine una alla libr
 tags-repair-pick-folder = Scegli una cartella…
 tags-repair-progress = Riparazione { $done }/{ $total }…
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Ripara ({ $count })
-tags-repair-repair = Ripara
+tags-repair-repair-button =
+    { $count ->
+        [0] Ripara
+       *[other] Ripara ({ $count })
+    }
 tags-repair-result =
     { $count ->
             [one] Riparato { $count } file

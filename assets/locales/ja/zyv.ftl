@@ -3776,8 +3776,11 @@ tags-repair-no-folder = スキャンするフォルダーがありません。�
 tags-repair-pick-folder = フォルダーを選択...
 tags-repair-progress = 修復中 { $done }/{ $total }...
 tags-repair-rescan = Rescan
-tags-repair-repair-button = 修復 ({ $count })
-tags-repair-repair = 修復
+tags-repair-repair-button =
+    { $count ->
+        [0] 修復
+       *[other] 修復 ({ $count })
+    }
 tags-repair-result = { $count }件のファイルを修復しました
 tags-repair-result-failed = { $count }件を修復、{ $failed }件が失敗
 tags-repair-scan = Scan

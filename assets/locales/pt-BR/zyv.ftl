@@ -4083,8 +4083,11 @@ tags-repair-no-folder = Nenhuma pasta para escanear; adicione uma à biblioteca 
 tags-repair-pick-folder = Escolher uma pasta...
 tags-repair-progress = Reparando { $done }/{ $total }...
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Reparar ({ $count })
-tags-repair-repair = Reparar
+tags-repair-repair-button =
+    { $count ->
+        [0] Reparar
+       *[other] Reparar ({ $count })
+    }
 tags-repair-result =
     { $count ->
         [one] { $count } arquivo reparado

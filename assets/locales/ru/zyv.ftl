@@ -4261,8 +4261,11 @@ tags-repair-no-folder = Нет папки для сканирования; до�
 tags-repair-pick-folder = Выбрать папку...
 tags-repair-progress = Исправление { $done }/{ $total }...
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Исправить ({ $count })
-tags-repair-repair = Исправить
+tags-repair-repair-button =
+    { $count ->
+        [0] Исправить
+       *[other] Исправить ({ $count })
+    }
 tags-repair-result =
     { $count ->
         [one] Исправлен { $count } файл

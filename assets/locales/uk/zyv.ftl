@@ -4279,8 +4279,11 @@ tags-repair-no-folder = Немає теки для сканування; дод�
 tags-repair-pick-folder = Вибрати теку...
 tags-repair-progress = Виправлення { $done }/{ $total }...
 tags-repair-rescan = Rescan
-tags-repair-repair-button = Виправити ({ $count })
-tags-repair-repair = Виправити
+tags-repair-repair-button =
+    { $count ->
+        [0] Виправити
+       *[other] Виправити ({ $count })
+    }
 tags-repair-result =
     { $count ->
         [one] Виправлено { $count } файл

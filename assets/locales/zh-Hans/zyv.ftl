@@ -3774,8 +3774,11 @@ tags-repair-no-folder = 没有可扫描的文件夹；请向音乐库添加一�
 tags-repair-pick-folder = 选择文件夹...
 tags-repair-progress = 正在修复 { $done }/{ $total }...
 tags-repair-rescan = Rescan
-tags-repair-repair-button = 修复（{ $count }）
-tags-repair-repair = 修复
+tags-repair-repair-button =
+    { $count ->
+        [0] 修复
+       *[other] 修复（{ $count }）
+    }
 tags-repair-result = 已修复 { $count } 个文件
 tags-repair-result-failed = 已修复 { $count } 个，{ $failed } 个失败
 tags-repair-scan = Scan

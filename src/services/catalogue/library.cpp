@@ -494,6 +494,10 @@ void Library::record_rename_echo(const std::filesystem::path& from,
     rename_echoes_[{from, to}] = Clock::now();
 }
 
+void Library::record_write_echo(const std::filesystem::path& path) {
+    write_echoes_[path] = Clock::now();
+}
+
 void Library::catalog_folder_changes(FolderChanges batch) {
     const auto now = Clock::now();
     auto stale = [&](Clock::time_point at) { return at < now && now - at >= kEchoWindow; };

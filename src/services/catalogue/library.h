@@ -281,6 +281,9 @@ public:
 
     /// Records a file the program moved so the watcher's report of it is dropped.
     void record_rename_echo(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Records a file the program is about to rewrite, so the watcher's report of
+    /// the write is dropped; the write itself reaches the catalogue later.
+    void record_write_echo(const std::filesystem::path& path);
 
     /// The store connection for the quick reads; none when opening failed.
     library::sqlite::Connection* store() { return store_ ? &*store_ : nullptr; }

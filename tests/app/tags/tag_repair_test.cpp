@@ -126,6 +126,11 @@ TEST_F(Repair, ADamagedTagInAPickedFolderIsRewrittenWithTheAudioUnchanged) {
     EXPECT_EQ(view.status_text(), "") << "no file is left to check";
     EXPECT_FALSE(library::needs_tag_repair(song));
     EXPECT_EQ(library::tag_testing::decode_hash(song), audio);
+    // Outside every music folder, so the catalogue was not asked to re-read
+    // it; the watcher's report of the write is still known as the program's own.
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }));
+    library.catalog_folder_changes({{song}, {}});
+    EXPECT_TRUE(library.idle());
     EXPECT_EQ(run_capture({"ffprobe", "-v", "error", "-show_entries", "format_tags=title", "-of",
                            "default=nw=1:nk=1", song.string()}),
               std::optional<std::string>("AB\n"));

@@ -637,6 +637,19 @@ TEST_F(CatalogueJobs, EditsOfSavedFilesReachTheStoreAndOneRefresh) {
     EXPECT_TRUE(lib->idle());  // a write echo
 }
 
+TEST_F(CatalogueJobs, AFileRecordedBeforeItsRewriteIsAnEchoAndOthersStillSync) {
+    set_library_settings({}, false);
+    auto lib = open();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    lib->record_write_echo(music_ / "a.flac");
+    lib->catalog_folder_changes({{music_ / "a.flac"}, {}});
+    EXPECT_TRUE(lib->idle());
+    EXPECT_EQ(lib->pending_change_count(), 0u);
+    lib->catalog_folder_changes({{music_ / "b.flac"}, {}});
+    EXPECT_FALSE(lib->idle()) << "a change the program did not make is synced";
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+}
+
 TEST_F(CatalogueJobs, FiveThousandTouchedTracksPatchAndOneMoreReloads) {
     sql("BEGIN");
     for (int i = 0; i < 5001; ++i)

@@ -100,13 +100,21 @@ struct RepairRun : std::enable_shared_from_this<RepairRun> {
     std::size_t next = 0;
     RepairOutcome outcome;
 
+    // The watcher's report of the coming write is the program's own, not an
+    // outside change to sync.
+    bool note_repair_write(const fs::path& path) {
+        if (!library) return false;
+        library->record_write_echo(path);
+        return true;
+    }
+
     void step() {
         if (next == paths.size()) {
             view->finish_repair(outcome);
             return;
         }
-        if (!library) return;  // the catalogue went: no further file is touched
         const fs::path path = paths[next++];
+        if (!note_repair_write(path)) return;  // the catalogue went: no further file is touched
         auto self = shared_from_this();
         off_thread<std::optional<std::string>>(
             [path]() -> std::optional<std::string> {
@@ -119,7 +127,11 @@ struct RepairRun : std::enable_shared_from_this<RepairRun> {
                     ++self->outcome.failed;
                     if (!self->outcome.first_error) {
                         const fs::path name = path.filename().empty() ? path : path.filename();
-                        self->outcome.first_error = name.string() + ": " + *failure;
+                        // Lossy, as the rows show names: a name in no valid UTF-8 still reads.
+                        const auto& raw = name.native();
+                        self->outcome.first_error =
+                            QString::fromUtf8(raw.data(), qsizetype(raw.size())).toStdString() +
+                            ": " + *failure;
                     }
                 } else {
                     self->outcome.repaired.push_back(path);

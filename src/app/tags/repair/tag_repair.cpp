@@ -120,9 +120,7 @@ int TagRepair::checked_count() const {
 }
 
 QString TagRepair::repair_label() const {
-    const int count = checked_count();
-    if (count == 0) return qs(i18n::tr("tags-repair-repair"));
-    return qs(i18n::tr("tags-repair-repair-button", {{"count", std::int64_t(count)}}));
+    return qs(i18n::tr("tags-repair-repair-button", {{"count", std::int64_t(checked_count())}}));
 }
 
 QString TagRepair::empty_text() const {
