@@ -29,71 +29,29 @@
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "core/store/settings_store.h"
 #include "library/projection/view_rows.h"
-#include "projection/synthetic_library.h"
+#include "projection/catalogue_bench.h"
 #include "services/catalogue/library.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using namespace zyv;
+using bench::Clock;
+using bench::median;
+using bench::ms_between;
+using bench::pump_until;
 
 namespace {
 
 [[noreturn]] void fail(const char* what, const std::string& why) {
-    std::fprintf(stderr, "smart_playlist bench: %s: %s\n", what, why.c_str());
-    std::exit(1);
-}
-
-double ms_between(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-bool pump_until(const std::function<bool()>& done, std::chrono::seconds limit) {
-    const auto until = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() > until) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    bench::bench_fail("smart_playlist", what, why);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::int64_t tracks =
-        std::getenv("ZYV_BENCH_TRACKS") ? std::atoll(std::getenv("ZYV_BENCH_TRACKS")) : 1000000;
-    const fs::path cache_dir = std::getenv("ZYV_BENCH_DIR") ? fs::path(std::getenv("ZYV_BENCH_DIR"))
-                                                            : fs::temp_directory_path();
-    const fs::path cached = cache_dir / fmt::format("zyv-bench-library-{}.db", tracks);
-
-    char home[] = "/tmp/zyv-bench-smart-playlist-XXXXXX";
-    if (!mkdtemp(home)) fail("temp", "mkdtemp");
-    const fs::path dir = home;
-    setenv("HOME", home, 1);
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const fs::path dir = bench::make_bench_home("smart-playlist");
     QGuiApplication app(argc, argv);
-    core::update_settings([](core::Settings& s) {
-        s.library_roots.clear();
-        s.watch_library = false;
-    });
-    const fs::path data = dir / "library";
-    fs::create_directories(data);
-    if (!fs::exists(cached))
-        if (auto r = bench::write_synthetic_library(cached, tracks); !r)
-            fail("library", r.error().message);
-    // A copy: the catalogue tidies its database when it opens.
-    fs::copy_file(cached, data / "library.db");
-
-    services::Library catalogue(services::CatalogueSetup{data});
-    if (!pump_until([&] { return catalogue.idle() && catalogue.projection(); },
-                    std::chrono::minutes(3)))
-        fail("load", "the projection did not load");
+    const auto owned = bench::open_bench_catalogue("smart_playlist", dir);
+    services::Library& catalogue = *owned;
     const auto projection = catalogue.projection();
     const auto order = catalogue.order();
 
@@ -156,6 +114,6 @@ int main(int argc, char** argv) {
     const double ref = median(reference);
     fmt::print("smart_playlist/preview-1m: {:.1f} ms ratio {:.2f} vs library-view-rows\n", ms,
                ms / std::max(ref, 1e-3));
-    if (dir.filename().string().starts_with("zyv-bench-smart-playlist-")) fs::remove_all(dir);
+    bench::remove_bench_home(dir, "smart-playlist");
     return 0;
 }
