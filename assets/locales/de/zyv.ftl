@@ -4020,6 +4020,7 @@ tags-repair-rescan = Rescan
 tags-repair-repair-button =
     { $count ->
         [0] Reparieren
+        [one] Reparieren ({ $count })
        *[other] Reparieren ({ $count })
     }
 tags-repair-result =

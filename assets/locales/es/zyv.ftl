@@ -4087,6 +4087,8 @@ tags-repair-rescan = Rescan
 tags-repair-repair-button =
     { $count ->
         [0] Reparar
+        [one] Reparar ({ $count })
+        [many] Reparar ({ $count })
        *[other] Reparar ({ $count })
     }
 tags-repair-result =

@@ -4166,6 +4166,8 @@ tags-repair-rescan = Rescan
 tags-repair-repair-button =
     { $count ->
         [0] Réparer
+        [one] Réparer ({ $count })
+        [many] Réparer ({ $count })
        *[other] Réparer ({ $count })
     }
 tags-repair-result =

@@ -4141,6 +4141,8 @@ tags-repair-rescan = Rescan
 tags-repair-repair-button =
     { $count ->
         [0] Ripara
+        [one] Ripara ({ $count })
+        [many] Ripara ({ $count })
        *[other] Ripara ({ $count })
     }
 tags-repair-result =

@@ -4264,6 +4264,9 @@ tags-repair-rescan = Rescan
 tags-repair-repair-button =
     { $count ->
         [0] Исправить
+        [one] Исправить ({ $count })
+        [few] Исправить ({ $count })
+        [many] Исправить ({ $count })
        *[other] Исправить ({ $count })
     }
 tags-repair-result =

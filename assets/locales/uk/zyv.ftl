@@ -4282,6 +4282,9 @@ tags-repair-rescan = Rescan
 tags-repair-repair-button =
     { $count ->
         [0] Виправити
+        [one] Виправити ({ $count })
+        [few] Виправити ({ $count })
+        [many] Виправити ({ $count })
        *[other] Виправити ({ $count })
     }
 tags-repair-result =
