@@ -497,6 +497,11 @@ void TagEditorController::save() {
         Q_EMIT closeRequested();
         return;
     }
+    // Each file is the program's own write before the task touches it, so the
+    // watcher's report of the write starts no sync; a failed write is told to
+    // the catalogue by nothing after the save.
+    if (library_)
+        for (const auto& job : collected->jobs) library_->record_write_echo(job.path);
     refresh();
     QPointer<TagEditorController> self(this);
     services::spawn_job("tag-editor-save", [jobs = std::move(collected->jobs), self,
