@@ -129,7 +129,10 @@ std::optional<ArtAnalysis> analyse_art(const std::vector<std::uint8_t>& bytes) {
     }
     out.colors.mean_lightness = float(total_l / double(n ? n : 1));
     blur(rgba, kBlurSigma);
-    QImage bgra = rgba.rgbSwapped();  // red and blue bytes swapped
+    // BGRA bytes as Qt's own 32-bit format holds them on this byte order, so
+    // a painter draws the colours as they are; a bare byte swap left the
+    // format saying RGBA and every backdrop drew red as blue.
+    QImage bgra = rgba.convertToFormat(QImage::Format_ARGB32);
     auto image = std::make_shared<ArtImage>();
     image->pixels = std::move(bgra);
     image->id = next_image_id();

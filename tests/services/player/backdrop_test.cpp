@@ -63,6 +63,8 @@ TEST(AnalyseArt, TheBackdropIsBlurredAndInBgraOrder) {
     const uchar* px = a->image->pixels.constScanLine(10);
     EXPECT_EQ(px[2], 255);  // red in the third byte
     EXPECT_EQ(px[0], 0);
+    // And drawn as red: the image's format says what its bytes hold.
+    EXPECT_EQ(a->image->pixels.pixelColor(10, 10), QColor(Qt::red));
     auto edge = analyse_art(png_of(halves(Qt::black, Qt::white)));
     const uchar* row = edge->image->pixels.constScanLine(64);
     // Right at the seam the blur mixes both halves.
