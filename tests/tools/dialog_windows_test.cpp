@@ -21,6 +21,7 @@
 #include "app/keymap/keymap.h"
 #include "app/quick_play/quick_play.h"
 #include "app/workspace/app_openers.h"
+#include "design/state/design_state.h"
 #include "http/curl/client.h"
 #include "i18n/locales.h"
 #include "library/support/run_tool.h"
@@ -33,6 +34,9 @@
 #include "panel_kit/kit.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
+#include "services/player/player.h"
+#include "playback/output/memory_output.h"
 #include "ui_test_support.h"
 
 namespace zyv {
@@ -46,6 +50,22 @@ fs::path shots_dir() {
     fs::path dir = env && *env ? fs::path(env) : fs::path(ZYV_BINARY_DIR) / "shots";
     fs::create_directories(dir);
     return dir;
+}
+
+// A sound card that takes nothing: what plays stays the one playing.
+struct StalledStream final : playback::OutputStream {
+    explicit StalledStream(std::unique_ptr<playback::MemoryOutput> m) : memory(std::move(m)) {}
+    std::unique_ptr<playback::MemoryOutput> memory;
+};
+
+services::OutputOpener stalled_output() {
+    return [](const playback::OutputRequest& request, std::shared_ptr<playback::EngineShared> shared)
+               -> base::Result<playback::AudioOutput> {
+        auto memory = std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
+        auto out = memory->take_output();
+        out.stream = std::make_unique<StalledStream>(std::move(memory));
+        return out;
+    };
 }
 
 bool make_song(const fs::path& p, const std::string& title) {
@@ -241,6 +261,66 @@ TEST_F(DialogWindows, ANamedBookmarkIsSavedWithEnterAndEscapeWritesNothing) {
     ASSERT_EQ(marks.size(), before + 1);
     EXPECT_EQ(marks.back().name, "Chorus");
     EXPECT_EQ(marks.back().position_ms, 125000);
+}
+
+// The cover of what plays, blurred, shows behind the playlist and bookmark
+// dialogs while Song Theming is on, and follows the player.
+TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindThePlaylistAndBookmarkDialogs) {
+    const fs::path dir = data->path() / "covered";
+    fs::create_directories(dir);
+    ASSERT_TRUE(make_song(dir / "Sun.flac", "Sun"));
+    QImage cover(64, 64, QImage::Format_RGB32);
+    cover.fill(QColor(235, 20, 20));
+    ASSERT_TRUE(cover.save(QString::fromStdString((dir / "cover.png").string())));
+    services::PlayerEnv env;
+    env.open_output = stalled_output();
+    env.library_db = data->path() / "player.db";
+    services::Player player(std::move(env));
+    services::NowPlayingArt art(player, nullptr, [](std::optional<services::ArtColors>) {});
+    design::set_backdrop_all_windows(true);
+    design::set_art_theming(true, design::Clock::now());
+    context.now_playing_art = &art;
+    player.play_items({services::ItemKey{(dir / "Sun.flac").string(), "local", 0}}, 0);
+    ASSERT_TRUE(wait_for([&] { return art.backdrop() != nullptr; }));
+
+    // Red shows through the margin left of the first row, where only the
+    // page's own colour would be without the cover.
+    auto reddened = [](QQuickWindow* w) {
+        const QColor c = w->grabWindow().pixelColor(4, 30);
+        return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+    };
+    struct Case {
+        std::function<void()> open;
+        QString title;
+        const char* backdrop;
+    };
+    const library::TrackLocation at{library::source_name("local"), (music / "Hail.flac").string(),
+                                    0};
+    const Case cases[] = {
+        {[&] { workspace::app_openers().open_new_playlist_prompt(context, all_ids()); },
+         "zyv - New Playlist", "playlist-backdrop"},
+        {[&] { workspace::app_openers().open_new_bookmark_prompt(context, at, 1.0); },
+         "zyv - New Bookmark", "bookmark-backdrop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        c.open();
+        QQuickWindow* w = opened(c.title);
+        ASSERT_TRUE(w);
+        QQuickItem* backdrop = find(w, c.backdrop);
+        ASSERT_TRUE(backdrop);
+        EXPECT_TRUE(wait_for([&] { return backdrop->property("showing").toBool() && reddened(w); }));
+        save(w, std::string(c.backdrop));
+        // Nothing playing: the cover fades out of the open dialog.
+        player.stop();
+        EXPECT_TRUE(wait_for([&] { return !backdrop->property("showing").toBool() && !reddened(w); }));
+        w->close();
+        ASSERT_TRUE(wait_for([&] { return shown(c.title).empty(); }));
+        player.play_items({services::ItemKey{(dir / "Sun.flac").string(), "local", 0}}, 0);
+        ASSERT_TRUE(wait_for([&] { return art.backdrop() != nullptr; }));
+    }
+    context.now_playing_art = nullptr;
+    design::set_art_theming(false, design::Clock::now());
 }
 
 // A colour of the user's own is picked in the kit's picker: Enter in its hex

@@ -126,9 +126,11 @@ void BookmarkWindow::cancel() {
 namespace {
 
 void open_dialog(Target target, std::string name, std::optional<std::string> color,
-                 QPointer<services::Library> library) {
+                 QPointer<services::Library> library,
+                 QPointer<services::NowPlayingArt> art) {
     auto* controller =
         new BookmarkWindow(std::move(target), std::move(name), std::move(color), library);
+    controller->set_backdrop_art(std::move(art));
     panel_api::ChildWindowRequest request;
     request.title =
         i18n::tr("bookmark-window-title", {{"verb", controller->title().toStdString()}});
@@ -146,14 +148,16 @@ void open_dialog(Target target, std::string name, std::optional<std::string> col
 void open_new_bookmark_dialog(panel_api::PanelContext context, library::TrackLocation at,
                               double seconds) {
     open_dialog(NewTarget{std::move(at), panel_api::bookmark_position_ms(seconds)}, {},
-                std::nullopt, context.library);
+                std::nullopt, context.library,
+                context.now_playing_art);
 }
 
 void open_edit_bookmark_dialog(panel_api::PanelContext context, std::int64_t id) {
     if (!context.library) return;
     auto stored = context.library->catalog_bookmark(id);
     if (!stored) return;
-    open_dialog(EditTarget{id}, stored->name, stored->color, context.library);
+    open_dialog(EditTarget{id}, stored->name, stored->color, context.library,
+                context.now_playing_art);
 }
 
 }  // namespace zyv::bookmark_dialog

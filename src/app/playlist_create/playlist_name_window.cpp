@@ -62,8 +62,10 @@ void PlaylistNameWindow::cancel() {
 
 namespace {
 
-void open_dialog(Mode mode, std::string name, QPointer<services::Library> library) {
+void open_dialog(Mode mode, std::string name, QPointer<services::Library> library,
+                 QPointer<services::NowPlayingArt> art) {
     auto* controller = new PlaylistNameWindow(std::move(mode), std::move(name), library);
+    controller->set_backdrop_art(std::move(art));
     panel_api::ChildWindowRequest request;
     request.title =
         i18n::tr("playlist-create-window-title", {{"verb", controller->title().toStdString()}});
@@ -79,12 +81,14 @@ void open_dialog(Mode mode, std::string name, QPointer<services::Library> librar
 }  // namespace
 
 void open_new_playlist_dialog(panel_api::PanelContext context, panel_api::TrackIds tracks) {
-    open_dialog(CreateMode{std::move(tracks)}, {}, context.library);
+    open_dialog(CreateMode{std::move(tracks)}, {}, context.library,
+                context.now_playing_art);
 }
 
 void open_rename_playlist_dialog(panel_api::PanelContext context, std::int64_t id,
                                  std::string current) {
-    open_dialog(RenameMode{id}, std::move(current), context.library);
+    open_dialog(RenameMode{id}, std::move(current), context.library,
+                context.now_playing_art);
 }
 
 }  // namespace zyv::playlist_create

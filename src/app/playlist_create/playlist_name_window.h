@@ -16,6 +16,7 @@
 
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_context.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::services {
 class Library;
@@ -40,6 +41,8 @@ void apply_save(services::Library& library, const Mode& mode, const std::string&
 class PlaylistNameWindow : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
+    /// The now-playing art the backdrop behind the dialog follows.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(bool savable READ savable NOTIFY changed)
 
@@ -48,6 +51,9 @@ public:
                        QObject* parent = nullptr);
 
     QString title() const;
+    QObject* now_playing_art() const { return art_.data(); }
+    /// Set once, before the dialog's view loads.
+    void set_backdrop_art(QPointer<services::NowPlayingArt> art) { art_ = std::move(art); }
     QString name() const { return QString::fromStdString(name_); }
     /// The name trimmed of Unicode white space.
     std::string trimmed_name() const;
@@ -67,6 +73,7 @@ private:
     Mode mode_;
     std::string name_;
     QPointer<services::Library> library_;
+    QPointer<services::NowPlayingArt> art_;
 };
 
 /// The new-playlist dialog, seeded with `tracks`.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The bookmark dialog: the name, the position (a new bookmark only), the
 // nine swatches and the colour picker, the key hint, and the footer with
@@ -21,6 +22,13 @@ Rectangle {
         else view.dialog.cancel()
     }
     Component.onCompleted: nameInput.takeFocus()
+
+    // The cover of what plays, behind the content.
+    NowPlayingBackdrop {
+        objectName: "bookmark-backdrop"
+        anchors.fill: parent
+        art: view.dialog ? view.dialog.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The playlist name dialog: the name, the status line (the Enter hint while
 // the name can be saved, the amber reason otherwise) and the footer with
@@ -16,6 +17,13 @@ Rectangle {
     KeyContext.actions: ["playlist_create::Save"]
     KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
     Component.onCompleted: nameInput.takeFocus()
+
+    // The cover of what plays, behind the content.
+    NowPlayingBackdrop {
+        objectName: "playlist-backdrop"
+        anchors.fill: parent
+        art: view.dialog ? view.dialog.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -46,8 +46,22 @@ void NowPlayingBackdrop::set_image_id(double id) {
     Q_EMIT changed();
 }
 
+void NowPlayingBackdrop::set_art(QObject* art) {
+    auto* source = qobject_cast<services::NowPlayingArt*>(art);
+    if (source == art_.data()) return;
+    QObject::disconnect(art_changed_);
+    art_ = source;
+    if (source)
+        art_changed_ = connect(source, &services::NowPlayingArt::changed, this,
+                               &NowPlayingBackdrop::take_picture);
+    take_picture();
+    Q_EMIT changed();
+}
+
 void NowPlayingBackdrop::take_picture() {
-    if (id_ == 0 || image_.isNull()) {
+    if (art_) {
+        picture_ = art_->backdrop();
+    } else if (id_ == 0 || image_.isNull()) {
         picture_.reset();
     } else if (!picture_ || picture_->id != id_) {
         picture_ = std::make_shared<const services::ArtImage>(services::ArtImage{image_, id_});

@@ -4,8 +4,9 @@
 // only while Song Theming is on, and only in a window that paints the
 // backdrop (a main window, or any window while the backdrop shows in all
 // windows). The view's controller hands it the picture and its id as
-// values; the item keeps its own fade. UI thread (painting reads the state
-// the last polish worked out).
+// values, or hands it the now-playing art service (`art`) to follow itself;
+// the item keeps its own fade. UI thread (painting reads the state the last
+// polish worked out).
 
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
@@ -26,6 +27,9 @@ class NowPlayingBackdrop : public QQuickPaintedItem {
     Q_PROPERTY(QImage image READ image WRITE set_image NOTIFY changed)
     /// The picture's process-wide id: a new id starts a fade; 0 is none.
     Q_PROPERTY(double imageId READ image_id WRITE set_image_id NOTIFY changed)
+    /// The now-playing art service to follow; when set, it supplies the
+    /// picture and `image`/`imageId` are not read.
+    Q_PROPERTY(QObject* art READ art WRITE set_art NOTIFY changed)
     /// Whether a picture is painted now (fading in, shown or fading out).
     Q_PROPERTY(bool showing READ showing NOTIFY showingChanged)
 
@@ -36,6 +40,8 @@ public:
     void set_image(const QImage& image);
     double image_id() const { return double(id_); }
     void set_image_id(double id);
+    QObject* art() const { return art_.data(); }
+    void set_art(QObject* art);
     bool showing() const { return showing_; }
 
     void paint(QPainter* painter) override;
@@ -54,6 +60,8 @@ private:
     void follow(QQuickWindow* window);
     void take_picture();
 
+    QPointer<services::NowPlayingArt> art_;
+    QMetaObject::Connection art_changed_;
     QImage image_;
     std::uint64_t id_ = 0;
     std::shared_ptr<const services::ArtImage> picture_;
