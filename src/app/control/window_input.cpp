@@ -57,6 +57,26 @@ bool mouse(QWindow* window, ulong stamp, QPointF local, Qt::MouseButtons held,
                                                           button, type, modifiers);
 }
 
+// The window the driven pointer is in. A real pointer enters a window
+// before it moves there, and Qt Quick starts hover in a window only once it
+// has seen the pointer enter it: without the enter, a click's move into a
+// window just opened hovered nothing and its press found no hovered item.
+QPointer<QWindow>& pointer_window() {
+    static QPointer<QWindow> window;
+    return window;
+}
+
+void enter(QWindow* window, QPointF local) {
+    if (pointer_window() == window) return;
+    const QPointF native = QHighDpi::toNativeLocalPosition(local, window);
+    const QPointF global = QHighDpi::toNativeGlobalPosition(window->mapToGlobal(local), window);
+    const bool was = QWindowSystemInterfacePrivate::synchronousWindowSystemEvents;
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+    QWindowSystemInterface::handleEnterLeaveEvent(window, pointer_window().data(), native, global);
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(was);
+    pointer_window() = window;
+}
+
 }  // namespace
 
 void focus_window_for_keys(QWindow* window) {
@@ -75,6 +95,9 @@ bool deliver_key(QWindow* window, const panel_kit::KeyPress& key) {
 }
 
 void deliver_move(QWindow* window, QPointF local, Qt::KeyboardModifiers modifiers) {
+    QPointer<QWindow> alive(window);
+    enter(window, local);
+    if (!alive) return;
     mouse(window, clock().next(), local, Qt::NoButton, Qt::NoButton, QEvent::MouseMove, modifiers);
 }
 
