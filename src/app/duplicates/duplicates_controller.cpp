@@ -40,9 +40,6 @@ DuplicatesController::DuplicatesController(QPointer<services::Library> library,
       art_(std::move(art)) {
     // Every change reaches the list, which updates in place what it can.
     connect(this, &DuplicatesController::changed, this, [this] { row_model_.show(rows()); });
-    if (art_)
-        connect(art_.data(), &services::NowPlayingArt::changed, this,
-                &DuplicatesController::backdropChanged);
     // A cover that lands is looked up again with the rows.
     if (thumbs_)
         connect(thumbs_.data(), &services::Thumbs::changed, this, [this] {
@@ -50,14 +47,8 @@ DuplicatesController::DuplicatesController(QPointer<services::Library> library,
         });
 }
 
-QImage DuplicatesController::backdrop_image() const {
-    const auto picture = art_ ? art_->backdrop() : nullptr;
-    return picture ? picture->pixels : QImage();
-}
-
-double DuplicatesController::backdrop_id() const {
-    const auto picture = art_ ? art_->backdrop() : nullptr;
-    return picture ? double(picture->id) : 0.0;
+QObject* DuplicatesController::now_playing_art() const {
+    return art_.data();
 }
 
 DuplicatesController::~DuplicatesController() {

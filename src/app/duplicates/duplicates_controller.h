@@ -45,8 +45,8 @@ class DuplicatesController : public QObject {
     Q_PROPERTY(QString policyLabel READ policy_label NOTIFY changed)
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
     /// The now-playing backdrop painted behind the page, and its id.
-    Q_PROPERTY(QImage backdropImage READ backdrop_image NOTIFY backdropChanged)
-    Q_PROPERTY(double backdropId READ backdrop_id NOTIFY backdropChanged)
+    /// The now-playing art the backdrop behind the page follows.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
     /// `thumbs` draws the copies' covers; without it every copy shows the
@@ -90,12 +90,10 @@ public:
     /// The content's one line when no list shows; empty while it does.
     QString empty_text() const;
     Q_INVOKABLE QString policyName(int policy) const;
-    QImage backdrop_image() const;
-    double backdrop_id() const;
+    QObject* now_playing_art() const;
 
 Q_SIGNALS:
     void changed();
-    void backdropChanged();
 
 private:
     QPointer<services::Library> library_;

@@ -17,11 +17,7 @@ Rectangle {
     NowPlayingBackdrop {
         objectName: "dup-backdrop"
         anchors.fill: parent
-        imageId: page.finder ? page.finder.backdropId : 0
-        Binding on image {
-            when: page.finder !== null
-            value: page.finder.backdropImage
-        }
+        art: page.finder ? page.finder.nowPlayingArt : null
     }
 
     ColumnLayout {

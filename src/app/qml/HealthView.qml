@@ -21,11 +21,7 @@ Rectangle {
     NowPlayingBackdrop {
         objectName: "health-backdrop"
         anchors.fill: parent
-        imageId: page.health ? page.health.backdropId : 0
-        Binding on image {
-            when: page.health !== null
-            value: page.health ? page.health.backdropImage : undefined
-        }
+        art: page.health ? page.health.nowPlayingArt : null
     }
 
     Flickable {

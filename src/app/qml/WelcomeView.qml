@@ -31,11 +31,7 @@ Rectangle {
     NowPlayingBackdrop {
         objectName: "welcome-backdrop"
         anchors.fill: parent
-        imageId: page.welcome ? page.welcome.backdropId : 0
-        Binding on image {
-            when: page.welcome !== null
-            value: page.welcome ? page.welcome.backdropImage : undefined
-        }
+        art: page.welcome ? page.welcome.nowPlayingArt : null
     }
 
     component Card: Rectangle {

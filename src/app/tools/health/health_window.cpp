@@ -96,9 +96,6 @@ HealthWindow::HealthWindow(panel_api::PanelContext context, HealthSource source,
     // The pass statuses behind "Running" move with the task registry's ticks.
     connect(&zyv::tasks::task_ticker(), &zyv::tasks::TaskTicker::ticked, this,
             &HealthWindow::render);
-    if (context_.now_playing_art)
-        connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
-                &HealthWindow::backdropChanged);
     render();
     schedule_refresh();
 }
@@ -111,14 +108,8 @@ QObject* HealthWindow::prompt_object() const {
     return prompt_;
 }
 
-QImage HealthWindow::backdrop_image() const {
-    const auto picture = context_.now_playing_art ? context_.now_playing_art->backdrop() : nullptr;
-    return picture ? picture->pixels : QImage();
-}
-
-double HealthWindow::backdrop_id() const {
-    const auto picture = context_.now_playing_art ? context_.now_playing_art->backdrop() : nullptr;
-    return picture ? double(picture->id) : 0.0;
+QObject* HealthWindow::now_playing_art() const {
+    return context_.now_playing_art.data();
 }
 
 void HealthWindow::schedule_refresh() {

@@ -59,8 +59,8 @@ class HealthWindow : public QObject {
     Q_PROPERTY(int columns READ columns NOTIFY changed)
     Q_PROPERTY(bool counting READ counting NOTIFY changed)
     Q_PROPERTY(QObject* prompt READ prompt_object CONSTANT)
-    Q_PROPERTY(QImage backdropImage READ backdrop_image NOTIFY backdropChanged)
-    Q_PROPERTY(double backdropId READ backdrop_id NOTIFY backdropChanged)
+    /// The now-playing art the backdrop behind the page follows.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
     /// Opens the genre tagger ("genres") or the duplicates window.
@@ -91,8 +91,7 @@ public:
     bool counting() const { return counting_; }
     QObject* prompt_object() const;
     pass_prompt::PassPromptController* prompt() const { return prompt_; }
-    QImage backdrop_image() const;
-    double backdrop_id() const;
+    QObject* now_playing_art() const;
 
     const HealthFigures& figures() const { return figures_; }
     const MeasuredFigures& measured() const { return measured_; }
@@ -111,7 +110,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void backdropChanged();
     /// A count's answer was applied (and its measurement started).
     void refreshed();
     /// The poll stopped: all four stages done, or the measurement stopped.

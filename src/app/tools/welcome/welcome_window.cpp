@@ -63,9 +63,6 @@ WelcomeWindow::WelcomeWindow(panel_api::PanelContext context, WelcomeSources sou
       sources_(std::move(sources)),
       shelf_width_(kFirstShelfWidth) {
     const auto settings = core::load_settings();
-    if (context_.now_playing_art)
-        connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
-                &WelcomeWindow::backdropChanged);
     language_ = settings.language;
     menu_offer_ = startup::desktop_entry_status(sources_.appimage, sources_.data_home,
                                                 settings.session.appimage_menu_declined);
@@ -165,14 +162,8 @@ int WelcomeWindow::block_width() const {
     return shelf_layout(shelf_width_).block;
 }
 
-QImage WelcomeWindow::backdrop_image() const {
-    const auto picture = context_.now_playing_art ? context_.now_playing_art->backdrop() : nullptr;
-    return picture ? picture->pixels : QImage();
-}
-
-double WelcomeWindow::backdrop_id() const {
-    const auto picture = context_.now_playing_art ? context_.now_playing_art->backdrop() : nullptr;
-    return picture ? double(picture->id) : 0.0;
+QObject* WelcomeWindow::now_playing_art() const {
+    return context_.now_playing_art.data();
 }
 
 void WelcomeWindow::setStage(int index) {

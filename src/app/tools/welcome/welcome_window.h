@@ -66,8 +66,8 @@ class WelcomeWindow : public QObject {
     Q_PROPERTY(int columns READ columns NOTIFY changed)
     Q_PROPERTY(int tileWidth READ tile_width NOTIFY changed)
     Q_PROPERTY(int blockWidth READ block_width NOTIFY changed)
-    Q_PROPERTY(QImage backdropImage READ backdrop_image NOTIFY backdropChanged)
-    Q_PROPERTY(double backdropId READ backdrop_id NOTIFY backdropChanged)
+    /// The now-playing art the backdrop behind the page follows.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
     WelcomeWindow(panel_api::PanelContext context, WelcomeSources sources,
@@ -91,8 +91,7 @@ public:
     int columns() const;
     int tile_width() const;
     int block_width() const;
-    QImage backdrop_image() const;
-    double backdrop_id() const;
+    QObject* now_playing_art() const;
 
     /// The window Close, Done and a tile close; set once it is open.
     void set_window(QQuickWindow* window) { window_ = window; }
@@ -124,7 +123,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void backdropChanged();
     /// The tile under the pointer changed; apart from `changed`, so a
     /// hover the layout causes never re-enters it.
     void hoverChanged();
