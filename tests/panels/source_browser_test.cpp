@@ -18,6 +18,7 @@
 #include "library/store/library_db.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panels/panels.h"
 #include "panels/source_browser/source_browser_panel.h"
 #include "services/plugins/plugin_operations.h"
@@ -51,6 +52,7 @@ protected:
         context.plugins = sp::plugin_operations();
     }
     void TearDown() override {
+        *rig().devices.held = false;
         panel.reset();
         auto gone = sp::remove_plugin(kShelf);
         if (gone) await(*gone);
@@ -300,6 +302,183 @@ TEST_F(SourceBrowser, GoToOpensTheTargetInTheWindowsBrowser) {
     EXPECT_EQ(p.state().location.path[0].node_id, "ar1");
 }
 
+TEST_F(SourceBrowser, TheHomeNodeIsListedInlineBelowTheRootsOwnRows) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    p.switch_view("home");
+    ASSERT_TRUE(settled());
+    // The home node left the rows; the picks form a shelf under their heading.
+    std::vector<std::string> root = {"section:Picks"};
+    for (int k = 1; k <= 6; ++k) root.push_back("node:pick-" + std::to_string(k));
+    root.insert(root.end(), {"section:Tracks", "r1"});
+    ASSERT_EQ(keys(), root) << p.state().load_error.value_or("");
+    EXPECT_EQ(p.state().home_inline.stage, HomeInline::Stage::waiting);
+    EXPECT_EQ(p.listing_slots(), (std::vector<ListSlot>{{SlotKind::row, 0, 1},
+                                                        {SlotKind::shelf, 1, 7},
+                                                        {SlotKind::row, 7, 8},
+                                                        {SlotKind::row, 8, 9}}));
+    // The root's own rows first, then the home node's, then its cursor.
+    const auto before = sp::testing::requests_of(kShelf, "source.browse").size();
+    for (const char* last : {"r3", "h2", "h3"}) {
+        p.load_more();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(keys().back(), last);
+    }
+    EXPECT_EQ(p.state().home_inline.stage, HomeInline::Stage::loaded);
+    p.load_more();
+    EXPECT_TRUE(p.state().idle()) << "nothing is left to fetch";
+    const auto sent = sp::testing::requests_of(kShelf, "source.browse");
+    ASSERT_EQ(sent.size(), before + 3);
+    EXPECT_EQ(sent[before]["cursor"], "hr2");
+    EXPECT_EQ(sent[before + 1]["node"], "home");
+    EXPECT_TRUE(!sent[before + 1].contains("cursor") || sent[before + 1].at("cursor").is_null());
+    EXPECT_EQ(sent[before + 2]["node"], "home");
+    EXPECT_EQ(sent[before + 2]["cursor"], "hp2");
+    EXPECT_FALSE(sent[before + 2].contains("view")) << sent[before + 2].dump();
+
+    // The settings search finds the switch by its keywords; switched off
+    // while the root shows, the root opens again with the home node as a row.
+    auto sections = p.kind_page("Content", panel_kit::settings_search("roots"));
+    ASSERT_EQ(sections.size(), 1u);
+    ASSERT_EQ(sections[0].rows.size(), 1u);
+    auto& row = sections[0].rows[0];
+    EXPECT_EQ(row.id, "source-browser-show-home");
+    EXPECT_EQ(row.value, 1.0f);
+    EXPECT_TRUE(p.kind_page("Content", panel_kit::settings_search("volume")).empty());
+    row.set(0);
+    EXPECT_FALSE(p.config().home);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(p.state().location.is_root_page()) << "the root opened again";
+    p.switch_view("home");
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(row_of("node:home"));
+    EXPECT_EQ(p.state().home_inline.stage, HomeInline::Stage::none);
+}
+
+TEST_F(SourceBrowser, TilesOpenNodesOnAClickAndShelvesScrollWithinTheirLength) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    p.switch_view("home");
+    ASSERT_TRUE(settled());
+    p.set_content_width(560);  // 4 columns
+    EXPECT_EQ(p.geometry().columns, 4u);
+    EXPECT_TRUE(p.shelfArrows(0)) << "six tiles on four columns";
+    EXPECT_FALSE(p.shelfArrows(7));
+    // Six 112 px tiles and their gaps in 560 px: 16 + 672 + 60 - 560 = 188.
+    p.shelfArrow(0, 1);
+    EXPECT_DOUBLE_EQ(p.shelf_offset_of(1), -188);
+    p.shelfWheel(1, 0, 3, true);
+    EXPECT_DOUBLE_EQ(p.shelf_offset_of(1), -128);
+    p.shelfArrow(0, -1);
+    EXPECT_DOUBLE_EQ(p.shelf_offset_of(1), 0);
+    const auto tiles = p.tilesOf(0, 9);
+    ASSERT_EQ(tiles.size(), 7) << "headings have no tile";
+    EXPECT_EQ(tiles[0].toMap()["icon"].toString(), "icons/disc-3.svg");
+    EXPECT_EQ(tiles[6].toMap()["kind"].toString(), "track");
+    // A track tile selects on a click; a node tile opens.
+    p.pressTile(8, false, false, 1);
+    EXPECT_EQ(p.selection(), (std::set<std::size_t>{8}));
+    p.pressTile(2, false, false, 1);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(p.state().location.path.size(), 1u);
+    EXPECT_EQ(p.state().location.path[0].node_id, "pick-2");
+    // A page that is one tiles section is a grid.
+    p.open_location(push_step({}, {"grid", "Grid", false, std::nullopt}));
+    ASSERT_TRUE(settled());
+    const auto& slots = p.listing_slots();
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_EQ(slots[3], (ListSlot{SlotKind::tile_line, 9, 10}));
+}
+
+TEST_F(SourceBrowser, MenusOfferSimilarActionsAndThePanelEntries) {
+    *rig().devices.held = true;
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    const auto t1 = *row_of("t1"), t2 = *row_of("t2"), a1 = *row_of("node:a1");
+    auto one = p.row_menu(t1, 0);
+    EXPECT_TRUE(one.find("library-play-similar"));
+    EXPECT_TRUE(one.find("panel-add-to-playlist"));
+    EXPECT_TRUE(one.find("plugin-action-tag"));
+    EXPECT_TRUE(one.find("panel-open-in-browser"));
+    p.select_row(t1, false, false);
+    p.select_row(t2, false, true);
+    auto two = p.row_menu(t2, 0);
+    EXPECT_FALSE(two.find("library-play-similar")) << "never for several rows";
+    EXPECT_FALSE(two.find("panel-open-in-browser"));
+    EXPECT_EQ(two.find("source-browser-play")->label,
+              i18n::tr("source-browser-play-count", {{"count", 2.0}}));
+    auto node = p.row_menu(a1, 0);
+    EXPECT_TRUE(node.find("source-browser-play"));
+    EXPECT_TRUE(node.find("library-play-similar"));
+    EXPECT_FALSE(node.find("plugin-action-tag"));
+    auto heading = p.row_menu(0, 0);
+    EXPECT_FALSE(heading.find("source-browser-play"));
+    EXPECT_FALSE(heading.find("library-play-similar"));
+    // The source's own actions sit in the panel menu.
+    auto panel_menu = p.popup_menu({}, 0);
+    EXPECT_TRUE(panel_menu.find("plugin-action-export"));
+    EXPECT_FALSE(panel_menu.find("source-browser-jump-to-playing")) << "nothing plays";
+    // Play Similar runs the source's radio: the row is busy until it plays.
+    p.play_similar(t1, std::get<TrackItem>(p.state().rows[t1]));
+    EXPECT_TRUE(p.busy_keys().count("t1"));
+    ASSERT_TRUE(wait_until([&] { return p.busy_keys().empty(); }));
+    ASSERT_TRUE(wait_until([&] {
+        auto view = rig().player->queue_view();
+        return view && view->first.size() >= 2;
+    }));
+    EXPECT_FALSE(sp::testing::requests_of(kShelf, "source.radio").empty());
+    rig().player->stop();
+}
+
+TEST_F(SourceBrowser, TheStripShowsWhatPlaysAndLeadsBackToItsPage) {
+    *rig().devices.held = true;  // what plays stays playing
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(p.strip_shown());
+    p.open_location(push_step(p.state().location, {"a1", "First", true, NodeKind::album}));
+    ASSERT_TRUE(settled());
+    p.pressRow(1, false, false, 2);  // a1-2, from the album's page
+    ASSERT_TRUE(wait_until([&] {
+        const auto& now = p.player_mirror().now_item;
+        return now && now->path == "a1-2" && !p.player_mirror().up_next.empty();
+    }));
+    EXPECT_FALSE(p.strip_shown()) << "inside a node the strip is not shown";
+    p.openRoot();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(p.strip_shown());
+    EXPECT_TRUE(wait_until([&] { return p.now_entry()["title"].toString() == "First 2"; }));
+    ASSERT_FALSE(p.up_next_list().empty());
+    EXPECT_EQ(p.up_next_list()[0].toMap()["title"].toString(), "First 3");
+    EXPECT_EQ(p.back_chip_label(), "First");
+    // One press picks the entry; a listing row picked drops it again.
+    const auto next = p.up_next_list()[0].toMap()["entry"].toString();
+    p.pressEntry(next, 1);
+    EXPECT_TRUE(p.up_next_list()[0].toMap()["picked"].toBool());
+    p.select_row(*row_of("t1"), false, false);
+    EXPECT_FALSE(p.up_next_list()[0].toMap()["picked"].toBool());
+    // The queue menu of an entry: play it, take it out, similar tracks.
+    auto menu = p.queue_menu(next.toULongLong(), 0);
+    EXPECT_EQ(menu.entries()[0].id, "library-play");
+    EXPECT_EQ(menu.entries()[1].id, "queue-remove");
+    EXPECT_TRUE(menu.find("library-play-similar"));
+    ASSERT_TRUE(menu.find("track-menu-play")) << "a library track's shared entries follow";
+    EXPECT_EQ(menu.find("track-menu-play")->label, i18n::tr("queue-play-now"));
+    EXPECT_FALSE(p.queue_menu(999999, 0).find("library-play"));
+    // The chip opens the album again, its playing row selected.
+    p.returnToPlaying();
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(p.state().location.path.size(), 1u);
+    EXPECT_EQ(p.selection(), (std::set<std::size_t>{1}));
+    EXPECT_TRUE(p.popup_menu({}, 0).find("source-browser-jump-to-playing"));
+    // Removing the entry from the queue takes it out of Up Next.
+    menu.find("queue-remove")->action();
+    ASSERT_TRUE(wait_until([&] {
+        const auto& up = p.player_mirror().up_next;
+        return up.empty() || QString::number(up[0].first) != next;
+    }));
+    rig().player->stop();
+}
+
 class SourceBrowserView : public SourceBrowser {
 protected:
     std::unique_ptr<QObject> show(QObject* target) {
@@ -373,6 +552,67 @@ TEST_F(SourceBrowserView, ThePickerThenThePageWithItsRows) {
         return play && play->isVisible();
     }));
     save(window, "source-browser-node");
+}
+
+TEST_F(SourceBrowserView, AShelfOfTilesTheInlineHomeAndTheNowPlayingStrip) {
+    *rig().devices.held = true;
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    p.switch_view("home");
+    // The listing asks for the rest of the root, then the home node's rows.
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && row_of("h3").has_value(); }))
+        << keys().size() << " rows; " << p.state().load_error.value_or("");
+    QQuickItem* shelf = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        shelf = test::find_named(root.get(), "source-shelf1");
+        return shelf && test::find_named(shelf, "source-tile6");
+    }));
+    EXPECT_DOUBLE_EQ(shelf->height(), 172);
+    auto* on = test::find_named(root.get(), "source-shelf-on0");
+    ASSERT_TRUE(on);
+    EXPECT_TRUE(on->isVisible());
+    auto* keep = test::find_named(shelf, "source-tile-keep1");
+    ASSERT_TRUE(keep);
+    EXPECT_EQ(keep->opacity(), 0) << "an unkept collection's plus shows on hover only";
+    auto* tile = test::find_named(shelf, "source-tile1");
+    const auto x0 = tile->mapToScene({0, 0}).x();
+    QTest::mouseClick(window, Qt::LeftButton, {}, on->mapToScene({11, 11}).toPoint());
+    ASSERT_TRUE(wait_until([&] { return tile->mapToScene({0, 0}).x() < x0; }));
+    save(window, "source-browser-shelf");
+    // A double click on a track plays it; the root then shows the strip.
+    auto* r1 = test::find_named(root.get(), "source-row" + QString::number(*row_of("r1")));
+    ASSERT_TRUE(r1);
+    QTest::mouseDClick(window, Qt::LeftButton, {},
+                       r1->mapToScene({60, r1->height() / 2}).toPoint());
+    QQuickItem* now = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        now = test::find_named(root.get(), "source-now");
+        return now && now->isVisible() && !p.player_mirror().up_next.empty();
+    }));
+    auto* title = test::find_named(now, "source-entry-title");
+    ASSERT_TRUE(title);
+    // The title is the catalogue's once the pick is in it.
+    EXPECT_TRUE(wait_until([&] { return title->property("text").toString() == "Root One"; }))
+        << title->property("text").toString().toStdString();
+    auto* chip = test::find_named(root.get(), "source-back-to-playing");
+    ASSERT_TRUE(chip);
+    EXPECT_FALSE(chip->isVisible()) << "played from the root: no page to return to";
+    auto* next = test::find_named(root.get(), "source-next");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isVisible());
+    auto* toggle = test::find_named(root.get(), "source-up-next-toggle");
+    ASSERT_TRUE(toggle);
+    QTest::mouseClick(window, Qt::LeftButton, {}, toggle->mapToScene({11, 11}).toPoint());
+    ASSERT_TRUE(wait_until([&] {
+        auto* first = test::find_named(root.get(), "source-next0");
+        return first && first->isVisible();
+    }));
+    EXPECT_FALSE(next->isVisible());
+    save(window, "source-browser-now-playing");
+    rig().player->stop();
 }
 
 }  // namespace

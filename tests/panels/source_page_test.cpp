@@ -1,10 +1,14 @@
 // The source browser's page model: its configuration record, how answers
 // merge by serial, where opening nodes and crumbs lead, value cell texts and
-// the window of tracks a click plays.
+// the window of tracks a click plays; the inline home node and the next-rows
+// request; the listing's slots, tile geometry, fades and shelf offsets.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "i18n/messages.h"
 #include "panels/source_browser/source_page.h"
+#include "panels/source_browser/source_slots.h"
 
 namespace zyv::panels::source_browser {
 namespace {
@@ -343,6 +347,177 @@ TEST(SourcePageRows, KindsIconsAndKeptRows) {
     EXPECT_EQ(n.kind, NodeKind::playlist);
     EXPECT_EQ(n.subtitle, "S");
     EXPECT_FALSE(std::get<NodeItem>(rows[1]).kind);
+}
+
+SectionItem heading(std::string title, bool tiles = false) {
+    return {title, tiles ? zyv::plugins::Layout::tiles : zyv::plugins::Layout::rows};
+}
+
+NodeItem home_node(std::string id) {
+    auto n = node(id);
+    n.home = true;
+    return n;
+}
+
+/// Opens the root page with `rows` and merges it as the panel does.
+SourceState root_with(std::vector<PageRow> rows, std::optional<std::string> cursor, bool home_on) {
+    SourceState state;
+    const auto serial = begin_request(state, Location{});
+    auto page = page_of(std::move(rows), std::move(cursor));
+    page.item_values.resize(page.items.size());
+    page.item_values[1] = {{"plays", 7.0}};  // the home node's values leave with it
+    EXPECT_EQ(merge_page(state, serial, page), PageOutcome::same);
+    take_home_node(state, home_on);
+    return state;
+}
+
+TEST(SourcePageHome, TheHomeNodeIsListedInlineAfterTheRootsOwnRows) {
+    const std::vector<PageRow> rows = {node("a"), home_node("h"), node("b"), home_node("h2")};
+    // Off: the home node stays an ordinary row and nothing more is fetched.
+    auto off = root_with(rows, std::nullopt, false);
+    EXPECT_EQ(off.rows.size(), 4u);
+    EXPECT_EQ(off.home_inline.stage, HomeInline::Stage::none);
+    EXPECT_FALSE(next_rows_request(off));
+    EXPECT_FALSE(has_more_rows(off));
+
+    // On, with a cursor: the first home node leaves the rows (its values too),
+    // the root's own rows come first, then the home node's, then its cursor.
+    auto state = root_with(rows, "c1", true);
+    ASSERT_EQ(state.rows.size(), 3u);
+    EXPECT_EQ(std::get<NodeItem>(state.rows[1]).id, "b");
+    EXPECT_TRUE(state.row_values[1].empty());
+    EXPECT_EQ(state.home_inline, (HomeInline{HomeInline::Stage::waiting, "h"}));
+    struct Step {
+        std::optional<std::string> answer_cursor;
+        MoreRequest asked;
+        HomeInline::Stage after;
+    };
+    const Step steps[] = {
+        {std::nullopt,
+         {std::nullopt, std::nullopt, std::nullopt, "c1", false},
+         HomeInline::Stage::waiting},
+        {"h-c", {std::nullopt, "h", std::nullopt, std::nullopt, true}, HomeInline::Stage::loaded},
+        {std::nullopt, {std::nullopt, "h", std::nullopt, "h-c", false}, HomeInline::Stage::loaded},
+    };
+    for (const auto& s : steps) {
+        auto asked = next_rows_request(state);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(*asked, s.asked);
+        const auto serial = begin_request(state, More{});
+        state.home_first = asked->home_first;
+        EXPECT_FALSE(next_rows_request(state)) << "one continuation at a time";
+        EXPECT_EQ(merge_page(state, serial, page_of({track("x")}, s.answer_cursor)),
+                  PageOutcome::appended);
+        EXPECT_EQ(state.home_inline.stage, s.after);
+    }
+    EXPECT_FALSE(next_rows_request(state));
+    EXPECT_EQ(state.rows.size(), 6u);
+
+    // A failed continuation stops the fetching until a new page arrives,
+    // and a new page forgets the inline node.
+    auto failing = root_with(rows, "c1", true);
+    auto serial = begin_request(failing, More{});
+    EXPECT_EQ(merge_page(failing, serial, base::fail("gone")), PageOutcome::failed);
+    EXPECT_FALSE(next_rows_request(failing));
+    serial = begin_request(failing, at({step("a")}));
+    merge_page(failing, serial, page_of({home_node("h")}));
+    EXPECT_EQ(failing.home_inline.stage, HomeInline::Stage::none);
+    EXPECT_FALSE(take_home_node(failing, true)) << "only the root page lists its home inline";
+}
+
+TEST(SourcePageHome, NextRowsOfSearchesAndNodesKeepTheirView) {
+    SourceState state;
+    state.location = at({step("n1")});
+    state.location.view = "new";
+    state.cursor = "c";
+    EXPECT_EQ(*next_rows_request(state), (MoreRequest{std::nullopt, "n1", "new", "c", false}));
+    state.location = at({}, "blue");
+    EXPECT_EQ(*next_rows_request(state),
+              (MoreRequest{"blue", std::nullopt, std::nullopt, "c", false}));
+    PathStep search{"", "blue", "blue", false, std::nullopt};
+    state.location = at({search});
+    EXPECT_EQ(*next_rows_request(state),
+              (MoreRequest{std::nullopt, std::nullopt, std::nullopt, "c", false}));
+}
+
+TEST(SourceSlots, TileGeometryFollowsTheWidth) {
+    struct Case {
+        double width;
+        std::size_t columns;
+        double tile, line;
+    };
+    const Case cases[] = {
+        {0, 4, 112, 172},   {-5, 4, 112, 172},  {140, 1, 124, 184}, {512, 4, 115, 175},
+        {400, 3, 120, 180}, {600, 4, 137, 197}, {200, 1, 184, 244}, {100, 1, 112, 172},
+    };
+    for (const auto& c : cases) {
+        const auto g = tile_geometry(c.width);
+        EXPECT_EQ(g.columns, c.columns) << c.width;
+        EXPECT_DOUBLE_EQ(g.tile_width, c.tile) << c.width;
+        EXPECT_DOUBLE_EQ(g.line_height, c.line) << c.width;
+    }
+}
+
+TEST(SourceSlots, RowsShelvesAndTileLines) {
+    using K = SlotKind;
+    std::vector<PageRow> grid = {heading("All", true)};
+    for (int k = 0; k < 9; ++k) grid.push_back(node("g" + std::to_string(k)));
+    struct Case {
+        const char* name;
+        std::vector<PageRow> rows;
+        std::vector<ListSlot> slots;
+    };
+    const Case cases[] = {
+        {"one tiles section is a grid of lines of four",
+         grid,
+         {{K::row, 0, 1}, {K::tile_line, 1, 5}, {K::tile_line, 5, 9}, {K::tile_line, 9, 10}}},
+        {"two tiles sections are shelves",
+         {heading("A", true), node("a"), node("b"), heading("B", true), track("t")},
+         {{K::row, 0, 1}, {K::shelf, 1, 3}, {K::row, 3, 4}, {K::shelf, 4, 5}}},
+        {"a tiles heading followed by a heading has no shelf",
+         {heading("A", true), heading("B"), track("t")},
+         {{K::row, 0, 1}, {K::row, 1, 2}, {K::row, 2, 3}}},
+        {"rows sections are rows",
+         {heading("A"), node("a"), track("t")},
+         {{K::row, 0, 1}, {K::row, 1, 2}, {K::row, 2, 3}}},
+        {"a shelf after rows is no grid",
+         {track("t"), heading("A", true), node("a")},
+         {{K::row, 0, 1}, {K::row, 1, 2}, {K::shelf, 2, 3}}},
+        {"nothing", {}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(layout_slots(c.rows, 4), c.slots) << c.name;
+    // Columns below one count as one; slot heights and the slot of a row.
+    const auto lines = layout_slots(grid, 0);
+    EXPECT_EQ(lines.size(), 10u);
+    const auto g = tile_geometry(600);
+    EXPECT_DOUBLE_EQ(slot_height(lines[0], g), 40);
+    EXPECT_DOUBLE_EQ(slot_height(lines[1], g), 197);
+    EXPECT_DOUBLE_EQ(slot_height({K::shelf, 1, 3}, g), 172);
+    const auto four = layout_slots(grid, 4);
+    EXPECT_EQ(slot_of_row(four, 6), 2u);
+    EXPECT_EQ(slot_of_row(four, 99), four.size());
+}
+
+TEST(SourceSlots, FadesVeilAndShelfOffsets) {
+    EXPECT_DOUBLE_EQ(fade_opacity(0), 0);
+    EXPECT_DOUBLE_EQ(fade_opacity(0.25), 0.125);
+    EXPECT_DOUBLE_EQ(fade_opacity(0.5), 0.5);
+    EXPECT_DOUBLE_EQ(fade_opacity(0.75), 0.875);
+    EXPECT_DOUBLE_EQ(fade_opacity(1), 1);
+    EXPECT_DOUBLE_EQ(fade_opacity(3), 1);
+    EXPECT_DOUBLE_EQ(veil_opacity(0), 1);
+    EXPECT_NEAR(veil_opacity(0.175), 1 - 0.55 * (1 - std::pow(0.5, 5)), 1e-12);
+    EXPECT_NEAR(veil_opacity(0.175), 0.467, 1e-3);
+    EXPECT_DOUBLE_EQ(veil_opacity(0.35), 0.45);
+    EXPECT_DOUBLE_EQ(veil_opacity(10), 0.45);
+    // 0 at the start, negative towards the end, clamped both ways.
+    EXPECT_DOUBLE_EQ(shelf_offset(0, -100, 300), -100);
+    EXPECT_DOUBLE_EQ(shelf_offset(-250, -100, 300), -300);
+    EXPECT_DOUBLE_EQ(shelf_offset(-50, 100, 300), 0);
+    EXPECT_DOUBLE_EQ(shelf_offset(0, -60, 0), 0) << "a shelf that fits cannot scroll";
+    EXPECT_DOUBLE_EQ(shelf_wheel_step(0, 3, true), 60);
+    EXPECT_DOUBLE_EQ(shelf_wheel_step(-2, 3, true), -40);
+    EXPECT_DOUBLE_EQ(shelf_wheel_step(0, -45, false), -45);
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ Rectangle {
     Connections {
         target: view.panel
         function onScrollTo(row) { list.positionViewAtIndex(row, ListView.Contain) }
+        function onDrawn() { Qt.callLater(view.checkNearEnd) }
+    }
+
+    function checkNearEnd() {
+        if (!view.visible || !view.panel.hasSource) return
+        const last = list.indexAt(list.width / 2, list.contentY + list.height - 1)
+        if (last < 0 || last + 20 >= list.count) view.panel.nearEnd()
     }
 
     ColumnLayout {
@@ -343,220 +350,459 @@ Rectangle {
             }
         }
 
-        // What plays now.
+        // The strip: what plays from this source now and what comes next.
         Rectangle {
+            id: strip
             objectName: "source-now-playing"
             Layout.fillWidth: true
-            visible: view.panel.nowPlaying.length > 0
-            implicitHeight: visible ? 40 : 0
+            visible: view.panel.stripShown
+            implicitHeight: visible ? stripColumn.implicitHeight : 0
             color: "transparent"
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
-            RowLayout {
+            MouseArea {
+                objectName: "source-queue-menu"
                 anchors.fill: parent
-                anchors.leftMargin: 8; anchors.rightMargin: 8
-                spacing: 8
-                Text {
-                    text: I18n.t("source-browser-now-playing")
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
-                    font.weight: Font.DemiBold
-                }
-                Text {
+                acceptedButtons: Qt.RightButton
+                onPressed: (mouse) => view.openQueueMenu("", mapToItem(view, mouse.x, mouse.y))
+            }
+            ColumnLayout {
+                id: stripColumn
+                width: parent.width
+                spacing: 0
+                RowLayout {
                     Layout.fillWidth: true
-                    elide: Text.ElideRight
-                    text: view.panel.nowPlaying
-                    color: Theme.accent
-                    font.pixelSize: Theme.fontPx * 0.875
+                    spacing: 0
+                    Text {
+                        Layout.topMargin: 8; Layout.leftMargin: 8; Layout.bottomMargin: 4
+                        text: I18n.t("source-browser-now-playing")
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                        font.weight: Font.DemiBold
+                    }
+                    Item { Layout.fillWidth: true }
+                    Rectangle {
+                        objectName: "source-back-to-playing"
+                        visible: view.panel.backChip.length > 0
+                        Layout.topMargin: 8; Layout.rightMargin: 8; Layout.bottomMargin: 4
+                        implicitWidth: chipRow.implicitWidth + 8
+                        implicitHeight: chipRow.implicitHeight + 2
+                        radius: 6
+                        color: chipArea.containsMouse ? Theme.bgControlHover : "transparent"
+                        Row {
+                            id: chipRow
+                            x: 4; anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Text {
+                                objectName: "source-back-label"
+                                text: view.panel.backChip
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                path: "icons/chevron-right.svg"; size: 12
+                                color: Theme.textMuted
+                            }
+                        }
+                        MouseArea {
+                            id: chipArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: view.panel.returnToPlaying()
+                        }
+                    }
+                }
+                EntryRow {
+                    objectName: "source-now"
+                    host: view
+                    Layout.fillWidth: true
+                    entry: view.panel.nowEntry
+                }
+                RowLayout {
+                    visible: view.panel.upNext.length > 0
+                    Layout.fillWidth: true
+                    Layout.rightMargin: 4
+                    Text {
+                        Layout.topMargin: 8; Layout.leftMargin: 8; Layout.bottomMargin: 4
+                        text: I18n.t("source-browser-up-next")
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                        font.weight: Font.DemiBold
+                    }
+                    Item { Layout.fillWidth: true }
+                    IconButton {
+                        objectName: "source-up-next-toggle"
+                        icon: view.panel.upNextOpen ? "icons/chevron-up.svg" : "icons/chevron-down.svg"
+                        onActivated: view.panel.toggleUpNext()
+                    }
+                }
+                Repeater {
+                    model: view.panel.upNextOpen ? view.panel.upNext : []
+                    delegate: EntryRow {
+                        host: view
+                        required property var modelData
+                        required property int index
+                        objectName: "source-next" + index
+                        Layout.fillWidth: true
+                        entry: modelData
+                    }
+                }
+                // Closed: the first entry on one compact line.
+                Rectangle {
+                    id: compact
+                    objectName: "source-next"
+                    readonly property var entry: view.panel.upNext.length > 0 ? view.panel.upNext[0] : ({})
+                    visible: !view.panel.upNextOpen && view.panel.upNext.length > 0
+                    Layout.fillWidth: true
+                    implicitHeight: visible ? 40 : 0
+                    color: compact.entry.picked === true
+                           ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.149) : "transparent"
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8; anchors.rightMargin: 8
+                        spacing: 8
+                        ArtCell {
+                            size: 20
+                            picture: compact.entry.picture
+                            fallback: "icons/music.svg"
+                        }
+                        Text {
+                            text: I18n.t("source-browser-up-next")
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        Text {
+                            objectName: "source-next-title"
+                            Layout.fillWidth: compact.entry.subtitle === undefined || compact.entry.subtitle.length === 0
+                            elide: Text.ElideRight
+                            text: compact.entry.title || ""
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.8125
+                        }
+                        Text {
+                            visible: (compact.entry.subtitle || "").length > 0
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: compact.entry.subtitle || ""
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onPressed: (mouse) => view.pressEntry(compact.entry, mouse, this, 1)
+                        onDoubleClicked: (mouse) => view.pressEntry(compact.entry, mouse, this, 2)
+                    }
                 }
             }
         }
 
         Item {
+            id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Text {
-                objectName: "source-empty"
-                visible: view.panel.empty && !view.panel.loading
-                anchors.centerIn: parent
-                text: I18n.t("source-browser-empty")
-                color: Theme.textFaint
-                font.pixelSize: Theme.fontPx * 0.875
-            }
-
-            ListView {
-                id: list
-                objectName: "source-rows"
+            Item {
+                id: content
+                objectName: "source-listing"
                 anchors.fill: parent
-                clip: true
-                model: view.panel.rows
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
-                // Near the end the next rows are asked for.
-                onContentYChanged: if (contentHeight > 0 && contentY + height > contentHeight - 400) view.panel.nearEnd()
-                delegate: Rectangle {
-                    id: line
-                    required property int index
-                    required property string kind
-                    required property string title
-                    required property var subtitle
-                    required property var icon
-                    required property bool selected
-                    required property var playing
-                    required property var busy
-                    required property var saved
-                    required property var kept
-                    required property var collection
-                    required property var cells
-                    required property var duration
-                    required property var number
-                    objectName: (line.kind === "section" ? "source-section" : "source-row") + index
-                    width: ListView.view.width
-                    height: 40
-                    color: line.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.149)
-                         : hover.hovered && line.kind !== "section" ? Theme.bgControlHover : "transparent"
-                    HoverHandler { id: hover }
+                states: State {
+                    name: "veiled"
+                    when: view.panel.loading && view.visible
+                    PropertyChanges { target: content; opacity: 0.45 }
+                }
+                transitions: Transition {
+                    to: "veiled"
+                    NumberAnimation { property: "opacity"; duration: 350; easing.type: Easing.OutQuint }
+                }
 
-                    Text {
-                        visible: line.kind === "section"
-                        anchors.left: parent.left; anchors.leftMargin: 8
-                        anchors.bottom: parent.bottom; anchors.bottomMargin: 4
-                        text: line.title
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.75
-                        font.weight: Font.DemiBold
-                    }
+                Text {
+                    objectName: "source-empty"
+                    visible: view.panel.empty && !view.panel.loading && view.panel.notice.length === 0
+                    anchors.centerIn: parent
+                    text: I18n.t("source-browser-empty")
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
 
-                    RowLayout {
-                        visible: line.kind !== "section"
-                        anchors.fill: parent
-                        anchors.leftMargin: 8; anchors.rightMargin: 8
-                        spacing: 8
-                        Text {
-                            visible: line.number !== undefined && line.kind === "track"
-                            Layout.preferredWidth: 20
-                            horizontalAlignment: Text.AlignRight
-                            text: line.number !== undefined ? line.number : ""
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
+                ListView {
+                    id: list
+                    objectName: "source-rows"
+                    anchors.fill: parent
+                    clip: true
+                    model: view.panel.listing
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    onWidthChanged: view.panel.setContentWidth(width)
+                    Component.onCompleted: view.panel.setContentWidth(width)
+                    // Slots within 20 of the end in view ask for the page's next rows.
+                    onContentYChanged: view.checkNearEnd()
+                    onHeightChanged: view.checkNearEnd()
+                    onCountChanged: Qt.callLater(view.checkNearEnd)
+                    delegate: Item {
+                        id: slotItem
+                        required property int index
+                        required property string slot
+                        required property int first
+                        required property int end
+                        required property real slotHeight
+                        required property string kind
+                        required property string title
+                        required property var subtitle
+                        required property var icon
+                        required property var selected
+                        required property var playing
+                        required property var busy
+                        required property var saved
+                        required property var kept
+                        required property var collection
+                        required property var cells
+                        required property var duration
+                        required property var number
+                        required property var picture
+                        objectName: slot === "shelf" ? "source-shelf" + first
+                                  : slot === "line" ? "source-line" + first
+                                  : (kind === "section" ? "source-section" : "source-row") + first
+                        width: ListView.view.width
+                        height: slotHeight
+                        NumberAnimation on opacity {
+                            id: fade
+                            running: false
+                            to: 1
+                            easing.type: Easing.InOutQuad
                         }
-                        Rectangle {
-                            Layout.preferredWidth: 32; Layout.preferredHeight: 32
-                            radius: 6
-                            color: Theme.bgControl
-                            Icon {
-                                anchors.centerIn: parent
-                                path: line.icon || "icons/music.svg"; size: 16
-                                color: line.playing === true ? Theme.accent : Theme.textFaint
+                        Component.onCompleted: {
+                            const left = view.panel.fadeFirst >= 0 && first >= view.panel.fadeFirst
+                                         ? view.panel.fadeLeft() : 0
+                            if (left > 0) {
+                                const u = 1 - left / 0.35
+                                opacity = u < 0.5 ? 2 * u * u : 1 - (2 - 2 * u) * (2 - 2 * u) / 2
+                                fade.duration = left * 1000
+                                fade.start()
                             }
                         }
-                        BusyIndicator {
-                            visible: line.busy === true
-                            running: visible && view.visible
-                            Layout.preferredWidth: 16; Layout.preferredHeight: 16
+                        Loader {
+                            anchors.fill: parent
+                            sourceComponent: slotItem.slot === "row"
+                                             ? (slotItem.kind === "section" ? headingPiece : rowPiece)
+                                             : tilesPiece
                         }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 1
-                            Text {
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: line.title
-                                color: line.playing === true ? Theme.accent : Theme.text
-                                font.pixelSize: Theme.fontPx * 0.875
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                visible: text.length > 0
-                                elide: Text.ElideRight
-                                text: line.subtitle || ""
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.75
-                            }
-                        }
-                        Rectangle {
-                            objectName: line.kind === "track" ? "source-track-check" + line.index : "source-keep" + line.index
-                            visible: line.kind === "track" || line.collection === true
-                            Layout.preferredWidth: 24; Layout.preferredHeight: 24
-                            radius: 6
-                            readonly property bool marked: line.kind === "track" ? (line.saved || "").length > 0 : line.kept === true
-                            color: markArea.containsMouse && line.saved !== "kept" ? Theme.bgControlHover : "transparent"
-                            opacity: marked || hover.hovered ? 1 : 0
-                            Icon {
-                                anchors.centerIn: parent
-                                path: "icons/check.svg"; size: 14
-                                color: parent.marked ? Theme.accent : Theme.textMuted
-                            }
-                            Tooltip {
-                                text: line.kind === "track"
-                                      ? I18n.t(line.saved === "saved" ? "source-browser-track-saved"
-                                               : line.saved === "kept" ? "source-browser-track-kept"
-                                               : "source-browser-track-save")
-                                      : I18n.t(line.kept === true ? "source-browser-synced" : "source-browser-sync")
-                            }
-                            MouseArea {
-                                id: markArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: line.kind === "track" ? view.panel.saveMark(line.index)
-                                                                 : view.panel.keepRow(line.index)
+
+                        Component {
+                            id: headingPiece
+                            Item {
+                                Text {
+                                    anchors.left: parent.left; anchors.leftMargin: 8
+                                    anchors.bottom: parent.bottom; anchors.bottomMargin: 4
+                                    text: slotItem.title
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                    font.weight: Font.DemiBold
+                                }
+                                Row {
+                                    visible: view.panel.tilesRevision >= 0 && view.panel.shelfArrows(slotItem.first)
+                                    anchors.right: parent.right; anchors.rightMargin: 8
+                                    anchors.bottom: parent.bottom; anchors.bottomMargin: 2
+                                    spacing: 2
+                                    IconButton {
+                                        objectName: "source-shelf-back" + slotItem.first
+                                        icon: "icons/chevron-left.svg"
+                                        onActivated: view.panel.shelfArrow(slotItem.first, -1)
+                                    }
+                                    IconButton {
+                                        objectName: "source-shelf-on" + slotItem.first
+                                        icon: "icons/chevron-right.svg"
+                                        onActivated: view.panel.shelfArrow(slotItem.first, 1)
+                                    }
+                                }
                             }
                         }
-                        Icon {
-                            visible: line.kind === "node"
-                            path: "icons/chevron-right.svg"; size: 16
-                            color: Theme.textFaint
-                        }
-                        Text {
-                            visible: line.kind === "track" && (line.duration || "").length > 0
-                            text: line.duration || ""
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
-                        Repeater {
-                            model: line.cells
-                            delegate: Text {
-                                required property var modelData
-                                Layout.preferredWidth: 64
-                                horizontalAlignment: Text.AlignRight
-                                elide: Text.ElideRight
-                                text: modelData
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.75
+
+                        Component {
+                            id: tilesPiece
+                            Item {
+                                id: tilesLine
+                                readonly property real tileWidth: slotItem.slot === "shelf" ? 112 : view.panel.tileWidth
+                                readonly property real offset: slotItem.slot === "shelf"
+                                    ? (view.panel.shelfOffsets[String(slotItem.first)] || 0) : 0
+                                clip: true
+                                Row {
+                                    x: 8 + tilesLine.offset
+                                    y: 4
+                                    spacing: 12
+                                    Repeater {
+                                        model: view.panel.tilesRevision >= 0 ? view.panel.tilesOf(slotItem.first, slotItem.end) : []
+                                        delegate: Tile {
+                                            host: view
+                                            required property var modelData
+                                            tile: modelData
+                                            tileWidth: tilesLine.tileWidth
+                                        }
+                                    }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    enabled: slotItem.slot === "shelf"
+                                    acceptedButtons: Qt.NoButton
+                                    onWheel: (wheel) => {
+                                        if (!(wheel.modifiers & Qt.ShiftModifier)) {
+                                            wheel.accepted = false
+                                            return
+                                        }
+                                        const px = wheel.pixelDelta
+                                        if (px.x !== 0 || px.y !== 0)
+                                            view.panel.shelfWheel(slotItem.first, px.x, px.y, false)
+                                        else
+                                            view.panel.shelfWheel(slotItem.first, wheel.angleDelta.x / 40,
+                                                                  wheel.angleDelta.y / 40, true)
+                                    }
+                                }
                             }
                         }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        z: -1
-                        enabled: line.kind !== "section"
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onPressed: (mouse) => {
-                            view.forceActiveFocus()
-                            if (mouse.button === Qt.RightButton) {
-                                const at = mapToItem(view, mouse.x, mouse.y)
-                                menu.model = view.panel.rowMenu(line.index)
-                                menu.x = at.x; menu.y = at.y
-                                menu.open()
-                                return
+
+                        Component {
+                            id: rowPiece
+                            Rectangle {
+                                id: line
+                                readonly property int row: slotItem.first
+                                color: slotItem.selected === true
+                                       ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.149)
+                                       : hover.hovered ? Theme.bgControlHover : "transparent"
+                                HoverHandler { id: hover }
+                                RowLayout {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 8; anchors.rightMargin: 8
+                                    spacing: 8
+                                    Text {
+                                        visible: slotItem.number !== undefined && slotItem.kind === "track"
+                                        Layout.preferredWidth: 20
+                                        horizontalAlignment: Text.AlignRight
+                                        text: slotItem.number !== undefined ? slotItem.number : ""
+                                        color: Theme.textMuted
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                    }
+                                    ArtCell {
+                                        size: 32
+                                        picture: slotItem.picture
+                                        fallback: slotItem.icon || "icons/music.svg"
+                                        PlayingBars {
+                                            visible: slotItem.playing === true && view.visible
+                                            size: 32
+                                            player: view.panel.player
+                                        }
+                                    }
+                                    BusyIndicator {
+                                        visible: slotItem.busy === true
+                                        running: visible && view.visible
+                                        Layout.preferredWidth: 16; Layout.preferredHeight: 16
+                                    }
+                                    ColumnLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 1
+                                        Text {
+                                            Layout.fillWidth: true
+                                            elide: Text.ElideRight
+                                            text: slotItem.title
+                                            color: slotItem.playing === true ? Theme.accent : Theme.text
+                                            font.pixelSize: Theme.fontPx * 0.875
+                                        }
+                                        Text {
+                                            Layout.fillWidth: true
+                                            visible: text.length > 0
+                                            elide: Text.ElideRight
+                                            text: slotItem.subtitle || ""
+                                            color: Theme.textMuted
+                                            font.pixelSize: Theme.fontPx * 0.75
+                                        }
+                                    }
+                                    Rectangle {
+                                        objectName: slotItem.kind === "track" ? "source-track-check" + line.row : "source-keep" + line.row
+                                        visible: slotItem.kind === "track" || slotItem.collection === true
+                                        Layout.preferredWidth: 24; Layout.preferredHeight: 24
+                                        radius: 6
+                                        readonly property bool marked: slotItem.kind === "track" ? (slotItem.saved || "").length > 0 : slotItem.kept === true
+                                        color: markArea.containsMouse && slotItem.saved !== "kept" ? Theme.bgControlHover : "transparent"
+                                        opacity: marked || hover.hovered ? 1 : 0
+                                        Icon {
+                                            anchors.centerIn: parent
+                                            path: "icons/check.svg"; size: 14
+                                            color: parent.marked ? Theme.accent : Theme.textMuted
+                                        }
+                                        Tooltip {
+                                            tipId: slotItem.kind === "track" ? "source-track-check" + line.row : "source-keep" + line.row
+                                            text: slotItem.kind === "track"
+                                                  ? I18n.t(slotItem.saved === "saved" ? "source-browser-track-saved"
+                                                           : slotItem.saved === "kept" ? "source-browser-track-kept"
+                                                           : "source-browser-track-save")
+                                                  : I18n.t(slotItem.kept === true ? "source-browser-synced" : "source-browser-sync")
+                                        }
+                                        MouseArea {
+                                            id: markArea
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            cursorShape: Qt.PointingHandCursor
+                                            onClicked: slotItem.kind === "track" ? view.panel.saveMark(line.row)
+                                                                                 : view.panel.keepRow(line.row)
+                                        }
+                                    }
+                                    Icon {
+                                        visible: slotItem.kind === "node"
+                                        path: "icons/chevron-right.svg"; size: 16
+                                        color: Theme.textFaint
+                                    }
+                                    Text {
+                                        visible: slotItem.kind === "track" && (slotItem.duration || "").length > 0
+                                        text: slotItem.duration || ""
+                                        color: Theme.textMuted
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                    }
+                                    Repeater {
+                                        model: slotItem.cells
+                                        delegate: Text {
+                                            required property var modelData
+                                            Layout.preferredWidth: 64
+                                            horizontalAlignment: Text.AlignRight
+                                            elide: Text.ElideRight
+                                            text: modelData
+                                            color: Theme.textMuted
+                                            font.pixelSize: Theme.fontPx * 0.75
+                                        }
+                                    }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    z: -1
+                                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                    onPressed: (mouse) => {
+                                        view.forceActiveFocus()
+                                        if (mouse.button === Qt.RightButton) {
+                                            view.openRowMenu(line.row, mapToItem(view, mouse.x, mouse.y))
+                                            return
+                                        }
+                                        view.panel.pressRow(line.row, (mouse.modifiers & Qt.ShiftModifier) !== 0,
+                                                            (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
+                                    }
+                                    onDoubleClicked: (mouse) => {
+                                        if (mouse.button === Qt.LeftButton) view.panel.pressRow(line.row, false, false, 2)
+                                    }
+                                }
                             }
-                            view.panel.pressRow(line.index, (mouse.modifiers & Qt.ShiftModifier) !== 0,
-                                                (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
-                        }
-                        onDoubleClicked: (mouse) => {
-                            if (mouse.button === Qt.LeftButton) view.panel.pressRow(line.index, false, false, 2)
                         }
                     }
                 }
             }
 
-            Rectangle {
+            Item {
                 objectName: "source-veil"
                 visible: view.panel.loading && view.visible
                 anchors.fill: parent
-                color: Theme.bgRoot
-                opacity: 0.5
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: parent.visible
+                    width: 24; height: 24
+                }
             }
             BusyIndicator {
                 objectName: "source-more"
@@ -564,7 +810,217 @@ Rectangle {
                 running: visible
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
+                anchors.bottomMargin: 12
                 width: 20; height: 20
+            }
+        }
+    }
+
+    function openRowMenu(row, at) {
+        menu.model = view.panel.rowMenu(row)
+        menu.x = at.x; menu.y = at.y
+        menu.open()
+    }
+    function openQueueMenu(entry, at) {
+        menu.model = view.panel.queueMenu(entry)
+        menu.x = at.x; menu.y = at.y
+        menu.open()
+    }
+    function pressEntry(entry, mouse, item, clicks) {
+        if (!entry || !entry.entry) return
+        view.forceActiveFocus()
+        if (mouse.button === Qt.RightButton) {
+            openQueueMenu(entry.entry, item.mapToItem(view, mouse.x, mouse.y))
+            return
+        }
+        view.panel.pressEntry(entry.entry, clicks)
+    }
+
+    // Square art: the item's picture, else the fallback icon on a tile.
+    component ArtCell: Rectangle {
+        property int size: 32
+        property var picture
+        property string fallback: "icons/music.svg"
+        Layout.preferredWidth: size; Layout.preferredHeight: size
+        width: size; height: size
+        radius: 6
+        color: Theme.bgControl
+        clip: true
+        ThumbView {
+            id: art
+            anchors.fill: parent
+            radius: 6
+            Binding on image { when: picture !== undefined && picture !== null; value: picture }
+        }
+        Icon {
+            anchors.centerIn: parent
+            visible: art.empty
+            path: fallback; size: 16
+            color: Theme.textFaint
+        }
+    }
+
+    // One strip row: art (with the level bars while it plays) and two lines.
+    component EntryRow: Rectangle {
+        id: entryRow
+        property var host
+        property var entry: ({})
+        implicitHeight: 40
+        color: entry.picked === true ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.149) : "transparent"
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8; anchors.rightMargin: 8
+            spacing: 8
+            ArtCell {
+                size: 32
+                picture: entryRow.entry.picture
+                PlayingBars {
+                    visible: entryRow.entry.playing === true && host.visible
+                    size: 32
+                    player: host.panel.player
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+                Text {
+                    objectName: "source-entry-title"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: entryRow.entry.title || ""
+                    color: entryRow.entry.playing === true ? Theme.accent : Theme.text
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Text {
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    elide: Text.ElideRight
+                    text: entryRow.entry.subtitle || ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onPressed: (mouse) => host.pressEntry(entryRow.entry, mouse, this, 1)
+            onDoubleClicked: (mouse) => host.pressEntry(entryRow.entry, mouse, this, 2)
+        }
+    }
+
+    // A tile: square art with its keep mark, the title and a second line.
+    component Tile: Item {
+        id: tileItem
+        property var host
+        property var tile: ({})
+        property real tileWidth: 112
+        objectName: "source-tile" + tile.row
+        width: tileWidth
+        height: tileWidth + 2 + 2 + titleText.implicitHeight + subText.implicitHeight
+        HoverHandler { id: tileHover }
+        Column {
+            spacing: 2
+            Item {
+                width: tileItem.tileWidth; height: tileItem.tileWidth
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: Theme.bgControl
+                    clip: true
+                    ThumbView {
+                        id: tileArt
+                        anchors.fill: parent
+                        radius: 6
+                        Binding on image { when: tileItem.tile.picture !== undefined && tileItem.tile.picture !== null; value: tileItem.tile.picture }
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: tileArt.empty
+                        path: tileItem.tile.icon || "icons/music.svg"; size: 16
+                        color: Theme.textFaint
+                    }
+                }
+                Rectangle {
+                    objectName: "source-tile-selected" + tileItem.tile.row
+                    visible: tileItem.tile.selected === true
+                    anchors.fill: parent
+                    radius: 6
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.accent
+                }
+                Rectangle {
+                    objectName: "source-tile-keep" + tileItem.tile.row
+                    visible: tileItem.tile.collection === true
+                    readonly property bool marked: tileItem.tile.kept === true || tileItem.tile.syncing === true
+                    anchors.top: parent.top; anchors.topMargin: 4
+                    anchors.right: parent.right; anchors.rightMargin: 4
+                    width: 24; height: 24
+                    radius: 6
+                    color: keepArea.containsMouse ? Theme.bgControlHoverRaw : Theme.bgMenuRaw
+                    opacity: marked || tileHover.hovered ? 1 : 0
+                    BusyIndicator {
+                        anchors.fill: parent
+                        visible: tileItem.tile.syncing === true
+                        running: visible && host.visible
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: tileItem.tile.syncing !== true
+                        path: tileItem.tile.kept === true ? "icons/check.svg" : "icons/plus.svg"; size: 14
+                        color: tileItem.tile.kept === true ? Theme.accent : Theme.textMuted
+                    }
+                    Tooltip {
+                        tipId: "source-tile-keep" + tileItem.tile.row
+                        text: I18n.t(tileItem.tile.kept === true ? "source-browser-synced" : "source-browser-sync")
+                    }
+                    MouseArea {
+                        id: keepArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: host.panel.keepRow(tileItem.tile.row)
+                    }
+                }
+            }
+            Text {
+                id: titleText
+                width: tileItem.tileWidth
+                elide: Text.ElideRight
+                text: tileItem.tile.title || ""
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            Text {
+                id: subText
+                width: tileItem.tileWidth
+                elide: Text.ElideRight
+                text: tileItem.tile.subtitle || ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            property point pressedAt
+            onPressed: (mouse) => {
+                host.forceActiveFocus()
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                if (mouse.button === Qt.RightButton)
+                    host.openRowMenu(tileItem.tile.row, mapToItem(host, mouse.x, mouse.y))
+            }
+            onClicked: (mouse) => {
+                // A press that travelled is a drag, not a click.
+                if (mouse.button !== Qt.LeftButton) return
+                if (Math.abs(mouse.x - pressedAt.x) > 4 || Math.abs(mouse.y - pressedAt.y) > 4) return
+                host.panel.pressTile(tileItem.tile.row, (mouse.modifiers & Qt.ShiftModifier) !== 0,
+                                     (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
+            }
+            onDoubleClicked: (mouse) => {
+                if (mouse.button === Qt.LeftButton) host.panel.pressTile(tileItem.tile.row, false, false, 2)
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "services/plugins/radio.h"
 #include "services/plugins/service_queries.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::source_browser {
 
@@ -114,6 +115,10 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
     }
     if (!deps_.kept) deps_.kept = kept_in_settings;
     model_ = new queue::QueueRowsModel(*this, this);
+    listing_ = new queue::QueueRowsModel(slot_rows_, this);
+    if (context_.thumbs)
+        connect(context_.thumbs.data(), &services::Thumbs::changed, this,
+                [this] { redraw_rows(); });
     live_panels().push_back(this);
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
@@ -131,7 +136,7 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
             selection_.clear();
             anchor_row_.reset();
             cursor_row_.reset();
-            model_->redraw_rows();
+            redraw_rows();
         });
     if (has_source()) {
         reload_membership();
@@ -266,7 +271,9 @@ void SourceBrowserPanel::apply_page(std::uint64_t serial, sp::PageResult answer,
         ++dropped_;
         return;
     }
-    (void)before;
+    if (root && !failed && (outcome == PageOutcome::same || outcome == PageOutcome::moved))
+        take_home_node(state_, config().home);
+    if (outcome == PageOutcome::appended) fade_from(before);
     if (failed) {
         problem_.reset();
         if (context_.plugins) {
@@ -288,6 +295,10 @@ void SourceBrowserPanel::apply_page(std::uint64_t serial, sp::PageResult answer,
         Q_EMIT scrollTo(0);
     }
     refresh_saved_keys();
+    if (returning_ && (outcome == PageOutcome::same || outcome == PageOutcome::moved)) {
+        returning_ = false;
+        reveal_playing_row();
+    }
     if (!failed && !state_.location.library && context_.plugins) {
         std::map<std::string, sp::StoredGoTo> keep;
         for (const auto& [key, target] : state_.go_to)
@@ -351,17 +362,17 @@ void SourceBrowserPanel::search_edited(const std::string& text) {
 }
 
 void SourceBrowserPanel::load_more() {
-    if (!state_.idle() || !state_.cursor || !context_.plugins) return;
+    if (!context_.plugins) return;
+    auto next = next_rows_request(state_);
+    if (!next) return;
     const auto serial = begin_request(state_, More{});
-    const auto& l = state_.location;
+    state_.home_first = next->home_first;
     ++requests_;
     sp::Task<sp::PageResult> task;
-    if (l.query) {
-        task = context_.plugins->search(config().source, *l.query, l.view, state_.cursor);
+    if (next->query) {
+        task = context_.plugins->search(config().source, *next->query, next->view, next->cursor);
     } else {
-        std::optional<std::string> node;
-        if (!l.path.empty() && !l.path.back().query) node = l.path.back().node_id;
-        task = context_.plugins->browse(config().source, node, l.view, state_.cursor);
+        task = context_.plugins->browse(config().source, next->node, next->view, next->cursor);
     }
     QPointer<SourceBrowserPanel> self(this);
     const auto generation = generation_;
@@ -380,6 +391,10 @@ void SourceBrowserPanel::set_sort(std::optional<std::string> field) {
         return;
     }
     source_browser::apply_sort(state_);
+    selection_.clear();
+    anchor_row_.reset();
+    cursor_row_.reset();
+    Q_EMIT scrollTo(0);
     // A sort covers the first thousand rows: fetch up to them.
     if (state_.rows.size() < kSortLimit) load_more();
     rows_changed();
@@ -478,6 +493,8 @@ void SourceBrowserPanel::prepare(std::vector<TrackItem> rows, std::vector<std::s
 void SourceBrowserPanel::play_rows(std::vector<TrackItem> rows, std::size_t start,
                                    Location origin) {
     playing_location_ = std::move(origin);
+    playing_keys_.clear();
+    for (const auto& r : rows) playing_keys_.insert(r.key);
     std::vector<std::string> busy;
     if (start < rows.size()) {
         busy.push_back(rows[start].key);
@@ -688,7 +705,7 @@ void SourceBrowserPanel::reload_membership() {
             [self, generation, counts = std::move(counts)]() mutable {
                 if (!self || generation != self->generation_) return;
                 self->member_counts_ = std::move(counts);
-                self->model_->redraw_rows();
+                self->redraw_rows();
             },
             Qt::QueuedConnection);
     });
@@ -703,7 +720,7 @@ void SourceBrowserPanel::catalogue_changed() {
         open_location(state_.location);
         return;
     }
-    model_->redraw_rows();
+    redraw_rows();
     redraw();
 }
 
@@ -731,8 +748,10 @@ void SourceBrowserPanel::select_row(std::size_t row, bool shift, bool ctrl) {
         anchor_row_ = row;
     }
     cursor_row_ = row;
+    // A listing row picked: the strip's pick goes.
+    now_.selected_entry.reset();
     publish_selection();
-    model_->redraw_rows();
+    redraw_rows();
 }
 
 void SourceBrowserPanel::publish_selection() {
@@ -761,7 +780,7 @@ bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ct
         } while (std::holds_alternative<SectionItem>(state_.rows[to]) && to != 0 && to != n - 1);
         if (std::holds_alternative<SectionItem>(state_.rows[to])) return true;
         select_row(to, shift, false);
-        Q_EMIT scrollTo(int(to));
+        reveal_row(to);
         return true;
     }
     if (name == "enter") {
@@ -774,14 +793,14 @@ bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ct
         selection_.clear();
         anchor_row_.reset();
         publish_selection();
-        model_->redraw_rows();
+        redraw_rows();
         return true;
     }
     if (name == "a" && ctrl) {
         for (std::size_t k = 0; k < n; ++k)
             if (!std::holds_alternative<SectionItem>(state_.rows[k])) selection_.insert(k);
         publish_selection();
-        model_->redraw_rows();
+        redraw_rows();
         return true;
     }
     return false;
@@ -804,126 +823,6 @@ void SourceBrowserPanel::pressRow(int row, bool shift, bool ctrl, int clicks) {
 std::vector<std::size_t> SourceBrowserPanel::picked_rows(std::size_t row) const {
     if (selection_.count(row)) return {selection_.begin(), selection_.end()};
     return {row};
-}
-
-panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowId window) {
-    panel_api::Menu menu;
-    if (row >= state_.rows.size()) return menu;
-    QPointer<SourceBrowserPanel> self(this);
-    if (const auto* n = std::get_if<NodeItem>(&state_.rows[row])) {
-        const std::string id = n->id;
-        menu.action("source-browser-play", i18n::tr("source-browser-play"), "icons/play.svg",
-                    [self, id] {
-                        if (self) self->play_node(id, PlayMode::play);
-                    });
-        menu.action("panel-play-next", i18n::tr("panel-play-next"), "icons/skip-forward.svg",
-                    [self, id] {
-                        if (self) self->play_node(id, PlayMode::next);
-                    });
-        menu.action("panel-add-to-queue", i18n::tr("panel-add-to-queue"), "icons/list-music.svg",
-                    [self, id] {
-                        if (self) self->play_node(id, PlayMode::append);
-                    });
-        if (n->collection) {
-            core::SyncedCollection c{n->id,  n->title, n->subtitle, std::string(kind_name(n->kind)),
-                                     n->art, ""};
-            const bool kept = std::any_of(kept_.begin(), kept_.end(),
-                                          [&](const auto& k) { return k.id == n->id; });
-            menu.separator();
-            menu.action(
-                kept ? "source-browser-remove-from-library" : "source-browser-add-to-library",
-                i18n::tr(kept ? "source-browser-remove-from-library"
-                              : "source-browser-add-to-library"),
-                kept ? "icons/minus.svg" : "icons/plus.svg", [self, c, kept] {
-                    if (self) self->set_kept(c, !kept);
-                });
-        }
-        return menu;
-    }
-    if (!std::holds_alternative<TrackItem>(state_.rows[row])) return menu;
-    auto picked = picked_rows(row);
-    auto tracks = track_rows(picked);
-    if (tracks.empty()) return menu;
-    const Location origin = state_.location;
-    if (tracks.size() == 1) {
-        menu.action("source-browser-play", i18n::tr("source-browser-play"), "icons/play.svg",
-                    [self, row] {
-                        if (self) self->play_from_row(row);
-                    });
-    } else {
-        menu.action("source-browser-play",
-                    i18n::tr("source-browser-play-count", {{"count", double(tracks.size())}}),
-                    "icons/play.svg", [self, tracks, origin] {
-                        if (self) self->play_rows(tracks, 0, origin);
-                    });
-    }
-    menu.action("panel-play-next", i18n::tr("panel-play-next"), "icons/skip-forward.svg",
-                [self, tracks] {
-                    if (self) self->enqueue_rows(tracks, true);
-                });
-    menu.action("panel-add-to-queue", i18n::tr("panel-add-to-queue"), "icons/list-music.svg",
-                [self, tracks] {
-                    if (self) self->enqueue_rows(tracks, false);
-                });
-    std::vector<TrackItem> to_save, to_unsave;
-    for (const auto& t : tracks) {
-        const auto state = saved_state(t.key);
-        if (state.empty()) to_save.push_back(t);
-        if (state == "saved") to_unsave.push_back(t);
-    }
-    if (tracks.size() == 1) {
-        // The plugin's page of the track, and the album and artists it leads to.
-        menu = panel_api::menu_link_items(std::move(menu), plugin_id_of(config().source),
-                                          tracks[0].key, window);
-        if (auto it = state_.go_to.find(tracks[0].key); it != state_.go_to.end()) {
-            panel_api::GoToTargets targets;
-            if (it->second.album)
-                targets.album =
-                    panel_api::GoToTarget{it->second.album->id, it->second.album->title,
-                                          sp::go_to_kind_code(*it->second.album, false)};
-            for (const auto& a : it->second.artists)
-                targets.artists.push_back(
-                    panel_api::GoToTarget{a.id, a.title, sp::go_to_kind_code(a, true)});
-            if (auto go = panel_api::menu_go_to_item(context_, config().source, std::move(targets),
-                                                     window))
-                menu.add(std::move(*go));
-        }
-    }
-    if (!to_save.empty() || !to_unsave.empty()) menu.separator();
-    if (!to_save.empty())
-        menu.action("source-browser-add-to-library", i18n::tr("source-browser-add-to-library"),
-                    "icons/plus.svg", [self, to_save] {
-                        if (self) self->save_rows(to_save);
-                    });
-    if (!to_unsave.empty())
-        menu.action("source-browser-remove-from-library",
-                    i18n::tr("source-browser-remove-from-library"), "icons/minus.svg",
-                    [self, to_unsave] {
-                        if (self) self->unsave_rows(to_unsave);
-                    });
-    return menu;
-}
-
-QObject* SourceBrowserPanel::rowMenu(int row) {
-    panel_api::Menu menu;
-    if (row >= 0 && std::size_t(row) < state_.rows.size()) {
-        if (!selection_.count(std::size_t(row))) select_row(std::size_t(row), false, false);
-        menu = row_menu(std::size_t(row), 0);
-    }
-    return new panel_api::MenuModel(std::move(menu), this);
-}
-
-panel_api::Menu SourceBrowserPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
-    if (!has_source()) return menu;
-    QPointer<SourceBrowserPanel> self(this);
-    const bool home = config().home;
-    menu.action("source-browser-show-home", i18n::tr("source-browser-show-home"),
-                home ? "icons/check.svg" : "", [self, home] {
-                    if (!self) return;
-                    self->edit_config([&](SourceBrowserConfig& c) { c.home = !home; });
-                    if (self->state_.location.is_root_page()) self->open_location({});
-                });
-    return menu;
 }
 
 void SourceBrowserPanel::keepNode() {
@@ -984,7 +883,7 @@ void SourceBrowserPanel::openNoticeLink() {
 void SourceBrowserPanel::player_changed() {
     if (!context_.player) return;
     if (!services::source_browser_observe_player(now_, *context_.player)) return;
-    model_->redraw_rows();
+    redraw_rows();
     redraw();
 }
 
@@ -995,8 +894,19 @@ void SourceBrowserPanel::redraw() {
     Q_EMIT changed();
 }
 
+void SourceBrowserPanel::redraw_rows() {
+    model_->redraw_rows();
+    listing_->redraw_rows();
+    ++tiles_revision_;
+    Q_EMIT tilesChanged();
+}
+
 void SourceBrowserPanel::rows_changed() {
+    relayout();
     model_->reset_rows();
+    listing_->reset_rows();
+    ++tiles_revision_;
+    Q_EMIT tilesChanged();
     redraw();
 }
 
@@ -1087,7 +997,7 @@ bool SourceBrowserPanel::keep_busy() const {
 }
 
 QString SourceBrowserPanel::sorted_note() const {
-    if (!state_.sort || !state_.cursor || state_.rows.size() < kSortLimit) return {};
+    if (!state_.sort || !has_more_rows(state_) || state_.rows.size() < kSortLimit) return {};
     return qs(i18n::tr("source-browser-sorted-first", {{"count", double(kSortLimit)}}));
 }
 
@@ -1107,7 +1017,7 @@ QHash<int, QByteArray> SourceBrowserPanel::role_names() const {
             {BusyRole, "busy"},         {SavedRole, "saved"},
             {KeptRole, "kept"},         {CollectionRole, "collection"},
             {CellsRole, "cells"},       {DurationRole, "duration"},
-            {NumberRole, "number"}};
+            {NumberRole, "number"},     {PictureRole, "picture"}};
 }
 
 QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
@@ -1139,6 +1049,7 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
             case BusyRole: return busy_keys_.count(n->id) > 0 || syncing_ids_.count(n->id) > 0;
             case KeptRole: return kept;
             case CollectionRole: return n->collection;
+            case PictureRole: return n->art.empty() ? QVariant() : art_of(n->art);
             default: return {};
         }
     }
@@ -1159,6 +1070,7 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
                 return busy_keys_.count(t->key) > 0 || pending;
             }
             case SavedRole: return qs(saved_state(t->key));
+            case PictureRole: return art_of(t->key);
             case DurationRole:
                 return t->duration_ms ? qs(i18n::format_clock(t->duration_ms / 1000.0)) : QString();
             case NumberRole: {

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "dock/kinds/kind_panel.h"
@@ -28,6 +30,7 @@
 #include "panel_api/panel/panel_context.h"
 #include "panels/queue/queue_panel.h"
 #include "panels/source_browser/source_page.h"
+#include "panels/source_browser/source_slots.h"
 #include "services/player/panel_refresh.h"
 #include "services/plugins/registry.h"
 #include "services/plugins/source_calls.h"
@@ -83,6 +86,18 @@ class SourceBrowserPanel : public dock::KindPanel<SourceBrowserConfig>,
     Q_PROPERTY(bool keepBusy READ keep_busy NOTIFY drawn)
     Q_PROPERTY(QString sortedNote READ sorted_note NOTIFY drawn)
     Q_PROPERTY(QString nowPlaying READ now_playing_text NOTIFY drawn)
+    Q_PROPERTY(QObject* listing READ listing_model CONSTANT)
+    Q_PROPERTY(double tileWidth READ tile_width NOTIFY drawn)
+    Q_PROPERTY(int fadeFirst READ fade_first NOTIFY drawn)
+    Q_PROPERTY(QVariantMap shelfOffsets READ shelf_offsets NOTIFY drawn)
+    Q_PROPERTY(bool stripShown READ strip_shown NOTIFY drawn)
+    Q_PROPERTY(QVariantMap nowEntry READ now_entry NOTIFY drawn)
+    Q_PROPERTY(QVariantList upNext READ up_next_list NOTIFY drawn)
+    Q_PROPERTY(bool upNextOpen READ up_next_open NOTIFY drawn)
+    Q_PROPERTY(QString backChip READ back_chip NOTIFY drawn)
+    Q_PROPERTY(QObject* player READ player_object CONSTANT)
+    /// Grows whenever tiles may draw differently (rows, selection, width).
+    Q_PROPERTY(int tilesRevision READ tiles_revision NOTIFY tilesChanged)
 public:
     struct Deps {
         /// The database the library reads open; the catalogue's library.db by default.
@@ -98,6 +113,11 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::optional<std::string> custom_title() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    /// The Content page: Show the Home Page.
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
+    /// Flips `home`; the root page on screen opens again.
+    void set_show_home(bool on);
 
     // ---- navigation
     void open_location(Location location);
@@ -110,6 +130,11 @@ public:
     void switch_view(const std::string& view);
     /// Opens the node given by reference from where the panel stands.
     void go_to(const NodeRef& node);
+    /// Opens the page playback was started from; the arriving page selects
+    /// the playing row and brings it into view.
+    void return_to_playing();
+    /// Selects the row of the audible track and brings it into view.
+    void reveal_playing_row();
 
     // ---- jobs
     void play_from_row(std::size_t row);
@@ -124,6 +149,8 @@ public:
     void set_kept(core::SyncedCollection collection, bool keep);
     void refresh_saved_keys();
     void reload_membership();
+    /// The source's radio seeded by a row: a node's id or a track.
+    void play_similar(std::size_t row, std::variant<std::string, TrackItem> seed);
 
     // ---- selection
     void select_row(std::size_t row, bool shift, bool ctrl);
@@ -131,6 +158,25 @@ public:
     /// The rows a context menu acts on: the selection when it holds the row.
     std::vector<std::size_t> picked_rows(std::size_t row) const;
     panel_api::Menu row_menu(std::size_t row, panel_api::WindowId window);
+    /// The menu of a Now Playing or Up Next entry (its queue entry id).
+    panel_api::Menu queue_menu(std::uint64_t entry, panel_api::WindowId window);
+
+    // ---- listing and strip
+    /// The listing's measured width; the slots are cut again when the tile
+    /// columns change.
+    void set_content_width(double width);
+    const std::vector<ListSlot>& listing_slots() const { return slots_; }
+    const TileGeometry& geometry() const { return geometry_; }
+    /// Whether the strip shows above the listing (root page, this source
+    /// playing or coming up).
+    bool strip_shown() const;
+    const services::SourceBrowserCache& player_mirror() const { return now_; }
+    /// The label of the chip back to the page playback began on; empty for none.
+    std::string back_chip_label() const;
+    /// Moves the shelf starting at row `first` by whole screens (-1 back, 1 on).
+    void shelf_step(std::size_t first, int direction);
+    void shelf_scroll(std::size_t first, double step);
+    double shelf_offset_of(std::size_t first) const;
 
     const SourceState& state() const { return state_; }
     const std::set<std::size_t>& selection() const { return selection_; }
@@ -153,6 +199,16 @@ public:
     void apply_page(std::uint64_t serial, services::plugins::PageResult answer, bool root);
 
     QObject* rows_model() { return model_; }
+    QObject* listing_model() { return listing_; }
+    QObject* player_object() const;
+    int tiles_revision() const { return tiles_revision_; }
+    double tile_width() const { return geometry_.tile_width; }
+    int fade_first() const { return fade_ ? int(fade_->first) : -1; }
+    QVariantMap shelf_offsets() const;
+    QVariantMap now_entry() const;
+    QVariantList up_next_list() const;
+    bool up_next_open() const { return up_next_open_; }
+    QString back_chip() const { return QString::fromStdString(back_chip_label()); }
     bool has_source() const { return !config().source.empty(); }
     QVariantList source_list() const;
     QVariantList crumb_list() const;
@@ -200,6 +256,20 @@ public:
     Q_INVOKABLE void nearEnd() { load_more(); }
     Q_INVOKABLE void openPlugins();
     Q_INVOKABLE void openNoticeLink();
+    Q_INVOKABLE void setContentWidth(double width) { set_content_width(width); }
+    /// Seconds left of the fade of appended rows; 0 when none runs.
+    Q_INVOKABLE double fadeLeft() const;
+    Q_INVOKABLE QVariantList tilesOf(int first, int end) const;
+    Q_INVOKABLE void pressTile(int row, bool shift, bool ctrl, int clicks);
+    Q_INVOKABLE bool shelfArrows(int heading) const;
+    Q_INVOKABLE void shelfArrow(int heading, int direction);
+    Q_INVOKABLE void shelfWheel(int first, double dx, double dy, bool in_lines) {
+        if (first >= 0) shelf_scroll(std::size_t(first), shelf_wheel_step(dx, dy, in_lines));
+    }
+    Q_INVOKABLE void toggleUpNext();
+    Q_INVOKABLE void returnToPlaying() { return_to_playing(); }
+    Q_INVOKABLE void pressEntry(const QString& entry, int clicks);
+    Q_INVOKABLE QObject* queueMenu(const QString& entry);
 
     enum Role {
         KindRole = Qt::UserRole + 40,
@@ -215,11 +285,17 @@ public:
         CellsRole,
         DurationRole,
         NumberRole,
+        PictureRole,
+        SlotRole,
+        FirstRole,
+        EndRole,
+        HeightRole,
     };
 
 Q_SIGNALS:
     void drawn();
     void scrollTo(int row);
+    void tilesChanged();
 
 private:
     std::size_t row_count() const override { return state_.rows.size(); }
@@ -227,6 +303,16 @@ private:
     QHash<int, QByteArray> role_names() const override;
     void redraw();
     void rows_changed();
+    /// Only drawn facts changed: both models draw again.
+    void redraw_rows();
+    void relayout();
+    void fade_from(std::size_t first);
+    void reveal_row(std::size_t row);
+    double shelf_max_offset(std::size_t first) const;
+    QVariantMap entry_map(const services::ItemKey& item, std::optional<std::uint64_t> id,
+                          bool playing) const;
+    QVariant art_of(const std::string& key) const;
+    void activate_row(std::size_t row);
     void player_changed();
     void catalogue_changed();
     bool recover_source();
@@ -244,6 +330,33 @@ private:
     panel_api::PanelContext context_;
     Deps deps_;
     queue::QueueRowsModel* model_ = nullptr;
+    /// The listing's slots as the view's model: row slots forward the rows' roles.
+    class SlotRows final : public queue::QueueRowsModel::Source {
+    public:
+        explicit SlotRows(const SourceBrowserPanel& panel) : panel_(panel) {}
+        std::size_t row_count() const override { return panel_.slots_.size(); }
+        QVariant row_data(std::size_t row, int role) const override;
+        QHash<int, QByteArray> role_names() const override;
+
+    private:
+        const SourceBrowserPanel& panel_;
+    };
+    SlotRows slot_rows_{*this};
+    queue::QueueRowsModel* listing_ = nullptr;
+    std::vector<ListSlot> slots_;
+    TileGeometry geometry_;
+    double content_width_ = 0;
+    int tiles_revision_ = 0;
+    struct Fade {
+        std::size_t first = 0;
+        std::chrono::steady_clock::time_point start;
+    };
+    std::optional<Fade> fade_;
+    std::map<std::size_t, double> shelf_offsets_;
+    bool up_next_open_ = false;
+    bool returning_ = false;
+    /// The track keys playback was started with from `playing_location_`.
+    std::set<std::string> playing_keys_;
     std::uint64_t origin_ = 0;
     std::string source_label_;
     SourceState state_;

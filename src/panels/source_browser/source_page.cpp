@@ -61,6 +61,9 @@ PageOutcome merge_page(SourceState& state, std::uint64_t serial,
         for (auto& [key, target] : page.go_tos) state.go_to[key] = std::move(target);
         state.cursor = std::move(page.cursor);
         state.load_error.reset();
+        if (std::exchange(state.home_first, false) &&
+            state.home_inline.stage == HomeInline::Stage::waiting)
+            state.home_inline.stage = HomeInline::Stage::loaded;
         return PageOutcome::appended;
     }
     auto& to = std::get<Location>(taken);
@@ -77,7 +80,52 @@ PageOutcome merge_page(SourceState& state, std::uint64_t serial,
     state.go_to = std::move(page.go_tos);
     state.load_error.reset();
     state.sort.reset();
+    state.home_inline = {};
+    state.home_first = false;
     return same ? PageOutcome::same : PageOutcome::moved;
+}
+
+bool take_home_node(SourceState& state, bool home_on) {
+    if (!home_on || !state.location.is_root_page()) return false;
+    for (std::size_t k = 0; k < state.rows.size(); ++k) {
+        const auto* node = std::get_if<NodeItem>(&state.rows[k]);
+        if (!node || !node->home) continue;
+        state.home_inline = {HomeInline::Stage::waiting, node->id};
+        state.rows.erase(state.rows.begin() + std::ptrdiff_t(k));
+        if (k < state.row_values.size())
+            state.row_values.erase(state.row_values.begin() + std::ptrdiff_t(k));
+        return true;
+    }
+    return false;
+}
+
+bool has_more_rows(const SourceState& state) {
+    return state.cursor || state.home_inline.stage == HomeInline::Stage::waiting;
+}
+
+std::optional<MoreRequest> next_rows_request(const SourceState& state) {
+    if (!state.idle() || state.load_error || !has_more_rows(state)) return std::nullopt;
+    const auto& home = state.home_inline;
+    MoreRequest r;
+    if (home.stage == HomeInline::Stage::waiting && !state.cursor) {
+        r.node = home.node;
+        r.home_first = true;
+        return r;
+    }
+    if (home.stage == HomeInline::Stage::loaded) {
+        r.node = home.node;
+        r.cursor = state.cursor;
+        return r;
+    }
+    const auto& l = state.location;
+    r.view = l.view;
+    r.cursor = state.cursor;
+    if (l.query) {
+        r.query = l.query;
+    } else if (!l.path.empty() && !l.path.back().query) {
+        r.node = l.path.back().node_id;
+    }
+    return r;
 }
 
 const core::SyncedCollection* kept_at(const Location& location,

@@ -75,6 +75,16 @@ using Pending = std::variant<Idle, More, Location>;
 
 enum class PageOutcome : std::uint8_t { same = 0, moved = 1, stale = 2, appended = 4, failed = 5 };
 
+/// The root page's home node listed inline: taken out of the rows and
+/// waiting for its first rows, or loaded (its further rows come through the
+/// cursor with the same node).
+struct HomeInline {
+    enum class Stage : std::uint8_t { none = 0, waiting = 1, loaded = 2 };
+    Stage stage = Stage::none;
+    std::string node;
+    bool operator==(const HomeInline&) const = default;
+};
+
 struct SourceState {
     Location location;
     std::vector<PageRow> rows;
@@ -90,6 +100,9 @@ struct SourceState {
     std::map<std::string, services::plugins::StoredGoTo> go_to;
     std::uint64_t serial = 0;
     std::uint64_t pending_serial = 0;
+    HomeInline home_inline;
+    /// The request in flight fetches the inline home node's first rows.
+    bool home_first = false;
 
     bool idle() const { return std::holds_alternative<Idle>(pending); }
     const Location* opening() const { return std::get_if<Location>(&pending); }
@@ -100,6 +113,26 @@ std::uint64_t begin_request(SourceState& state, Pending pending);
 /// Merges the answer to request `serial` (a page or an error text).
 PageOutcome merge_page(SourceState& state, std::uint64_t serial,
                        base::Result<services::plugins::PluginPage> answer);
+
+/// After a root page was merged as same or moved: with `home_on`, the first
+/// node row flagged as the source's home leaves the rows (its values with
+/// it) and waits to be listed inline. True when one was taken.
+bool take_home_node(SourceState& state, bool home_on);
+/// True while the page has rows to give: a cursor, or a home node waiting.
+bool has_more_rows(const SourceState& state);
+
+/// The request that fetches the shown page's next rows.
+struct MoreRequest {
+    std::optional<std::string> query;  // a search's next rows
+    std::optional<std::string> node;
+    std::optional<std::string> view;
+    std::optional<std::string> cursor;
+    bool home_first = false;
+    bool operator==(const MoreRequest&) const = default;
+};
+/// None while a request is pending, after a failure, or with nothing left:
+/// the root page's own rows first, then the inline home node's.
+std::optional<MoreRequest> next_rows_request(const SourceState& state);
 
 /// Step one of opening: a library location that does not end at a kept
 /// collection (and is not the Library page) is the plugin's page of it.

@@ -631,7 +631,7 @@ TEST(EveryKind, SettingsPagesFollowTheKindTable) {
         {"metadata", content, true, false, false, later, no, yes},
         {"biography", content, true, false, false, no, no, yes},
         {"folder tree", content, true, false, false, no, later, yes},
-        {"source browser", content, true, false, false, no, no, later},
+        {"source browser", content, true, false, false, no, no, yes},
         {"lyrics", content, false, false, false, no, no, yes},
         {"cover art", content, true, false, false, no, no, yes},
         {"stations", {}, true, false, false, no, no, no},
