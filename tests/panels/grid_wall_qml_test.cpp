@@ -78,9 +78,9 @@ protected:
         context.thumbs = thumbs.get();
     }
 
-    /// The wall of `panel` in a 1000 x 600 window (six tiles a line), once
-    /// its last tile `last` is made.
-    void show(QObject* panel, int last) {
+    /// The wall of `panel` in a window `width` x 600 (at 1000, six tiles a
+    /// line), once its tile `last` is made.
+    void show(QObject* panel, int last, int width = 1000) {
         engine = test::make_kit_engine();
         install_panels(*engine);
         QQmlComponent component(engine.get());
@@ -100,7 +100,8 @@ protected:
                 }
             })",
                           QUrl(QStringLiteral("qrc:/zyv-test/WallView.qml")));
-        root.reset(component.createWithInitialProperties({{"panel", QVariant::fromValue(panel)}}));
+        root.reset(component.createWithInitialProperties(
+            {{"panel", QVariant::fromValue(panel)}, {"width", width}}));
         ASSERT_TRUE(root) << component.errorString().toStdString();
         window = qobject_cast<QQuickWindow*>(root.get());
         ASSERT_TRUE(window);
@@ -285,6 +286,36 @@ TEST_F(WallView, EachGenreFaceDrawsItsLayersAndDrainsThemAll) {
         EXPECT_EQ(layer(0, "wall-cover")->property("grey").toBool(), true);
         EXPECT_LT(coloured(window->grabWindow(), 0), 0.02) << "drained";
     }
+}
+
+// A restored wall opens at its saved tile even when its size settles after
+// the first layout, as a window and its dock grow to their sizes.
+TEST_F(WallView, ARestoredWallKeepsItsTileFirstWhileItsSizeSettles) {
+    for (int i = 0; i < 40; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
+    open();
+    GridConfig c;
+    c.tile = 160;
+    c.gap = 8;
+    c.scroll = 12;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    show(albums.get(), 12, 300);  // two tiles a line: tile 12 on line 6
+    ASSERT_TRUE(test::wait_until([&] { return albums->first_visible() == 12u; }));
+    auto* view = test::find_named(root.get(), "tile-wall");
+    ASSERT_TRUE(view);
+    window->setWidth(1000);
+    ASSERT_TRUE(test::wait_until([&] { return view->property("lanes").toInt() == 6; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(albums->first_visible(), 12u) << "line 2 of six tiles first";
+    EXPECT_EQ(albums->dump()["scroll"], core::Json(12));
+
+    // Once the user browses, the wall stays where they take it.
+    Q_EMIT qobject_cast<WallModel*>(albums->wall())->interacted();
+    auto* list = test::find_named(root.get(), "album-grid");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 3 * 168.0);
+    window->setWidth(990);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(albums->first_visible(), 18u);
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ Rectangle {
     property bool pursueGlides: false
     // The last press travelled past the dead zone: its release picks nothing.
     property bool dragged: false
+    // The tile a restored wall opens at, kept until the wall is scrolled
+    // another way: the layout may settle over a few passes (the window and
+    // the dock growing to their sizes), and each one puts its line first
+    // again.
+    property int anchorTile: -1
     objectName: "tile-wall"
     color: Theme.bgRoot
     clip: true
@@ -70,6 +75,7 @@ Rectangle {
     }
     // Brings a line into view by the shortest move.
     function showLine(line) {
+        anchorTile = -1
         const top = line * pitch
         if (top < offset) scrollToLine(line)
         else if (top + pitch - gap > offset + along) {
@@ -81,6 +87,7 @@ Rectangle {
     // Browsing restarts the quiet time after which the wall returns to
     // what plays.
     function touched() {
+        anchorTile = -1
         if (look.resume === true) holdOff.touch()
     }
     function stopPursuit() {
@@ -114,14 +121,16 @@ Rectangle {
     function restoreIfAsked() {
         if (!wall || !(across > 0) || count === 0) return
         if (wall.restore >= 0) {
-            scrollToLine(Math.floor(Math.min(wall.restore, count - 1) / lanes))
+            anchorTile = Math.min(wall.restore, count - 1)
             wall.restored()
         }
+        if (anchorTile >= 0) scrollToLine(Math.floor(Math.min(anchorTile, count - 1) / lanes))
         if (wall.scrollLine >= 0) {
             showLine(wall.scrollLine)
             wall.scrolled()
         }
         if (wall.followTile >= 0) {
+            anchorTile = -1
             pursueLine = Math.floor(wall.followTile / lanes)
             pursueGlides = wall.glide
             wall.followed()
@@ -130,6 +139,8 @@ Rectangle {
     }
     onFirstLineChanged: if (wall) wall.firstVisible(firstLine * lanes)
     onLanesChanged: restoreIfAsked()
+    onPitchChanged: if (anchorTile >= 0) restoreIfAsked()
+    onAlongChanged: if (anchorTile >= 0) restoreIfAsked()
     onAcrossChanged: if (wall) wall.extent = across
     onWallChanged: if (wall) wall.extent = across
     Connections {
