@@ -1,8 +1,10 @@
 // The tile walls on the synthetic library: the album wall flung across its
-// whole length, drawn offscreen at 1280x720 with the software renderer
-// (208 px tiles, three caption lines), against a GridView of as many plain
-// tiles with the same texts; and the album and genre tile builds for a
-// search at a million tracks against the library table's view rows.
+// whole length by the kit's DragFling on a hand-stepped clock, drawn
+// offscreen at 1280x720 with the software renderer (208 px tiles, three
+// caption lines, a cover per album from thumbs.db), against a GridView of as
+// many plain tiles with the same texts flung the same way; and the album and
+// genre tile builds for a search at a million tracks against the library
+// table's view rows.
 //
 // ZYV_BENCH_TRACKS overrides the wall's track count (220,000, about 20,000
 // albums), ZYV_BENCH_BUILD_TRACKS the builds' (1,000,000); ZYV_BENCH_DIR the
@@ -10,8 +12,10 @@
 
 #include <stdlib.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -33,11 +37,15 @@
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
 #include "library/projection/view_rows.h"
+#include "library/thumbs/thumb_store.h"
+#include "panel_kit/gestures/clock.h"
+#include "panel_kit/gestures/drag_fling.h"
 #include "panels/grid/album/grid_panel.h"
 #include "panels/grid/tiles.h"
 #include "panels/panels.h"
 #include "projection/synthetic_library.h"
 #include "services/catalogue/library.h"
+#include "services/thumbs/thumbs.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -94,18 +102,96 @@ std::unique_ptr<services::Library> open_library(const fs::path& cache_dir, const
     return catalogue;
 }
 
-/// Frames of a fling from one end of the wall to the other: each frame
-/// moves the view by `step` px and is drawn.
-std::vector<double> fling_frames(QQuickWindow* window, QQuickItem* flick, double step) {
+/// The scroll offsets of 60 Hz frames from one end of a list of `length`
+/// px to the other, as a hand flicking it again and again makes them: each
+/// flick is a press, three quick moves up and a release on a DragFling read
+/// on a hand-stepped clock, and the next flick comes once the coasting has
+/// slowed to a quarter of its speed.
+std::vector<double> fling_offsets(double length) {
+    panel_kit::ManualClock clock;
+    panel_kit::DragFling fling(clock);
+    constexpr double kFrame = 1.0 / 60.0;
+    std::vector<double> out;
+    double y = 0;
+    while (y < length) {
+        fling.drag_begin(900);
+        for (int k = 1; k <= 3; ++k) {
+            clock.advance_seconds(kFrame);
+            y = std::min(length, y - double(fling.drag_move(900.0f - 300.0f * float(k))));
+            out.push_back(y);
+        }
+        fling.drag_release();
+        const float start = std::abs(fling.velocity());
+        while (y < length && std::abs(fling.velocity()) > start / 4) {
+            clock.advance_seconds(kFrame);
+            const auto d = fling.gesture_fling_step(float(kFrame));
+            if (!d) break;
+            y = std::min(length, y - double(*d));
+            out.push_back(y);
+        }
+    }
+    return out;
+}
+
+/// Frames of a fling from one end of the list to the other: each frame
+/// moves the view to its offset and is drawn; covers landing meanwhile are
+/// drawn on the frame after.
+std::vector<double> fling_frames(QQuickWindow* window, QQuickItem* flick) {
     const double end = flick->property("contentHeight").toDouble() - flick->height();
     std::vector<double> t;
-    for (double y = 0; y <= end; y += step) {
+    for (const double y : fling_offsets(end)) {
         const auto t0 = Clock::now();
+        QCoreApplication::processEvents();
         flick->setProperty("contentY", y);
         (void)window->grabWindow();
         t.push_back(ms_since(t0));
     }
     return t;
+}
+
+/// A small cover, one of eight colours by `k`.
+std::vector<std::uint8_t> cover_jpeg(std::size_t k) {
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(k % 8) * 45, 150, 210));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return {bytes.begin(), bytes.end()};
+}
+
+/// thumbs.db with a thumbnail per album stored under the path of the track
+/// the wall draws the album's cover from, made once per track count in the
+/// cache folder and copied into `home`.
+library::ThumbStore album_thumbs(const fs::path& cache_dir, const fs::path& home,
+                                 std::int64_t tracks, services::Library& catalogue,
+                                 const panels::grid::GridPanel& wall) {
+    const fs::path cached = cache_dir / fmt::format("zyv-bench-grid-thumbs-{}.db", tracks);
+    if (!fs::exists(cached)) {
+        const auto p = catalogue.projection();
+        std::vector<library::TrackId> ids;
+        for (const auto& tile : wall.tiles()) ids.push_back(p->ids[(*wall.rows())[tile.first]]);
+        auto paths = catalogue.catalog_track_paths(ids);
+        if (!paths || paths->size() != ids.size()) fail("thumbs", "the albums' paths");
+        const fs::path making = cached.string() + ".part";
+        fs::remove(making);
+        {
+            auto conn = library::open_thumbs_db(making);
+            if (!conn) fail("thumbs", conn.error().message);
+            std::vector<std::vector<std::uint8_t>> art;
+            for (std::size_t k = 0; k < 8; ++k) art.push_back(cover_jpeg(k));
+            (void)conn->exec("BEGIN");
+            for (std::size_t i = 0; i < paths->size(); ++i)
+                if (!library::store_keyed_thumb(*conn, art[i % 8], (*paths)[i]))
+                    fail("thumbs", "a thumbnail was not stored");
+            (void)conn->exec("COMMIT");
+        }
+        fs::rename(making, cached);
+    }
+    fs::copy_file(cached, home / "thumbs.db", fs::copy_options::overwrite_existing);
+    auto conn = library::open_thumbs_db(home / "thumbs.db");
+    if (!conn) fail("thumbs", conn.error().message);
+    return std::make_shared<library::ThumbCache>(std::move(*conn));
 }
 
 QQuickItem* find_flickable(QObject* root, const char* name) {
@@ -144,6 +230,12 @@ int main(int argc, char** argv) {
         config.gap = 8;
         config.labels = true;
         config.label_artist = config.label_year = true;  // with the title: three lines
+        // The covers come through the thumbnail service, as in the window.
+        panels::grid::GridPanel bare(*dock::find_panel_kind("album grid"), context, config);
+        services::ThumbsDeps deps;
+        deps.db = album_thumbs(cache_dir, dir, wall_tracks, *catalogue, bare);
+        services::Thumbs thumbs(catalogue.get(), std::move(deps));
+        context.thumbs = &thumbs;
         panels::grid::GridPanel wall(*dock::find_panel_kind("album grid"), context, config);
         const std::size_t albums = wall.tiles().size();
         QStringList names, artists;
@@ -164,8 +256,7 @@ int main(int argc, char** argv) {
             window->show();
             pump_until([] { return false; }, std::chrono::seconds(1));
             (void)window->grabWindow();
-            // A quick fling: a new screen of lines every few frames.
-            return fling_frames(window, find_flickable(root.get(), list), 180.0);
+            return fling_frames(window, find_flickable(root.get(), list));
         };
         const auto walled =
             frames(R"(

@@ -16,10 +16,12 @@
 
 #include "design/name_color.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/grid/album/grid_panel.h"
 #include "panels/grid/artist/artist_grid_panel.h"
@@ -764,6 +766,88 @@ TEST_F(GridPanels, SettingsRowsShowWhatTheirKeysAllow) {
     EXPECT_EQ(found(artist, "headshot"), std::vector<std::string>{"artist-grid-portraits"});
     EXPECT_EQ(found(artist, "radius"), std::vector<std::string>{"wall-rounding"});
     EXPECT_TRUE(found(genre, "radius").empty());
+}
+
+// The walls' sections as their settings window lays them out: Tiles between
+// the window's Font and Colors, the wall's Behavior sections after Size, the
+// Layout page last; a change through the window writes the wall and shows
+// what it allows at once.
+TEST_F(GridPanels, TheSettingsWindowShowsTheWallsPages) {
+    using panel_api::PanelSettingsController;
+    i18n::select_locale(std::string("en-CA"));
+    // The section headings as the window shows them.
+    const auto sections = [](const PanelSettingsController& c) {
+        std::vector<std::string> out;
+        for (const auto& it : c.shown().items())
+            if (it.section)
+                out.push_back(it.head.title_id.empty() ? it.head.title
+                                                       : i18n::tr(it.head.title_id));
+        return out;
+    };
+    const auto row_of = [](const PanelSettingsController& c,
+                           std::string_view id) -> const panel_api::SettingsItems::Item* {
+        for (const auto& it : c.shown().items())
+            if (!it.section && it.row.id == id) return &it;
+        return nullptr;
+    };
+    const auto labels = [](const PanelSettingsController& c) {
+        std::vector<std::string> out;
+        for (const auto& p : c.pages()) out.push_back(p.toMap()["label"].toString().toStdString());
+        return out;
+    };
+
+    auto album = std::make_shared<GridPanel>(kind("album grid"), context, GridConfig{});
+    PanelSettingsController c(album, nullptr);
+    EXPECT_EQ(labels(c), (std::vector<std::string>{"Appearance", "Behavior", "Shader", "Layout"}));
+    EXPECT_EQ(sections(c),
+              (std::vector<std::string>{"Opacity", "Frame", "Font", "Tiles", "Colors"}));
+    ASSERT_TRUE(row_of(c, "grid-letter-rail"));
+    EXPECT_FALSE(row_of(c, "letter-rail-compact"));
+    c.setValue(row_of(c, "grid-letter-rail")->key, 1);
+    EXPECT_TRUE(album->config().letters);
+    EXPECT_TRUE(row_of(c, "letter-rail-compact")) << "the rail's rows show at once";
+
+    c.selectPage(int(panel_api::kBehaviorPage));
+    EXPECT_EQ(sections(c),
+              (std::vector<std::string>{"Placement", "Size", "Search", "Tracking", "Dimming"}));
+    EXPECT_FALSE(row_of(c, "grid-dim-amount"));
+    c.setValue(row_of(c, "grid-dim-while-playing")->key, 1);
+    EXPECT_TRUE(album->config().dim_playing);
+    ASSERT_TRUE(row_of(c, "grid-dim-amount"));
+    c.setValue(row_of(c, "grid-dim-amount")->key, 35.6);
+    EXPECT_EQ(album->config().dim, 36.f);
+
+    c.selectPage(int(panel_api::kFirstKindPage));
+    ASSERT_TRUE(row_of(c, "grid-vertical-layout"));
+    c.setValue(row_of(c, "grid-vertical-layout")->key, 0);
+    EXPECT_FALSE(album->config().vertical);
+
+    // The window's search goes through every page: "grayscale" finds the
+    // wall's Desaturate row.
+    c.set_search_text("grayscale");
+    c.redraw();
+    std::vector<std::string> found;
+    for (const auto& it : c.shown().items())
+        if (!it.section) found.push_back(it.row.id);
+    EXPECT_EQ(found, std::vector<std::string>{"grid-desaturate"});
+
+    // The other two kinds: their own sections in their places.
+    auto artist =
+        std::make_shared<ArtistGridPanel>(kind("artist grid"), context, ArtistGridConfig{});
+    PanelSettingsController a(artist, nullptr);
+    EXPECT_EQ(labels(a), labels(c));
+    a.selectPage(int(panel_api::kBehaviorPage));
+    EXPECT_EQ(sections(a), (std::vector<std::string>{"Placement", "Size", "Grouping", "Picking",
+                                                     "Search", "Tracking", "Dimming"}));
+    auto genre = std::make_shared<GenreGridPanel>(kind("genre grid"), context, GenreGridConfig{});
+    PanelSettingsController g(genre, nullptr);
+    g.selectPage(int(panel_api::kBehaviorPage));
+    EXPECT_EQ(sections(g), (std::vector<std::string>{"Placement", "Size", "Picking", "Search",
+                                                     "Tracking", "Dimming"}));
+    g.selectPage(int(panel_api::kAppearancePage));
+    ASSERT_TRUE(row_of(g, "genre-grid-tile-face"));
+    g.setValue(row_of(g, "genre-grid-tile-face")->key, int(TileFace::color));
+    EXPECT_EQ(genre->config().face, TileFace::color);
 }
 
 TEST_F(GridPanels, PickFiltersFromItsRowWritesOrDropsTheFacet) {

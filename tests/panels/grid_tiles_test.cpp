@@ -47,6 +47,47 @@ protected:
     }
 };
 
+// A search keeps the catalogue's order whether it keeps few rows (put in
+// order by their places) or many (the list walked with a mask), with or
+// without a filter beside it.
+TEST_F(GridTiles, SearchedRowsKeepTheListsOrder) {
+    // Added in an order the list does not keep: artists Zed .. Ada.
+    for (int i = 0; i < 40; ++i) {
+        const std::string artist = std::string(1, char('Z' - i % 26)) + "artist";
+        track(std::to_string(i) + ".flac", artist, i % 13 == 0 ? "Rare Album" : "Common",
+              2000 + i % 3);
+    }
+    open_catalogue();
+    const auto order = catalogue->order();
+    const auto expect = [&](auto keep) {
+        std::vector<RowIndex> out;
+        for (const RowIndex r : *order)
+            if (keep(r)) out.push_back(r);
+        return out;
+    };
+    const auto album = [&](RowIndex r) {
+        return std::string(pool_name(p().album_pool, p().album[r]));
+    };
+    FilterSet y2001;
+    y2001.fields.push_back({zyv::library::FilterField::Year, {"2001"}});
+    struct Case {
+        const char* text;
+        bool filtered;
+        std::size_t count;
+    };
+    for (const Case& c : {Case{"rare", false, 4}, Case{"common", false, 36}, Case{"rare", true, 1},
+                          Case{"common", true, 12}}) {
+        SCOPED_TRACE(std::string(c.text) + (c.filtered ? " + 2001" : ""));
+        const auto r = rows(c.filtered ? y2001 : FilterSet{}, c.text);
+        const auto want = expect([&](RowIndex row) {
+            const bool text = (album(row) == "Rare Album") == (std::string(c.text) == "rare");
+            return text && (!c.filtered || p().year[row] == 2001);
+        });
+        EXPECT_EQ(*r, want);
+        EXPECT_EQ(r->size(), c.count);
+    }
+}
+
 TEST_F(GridTiles, AlbumsGroupAndSortByEachKey) {
     track("1.flac", "Ada", "Volume 10", 2005, "added = 10");
     track("2.flac", "Ada", "Volume 10", 2005, "added = 50");

@@ -3,7 +3,11 @@
 // name and a Japanese artist, scanned by the catalogue. Covers and captions
 // show; a genre pick narrows the album wall; typing "be" jumps with its
 // badge; a double click plays through the player's memory output and the
-// other tiles dim. Screenshots are saved beside the test binary.
+// other tiles dim and drain to grey; the genre wall shows each face; a merge
+// leaves one tile (genre_meta read with sqlite3); the artist wall shows the
+// portraits loaded from test JPEGs; a wall built again from its saved
+// record opens where it was left. Screenshots are saved beside the test
+// binary.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +16,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cstdlib>
+#include <fstream>
 #include <future>
 
 #include "core/store/settings_store.h"
@@ -24,11 +30,14 @@
 #include "library/thumbs/thumb_store.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
+#include "panels/common/saved_config.h"
 #include "panels/grid/album/grid_panel.h"
+#include "panels/grid/artist/artist_grid_panel.h"
 #include "panels/grid/genre/genre_grid_panel.h"
 #include "panels/panels.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
+#include "services/portraits/portraits.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
 
@@ -92,6 +101,48 @@ std::vector<Tagged> library_files(const fs::path& music) {
 
 QQuickItem* named(QObject* root, const QString& name) {
     return test::find_named<QQuickItem>(root, name);
+}
+
+/// A window of one wall of `panel`, shown.
+std::unique_ptr<QObject> wall_window(QQmlEngine& engine, QObject* panel) {
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            id: win
+            width: 980; height: 700
+            color: Theme.bgRoot
+            property var panel
+            Loader {
+                objectName: "host"
+                anchors.fill: parent
+                Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml",
+                                                 {panel: win.panel})
+            }
+        }
+    )",
+                      QUrl(QStringLiteral("qrc:/zyv-test/WallWindow.qml")));
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{"panel", QVariant::fromValue(panel)}}));
+    if (!root) ADD_FAILURE() << component.errorString().toStdString();
+    if (auto* window = qobject_cast<QQuickWindow*>(root.get())) {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    return root;
+}
+
+/// What the sqlite3 tool prints for `sql` on the database at `db`.
+std::string sqlite3(const fs::path& db, const std::string& sql) {
+    const fs::path out = db.parent_path() / "sqlite3.out";
+    const std::string command =
+        "sqlite3 '" + db.string() + "' \"" + sql + "\" > '" + out.string() + "'";
+    if (std::system(command.c_str()) != 0) return "(sqlite3 failed)";
+    std::ifstream in(out);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
 }
 
 void save(QQuickWindow* window, const QString& name) {
@@ -283,6 +334,148 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     ASSERT_TRUE(first);
     EXPECT_GE(first->mapToItem(album_host, QPointF(0, 0)).y(), 36.0);
     save(window, "grid_window_search_row");
+    albums.set_search_shown(false);
+    query.set_text("");
+    genres.clear_picked();
+    ASSERT_TRUE(test::wait_until([&] { return albums.tiles().size() == 40u; }))
+        << albums.tiles().size();
+
+    // Still playing, with desaturation on: the other covers drain to grey,
+    // the playing album keeps its colour.
+    albums.set_option([](grid::GridConfig& c) { c.desaturate_playing = true; });
+    QTest::mouseMove(window, QPoint(5, window->height() - 5));
+    ASSERT_TRUE(albums.playing_tile());
+    const std::size_t now_playing = *albums.playing_tile();
+    const std::size_t drained = now_playing == 0 ? 1 : 0;
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* cover =
+            named(named(album_host, "wall-tile-" + QString::number(drained)), "wall-cover");
+        return cover && cover->isVisible() && cover->property("grey").toBool();
+    }));
+    save(window, "grid_window_drained");
+    albums.set_option([](grid::GridConfig& c) { c.desaturate_playing = c.dim_playing = false; });
+
+    // The genre wall in each face.
+    for (const auto& [face, name] :
+         {std::pair{grid::TileFace::mosaic, "mosaic"}, std::pair{grid::TileFace::tinted, "tinted"},
+          std::pair{grid::TileFace::gradient, "gradient"},
+          std::pair{grid::TileFace::color, "color"}}) {
+        const grid::TileFace shown = face;
+        genres.set_option([shown](grid::GenreGridConfig& c) { c.face = shown; });
+        QQuickItem* face0 = named(genre_host, "wall-tile-0");
+        ASSERT_TRUE(face0);
+        ASSERT_TRUE(test::wait_until(
+            [&] {
+                auto* cover = named(face0, "wall-cover");
+                auto* card = named(face0, "wall-name-tile");
+                return shown == grid::TileFace::color ? card && card->isVisible()
+                                                      : cover && cover->isVisible();
+            },
+            20000))
+            << name;
+        save(window, QStringLiteral("grid_window_genre_") + QString::fromLatin1(name));
+    }
+
+    // A merge from the tile menu leaves one tile; the fold is in genre_meta.
+    const std::size_t genre_count = genres.tiles().size();
+    std::optional<std::size_t> rock, pop;
+    for (std::size_t i = 0; i < genres.tiles().size(); ++i) {
+        if (genres.tiles()[i].name == "Rock") rock = i;
+        if (genres.tiles()[i].name == "Pop") pop = i;
+    }
+    ASSERT_TRUE(rock && pop);
+    auto* genre_wall = qobject_cast<grid::WallModel*>(genres.wall());
+    genre_wall->press(int(*pop), false, false);
+    genre_wall->press(int(*rock), false, true);
+    const auto menu = genres.tile_menu(int(*pop), 0);
+    const panel_api::MenuEntry* merge = nullptr;
+    for (const auto& e : menu.entries())
+        if (e.id == "genre-grid-merge") merge = &e;
+    ASSERT_TRUE(merge);
+    merge->action();
+    ASSERT_TRUE(test::wait_until([&] { return genres.tiles().size() == genre_count - 1; }))
+        << genres.tiles().size();
+    genres.clear_picked();
+    EXPECT_EQ(sqlite3(catalogue.db_path(), "SELECT name || '>' || fold_into FROM genre_meta"),
+              "rock>Pop");
+    save(window, "grid_window_merged");
+
+    // The artist wall shows the portraits loaded from test JPEGs.
+    const fs::path portraits_dir = data.path() / "portraits";
+    fs::create_directories(portraits_dir);
+    for (int a = 1; a <= 37; ++a) {
+        QImage face(96, 96, QImage::Format_RGB32);
+        face.fill(QColor::fromHsv((a * 53) % 360, 90, 160));
+        ASSERT_TRUE(
+            face.save(QString::fromStdString(
+                          (portraits_dir / ("Artist " + std::to_string(a) + ".jpg")).string()),
+                      "JPG"));
+    }
+    services::PortraitsDeps portrait_deps;
+    portrait_deps.load =
+        [portraits_dir](
+            const std::string& artist) -> base::Result<std::optional<services::ImageBytes>> {
+        std::ifstream in(portraits_dir / (artist + ".jpg"), std::ios::binary);
+        if (!in) return std::optional<services::ImageBytes>();
+        return std::optional(services::ImageBytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>()));
+    };
+    services::Portraits portraits(std::move(portrait_deps));
+    context.portraits = &portraits;
+    grid::ArtistGridConfig artist_config;
+    artist_config.portraits = true;
+    grid::ArtistGridPanel artists(*dock::find_panel_kind("artist grid"), context, artist_config);
+    auto artist_root = wall_window(*engine, &artists);
+    ASSERT_TRUE(artist_root);
+    auto* artist_window = qobject_cast<QQuickWindow*>(artist_root.get());
+    // Every artist in view shows its own picture once it lands, not its
+    // album's cover.
+    const auto shows_portrait = [&](std::size_t i) {
+        const std::string name = artists.tile_name(i);
+        if (!name.starts_with("Artist ")) return true;  // no picture of its own
+        const int n = std::stoi(name.substr(7));
+        const QImage art = artists.wall_cover(i);
+        if (art.isNull()) return false;
+        const QColor want = QColor::fromHsv((n * 53) % 360, 90, 160);
+        const QColor got = art.pixelColor(art.width() / 2, art.height() / 2);
+        return std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                   std::abs(got.blue() - want.blue()) <
+               40;
+    };
+    ASSERT_GE(artists.tiles().size(), 18u);
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            for (std::size_t i = 0; i < 18; ++i)
+                if (!shows_portrait(i)) return false;
+            return true;
+        },
+        20000));
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* cover = named(named(artist_root.get(), "wall-tile-17"), "wall-cover");
+        return cover && cover->isVisible();
+    }));
+    save(artist_window, "grid_window_artists");
+    artist_root.reset();
+
+    // A wall scrolled down and saved opens there when built again from its
+    // record, as after a restart.
+    QQuickItem* list = named(album_host, "album-grid");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 3 * (160 + 8) + 60);
+    ASSERT_TRUE(test::wait_until([&] { return albums.first_visible().value_or(0) > 0; }));
+    const std::size_t left_at = *albums.first_visible();
+    const core::Json saved = albums.dump();
+    ASSERT_EQ(saved["scroll"], core::Json(left_at));
+    const core::dock::PanelInfo info = core::dock::PanelPayload{saved};
+    grid::GridPanel again(
+        *dock::find_panel_kind("album grid"), context,
+        saved_panel_config(info, "zyv_panels::grid::GridConfig", grid::GridConfig{}));
+    auto again_root = wall_window(*engine, &again);
+    ASSERT_TRUE(again_root);
+    ASSERT_TRUE(test::wait_until([&] { return again.first_visible().has_value(); }));
+    EXPECT_EQ(again.first_visible(), left_at);
+    save(qobject_cast<QQuickWindow*>(again_root.get()), "grid_window_restored");
+    again_root.reset();
 }
 
 }  // namespace

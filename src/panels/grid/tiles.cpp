@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include "library/genre/genre_aliases.h"
@@ -61,24 +62,48 @@ const lib::StringPool& artist_pool(const Projection& p, core::ArtistGroup group)
     return group == core::ArtistGroup::artist ? p.artist_pool : p.album_artist_pool;
 }
 
+namespace {
+
+/// Each row's place in `order` (none for a row it leaves out), made once
+/// per list and kept while the list is the one in force. UI thread.
+const std::vector<std::uint32_t>& order_places(const RowList& order, std::size_t rows) {
+    static std::weak_ptr<const std::vector<RowIndex>> made_for;
+    static std::vector<std::uint32_t> places;
+    if (made_for.lock() != order || places.size() != rows) {
+        places.assign(rows, std::numeric_limits<std::uint32_t>::max());
+        for (std::size_t i = 0; i < order->size(); ++i)
+            if ((*order)[i] < rows) places[(*order)[i]] = std::uint32_t(i);
+        made_for = order;
+    }
+    return places;
+}
+
+}  // namespace
+
 RowList visible_rows(const Projection& p, const RowList& order, const lib::FilterSet& filter,
                      std::string_view text) {
     auto mask = lib::apply_filter(p, filter);
     if (!mask && text.empty()) return order;
-    std::vector<std::uint8_t> both;
-    if (mask) {
-        both = std::move(*mask);
-    } else {
-        both.assign(p.row_count(), 1);
-    }
+    if (!order) return std::make_shared<const std::vector<RowIndex>>();
     if (!text.empty()) {
-        std::vector<std::uint8_t> found(p.row_count(), 0);
-        for (RowIndex r : lib::search_rows(p, text)) found[r] = 1;
-        for (std::size_t i = 0; i < both.size(); ++i) both[i] = both[i] == 1 && found[i] == 1;
+        std::vector<RowIndex> found = lib::search_rows(p, text);
+        if (mask) std::erase_if(found, [&](RowIndex r) { return !(*mask)[r]; });
+        // A search that keeps few rows puts them in order by their places
+        // rather than walking the whole list.
+        if (found.size() < order->size() / 8) {
+            const auto& places = order_places(order, p.row_count());
+            constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
+            std::erase_if(found,
+                          [&](RowIndex r) { return r >= places.size() || places[r] == kOut; });
+            std::sort(found.begin(), found.end(),
+                      [&](RowIndex a, RowIndex b) { return places[a] < places[b]; });
+            return std::make_shared<const std::vector<RowIndex>>(std::move(found));
+        }
+        std::vector<std::uint8_t> marked(p.row_count(), 0);
+        for (const RowIndex r : found) marked[r] = 1;
+        mask = std::move(marked);
     }
-    const std::vector<RowIndex> none;
-    return std::make_shared<const std::vector<RowIndex>>(
-        lib::keep_marked_rows(order ? *order : none, both));
+    return std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
 }
 
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {

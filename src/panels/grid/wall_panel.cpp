@@ -1,6 +1,9 @@
 #include "panels/grid/wall_panel.h"
 
+#include <algorithm>
+
 #include "library/source_name.h"
+#include "library/store/track_queries.h"
 
 namespace zyv::panels::grid {
 
@@ -12,20 +15,37 @@ std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context) 
         {zyv::library::source_name(now->item.source), now->item.path, now->item.sub_track});
 }
 
-QImage CoverPaths::cover(const panel_api::PanelContext& context, TrackId id) {
+QImage CoverPaths::cover(const panel_api::PanelContext& context, TrackId id, const Nearby& nearby) {
     if (!context.thumbs || !context.library) return {};
     auto it = paths_.find(id);
     if (it == paths_.end()) {
-        std::string path;
-        if (auto found = context.library->catalog_track_paths({id}); found && found->size() == 1)
-            path = found->front();
-        it = paths_.emplace(id, std::move(path)).first;
+        std::vector<TrackId> ids{id};
+        if (nearby) nearby(ids);
+        resolve(context, std::move(ids));
+        it = paths_.find(id);
     }
-    if (it->second.empty()) return {};
+    if (it == paths_.end() || it->second.empty()) return {};
     const auto look = context.thumbs->thumbnail(it->second);
     if (look.state == services::ThumbLookup::State::Ready && look.picture)
         return look.picture->image;
     return {};
+}
+
+void CoverPaths::resolve(const panel_api::PanelContext& context, std::vector<TrackId> ids) {
+    std::erase_if(ids, [&](TrackId t) { return paths_.contains(t); });
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.empty()) return;
+    // By id: the store leaves out the ids it does not hold, so answers are
+    // never matched by position. Without an answer the tiles show no
+    // picture until the next rebuild.
+    std::unordered_map<TrackId, std::string> found;
+    if (auto* store = context.library->store())
+        if (auto answer = zyv::library::track_path(*store, ids)) found = std::move(*answer);
+    for (const TrackId t : ids) {
+        auto hit = found.find(t);
+        paths_.emplace(t, hit == found.end() ? std::string() : std::move(hit->second));
+    }
 }
 
 QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::TitleAlign align,

@@ -5,6 +5,7 @@
 // kind supplies its grouping and its tiles' faces. UI thread.
 
 #include <QImage>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -37,16 +38,33 @@ namespace zyv::panels::grid {
 /// The playing track's id under the player's current entry, when the
 /// library holds it.
 std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context);
+/// How many tiles on either side of one whose path is not known yet have
+/// theirs looked up with it: the lines the view is about to show.
+inline constexpr std::size_t kCoverReach = 64;
+
 /// Tiles' covers through the thumbnail service, by the path of a track of
 /// the tile, each path looked up once per rebuild.
 class CoverPaths {
 public:
-    QImage cover(const panel_api::PanelContext& context, TrackId id);
+    /// Adds to its list the art tracks of the tiles around the one asked for.
+    using Nearby = std::function<void(std::vector<TrackId>&)>;
+    /// The picture of the tile whose art track is `id`. A track whose path
+    /// is not known yet has it looked up with those `nearby` gives, in one
+    /// query by id (an id the catalogue does not hold has no picture).
+    QImage cover(const panel_api::PanelContext& context, TrackId id, const Nearby& nearby = {});
     void clear() { paths_.clear(); }
 
 private:
+    void resolve(const panel_api::PanelContext& context, std::vector<TrackId> ids);
     std::unordered_map<TrackId, std::string> paths_;
 };
+/// Calls `add` with each tile index within `kCoverReach` of `index`, below
+/// `count`.
+template <class F>
+void near_tiles(std::size_t index, std::size_t count, F&& add) {
+    const std::size_t from = index > kCoverReach ? index - kCoverReach : 0;
+    for (std::size_t i = from; i < std::min(count, index + kCoverReach + 1); ++i) add(i);
+}
 QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::TitleAlign align,
                       bool vertical, bool letters, bool letters_compact, core::LetterSide side,
                       bool dim_others, bool desaturate, bool dim_always, float dim);
@@ -84,9 +102,14 @@ public:
                                      redraw();
                                  }
                              });
+        // Pictures land in bursts (many fetches run at once): the wall is
+        // drawn again for them at most once a frame.
+        pictures_.setSingleShot(true);
+        pictures_.setInterval(16);
+        QObject::connect(&pictures_, &QTimer::timeout, this, [this] { redraw(); });
         if (context_.thumbs)
             QObject::connect(context_.thumbs, &services::Thumbs::changed, this,
-                             [this] { redraw(); });
+                             [this] { picture_landed(); });
         if (context_.query)
             QObject::connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
                 if (this->config().query_source == core::QuerySource::global ||
@@ -462,6 +485,10 @@ protected:
                                 ? std::optional(new_index[*playing_tile_])
                                 : std::nullopt;
     }
+    /// A picture the wall may show arrived: drawn with the others of its frame.
+    void picture_landed() {
+        if (!pictures_.isActive()) pictures_.start();
+    }
     /// The picks a rebuild restores; cursor and anchor stay while they fit.
     void set_picked(std::set<std::size_t> picked) { nav_.set_selection(std::move(picked)); }
     std::optional<TrackId> playing_track() const { return playing_track_; }
@@ -541,6 +568,7 @@ protected:
     GridNav nav_;
 
 private:
+    QTimer pictures_;
     std::uint64_t origin_ = 0;
     RowList rows_ = std::make_shared<const std::vector<RowIndex>>();
     std::vector<TrackId> selected_ids_;

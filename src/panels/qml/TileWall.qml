@@ -46,6 +46,11 @@ Rectangle {
     readonly property bool dimming: pushedBack && look.dimOthers === true
     // The other covers drawn in grayscale while something plays.
     readonly property bool draining: pushedBack && look.desaturate === true
+    // A colour drained to its luminance, as the drained covers are.
+    function greyOf(c) {
+        const l = 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b
+        return Qt.rgba(l, l, l, c.a)
+    }
     // A glide or jump towards the playing tile's line, until it is reached
     // or the user scrolls.
     property bool pursuing: false
@@ -53,6 +58,11 @@ Rectangle {
     property bool pursueGlides: false
     // The last press travelled past the dead zone: its release picks nothing.
     property bool dragged: false
+    // The tile a restored wall opens at, kept until the wall is scrolled
+    // another way: the layout may settle over a few passes (the window and
+    // the dock growing to their sizes), and each one puts its line first
+    // again.
+    property int anchorTile: -1
     objectName: "tile-wall"
     color: Theme.bgRoot
     clip: true
@@ -65,6 +75,7 @@ Rectangle {
     }
     // Brings a line into view by the shortest move.
     function showLine(line) {
+        anchorTile = -1
         const top = line * pitch
         if (top < offset) scrollToLine(line)
         else if (top + pitch - gap > offset + along) {
@@ -76,6 +87,7 @@ Rectangle {
     // Browsing restarts the quiet time after which the wall returns to
     // what plays.
     function touched() {
+        anchorTile = -1
         if (look.resume === true) holdOff.touch()
     }
     function stopPursuit() {
@@ -109,14 +121,16 @@ Rectangle {
     function restoreIfAsked() {
         if (!wall || !(across > 0) || count === 0) return
         if (wall.restore >= 0) {
-            scrollToLine(Math.floor(Math.min(wall.restore, count - 1) / lanes))
+            anchorTile = Math.min(wall.restore, count - 1)
             wall.restored()
         }
+        if (anchorTile >= 0) scrollToLine(Math.floor(Math.min(anchorTile, count - 1) / lanes))
         if (wall.scrollLine >= 0) {
             showLine(wall.scrollLine)
             wall.scrolled()
         }
         if (wall.followTile >= 0) {
+            anchorTile = -1
             pursueLine = Math.floor(wall.followTile / lanes)
             pursueGlides = wall.glide
             wall.followed()
@@ -125,6 +139,8 @@ Rectangle {
     }
     onFirstLineChanged: if (wall) wall.firstVisible(firstLine * lanes)
     onLanesChanged: restoreIfAsked()
+    onPitchChanged: if (anchorTile >= 0) restoreIfAsked()
+    onAlongChanged: if (anchorTile >= 0) restoreIfAsked()
     onAcrossChanged: if (wall) wall.extent = across
     onWallChanged: if (wall) wall.extent = across
     Connections {
@@ -301,6 +317,14 @@ Rectangle {
                         y: view.vertical ? 0 : index * (view.tileSize + view.caption + view.gap)
                         width: view.tileSize
                         height: view.tileSize + view.caption
+                        // Every face of a tile that is neither playing nor hovered
+                        // goes grey while the wall drains them: covers, cards and
+                        // the genre's colours alike.
+                        readonly property bool drained: view.draining && !cell.t.playing
+                                                        && !hover.containsMouse
+                        readonly property color hue: Elements.nameColor(cell.t.name || "",
+                                                                        Theme.light)
+                        readonly property color shade: drained ? view.greyOf(hue) : hue
                         opacity: view.dimming && !cell.t.playing && !hover.containsMouse
                                  ? 1 - (view.look.dim || 0) / 100 : 1
                         Behavior on opacity { NumberAnimation { duration: 180 } }
@@ -316,10 +340,9 @@ Rectangle {
                                 image: (view.wall.revision, view.wall.cover(cell.tileIndex))
                                 radius: cell.radius
                                 visible: !empty && cell.t.face !== 3
-                                // The tinted face's covers, and every cover but the
+                                // The tinted face's covers, and every picture but the
                                 // playing or hovered one while the wall drains them.
-                                grey: cell.t.face === 1 || (cell.t.face !== 2 && view.draining
-                                      && !cell.t.playing && !hover.containsMouse)
+                                grey: cell.t.face === 1 || cell.drained
                             }
                             // The colour card: the genre's flat face, and the tinted
                             // face of a named genre whose covers do not show.
@@ -330,6 +353,7 @@ Rectangle {
                                 visible: cell.t.face === 3
                                          || (cell.t.face === 1 && cover.empty && (cell.t.key || "") !== "")
                                 name: cell.t.name || ""
+                                grey: cell.drained
                                 radius: cell.radius
                             }
                             Rectangle {
@@ -351,14 +375,15 @@ Rectangle {
                                 anchors.fill: parent
                                 visible: cell.t.face === 2 && !cover.empty
                                 name: cell.t.name || ""
-                                color: Elements.emblemInk(Elements.nameColor(name, Theme.light))
+                                color: Elements.emblemInk(cell.shade)
                             }
                             Rectangle {
                                 // The tinted face washes the covers in the genre's colour.
+                                objectName: "wall-tint"
                                 anchors.fill: parent
                                 visible: cell.t.face === 1 && !cover.empty
                                 radius: cell.radius
-                                color: Elements.nameColor(cell.t.name || "", Theme.light)
+                                color: cell.shade
                                 opacity: 0.45
                             }
                             Rectangle {

@@ -141,7 +141,10 @@ QVariantMap GridPanel::wall_tile(std::size_t index) {
 }
 
 QImage GridPanel::wall_cover(std::size_t index) {
-    return covers_.cover(context_, projection_->ids[(*rows())[tiles_[index].first]]);
+    const auto art = [this](std::size_t i) { return projection_->ids[(*rows())[tiles_[i].first]]; };
+    return covers_.cover(context_, art(index), [&](std::vector<TrackId>& ids) {
+        near_tiles(index, tiles_.size(), [&](std::size_t i) { ids.push_back(art(i)); });
+    });
 }
 
 QVariantMap GridPanel::look() const {

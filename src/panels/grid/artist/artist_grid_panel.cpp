@@ -10,7 +10,8 @@ ArtistGridPanel::ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelCo
                                  ArtistGridConfig config)
     : WallPanel(kind, std::move(context), std::move(config), false) {
     if (context_.portraits)
-        connect(context_.portraits, &services::Portraits::changed, this, [this] { redraw(); });
+        connect(context_.portraits, &services::Portraits::changed, this,
+                [this] { picture_landed(); });
     rebuild(false);
 }
 
@@ -69,7 +70,12 @@ QImage ArtistGridPanel::wall_cover(std::size_t index) {
     // album cover until then and without portraits.
     if (config().portraits && context_.portraits)
         if (auto picture = context_.portraits->portrait(tile_name(index))) return picture->image;
-    return covers_.cover(context_, projection_->ids[(*artist_rows_)[tiles_[index].first]]);
+    const auto art = [this](std::size_t i) {
+        return projection_->ids[(*artist_rows_)[tiles_[i].first]];
+    };
+    return covers_.cover(context_, art(index), [&](std::vector<TrackId>& ids) {
+        near_tiles(index, tiles_.size(), [&](std::size_t i) { ids.push_back(art(i)); });
+    });
 }
 
 void ArtistGridPanel::drive_query(const std::vector<std::size_t>& positions) {

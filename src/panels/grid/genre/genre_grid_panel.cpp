@@ -149,7 +149,10 @@ QImage GenreGridPanel::wall_cover_at(std::size_t index, int k) {
     if (!covers || k < 0) return {};
     const auto& sample = cover_sample(index);
     if (std::size_t(k) >= sample.size()) return {};
-    return covers_.cover(context_, sample[std::size_t(k)]);
+    // The mosaic's other cells come next: their paths with this one's.
+    return covers_.cover(context_, sample[std::size_t(k)], [&](std::vector<TrackId>& ids) {
+        ids.insert(ids.end(), sample.begin(), sample.end());
+    });
 }
 
 int GenreGridPanel::wall_cover_count(std::size_t index) {

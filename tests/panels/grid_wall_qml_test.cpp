@@ -1,0 +1,322 @@
+// The tile wall's QML over real walls on the offscreen platform: while the
+// wall pushes its tiles back, every tile but the playing and the hovered one
+// is faded and drained to grey (covers, colour cards and the genre's wash
+// alike), and each genre face draws its own layers. Covers come from the
+// thumbnail service, stored under the tracks' paths.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <mutex>
+
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
+#include "library/thumbs/thumb_store.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/grid/album/grid_panel.h"
+#include "panels/grid/genre/genre_grid_panel.h"
+#include "panels/panels.h"
+#include "playback/audio_fixtures.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+#include "services/selection/selection.h"
+#include "services/thumbs/thumbs.h"
+
+namespace zyv::panels::grid {
+namespace {
+
+std::vector<std::uint8_t> red_jpeg() {
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(QColor(230, 30, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return {bytes.begin(), bytes.end()};
+}
+
+class WallView : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        LibraryRig::SetUp();
+        auto db = library::open_thumbs_db(db_path().parent_path() / "thumbs.db");
+        ASSERT_TRUE(db);
+        store = std::make_shared<library::ThumbCache>(std::move(*db));
+    }
+
+    /// Six albums of one track each, Jazz and Rock by turns, each with a
+    /// red cover stored under its path.
+    void add_albums() {
+        for (int i = 0; i < 6; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
+    }
+    void add_album(const std::string& path, int i) {
+        add({.path = path,
+             .artist = "Ann",
+             .album_artist = "Ann",
+             .album = "Album " + std::to_string(i),
+             .extra = i % 2 ? "genre = 'Jazz'" : "genre = 'Rock'"});
+        std::lock_guard guard(store->lock);
+        ASSERT_TRUE(library::store_keyed_thumb(store->conn, red_jpeg(), path));
+    }
+    void open() {
+        open_catalogue();
+        services::ThumbsDeps deps;
+        deps.db = store;
+        thumbs = std::make_unique<services::Thumbs>(catalogue.get(), std::move(deps));
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+        context.thumbs = thumbs.get();
+    }
+
+    /// The wall of `panel` in a window `width` x 600 (at 1000, six tiles a
+    /// line), once its tile `last` is made.
+    void show(QObject* panel, int last, int width = 1000) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(R"(
+            import QtQuick
+            import Zyv.Kit
+            Window {
+                id: win
+                width: 1000; height: 600
+                color: Theme.bgRoot
+                property var panel
+                Loader {
+                    objectName: "host"
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml",
+                                                     {panel: win.panel})
+                }
+            })",
+                          QUrl(QStringLiteral("qrc:/zyv-test/WallView.qml")));
+        root.reset(component.createWithInitialProperties(
+            {{"panel", QVariant::fromValue(panel)}, {"width", width}}));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        test::grab_window(window);
+        ASSERT_TRUE(test::wait_until([&] { return tile(last) != nullptr; }));
+    }
+    QQuickItem* tile(int i) const {
+        return test::find_named(root.get(), "wall-tile-" + QString::number(i));
+    }
+    QQuickItem* layer(int i, const char* name) const {
+        return test::find_named(tile(i), QString::fromLatin1(name));
+    }
+    bool covers_shown(std::initializer_list<int> tiles) const {
+        for (const int i : tiles) {
+            auto* c = layer(i, "wall-cover");
+            if (!c || !c->isVisible()) return false;
+        }
+        return true;
+    }
+    /// The share of tile `i`'s face drawn in colour (a pixel whose channels
+    /// differ by more than 20), inside its rounded corners.
+    double coloured(const QImage& shot, int i) const {
+        QQuickItem* face = layer(i, "wall-cover");
+        const QRectF box = face->mapRectToScene(QRectF(0, 0, face->width(), face->height()))
+                               .adjusted(16, 16, -16, -16);
+        int all = 0, lit = 0;
+        for (int y = int(box.top()); y < int(box.bottom()); y += 2)
+            for (int x = int(box.left()); x < int(box.right()); x += 2) {
+                const QRgb c = shot.pixel(x, y);
+                const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+                const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+                ++all;
+                lit += hi - lo > 20;
+            }
+        return all ? double(lit) / all : 0;
+    }
+    void hover(int i) { QTest::mouseMove(window, tile(i)->mapToScene(QPointF(40, 40)).toPoint()); }
+
+    /// A player on memory outputs whose played track stays the playing one.
+    services::Player& make_player() {
+        devices.held->store(true);
+        services::PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = db_path();
+        player = std::make_unique<services::Player>(std::move(env));
+        context.player = player.get();
+        return *player;
+    }
+
+    // Declared in the order they may go: the window first, then the walls
+    // it shows, then what the walls use.
+    playback::testing::TempDir dir;
+    library::ThumbStore store;
+    std::unique_ptr<services::Thumbs> thumbs;
+    services::testing::MemoryDevices devices;
+    std::unique_ptr<services::Player> player;
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::unique_ptr<GridPanel> albums;
+    std::unique_ptr<GenreGridPanel> genres;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(WallView, PushedBackTilesFadeAndDrainButTheHoveredOne) {
+    add_albums();
+    open();
+    GridConfig c;
+    c.tile = 160;
+    c.gap = 8;
+    c.dim_playing = c.desaturate_playing = c.dim_always = true;
+    c.dim = 60;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    show(albums.get(), 5);
+    ASSERT_TRUE(test::wait_until([&] { return covers_shown({0, 1, 2, 3, 4, 5}); }, 10000));
+
+    hover(2);
+    ASSERT_TRUE(test::wait_until([&] {
+        return tile(2)->opacity() == 1.0 && std::abs(tile(0)->opacity() - 0.4) < 1e-3 &&
+               std::abs(tile(5)->opacity() - 0.4) < 1e-3;
+    }));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(layer(i, "wall-cover")->property("grey").toBool(), i != 2) << i;
+    QImage shot = window->grabWindow();
+    EXPECT_LT(coloured(shot, 0), 0.02);
+    EXPECT_GT(coloured(shot, 2), 0.9);
+
+    // Desaturation off: the faded covers keep their colour.
+    albums->set_option([](GridConfig& g) { g.desaturate_playing = false; });
+    ASSERT_TRUE(
+        test::wait_until([&] { return !layer(0, "wall-cover")->property("grey").toBool(); }));
+    shot = window->grabWindow();
+    EXPECT_GT(coloured(shot, 0), 0.9);
+    // Always off with nothing playing: every tile in full.
+    albums->set_option([](GridConfig& g) { g.dim_always = false; });
+    ASSERT_TRUE(test::wait_until([&] { return tile(0)->opacity() == 1.0; }));
+    EXPECT_EQ(tile(5)->opacity(), 1.0);
+}
+
+TEST_F(WallView, WhilePlayingOnlyThePlayingTileStaysInFullColour) {
+    add_albums();
+    const std::string played = (dir.path / "played.wav").string();
+    playback::testing::write_wav16(played, playback::testing::test_signal(44100 * 4), 44100, 2);
+    add({.path = played, .artist = "Zed", .album_artist = "Zed", .album = "Waves"});
+    open();
+    services::Player& playing = make_player();
+    GridConfig c;
+    c.tile = 160;
+    c.gap = 8;
+    c.dim_playing = c.desaturate_playing = true;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    ASSERT_EQ(albums->tiles().size(), 7u);
+    std::optional<int> waves;
+    for (std::size_t i = 0; i < albums->tiles().size(); ++i)
+        if (albums->tile_name(i) == "Waves") waves = int(i);
+    ASSERT_TRUE(waves);
+    show(albums.get(), 6);
+    ASSERT_TRUE(test::wait_until([&] { return covers_shown({0, 1}); }, 10000));
+    QTest::mouseMove(window, QPoint(990, 590));  // over no tile
+    // Nothing plays yet: nothing is pushed back.
+    EXPECT_EQ(tile(0)->opacity(), 1.0);
+    EXPECT_FALSE(layer(0, "wall-cover")->property("grey").toBool());
+
+    qobject_cast<WallModel*>(albums->wall())->activate(*waves);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return playing.is_playing() && albums->playing_tile() == std::size_t(*waves); },
+        15000));
+    const int other = *waves == 0 ? 1 : 0;
+    ASSERT_TRUE(test::wait_until([&] {
+        return std::abs(tile(other)->opacity() - 0.4) < 1e-3 && tile(*waves)->opacity() == 1.0;
+    }));
+    EXPECT_TRUE(layer(other, "wall-cover")->property("grey").toBool());
+    EXPECT_FALSE(layer(*waves, "wall-cover")->property("grey").toBool());
+    const QImage shot = window->grabWindow();
+    EXPECT_LT(coloured(shot, other), 0.02);
+}
+
+// Each genre face's layers, and every one of them drained while pushed back:
+// the covers, the gradient and colour cards, the tinted face's wash.
+TEST_F(WallView, EachGenreFaceDrawsItsLayersAndDrainsThemAll) {
+    add_albums();
+    open();
+    GenreGridConfig c;
+    c.tile = 160;
+    genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context, c);
+    ASSERT_EQ(genres->tiles().size(), 2u);  // Jazz, Rock
+    show(genres.get(), 1);
+    struct Case {
+        TileFace face;
+        bool cover, card, tint, grey_cover;
+    };
+    for (const Case& k : {Case{TileFace::mosaic, true, false, false, false},
+                          Case{TileFace::tinted, true, false, true, true},
+                          Case{TileFace::gradient, true, false, false, false},
+                          Case{TileFace::color, false, true, false, false}}) {
+        SCOPED_TRACE(int(k.face));
+        genres->set_option([&](GenreGridConfig& g) {
+            g.face = k.face;
+            g.desaturate_playing = g.dim_always = false;
+        });
+        ASSERT_TRUE(test::wait_until(
+            [&] {
+                return layer(0, "wall-cover")->isVisible() == k.cover &&
+                       layer(0, "wall-name-tile")->isVisible() == k.card &&
+                       layer(0, "wall-tint")->isVisible() == k.tint;
+            },
+            10000));
+        EXPECT_FALSE(layer(0, "wall-placeholder")->isVisible());
+        EXPECT_EQ(layer(0, "wall-cover")->property("grey").toBool(), k.grey_cover);
+        // In colour once every cover it shows has landed.
+        EXPECT_TRUE(test::wait_until([&] { return coloured(window->grabWindow(), 0) > 0.3; }));
+
+        // Pushed back with desaturation: the tile not hovered turns grey,
+        // whatever its face.
+        hover(1);  // a pointer that was over tile 0 leaves it
+        QTest::mouseMove(window, QPoint(990, 590));
+        genres->set_option([](GenreGridConfig& g) { g.desaturate_playing = g.dim_always = true; });
+        ASSERT_TRUE(test::wait_until(
+            [&] { return layer(0, "wall-name-tile")->property("grey").toBool(); }));
+        EXPECT_EQ(layer(0, "wall-cover")->property("grey").toBool(), true);
+        EXPECT_LT(coloured(window->grabWindow(), 0), 0.02) << "drained";
+    }
+}
+
+// A restored wall opens at its saved tile even when its size settles after
+// the first layout, as a window and its dock grow to their sizes.
+TEST_F(WallView, ARestoredWallKeepsItsTileFirstWhileItsSizeSettles) {
+    for (int i = 0; i < 40; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
+    open();
+    GridConfig c;
+    c.tile = 160;
+    c.gap = 8;
+    c.scroll = 12;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    show(albums.get(), 12, 300);  // two tiles a line: tile 12 on line 6
+    ASSERT_TRUE(test::wait_until([&] { return albums->first_visible() == 12u; }));
+    auto* view = test::find_named(root.get(), "tile-wall");
+    ASSERT_TRUE(view);
+    window->setWidth(1000);
+    ASSERT_TRUE(test::wait_until([&] { return view->property("lanes").toInt() == 6; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(albums->first_visible(), 12u) << "line 2 of six tiles first";
+    EXPECT_EQ(albums->dump()["scroll"], core::Json(12));
+
+    // Once the user browses, the wall stays where they take it.
+    Q_EMIT qobject_cast<WallModel*>(albums->wall())->interacted();
+    auto* list = test::find_named(root.get(), "album-grid");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 3 * 168.0);
+    window->setWidth(990);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(albums->first_visible(), 18u);
+}
+
+}  // namespace
+}  // namespace zyv::panels::grid
