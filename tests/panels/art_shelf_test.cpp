@@ -518,6 +518,39 @@ TEST(ShelfWarp, OpacityVeilBandAndWhatItLeavesToThePainter) {
     EXPECT_TRUE(warp_picture(white, QRectF(0, 0, 32, 32), q, QRect(), {}, scratch).isNull());
 }
 
+TEST(ShelfWarp, StraightOntoEitherByteOrderAsThroughTheBuffer) {
+    const QImage image = bars(64);
+    ArtConfig c;
+    const CoverQuad q = cover_quad(c, 1.4f, 80, 60, 50);
+    const QRect bounds(0, 0, 120, 100);
+    WarpLook look;
+    look.opacity = 0.8f;
+    look.veil = 0.3f;
+    const QRect hidden[] = {QRect(70, 20, 10, 30)};
+    look.hidden = hidden;
+    QImage scratch;
+    QImage expected(120, 100, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(qRgba(10, 60, 110, 255));
+    {
+        QPainter p(&expected);
+        p.drawImage(0, 0, warp_picture(image, QRectF(0, 0, 64, 64), q, bounds, look, scratch));
+    }
+    for (const auto format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888_Premultiplied}) {
+        QImage target(120, 100, format);
+        target.fill(QColor(10, 60, 110));
+        ASSERT_TRUE(can_warp_onto(target));
+        ASSERT_TRUE(warp_onto(target, image, QRectF(0, 0, 64, 64), q, bounds, look));
+        const QImage got = target.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x)
+                worst = std::max(worst, channel_gap(got.pixel(x, y), expected.pixel(x, y)));
+        EXPECT_LE(worst, 2) << "format " << int(format);
+        EXPECT_EQ(got.pixel(75, 30), qRgba(10, 60, 110, 255)) << "under what hides it";
+    }
+    EXPECT_FALSE(can_warp_onto(QImage(8, 8, QImage::Format_RGB888)));
+}
+
 TEST(ShelfWarp, ShadowsDarkenAroundWhatCoversThem) {
     QImage target(60, 60, QImage::Format_ARGB32_Premultiplied);
     target.fill(qRgba(200, 200, 200, 255));

@@ -41,7 +41,7 @@ QImage* plain_target(QPainter& p, QPoint& shift, QRect& kept) {
     QPaintDevice* device = p.device();
     if (!device || device->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(device);
-    if (image->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+    if (!can_warp_onto(*image)) return nullptr;
     const QTransform t = p.combinedTransform();
     if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) ||
         t.dy() != std::round(t.dy()))

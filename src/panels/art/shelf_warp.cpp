@@ -1,6 +1,7 @@
 #include "panels/art/shelf_warp.h"
 
 #include <QPolygonF>
+#include <QtGlobal>
 #include <QTransform>
 
 #include <algorithm>
@@ -254,7 +255,13 @@ int open_spans(std::span<const QRect> hidden, const QRect& bounds, int py,
 /// Fills `bounds` of a destination whose pixel (bounds.left, bounds.top)
 /// is at `origin`, `stride` pixels a row: laid over what is there, or
 /// stored with transparency outside the quad and under `hidden`.
-template <bool kOver>
+/// A premultiplied 0xAARRGGBB pixel as the 32-bit word of RGBA bytes on a
+/// little-endian machine: red and blue change places, alpha stays on top.
+inline std::uint32_t rgba_word(std::uint32_t p) {
+    return (p & 0xff00ff00) | ((p >> 16) & 0xff) | ((p & 0xff) << 16);
+}
+
+template <bool kOver, bool kRgba = false>
 void fill(const Sampler& sample, const Warp& w, const QRect& bounds, std::uint32_t* origin,
           std::ptrdiff_t stride, std::span<const QRect> hidden) {
     std::array<std::pair<int, int>, 9> spans{};
@@ -269,8 +276,9 @@ void fill(const Sampler& sample, const Warp& w, const QRect& bounds, std::uint32
                 for (int x = from; x < to; ++x) {
                     const Line& l = w.lines[std::size_t(x)];
                     if (!l.on || py < l.lo || py >= l.hi) continue;
-                    const std::uint32_t p =
+                    std::uint32_t p =
                         sample.at(l.across, sample.fixed_y(l.start + (py - l.lo) * l.step));
+                    if (kRgba) p = rgba_word(p);
                     row[x] = kOver ? over(p, row[x]) : p;
                 }
             } else {
@@ -280,8 +288,9 @@ void fill(const Sampler& sample, const Warp& w, const QRect& bounds, std::uint32
                 to = std::min(to, l.hi - bounds.left());
                 for (int x = from; x < to; ++x) {
                     const int px = bounds.left() + x;
-                    const std::uint32_t p =
+                    std::uint32_t p =
                         sample.at(sample.fixed_x(l.start + (px - l.lo) * l.step), l.across);
+                    if (kRgba) p = rgba_word(p);
                     row[x] = kOver ? over(p, row[x]) : p;
                 }
             }
@@ -313,11 +322,15 @@ QImage warp_picture(const QImage& image, const QRectF& source, const CoverQuad& 
     return out;
 }
 
+bool can_warp_onto(const QImage& target) {
+    return target.format() == QImage::Format_ARGB32_Premultiplied ||
+           (target.format() == QImage::Format_RGBA8888_Premultiplied &&
+            Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+}
+
 bool warp_onto(QImage& target, const QImage& image, const QRectF& source, const CoverQuad& q,
                const QRect& bounds, const WarpLook& look) {
-    if (target.format() != QImage::Format_ARGB32_Premultiplied || !can_warp(image, q) ||
-        source.isEmpty())
-        return false;
+    if (!can_warp_onto(target) || !can_warp(image, q) || source.isEmpty()) return false;
     const QRect within = bounds.intersected(target.rect());
     if (within.isEmpty()) return true;
     const Sampler sample(image, source, look);
@@ -326,15 +339,17 @@ bool warp_onto(QImage& target, const QImage& image, const QRectF& source, const 
     const std::ptrdiff_t stride = target.bytesPerLine() / 4;
     auto* origin = reinterpret_cast<std::uint32_t*>(target.bits()) +
                    std::ptrdiff_t(within.top()) * stride + within.left();
-    fill<true>(sample, *w, within, origin, stride, look.hidden);
+    if (target.format() == QImage::Format_ARGB32_Premultiplied)
+        fill<true>(sample, *w, within, origin, stride, look.hidden);
+    else
+        fill<true, true>(sample, *w, within, origin, stride, look.hidden);
     return true;
 }
 
 void shadow_onto(QImage& target, const QRectF& at, std::span<const float> profile, float alpha,
                  std::span<const QRect> hidden) {
-    if (target.format() != QImage::Format_ARGB32_Premultiplied || profile.empty() ||
-        at.isEmpty() || !(alpha > 0))
-        return;
+    // Black with alpha on top: the same words in either byte order.
+    if (!can_warp_onto(target) || profile.empty() || at.isEmpty() || !(alpha > 0)) return;
     const QRect bounds = at.toAlignedRect().intersected(target.rect());
     if (bounds.isEmpty()) return;
     const double n = double(profile.size());

@@ -43,13 +43,18 @@ bool can_warp(const QImage& image, const CoverQuad& quad);
 QImage warp_picture(const QImage& image, const QRectF& source, const CoverQuad& quad,
                     const QRect& bounds, const WarpLook& look, QImage& into);
 
-/// The same laid straight over the pixels of `target` (premultiplied ARGB)
-/// within `bounds`, with no buffer between. False, drawing nothing, for a
-/// target of another format or what `warp_picture` leaves to the painter.
+/// Whether pictures can be laid straight onto `target`: premultiplied ARGB,
+/// or premultiplied RGBA bytes (what Qt Quick's painted items paint into
+/// for upload) on a little-endian machine.
+bool can_warp_onto(const QImage& target);
+
+/// The same laid straight over the pixels of `target` within `bounds`, with
+/// no buffer between. False, drawing nothing, for a target `can_warp_onto`
+/// refuses or what `warp_picture` leaves to the painter.
 bool warp_onto(QImage& target, const QImage& image, const QRectF& source, const CoverQuad& quad,
                const QRect& bounds, const WarpLook& look);
 
-/// A soft black shadow laid over `target` (premultiplied ARGB): over the
+/// A soft black shadow laid over `target` (as `can_warp_onto` takes): over the
 /// rectangle `at` (device pixels) its alpha is `alpha` x profile(x) x
 /// profile(y), the profile (0..1, at least one entry) stretched over each
 /// side; pixels within `hidden` are left alone. The blurred square is
