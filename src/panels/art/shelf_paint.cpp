@@ -39,7 +39,9 @@ QColor with_alpha(QColor c, float a) {
 // pixels its clip keeps and its shift; null otherwise.
 QImage* plain_target(QPainter& p, QPoint& shift, QRect& kept) {
     QPaintDevice* device = p.device();
-    if (!device || device->devType() != QInternal::Image) return nullptr;
+    if (!device || device->devType() != QInternal::Image ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
     auto* image = static_cast<QImage*>(device);
     if (!can_warp_onto(*image)) return nullptr;
     const QTransform t = p.combinedTransform();

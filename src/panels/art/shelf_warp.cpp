@@ -177,7 +177,10 @@ Line line_of(const Sampler& s, const QTransform& inverse, bool columns, double c
     const double ta = columns ? pa.y() : pa.x(), tb = columns ? pb.y() : pb.x();
     if (std::abs(b - a) < 1e-6) return l;
     const double step = (tb - ta) / (b - a);
-    const double from = std::min(a, b), to = std::max(a, b);
+    // Far beyond any picture a shelf lays out; keeps the pixel indices ints.
+    constexpr double kReach = 1e7;
+    const double from = std::clamp(std::min(a, b), -kReach, kReach);
+    const double to = std::clamp(std::max(a, b), -kReach, kReach);
     // Pixels whose centre lies within the edges.
     l.lo = int(std::ceil(from - 0.5));
     l.hi = int(std::ceil(to - 0.5));
