@@ -469,7 +469,8 @@ TEST(ShelfWarp, TurnedPicturesMatchThePaintersTransform) {
                 if (!deep) {
                     const bool clear = !quad_contains(q, px, py) && !quad_contains(q, px - 1, py) &&
                                        !quad_contains(q, px + 1, py) &&
-                                       !quad_contains(q, px, py - 1) && !quad_contains(q, px, py + 1);
+                                       !quad_contains(q, px, py - 1) &&
+                                       !quad_contains(q, px, py + 1);
                     if (clear) {
                         EXPECT_EQ(qAlpha(warped.pixel(x, y)), 0) << x << "," << y;
                     }
@@ -535,7 +536,8 @@ TEST(ShelfWarp, StraightOntoEitherByteOrderAsThroughTheBuffer) {
         QPainter p(&expected);
         p.drawImage(0, 0, warp_picture(image, QRectF(0, 0, 64, 64), q, bounds, look, scratch));
     }
-    for (const auto format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888_Premultiplied}) {
+    for (const auto format :
+         {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888_Premultiplied}) {
         QImage target(120, 100, format);
         target.fill(QColor(10, 60, 110));
         ASSERT_TRUE(can_warp_onto(target));

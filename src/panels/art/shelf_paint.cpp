@@ -3,9 +3,9 @@
 #include "panels/art/shelf_warp.h"
 
 #include <QPainterPath>
-#include <QRegion>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -137,8 +137,8 @@ void paint_shadow(QPainter& p, const QRectF& box, std::span<const QRect> hidden)
 /// ends of its two slanted edges when turned, the square less its rounding
 /// when flat. Empty for a cover that lets light through.
 QRect covered(const ShelfScene& s, const SceneCover& c, const QRectF& box) {
-    const bool opaque = c.image.format() == QImage::Format_RGB32 ||
-                        c.image.format() == QImage::Format_RGB888;
+    const bool opaque =
+        c.image.format() == QImage::Format_RGB32 || c.image.format() == QImage::Format_RGB888;
     if (c.image.isNull() || c.disc || c.opacity < 0.999f || !opaque) return {};
     QRectF inner = box;
     if (!c.turned) {
@@ -152,8 +152,9 @@ QRect covered(const ShelfScene& s, const SceneCover& c, const QRectF& box) {
         inner.setBottom(std::min(c.quad[3].y, c.quad[2].y));
     }
     // Only pixels wholly inside.
-    const QRect whole(QPoint(int(std::ceil(inner.left())), int(std::ceil(inner.top()))),
-                      QPoint(int(std::floor(inner.right())) - 1, int(std::floor(inner.bottom())) - 1));
+    const QRect whole(
+        QPoint(int(std::ceil(inner.left())), int(std::ceil(inner.top()))),
+        QPoint(int(std::floor(inner.right())) - 1, int(std::floor(inner.bottom())) - 1));
     return whole.isValid() ? whole : QRect();
 }
 
@@ -269,8 +270,8 @@ void paint_shelf_scene(QPainter& p, const ShelfScene& s, const ShelfColors& colo
         const SceneCover& c = s.covers[i];
         const QPolygonF quad = polygon(c.quad);
         const QRectF box = quad.boundingRect();
-        const QRect reach = box.toAlignedRect().adjusted(-box.width(), -box.height(), box.width(),
-                                                         box.height());
+        const QRect reach =
+            box.toAlignedRect().adjusted(-box.width(), -box.height(), box.width(), box.height());
         nearer.clear();
         for (std::size_t j = s.covers.size(); j-- > i + 1 && nearer.size() < 8;)
             if (!inner[j].isEmpty() && inner[j].intersects(reach)) nearer.push_back(inner[j]);
@@ -290,10 +291,9 @@ void paint_shelf_scene(QPainter& p, const ShelfScene& s, const ShelfColors& colo
             if (!placeholder.isNull())
                 p.drawImage(box.center() - QPointF(placeholder.width(), placeholder.height()) / 2,
                             placeholder);
-        } else if (c.turned &&
-                   draw_warped(p, s, c.image, c.source, c.quad,
-                               WarpLook{c.opacity, c.veil > 0.008f ? c.veil : 0.0f,
-                                        colors.background.rgb(), nearer})) {
+        } else if (c.turned && draw_warped(p, s, c.image, c.source, c.quad,
+                                           WarpLook{c.opacity, c.veil > 0.008f ? c.veil : 0.0f,
+                                                    colors.background.rgb(), nearer})) {
             // Faded and veiled as it was filled.
         } else if (c.turned) {
             QTransform t;

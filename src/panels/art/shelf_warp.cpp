@@ -1,8 +1,8 @@
 #include "panels/art/shelf_warp.h"
 
 #include <QPolygonF>
-#include <QtGlobal>
 #include <QTransform>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -88,7 +88,8 @@ public:
         const std::uint32_t* r1 = r0 + stride_;
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
-        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
+        const __m128i top =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
         const __m128i bottom =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1)), zero);
         // Down, then across; every product stays within 255 x 256.
@@ -108,7 +109,8 @@ public:
                               _mm_mullo_epi16(wash, _mm_set1_epi16(short(veil_))));
             m = _mm_srli_epi16(m, 8);
         }
-        if (opacity_ < 256) m = _mm_srli_epi16(_mm_mullo_epi16(m, _mm_set1_epi16(short(opacity_))), 8);
+        if (opacity_ < 256)
+            m = _mm_srli_epi16(_mm_mullo_epi16(m, _mm_set1_epi16(short(opacity_))), 8);
         return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
 #else
         std::uint32_t p = mix(mix(r0[0], r0[1], ax.w), mix(r1[0], r1[1], ax.w), ay.w);
@@ -319,7 +321,8 @@ QImage warp_picture(const QImage& image, const QRectF& source, const CoverQuad& 
         into.format() != QImage::Format_ARGB32_Premultiplied)
         into = QImage(std::max(width, into.width()), std::max(height, into.height()),
                       QImage::Format_ARGB32_Premultiplied);
-    QImage out(into.bits(), width, height, into.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    QImage out(into.bits(), width, height, into.bytesPerLine(),
+               QImage::Format_ARGB32_Premultiplied);
     fill<false>(sample, *w, bounds, reinterpret_cast<std::uint32_t*>(out.bits()),
                 out.bytesPerLine() / 4, look.hidden);
     return out;
@@ -384,7 +387,8 @@ void shadow_onto(QImage& target, const QRectF& at, std::span<const float> profil
                 // Black over it: the colour dims, the alpha gains the shadow's.
                 if (!a) continue;
                 const std::uint32_t da = row[x] >> 24;
-                row[x] = (scale(row[x], 256 - a) & 0x00ffffff) | ((da + (((255 - da) * a) >> 8)) << 24);
+                row[x] =
+                    (scale(row[x], 256 - a) & 0x00ffffff) | ((da + (((255 - da) * a) >> 8)) << 24);
             }
     }
 }

@@ -80,10 +80,25 @@ bool make_file(const Track& t) {
                    std::to_string(t.seconds), "sine", "330", "gain", "-12"}))
         return false;
     // Tags go on with ffmpeg's copy, as sox writes none of them.
-    if (!run_tool({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", raw.string(),
-                   "-metadata", "title=" + t.title, "-metadata", "artist=" + t.artist,
-                   "-metadata", "album_artist=" + t.artist, "-metadata", "album=" + t.album,
-                   "-metadata", "track=" + std::to_string(t.number), "-c", "copy",
+    if (!run_tool({"ffmpeg",
+                   "-nostdin",
+                   "-loglevel",
+                   "error",
+                   "-y",
+                   "-i",
+                   raw.string(),
+                   "-metadata",
+                   "title=" + t.title,
+                   "-metadata",
+                   "artist=" + t.artist,
+                   "-metadata",
+                   "album_artist=" + t.artist,
+                   "-metadata",
+                   "album=" + t.album,
+                   "-metadata",
+                   "track=" + std::to_string(t.number),
+                   "-c",
+                   "copy",
                    t.path.string()}))
         return false;
     fs::remove(raw);
@@ -148,7 +163,8 @@ std::unique_ptr<services::Library> scanned(const fs::path& music, const fs::path
     return catalogue;
 }
 
-std::unique_ptr<QObject> open_window(QQmlEngine& engine, const char* qml, const QVariantMap& props) {
+std::unique_ptr<QObject> open_window(QQmlEngine& engine, const char* qml,
+                                     const QVariantMap& props) {
     QQmlComponent component(&engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/zyv-test/ArtPanelsWindow.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties(props));
@@ -215,9 +231,7 @@ TEST(ArtPanelsWindow, LyricsSingSeekAndAreFoundOnlineForEveryPanel) {
         {music / "2.flac", 30, "Mara Lind", "Harbour", "Second Song", 2},
         {music / "3.flac", 30, "Mara Lind", "Harbour", "Third Song", 3}};
     make_files(tracks);
-    {
-        std::ofstream(music / "1.lrc") << sung_sheet();
-    }
+    { std::ofstream(music / "1.lrc") << sung_sheet(); }
 
     (void)core::testing::temp_home();
     core::update_settings(
@@ -226,18 +240,19 @@ TEST(ArtPanelsWindow, LyricsSingSeekAndAreFoundOnlineForEveryPanel) {
     net::set_service_address(net::Service::lrclib, lrclib.url(""));
     net::set_lrclib_enabled(true);
     // The second track's search finds it exactly; the third's only by name.
-    lrclib.cue({{"answers",
-                 {{"/api/search",
-                   json::array(
-                       {{{"json", json::array({{{"trackName", "Second Song"},
-                                                {"artistName", "Mara Lind"},
-                                                {"albumName", "Harbour"},
-                                                {"duration", 30},
-                                                {"syncedLyrics",
-                                                 "[00:01.00]found online\n[00:04.00]and saved"}}})}},
-                        {{"json", json::array({{{"trackName", "Third Song"},
-                                                {"artistName", "Mara Lind"},
-                                                {"plainLyrics", "a weak match"}}})}}})}}}});
+    lrclib.cue(
+        {{"answers",
+          {{"/api/search",
+            json::array(
+                {{{"json", json::array({{{"trackName", "Second Song"},
+                                         {"artistName", "Mara Lind"},
+                                         {"albumName", "Harbour"},
+                                         {"duration", 30},
+                                         {"syncedLyrics",
+                                          "[00:01.00]found online\n[00:04.00]and saved"}}})}},
+                 {{"json", json::array({{{"trackName", "Third Song"},
+                                         {"artistName", "Mara Lind"},
+                                         {"plainLyrics", "a weak match"}}})}}})}}}});
 
     auto catalogue = scanned(data.path() / "music", data.path() / "db", tracks.size());
     ASSERT_TRUE(catalogue);
@@ -343,7 +358,8 @@ TEST(ArtPanelsWindow, LyricsSingSeekAndAreFoundOnlineForEveryPanel) {
         QObject::connect(&editor, &LyricsEditController::closeRequested, [&] { closed = true; });
         editor.edit(QStringLiteral("edited by hand\nsecond line"), 0);
         editor.save();
-        ASSERT_TRUE(test::wait_until([&] { return closed; }, 10000)) << editor.error().toStdString();
+        ASSERT_TRUE(test::wait_until([&] { return closed; }, 10000))
+            << editor.error().toStdString();
     }
     EXPECT_EQ(read_file(second_lrc), "edited by hand\nsecond line");
     const QStringList edited = {QStringLiteral("edited by hand"), QStringLiteral("second line")};
@@ -397,15 +413,16 @@ TEST(ArtPanelsWindow, DiscsSpinWhilePlayingAndTheShelfDragsAndPlays) {
     TempDir data;
     const fs::path music = data.path() / "music";
     std::vector<Track> tracks;
-    const char* names[] = {"Amber Room", "Blue Hour", "Cedar Lane", "Dune Sea", "Elm Street",
-                           "Fir Hill",   "Gale Force", "Hazel Eyes"};
+    const char* names[] = {"Amber Room", "Blue Hour", "Cedar Lane", "Dune Sea",
+                           "Elm Street", "Fir Hill",  "Gale Force", "Hazel Eyes"};
     for (int a = 0; a < 8; ++a) {
         const fs::path dir = music / names[a];
         fs::create_directories(dir);
         make_cover(dir / "cover.png", (a * 45) % 360);
         for (int t = 1; t <= 2; ++t)
-            tracks.push_back({dir / (std::to_string(t) + ".flac"), 60, std::string("Artist ") + names[a],
-                              names[a], std::string(names[a]) + " " + std::to_string(t), t});
+            tracks.push_back({dir / (std::to_string(t) + ".flac"), 60,
+                              std::string("Artist ") + names[a], names[a],
+                              std::string(names[a]) + " " + std::to_string(t), t});
     }
     // The first album also has a picture of its disc.
     {
@@ -464,7 +481,7 @@ TEST(ArtPanelsWindow, DiscsSpinWhilePlayingAndTheShelfDragsAndPlays) {
     ASSERT_EQ(shelf->album_count(), 8u);
 
     const std::vector<std::shared_ptr<panel_api::PanelView>> all = {vinyl, cd, scan, shelf,
-                                                                     disc_shelf};
+                                                                    disc_shelf};
     const QVariantList places = {QVariantList{0, 0, 498, 300}, QVariantList{501, 0, 498, 300},
                                  QVariantList{1002, 0, 498, 300}, QVariantList{0, 303, 1500, 330},
                                  QVariantList{0, 636, 1500, 324}};
