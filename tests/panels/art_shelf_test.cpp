@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 
 #include <cmath>
 #include <memory>
@@ -13,6 +16,7 @@
 
 #include "panels/art/art_config.h"
 #include "panels/art/shelf_geometry.h"
+#include "panels/art/shelf_warp.h"
 #include "panels/discs/disc_image_cache.h"
 
 namespace zyv::panels::art {
@@ -396,6 +400,176 @@ TEST(ShelfGeometry, QuadContainsEdgesAndEitherWinding) {
     }
 }
 
+// A picture with detail in both directions: colour bars and a ramp.
+QImage bars(int side) {
+    QImage img(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            img.setPixel(x, y, qRgb((x / 8) % 2 ? 230 : 30, y * 255 / side, (x * 3 + y) % 256));
+    return img;
+}
+
+// The same picture drawn by the painter through the quad-to-quad transform.
+QImage painted(const QImage& image, const QRectF& source, const CoverQuad& q, const QRect& bounds) {
+    QImage out(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QPolygonF from, to;
+    from << source.topLeft() << source.topRight() << source.bottomRight() << source.bottomLeft();
+    for (const QuadPoint& c : q) to << QPointF(c.x - bounds.left(), c.y - bounds.top());
+    QTransform t;
+    EXPECT_TRUE(QTransform::quadToQuad(from, to, t));
+    p.setTransform(t);
+    p.drawImage(source, image, source);
+    return out;
+}
+
+int channel_gap(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+TEST(ShelfWarp, TurnedPicturesMatchThePaintersTransform) {
+    const QImage image = bars(128);
+    ArtConfig c;
+    c.tilt = 55;
+    struct Case {
+        const char* name;
+        bool vertical;
+        float offset;
+        QRectF source;
+    };
+    const Case cases[] = {{"right of a row", false, 1.3f, QRectF(0, 0, 128, 128)},
+                          {"left of a row, cropped", false, -2.0f, QRectF(16, 0, 96, 128)},
+                          {"below in a column", true, 1.5f, QRectF(0, 0, 128, 128)},
+                          {"above in a column", true, -0.7f, QRectF(0, 8, 128, 112)}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.vertical = k.vertical;
+        const CoverQuad q = cover_quad(c, k.offset, 200, 400, 300);
+        ASSERT_TRUE(can_warp(image, q));
+        const QRect bounds = QPolygonF({QPointF(q[0].x, q[0].y), QPointF(q[1].x, q[1].y),
+                                        QPointF(q[2].x, q[2].y), QPointF(q[3].x, q[3].y)})
+                                 .boundingRect()
+                                 .toAlignedRect();
+        QImage scratch;
+        const QImage warped = warp_picture(image, k.source, q, bounds, {}, scratch);
+        ASSERT_EQ(warped.size(), bounds.size());
+        const QImage reference = painted(image, k.source, q, bounds);
+        // Inside the quad, two pixels clear of its edges, both agree.
+        int compared = 0, worst = 0;
+        for (int y = 0; y < bounds.height(); ++y)
+            for (int x = 0; x < bounds.width(); ++x) {
+                const float px = bounds.left() + x + 0.5f, py = bounds.top() + y + 0.5f;
+                bool deep = true;
+                for (const float dx : {-2.0f, 2.0f})
+                    for (const float dy : {-2.0f, 2.0f})
+                        deep = deep && quad_contains(q, px + dx, py + dy);
+                if (!deep) {
+                    const bool clear = !quad_contains(q, px, py) && !quad_contains(q, px - 1, py) &&
+                                       !quad_contains(q, px + 1, py) &&
+                                       !quad_contains(q, px, py - 1) &&
+                                       !quad_contains(q, px, py + 1);
+                    if (clear) {
+                        EXPECT_EQ(qAlpha(warped.pixel(x, y)), 0) << x << "," << y;
+                    }
+                    continue;
+                }
+                ++compared;
+                worst = std::max(worst, channel_gap(warped.pixel(x, y), reference.pixel(x, y)));
+            }
+        EXPECT_GT(compared, 1000);
+        EXPECT_LE(worst, 3) << "bilinear samples of the same point, rounded apart";
+    }
+}
+
+TEST(ShelfWarp, OpacityVeilBandAndWhatItLeavesToThePainter) {
+    QImage white(32, 32, QImage::Format_ARGB32_Premultiplied);
+    white.fill(qRgba(255, 255, 255, 255));
+    const CoverQuad q = {{{10, 10}, {50, 20}, {50, 60}, {10, 70}}};
+    QImage scratch;
+    WarpLook look;
+    look.opacity = 0.5f;
+    look.veil = 0.5f;
+    look.veil_colour = qRgb(0, 0, 0);
+    // Only the right half is asked for, as a band along the shelf keeps it.
+    const QRect bounds(30, 10, 20, 60);
+    const QImage out = warp_picture(white, QRectF(0, 0, 32, 32), q, bounds, look, scratch);
+    ASSERT_EQ(out.size(), bounds.size());
+    // Half washed with black, then faded to half, premultiplied.
+    const QRgb mid = out.pixel(10, 30);
+    EXPECT_NEAR(qAlpha(mid), 128, 2);
+    EXPECT_NEAR(qRed(mid), 64, 2);
+    // Above the slanted top edge and below the bottom one nothing.
+    EXPECT_EQ(out.pixel(15, 2), 0u);
+    EXPECT_EQ(out.pixel(15, 57), 0u);
+    EXPECT_NE(out.pixel(15, 30), 0u);
+    // The buffer is reused while large enough.
+    const uchar* bits = scratch.constBits();
+    warp_picture(white, QRectF(0, 0, 32, 32), q, QRect(10, 10, 20, 20), {}, scratch);
+    EXPECT_EQ(scratch.constBits(), bits);
+
+    // Quads without two axis edges, straight alpha and nothing to fill.
+    const CoverQuad slanted = {{{10, 10}, {50, 20}, {45, 60}, {12, 70}}};
+    EXPECT_FALSE(can_warp(white, slanted));
+    EXPECT_TRUE(warp_picture(white, QRectF(0, 0, 32, 32), slanted, bounds, {}, scratch).isNull());
+    EXPECT_FALSE(can_warp(white.convertToFormat(QImage::Format_ARGB32), q));
+    EXPECT_FALSE(can_warp(QImage(), q));
+    EXPECT_TRUE(warp_picture(white, QRectF(0, 0, 32, 32), q, QRect(), {}, scratch).isNull());
+}
+
+TEST(ShelfWarp, StraightOntoEitherByteOrderAsThroughTheBuffer) {
+    const QImage image = bars(64);
+    ArtConfig c;
+    const CoverQuad q = cover_quad(c, 1.4f, 80, 60, 50);
+    const QRect bounds(0, 0, 120, 100);
+    WarpLook look;
+    look.opacity = 0.8f;
+    look.veil = 0.3f;
+    const QRect hidden[] = {QRect(70, 20, 10, 30)};
+    look.hidden = hidden;
+    QImage scratch;
+    QImage expected(120, 100, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(qRgba(10, 60, 110, 255));
+    {
+        QPainter p(&expected);
+        p.drawImage(0, 0, warp_picture(image, QRectF(0, 0, 64, 64), q, bounds, look, scratch));
+    }
+    for (const auto format :
+         {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888_Premultiplied}) {
+        QImage target(120, 100, format);
+        target.fill(QColor(10, 60, 110));
+        ASSERT_TRUE(can_warp_onto(target));
+        ASSERT_TRUE(warp_onto(target, image, QRectF(0, 0, 64, 64), q, bounds, look));
+        const QImage got = target.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x)
+                worst = std::max(worst, channel_gap(got.pixel(x, y), expected.pixel(x, y)));
+        EXPECT_LE(worst, 2) << "format " << int(format);
+        EXPECT_EQ(got.pixel(75, 30), qRgba(10, 60, 110, 255)) << "under what hides it";
+    }
+    EXPECT_FALSE(can_warp_onto(QImage(8, 8, QImage::Format_RGB888)));
+}
+
+TEST(ShelfWarp, ShadowsDarkenAroundWhatCoversThem) {
+    QImage target(60, 60, QImage::Format_ARGB32_Premultiplied);
+    target.fill(qRgba(200, 200, 200, 255));
+    const std::vector<float> profile = {0.5f, 1.0f, 1.0f, 0.5f};
+    const QRect hidden[] = {QRect(20, 20, 10, 10)};
+    shadow_onto(target, QRectF(10, 10, 40, 40), profile, 0.5f, hidden);
+    // Inside, the full half: 200 dimmed by half, still opaque.
+    EXPECT_NEAR(qRed(target.pixel(35, 35)), 100, 2);
+    EXPECT_EQ(qAlpha(target.pixel(35, 35)), 255);
+    // Towards a corner the profile's halves multiply.
+    EXPECT_NEAR(qRed(target.pixel(12, 12)), 200 - 200 * 0.5 * 0.25, 2);
+    // What a cover hides, and what lies outside, stay as they were.
+    EXPECT_EQ(target.pixel(25, 25), qRgba(200, 200, 200, 255));
+    EXPECT_EQ(target.pixel(5, 5), qRgba(200, 200, 200, 255));
+    EXPECT_EQ(target.pixel(55, 30), qRgba(200, 200, 200, 255));
+}
+
 TEST(ShelfMotion, WheelStepsCarryTheRest) {
     float rest = 0;
     float t = 3;
@@ -588,6 +762,7 @@ TEST(DiscImageCache, JobsLandOnTheUiThreadOrAreDropped) {
     const auto disc = cache.get("/m/good");
     ASSERT_TRUE(disc);
     EXPECT_EQ(disc->width(), disc->height());
+    EXPECT_EQ(disc->format(), QImage::Format_ARGB32_Premultiplied) << "ready to composite";
     EXPECT_EQ(cache.state("/m/bad"), DiscImageCache::State::failed);
     EXPECT_EQ(cache.in_flight(), 0u);
     // The owner gone before the result lands: nothing is delivered.

@@ -661,6 +661,14 @@ TEST_F(LyricsRig, SettingsRowsFollowTheOptionsAndTheSearch) {
     EXPECT_FLOAT_EQ(p->config().dim, 0.0f);
     row("lyrics-text-size").set(99);
     EXPECT_FLOAT_EQ(p->config().font_size, 34.0f) << "kept in the slider's range";
+    // Spacing: a slider over 1.2..3.0 in tenths, read as a factor.
+    const auto spacing = row("lyrics-line-spacing");
+    EXPECT_EQ(spacing.kind, panel_api::SettingRow::Kind::Slider);
+    EXPECT_FLOAT_EQ(spacing.min, 1.2f);
+    EXPECT_FLOAT_EQ(spacing.max, 3.0f);
+    EXPECT_EQ(spacing.decimals, 1);
+    EXPECT_EQ(spacing.unit, "x");
+    EXPECT_FLOAT_EQ(spacing.value, 1.9f);
     row("lyrics-line-spacing").set(2.44f);
     EXPECT_FLOAT_EQ(p->config().line_spacing, 2.4f);
     row("lyrics-line-spacing").set(9);

@@ -104,8 +104,13 @@ void build_disc_image_job(std::string path, QImage cover, core::DiscStyle style,
                           std::weak_ptr<const DiscLanding> landing, const DiscRunner& run) {
     build_look_job(
         std::move(path), std::move(cover),
-        [style](const QImage& from) { return build_disc_image(from, style); }, std::move(landing),
-        run);
+        [style](const QImage& from) {
+            // Premultiplied, as frames composite it, so no frame converts it.
+            auto disc = build_disc_image(from, style);
+            if (disc) *disc = disc->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            return disc;
+        },
+        std::move(landing), run);
 }
 
 }  // namespace zyv::panels::discs

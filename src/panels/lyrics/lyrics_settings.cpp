@@ -72,13 +72,16 @@ std::vector<panel_api::SettingSection> lyrics_settings_sections(
                           writes(weak, [](LyricsConfig& r, float v) { set_font_size(r, v); }));
         row->unit = "px";
     }
-    // Spacing moves in tenths, finer than a slider's whole units: a number.
-    if (auto* row = type.add(Kind::Number, "lyrics-line-spacing", {"leading", "gap"},
-                             std::round(c.line_spacing * 10.0f) / 10.0f,
-                             writes(weak, [](LyricsConfig& r, float v) {
-                                 if (auto s = line_spacing_of(v)) set_line_spacing(r, *s);
-                             })))
+    // A slider in tenths: one decimal, so each step is a tenth of the factor.
+    if (auto* row = type.add(Kind::Slider, "lyrics-line-spacing", {"leading", "gap"})) {
+        panel_api::slider(row, 1.2f, 3.0f, std::round(c.line_spacing * 10.0f) / 10.0f,
+                          writes(weak,
+                                 [](LyricsConfig& r, float v) {
+                                     if (auto s = line_spacing_of(v)) set_line_spacing(r, *s);
+                                 }),
+                          1);
         row->unit = "x";
+    }
     type.into(out);
 
     Builder behave(search, "", "");

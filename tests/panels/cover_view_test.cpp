@@ -1,0 +1,171 @@
+// The cover panel's view on the offscreen platform, found by objectName,
+// over a fake player and clock and pictures made here: the placeholder kept
+// 8 px from the edges, a portrait picture at the right edge of a wide
+// panel, the stretched picture, and the disc turned by the panel's angle.
+// Screenshots land in the build folder's screenshots/.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <deque>
+
+#include "dock/kinds/panel_kinds.h"
+#include "panel_api/panel_api_support.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/cover/cover_panel.h"
+#include "panels/panels.h"
+
+namespace zyv::panels::cover {
+namespace {
+
+std::vector<std::uint8_t> png_of(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(40, 120, 200));
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h / 4, Qt::white);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+class CoverView : public ::testing::Test {
+protected:
+    void SetUp() override { panel_api::testing::gui_app(); }
+    std::shared_ptr<CoverArtPanel> make(CoverConfig config) {
+        CoverDeps d;
+        d.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+        d.now = [this] { return clock; };
+        d.load = [](const std::string&, bool, library::CoverKind, std::optional<DiscStyle> disc) {
+            return load_cover_image(png_of(150, 300), "image/png", disc);
+        };
+        d.now_playing = [this]() -> std::optional<services::NowPlaying> {
+            if (path.empty()) return std::nullopt;
+            services::NowPlaying n;
+            n.item = {path, "local", 0};
+            return n;
+        };
+        d.is_playing = [] { return true; };
+        return std::make_shared<CoverArtPanel>(*dock::find_panel_kind("cover art"),
+                                               panel_api::PanelContext{}, std::move(config),
+                                               std::move(d));
+    }
+    std::unique_ptr<QObject> show(QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 600; height: 300
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/CoverArtPanel.qml",
+                                                     {panel: win.thePanel})
+                }
+            }
+        )"),
+                          QUrl("qrc:/zyv-test/CoverView.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+    // Loads land and the fade ends.
+    void settle(CoverArtPanel& p) {
+        for (int i = 0; i < 3; ++i) {
+            while (!jobs.empty()) {
+                auto job = std::move(jobs.front());
+                jobs.pop_front();
+                job();
+            }
+            QCoreApplication::processEvents();
+        }
+        clock += 1;
+        p.frame();
+        QCoreApplication::processEvents();
+    }
+    static QRectF box_of(QObject* root) {
+        auto* current = test::find_named<QQuickItem>(root, "cover-current");
+        auto* box = current ? test::find_named<QQuickItem>(current, "cover-box") : nullptr;
+        if (!box) return {};
+        return QRectF(box->mapToScene(QPointF(0, 0)), QSizeF(box->width(), box->height()));
+    }
+    static void save(QObject* root, const QString& name) {
+        const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        auto* w = qobject_cast<QQuickWindow*>(root);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(test::grab_window(w).save(dir + "/" + name + ".png"));
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::deque<std::function<void()>> jobs;
+    std::string path;
+    double clock = 10;
+};
+
+TEST_F(CoverView, PlaceholderPictureStretchAndTurnedDisc) {
+    CoverConfig c = cover_config_default();
+    c.align = core::Align::right;
+    auto panel = make(c);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    settle(*panel);
+    ASSERT_EQ(panel->current_kind().toStdString(), "no-track");
+    // The placeholder's square keeps 8 px from the edges, at the right.
+    EXPECT_EQ(box_of(root.get()), QRectF(600 - 8 - 284, 8, 284, 284));
+
+    // A portrait picture at the right edge, full height.
+    path = "/m/a.flac";
+    panel->render();
+    settle(*panel);
+    ASSERT_EQ(panel->current_kind().toStdString(), "cover");
+    EXPECT_EQ(box_of(root.get()), QRectF(450, 0, 150, 300));
+    auto* image = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-image");
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(test::wait_until([&] { return image->property("status").toInt() == 1; }))
+        << "the picture loads";
+    save(root.get(), "cover-portrait-right");
+
+    // Stretched, a picture fills the panel.
+    panel->toggle_stretch();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box_of(root.get()), QRectF(0, 0, 600, 300));
+
+    // A disc is never stretched: a square, turned by the panel's angle.
+    panel->set_disc_style(DiscStyle::cd);
+    panel->set_spin(true);
+    settle(*panel);
+    ASSERT_TRUE(panel->current_disc());
+    EXPECT_EQ(box_of(root.get()), QRectF(300, 0, 300, 300));
+    for (int i = 0; i < 20; ++i) {
+        clock += 0.05;
+        panel->frame();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_GT(panel->angle_degrees(), 1.0);
+    image = test::find_named<QQuickItem>(test::find_named<QQuickItem>(root.get(), "cover-current"),
+                                         "cover-image");
+    ASSERT_TRUE(image);
+    EXPECT_NEAR(image->rotation(), panel->angle_degrees(), 1e-3);
+    save(root.get(), "cover-cd-turned");
+}
+
+}  // namespace
+}  // namespace zyv::panels::cover
