@@ -448,6 +448,7 @@ TEST(SpectrumPage, SectionsAndTheRowsEachStateShows) {
     const auto behavior = panel->behavior_sections(all);
     ASSERT_EQ(behavior.size(), 1u);
     EXPECT_EQ(behavior[0].title_id, "viz-section-playback");
+    EXPECT_EQ(behavior[0].icon, "icons/play.svg");
     row_of(behavior, "spectrum-hold-on-pause")->set(0);
     EXPECT_FALSE(panel->config().freeze);
 }

@@ -98,10 +98,10 @@ float high_bound_from_slider(const SpectrumConfig& c, float f) {
 std::vector<panel_api::SettingSection> SpectrumPanel::behavior_sections(
     const panel_kit::SettingsSearch& search) {
     const Weak weak = weak_panel(*this);
-    return panel_api::present_sections(
-        {viz_playback_section(search, "spectrum-hold-on-pause", config().freeze, [weak](bool on) {
-            edit(weak, [on](SpectrumConfig& r) { r.freeze = on; });
-        })});
+    return panel_api::present_sections({viz_playback_section(
+        search, "spectrum-hold-on-pause", config().freeze,
+        [weak](bool on) { edit(weak, [on](SpectrumConfig& r) { r.freeze = on; }); },
+        "icons/play.svg")});
 }
 
 std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
