@@ -837,5 +837,48 @@ TEST(PanelSettingsController, HeaderColumnAndNumberRowsWriteThePanel) {
     EXPECT_FALSE(c.arrangeEditor(head_key));
 }
 
+
+// A slider row's scale and its drag reach the panel through the window.
+class SliderView : public ViewOfTest {
+public:
+    std::vector<SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "query-search", "icons/search.svg");
+        if (auto* row = b.add(SettingRow::Kind::Slider, "signal-low-bound", {})) {
+            slider(row, 20, 20000, 1000, [](float) {});
+            row->log = true;
+            row->drag = [this](bool on) { drags.push_back(on); };
+        }
+        slider(b.add(SettingRow::Kind::Slider, "signal-high-bound", {}), 0, 10, 5, [](float) {});
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
+    std::vector<bool> drags;
+};
+
+TEST(PanelSettingsController, SliderRowsShowTheirScaleAndReportDrags) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<SliderView>();
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kBehaviorPage));
+    auto role_of = [&](std::string_view id) {
+        const auto& items = c.shown().items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!items[i].section && items[i].row.id == id)
+                return c.shown().data(c.shown().index(int(i)), SettingsItems::LogRole).toBool();
+        ADD_FAILURE() << id;
+        return false;
+    };
+    EXPECT_TRUE(role_of("signal-low-bound"));
+    EXPECT_FALSE(role_of("signal-high-bound"));
+    EXPECT_EQ(c.shown().roleNames().value(SettingsItems::LogRole), "logScale");
+    c.setDragging(row_of(c, "signal-low-bound")->key, true);
+    c.setDragging(row_of(c, "signal-low-bound")->key, false);
+    c.setDragging(row_of(c, "signal-high-bound")->key, true);  // no drag handler: nothing
+    c.setDragging(QStringLiteral("no-such-row"), true);
+    EXPECT_EQ(view->drags, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace zyv::panel_api

@@ -1,17 +1,33 @@
 // The spectrum panel without a window: its record, the analysis of fed
-// sines and silence (layout, levels, smoothing, caps, hold), and the pixels
-// of a painted frame.
+// sines and silence (layout, levels, smoothing, caps, hold), the pixels of
+// a painted frame, the overlays' marks and the settings page by rows and
+// search; then its axis labels offscreen, found by objectName.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 
 #include "core/json/text_tree.h"
 #include "core/panel/chrome.h"
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
+#include "i18n/messages.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/rows/settings_search.h"
+#include "panels/panels.h"
 #include "panels/spectrum/spectrum_analysis.h"
 #include "panels/spectrum/spectrum_config.h"
+#include "panels/spectrum/spectrum_overlays.h"
+#include "panels/spectrum/spectrum_panel.h"
 
 namespace zyv::panels::spectrum {
 namespace {
@@ -226,6 +242,389 @@ TEST(SpectrumDrawing, FullBarIsPaintedAtItsPlace) {
     EXPECT_EQ(qRed(image.pixel(int(k * 5) + 4, 99)), 0) << "the gap beside it";
     const int quiet = int((k / 3) * 5) + 1;
     EXPECT_EQ(qRed(image.pixel(quiet, 90)), 0) << "a quiet bar stays low";
+}
+
+
+// ---- overlays
+
+std::vector<std::string> texts_of(const std::vector<AxisLabel>& labels) {
+    std::vector<std::string> out;
+    for (const auto& l : labels) out.push_back(l.text);
+    return out;
+}
+
+TEST(SpectrumOverlays, PitchAndFrequencyLabels) {
+    EXPECT_EQ(texts_of(pitch_labels(30, 16000)),
+              (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"}));
+    EXPECT_EQ(texts_of(pitch_labels(20, 20000)).back(), "C10") << "16744 Hz fits";
+    EXPECT_EQ(texts_of(pitch_labels(20, 20000)).front(), "C1") << "C0 lies below 20 Hz";
+    EXPECT_EQ(texts_of(frequency_labels(30, 16000)),
+              (std::vector<std::string>{"50", "100", "200", "500", "1k", "2k", "5k", "10k"}))
+        << "30 and 40 are minor ticks";
+    const auto c1 = pitch_labels(30, 16000).front();
+    EXPECT_NEAR(c1.fraction, std::log(32.704 / 30) / std::log(16000.0 / 30), 1e-4);
+}
+
+TEST(SpectrumOverlays, MirrorPositions) {
+    struct Case {
+        Symmetry symmetry;
+        float p;
+        std::vector<float> at;
+    };
+    for (const Case& c : {Case{Symmetry::none, 0.3f, {0.3f}},
+                          Case{Symmetry::forward, 0.3f, {0.15f, 0.85f}},
+                          Case{Symmetry::reverse, 0.3f, {0.35f, 0.65f}},
+                          Case{Symmetry::reverse, 0.0f, {0.5f, 0.5f}}}) {
+        const auto at = mirror_positions(c.symmetry, c.p);
+        ASSERT_EQ(at.size(), c.at.size());
+        for (std::size_t i = 0; i < at.size(); ++i) EXPECT_FLOAT_EQ(at[i], c.at[i]);
+    }
+}
+
+TEST(SpectrumOverlays, LabelMarksDropTextsThatWouldRunOff) {
+    SpectrumConfig c;
+    EXPECT_TRUE(axis_label_marks(c).empty()) << "labels off";
+    c.labels = AxisLabels::pitch;
+    c.freq_hi = 8600;  // C9 at 8372 Hz sits past 0.97 of the axis
+    auto marks = axis_label_marks(c);
+    ASSERT_EQ(marks.size(), 9u) << "C1 to C9";
+    EXPECT_GT(marks.back().at, 0.97f);
+    EXPECT_FALSE(marks.back().text) << "the mark stays, its text goes";
+    EXPECT_EQ(marks.front().text, std::optional<std::string>("C1"));
+    EXPECT_EQ(marks.front().line_role, "gridline");
+    EXPECT_FLOAT_EQ(marks.front().line_alpha, 31.0f / 255.0f);
+    EXPECT_EQ(marks.front().text_role, "text_faint");
+
+    c.symmetry = Symmetry::forward;
+    marks = axis_label_marks(c);
+    ASSERT_EQ(marks.size(), 18u);
+    EXPECT_NEAR(marks[16].at, 0.4976f, 1e-3);
+    EXPECT_EQ(marks[16].text, std::optional<std::string>("C9")) << "folded, it fits";
+    EXPECT_NEAR(marks[17].at, 0.5024f, 1e-3);
+    EXPECT_FALSE(marks[17].text) << "the mirror copy is a bare mark";
+
+    c.symmetry = Symmetry::reverse;
+    c.freq_lo = 32.704f;  // C1 is the axis's low end
+    marks = axis_label_marks(c);
+    EXPECT_FLOAT_EQ(marks[0].at, 0.5f);
+    EXPECT_FLOAT_EQ(marks[1].at, 0.5f) << "the lowest label meets in the middle";
+}
+
+TEST(SpectrumOverlays, SplitMarkerAndBandMarks) {
+    SpectrumConfig c;
+    EXPECT_TRUE(split_marks(c).empty()) << "no split";
+    c.split = true;
+    auto split = split_marks(c);
+    ASSERT_EQ(split.size(), 1u);
+    EXPECT_NEAR(split[0].at, 0.558f, 1e-3) << "the configured frequency, not the bar boundary";
+    EXPECT_EQ(split[0].line_role, "highlight");
+    EXPECT_FLOAT_EQ(split[0].line_alpha, 217.0f / 255.0f);
+    c.split_hz = 10;  // clamped to 20 Hz, below the 30 Hz bound: off the axis
+    EXPECT_TRUE(split_marks(c).empty());
+
+    SpectrumConfig axis;
+    struct Case {
+        const char* what;
+        BandMarkItem item;
+        std::vector<std::optional<std::string>> texts;  // per mark, in order
+        float alpha;
+    };
+    const Case cases[] = {
+        {"a narrow band shows its low text only", {std::nullopt, 100, 150, false},
+         {"100 Hz", std::nullopt}, 140},
+        {"a wide band shows both", {std::nullopt, 100, 1000, true}, {"100 Hz", "1.0 kHz"}, 230},
+        {"a named band", {"Bass", 120, 1000, false}, {"Bass, 120 Hz", "1.0 kHz"}, 140},
+        {"an edge below the axis is left out", {std::nullopt, 10, 1000, false}, {"1.0 kHz"}, 140},
+    };
+    for (const Case& k : cases) {
+        const auto marks = band_marks(axis, k.item);
+        ASSERT_EQ(marks.size(), k.texts.size()) << k.what;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_EQ(marks[i].text, k.texts[i]) << k.what;
+            EXPECT_FLOAT_EQ(marks[i].line_alpha, k.alpha / 255.0f) << k.what;
+        }
+        EXPECT_EQ(marks[0].side, k.item.low_hz < 30 ? MarkSide::before : MarkSide::after)
+            << k.what << ": a low text starts at its line, a high one ends there";
+        if (marks.size() == 2 && marks[1].text) {
+            EXPECT_EQ(marks[1].side, MarkSide::before);
+        }
+    }
+    axis.symmetry = Symmetry::forward;
+    const auto folded = band_marks(axis, {std::nullopt, 100, 1000, false});
+    ASSERT_EQ(folded.size(), 4u);
+    EXPECT_TRUE(folded[0].text && !folded[1].text && folded[2].text && !folded[3].text)
+        << "each edge's mirror copy is bare";
+}
+
+// ---- the settings page
+
+const panel_api::SettingRow* row_of(const std::vector<panel_api::SettingSection>& page,
+                                    std::string_view id) {
+    for (const auto& s : page)
+        for (const auto& r : s.rows)
+            if (r.id == id) return &r;
+    return nullptr;
+}
+
+std::vector<std::string> ids_of(const panel_api::SettingSection& s) {
+    std::vector<std::string> out;
+    for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+std::shared_ptr<SpectrumPanel> make_panel(SpectrumConfig c = spectrum_config_default()) {
+    return std::make_shared<SpectrumPanel>(*dock::find_panel_kind("spectrum"),
+                                           panel_api::PanelContext{}, std::move(c));
+}
+
+TEST(SpectrumPage, SectionsAndTheRowsEachStateShows) {
+    const auto all = panel_kit::settings_search("");
+    struct Case {
+        const char* what;
+        std::function<void(SpectrumConfig&)> set;
+        std::vector<std::string> analysis, bands, color;
+    };
+    const std::vector<std::string> analysis = {"signal-low-bound", "signal-high-bound",
+                                               "spectrum-fft-size", "spectrum-split-zones"};
+    const std::vector<std::string> shape = {"spectrum-style", "spectrum-orientation",
+                                            "spectrum-symmetry", "spectrum-bar-width",
+                                            "spectrum-bar-gap"};
+    auto plus = [](std::vector<std::string> a, std::vector<std::string> b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {"default", [](SpectrumConfig&) {}, analysis, plus(shape, {"spectrum-outline-bars"}),
+         {"spectrum-gradient-mode"}},
+        {"split zones",
+         [](SpectrumConfig& c) { c.split = true; },
+         plus(analysis, {"spectrum-split-at", "spectrum-high-fft-size"}),
+         plus(shape, {"spectrum-outline-bars"}), {"spectrum-gradient-mode"}},
+        {"outlined bars with a theme ramp",
+         [](SpectrumConfig& c) {
+             c.outline = true;
+             c.gradient = GradientMode::theme;
+         },
+         analysis, plus(shape, {"spectrum-outline-bars", "spectrum-outline-width"}),
+         {"spectrum-gradient-mode", "spectrum-gradient-curve"}},
+        {"blocks in a custom ramp",
+         [](SpectrumConfig& c) {
+             c.style = SpectrumStyle::blocks;
+             c.gradient = GradientMode::custom;
+         },
+         analysis, plus(shape, {"spectrum-block-height", "spectrum-block-gap"}),
+         {"spectrum-gradient-mode", "spectrum-gradient-base-color", "spectrum-gradient-tip-color",
+          "spectrum-gradient-curve"}},
+        {"a line has no curve",
+         [](SpectrumConfig& c) {
+             c.style = SpectrumStyle::line;
+             c.gradient = GradientMode::cover;
+         },
+         analysis, shape, {"spectrum-gradient-mode"}},
+    };
+    for (const Case& k : cases) {
+        SpectrumConfig c = spectrum_config_default();
+        k.set(c);
+        auto panel = make_panel(c);
+        const auto page = panel->kind_page("Layout", all);
+        std::vector<std::string> titles, icons;
+        for (const auto& s : page) {
+            titles.push_back(s.title_id);
+            icons.push_back(s.icon);
+        }
+        ASSERT_EQ(titles, (std::vector<std::string>{"viz-section-analysis", "spectrum-section-bands",
+                                                    "viz-section-color", "viz-section-peaks",
+                                                    "viz-section-scale"}))
+            << k.what;
+        EXPECT_EQ(icons[4], "icons/hash.svg");
+        EXPECT_EQ(ids_of(page[0]), k.analysis) << k.what;
+        EXPECT_EQ(ids_of(page[1]), k.bands) << k.what;
+        EXPECT_EQ(ids_of(page[2]), k.color) << k.what;
+        EXPECT_EQ(ids_of(page[3]),
+                  (std::vector<std::string>{"spectrum-peak-caps", "spectrum-cap-gravity"}));
+        EXPECT_EQ(ids_of(page[4]), std::vector<std::string>{"spectrum-axis-labels"});
+    }
+    auto panel = make_panel();
+    const auto behavior = panel->behavior_sections(all);
+    ASSERT_EQ(behavior.size(), 1u);
+    EXPECT_EQ(behavior[0].title_id, "viz-section-playback");
+    EXPECT_EQ(behavior[0].icon, "icons/play.svg");
+    row_of(behavior, "spectrum-hold-on-pause")->set(0);
+    EXPECT_FALSE(panel->config().freeze);
+}
+
+TEST(SpectrumPage, SlidersStoreByTheirRules) {
+    const auto all = panel_kit::settings_search("");
+    struct Case {
+        const char* row;
+        float lo, hi;  // the stored bounds before
+        float dragged;
+        float SpectrumConfig::*field;
+        float stored;
+    };
+    for (const Case& k : {
+             Case{"signal-low-bound", 30, 16000, 15000, &SpectrumConfig::freq_lo, 8000},
+             Case{"signal-low-bound", 30, 16000, 5, &SpectrumConfig::freq_lo, 20},
+             Case{"signal-high-bound", 30, 16000, 100, &SpectrumConfig::freq_hi, 100},
+             Case{"signal-high-bound", 30, 16000, 40, &SpectrumConfig::freq_hi, 60},
+             Case{"signal-high-bound", 15000, 16000, 30000, &SpectrumConfig::freq_hi, 20000},
+         }) {
+        SpectrumConfig c;
+        c.freq_lo = k.lo;
+        c.freq_hi = k.hi;
+        auto panel = make_panel(c);
+        const auto page = panel->kind_page("Layout", all);
+        const auto* row = row_of(page, k.row);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->log) << "a frequency slider is logarithmic";
+        EXPECT_EQ(row->min, 20);
+        EXPECT_EQ(row->max, 20000);
+        row->set(k.dragged);
+        EXPECT_EQ(panel->config().*k.field, k.stored) << k.row << " " << k.dragged;
+    }
+    SpectrumConfig c;
+    c.fft_size = 3000;
+    c.bar_width = 30;
+    c.cap_gravity = 5;
+    auto panel = make_panel(c);
+    auto page = panel->kind_page("Layout", all);
+    EXPECT_EQ(row_of(page, "spectrum-fft-size")->value, 4096) << "the 4k chip";
+    const auto* width = row_of(page, "spectrum-bar-width");
+    EXPECT_GE(width->value, width->max) << "the slider stands at its right end";
+    EXPECT_EQ(row_of(page, "spectrum-cap-gravity")->value, 1);
+    EXPECT_TRUE(row_of(page, "spectrum-cap-gravity")->log);
+    row_of(page, "spectrum-fft-size")->set(1024);
+    EXPECT_EQ(panel->config().fft_size, 1024u);
+    EXPECT_EQ(panel->config().bar_width, 30) << "the stored width is kept until moved";
+    row_of(page, "spectrum-axis-labels")->set(2);
+    EXPECT_EQ(panel->config().labels, AxisLabels::freq);
+    row_of(page, "spectrum-cap-gravity")->set(std::nanf(""));
+    EXPECT_EQ(panel->config().cap_gravity, 5) << "a value that is not finite is ignored";
+}
+
+TEST(SpectrumPage, DraggingTheSplitShowsItsMarker) {
+    SpectrumConfig c;
+    c.split = true;
+    c.labels = AxisLabels::freq;
+    auto panel = make_panel(c);
+    const std::size_t labels = panel->overlay_marks().size();
+    EXPECT_EQ(labels, 8u);
+    const auto page = panel->kind_page("Layout", panel_kit::settings_search(""));
+    const auto* split = row_of(page, "spectrum-split-at");
+    ASSERT_TRUE(split && split->drag);
+    split->drag(true);
+    auto marks = panel->overlay_marks();
+    ASSERT_EQ(marks.size(), labels + 1);
+    EXPECT_EQ(marks.back().line_role, "highlight");
+    EXPECT_NEAR(marks.back().at, 0.558f, 1e-3);
+    EXPECT_EQ(panel->qml_overlays().size(), int(labels + 1));
+    split->drag(false);
+    EXPECT_EQ(panel->overlay_marks().size(), labels) << "gone once released";
+}
+
+TEST(SpectrumPage, SearchKeepsMatchingRows) {
+    SpectrumConfig c;
+    c.split = true;
+    auto panel = make_panel(c);
+    struct Case {
+        const char* query;
+        std::vector<std::string> rows;
+    };
+    for (const Case& k : {Case{"crossover", {"spectrum-split-at"}},
+                          Case{"mirror", {"spectrum-symmetry"}},
+                          Case{"cobalt", {}}}) {
+        std::vector<std::string> rows;
+        for (const auto& s : panel->kind_page("Layout", panel_kit::settings_search(k.query)))
+            for (const auto& id : ids_of(s)) rows.push_back(id);
+        EXPECT_EQ(rows, k.rows) << k.query;
+    }
+}
+
+// ---- the overlays offscreen
+
+TEST(SpectrumQml, AxisLabelsSitOverTheCanvasAtTheirFractions) {
+    SpectrumConfig c;
+    c.labels = AxisLabels::freq;
+    auto panel = make_panel(c);
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.Panels\nWindow {\n width: 600; "
+                                 "height: 200\n id: win\n property var panel: null\n "
+                                 "SpectrumPanel { panel: win.panel; anchors.fill: parent }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("panel", QVariant::fromValue<QObject*>(panel.get()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    const auto marks = panel->overlay_marks();
+    ASSERT_EQ(marks.size(), 8u);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        auto* mark = test::find_named<QQuickItem>(window, QString("spectrum-mark%1").arg(i));
+        ASSERT_NE(mark, nullptr) << i;
+        auto* line = test::find_named<QQuickItem>(mark, "line");
+        auto* label = test::find_named<QQuickItem>(mark, "label");
+        ASSERT_TRUE(line && label);
+        EXPECT_NEAR(line->x(), marks[i].at * 600, 1) << i;
+        EXPECT_EQ(line->width(), 1);
+        EXPECT_EQ(line->height(), 200);
+        EXPECT_EQ(label->property("text").toString().toStdString(), *marks[i].text);
+        EXPECT_GE(label->x(), line->x()) << "the text follows its line";
+        EXPECT_LE(label->x() + label->width(), 600) << "inside the panel";
+    }
+    panel->edit_config([](SpectrumConfig& r) { r.labels = AxisLabels::off; });
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !test::find_named<QQuickItem>(window, "spectrum-mark0"); }, 3000))
+        << "labels off: the marks go";
+}
+
+
+// The split slider of the settings window, pressed and let go by the
+// pointer, shows and hides the marker over the panel.
+TEST(SpectrumQml, HoldingTheSplitSliderInTheSettingsWindowShowsTheMarker) {
+    i18n::select_locale(std::string("en-CA"));
+    SpectrumConfig c;
+    c.split = true;
+    auto panel = make_panel(c);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    const panel_api::SettingsItems::Item* split = nullptr;
+    for (const auto& it : settings.shown().items())
+        if (!it.section && it.row.id == "spectrum-split-at") split = &it;
+    ASSERT_TRUE(split);
+    const QString key = split->key;
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 900; "
+                                 "height: 1400\n id: win\n property var ctl: null\n "
+                                 "PanelSettingsView { settings: win.ctl }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    QQuickItem* strip = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* row = test::find_named<QQuickItem>(window, key);
+        if (!row) return false;
+        for (auto* item : row->findChildren<QQuickItem*>())
+            if (item->objectName().startsWith("slider") && item->width() > 0) strip = item;
+        return strip != nullptr;
+    }));
+    const QPoint centre = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
+    EXPECT_FALSE(panel->split_dragging());
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(test::wait_until([&] { return panel->split_dragging(); }));
+    EXPECT_EQ(panel->overlay_marks().size(), 1u) << "the marker while held";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(test::wait_until([&] { return !panel->split_dragging(); }));
+    EXPECT_TRUE(panel->overlay_marks().empty());
 }
 
 }  // namespace

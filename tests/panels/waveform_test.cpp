@@ -1,13 +1,18 @@
 // The waveform panel without a window: its record, colours, bar geometry,
-// live trace, motion shape and menu; then the panel on a player over memory
-// outputs playing generated files.
+// live trace, motion shape, settings page and menu; the peak loading's
+// decisions on hand-run jobs; and the trailing decode of a generated file
+// over a download whose bytes the test lets arrive.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <thread>
 
 #include "core/json/text_tree.h"
 #include "core/panel/chrome.h"
@@ -16,7 +21,12 @@
 #include "panels/waveform/waveform_live.h"
 #include "panels/waveform/waveform_paint.h"
 #include "panels/waveform/waveform_panel.h"
+#include "panels/waveform/waveform_loader.h"
 #include "panels/waveform/waveform_peaks.h"
+#include "panels/waveform/waveform_settings.h"
+#include "panels/waveform/waveform_trail.h"
+#include "playback/audio_fixtures.h"
+#include "playback/streams/download.h"
 
 namespace zyv::panels::waveform {
 namespace {
@@ -445,6 +455,508 @@ TEST(WaveformPanel, NothingPlayingShowsNothingAndAsksNoFrames) {
     EXPECT_FALSE(panel.seekable_strip());
     panel.press(10);  // no player, no strip: nothing to seek, nothing breaks
     EXPECT_EQ(panel.load_generation(), 0u) << "nothing requested while nothing plays";
+}
+
+
+// ---- the settings page
+
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& page) {
+    std::vector<std::string> out;
+    for (const auto& s : page)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+const panel_api::SettingRow* row_of(const std::vector<panel_api::SettingSection>& page,
+                                    std::string_view id) {
+    for (const auto& s : page)
+        for (const auto& r : s.rows)
+            if (r.id == id) return &r;
+    return nullptr;
+}
+
+std::shared_ptr<WaveformPanel> page_panel(WaveformConfig c = waveform_config_default()) {
+    return std::make_shared<WaveformPanel>(*dock::find_panel_kind("waveform"),
+                                           panel_api::PanelContext{}, std::move(c));
+}
+
+TEST(WaveformPage, RowsFollowTheSwitches) {
+    const auto all = panel_kit::settings_search("");
+    const auto p = palette();
+    struct Case {
+        const char* what;
+        std::function<void(WaveformConfig&)> set;
+        std::vector<std::string> bars;  // the bars section's rows
+        std::vector<std::string> live;  // the live section's rows
+    };
+    const std::vector<std::string> head = {"waveform-bar-width", "waveform-bar-gap",
+                                           "waveform-outline", "waveform-loudness",
+                                           "waveform-shade-played", "waveform-split-bars"};
+    const std::vector<std::string> tail = {"waveform-split-channels", "waveform-scrobble-marker",
+                                           "waveform-bookmarks"};
+    auto with = [&](std::vector<std::string> middle) {
+        std::vector<std::string> out = head;
+        out.insert(out.end(), middle.begin(), middle.end());
+        out.insert(out.end(), tail.begin(), tail.end());
+        return out;
+    };
+    const Case cases[] = {
+        {"default", [](WaveformConfig&) {}, with({"waveform-gradient-mode"}),
+         {"waveform-live-mode", "waveform-live-expression"}},
+        {"split bars", [](WaveformConfig& c) { c.split_bars = true; },
+         with({"waveform-played-bars", "waveform-unplayed-bars"}),
+         {"waveform-live-mode", "waveform-live-expression"}},
+        {"custom gradient",
+         [](WaveformConfig& c) {
+             c.gradient = GradientMode::custom;
+             c.live = LiveMode::trace;
+         },
+         with({"waveform-gradient-mode", "spectrum-gradient-base-color",
+               "spectrum-gradient-tip-color"}),
+         {"waveform-live-mode", "waveform-live-window"}},
+        {"split bars win over custom",
+         [](WaveformConfig& c) {
+             c.split_bars = true;
+             c.gradient = GradientMode::custom;
+             c.live = LiveMode::off;
+         },
+         with({"waveform-played-bars", "waveform-unplayed-bars"}), {"waveform-live-mode"}},
+    };
+    for (const Case& c : cases) {
+        WaveformConfig config = waveform_config_default();
+        c.set(config);
+        auto panel = page_panel(config);
+        const auto page = waveform_settings_sections(*panel, all, p);
+        ASSERT_EQ(page.size(), 2u) << c.what;
+        EXPECT_EQ(row_ids({page[0]}), c.bars) << c.what;
+        EXPECT_EQ(page[1].title_id, "waveform-section-live");
+        EXPECT_EQ(page[1].icon, "icons/audio-waveform.svg");
+        EXPECT_EQ(row_ids({page[1]}), c.live) << c.what;
+    }
+}
+
+TEST(WaveformPage, BarColoursLinkResetAndTypedColours) {
+    const auto all = panel_kit::settings_search("");
+    const auto p = palette();
+    WaveformConfig c = waveform_config_default();
+    c.split_bars = true;
+    auto panel = page_panel(c);
+    auto page = waveform_settings_sections(*panel, all, p);
+    const auto* played = row_of(page, "waveform-played-bars");
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->text, "accent");
+    EXPECT_EQ(played->unit, design::color_hex(p.accent)) << "the resolved colour beside it";
+    EXPECT_FALSE(played->reset) << "at its default token: no reset";
+    played->set_text("#112233");
+    EXPECT_EQ(panel->config().played_bars, "#112233");
+    page = waveform_settings_sections(*panel, all, p);
+    played = row_of(page, "waveform-played-bars");
+    ASSERT_TRUE(played && played->reset);
+    played->reset();
+    EXPECT_EQ(panel->config().played_bars, "accent");
+    row_of(page, "waveform-unplayed-bars")->set_text("text_dim");
+    EXPECT_EQ(panel->config().unplayed_bars, "text_dim") << "a token links the colour";
+    page = waveform_settings_sections(*panel, all, p);
+    EXPECT_EQ(row_of(page, "waveform-unplayed-bars")->unit, design::color_hex(p.text_dim));
+
+    panel->edit_config([](WaveformConfig& r) {
+        r.split_bars = false;
+        r.gradient = GradientMode::custom;
+        r.gradient_lo = "accent";
+    });
+    page = waveform_settings_sections(*panel, all, p);
+    const auto* base = row_of(page, "spectrum-gradient-base-color");
+    ASSERT_TRUE(base);
+    design::Color faint = p.text_faint;
+    faint.a = 0.4f;
+    EXPECT_EQ(base->text, design::color_hex(faint)) << "a base that is no hex colour";
+    base->set_text("accent");
+    EXPECT_EQ(panel->config().gradient_lo, "accent") << "a gradient end takes hex colours only";
+    base->set_text("22aa44");
+    EXPECT_EQ(panel->config().gradient_lo, "#22aa44");
+}
+
+TEST(WaveformPage, ShownValuesAndTheExpressionLine) {
+    const auto all = panel_kit::settings_search("");
+    const auto p = palette();
+    struct Case {
+        float live_secs;
+        float shown;
+    };
+    for (const Case& c : {Case{60, 30}, Case{std::nanf(""), 8}, Case{1, 2}, Case{12, 12}}) {
+        WaveformConfig config = waveform_config_default();
+        config.live = LiveMode::trace;
+        config.live_secs = c.live_secs;
+        config.bar_width = 60;
+        auto panel = page_panel(config);
+        const auto page = waveform_settings_sections(*panel, all, p);
+        EXPECT_EQ(row_of(page, "waveform-live-window")->value, c.shown) << c.live_secs;
+        const auto* width = row_of(page, "waveform-bar-width");
+        EXPECT_EQ(width->value, 45) << "clamped as the painter clamps it";
+        EXPECT_GE(width->value, width->max) << "so the slider stands at its end";
+    }
+    auto panel = page_panel();
+    panel->edit_config([](WaveformConfig& r) { r.live_motion = "sin("; });
+    auto page = waveform_settings_sections(*panel, all, p);
+    const auto* expr = row_of(page, "waveform-live-expression");
+    ASSERT_TRUE(expr && expr->description);
+    const auto parsed = parse_live_expression("sin(");
+    ASSERT_TRUE(parsed.error);
+    EXPECT_NE(expr->description->find(*parsed.error), std::string::npos) << *expr->description;
+    ASSERT_TRUE(expr->reset);
+    expr->reset();
+    EXPECT_EQ(panel->config().live_motion, kDefaultMotion);
+    panel->edit_config([](WaveformConfig& r) { r.live_motion = "  "; });
+    page = waveform_settings_sections(*panel, all, p);
+    expr = row_of(page, "waveform-live-expression");
+    EXPECT_FALSE(expr->reset) << "an empty text draws the default shape: nothing to reset";
+    EXPECT_EQ(expr->description, row_of(waveform_settings_sections(*page_panel(), all, p),
+                                         "waveform-live-expression")
+                                     ->description)
+        << "no error line";
+}
+
+TEST(WaveformPage, SearchKeepsMatchingRowsAndDropsEmptySections) {
+    const auto p = palette();
+    auto panel = page_panel();
+    struct Case {
+        const char* query;
+        std::vector<std::string> rows;
+        std::size_t sections;
+    };
+    for (const Case& c : {Case{"chevron", {"waveform-bookmarks"}, 1},
+                          Case{"formula", {"waveform-live-expression"}, 1},
+                          Case{"cobalt", {}, 0}}) {
+        const auto page = waveform_settings_sections(*panel, panel_kit::settings_search(c.query), p);
+        EXPECT_EQ(row_ids(page), c.rows) << c.query;
+        EXPECT_EQ(page.size(), c.sections) << c.query;
+    }
+    const auto page = waveform_settings_sections(*panel, panel_kit::settings_search("chevron"), p);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_NE(page[0].title_id, "waveform-section-live");
+}
+
+// ---- peak loading on hand-run jobs
+
+struct Jobs {
+    std::vector<std::function<void()>> queued;  // background jobs not run yet
+    int local = 0, cached = 0, downloads = 0, trails = 0;
+    std::string cached_source, decoded_hint;
+    std::optional<WavePeaks> cache_answer;
+    base::Result<WavePeaks> decode_answer = WavePeaks{std::vector<PeakBucket>(4)};
+    EntryDownloadNow download;
+    std::shared_ptr<TrailingDecode> last_trail;
+
+    PeakJobs make() {
+        PeakJobs j;
+        j.run = [this](std::function<void()> job) { queued.push_back(std::move(job)); };
+        j.post = [](std::function<void()> apply) { apply(); };
+        j.local_peaks = [this](const std::filesystem::path&) -> base::Result<WavePeaks> {
+            ++local;
+            return decode_answer;
+        };
+        j.cached_peaks = [this](const std::string& source, const std::string&) {
+            ++cached;
+            cached_source = source;
+            return cache_answer;
+        };
+        j.download_peaks = [this](std::shared_ptr<const std::vector<std::uint8_t>>,
+                                  const std::string& hint, const std::string&,
+                                  const std::string&) -> base::Result<WavePeaks> {
+            ++downloads;
+            decoded_hint = hint;
+            return decode_answer;
+        };
+        j.download = [this] { return download; };
+        j.trail = [this](std::shared_ptr<playback::streams::DownloadView>, const std::string&,
+                         double) {
+            ++trails;
+            return last_trail = std::make_shared<TrailingDecode>();
+        };
+        return j;
+    }
+    void run_all() {
+        auto now = std::move(queued);
+        queued.clear();
+        for (auto& job : now) job();
+    }
+};
+
+services::NowPlaying playing(std::string source, std::string path,
+                             std::optional<double> duration = 200) {
+    services::NowPlaying np;
+    np.item = {std::move(path), std::move(source), 0};
+    np.duration = duration;
+    return np;
+}
+
+template <class S>
+bool in_state(const PeakLoader& l) {
+    return std::holds_alternative<S>(l.state());
+}
+
+TEST(WaveformLoading, RequestsByItemAndGeneration) {
+    struct Step {
+        const char* what;
+        services::NowPlaying np;
+        std::uint64_t generation;  // after the step
+        int local, cached;         // jobs started so far
+    };
+    Jobs jobs;
+    int changed = 0;
+    PeakLoader loader(jobs.make(), [&] { ++changed; });
+    const Step steps[] = {
+        {"a local file", playing("local", "/music/a.flac"), 1, 1, 0},
+        {"the same file again", playing("local", "/music/a.flac"), 1, 1, 0},
+        {"a doubled separator is the same path", playing("local", "/music//a.flac"), 1, 1, 0},
+        {"another file", playing("local", "/music/b.flac"), 2, 2, 0},
+        {"a remote item", playing("subsonic", "/music/b.flac"), 3, 2, 1},
+        {"the same remote item", playing("subsonic", "/music/b.flac"), 3, 2, 1},
+        {"the same path under another source", playing("plugin:x", "/music/b.flac"), 4, 2, 2},
+        {"path bytes decide for remote items", playing("plugin:x", "/music//b.flac"), 5, 2, 3},
+        {"back to the first file", playing("local", "/music/a.flac"), 6, 3, 3},
+    };
+    for (const Step& s : steps) {
+        loader.update(s.np, nullptr, 1);
+        jobs.run_all();
+        EXPECT_EQ(loader.generation(), s.generation) << s.what;
+        EXPECT_EQ(jobs.local, s.local) << s.what;
+        EXPECT_EQ(jobs.cached, s.cached) << s.what;
+    }
+    EXPECT_TRUE(in_state<load::Ready>(loader)) << "the last local decode landed";
+    EXPECT_EQ(changed, 6) << "every answer of the newest request notified";
+}
+
+TEST(WaveformLoading, AnswersLandOnlyForTheNewestRequest) {
+    Jobs jobs;
+    PeakLoader loader(jobs.make(), {});
+    loader.update(playing("local", "/a.flac"), nullptr, 1);
+    loader.update(playing("local", "/b.flac"), nullptr, 2);
+    EXPECT_TRUE(in_state<load::Loading>(loader));
+    EXPECT_EQ(loader.started_at(), 2.0f);
+    ASSERT_EQ(jobs.queued.size(), 2u);
+    jobs.decode_answer = base::fail("no decodable audio");
+    jobs.queued[0]();  // the first answer arrives after the second request
+    EXPECT_TRUE(in_state<load::Loading>(loader)) << "the older answer is dropped";
+    jobs.queued[1]();
+    EXPECT_TRUE(in_state<load::Failed>(loader)) << "a decode error fails";
+
+    // An answer that arrives after the loader went is dropped.
+    Jobs other;
+    {
+        PeakLoader gone(other.make(), {});
+        gone.update(playing("local", "/c.flac"), nullptr, 1);
+    }
+    other.decode_answer = base::fail("must not land");
+    other.run_all();  // must not touch the loader that went
+    EXPECT_EQ(other.local, 1) << "the job ran; its answer found no loader";
+}
+
+TEST(WaveformLoading, RemoteItemsByCacheDownloadAndFeed) {
+    auto stereo = WavePeaks(3, std::vector<PeakBucket>(8));
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(16, 0);
+    auto view = std::make_shared<playback::streams::DownloadView>(
+        std::make_shared<playback::streams::DownloadShared>());
+    auto feed = services::analysis_feed_new();
+    feed->set_sample_rate(1000);
+    struct Case {
+        const char* what;
+        std::optional<WavePeaks> cached;
+        EntryDownloadNow download;
+        std::optional<double> duration;
+        const services::AnalysisFeed* feed;
+        int state;  // the index in PeakLoadState after the first render and its jobs
+        int downloads, trails;
+        bool fed;  // a growing state fed by the analysis feed
+    };
+    const Case cases[] = {
+        {"a cached envelope", stereo, {}, 200, feed.get(), 2, 0, 0, false},
+        {"no cache, no download, no feed", {}, {}, 200, nullptr, 4, 0, 0, false},
+        {"no cache, no download: grows from the feed", {}, {}, 200, feed.get(), 5, 0, 0, true},
+        {"no cache, no duration: stays missing", {}, {}, std::nullopt, feed.get(), 4, 0, 0, false},
+        {"a finished download is decoded", {}, {bytes, nullptr}, 200, feed.get(), 2, 1, 0, false},
+        {"a download still arriving is trailed", {}, {nullptr, view}, 200, feed.get(), 5, 0, 1,
+         false},
+        {"a download without duration is not trailed", {}, {nullptr, view}, std::nullopt,
+         feed.get(), 4, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        Jobs jobs;
+        jobs.cache_answer = c.cached;
+        jobs.download = c.download;
+        PeakLoader loader(jobs.make(), {});
+        const auto np = playing("subsonic", "/song/7.mp3", c.duration);
+        loader.update(np, c.feed, 1);
+        jobs.run_all();  // the cache answer: Ready or Missing
+        loader.update(np, c.feed, 2);
+        jobs.run_all();  // a finished download's decode answers
+        loader.update(np, c.feed, 3);
+        EXPECT_EQ(int(loader.state().index()), c.state) << c.what;
+        EXPECT_EQ(jobs.downloads, c.downloads) << c.what;
+        EXPECT_EQ(jobs.trails, c.trails) << c.what;
+        const auto* g = std::get_if<load::Growing>(&loader.state());
+        EXPECT_EQ(g && g->feed.has_value(), c.fed) << c.what;
+        EXPECT_EQ(loader.generation(), 1u) << c.what << ": downloads answer the same request";
+        if (c.downloads) {
+            EXPECT_EQ(jobs.decoded_hint, "mp3") << c.what;
+        }
+    }
+}
+
+TEST(WaveformLoading, GrowingGivesWayToTheTrailAndToTheFinalDecode) {
+    auto view = std::make_shared<playback::streams::DownloadView>(
+        std::make_shared<playback::streams::DownloadShared>());
+    auto feed = services::analysis_feed_new();
+    feed->set_sample_rate(1000);
+    Jobs jobs;
+    PeakLoader loader(jobs.make(), {});
+    const auto np = playing("subsonic", "/song/7.flac");
+    loader.update(np, feed.get(), 1);
+    jobs.run_all();
+    loader.update(np, feed.get(), 1);
+    ASSERT_TRUE(std::get<load::Growing>(loader.state()).feed) << "no download yet: the feed";
+
+    jobs.download = {nullptr, view};
+    loader.update(np, feed.get(), 2);
+    auto* g = std::get_if<load::Growing>(&loader.state());
+    ASSERT_TRUE(g && g->trail) << "the download replaces the feed";
+    EXPECT_FALSE(g->feed);
+    EXPECT_FALSE(g->published) << "nothing published before the first snapshot";
+
+    // The thread's snapshot lands on the next render, with its arrival times.
+    jobs.last_trail->state().publish({WavePeaks(3, std::vector<PeakBucket>(4)), {1, 1, 0, 0}});
+    loader.update(np, feed.get(), 3);
+    g = std::get_if<load::Growing>(&loader.state());
+    ASSERT_TRUE(g && g->published && g->arrivals);
+    EXPECT_EQ(*g->arrivals, (ArrivalList{3.0f, 3.0f, std::nullopt, std::nullopt}));
+    const auto first = g->published;
+    loader.update(np, feed.get(), 4);
+    EXPECT_EQ(std::get<load::Growing>(loader.state()).published, first)
+        << "no new snapshot, nothing republished";
+    jobs.last_trail->state().publish({WavePeaks(3, std::vector<PeakBucket>(4)), {1, 1, 1, 0}});
+    loader.update(np, feed.get(), 5);
+    EXPECT_EQ(*std::get<load::Growing>(loader.state()).arrivals,
+              (ArrivalList{3.0f, 3.0f, 5.0f, std::nullopt}))
+        << "a bucket keeps its first arrival";
+
+    // The download finishes: the growing envelope stays until the final decode answers.
+    jobs.download = {std::make_shared<const std::vector<std::uint8_t>>(16, 0), nullptr};
+    loader.update(np, feed.get(), 6);
+    g = std::get_if<load::Growing>(&loader.state());
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->final_decode);
+    EXPECT_TRUE(g->trail->stopping()) << "the trail is told to stop";
+    loader.update(np, feed.get(), 7);
+    EXPECT_EQ(jobs.queued.size(), 1u) << "the final decode starts once";
+    jobs.run_all();
+    EXPECT_TRUE(in_state<load::Ready>(loader));
+}
+
+// ---- the trailing decode over a download the test lets arrive
+
+// A download of `bytes` whose bytes arrive when the test says.
+struct Arriving {
+    std::shared_ptr<playback::streams::DownloadShared> shared =
+        std::make_shared<playback::streams::DownloadShared>();
+    std::shared_ptr<playback::streams::DownloadView> view;
+    std::vector<std::uint8_t> bytes;
+
+    explicit Arriving(std::vector<std::uint8_t> all) : bytes(std::move(all)) {
+        shared->url = "mem://trail";
+        shared->total = bytes.size();
+        shared->clock = playback::system_clock();
+        shared->buffer.assign(bytes.size(), 0);
+        view = std::make_shared<playback::streams::DownloadView>(shared);
+    }
+    void arrive(std::size_t n) {
+        {
+            std::lock_guard lock(shared->mutex);
+            std::copy(bytes.begin(), bytes.begin() + std::ptrdiff_t(n), shared->buffer.begin());
+            shared->ranges = {{0, n}};
+            if (n == bytes.size())
+                shared->finished = std::make_shared<const std::vector<std::uint8_t>>(bytes);
+        }
+        shared->cv.notify_all();
+    }
+};
+
+std::vector<std::uint8_t> wav_bytes(std::size_t frames, std::uint16_t channels) {
+    playback::testing::TempDir dir;
+    const auto path = dir / "trail.wav";
+    std::vector<std::int16_t> samples(frames * channels);
+    for (std::size_t i = 0; i < frames; ++i)
+        for (std::uint16_t ch = 0; ch < channels; ++ch)
+            samples[i * channels + ch] =
+                std::int16_t(std::lround((ch == 0 ? 20000 : 4000) * std::sin(double(i) * 0.05)));
+    playback::testing::write_wav16(path, samples, 8000, channels);
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The condition a step needs, looked at until it holds (10 s at most).
+template <class F>
+bool eventually(F done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+TEST(WaveformTrail, AWholeDownloadGivesTheFinalSnapshotBySeries) {
+    struct Case {
+        std::uint16_t channels;
+        std::size_t series;
+    };
+    for (const Case& c : {Case{2, 3}, Case{1, 1}}) {
+        Arriving d(wav_bytes(8000, c.channels));
+        d.arrive(d.bytes.size());
+        TrailState state;
+        auto stop = std::make_shared<std::atomic<bool>>(false);
+        auto done = trailing_decode(d.view, "wav", 64, stop, state, 1.0);
+        ASSERT_TRUE(done) << done.error().message;
+        auto snapshot = state.take();
+        ASSERT_TRUE(snapshot) << "the end of the audio publishes";
+        EXPECT_EQ(snapshot->peaks.size(), c.series) << c.channels << " channels";
+        ASSERT_EQ(snapshot->filled.size(), 64u);
+        EXPECT_EQ(std::count(snapshot->filled.begin(), snapshot->filled.end(), 1), 64);
+        if (c.channels == 2) {
+            EXPECT_GT(snapshot->peaks[1][10].max, snapshot->peaks[2][10].max * 2)
+                << "left is the loud channel";
+        }
+        EXPECT_FALSE(state.take()) << "taken once";
+    }
+}
+
+TEST(WaveformTrail, FillsFromTheLeftBehindTheBytesAndStopsWhenDropped) {
+    // 20 s at 8 kHz: half of it is more than the probe reads ahead (5 s).
+    Arriving d(wav_bytes(160000, 2));
+    // A clock a second further on at every look: every block may publish.
+    auto clock = std::make_shared<std::atomic<int>>(0);
+    auto decode =
+        TrailingDecode::spawn(d.view, "wav", 20.0, 64, [clock] { return double((*clock)++); });
+    ASSERT_TRUE(decode->running());
+    d.arrive(d.bytes.size() / 2);
+    std::optional<TrailSnapshot> snapshot;
+    ASSERT_TRUE(eventually([&] { return bool(snapshot = decode->take()); }));
+    ASSERT_EQ(snapshot->filled.size(), 64u);
+    EXPECT_EQ(snapshot->filled.front(), 1) << "the start is decoded";
+    EXPECT_EQ(snapshot->filled.back(), 0) << "the bytes of the end have not arrived";
+    EXPECT_EQ(snapshot->peaks.size(), 3u);
+    // The thread now waits for bytes; dropping the decode wakes and joins it.
+    decode.reset();
+}
+
+TEST(WaveformTrail, AStopRaisedWhileDecodingEndsWithStopped) {
+    Arriving d(wav_bytes(8000, 2));
+    d.arrive(d.bytes.size());
+    TrailState state;
+    auto stop = std::make_shared<std::atomic<bool>>(true);
+    auto done = trailing_decode(d.view, "wav", 64, stop, state, 1.0);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error().message, "stopped");
+    EXPECT_FALSE(state.take()) << "a stopped decode publishes nothing more";
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         }
         case OrderedRole: return bool(r.move_entry);
         case DecimalsRole: return r.decimals;
+        case LogRole: return r.log;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
@@ -265,7 +266,8 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {RowIdRole, "rowId"},
             {ChecklistRole, "checklist"},
             {OrderedRole, "ordered"},
-            {DecimalsRole, "decimals"}};
+            {DecimalsRole, "decimals"},
+            {LogRole, "logScale"}};
 }
 
 // ---- the controller
@@ -515,6 +517,13 @@ void PanelSettingsController::setValue(const QString& key, double value) {
     if (!it || !it->row.set) return;
     auto set = it->row.set;  // the rebuild it causes replaces the item
     set(float(value));
+}
+
+void PanelSettingsController::setDragging(const QString& key, bool on) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.drag) return;
+    auto drag = it->row.drag;
+    drag(on);
 }
 
 void PanelSettingsController::setSide(const QString& key, int side, double value) {

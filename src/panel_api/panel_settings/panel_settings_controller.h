@@ -68,6 +68,7 @@ public:
         ChecklistRole,
         OrderedRole,
         DecimalsRole,
+        LogRole,
     };
     struct Item {
         QString key;
@@ -138,6 +139,8 @@ public:
     Q_INVOKABLE void selectPage(int id);
     Q_INVOKABLE void setValue(const QString& key, double value);
     Q_INVOKABLE void setSide(const QString& key, int side, double value);
+    /// A slider's strip was pressed (true) or let go.
+    Q_INVOKABLE void setDragging(const QString& key, bool on);
     Q_INVOKABLE void setSplit(const QString& key, bool split);
     Q_INVOKABLE void setText(const QString& key, const QString& text);
     Q_INVOKABLE void reset(const QString& key);

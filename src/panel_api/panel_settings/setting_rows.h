@@ -86,8 +86,12 @@ struct SettingRow {
     float value = 0;         // sliders and numbers; toggles 0 or 1; choices the value
     std::string unit;        // sliders and numbers ("px", "%"); empty: none
     int decimals = 0;        // sliders: fraction digits of the value and its readout
+    bool log = false;        // sliders: logarithmic between `min` and `max` (both above 0)
     std::vector<SettingChoice> choices;
     std::function<void(float)> set;  // sliders, numbers, toggles (0/1), choices, alignment
+    /// Sliders: told when a drag of the strip starts (true) and ends, for a
+    /// panel that shows something only while its value is being dragged.
+    std::function<void(bool)> drag;
     /// The header editors: the current lines and their setter, the editor's
     /// key, the header pieces' catalogue and the row limit.
     std::vector<std::vector<core::HeadPiece>> lines;

@@ -39,6 +39,7 @@ Item {
     required property var checklist
     required property bool ordered
     required property int decimals
+    required property bool logScale
     // Rows the window places by their own look rather than as label + control.
     readonly property bool placed: kind === "custom" || kind === "menubutton"
                                    || kind === "headrow" || kind === "headlines"
@@ -567,6 +568,7 @@ Item {
         unit: entry.unit === "%" || entry.unit === "x" || entry.unit.length === 0
               ? entry.unit : " " + entry.unit
         decimals: entry.decimals
+        log: entry.logScale
         min: entry.min
         max: entry.max
     }
@@ -574,11 +576,19 @@ Item {
     Component {
         id: sliderControl
         ScaleSliderRow {
+            id: scaleRow
             width: 220
             scale: rowScale
             edit: entry.edit
             value: entry.value
             onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+            // A panel may show something while the strip is held.
+            Connections {
+                target: scaleRow.gesture
+                function onPressedChanged() {
+                    entry.settings.setDragging(entry.itemKey, scaleRow.gesture.pressed)
+                }
+            }
         }
     }
     Component {

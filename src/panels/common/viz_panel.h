@@ -67,12 +67,13 @@ protected:
     bool wants_frames_ = false;
 };
 
-/// The Playback section ("viz-section-playback", the pause icon) with the
-/// hold-on-pause switch `row_id`; none when the search leaves it out.
+/// The Playback section ("viz-section-playback", the pause icon unless the
+/// kind has its own) with the hold-on-pause switch `row_id`; none when the
+/// search leaves it out.
 inline std::optional<panel_api::SettingSection> viz_playback_section(
     const panel_kit::SettingsSearch& search, const char* row_id, bool freeze,
-    std::function<void(bool)> set) {
-    panel_api::SectionBuilder b(search, "viz-section-playback", "icons/pause.svg");
+    std::function<void(bool)> set, const char* icon = "icons/pause.svg") {
+    panel_api::SectionBuilder b(search, "viz-section-playback", icon);
     panel_api::toggle(b.add(panel_api::SettingRow::Kind::Toggle, row_id, {}), freeze,
                       std::move(set));
     return b.finish();

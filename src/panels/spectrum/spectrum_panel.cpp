@@ -17,6 +17,7 @@ SpectrumPanel::SpectrumPanel(const dock::PanelKind& kind, panel_api::PanelContex
                              SpectrumConfig config, std::function<double()> now)
     : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
     wire(this);
+    connect(this, &panel_api::PanelView::changed, this, &SpectrumPanel::overlaysChanged);
 }
 
 QUrl SpectrumPanel::view_source() const {
@@ -30,6 +31,40 @@ std::shared_ptr<panel_api::PanelView> SpectrumPanel::duplicate() const {
 void SpectrumPanel::set_canvas_size(float width, float height) {
     width_ = width;
     height_ = height;
+}
+
+std::vector<OverlayMark> SpectrumPanel::overlay_marks() const {
+    auto out = axis_label_marks(config());
+    if (split_dragging_)
+        for (auto& m : split_marks(config())) out.push_back(std::move(m));
+    return out;
+}
+
+void SpectrumPanel::set_split_dragging(bool on) {
+    if (split_dragging_ == on) return;
+    split_dragging_ = on;
+    Q_EMIT overlaysChanged();
+}
+
+bool SpectrumPanel::vertical_axis() const {
+    return config().orientation == Orientation::left || config().orientation == Orientation::right;
+}
+
+QVariantList SpectrumPanel::qml_overlays() const {
+    QVariantList out;
+    for (const auto& m : overlay_marks()) {
+        QVariantMap v;
+        v["at"] = m.at;
+        v["lineRole"] = QString::fromStdString(m.line_role);
+        v["lineAlpha"] = m.line_alpha;
+        v["text"] = m.text ? QString::fromStdString(*m.text) : QString();
+        v["textRole"] = QString::fromStdString(m.text_role);
+        v["textAlpha"] = m.text_alpha;
+        v["textScale"] = m.text_scale;
+        v["before"] = m.side == MarkSide::before;
+        out.push_back(v);
+    }
+    return out;
 }
 
 void SpectrumPanel::render() {

@@ -6,17 +6,32 @@
 // only while shown: while playing, and while something still falls once
 // playback stops; player notifications only wake the item. UI thread.
 
+#include <QVariantList>
+
 #include <functional>
 #include <vector>
 
 #include "panels/common/viz_panel.h"
 #include "panels/spectrum/spectrum_analysis.h"
 #include "panels/spectrum/spectrum_config.h"
+#include "panels/spectrum/spectrum_overlays.h"
 
 namespace zyv::panels::spectrum {
 
+/// What the bound sliders store for a dragged frequency `f`, keeping the
+/// axis at least an octave wide inside 20 … 20000 Hz.
+float low_bound_from_slider(const SpectrumConfig& config, float f);
+float high_bound_from_slider(const SpectrumConfig& config, float f);
+
 class SpectrumPanel : public VizPanel<SpectrumConfig> {
     Q_OBJECT
+    /// The marks over the canvas: maps of at, lineRole, lineAlpha, text,
+    /// textRole, textAlpha, textScale and before (the text ends at its line).
+    Q_PROPERTY(QVariantList overlays READ qml_overlays NOTIFY overlaysChanged)
+    /// Whether the axis runs up the panel (left and right orientations).
+    Q_PROPERTY(bool verticalAxis READ vertical_axis NOTIFY overlaysChanged)
+    /// The edge the bands grow from: 0 bottom, 1 top, 2 left, 3 right.
+    Q_PROPERTY(int orientation READ orientation NOTIFY overlaysChanged)
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
     SpectrumPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
@@ -25,6 +40,9 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
+    /// The Behavior page's Playback section (hold on pause).
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
 
     void render() override;
     void paint(QPainter& painter, float width, float height) override;
@@ -33,12 +51,25 @@ public:
     /// The canvas size the analysis lays its bars out for.
     void set_canvas_size(float width, float height) override;
 
+    /// The axis labels, then the split marker while the split position is
+    /// being dragged in the settings page.
+    std::vector<OverlayMark> overlay_marks() const;
+    /// The settings page's split slider was pressed or let go.
+    void set_split_dragging(bool on);
+    bool split_dragging() const { return split_dragging_; }
+
+    QVariantList qml_overlays() const;
+    bool vertical_axis() const;
+    int orientation() const { return int(config().orientation); }
+
 Q_SIGNALS:
     void wake();
+    void overlaysChanged();
 
 private:
     SpectrumState state_;
     float width_ = 0, height_ = 0;
+    bool split_dragging_ = false;
 };
 
 }  // namespace zyv::panels::spectrum

@@ -1,6 +1,7 @@
-// The spectrum panel's own page: playback (hold on pause), range (bounds,
-// FFT sizes, split zones), bars (style, orientation, fold, geometry),
-// colours (gradient source, custom pair, curve) and caps. Rows are read
+// The spectrum panel's own page: Analysis (bounds, FFT sizes, split zones),
+// Bands (style, orientation, fold, geometry), Color (gradient source,
+// custom pair, curve), Peaks (caps) and Scale (axis labels); and the
+// Playback section of its Behavior page (hold on pause). Rows are read
 // live from the panel and written back through a weak handle. UI thread.
 #include <algorithm>
 #include <cmath>
@@ -42,16 +43,23 @@ void px(Builder& b, const Weak& weak, const char* id, std::vector<std::string> w
     if (row) row->unit = "px";
 }
 
-void hz(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float value,
-        float SpectrumConfig::*field, std::optional<std::string> description = std::nullopt) {
-    auto* row = b.add(Kind::Number, id, std::move(words), std::move(description));
-    if (!row) return;
-    row->value = std::round(std::clamp(value, 20.0f, 20000.0f));
+// A frequency on the 20 Hz … 20 kHz log slider; `store` applies the
+// field's own rule to the dragged value.
+panel_api::SettingRow* hz(Builder& b, const Weak& weak, const char* id,
+                          std::vector<std::string> words, float value,
+                          void (*store)(SpectrumConfig&, float),
+                          std::optional<std::string> description = std::nullopt) {
+    auto* row = b.add(Kind::Slider, id, std::move(words), std::move(description));
+    if (!row) return nullptr;
+    row->min = 20;
+    row->max = 20000;
+    row->log = true;
+    row->value = std::clamp(value, 20.0f, 20000.0f);
     row->unit = "Hz";
-    row->set = [weak, field](float v) {
-        if (!std::isfinite(v)) return;
-        edit(weak, [&](SpectrumConfig& r) { set_float(r, field, std::clamp(v, 20.0f, 20000.0f)); });
+    row->set = [weak, store](float v) {
+        if (std::isfinite(v)) edit(weak, [&](SpectrumConfig& r) { store(r, v); });
     };
+    return row;
 }
 
 void fft_choice(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words,
@@ -65,7 +73,36 @@ void fft_choice(Builder& b, const Weak& weak, const char* id, std::vector<std::s
                          });
 }
 
+void set_low_bound(SpectrumConfig& c, float f) {
+    c.freq_lo = low_bound_from_slider(c, f);
+}
+void set_high_bound(SpectrumConfig& c, float f) {
+    c.freq_hi = high_bound_from_slider(c, f);
+}
+void set_split_at(SpectrumConfig& c, float f) {
+    c.split_hz = std::clamp(f, 20.0f, 20000.0f);
+}
+
 }  // namespace
+
+float low_bound_from_slider(const SpectrumConfig& c, float f) {
+    const float h = std::clamp(c.freq_hi, 20.0f, 20000.0f);
+    return std::min(std::max(f, 20.0f), std::max(h / 2, 20.0f));
+}
+
+float high_bound_from_slider(const SpectrumConfig& c, float f) {
+    const float l = std::clamp(c.freq_lo, 20.0f, 20000.0f);
+    return std::min(std::max(f, std::min(2 * l, 20000.0f)), 20000.0f);
+}
+
+std::vector<panel_api::SettingSection> SpectrumPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    const Weak weak = weak_panel(*this);
+    return panel_api::present_sections({viz_playback_section(
+        search, "spectrum-hold-on-pause", config().freeze,
+        [weak](bool on) { edit(weak, [on](SpectrumConfig& r) { r.freeze = on; }); },
+        "icons/play.svg")});
+}
 
 std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
     std::string_view, const panel_kit::SettingsSearch& search) {
@@ -73,27 +110,27 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
     const Weak weak = weak_panel(*this);
     const SpectrumConfig& c = config();
 
-    Builder play(search, "", "");
-    flag(play, weak, c, "spectrum-hold-on-pause", {"freeze", "pause"}, &SpectrumConfig::freeze);
-    play.into(out);
-
-    Builder range(search, "", "");
-    hz(range, weak, "signal-low-bound", {}, c.freq_lo, &SpectrumConfig::freq_lo,
+    Builder range(search, "viz-section-analysis", "icons/activity.svg");
+    hz(range, weak, "signal-low-bound", {}, c.freq_lo, set_low_bound,
        "spectrum-low-bound-description");
-    hz(range, weak, "signal-high-bound", {}, c.freq_hi, &SpectrumConfig::freq_hi,
+    hz(range, weak, "signal-high-bound", {}, c.freq_hi, set_high_bound,
        "spectrum-high-bound-description");
     fft_choice(range, weak, "spectrum-fft-size", {"resolution", "window"}, c.fft_size,
                &SpectrumConfig::fft_size);
     flag(range, weak, c, "spectrum-split-zones", {"dual", "fft"}, &SpectrumConfig::split);
     if (c.split) {
-        hz(range, weak, "spectrum-split-at", {"crossover", "frequency"}, c.split_hz,
-           &SpectrumConfig::split_hz);
+        // While it is held the panel marks where the zones meet.
+        if (auto* row = hz(range, weak, "spectrum-split-at", {"crossover", "frequency"}, c.split_hz,
+                           set_split_at))
+            row->drag = [weak](bool on) {
+                if (auto p = weak.lock()) p->set_split_dragging(on);
+            };
         fft_choice(range, weak, "spectrum-high-fft-size", {"resolution", "window"}, c.fft_size_hi,
                    &SpectrumConfig::fft_size_hi);
     }
     range.into(out);
 
-    Builder bars(search, "", "");
+    Builder bars(search, "spectrum-section-bands", "icons/audio-lines.svg");
     panel_api::choice_of(
         bars.add(Kind::Choice, "spectrum-style", {"bars", "blocks", "line"}), style_choices(),
         int(c.style), [weak](int v) {
@@ -129,7 +166,7 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
     }
     bars.into(out);
 
-    Builder colours(search, "", "");
+    Builder colours(search, "viz-section-color", "icons/palette.svg");
     panel_api::choice_of(
         colours.add(Kind::Choice, "spectrum-gradient-mode", {"ramp", "color"}), gradient_choices(),
         int(c.gradient), [weak](int v) {
@@ -154,30 +191,43 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
             &SpectrumConfig::gradient_hi);
     }
     if (c.gradient != GradientMode::off && c.style != SpectrumStyle::line)
-        if (auto* row = colours.add(Kind::Number, "spectrum-gradient-curve",
+        if (auto* row = colours.add(Kind::Slider, "spectrum-gradient-curve",
                                     {"gradient", "curve", "bend"})) {
-            row->value = std::round(std::clamp(c.gradient_curve, 0.25f, 4.0f) * 100) / 100;
-            row->unit = "";
-            row->set = [weak](float v) {
-                if (std::isfinite(v))
+            panel_api::slider(
+                row, 0.25f, 4, std::clamp(c.gradient_curve, 0.25f, 4.0f),
+                [weak](float v) {
                     edit(weak, [v](SpectrumConfig& r) {
-                        r.gradient_curve = std::round(std::clamp(v, 0.25f, 4.0f) * 100) / 100;
+                        set_float(r, &SpectrumConfig::gradient_curve, v);
                     });
-            };
+                },
+                2);
+            row->unit = "";
         }
     colours.into(out);
 
-    Builder caps(search, "", "");
+    Builder caps(search, "viz-section-peaks", "icons/gauge.svg");
     flag(caps, weak, c, "spectrum-peak-caps", {"hold", "marker"}, &SpectrumConfig::caps);
-    if (auto* row = caps.add(Kind::Number, "spectrum-cap-gravity", {"fall", "speed"})) {
-        row->value = std::round(std::clamp(c.cap_gravity, 0.01f, 1.0f) * 100) / 100;
+    if (auto* row = caps.add(Kind::Slider, "spectrum-cap-gravity", {"fall", "speed"})) {
+        panel_api::slider(
+            row, 0.01f, 1, std::clamp(c.cap_gravity, 0.01f, 1.0f),
+            [weak](float v) {
+                edit(weak, [v](SpectrumConfig& r) {
+                    set_float(r, &SpectrumConfig::cap_gravity, std::clamp(v, 0.01f, 1.0f));
+                });
+            },
+            2);
+        row->log = true;
         row->unit = "";
-        row->set = [weak](float v) {
-            if (std::isfinite(v))
-                edit(weak, [v](SpectrumConfig& r) { r.cap_gravity = std::clamp(v, 0.01f, 1.0f); });
-        };
     }
     caps.into(out);
+
+    Builder scale(search, "viz-section-scale", "icons/hash.svg");
+    panel_api::choice_of(
+        scale.add(Kind::Choice, "spectrum-axis-labels", {"hz", "frequency", "numbers"}),
+        label_choices(), int(c.labels), [weak](int v) {
+            edit(weak, [v](SpectrumConfig& r) { r.labels = AxisLabels(std::clamp(v, 0, 2)); });
+        });
+    scale.into(out);
     return out;
 }
 

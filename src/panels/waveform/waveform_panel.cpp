@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -29,30 +27,24 @@ zyv::library::TrackLocation location_of(const services::ItemKey& item) {
 }
 
 WaveformDeps with_defaults(WaveformDeps d, const panel_api::PanelContext& context) {
-    if (!d.run)
-        d.run = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
     if (!d.now)
         d.now = [] {
             return std::chrono::duration<double>(
                        std::chrono::steady_clock::now().time_since_epoch())
                 .count();
         };
-    if (!d.local_peaks) d.local_peaks = load_local_peaks;
-    if (!d.cached_peaks)
-        d.cached_peaks = [](const std::string& source, const std::string& path) {
-            return services::load_peaks(source, path);
-        };
-    if (!d.download_peaks) d.download_peaks = decode_downloaded_peaks;
-    if (!d.finished_download)
-        d.finished_download =
-            [player = context.player]() -> std::shared_ptr<const std::vector<std::uint8_t>> {
+    if (!d.jobs.download)
+        d.jobs.download = [player = context.player]() -> EntryDownloadNow {
             auto shared = player ? player->engine_shared() : nullptr;
             auto np = player ? player->now_playing() : std::nullopt;
             auto view = shared && np ? shared->entry_download(np->item_index) : nullptr;
-            return view ? view->completed_bytes() : nullptr;
+            if (!view) return {};
+            if (auto bytes = view->completed_bytes()) return {std::move(bytes), nullptr};
+            // A download that failed brings no more bytes to trail.
+            if (view->error()) return {};
+            return {nullptr, std::move(view)};
         };
+    d.jobs = with_default_jobs(std::move(d.jobs));
     if (!d.scrobble_point)
         d.scrobble_point = [lastfm = context.lastfm]() -> std::optional<float> {
             if (!lastfm) return std::nullopt;
@@ -100,6 +92,7 @@ WaveformPanel::WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContex
       context_(std::move(context)),
       deps_(with_defaults(std::move(deps), context_)),
       alive_(std::make_shared<bool>(true)) {
+    loader_ = std::make_unique<PeakLoader>(deps_.jobs, [this] { Q_EMIT wake(); });
     overlay_ = new panel_api::StripMarks(this);
     if (context_.player) {
         feed_ = context_.player->analysis_feed();
@@ -155,94 +148,6 @@ void WaveformPanel::clear_sources() {
     current_ = source::Empty{};
 }
 
-void WaveformPanel::apply_peaks(std::uint64_t generation, base::Result<WavePeaks> answer) {
-    if (generation != load_generation_) return;
-    if (answer) {
-        load_state_ = load::Ready{std::make_shared<const WavePeaks>(std::move(*answer))};
-    } else {
-        load_state_ = load::Failed{};
-        base::log_warn(kTarget, "waveform decode failed: {}", answer.error().message);
-    }
-    Q_EMIT wake();
-}
-
-void WaveformPanel::apply_cached(std::uint64_t generation, std::optional<WavePeaks> answer) {
-    if (generation != load_generation_) return;
-    if (answer)
-        load_state_ = load::Ready{std::make_shared<const WavePeaks>(std::move(*answer))};
-    else
-        load_state_ = load::Missing{};
-    Q_EMIT wake();
-}
-
-void WaveformPanel::request_peaks(const services::NowPlaying& np, double) {
-    QPointer<WaveformPanel> self(this);
-    if (np.item.source == "local") {
-        const std::filesystem::path path(np.item.path);
-        if (local_path_ && local_path_->lexically_normal() == path.lexically_normal()) return;
-        local_path_ = path;
-        item_key_.reset();
-        load_state_ = load::Loading{};
-        load_started_at_ = panel_clock();
-        const std::uint64_t n = ++load_generation_;
-        deps_.run([self, n, path, job = deps_.local_peaks] {
-            auto answer = job(path);
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, n, answer = std::move(answer)]() mutable {
-                    if (self) self->apply_peaks(n, std::move(answer));
-                },
-                Qt::QueuedConnection);
-        });
-        return;
-    }
-    if (item_key_ && services::same_item(*item_key_, np.item)) return;
-    item_key_ = np.item;
-    local_path_.reset();
-    load_state_ = load::Loading{};
-    load_started_at_ = panel_clock();
-    const std::uint64_t n = ++load_generation_;
-    deps_.run([self, n, source = np.item.source, path = np.item.path, job = deps_.cached_peaks] {
-        auto answer = job(source, path);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, n, answer = std::move(answer)]() mutable {
-                if (self) self->apply_cached(n, std::move(answer));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void WaveformPanel::download_checks(const services::NowPlaying& np) {
-    auto* growing = std::get_if<load::Growing>(&load_state_);
-    const bool missing = std::holds_alternative<load::Missing>(load_state_);
-    if (!missing && !(growing && !growing->final_decode)) return;
-    if (auto bytes = deps_.finished_download()) {
-        if (missing)
-            load_state_ = load::Loading{};
-        else
-            growing->final_decode = true;
-        QPointer<WaveformPanel> self(this);
-        const std::uint64_t n = load_generation_;
-        const std::string hint = std::filesystem::path(np.item.path).extension().string();
-        deps_.run([self, n, bytes, hint, source = np.item.source, path = np.item.path,
-                   job = deps_.download_peaks] {
-            auto answer = job(bytes, hint.empty() ? hint : hint.substr(1), source, path);
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, n, answer = std::move(answer)]() mutable {
-                    if (self) self->apply_peaks(n, std::move(answer));
-                },
-                Qt::QueuedConnection);
-        });
-        return;
-    }
-    if (missing && np.duration && *np.duration > 0 && feed_)
-        load_state_ = grow_from_feed(feed_->sample_rate(), *np.duration, feed_->generation());
-    if (auto* g = std::get_if<load::Growing>(&load_state_); g && feed_)
-        advance_feed_growth(*g, *feed_, np.position, panel_clock());
-}
-
 void WaveformPanel::read_marks(const services::NowPlaying* np, bool seekable) {
     std::vector<panel_api::BookmarkMark> bookmarks;
     std::vector<panel_api::CueMark> cues;
@@ -293,10 +198,7 @@ void WaveformPanel::render() {
     if (playing && live) motion_clock_ += float(now - last_render_);
     last_render_ = now;
 
-    if (np && !live) {
-        request_peaks(*np, 0);
-        if (np->item.source != "local") download_checks(*np);
-    }
+    if (np && !live) loader_->update(*np, feed_.get(), panel_clock());
 
     marks_in_.scrobble.reset();
     if (config().scrobble_marker && np) marks_in_.scrobble = deps_.scrobble_point();
@@ -316,6 +218,7 @@ void WaveformPanel::render() {
 
     const float played = np && duration_ ? float(np->position / *duration_) : 0.0f;
     const bool opening = player && player->playing_item_key().has_value();
+    const PeakLoadState& loaded = loader_->state();
     bool trace_used = false;
     Face face = Face::canvas;
     bool with_marks = true;
@@ -345,23 +248,23 @@ void WaveformPanel::render() {
             clear_sources();
             face = Face::empty;
         }
-    } else if (std::holds_alternative<load::Idle>(load_state_)) {
+    } else if (std::holds_alternative<load::Idle>(loaded)) {
         clear_sources();
         face = Face::empty;
-    } else if (std::holds_alternative<load::Loading>(load_state_) ||
-               std::holds_alternative<load::Missing>(load_state_)) {
-        set_wave_source(source::Pending{true, load_started_at_});
-    } else if (const auto* r = std::get_if<load::Ready>(&load_state_)) {
+    } else if (std::holds_alternative<load::Loading>(loaded) ||
+               std::holds_alternative<load::Missing>(loaded)) {
+        set_wave_source(source::Pending{true, loader_->started_at()});
+    } else if (const auto* r = std::get_if<load::Ready>(&loaded)) {
         set_wave_source(source::Peaks{r->peaks, played, config().split_channels});
-    } else if (std::holds_alternative<load::Failed>(load_state_)) {
+    } else if (std::holds_alternative<load::Failed>(loaded)) {
         clear_sources();
         face = Face::unavailable;
-    } else if (const auto* g = std::get_if<load::Growing>(&load_state_)) {
+    } else if (const auto* g = std::get_if<load::Growing>(&loaded)) {
         if (g->published)
-            set_wave_source(source::Growing{true, load_started_at_, g->published, g->arrivals,
+            set_wave_source(source::Growing{true, loader_->started_at(), g->published, g->arrivals,
                                             played, config().split_channels});
         else
-            set_wave_source(source::Pending{true, load_started_at_});
+            set_wave_source(source::Pending{true, loader_->started_at()});
     }
     if (!with_marks) {
         marks_in_.scrobble.reset();
@@ -384,8 +287,9 @@ void WaveformPanel::render() {
         wants_frames_ = config().live != LiveMode::off;
     } else if (!playing) {
         const auto [freeze, start] = freeze_of(current_);
-        const bool settled =
-            freeze && clock >= start + 67.5f && std::holds_alternative<load::Growing>(load_state_);
+        // A strip growing from the feed only grows while something plays.
+        const auto* g = std::get_if<load::Growing>(&loaded);
+        const bool settled = freeze && clock >= start + 67.5f && g && g->feed;
         // A fade between two empty slots shows nothing, so it asks no frames.
         const bool fading =
             now - switched_at_ < kFade && !(std::holds_alternative<source::Empty>(current_) &&

@@ -1,7 +1,7 @@
 #pragma once
 // The waveform panel (kind "waveform"): the audible track as a strip of
-// bars from its peak envelope (cached, decoded, or growing from what the
-// playback has heard), a placeholder shimmer while none is known, and for a
+// bars from its peak envelope (cached, decoded, or growing from a download
+// as it arrives or from what the playback has heard), a placeholder shimmer while none is known, and for a
 // live stream a rolling trace of its sound or a shape drawn by an
 // expression; with the played part, playhead, scrobble point, A-B loop,
 // bookmarks and cues over it. A press seeks. Its strip item renders it on
@@ -26,6 +26,7 @@
 #include "panels/common/viz_canvas.h"
 #include "panels/waveform/waveform_config.h"
 #include "panels/waveform/waveform_live.h"
+#include "panels/waveform/waveform_loader.h"
 #include "panels/waveform/waveform_paint.h"
 #include "panels/waveform/waveform_peaks.h"
 #include "services/cues/cues.h"
@@ -35,20 +36,12 @@ class QPainter;
 namespace zyv::panels::waveform {
 
 /// The slow and outside pieces, replaceable so tests reach neither the
-/// cache folder, the decoder nor the thread pool.
+/// cache folder, the decoder, the thread pool nor the scrobbler.
 struct WaveformDeps {
-    std::function<void(std::function<void()>)> run;  // default: the global thread pool
-    std::function<double()> now;                     // seconds on a steady clock
-    std::function<base::Result<WavePeaks>(const std::filesystem::path&)> local_peaks;
-    std::function<std::optional<WavePeaks>(const std::string& source, const std::string& path)>
-        cached_peaks;
-    std::function<base::Result<WavePeaks>(std::shared_ptr<const std::vector<std::uint8_t>>,
-                                          const std::string& hint, const std::string& source,
-                                          const std::string& path)>
-        download_peaks;
-    /// The finished bytes of the audible entry's download, when it has one
-    /// and it is complete.
-    std::function<std::shared_ptr<const std::vector<std::uint8_t>>()> finished_download;
+    /// The peak jobs; their `download` defaults to the audible entry's
+    /// download the player's engine keeps.
+    PeakJobs jobs;
+    std::function<double()> now;  // seconds on a steady clock
     /// The scrobble point as a fraction of the track, when the scrobbler gives one.
     std::function<std::optional<float>()> scrobble_point;
 };
@@ -100,12 +93,12 @@ public:
     int face() const { return int(face_); }
     const WaveSource& current_source() const { return current_; }
     const WaveSource& previous_source() const { return previous_; }
-    const PeakLoadState& load_state() const { return load_state_; }
+    const PeakLoadState& load_state() const { return loader_->state(); }
     const WaveMarks& strip_marks() const { return marks_in_; }
     const StreamBadge& badge() const { return badge_; }
     const MotionExpression& motion() const { return motion_; }
     const LiveTraceState& live_trace() const { return live_; }
-    std::uint64_t load_generation() const { return load_generation_; }
+    std::uint64_t load_generation() const { return loader_->generation(); }
     /// Seconds on the panel clock.
     float panel_clock() const;
 
@@ -131,21 +124,13 @@ Q_SIGNALS:
 private:
     void set_wave_source(WaveSource next);
     void clear_sources();
-    void request_peaks(const services::NowPlaying& np, double duration_known);
-    void download_checks(const services::NowPlaying& np);
-    void apply_peaks(std::uint64_t generation, base::Result<WavePeaks> answer);
-    void apply_cached(std::uint64_t generation, std::optional<WavePeaks> answer);
     void read_marks(const services::NowPlaying* np, bool seekable);
     void update_motion();
 
     panel_api::PanelContext context_;
     WaveformDeps deps_;
     std::shared_ptr<services::AnalysisFeed> feed_;
-    PeakLoadState load_state_ = load::Idle{};
-    std::optional<std::filesystem::path> local_path_;
-    std::optional<services::ItemKey> item_key_;
-    std::uint64_t load_generation_ = 0;
-    float load_started_at_ = 0;
+    std::unique_ptr<PeakLoader> loader_;
     double clock_origin_ = 0;
     float motion_clock_ = 0;
     double last_render_ = 0;

@@ -30,12 +30,12 @@ WavePeaks wave_peaks_of(const playback::PeakSet& set) {
 }
 
 load::Growing grow_from_feed(std::uint32_t rate, double duration, std::uint64_t feed_position) {
-    return load::Growing{
-        FeedGrowth{playback::streams::GrowingPeaks(
-                       kPeakColumns, saturating_frames(double(rate) * duration), true),
-                   {},
-                   feed_position},
-        nullptr, nullptr, false};
+    load::Growing g;
+    g.feed = FeedGrowth{playback::streams::GrowingPeaks(
+                            kPeakColumns, saturating_frames(double(rate) * duration), true),
+                        {},
+                        feed_position};
+    return g;
 }
 
 ArrivalList next_arrivals(const ArrivalList& before, const std::vector<std::uint8_t>& filled,
@@ -50,7 +50,8 @@ ArrivalList next_arrivals(const ArrivalList& before, const std::vector<std::uint
 
 bool advance_feed_growth(load::Growing& g, const services::AnalysisFeed& feed, double position,
                          float now) {
-    FeedGrowth& f = g.feed;
+    if (!g.feed) return false;
+    FeedGrowth& f = *g.feed;
     f.position = feed.recent_into(f.position, f.buffer);
     if (f.buffer.size() < 2) return false;
     const std::uint64_t frames = f.buffer.size() / 2;
@@ -60,6 +61,16 @@ bool advance_feed_growth(load::Growing& g, const services::AnalysisFeed& feed, d
     g.arrivals = std::make_shared<const ArrivalList>(
         next_arrivals(g.arrivals ? *g.arrivals : ArrivalList{}, filled, now));
     g.published = std::make_shared<const WavePeaks>(wave_peaks_of(levels));
+    return true;
+}
+
+bool advance_trail_growth(load::Growing& g, float now) {
+    if (!g.trail) return false;
+    auto snapshot = g.trail->take();
+    if (!snapshot) return false;
+    g.arrivals = std::make_shared<const ArrivalList>(
+        next_arrivals(g.arrivals ? *g.arrivals : ArrivalList{}, snapshot->filled, now));
+    g.published = std::make_shared<const WavePeaks>(std::move(snapshot->peaks));
     return true;
 }
 

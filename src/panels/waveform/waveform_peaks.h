@@ -2,9 +2,9 @@
 // Where the waveform's peak envelope comes from and how far it got: nothing
 // asked yet, a request running, finished peaks, a failed decode, no cached
 // envelope for an item that is no local file, or an envelope growing from
-// what the playback itself has heard (the analysis feed). The jobs that read
-// the cache or decode run on a background executor; their answers are
-// applied on the UI thread only while their generation is the newest.
+// a download still arriving (the trailing decode) or from what the playback
+// itself has heard (the analysis feed), and the steps that grow it. UI
+// thread.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +16,7 @@
 
 #include "base/result.h"
 #include "panels/waveform/wave_source.h"
+#include "panels/waveform/waveform_trail.h"
 #include "playback/decode/analysis.h"
 #include "playback/streams/growing_peaks.h"
 #include "services/player/analysis_feed.h"
@@ -41,7 +42,10 @@ struct Ready {
 struct Failed {};
 struct Missing {};
 struct Growing {
-    FeedGrowth feed;
+    /// The feeder: the analysis feed around the playhead, or the trailing
+    /// decode of a download still arriving (its owner: dropping it joins).
+    std::optional<FeedGrowth> feed;
+    std::shared_ptr<TrailingDecode> trail;
     std::shared_ptr<const WavePeaks> published;
     std::shared_ptr<const ArrivalList> arrivals;
     bool final_decode = false;  // the finished download is being decoded
@@ -63,6 +67,10 @@ load::Growing grow_from_feed(std::uint32_t rate, double duration, std::uint64_t 
 /// when at least two arrived. True when it published.
 bool advance_feed_growth(load::Growing& growing, const services::AnalysisFeed& feed,
                          double position, float now);
+
+/// Takes the trailing decode's newest snapshot, if any, and publishes it
+/// with its arrival list. True when it published.
+bool advance_trail_growth(load::Growing& growing, float now);
 
 /// A new arrival list from the filled flags: a bucket keeps the time it
 /// first had data, a newly filled one gets `now`, an empty one none.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "playback/streams/download.h"
+
 namespace zyv::playback {
 
 namespace {
@@ -21,6 +23,18 @@ struct Block {
     PeakTriple finish(std::size_t n) const {
         return PeakTriple{min, max, float(std::sqrt(sum / double(n)))};
     }
+};
+
+// The download read in order and never sought: a demuxer that may seek
+// looks at the end of the file (trailing chunks, tags, the length) and
+// would wait there for bytes still on their way.
+class InOrderReader final : public ffmpeg::ByteSource {
+public:
+    explicit InOrderReader(std::unique_ptr<streams::DownloadViewReader> inner) : inner_(std::move(inner)) {}
+    base::Result<std::size_t> read(std::uint8_t* dst, std::size_t n) override { return inner_->read(dst, n); }
+
+private:
+    std::unique_ptr<streams::DownloadViewReader> inner_;
 };
 
 void normalise(std::vector<PeakTriple>& list) {
@@ -49,6 +63,15 @@ base::Result<OpenedTrack> open_bytes(std::shared_ptr<const std::vector<std::uint
                                      std::uint32_t rate) {
     return open_decoder(ffmpeg::memory_source(std::move(bytes)), hint.empty() ? std::nullopt : std::optional(hint), "",
                         "buffered stream", rate, std::nullopt, Span{}, std::nullopt, std::chrono::steady_clock::now(),
+                        false, nullptr);
+}
+
+base::Result<OpenedTrack> open_download(std::shared_ptr<streams::DownloadView> view, const std::string& hint,
+                                        std::uint32_t rate, std::shared_ptr<std::atomic<bool>> cancel) {
+    auto reader = std::make_unique<InOrderReader>(
+        std::make_unique<streams::DownloadViewReader>(std::move(view), std::move(cancel)));
+    return open_decoder(std::move(reader), hint.empty() ? std::nullopt : std::optional(hint), "",
+                        "growing download", rate, std::nullopt, Span{}, std::nullopt, std::chrono::steady_clock::now(),
                         false, nullptr);
 }
 

@@ -3,6 +3,7 @@
 // analysis, and whole-track peak overviews for waveforms. Each call owns its
 // track and runs on the caller's thread.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,10 @@
 #include "playback/decode/open_entry.h"
 
 namespace zyv::playback {
+
+namespace streams {
+class DownloadView;
+}
 
 struct PeakTriple {
     float min = 0, max = 0, rms = 0;
@@ -30,6 +35,12 @@ struct PeakAccumulator {
 base::Result<OpenedTrack> open_for_analysis(const QueueEntry& entry, std::uint32_t rate, Span span);
 base::Result<OpenedTrack> open_bytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes, const std::string& hint,
                                      std::uint32_t rate);
+/// A decoder over a download that is still arriving, reading it in order
+/// from the start (never seeking ahead): its reads wait for the bytes and
+/// fail once `cancel` is raised (or the download fails), which ends the
+/// track. Blocks the calling thread while it probes.
+base::Result<OpenedTrack> open_download(std::shared_ptr<streams::DownloadView> view, const std::string& hint,
+                                        std::uint32_t rate, std::shared_ptr<std::atomic<bool>> cancel);
 /// About `frames` stereo frames from `start_secs` of a local track.
 base::Result<std::vector<float>> decode_window(const QueueEntry& entry, std::uint32_t rate, std::size_t frames,
                                                double start_secs);

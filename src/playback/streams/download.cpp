@@ -183,6 +183,13 @@ std::optional<std::string> DownloadView::error() const {
     return shared_->error;
 }
 
+void DownloadView::wake_readers() const {
+    // Under the lock, so a reader between its cancel check and its wait
+    // cannot miss the wake.
+    std::lock_guard lock(shared_->mutex);
+    shared_->cv.notify_all();
+}
+
 std::optional<std::vector<std::uint8_t>> DownloadView::read_when_ready(std::uint64_t offset, std::size_t n,
                                                                        const std::atomic<bool>& cancel) const {
     DownloadShared& s = *shared_;

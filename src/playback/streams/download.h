@@ -85,6 +85,9 @@ public:
     std::optional<std::vector<std::uint8_t>> read_when_ready(std::uint64_t offset, std::size_t n,
                                                              const std::atomic<bool>& cancel) const;
     std::optional<std::string> error() const;
+    /// Wakes every reader waiting in `read_when_ready`, so one whose cancel
+    /// flag was just raised gives up now rather than at its next look.
+    void wake_readers() const;
 
 private:
     std::shared_ptr<DownloadShared> shared_;
