@@ -19,6 +19,8 @@
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/biography/artist_credits.h"
 #include "panels/biography/biography_config.h"
@@ -633,6 +635,27 @@ TEST_F(BiographyRig, SettingsRowsFollowTheOptionsAndTheSearch) {
     EXPECT_EQ(panel->config().source, TrackSource::playing);
     set("biography-name-source", 1);
     EXPECT_EQ(panel->config().name_source, ArtistNameSource::album_artist);
+}
+
+// The panel settings window shows the section on the kind's Content page.
+TEST_F(BiographyRig, ItsSettingsWindowShowsTheContentPage) {
+    open();
+    auto panel = make();
+    panel_api::PanelSettingsController window(panel, nullptr);
+    window.selectPage(panel_api::kFirstKindPage);
+    std::vector<std::string> rows;
+    for (const auto& it : window.shown().items())
+        if (!it.section) rows.push_back(it.row.id);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "source-track");
+    EXPECT_EQ(rows.back(), "biography-similar-artists");
+    EXPECT_EQ(rows.size(), 19u);
+    window.set_search_text("timer");
+    window.redraw();
+    rows.clear();
+    for (const auto& it : window.shown().items())
+        if (!it.section) rows.push_back(it.row.id);
+    EXPECT_EQ(rows, std::vector<std::string>{"biography-cycle-interval"});
 }
 
 }  // namespace

@@ -298,5 +298,33 @@ TEST(FieldValues, SourceLabels) {
     zyv::library::set_source_labels({});
 }
 
+TEST(FieldValues, StationRowsOnlyForTheStreamShown) {
+    using Tags = services::AudibleStreamTags;
+    const std::string station = i18n::tr("metadata-field-station");
+    const std::string homepage = i18n::tr("metadata-field-homepage");
+    struct Case {
+        bool shown;
+        std::optional<Tags> tags;
+        std::vector<std::pair<std::string, std::string>> rows;  // label, value
+    };
+    for (const Case& c : std::vector<Case>{
+             {true, Tags{"A", "B", "  Test FM ", "https://test.fm/\n"},
+              {{station, "Test FM"}, {homepage, "https://test.fm/"}}},
+             {true, Tags{"A", "B", "Test FM", ""}, {{station, "Test FM"}}},
+             {true, Tags{"", "", " \t", "https://test.fm/"}, {{homepage, "https://test.fm/"}}},
+             {true, std::nullopt, {}},
+             // Another stream plays, or the shown one is not the live entry.
+             {false, Tags{"A", "B", "Test FM", "https://test.fm/"}, {}},
+         }) {
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const auto& row : station_rows(c.shown, c.tags)) {
+            ASSERT_TRUE(std::holds_alternative<TextValue>(row.value));
+            EXPECT_EQ(row.query, QueryField::none);
+            got.emplace_back(row.label, std::get<TextValue>(row.value).text);
+        }
+        EXPECT_EQ(got, c.rows) << (c.tags ? c.tags->station : "no tags");
+    }
+}
+
 }  // namespace
 }  // namespace zyv::panels::metadata

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <set>
 
 #include "core/store/live_settings.h"
@@ -16,7 +17,11 @@
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
 #include "net/providers/switches.h"
+#include "design/state/design_state.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_kinds.h"
@@ -177,6 +182,39 @@ TEST_F(MetadataPanelTest, SelectedTrackSheetTableAndGenreClick) {
     EXPECT_EQ(panel->rows().size(), 3u);
 }
 
+// The edit button: a local track shown, the controls on, the panel not
+// sharing a tab group; never for the library's totals.
+TEST_F(MetadataPanelTest, TheEditButtonLeavesASharedTabGroup) {
+    struct Group : panel_api::TabHost {
+        std::vector<std::uint64_t> ids;
+        void add_panel(std::shared_ptr<panel_api::PanelView>, bool) override {}
+        void remove_panel(const panel_api::PanelView&) override {}
+        bool is_visible() const override { return true; }
+        std::vector<std::uint64_t> panel_ids() const override { return ids; }
+    };
+    const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    select(id);
+    EXPECT_TRUE(panel->edit_button());
+    auto alone = std::make_shared<Group>();
+    alone->ids = {panel->panel_id()};
+    const auto drawn = panel->composes();
+    panel->on_added_to(alone);
+    ASSERT_TRUE(wait_for([&] { return panel->composes() > drawn; }));
+    EXPECT_TRUE(panel->edit_button());
+    auto shared = std::make_shared<Group>();
+    shared->ids = {panel->panel_id(), panel->panel_id() + 1};
+    panel->on_added_to(shared);
+    ASSERT_TRUE(wait_for([&] { return !panel->edit_button(); }));
+    panel->on_removed();
+    EXPECT_TRUE(panel->edit_button());
+    panel->update_chrome([](core::PanelChrome& chrome) { chrome.hide_controls = true; });
+    EXPECT_FALSE(panel->edit_button());
+}
+
 TEST_F(MetadataPanelTest, OnlyTheNewestLookupLandsAndAnsweredTracksAreNotAskedAgain) {
     const auto first = add({.path = "/m/1.flac", .title = "First", .artist = "Ada"});
     const auto second = add({.path = "/m/2.flac", .title = "Second", .artist = "Ada"});
@@ -334,6 +372,63 @@ TEST_F(MetadataEditTest, NothingChangedClosesWithoutWritingAndRomanizeFillsSortN
     EXPECT_EQ(panel->face(), "track");
 }
 
+// The jobs held back by the test: a failed write keeps the form and what was
+// typed, a save the user closed still reaches the library, a file that
+// cannot be read leaves only Cancel.
+TEST_F(MetadataEditTest, FailuresKeepTheFormAndAClosedSaveStillReachesTheLibrary) {
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto held = make(c, true);
+    auto run_jobs = [&] {
+        for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
+    };
+    // A read that lands after the form closed is dropped.
+    held->toggleEdit();
+    held->cancelEdit();
+    run_jobs();
+    QCoreApplication::processEvents();  // the read's posted answer finds no form
+    EXPECT_FALSE(held->editing());
+    EXPECT_FALSE(held->tags_loaded());
+
+    held->toggleEdit();
+    run_jobs();
+    ASSERT_TRUE(wait_for([&] { return held->tags_loaded(); }));
+    std::filesystem::copy_file(file, file.string() + ".keep");
+    { std::ofstream(file, std::ios::trunc) << "no audio here"; }
+    held->setEditText(0, "Typed");
+    held->saveEdit();
+    EXPECT_TRUE(held->saving());
+    run_jobs();
+    ASSERT_TRUE(wait_for([&] { return !held->saving(); }));
+    EXPECT_TRUE(held->editing());
+    EXPECT_FALSE(held->error_note().isEmpty());
+    EXPECT_EQ((*held->edit_inputs())[0], "Typed");
+
+    // The file back; the user closes the form while the save runs.
+    std::filesystem::rename(file.string() + ".keep", file);
+    held->saveEdit();
+    EXPECT_TRUE(held->error_note().isEmpty());
+    held->toggleEdit();
+    EXPECT_FALSE(held->editing());
+    run_jobs();
+    const zyv::library::TrackLocation at{zyv::library::source_name("local"), file.string(), 0};
+    ASSERT_TRUE(wait_for([&] {
+        auto t = catalogue->catalog_track(at);
+        return t && t->title == "Typed";
+    }));
+    EXPECT_EQ(file_title(), "Typed");
+
+    // Unreadable: the note says why, and saving does nothing.
+    std::filesystem::remove(file);
+    held->toggleEdit();
+    run_jobs();
+    ASSERT_TRUE(wait_for([&] { return !held->error_note().isEmpty(); }));
+    EXPECT_FALSE(held->tags_loaded());
+    held->saveEdit();
+    EXPECT_FALSE(held->saving());
+    EXPECT_TRUE(jobs.empty());
+}
+
 TEST_F(MetadataPanelTest, RestoredPanelsReadTheirRecordOrTheDefaults) {
     open();
     core::dock::PanelState state;
@@ -426,6 +521,55 @@ TEST_F(MetadataPanelTest, SettingsSectionsFollowTheOptionsAndTheSearch) {
     EXPECT_EQ(panel->config().source, MetadataSource::library);
 }
 
+// Through the panel settings window: the Content page holds the main
+// section, and a table's Rows section after it.
+TEST_F(MetadataPanelTest, ItsSettingsWindowShowsTheContentPageAndTheTableRows) {
+    open();
+    auto c = metadata_config_default();
+    c.display = MetadataDisplay::table;
+    auto panel = make(c);
+    panel_api::PanelSettingsController window(panel, nullptr);
+    auto ids = [&] {
+        std::vector<std::string> out;
+        for (const auto& it : window.shown().items())
+            out.push_back(it.section ? "#" + it.head.title_id : it.row.id);
+        return out;
+    };
+    window.selectPage(panel_api::kFirstKindPage);
+    std::vector<std::string> rows;
+    for (const auto& id : ids())
+        if (!id.starts_with("#") || id == "#library-section-rows") rows.push_back(id);
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "metadata-source", "valign-row", "metadata-display",
+                        "metadata-cover-background", "metadata-cover-opacity",
+                        "metadata-hide-empty", "metadata-fields", "#library-section-rows",
+                        "library-stripes", "library-row-borders"}));
+    // A write reaches the panel, and the next build of the page follows it.
+    panel->set_display(MetadataDisplay::sheet);
+    window.redraw();
+    const auto sheet = ids();
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "align-row"), 1);
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "#library-section-rows"), 0);
+    // The window's search finds Hide Empty Fields by "n/a".
+    window.set_search_text("n/a");
+    window.redraw();
+    const auto found = ids();
+    EXPECT_NE(std::find(found.begin(), found.end(), "metadata-hide-empty"), found.end());
+}
+
+// One line of text tall at least, at the application's text size.
+TEST_F(MetadataPanelTest, MinimumHeightFollowsTheTextSize) {
+    auto panel = make(metadata_config_default());
+    const float before = design::app_font_size();
+    design::set_app_font_size(16);
+    EXPECT_EQ(panel->min_size(), (panel_api::PanelSize{96, 16}));
+    design::set_app_font_size(20);
+    EXPECT_EQ(panel->min_size(), (panel_api::PanelSize{96, 20}));
+    panel->update_chrome([](core::PanelChrome& chrome) { chrome.min_height = -3.0f; });
+    EXPECT_EQ(panel->min_size().height, 0.0f);  // a negative frame value counts as 0
+    design::set_app_font_size(before);
+}
+
 TEST_F(MetadataPanelTest, FindOnlineAndRomanizeOnlyForALocalTrack) {
     const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada"});
     open();
@@ -445,9 +589,23 @@ TEST_F(MetadataPanelTest, FindOnlineAndRomanizeOnlyForALocalTrack) {
     const auto ids = panel->popup_menu({}, 0).ids();
     EXPECT_LT(std::find(ids.begin(), ids.end(), "metadata-find-online"),
               std::find(ids.begin(), ids.end(), "metadata-romanize-sort-names"));
+    // The two sit in one group; without finding online, romanising leads
+    // the group after the cover entry.
+    const auto own_part = [&] {
+        auto all = panel->popup_menu({}, 0).ids();
+        const auto cover = std::find(all.begin(), all.end(), "metadata-cover-background");
+        return std::vector<std::string>(cover, cover + 4);
+    };
+    EXPECT_EQ(own_part(), (std::vector<std::string>{"metadata-cover-background", "-",
+                                                    "metadata-find-online",
+                                                    "metadata-romanize-sort-names"}));
     net::set_musicbrainz_enabled(false);
     EXPECT_FALSE(has("metadata-find-online"));
     EXPECT_TRUE(has("metadata-romanize-sort-names"));
+    const auto without = own_part();
+    EXPECT_EQ(std::vector<std::string>(without.begin(), without.begin() + 3),
+              (std::vector<std::string>{"metadata-cover-background", "-",
+                                        "metadata-romanize-sort-names"}));
     net::set_musicbrainz_enabled(true);
     panel->set_source(MetadataSource::library);
     EXPECT_FALSE(has("metadata-find-online"));

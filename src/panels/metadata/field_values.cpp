@@ -4,6 +4,7 @@
 
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/text_util.h"
 #include "i18n/time_texts.h"
 #include "library/projection/source_labels.h"
 #include "library/tags/edit_values.h"
@@ -254,6 +255,20 @@ std::string source_label(std::string_view source) {
     }
     if (source.starts_with("plugin:")) return zyv::library::intern_name(source);
     return std::string(source);
+}
+
+std::vector<FieldRow> station_rows(bool shown,
+                                   const std::optional<services::AudibleStreamTags>& tags) {
+    std::vector<FieldRow> out;
+    if (!shown || !tags) return out;
+    auto add = [&out](const char* label, std::string_view text) {
+        text = i18n::text::trim(text);
+        if (!text.empty())
+            out.push_back({"", i18n::tr(label), TextValue{std::string(text)}, QueryField::none, ""});
+    };
+    add("metadata-field-station", tags->station);
+    add("metadata-field-homepage", tags->homepage);
+    return out;
 }
 
 }  // namespace zyv::panels::metadata

@@ -12,6 +12,7 @@
 
 #include "panels/metadata/track_facts.h"
 #include "services/artists/artist_records.h"
+#include "services/player/player_types.h"
 
 namespace zyv::panels::metadata {
 
@@ -79,5 +80,12 @@ std::string gain_text(float db);
 /// label registered for a Subsonic account or a plugin (the Subsonic word
 /// or the source text when none is), else the source text itself.
 std::string source_label(std::string_view source);
+
+/// The rows of the station the player streams, while the panel shows that
+/// very stream (`shown`: the audible entry is live and is the shown track):
+/// its name, then its homepage, as the stream announced them, trimmed; a
+/// blank text gives no row.
+std::vector<FieldRow> station_rows(bool shown,
+                                   const std::optional<services::AudibleStreamTags>& tags);
 
 }  // namespace zyv::panels::metadata

@@ -1,6 +1,6 @@
 // The metadata panel's menus: the copy entry of a right-clicked row, the
-// source and fields submenus, the display and cover choices, romanising and
-// copying the shown track.
+// source and fields submenus, the cover choice, finding tags online,
+// romanising and copying the shown track.
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "net/providers/switches.h"
@@ -87,18 +87,7 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
     }
     own.submenu("metadata-fields", i18n::tr("metadata-fields"), "", std::move(fields));
 
-    panel_api::Menu display;
-    for (auto [id, value] : {std::pair{"metadata-display-sheet", MetadataDisplay::sheet},
-                             std::pair{"metadata-display-table", MetadataDisplay::table}}) {
-        panel_api::MenuEntry e;
-        e.id = id;
-        e.label = i18n::tr(id);
-        const MetadataDisplay v = value;
-        e.action = with([v](MetadataPanel& p) { p.set_display(v); });
-        e.checked = checked([v](const MetadataConfig& cfg) { return cfg.display == v; });
-        display.add(std::move(e));
-    }
-    own.submenu("metadata-display", i18n::tr("metadata-display"), "", std::move(display));
+    own.separator();
     {
         panel_api::MenuEntry e;
         e.id = "metadata-cover-background";
@@ -113,7 +102,8 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
         track = panel_api::source_track(followed_, config().source == MetadataSource::selected,
                                         context_);
     const bool local = track && track->source && *track->source == "local";
-    if (local && net::musicbrainz_enabled()) {
+    const bool find_online = local && net::musicbrainz_enabled();
+    if (find_online) {
         own.separator();
         QPointer<services::Library> library = context_.library;
         QPointer<services::Player> player = context_.player;
@@ -123,7 +113,8 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
                    });
     }
     if (local) {
-        own.separator();
+        // Romanising follows finding online directly, in one group.
+        if (!find_online) own.separator();
         own.action("metadata-romanize-sort-names", i18n::tr("metadata-romanize-sort-names"),
                    "icons/globe.svg", with([](MetadataPanel& p) { p.request_romanize(); }));
     }

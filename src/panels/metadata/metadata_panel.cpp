@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "base/log.h"
+#include "core/panel/panel_look.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
+#include "design/state/token_access.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
@@ -18,6 +20,7 @@
 #include "library/genre/genre_split.h"
 #include "library/source_name.h"
 #include "library/store/source_tracks.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/strip/strip_marks.h"
 #include "panels/metadata/metadata_session.h"
@@ -231,7 +234,20 @@ std::shared_ptr<panel_api::PanelView> MetadataPanel::duplicate() const {
 }
 
 panel_api::PanelSize MetadataPanel::default_min_size() const {
-    return {96, 16};
+    // One line of text at the panel's scale, so larger text never clips it.
+    design::DrawContext ctx;
+    ctx.font_scale = core::panel_font_scale(config().chrome.theme).value_or(1.0f);
+    return {96, design::scaled_px(16, ctx)};
+}
+
+void MetadataPanel::on_added_to(std::weak_ptr<panel_api::TabHost> host) {
+    KindPanel::on_added_to(std::move(host));
+    QMetaObject::invokeMethod(this, &MetadataPanel::redraw, Qt::QueuedConnection);
+}
+
+void MetadataPanel::on_removed() {
+    KindPanel::on_removed();
+    redraw();
 }
 
 void MetadataPanel::on_player() {
@@ -389,6 +405,10 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
     const bool has_artist = facts && !facts->artist.empty();
     artist_ = has_artist ? QString::fromStdString(facts->artist) : QString();
     title_clickable_ = facts != nullptr;
+    if (facts) {
+        title_reading_ = QString::fromStdString(head_reading(facts->title, facts->title_sort));
+        artist_reading_ = QString::fromStdString(head_reading(facts->artist, facts->artist_sort));
+    }
     const bool local = track.source == "local";
 
     start_lookups(track, facts);
@@ -408,6 +428,15 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
         const std::string label = source_label_->second;
         rows_.push_back(
             {"", i18n::tr("metadata-field-source"), TextValue{label}, QueryField::none, ""});
+    }
+    if (context_.player) {
+        // Only the stream the player is on announces a station.
+        const auto np = context_.player->now_playing();
+        const bool shown =
+            np && np->live &&
+            services::same_item(np->item, services::ItemKey{track.path, track.source, track.sub});
+        auto station = station_rows(shown, shown ? context_.player->stream_tags() : std::nullopt);
+        rows_.insert(rows_.end(), station.begin(), station.end());
     }
 
     ValueInputs in;
@@ -451,6 +480,8 @@ void MetadataPanel::compose() {
     face_.clear();
     title_.clear();
     artist_.clear();
+    title_reading_.clear();
+    artist_reading_.clear();
     cover_url_.clear();
     title_clickable_ = false;
     const auto track = shown_track();
@@ -468,7 +499,10 @@ void MetadataPanel::compose() {
     } else {
         compose_track(*track);
     }
-    edit_button_ = !config().chrome.hide_controls &&
+    bool shares_tabs = false;
+    if (const auto& group = host())
+        if (auto live = group->lock()) shares_tabs = live->panel_ids().size() >= 2;
+    edit_button_ = !config().chrome.hide_controls && !shares_tabs &&
                    (session_ || (config().source != MetadataSource::library && track &&
                                  track->source == "local"));
     for (std::size_t i = 0; i < rows_.size(); ++i) qml_rows_.push_back(row_map(rows_[i], i));

@@ -58,6 +58,8 @@ class MetadataPanel : public dock::KindPanel<MetadataConfig> {
     Q_PROPERTY(QString face READ face NOTIFY drawn)
     Q_PROPERTY(QString title READ title NOTIFY drawn)
     Q_PROPERTY(QString artist READ artist NOTIFY drawn)
+    Q_PROPERTY(QString titleReading READ title_reading NOTIFY drawn)
+    Q_PROPERTY(QString artistReading READ artist_reading NOTIFY drawn)
     Q_PROPERTY(bool titleClickable READ title_clickable NOTIFY drawn)
     Q_PROPERTY(QVariantList rows READ qml_rows NOTIFY drawn)
     Q_PROPERTY(bool table READ table NOTIFY drawn)
@@ -85,6 +87,10 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     panel_api::PanelSize default_min_size() const override;
+    /// A tab group shared with other panels hides the edit button; the group
+    /// lists the panel only after it told it, so the face is made anew then.
+    void on_added_to(std::weak_ptr<panel_api::TabHost> host) override;
+    void on_removed() override;
 
     /// Builds the face from the configuration and the state.
     void compose();
@@ -125,6 +131,10 @@ public:
     QString face() const { return face_; }
     QString title() const { return title_; }
     QString artist() const { return artist_; }
+    /// The sort names shown beside the sheet's title and artist; empty when
+    /// `show_readings` is off or the name reads as written.
+    QString title_reading() const { return title_reading_; }
+    QString artist_reading() const { return artist_reading_; }
     bool title_clickable() const { return title_clickable_; }
     QVariantList qml_rows() const { return qml_rows_; }
     bool table() const { return config().display == MetadataDisplay::table; }
@@ -172,7 +182,7 @@ private:
     bool body_menu_ = false;  // the menu being built is the body's
     std::vector<FieldRow> rows_;
     QVariantList qml_rows_;
-    QString face_, title_, artist_, cover_url_;
+    QString face_, title_, artist_, title_reading_, artist_reading_, cover_url_;
     bool title_clickable_ = false;
     bool edit_button_ = false;
     std::uint64_t composes_ = 0;

@@ -113,6 +113,7 @@ Rectangle {
                         objectName: "metadata-title"
                         visible: !view.table && (view.face === "track" || view.face === "summary")
                         text: view.panel ? view.panel.title : ""
+                        reading: view.panel && view.face === "track" ? view.panel.titleReading : ""
                         query: view.panel && view.panel.titleClickable && view.face === "track" ? 6 : 0
                         color: Theme.textBright
                         size: Theme.fontPx * 1.125
@@ -123,6 +124,7 @@ Rectangle {
                         objectName: "metadata-artist"
                         visible: !view.table && view.face === "track" && text.length > 0
                         text: view.panel ? view.panel.artist : ""
+                        reading: view.panel ? view.panel.artistReading : ""
                         query: 1
                         color: Theme.textMuted
                         maxWidth: content.width - 24
@@ -275,30 +277,50 @@ Rectangle {
         }
     }
 
-    // One text value; clickable parts narrow the shared query.
-    component ValueText: Text {
+    // One text value with its reading (the sort name, faint, in brackets);
+    // a clickable one narrows the shared query.
+    component ValueText: Row {
+        id: valueText
+        property alias text: main.text
+        property string reading
         property int query: 0
         property real maxWidth: 200
         property real size: Theme.fontPx
+        property color color: Theme.text
         property string label
-        width: Math.min(implicitWidth, maxWidth)
-        font.pixelSize: size
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        MouseArea {
-            anchors.fill: parent
-            enabled: parent.query > 0
-            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onPressed: (mouse) => {
-                if (mouse.button === Qt.RightButton) {
-                    view.panel.rowPressed(parent.label, parent.text)
-                    mouse.accepted = false
+        Text {
+            id: main
+            width: Math.min(implicitWidth, valueText.maxWidth - (readingText.visible ? readingText.width : 0))
+            color: valueText.color
+            font.pixelSize: valueText.size
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            MouseArea {
+                anchors.fill: parent
+                enabled: valueText.query > 0
+                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: (mouse) => {
+                    if (mouse.button === Qt.RightButton) {
+                        view.panel.rowPressed(valueText.label, valueText.text)
+                        mouse.accepted = false
+                    }
+                }
+                onClicked: (mouse) => {
+                    if (mouse.button === Qt.LeftButton) view.panel.valueClicked(valueText.query, valueText.text)
                 }
             }
-            onClicked: (mouse) => {
-                if (mouse.button === Qt.LeftButton) view.panel.valueClicked(parent.query, parent.text)
-            }
+        }
+        Text {
+            id: readingText
+            objectName: valueText.objectName.length > 0 ? valueText.objectName + "-reading" : ""
+            visible: valueText.reading.length > 0
+            width: Math.min(implicitWidth, valueText.maxWidth / 2)
+            text: " (" + valueText.reading + ")"
+            color: Theme.textFaint
+            font.pixelSize: valueText.size
+            elide: Text.ElideRight
+            maximumLineCount: 1
         }
     }
 
@@ -334,9 +356,8 @@ Rectangle {
                         }
                         Text {
                             objectName: value.entry.query > 0 ? "metadata-value" : ""
-                            width: Math.min(implicitWidth, value.maxWidth)
-                            text: part.modelData + (value.entry.reading && part.index === 0
-                                  ? " (" + value.entry.reading + ")" : "")
+                            width: Math.min(implicitWidth, value.maxWidth - (partReading.visible ? partReading.width : 0))
+                            text: part.modelData
                             color: Theme.text
                             font.pixelSize: Theme.fontPx
                             elide: Text.ElideRight
@@ -347,6 +368,16 @@ Rectangle {
                                 cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
                                 onClicked: value.picked(value.entry.query, part.modelData)
                             }
+                        }
+                        Text {
+                            id: partReading
+                            visible: !!value.entry.reading && part.index === 0
+                            width: Math.min(implicitWidth, value.maxWidth / 2)
+                            text: visible ? " (" + value.entry.reading + ")" : ""
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
                         }
                     }
                 }

@@ -198,6 +198,9 @@ public:
     std::optional<PlayerTrack> now_playing_track() const;
     std::optional<PlayerTrack> apply_live_tags(std::optional<PlayerTrack> track) const;
     std::optional<std::pair<std::string, std::string>> now_playing_live_tags() const;
+    /// The stream tags the engine recorded for the audible entry; none while
+    /// no engine runs or nothing was recorded for it (a file, say).
+    std::optional<AudibleStreamTags> stream_tags() const;
     std::vector<playback::TitleMark> live_title_history() const;
     std::optional<double> live_title_elapsed() const;
     std::uint8_t now_playing_state() const;

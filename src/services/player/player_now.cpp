@@ -1,6 +1,7 @@
 // What is audible now, the transport snapshot and the output's status.
 
 #include <cmath>
+#include <tuple>
 
 #include "core/store/live_settings.h"
 #include "i18n/format.h"
@@ -120,6 +121,21 @@ std::optional<std::pair<std::string, std::string>> Player::now_playing_live_tags
     auto a = audible();
     if (!a) return std::nullopt;
     return link_->shared->entry_live_tags(a->first);
+}
+
+std::optional<AudibleStreamTags> Player::stream_tags() const {
+    auto a = audible();
+    if (!a) return std::nullopt;
+    auto header = link_->shared->entry_tags(a->first);
+    auto live = link_->shared->entry_live_tags(a->first);
+    if (!header && !live) return std::nullopt;
+    AudibleStreamTags out;
+    if (live) std::tie(out.artist, out.title) = *live;
+    if (header) {
+        out.station = header->name;
+        out.homepage = header->url;
+    }
+    return out;
 }
 
 std::optional<PlayerTrack> Player::apply_live_tags(std::optional<PlayerTrack> track) const {

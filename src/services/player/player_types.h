@@ -98,6 +98,14 @@ struct NowPlaying {
     std::uint8_t entry_state = 255;
 };
 
+/// What a stream announced for its segment now audible: the in-band title
+/// split into artist and title, and the station's name and homepage from its
+/// response headers. Each text is empty when the stream did not send it.
+struct AudibleStreamTags {
+    std::string artist, title, station, homepage;
+    bool operator==(const AudibleStreamTags&) const = default;
+};
+
 struct AbLoopState {
     enum class Kind : std::uint8_t { Off, ArmedAt, Running };
     Kind kind = Kind::Off;

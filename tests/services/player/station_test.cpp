@@ -62,7 +62,7 @@ struct Station {
         server = std::make_unique<HttpServer>([](const HttpRequest&, HttpConn& conn) {
             const std::string& mp3 = station_audio();
             if (!conn.write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: audio/mpeg\r\n"
-                            "icy-name: Test FM\r\nicy-br: 128\r\nicy-metaint: 8192\r\n\r\n"))
+                            "icy-name: Test FM\r\nicy-url: https://test.fm/\r\nicy-br: 128\r\nicy-metaint: 8192\r\n\r\n"))
                 return;
             for (std::size_t block = 0; (block + 1) * kMetaint <= mp3.size(); ++block) {
                 if (!conn.write(std::string_view(mp3).substr(block * kMetaint, kMetaint))) return;
@@ -169,6 +169,8 @@ TEST_F(PlayerStation, InBandTitlesReachObserversAndTheNowPlayingRecord) {
     EXPECT_EQ(track->artist, "Artist");
     EXPECT_EQ(track->album, "Test FM");  // the station's own title moves aside
     EXPECT_EQ(track->genre, "Electronic");
+    // The station's name and homepage come from its headers, the rest from the title.
+    EXPECT_EQ(p->stream_tags(), (AudibleStreamTags{"Artist", "Song", "Test FM", "https://test.fm/"}));
 
     ASSERT_TRUE(wait_until([&] { return p->now_playing_live_tags() == Tags{"Third", "Piece"}; }, 30000ms));
     spin(100ms);

@@ -211,8 +211,9 @@ HeadLayout effective_head_layout(const LibraryConfig& c) {
         if (no_year) erase_piece(out.compact, P::year);
     }
     if (!c.header_lines.empty()) {
-        out.lines.assign(c.header_lines.begin(),
-                         c.header_lines.begin() + std::min<std::size_t>(3, c.header_lines.size()));
+        // Each line is cleaned as the compact header is: a piece shows once.
+        for (std::size_t k = 0; k < std::min<std::size_t>(3, c.header_lines.size()); ++k)
+            out.lines.push_back(without_repeats(c.header_lines[k]));
     } else {
         std::vector<P> one = {P::artist, P::spacer, P::year};
         std::vector<P> two = {P::album, P::spacer, P::genre, P::quality, P::tracks, P::time};

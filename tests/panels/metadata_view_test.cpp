@@ -1,0 +1,285 @@
+// The metadata panel's view on the offscreen platform, found by objectName
+// over a catalogue of a temporary library whose one track is a real tone
+// with a folder cover: the sheet over its cover with the name's reading,
+// the striped table, the library totals, and the edit form, whose Save and
+// Romanize wait for the file's tags, whose buttons all rest while a save
+// runs, whose Enter saves into the file and whose Escape closes it.
+// The panel's background jobs are queued and run by the test.
+// Screenshots land in the build folder's screenshots/.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <deque>
+
+#include "core/store/live_settings.h"
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "library/tags/listings.h"
+#include "library/tags/tag_fixtures.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/metadata/edit_session.h"
+#include "panels/metadata/metadata_panel.h"
+#include "panels/panels.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels::metadata {
+namespace {
+
+using panel_api::testing::wait_for;
+
+class MetadataView : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        context.query = &query;
+        context.selection = &selection;
+        core::set_show_readings(true);
+        const auto folder = db_path().parent_path() / "album";
+        std::filesystem::create_directories(folder);
+        file = folder / "tone.flac";
+        ASSERT_TRUE(zyv::library::tag_testing::make_tone(
+            file, {{"title", "Plastic Love"}, {"artist", "竹内まりや"}}));
+        QImage cover(120, 120, QImage::Format_RGB32);
+        cover.fill(QColor(230, 120, 40));
+        ASSERT_TRUE(cover.save(QString::fromStdString((folder / "cover.jpg").string()), "JPG"));
+        id = add({.path = file.string(),
+                  .title = "Plastic Love",
+                  .artist = "竹内まりや",
+                  .album_artist = "竹内まりや",
+                  .album = "Variety",
+                  .year = 1984,
+                  .track_no = 3,
+                  .extra = "genre = 'City Pop;J-Pop', artist_sort = 'Takeuchi Mariya'"});
+        open_catalogue();
+        context.library = catalogue.get();
+    }
+    void TearDown() override {
+        core::set_show_readings(false);
+        LibraryRig::TearDown();
+    }
+
+    std::shared_ptr<MetadataPanel> make(MetadataConfig config) {
+        MetadataDeps deps;
+        deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+        deps.track_stats = [](const std::string&, const std::string&, const std::string&,
+                              const std::string&, std::string*) {
+            return std::optional<services::artists::TrackStats>{};
+        };
+        deps.release_facts = [](const std::string&, const std::string&, const std::string&,
+                                std::optional<double>, std::string*) {
+            return std::optional<services::artists::ReleaseFacts>{};
+        };
+        deps.file_facts = [](const std::string&, zyv::library::TrackId, bool) {
+            return FileFacts{};
+        };
+        deps.now = [] { return std::int64_t(1700000000); };
+        return std::make_shared<MetadataPanel>(*dock::find_panel_kind("metadata"), context,
+                                               std::move(config), std::move(deps));
+    }
+    std::unique_ptr<QObject> show(QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 420; height: 560
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/MetadataPanel.qml",
+                                                     {panel: win.thePanel})
+                }
+            }
+        )"),
+                          QUrl("qrc:/zyv-test/MetadataView.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+    void run_all() {
+        while (!jobs.empty()) {
+            auto job = std::move(jobs.front());
+            jobs.pop_front();
+            job();
+        }
+    }
+    static void save(QQuickWindow* window, const QString& name) {
+        const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(test::grab_window(window).save(dir + "/" + name + ".png"));
+    }
+    static QString text_of(QObject* root, const char* name) {
+        auto* item = test::find_named(root, name);
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+    /// Types ASCII text into the window's focused item.
+    static void type(QQuickWindow* window, const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
+    }
+    static bool disabled(QObject* root, const char* name) {
+        auto* item = test::find_named(root, name);
+        EXPECT_TRUE(item) << name;
+        return item && item->property("disabled").toBool();
+    }
+    std::string file_title() const {
+        auto tags = zyv::library::read_tag_fields(file);
+        EXPECT_TRUE(tags);
+        return tags ? file_value(*tags,
+                                 zyv::library::TagField{zyv::library::TagFieldKind::Title, {}, {}})
+                    : "";
+    }
+
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::unique_ptr<QQmlEngine> engine;
+    std::deque<std::function<void()>> jobs;
+    std::filesystem::path file;
+    std::int64_t id = 0;
+};
+
+TEST_F(MetadataView, SheetOverItsCoverTableAndLibraryTotals) {
+    auto config = metadata_config_default();
+    config.source = MetadataSource::selected;
+    auto panel = make(config);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    selection.selection_set({id}, 1);
+    ASSERT_TRUE(wait_for([&] { return !panel->cover_url().isEmpty(); }));
+    auto* cover = test::find_named(root.get(), "metadata-cover");
+    ASSERT_TRUE(cover);
+    ASSERT_TRUE(wait_for([&] { return cover->property("status").toInt() == 1; }));  // Ready
+    EXPECT_NEAR(cover->opacity(), 0.3, 1e-6);
+
+    // The head: the title, then the artist with its romanised reading, faint.
+    EXPECT_EQ(text_of(root.get(), "metadata-title"), "Plastic Love");
+    EXPECT_EQ(text_of(root.get(), "metadata-artist"), QString::fromUtf8("竹内まりや"));
+    auto* reading = test::find_named(root.get(), "metadata-artist-reading");
+    ASSERT_TRUE(reading);
+    EXPECT_TRUE(reading->isVisible());
+    EXPECT_EQ(reading->property("text").toString(), " (Takeuchi Mariya)");
+    EXPECT_FALSE(test::find_named(root.get(), "metadata-title-reading")->isVisible());
+    // The genre's two names are two clickable parts; one narrows the library.
+    QList<QQuickItem*> parts;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == "metadata-value" && item->isVisible()) parts.push_back(item);
+        for (auto* child : item->childItems()) walk(child);
+    };
+    walk(window->contentItem());
+    QStringList genres;
+    for (auto* part : parts) genres << part->property("text").toString();
+    EXPECT_TRUE(genres.contains("City Pop") && genres.contains("J-Pop")) << genres.join("|").toStdString();
+    for (auto* part : parts)
+        if (part->property("text").toString() == "J-Pop")
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                              part->mapToScene(QPointF(part->width() / 2, part->height() / 2))
+                                  .toPoint());
+    ASSERT_TRUE(query.filter());
+    ASSERT_EQ(query.filter()->fields.size(), 1u);
+    EXPECT_EQ(query.filter()->fields[0].values, std::vector<std::string>{"J-Pop"});
+    save(window, "metadata-sheet");
+
+    // The table: Title and Artist lead, every second row tinted.
+    panel->set_display(MetadataDisplay::table);
+    ASSERT_TRUE(test::find_named(root.get(), "metadata-table"));
+    auto* first = test::find_named(root.get(), "metadata-row-0");
+    auto* second = test::find_named(root.get(), "metadata-row-1");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(second->property("color").value<QColor>().alpha(), 128);
+    save(window, "metadata-table");
+
+    // The library's totals.
+    panel->set_source(MetadataSource::library);
+    panel->set_display(MetadataDisplay::sheet);
+    EXPECT_EQ(text_of(root.get(), "metadata-title").toStdString(), i18n::tr("panel-title-library"));
+    ASSERT_TRUE(test::find_named(root.get(), "metadata-row-5"));
+    EXPECT_FALSE(test::find_named(root.get(), "metadata-edit")->isVisible());
+    save(window, "metadata-summary");
+}
+
+TEST_F(MetadataView, TheEditFormWaitsForTagsRestsWhileSavingAndClosesOnEscape) {
+    auto config = metadata_config_default();
+    config.source = MetadataSource::selected;
+    config.cover = false;
+    auto panel = make(config);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));  // the keys go to the focused input
+    selection.selection_set({id}, 1);
+    run_all();
+    auto* pencil = test::find_named(root.get(), "metadata-edit");
+    ASSERT_TRUE(pencil && pencil->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      pencil->mapToScene(QPointF(pencil->width() / 2, pencil->height() / 2))
+                          .toPoint());
+    ASSERT_EQ(panel->face(), "edit");
+    ASSERT_TRUE(test::find_named(root.get(), "metadata-form")->isVisible());
+    // Until the file's tags are read only Cancel works.
+    EXPECT_TRUE(disabled(root.get(), "metadata-save"));
+    EXPECT_TRUE(disabled(root.get(), "metadata-romanize"));
+    EXPECT_FALSE(disabled(root.get(), "metadata-cancel"));
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded(); }));
+    EXPECT_FALSE(disabled(root.get(), "metadata-save"));
+    EXPECT_FALSE(disabled(root.get(), "metadata-romanize"));
+    auto* input = test::find_named(root.get(), "metadata-input-0");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->property("text").toString(), "Plastic Love");
+    EXPECT_EQ(test::find_named(root.get(), "metadata-input-2")->property("text").toString(),
+              QString::fromUtf8("竹内まりや"));
+    save(window, "metadata-edit-form");
+
+    // Typed and saved by Enter: while the write runs every button rests.
+    input->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_End);
+    type(window, " (Live)");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(panel->saving());
+    EXPECT_TRUE(disabled(root.get(), "metadata-save"));
+    EXPECT_TRUE(disabled(root.get(), "metadata-cancel"));
+    EXPECT_TRUE(disabled(root.get(), "metadata-romanize"));
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return !panel->editing(); }));
+    EXPECT_EQ(file_title(), "Plastic Love (Live)");
+    const zyv::library::TrackLocation at{zyv::library::source_name("local"), file.string(), 0};
+    ASSERT_TRUE(wait_for([&] {
+        auto t = catalogue->catalog_track(at);
+        return t && t->title == "Plastic Love (Live)";
+    }));
+
+    // Escape in an input closes the form unsaved.
+    panel->toggleEdit();
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded(); }));
+    input = test::find_named(root.get(), "metadata-input-1");
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    type(window, "typed");
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(panel->editing());
+    EXPECT_EQ(panel->face(), "track");
+    EXPECT_TRUE(jobs.empty());  // nothing was written
+}
+
+}  // namespace
+}  // namespace zyv::panels::metadata
