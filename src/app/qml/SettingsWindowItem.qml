@@ -79,6 +79,7 @@ Item {
                        : entry.element === "account" ? accountRow
                        : entry.element === "notice" ? noticeBox
                        : entry.element === "select" ? selectRow
+                       : entry.element === "language" ? languageRow
                        : entry.element === "callout" ? calloutRow
                        : entry.element === "slider" ? sliderRow
                        : entry.element === "switch" ? switchRow
@@ -549,6 +550,31 @@ Item {
                         icon: modelData.icon
                         onActivated: entry.settings.press(entry.itemKey, modelData.id)
                     }
+                }
+            }
+        }
+    }
+
+    // The language picker: a searchable list; the press names the chosen
+    // tag, or nothing for the system language.
+    Component {
+        id: languageRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            SearchPicker {
+                id: picker
+                pickerId: entry.extra.pickerId
+                width: 220
+                height: 28
+                label: entry.extra.currentLabel
+                placeholder: entry.extra.placeholder
+                emptyText: entry.extra.emptyText
+                current: entry.extra.current === null ? undefined : entry.extra.current
+                items: entry.extra.items
+                onChose: (v) => {
+                    close()
+                    entry.settings.press(entry.itemKey, v === undefined || v === null ? "" : v)
                 }
             }
         }
