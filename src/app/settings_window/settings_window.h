@@ -323,6 +323,10 @@ public:
     void refresh_analysis_counts();
     /// Follows running passes and downloads every 250 ms while any runs.
     void watch_passes();
+    /// The workspace window the Workspace page acts on; the window builds
+    /// again when that window's dock changes, so the composition tree
+    /// follows the live layout.
+    void set_workspace(workspace::Workspace* workspace);
 
     /// The listed pages with their rows under the search now in force: the
     /// page and the rows it keeps (for the navigation's dimming and tests).
@@ -399,6 +403,7 @@ private:
     std::vector<std::pair<SettingsPage, std::size_t>> matches_;
     QPointer<QObject> menu_;
     QTimer* watcher_ = nullptr;
+    QMetaObject::Connection dock_changes_;
     pass_prompt::PassPromptController* prompt_ = nullptr;  // the last drop-down made
     bool building_ = false;
     bool again_ = false;
