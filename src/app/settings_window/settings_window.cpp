@@ -182,6 +182,8 @@ void SettingsWindow::rebuild() {
         return;
     }
     building_ = true;
+    // The pages read the settings many times over; once from the files will do.
+    const core::SettingsReadScope reads;
     follow_theme(*this);
     refresh_screen_shader_mirror(*this);
     take_page_request();
