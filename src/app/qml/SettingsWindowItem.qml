@@ -158,11 +158,13 @@ Item {
                     color: entry.extra.dimmed ? Theme.textMuted : Theme.text
                     font.pixelSize: Theme.fontPx * 0.875
                 }
+                // Its whole text when the line has room (a figure that grew
+                // after the line was laid out too); a long path gives way.
                 Text {
                     objectName: "value"
                     visible: entry.extra.value !== undefined
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(implicitWidth, 80)
                     elide: Text.ElideMiddle
                     text: visible ? entry.extra.value : ""
                     color: Theme.textMuted

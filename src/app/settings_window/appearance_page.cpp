@@ -238,9 +238,6 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                               });
         if (auto* row = b.add(Kind::Choice, "settings-appearance-chrome-style",
                               {"title bar", "buttons", "close", "traffic lights"})) {
-            row->description =
-                "How the buttons on zyv's own titlebar draw; drawn where the compositor refuses "
-                "to decorate a window, and on bare child windows";
             panel_api::choice(
                 row, {{"window-controls-style-icons", 0}, {"window-controls-traffic-lights", 1}},
                 core::chrome_style() ? 1 : 0, [](int v) {
@@ -254,9 +251,6 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         }
         if (auto* row = b.add(Kind::Choice, "settings-appearance-chrome-side",
                               {"title bar", "buttons", "align", "left", "right"})) {
-            row->description =
-                "Which end of zyv's own titlebar the buttons sit at; drawn where the compositor "
-                "refuses to decorate a window, and on bare child windows";
             panel_api::choice(row,
                               {{"settings-appearance-chrome-side-left", 0},
                                {"settings-appearance-chrome-side-right", 1}},
