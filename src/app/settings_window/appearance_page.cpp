@@ -17,6 +17,8 @@
 #include "app/settings_window/backdrop_rows.h"
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/palette_editor.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
 #include "core/panel/slider_look.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -147,6 +149,9 @@ void language_row(PageOut& out, panel_api::SettingRow* row) {
         }
         core::set_language(chosen);
         core::update_settings([chosen](core::Settings& s) { s.language = chosen; });
+        // The menubars keep their titles until their window's view changes.
+        for (workspace::Workspace* ws : workspace::workspace_windows())
+            if (ws) ws->refresh_view();
     };
 }
 

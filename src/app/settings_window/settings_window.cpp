@@ -185,6 +185,8 @@ void SettingsWindow::rebuild() {
     // The pages read the settings many times over; once from the files will do.
     const core::SettingsReadScope reads;
     follow_theme(*this);
+    // The search field's hint follows the language, as every text does.
+    if (search_) search_->set_placeholder(q(i18n::tr("query-search")));
     refresh_screen_shader_mirror(*this);
     take_page_request();
     do {

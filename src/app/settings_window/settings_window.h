@@ -275,11 +275,11 @@ class SettingsWindow : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QVariantList nav READ nav NOTIFY rebuilt)
-    Q_PROPERTY(QVariantList links READ links CONSTANT)
+    Q_PROPERTY(QVariantList links READ links NOTIFY rebuilt)
     Q_PROPERTY(int page READ page_index NOTIFY rebuilt)
     Q_PROPERTY(bool searching READ searching NOTIFY rebuilt)
     Q_PROPERTY(bool scopeOpenPage READ scope_open_page NOTIFY rebuilt)
-    Q_PROPERTY(QString scopeText READ scope_text CONSTANT)
+    Q_PROPERTY(QString scopeText READ scope_text NOTIFY rebuilt)
     Q_PROPERTY(QString noMatches READ no_matches NOTIFY rebuilt)
     Q_PROPERTY(QVariantMap confirm READ confirm_view NOTIFY rebuilt)
     Q_PROPERTY(QObject* items READ items CONSTANT)

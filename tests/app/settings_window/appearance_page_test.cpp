@@ -409,6 +409,9 @@ TEST_F(ColorsTest, TheLanguagePickerSwitchesTheTextsAndStoresTheTagOrTheSystem) 
     const QString after = key_of(w, QStringLiteral("|settings-language"));
     ASSERT_FALSE(after.isEmpty());
     EXPECT_EQ(item_of(w, QStringLiteral("|settings-language"))->row.label, "Sprache");
+    // The window's own texts too: the search hint and the sidebar links.
+    EXPECT_EQ(w.search_box()->property("placeholder").toString(), "Suche");
+    EXPECT_EQ(w.links().front().toMap().value("label").toString(), "Einstellungsdatei");
     EXPECT_EQ(w.shown().extra(after).value("current").toString(), "de");
     // Under its flag and its own name.
     EXPECT_TRUE(w.shown().extra(after).value("currentLabel").toString().endsWith(" Deutsch"));
