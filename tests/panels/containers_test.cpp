@@ -625,6 +625,15 @@ TEST(KindPages, OverlayDimRowShowsTheClampedPercent) {
     EXPECT_FLOAT_EQ((*overlay_page(*s, none))[0].value, 100.0f);
     (*rows)[0].set(INFINITY);
     EXPECT_FLOAT_EQ(o->config().dim, overlay::kDefaultDim);
+    // A drag stores a whole percent: the ends, the middle, and between steps.
+    struct Case {
+        float position, stored;
+    };
+    for (const Case c : {Case{0, 0.0f}, Case{100, 1.0f}, Case{50, 0.5f}, Case{49.6f, 0.5f},
+                         Case{33.4f, 0.33f}, Case{100.4f, 1.0f}, Case{-0.3f, 0.0f}}) {
+        (*rows)[0].set(c.position);
+        EXPECT_FLOAT_EQ(o->config().dim, c.stored) << c.position;
+    }
 }
 
 // ---- restore and dump

@@ -79,6 +79,7 @@ Item {
                        : entry.element === "account" ? accountRow
                        : entry.element === "notice" ? noticeBox
                        : entry.element === "select" ? selectRow
+                       : entry.element === "language" ? languageRow
                        : entry.element === "callout" ? calloutRow
                        : entry.element === "slider" ? sliderRow
                        : entry.element === "switch" ? switchRow
@@ -157,11 +158,13 @@ Item {
                     color: entry.extra.dimmed ? Theme.textMuted : Theme.text
                     font.pixelSize: Theme.fontPx * 0.875
                 }
+                // Its whole text when the line has room (a figure that grew
+                // after the line was laid out too); a long path gives way.
                 Text {
                     objectName: "value"
                     visible: entry.extra.value !== undefined
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(implicitWidth, 80)
                     elide: Text.ElideMiddle
                     text: visible ? entry.extra.value : ""
                     color: Theme.textMuted
@@ -549,6 +552,31 @@ Item {
                         icon: modelData.icon
                         onActivated: entry.settings.press(entry.itemKey, modelData.id)
                     }
+                }
+            }
+        }
+    }
+
+    // The language picker: a searchable list; the press names the chosen
+    // tag, or nothing for the system language.
+    Component {
+        id: languageRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            SearchPicker {
+                id: picker
+                pickerId: entry.extra.pickerId
+                width: 220
+                height: 28
+                label: entry.extra.currentLabel
+                placeholder: entry.extra.placeholder
+                emptyText: entry.extra.emptyText
+                current: entry.extra.current === null ? undefined : entry.extra.current
+                items: entry.extra.items
+                onChose: (v) => {
+                    close()
+                    entry.settings.press(entry.itemKey, v === undefined || v === null ? "" : v)
                 }
             }
         }

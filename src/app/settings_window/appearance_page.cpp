@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QTimer>
 
 #include <algorithm>
@@ -15,12 +17,15 @@
 #include "app/settings_window/backdrop_rows.h"
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/palette_editor.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
 #include "core/panel/slider_look.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/choices/language_options.h"
 
 namespace zyv::settings_window {
 
@@ -103,6 +108,53 @@ void frame_sides(SettingsWindow& w, panel_api::SettingRow* row, float max,
     };
 }
 
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The language picker: the system entry, then the built-in locales under
+// their own names; a press names the chosen tag, or nothing for the system.
+void language_row(PageOut& out, panel_api::SettingRow* row) {
+    if (!row) return;
+    const std::optional<std::string> saved = core::load_settings().language;
+    const auto options = panel_kit::language_options();
+    QVariantList items;
+    QString label;
+    QVariant current;
+    for (const auto& o : *options) {
+        QVariantMap item{{QStringLiteral("label"), qs(o.label)}};
+        QStringList words;
+        for (const auto& k : o.keywords) words << qs(k);
+        item.insert(QStringLiteral("keywords"), words);
+        if (o.value) item.insert(QStringLiteral("value"), qs(*o.value));
+        items.push_back(item);
+        // A saved tag that names no built-in locale shows the system entry.
+        if (saved && o.value == saved) {
+            label = qs(o.label);
+            current = qs(*o.value);
+        }
+    }
+    if (label.isEmpty() && !options->empty()) label = qs(options->front().label);
+    element(out, row, "language",
+            {{QStringLiteral("pickerId"), QStringLiteral("app-language")},
+             {QStringLiteral("current"), current},
+             {QStringLiteral("currentLabel"), label},
+             {QStringLiteral("items"), items},
+             {QStringLiteral("placeholder"), qs(i18n::tr("settings-language-search"))},
+             {QStringLiteral("emptyText"), qs(i18n::tr("picker-no-matches"))}});
+    out.actions[row->id] = [](const std::string& id) {
+        std::optional<std::string> chosen;
+        if (!id.empty()) {
+            for (const auto& o : *panel_kit::language_options())
+                if (o.value && *o.value == id) chosen = id;
+            if (!chosen) return;  // no built-in locale of that tag
+        }
+        core::set_language(chosen);
+        core::update_settings([chosen](core::Settings& s) { s.language = chosen; });
+        // The menubars keep their titles until their window's view changes.
+        for (workspace::Workspace* ws : workspace::workspace_windows())
+            if (ws) ws->refresh_view();
+    };
+}
+
 template <class Setter>
 void appearance_toggle(panel_api::SectionBuilder& b, const char* id,
                        std::vector<std::string> keywords, bool value, Setter store) {
@@ -149,6 +201,8 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
     {
         panel_api::SectionBuilder b(search, "settings-appearance-section-interface",
                                     "icons/menu.svg");
+        language_row(out, b.add(Kind::Custom, "settings-language",
+                                {"language", "locale", "translation"}));
         appearance_toggle(
             b, "settings-appearance-design-mode", {"edit", "layout", "rearrange", "lock"},
             core::design_mode(), [](bool on) {
@@ -189,9 +243,6 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                               });
         if (auto* row = b.add(Kind::Choice, "settings-appearance-chrome-style",
                               {"title bar", "buttons", "close", "traffic lights"})) {
-            row->description =
-                "How the buttons on zyv's own titlebar draw; drawn where the compositor refuses "
-                "to decorate a window, and on bare child windows";
             panel_api::choice(
                 row, {{"window-controls-style-icons", 0}, {"window-controls-traffic-lights", 1}},
                 core::chrome_style() ? 1 : 0, [](int v) {
@@ -205,9 +256,6 @@ void appearance_page(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         }
         if (auto* row = b.add(Kind::Choice, "settings-appearance-chrome-side",
                               {"title bar", "buttons", "align", "left", "right"})) {
-            row->description =
-                "Which end of zyv's own titlebar the buttons sit at; drawn where the compositor "
-                "refuses to decorate a window, and on bare child windows";
             panel_api::choice(row,
                               {{"settings-appearance-chrome-side-left", 0},
                                {"settings-appearance-chrome-side-right", 1}},

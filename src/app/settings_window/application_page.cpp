@@ -12,11 +12,16 @@
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/portable_copy.h"
 #include "app/startup/desktop_integration.h"
+#include "app/startup/display_session.h"
 #include "app/startup/packaging.h"
 #include "app/startup/updater.h"
 #include "app/startup/updates.h"
+#include "app/workspace/window_state.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
+#include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
@@ -74,6 +79,22 @@ void copy_text_with_toast(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<bool> mini_on_top_state(const SettingsWindow& w) {
+    const auto& ws = w.record().workspace;
+    if (!ws || !ws->mini_layout_name()) return std::nullopt;
+    // A sandboxed Wayland window can keep itself above others by no means.
+    if (startup::display_session_kind() == 2) return std::nullopt;
+    return core::layout_pinned(*ws->mini_layout_name());
+}
+
+void set_mini_on_top(const std::string& mini_layout, bool on) {
+    core::set_layout_pinned(mini_layout, on);
+    // Only the windows showing the mini layout now take the pin at once; the
+    // others take it when they swap to it.
+    for (workspace::Workspace* ws : workspace::workspace_windows())
+        if (ws && ws->active_layout_name() == mini_layout) workspace::set_pinned(*ws, on);
+}
 
 void read_portable_state(SettingsWindow& w) {
     auto& r = w.record();
@@ -145,8 +166,10 @@ void application_page(SettingsWindow& w, const panel_kit::SettingsSearch& search
                 r.prerelease_updates, [&w](bool on) {
                     w.record().prerelease_updates = on;
                     core::update_settings([on](core::Settings& s) { s.prerelease_updates = on; });
-                    // A cached newer version may no longer be offered.
+                    // A cached newer version may no longer be offered, and
+                    // the windows showing it draw again.
                     startup::updates::reconcile_update_cache(core::load_settings());
+                    core::hooks::refresh_windows();
                 });
             if (startup::updater::can_self_update())
                 panel_api::toggle(
@@ -182,6 +205,12 @@ void application_page(SettingsWindow& w, const panel_kit::SettingsSearch& search
                 core::update_settings([on](core::Settings& s) { s.quit_to_tray = on; });
                 integrations::tray::sync_tray();
             });
+        if (const auto pinned = mini_on_top_state(w))
+            panel_api::toggle(b.add(Kind::Toggle, "settings-application-mini-on-top",
+                                    {"pin", "always on top", "above", "float", "mini"}),
+                              *pinned, [mini = *w.record().workspace->mini_layout_name()](bool on) {
+                                  set_mini_on_top(mini, on);
+                              });
         b.into(out.sections);
     }
     {

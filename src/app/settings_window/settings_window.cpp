@@ -20,8 +20,10 @@
 #include "app/settings_window/shader_mirror.h"
 #include "app/settings_window/subsonic_editor.h"
 #include "app/settings_window/workspace_page.h"
+#include "app/workspace/workspace.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
+#include "dock/tree/dock_area.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
@@ -153,6 +155,21 @@ PageOut SettingsWindow::build_page(SettingsPage page, const panel_kit::SettingsS
     return render_settings_page(*this, page, search);
 }
 
+void SettingsWindow::set_workspace(workspace::Workspace* workspace) {
+    record_.workspace = workspace;
+    QObject::disconnect(dock_changes_);
+    dock_changes_ = {};
+    if (!workspace || !workspace->dock_area()) return;
+    dock_changes_ = QObject::connect(
+        workspace->dock_area().get(), &dock::DockArea::layout_changed, this, [this] {
+            // Only the Workspace page and a search over every page show the tree.
+            if (record_.page == SettingsPage::Workspace ||
+                (!record_.scope_open_page && !panel_kit::settings_search(record_.search_text)
+                                                  .terms.empty()))
+                rebuild();
+        });
+}
+
 void SettingsWindow::take_page_request() {
     auto key = panel_api::take_requested_settings_page();
     if (!key) return;
@@ -165,7 +182,11 @@ void SettingsWindow::rebuild() {
         return;
     }
     building_ = true;
+    // The pages read the settings many times over; once from the files will do.
+    const core::SettingsReadScope reads;
     follow_theme(*this);
+    // The search field's hint follows the language, as every text does.
+    if (search_) search_->set_placeholder(q(i18n::tr("query-search")));
     refresh_screen_shader_mirror(*this);
     take_page_request();
     do {

@@ -275,11 +275,11 @@ class SettingsWindow : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QVariantList nav READ nav NOTIFY rebuilt)
-    Q_PROPERTY(QVariantList links READ links CONSTANT)
+    Q_PROPERTY(QVariantList links READ links NOTIFY rebuilt)
     Q_PROPERTY(int page READ page_index NOTIFY rebuilt)
     Q_PROPERTY(bool searching READ searching NOTIFY rebuilt)
     Q_PROPERTY(bool scopeOpenPage READ scope_open_page NOTIFY rebuilt)
-    Q_PROPERTY(QString scopeText READ scope_text CONSTANT)
+    Q_PROPERTY(QString scopeText READ scope_text NOTIFY rebuilt)
     Q_PROPERTY(QString noMatches READ no_matches NOTIFY rebuilt)
     Q_PROPERTY(QVariantMap confirm READ confirm_view NOTIFY rebuilt)
     Q_PROPERTY(QObject* items READ items CONSTANT)
@@ -323,6 +323,10 @@ public:
     void refresh_analysis_counts();
     /// Follows running passes and downloads every 250 ms while any runs.
     void watch_passes();
+    /// The workspace window the Workspace page acts on; the window builds
+    /// again when that window's dock changes, so the composition tree
+    /// follows the live layout.
+    void set_workspace(workspace::Workspace* workspace);
 
     /// The listed pages with their rows under the search now in force: the
     /// page and the rows it keeps (for the navigation's dimming and tests).
@@ -399,6 +403,7 @@ private:
     std::vector<std::pair<SettingsPage, std::size_t>> matches_;
     QPointer<QObject> menu_;
     QTimer* watcher_ = nullptr;
+    QMetaObject::Connection dock_changes_;
     pass_prompt::PassPromptController* prompt_ = nullptr;  // the last drop-down made
     bool building_ = false;
     bool again_ = false;

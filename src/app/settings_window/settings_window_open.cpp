@@ -113,7 +113,7 @@ void install_settings_window_target() {
         open_settings_window(w ? w->context() : workspace::ensure_workspace_services().context());
         // The Workspace page acts on the window it was opened from.
         if (auto* controller = open_settings_controller(); controller && w)
-            controller->record().workspace = w;
+            controller->set_workspace(w);
     });
 }
 

@@ -1,5 +1,10 @@
 #include "app/settings_window/storage_measure.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
 
 #include "acoustic/models.h"
@@ -74,28 +79,46 @@ StoragePaths program_storage_paths(const fs::path& library_db) {
     return p;
 }
 
-std::uint64_t dir_size(const fs::path& folder) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec) return 0;
-    std::uint64_t total = 0;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code entry_ec;
-        const fs::file_status status = it->symlink_status(entry_ec);
-        if (entry_ec) continue;
-        if (fs::is_directory(status)) {
-            total += dir_size(it->path());
-        } else if (fs::is_symlink(status)) {
-            // The link's own length, never what it points to.
-            const auto target = fs::read_symlink(it->path(), entry_ec);
-            if (!entry_ec) total += target.native().size();
-        } else {
-            const auto size = it->file_size(entry_ec);
-            if (!entry_ec) total += size;
-        }
+namespace {
+
+// One folder read through its descriptor, each entry looked at relative to
+// it: no path is resolved again from the root for every file.
+std::uint64_t dir_size_at(int folder_fd) {
+    DIR* dir = fdopendir(folder_fd);
+    if (!dir) {
+        close(folder_fd);
+        return 0;
     }
+    const int fd = dirfd(dir);
+    std::uint64_t total = 0;
+    auto descend = [&](const char* name) {
+        const int child = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child >= 0) total += dir_size_at(child);
+    };
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        if (entry->d_type == DT_DIR) {
+            descend(name);
+            continue;
+        }
+        struct stat st {};
+        if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        // A link counts its own length, never what it points to.
+        if (S_ISDIR(st.st_mode))
+            descend(name);
+        else
+            total += st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
+    }
+    closedir(dir);
     return total;
+}
+
+}  // namespace
+
+std::uint64_t dir_size(const fs::path& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd < 0 ? 0 : dir_size_at(fd);
 }
 
 StorageSnapshot measure_storage(const StoragePaths& paths) {

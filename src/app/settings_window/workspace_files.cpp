@@ -87,11 +87,18 @@ std::string unique_layout_name(const std::string& name) {
 }
 
 bool import_layout_file(const fs::path& path) {
+    // Nothing changes for a file that is no layout; the log says why.
+    auto refuse = [&](const std::string& why) {
+        base::log_warn(kTarget, "layout import from {}: {}", path.string(), why);
+        return false;
+    };
     auto text = base::read_file(path);
-    if (!text) return false;
+    if (!text) return refuse(text.error().message);
     auto value = core::parse_json(*text);
-    if (!value || !value->is_object()) return false;
-    if (!core::dock::read_dock<core::dock::DockAreaState>(*value)) return false;
+    if (!value) return refuse(value.error().message);
+    if (!value->is_object()) return refuse("not a JSON object");
+    if (auto dock = core::dock::read_dock<core::dock::DockAreaState>(*value); !dock)
+        return refuse(dock.error().message);
     std::string name = path.stem().string();
     if (i18n::text::trim(name).empty()) name = "imported";
     name = unique_layout_name(name);

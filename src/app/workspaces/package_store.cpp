@@ -92,20 +92,27 @@ std::string workspace_slug(std::string_view name) {
 }
 
 std::vector<WorkspaceEntry> builtin_workspace_entries() {
-    std::vector<WorkspaceEntry> entries;
-    for (const auto& [stem, bytes] : design::list_workspace_assets()) {
-        auto bundle = read_embedded(stem, bytes);
-        if (!bundle) continue;
-        WorkspaceEntry entry;
-        entry.name = std::string(i18n::text::trim(bundle->name));
+    // The embedded packages never change while the program runs: read once,
+    // only their titles follow the language.
+    static const std::vector<WorkspaceEntry> read = [] {
+        std::vector<WorkspaceEntry> entries;
+        for (const auto& [stem, bytes] : design::list_workspace_assets()) {
+            auto bundle = read_embedded(stem, bytes);
+            if (!bundle) continue;
+            WorkspaceEntry entry;
+            entry.name = std::string(i18n::text::trim(bundle->name));
+            entry.preview_dark = design::workspace_preview_asset(stem, false);
+            entry.preview_light = design::workspace_preview_asset(stem, true);
+            if (!is_blank(bundle->meta.author)) entry.author = bundle->meta.author;
+            entry.builtin = true;
+            entries.push_back(std::move(entry));
+        }
+        return entries;
+    }();
+    std::vector<WorkspaceEntry> entries = read;
+    for (auto& entry : entries)
         entry.title =
             i18n::try_tr("workspace-shipped-" + workspace_slug(entry.name)).value_or(entry.name);
-        entry.preview_dark = design::workspace_preview_asset(stem, false);
-        entry.preview_light = design::workspace_preview_asset(stem, true);
-        if (!is_blank(bundle->meta.author)) entry.author = bundle->meta.author;
-        entry.builtin = true;
-        entries.push_back(std::move(entry));
-    }
     std::sort(entries.begin(), entries.end(), by_name);
     return entries;
 }

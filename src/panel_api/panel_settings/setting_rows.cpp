@@ -2,10 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 
 namespace zyv::panel_api {
+
+namespace {
+
+// What a row's message gives it in the active locale: label, description and
+// the pieces of its keywords attribute. Every render asks again for every row
+// of every page a search goes through; the texts change only with the locale.
+struct RowMessage {
+    std::string label;
+    std::optional<std::string> description;
+    std::vector<std::string> words;
+};
+
+const RowMessage& row_message(const std::string& id) {
+    thread_local std::size_t locale = std::size_t(-1);
+    thread_local std::unordered_map<std::string, RowMessage> cache;
+    if (const std::size_t now = i18n::current_locale_index(); now != locale) {
+        cache.clear();
+        locale = now;
+    }
+    if (auto it = cache.find(id); it != cache.end()) return it->second;
+    if (cache.size() >= 8192) cache.clear();
+    RowMessage m{i18n::tr(id), i18n::try_tr(id + ".description"), {}};
+    if (auto words = i18n::try_tr(id + ".keywords")) m.words = panel_kit::split_white_space(*words);
+    return cache.emplace(id, std::move(m)).first->second;
+}
+
+}  // namespace
 
 SectionBuilder::SectionBuilder(const panel_kit::SettingsSearch& search, std::string title_id,
                                std::string icon)
@@ -31,12 +60,11 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
     row.kind = kind;
     // Most sliders measure pixels; one counting things clears the unit.
     if (kind == SettingRow::Kind::Slider) row.unit = "px";
-    row.label = i18n::tr(id);
+    const RowMessage& m = row_message(id);
+    row.label = m.label;
     // A given description is the one shown and the one searched.
-    row.description = description_id ? std::optional(i18n::tr(*description_id))
-                                     : i18n::try_tr(id + ".description");
-    if (auto words = i18n::try_tr(id + ".keywords"))
-        for (auto& w : panel_kit::split_white_space(*words)) keywords.push_back(std::move(w));
+    row.description = description_id ? std::optional(i18n::tr(*description_id)) : m.description;
+    keywords.insert(keywords.end(), m.words.begin(), m.words.end());
     if (!panel_kit::section_admit(section_, keywords, row.label, row.description)) return nullptr;
     row.id = std::move(id);
     row.keywords = std::move(keywords);
@@ -51,9 +79,9 @@ SettingRow* SectionBuilder::add_labelled(SettingRow::Kind kind, std::string id,
     row.kind = kind;
     if (kind == SettingRow::Kind::Slider) row.unit = "px";
     row.label = std::move(label);
-    row.description = i18n::try_tr(message_id + ".description");
-    if (auto words = i18n::try_tr(message_id + ".keywords"))
-        for (auto& w : panel_kit::split_white_space(*words)) keywords.push_back(std::move(w));
+    const RowMessage& m = row_message(message_id);
+    row.description = m.description;
+    keywords.insert(keywords.end(), m.words.begin(), m.words.end());
     if (!panel_kit::section_admit(section_, keywords, row.label, row.description)) return nullptr;
     row.id = std::move(id);
     row.keywords = std::move(keywords);

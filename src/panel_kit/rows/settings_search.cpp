@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "i18n/fold.h"
 #include "i18n/messages.h"
@@ -47,13 +49,43 @@ bool search_matches(const SettingsSearch& search, std::span<const std::string_vi
     return true;
 }
 
+namespace {
+
+// The folded form of the texts rows show: the same labels, descriptions and
+// keywords are matched again at every keystroke, and folding is the costly
+// part. Per thread, emptied when it grows past any window's texts.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+const std::string& folded(std::string_view text) {
+    thread_local std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache;
+    if (auto it = cache.find(text); it != cache.end()) return it->second;
+    if (cache.size() >= 16384) cache.clear();
+    return cache.emplace(std::string(text), i18n::fold_for_search(text)).first->second;
+}
+
+// Every term in one of the texts, each text folded once at most.
+bool matches_folded(const SettingsSearch& search, std::span<const std::string_view> texts) {
+    for (const auto& term : search.terms) {
+        const bool found = std::any_of(texts.begin(), texts.end(), [&](std::string_view t) {
+            return folded(t).find(term) != std::string::npos;
+        });
+        if (!found) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Section section(const SettingsSearch& search, bool title_matches) {
     return Section{&search, title_matches, 0};
 }
 
 Section titled_section(const SettingsSearch& search, std::string_view title) {
     const std::string_view texts[] = {title};
-    return section(search, search.terms.empty() || search_matches(search, texts));
+    return section(search, search.terms.empty() || matches_folded(search, texts));
 }
 
 bool row_matches_search(const Section& section, std::span<const std::string> keywords,
@@ -64,7 +96,7 @@ bool row_matches_search(const Section& section, std::span<const std::string> key
     texts.push_back(label);
     if (description) texts.push_back(*description);
     for (const auto& k : keywords) texts.push_back(k);
-    return search_matches(*section.search, texts);
+    return section.search->terms.empty() || matches_folded(*section.search, texts);
 }
 
 bool section_admit(Section& section, std::span<const std::string> keywords, std::string_view label,

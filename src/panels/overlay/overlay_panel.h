@@ -5,6 +5,9 @@
 // Tab inside it) fades over 0.35 s, restarting from the other end. Whether
 // it is revealed is saved. UI thread.
 
+#include <algorithm>
+#include <cmath>
+
 #include "panels/composite/container.h"
 #include "panels/overlay/overlay_config.h"
 
@@ -53,7 +56,10 @@ public:
     /// Ignored unless finite: a value that cannot be saved would lose the
     /// whole record.
     void set_dim(float dim);
-    void set_dim_percent(float percent) { set_dim(percent / 100.0f); }
+    /// A slider position: a whole percent of 0..100, stored as its fraction.
+    void set_dim_percent(float percent) {
+        set_dim(std::clamp(std::round(percent), 0.0f, 100.0f) / 100.0f);
+    }
 
     // Container
     void remove_child(std::size_t index) override { detach_child(index); }

@@ -389,6 +389,52 @@ TEST_F(ColorsTest, SliderLookRowsAreLiveAndStored) {
     core::set_slider_look(true, 6);
 }
 
+TEST_F(ColorsTest, TheLanguagePickerSwitchesTheTextsAndStoresTheTagOrTheSystem) {
+    core::update_settings([](core::Settings& s) { s.language.reset(); });
+    SettingsWindow w({}, {});
+    const QString row = key_of(w, QStringLiteral("|settings-language"));
+    ASSERT_FALSE(row.isEmpty());
+    const QVariantMap extra = w.shown().extra(row);
+    EXPECT_EQ(extra.value("pickerId").toString(), "app-language");
+    const QVariantList items = extra.value("items").toList();
+    ASSERT_EQ(items.size(), 11);  // the system entry and the ten built-in locales
+    EXPECT_FALSE(items.front().toMap().contains("value"));
+    EXPECT_EQ(extra.value("currentLabel").toString(), "(System Language)");
+    EXPECT_FALSE(extra.value("current").isValid());
+
+    w.press(row, "de");
+    EXPECT_EQ(core::load_settings().language, std::optional<std::string>("de"));
+    EXPECT_EQ(i18n::current_locale_code(), "de");
+    // The page is built again in the chosen language, the picker on it.
+    const QString after = key_of(w, QStringLiteral("|settings-language"));
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_EQ(item_of(w, QStringLiteral("|settings-language"))->row.label, "Sprache");
+    // The window's own texts too: the search hint and the sidebar links.
+    EXPECT_EQ(w.search_box()->property("placeholder").toString(), "Suche");
+    EXPECT_EQ(w.links().front().toMap().value("label").toString(), "Einstellungsdatei");
+    EXPECT_EQ(w.shown().extra(after).value("current").toString(), "de");
+    // Under its flag and its own name.
+    EXPECT_TRUE(w.shown().extra(after).value("currentLabel").toString().endsWith(" Deutsch"));
+
+    // A tag no built-in locale has changes nothing; the system entry clears it.
+    w.press(after, "xx");
+    EXPECT_EQ(core::load_settings().language, std::optional<std::string>("de"));
+    w.press(after, "");
+    EXPECT_EQ(core::load_settings().language, std::nullopt);
+    i18n::select_locale(std::string("en-CA"));
+}
+
+TEST_F(ColorsTest, TheLanguageRowIsFoundByItsWordsInTheSearch) {
+    SettingsWindow w({}, {});
+    w.toggle_scope();  // the open page only
+    for (const char* text : {"translation", "locale", "language"}) {
+        w.set_search_text(text);
+        EXPECT_FALSE(key_of(w, QStringLiteral("|settings-language")).isEmpty()) << text;
+    }
+    w.set_search_text("frameless");
+    EXPECT_TRUE(key_of(w, QStringLiteral("|settings-language")).isEmpty());
+}
+
 TEST(CjkFonts, TheLocaleTagIsTheFirstVariableSetWithoutEncodingOrModifier) {
     struct Case {
         std::map<std::string, std::string> env;

@@ -184,6 +184,40 @@ TEST_F(SettingsPagesView, TheCrossfadeSliderFillsToItsValueAndReadsItInTenthsOfA
     }));
 }
 
+TEST_F(SettingsPagesView, ALanguageTypedIntoThePickerRetitlesThePageAndIsStored) {
+    core::update_settings([](core::Settings& s) { s.language.reset(); });
+    controller->selectPage(int(SettingsPage::Appearance));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        field = find_named(window.get(), "app-language");
+        return field && field->isVisible() && field->width() > 0;
+    }));
+    EXPECT_EQ(field->property("label").toString(), QStringLiteral("(System Language)"));
+    QQuickItem* picker = field->parentItem();
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "pressed"));
+    ASSERT_TRUE(wait_until([&] { return picker->property("opened").toBool(); }));
+    // Typed as a user would, then Enter takes the one match.
+    for (char c : std::string_view("Deutsch")) QTest::keyClick(window.get(), c);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return core::load_settings().language == "de"; }));
+    EXPECT_EQ(i18n::current_locale_code(), "de");
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* now = find_named(window.get(), "app-language");
+        return now && now->property("label").toString().endsWith(QStringLiteral(" Deutsch"));
+    }));
+    // The page's own texts follow: the row reads in German.
+    const auto* row = [&]() -> const panel_api::SettingsItems::Item* {
+        for (const auto& it : controller->shown().items())
+            if (it.key.endsWith(QStringLiteral("|settings-language"))) return &it;
+        return nullptr;
+    }();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->row.label, "Sprache");
+    core::set_language(std::nullopt);
+    core::update_settings([](core::Settings& s) { s.language.reset(); });
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
     controller->selectPage(int(SettingsPage::Mcp));
     QQuickItem* config = nullptr;

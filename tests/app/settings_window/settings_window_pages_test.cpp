@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 // The workspace fixture first: it brings the settings record before Qt.
 #include "app/workspace/workspace_support.h"
 
+#include "app/settings_window/application_page.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/playback_page.h"
 #include "app/settings_window/settings_window.h"
@@ -647,12 +649,26 @@ TEST_F(WorkspacePage, ImportedLayoutsGetFreeNamesAndLoseTheirShaderPaths) {
     open(w);
     const QString header = QStringLiteral("s|") + QString::number(int(SettingsPage::Workspace)) +
                            QStringLiteral("|settings-workspace-section-layouts");
-    for (const auto& p : {array, other, broken}) {
-        answer = p;
+    {
+        // Files that are no layout add nothing, and the log names each and why.
+        LogCapture log;
+        for (const auto& p : {array, other, broken, in / "gone.json"}) {
+            answer = p;
+            w.press(header, "workspace-import");
+            EXPECT_TRUE(log.has("layout import from " + p.string() + ": ")) << p;
+        }
+        EXPECT_TRUE(log.has(array.string() + ": not a JSON object"));
+        auto refusals = [&] {
+            const auto lines = log.lines();
+            return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("layout import from ") != std::string::npos;
+            });
+        };
+        EXPECT_EQ(refusals(), 4);
+        answer.reset();
         w.press(header, "workspace-import");
+        EXPECT_EQ(refusals(), 4) << "a cancelled dialog says nothing";
     }
-    answer.reset();
-    w.press(header, "workspace-import");
     EXPECT_EQ(core::load_settings().look.bundle.layouts.size(), 2u);
 
     for (const auto& p : {night, blank}) {
@@ -719,6 +735,46 @@ TEST_F(WorkspacePage, ApplyingWithoutAWindowInstallsThePackageAndDropsLayoutEdit
     EXPECT_EQ(w.record().primary_layout, std::optional<std::string>("Main"));
 }
 
+// ---- the Application page's pin of the mini layout
+
+TEST_F(WorkspacePage, MiniOnTopPinsOnlyTheWindowsShowingTheMiniLayoutAndIsStored) {
+    const std::string mini = "pages-Mini";
+    core::set_layout_pinned(mini, false);
+    auto showing = make(), other = make();
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Application));
+    const QString row = QStringLiteral("|settings-application-mini-on-top");
+    // The window the page acts on has no mini layout: no row.
+    w.record().workspace = showing.get();
+    w.rebuild();
+    EXPECT_FALSE(item_of(w, row));
+
+    for (auto* ws : {showing.get(), other.get()}) ws->set_package_layout_names("Main", mini);
+    showing->set_active_layout_name(mini);
+    other->set_active_layout_name(std::string("Main"));
+    QQuickWindow first, second;
+    showing->attach(&first);
+    other->attach(&second);
+    w.rebuild();
+    ASSERT_TRUE(item_of(w, row));
+    EXPECT_EQ(item_of(w, row)->row.value, 0.0f);
+
+    w.setValue(key_of(w, row), 1);
+    EXPECT_TRUE(core::load_settings().windows.placements.at(mini).pinned);
+    EXPECT_TRUE(showing->pinned());
+    EXPECT_TRUE(first.flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(other->pinned()) << "a window on another layout keeps its own pin";
+    EXPECT_FALSE(second.flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(item_of(w, row)->row.value, 1.0f);
+
+    // A window that went away is skipped.
+    showing.reset();
+    w.setValue(key_of(w, row), 0);
+    EXPECT_FALSE(core::load_settings().windows.placements.at(mini).pinned);
+    EXPECT_FALSE(item_of(w, row)) << "the page's window is gone";
+    core::update_settings([&](core::Settings& s) { s.windows.placements.erase(mini); });
+}
+
 // ---- the composition tree
 
 class CompositionTree : public WorkspacePage {
@@ -768,6 +824,34 @@ TEST_F(CompositionTree, RowsFollowTheDockAndTheArrowsMoveIt) {
     EXPECT_EQ(tree_shape(*ws), "H([c,b*] [a] V([d]))");
     w.press(key_of(w, "|tree-row6"), "left");  // d out of its split
     EXPECT_EQ(tree_shape(*ws).find("V("), std::string::npos) << tree_shape(*ws);
+}
+
+TEST_F(CompositionTree, AMoveMadeInTheWorkspaceWindowShowsWithoutATouchHere) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(
+            test::stack(0, {}, {test::tabs({test::leaf("a")}), test::tabs({test::leaf("b")}),
+                                test::tabs({test::leaf("c"), test::leaf("d")})}));
+    });
+    auto ws = make();
+    SettingsWindow w({}, {});
+    w.set_workspace(ws.get());
+    open(w);
+    const auto before = rows(w);
+    ASSERT_EQ(before.size(), 6u);
+    EXPECT_EQ(before[1], "1 Test -left -up down lock gear");
+    auto root = std::dynamic_pointer_cast<dock::StackPanel>(ws->dock_area()->center().view());
+    ASSERT_TRUE(root);
+    // The tab group moves to the front: its rows come first now.
+    root->move_panel(2, 0);
+    test::settle();  // the dock tells of the change once its queued answer ran
+    ASSERT_NE(rows(w), before);
+    EXPECT_EQ(rows(w)[1], "1 Tabs -left -up down");
+    // Another page does not follow the dock.
+    w.selectPage(int(SettingsPage::Playback));
+    const std::size_t shown = w.shown().rowCount();
+    root->move_panel(0, 2);
+    test::settle();
+    EXPECT_EQ(w.shown().rowCount(), shown);
 }
 
 TEST_F(CompositionTree, TheSeamsButtonSetsAnOverrideAndClearsItWhenItMatchesTheGlobalFlag) {
