@@ -323,6 +323,13 @@ void ShaderSurfaceState::set_panel(QObject* panel) {
     Q_EMIT panelChanged();
 }
 
+void ShaderSurfaceState::set_body_shader(bool on) {
+    if (body_shader_ == on) return;
+    body_shader_ = on;
+    follow_setting();
+    Q_EMIT panelChanged();
+}
+
 void ShaderSurfaceState::set_insets(ShaderInsets insets) {
     if (insets_ == insets) return;
     insets_ = insets;
@@ -343,7 +350,9 @@ void ShaderSurfaceState::follow_setting() {
     auto* view = qobject_cast<PanelView*>(panel_.data());
     pool_revision_ = core::shader_pool_revision();
     std::optional<ShaderSurfaceSetting> next =
-        view ? shader_surface_state(view->panel_shader(), insets_) : std::nullopt;
+        view ? shader_surface_state(body_shader_ ? view->body_shader() : view->panel_shader(),
+                                    insets_)
+             : std::nullopt;
     if (next == setting_) {
         watch_file();  // the pool may bind the named shader to a file
         return;
