@@ -93,6 +93,9 @@ Rectangle {
                     contentWidth: code.paintedWidth
                     contentHeight: code.paintedHeight
                     boundsBehavior: Flickable.StopAtBounds
+                    // The status lines can take room from the code: the
+                    // cursor stays in sight.
+                    onHeightChanged: ensureVisible(code.cursorRectangle)
                     function ensureVisible(r) {
                         if (contentX >= r.x) contentX = r.x
                         else if (contentX + width <= r.x + r.width) contentX = r.x + r.width - width

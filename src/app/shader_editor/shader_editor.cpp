@@ -127,13 +127,17 @@ void ShaderEditor::edited(const QString& text) {
     current_ = std::move(next);
     // Text typed here counts as read.
     approved_ = true;
+    schedule_check();
+    refresh_reference();
+    Q_EMIT changed();
+}
+
+void ShaderEditor::schedule_check() {
     const std::uint64_t generation = ++generation_;
     QTimer::singleShot(kCheckDelayMs, this, [this, generation] {
         // Only the last edit of a burst is checked.
         if (generation == generation_) check(false);
     });
-    refresh_reference();
-    Q_EMIT changed();
 }
 
 void ShaderEditor::check(bool compile) {
@@ -178,8 +182,11 @@ void ShaderEditor::apply() {
 }
 
 void ShaderEditor::revert() {
+    const bool moved = current_ != last_applied_;
     current_ = last_applied_;
     apply_notice_.reset();
+    // The text put back is a change of the code editor like any other.
+    if (moved) schedule_check();
     refresh_reference();
     Q_EMIT textReset();
     Q_EMIT changed();

@@ -133,6 +133,8 @@ Q_SIGNALS:
 private:
     /// Rebuilds the column; tells the view only when its rows changed.
     void refresh_reference();
+    /// The check 350 ms from now, unless another edit comes first.
+    void schedule_check();
 
     ShaderEditTarget target_;
     panel_api::PanelContext context_;

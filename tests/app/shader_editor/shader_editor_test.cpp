@@ -160,11 +160,17 @@ TEST_F(Editor, AFileThatCannotBeWrittenIsNoticedAndTheTargetStillChanges) {
     const std::string notice = e.apply_notice().toStdString();
     EXPECT_TRUE(notice.starts_with("writing " + file.string() + ": ")) << notice;
     EXPECT_GT(notice.size(), ("writing " + file.string() + ": ").size());
+    checker.answer = "pass 'main': wgsl:1:1: broken";
     e.edited(QString::fromStdString(kPlasma + "// y\n"));
+    wait_checked(e);
+    EXPECT_EQ(e.status().kind, Kind::Failed);
+    checker.answer.reset();
     e.revert();
     EXPECT_TRUE(e.apply_notice().isEmpty());
     EXPECT_EQ(e.current_source(), kPlasma + "// x\n") << "back to the last applied text";
     EXPECT_FALSE(e.dirty());
+    wait_checked(e);
+    EXPECT_EQ(e.status().kind, Kind::Compiles) << "the text put back is checked again";
 }
 
 TEST_F(Editor, TheRenderersRefusalStaysOnceMet) {
