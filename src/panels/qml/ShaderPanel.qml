@@ -27,6 +27,14 @@ Rectangle {
         anchors.fill: parent
         visible: view.panel ? view.panel.noteShown : false
 
+        // Under a compile error the last good picture keeps moving: a veil
+        // of the root colour keeps the note readable over it.
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.bgRoot
+            opacity: 0.75
+        }
+
         Column {
             anchors.centerIn: parent
             width: parent.width - 24

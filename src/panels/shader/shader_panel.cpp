@@ -19,7 +19,6 @@
 #include "panel_api/shaders/pending_notice.h"
 #include "panel_api/shaders/shader_pick.h"
 #include "panel_api/shaders/shader_program.h"
-#include "services/player/player.h"
 
 namespace zyv::panels::shader {
 
@@ -101,9 +100,8 @@ ShaderPanel::ShaderPanel(const dock::PanelKind& kind, panel_api::PanelContext co
             if (panel == panel_id()) refresh_note();
         },
         Qt::QueuedConnection);
-    if (context_.player)
-        connect(context_.player.data(), &services::Player::changed, this,
-                &ShaderPanel::refresh_note);
+    // The player's changes reach the surface, which redraws itself; the note
+    // does not depend on them.
     pool_watch_.setInterval(kPoolWatchMs);
     connect(&pool_watch_, &QTimer::timeout, this, [this] {
         if (core::shader_pool_revision() != pool_revision_) refresh_note();

@@ -75,7 +75,9 @@ TEST(ShaderPanelWindow, ItsTextDrawsAndABrokenEditKeepsTheLastPictureUnderTheNot
     EXPECT_EQ(title->property("text").toString(), "This shader didn't compile:");
     if (const char* keep = std::getenv("ZYV_SHOT_DIR"))
         window->grabWindow().save(QString(keep) + "/shader_panel_error.png");
-    EXPECT_TRUE(green(window->grabWindow().pixel(3, 3))) << "the last good program keeps painting";
+    // Under the note's veil the last good program keeps painting.
+    const QRgb veiled = window->grabWindow().pixel(3, 3);
+    EXPECT_GT(qGreen(veiled), qRed(veiled) + 20) << std::hex << veiled;
 
     // Fixed: the note goes without the user, the new picture shows.
     panel->set_source_text(solid(0.9f, 0.1f, 0.1f), std::nullopt);
