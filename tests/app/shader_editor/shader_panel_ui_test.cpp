@@ -15,6 +15,7 @@
 #include "app/app_scene.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
+#include "panel_api/shaders/panel_shader.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/shader/shader_config.h"
@@ -65,6 +66,16 @@ TEST(ShaderPanelWindow, ItsTextDrawsAndABrokenEditKeepsTheLastPictureUnderTheNot
     EXPECT_TRUE(green(drawn.pixel(1, 1)));
     EXPECT_TRUE(green(drawn.pixel(298, 198))) << "the whole body, border pixels too";
     EXPECT_FALSE(panel->note_shown());
+
+    // An operation's error (a bookmarked file that went) shows until the
+    // next build, which the surface makes at once: its success clears it.
+    panel_api::set_panel_shader_error(panel->panel_id(), "reading /x/gone.wgsl: No such file");
+    EXPECT_EQ(panel_api::panel_shader_error(panel->panel_id()),
+              "reading /x/gone.wgsl: No such file");
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !panel_api::panel_shader_error(panel->panel_id()) && !panel->note_shown(); },
+        10000))
+        << "the rebuild's success replaced the message";
 
     // A broken edit: the note comes, the old picture stays under it.
     panel->set_source_text("fn fs_user(uv: vec2<f32>) -> vec4<f32> { return ; }\n", std::nullopt);
