@@ -16,6 +16,7 @@
 
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/shader_confirm.h"
+#include "app/settings_window/shader_edit.h"
 #include "app/settings_window/shader_mirror.h"
 #include "app/workspace/window_shader.h"
 #include "core/store/live_settings.h"
@@ -181,7 +182,8 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
     };
     QVariantList buttons{QVariantMap{{QStringLiteral("id"), QStringLiteral("select")}}};
     for (const auto& a : source.actions)
-        if (a.id == "shader-reload" || a.id == "shader-make-private-copy")
+        if (a.id == "shader-edit-here" || a.id == "shader-reload" ||
+            a.id == "shader-make-private-copy")
             buttons.push_back(element_button(a.id, a.id, a.icon.c_str(), a.enabled));
     element(out, row, "select",
             {{QStringLiteral("selectId"), q(prefix)},
@@ -192,7 +194,12 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
         if (!self) return;
         const core::PostShaderConfig config =
             screen ? self->record().screen_shader : live_backdrop();
-        if (id == "shader-make-private-copy" && config.name) {
+        if (id == "shader-edit-here") {
+            if (screen)
+                edit_screen_shader(*self);
+            else
+                edit_backdrop_shader();
+        } else if (id == "shader-make-private-copy" && config.name) {
             const auto pooled = core::shader_by_name(*config.name);
             if (!pooled) return;
             if (screen)

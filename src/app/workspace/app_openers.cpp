@@ -23,6 +23,7 @@
 #include "app/lyrics/lyrics_windows.h"
 #include "app/milkdrop_picker/picker_window.h"
 #include "app/playlist_create/playlist_name_window.h"
+#include "app/shader_editor/shader_editor.h"
 #include "app/preset_sources/preset_sources.h"
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "app/station_directory/station_directory.h"
@@ -51,10 +52,6 @@ namespace zyv::workspace {
 namespace {
 
 constexpr std::string_view kTarget = "zyv::workspace";
-
-void not_yet(int slot) {
-    base::log_warn(kTarget, "{} is not available yet", panel_api::kOpenerLabels[slot - 1]);
-}
 
 // The main window whose dock holds the group asks before the pinned panel goes.
 void confirm_pinned_close(std::shared_ptr<panel_api::PanelView> panel,
@@ -148,7 +145,19 @@ panel_api::AppCallbacks app_openers() {
             QCoreApplication::instance(), [] { tools::signals_window::open_signals_window(); },
             Qt::QueuedConnection);
     };
-    t.open_shader_editor = [](PanelContext, core::Json) { not_yet(17); };
+    // Runs after the asking event, like the other tool windows. A context
+    // without a player (a settings window's) takes the main window's, whose
+    // signals, player and backdrop the editor shows.
+    t.open_shader_editor = [](PanelContext context, panel_api::ShaderEditTarget target) {
+        if (!context.player)
+            if (auto* main = first_workspace_window()) context = main->context();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context = std::move(context), target = std::move(target)] {
+                shader_editor::open_shader_editor(context, target);
+            },
+            Qt::QueuedConnection);
+    };
     // Runs after the asking event is handled, so a menu that asked has closed.
     t.open_preset_picker = [](std::shared_ptr<panel_api::preset_browser::PickerHost> host) {
         QMetaObject::invokeMethod(

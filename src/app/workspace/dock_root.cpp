@@ -28,6 +28,7 @@
 #include "panels/spectrogram/spectrogram_kind.h"
 #include "panels/spectrum/spectrum_kind.h"
 #include "panels/milkdrop/milkdrop_kind.h"
+#include "panels/shader/shader_kind.h"
 #include "panels/oscilloscope/oscilloscope_kind.h"
 #include "panels/vu/vu_kind.h"
 #include "panels/particles/particles_kind.h"
@@ -182,6 +183,9 @@ dock::PanelFactory make_oscilloscope() {
 dock::PanelFactory make_milkdrop() {
     return panels::milkdrop_panel_factory();
 }
+dock::PanelFactory make_shader() {
+    return panels::shader_panel_factory();
+}
 dock::PanelFactory make_vu() {
     return panels::vu_panel_factory();
 }
@@ -206,7 +210,7 @@ constexpr KindRow kKinds[] = {
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid", make_album_grid},
     {"artist grid", make_artist_grid},   {"genre grid", make_genre_grid},   {"art view", make_art}, {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum", make_spectrum},     {"spectrogram", make_spectrogram},     {"oscilloscope", make_oscilloscope}, {"waveform", make_waveform},
-    {"vu meter", make_vu},      {"particles", make_particles}, {"shader"},          {"milkdrop", make_milkdrop},
+    {"vu meter", make_vu},      {"particles", make_particles}, {"shader", make_shader},          {"milkdrop", make_milkdrop},
     {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},
     {"output", make_output},
     {"eq widget", make_eq_widget},

@@ -124,8 +124,8 @@ void open_station_directory(PanelContext context) {
 void open_signals_window() {
     ZYV_OPENER(16, open_signals_window);
 }
-void open_shader_editor(PanelContext context, core::Json shader) {
-    ZYV_OPENER(17, open_shader_editor, std::move(context), std::move(shader));
+void open_shader_editor(PanelContext context, ShaderEditTarget target) {
+    ZYV_OPENER(17, open_shader_editor, std::move(context), std::move(target));
 }
 void open_preset_picker(std::shared_ptr<preset_browser::PickerHost> host) {
     ZYV_OPENER(18, open_preset_picker, std::move(host));

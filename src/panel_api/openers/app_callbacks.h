@@ -22,6 +22,7 @@
 #include "library/store/track_queries.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/openers/preset_entry.h"
+#include "panel_api/openers/shader_edit_target.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/preset_browser/picker_host.h"
 #include "panel_api/windows/window_id.h"
@@ -89,7 +90,7 @@ struct AppCallbacks {
     std::function<void(PanelContext)> open_health_window;
     std::function<void(PanelContext)> open_station_directory;
     std::function<void()> open_signals_window;
-    std::function<void(PanelContext, core::Json)> open_shader_editor;
+    std::function<void(PanelContext, ShaderEditTarget)> open_shader_editor;
     std::function<void(std::shared_ptr<preset_browser::PickerHost>)> open_preset_picker;
     std::function<std::optional<ConsoleNotice>(std::string)> console_notice;
     std::function<void(QPointer<QObject>, WindowId)> watch_lyrics;
@@ -139,7 +140,9 @@ void open_stats_window(PanelContext context);
 void open_health_window(PanelContext context);
 void open_station_directory(PanelContext context);
 void open_signals_window();
-void open_shader_editor(PanelContext context, core::Json shader);
+/// Opens the shader editor on the target, or brings the one open for the
+/// same key to the front.
+void open_shader_editor(PanelContext context, ShaderEditTarget target);
 /// Opens the MilkDrop preset picker for `host`, or re-targets the open one.
 void open_preset_picker(std::shared_ptr<preset_browser::PickerHost> host);
 std::optional<ConsoleNotice> console_notice(std::string message);

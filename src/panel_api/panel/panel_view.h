@@ -29,6 +29,7 @@ namespace zyv::panel_api {
 
 class TabHost;
 struct PanelContext;
+struct PageEnv;
 
 struct PanelSize {
     float width = 0;
@@ -144,6 +145,14 @@ public:
         (void)search;
         return {};
     }
+    /// A kind page that needs the settings window itself (its record, host
+    /// and context): none lets kind_page build it.
+    virtual std::optional<std::vector<SettingSection>> kind_page_in(std::string_view name,
+                                                                    PageEnv& env) {
+        (void)name;
+        (void)env;
+        return std::nullopt;
+    }
 
     /// Fills the panel's popup menu, shown in `window`.
     virtual Menu popup_menu(Menu menu, WindowId window) {
@@ -160,6 +169,9 @@ public:
     virtual core::PanelTheme panel_theme() const { return {}; }
     /// The shader setting of the panel's chrome; none when it has none.
     virtual std::optional<core::PanelShader> panel_shader() const { return std::nullopt; }
+    /// The shader a kind runs as its whole body (the shader panel's), drawn
+    /// by the kind's own surface under its notes; none for other kinds.
+    virtual std::optional<core::PanelShader> body_shader() const { return std::nullopt; }
     /// The panel's configuration as stored with its dock node.
     virtual core::Json dump() const { return core::Json::object(); }
     /// A new panel of the same kind built from copies of this one's

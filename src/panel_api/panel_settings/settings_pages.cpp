@@ -343,7 +343,9 @@ std::vector<SettingSection> settings_page_body(PageEnv& env, unsigned page) {
     }
     const auto pages = env.panel->settings_traits().pages;
     if (page < kFirstKindPage || page - kFirstKindPage >= pages.size()) return {};
-    return env.panel->kind_page(pages[page - kFirstKindPage].name, env.search);
+    const std::string& name = pages[page - kFirstKindPage].name;
+    if (auto own = env.panel->kind_page_in(name, env)) return std::move(*own);
+    return env.panel->kind_page(name, env.search);
 }
 
 design::Palette palette_in_force() {

@@ -7,6 +7,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_api/openers/shader_edit_target.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/presets_block.h"
@@ -38,21 +39,9 @@ void mirror_watched_file(PanelView& panel) {
 // its own text and file.
 void edit_shader_here(const std::weak_ptr<PanelView>& weak,
                       const std::shared_ptr<const PanelContext>& context) {
-    auto panel = weak.lock();
-    if (!panel) return;
-    const auto chrome = panel->chrome().value_or(core::PanelChrome{});
-    const core::PanelShader shader = chrome.shader.value_or(default_panel_shader());
-    core::Json request = core::Json::object();
-    if (shader.name) {
-        if (!pool_shader_edit_target(*shader.name)) return;
-        request["name"] = *shader.name;
-    } else {
-        request["title"] = panel->panel_title();
-        request["panel"] = panel->panel_id();
-        request["source"] = shader.source;
-        if (shader.path) request["path"] = shader.path->string();
-    }
-    open_shader_editor(context ? *context : PanelContext{}, std::move(request));
+    auto target = panel_shader_edit_target(weak.lock());
+    if (!target) return;
+    open_shader_editor(context ? *context : PanelContext{}, std::move(*target));
 }
 
 SectionButton button(const std::string& id, const std::string& icon, bool enabled,

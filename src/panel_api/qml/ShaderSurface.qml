@@ -18,6 +18,9 @@ Item {
     // A panel whose own shader setting the surface paints (it then needs no
     // source): the panel frame and the pop-out root set it.
     property alias panel: shader.panel
+    // With a panel: its body shader (the shader panel's) instead of its
+    // chrome's shader setting.
+    property alias bodyShader: shader.bodyShader
     readonly property alias body: body
     // The surface's own opacity over its body; below 0 when it has none.
     property real elementOpacity: -1

@@ -33,4 +33,12 @@ std::string shader_display_name(std::string_view name, std::string_view source);
 /// on a renderer without shaders, told apart from a compile error.
 bool is_unsupported_shader_error(std::string_view message);
 
+/// The fixed English note of that refusal, shown as written in every
+/// locale: the title (a caller that ends it as a sentence adds the period)
+/// and the sentence under it, 151 characters.
+inline constexpr std::string_view kUnsupportedShaderTitle = "Shaders don't run on this build";
+inline constexpr std::string_view kUnsupportedShaderSentence =
+    "This build renders through a graphics backend that has no shader pipeline, so every shader "
+    "source is turned down here, whatever the code says or wants.";
+
 }  // namespace zyv::panel_api

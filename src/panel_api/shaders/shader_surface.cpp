@@ -319,6 +319,27 @@ void ShaderSurfaceState::set_panel(QObject* panel) {
     panel_id_ = view ? view->panel_id() : 0;
     if (view)
         panel_connection_ = connect(view, &PanelView::changed, this, [this] { follow_setting(); });
+    if (!error_connection_)
+        error_connection_ = connect(
+            &panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
+            [this](quint64 id) {
+                // An error stored by an operation (a file that could not be
+                // read or written) stands until the next build: the one
+                // after it answers for the program again.
+                if (id == 0 || id != panel_id_ || !program_) return;
+                const auto stored = panel_shader_error(panel_id_);
+                if (!stored || QString::fromStdString(*stored) == error_) return;
+                rebuild_due_ = true;
+                if (window_) window_->update();
+            },
+            Qt::QueuedConnection);
+    follow_setting();
+    Q_EMIT panelChanged();
+}
+
+void ShaderSurfaceState::set_body_shader(bool on) {
+    if (body_shader_ == on) return;
+    body_shader_ = on;
     follow_setting();
     Q_EMIT panelChanged();
 }
@@ -343,7 +364,9 @@ void ShaderSurfaceState::follow_setting() {
     auto* view = qobject_cast<PanelView*>(panel_.data());
     pool_revision_ = core::shader_pool_revision();
     std::optional<ShaderSurfaceSetting> next =
-        view ? shader_surface_state(view->panel_shader(), insets_) : std::nullopt;
+        view ? shader_surface_state(body_shader_ ? view->body_shader() : view->panel_shader(),
+                                    insets_)
+             : std::nullopt;
     if (next == setting_) {
         watch_file();  // the pool may bind the named shader to a file
         return;
@@ -390,6 +413,8 @@ void ShaderSurfaceState::panel_frame() {
     if (!setting_) return;
     const ShaderSurfaceSetting& setting = *setting_;
     const WindowId window = panel_kit::register_window(window_);
+    if (std::exchange(rebuild_due_, false) && program_)
+        record_panel_shader_build(window, panel_id_, 0, *program_, *clock_);
     const PanelShaderFrame step = begin_panel_shader_frame(
         window, panel_id_, setting,
         [&] {

@@ -76,6 +76,9 @@ class ShaderSurfaceState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int prevGeneration READ prev_generation NOTIFY prevGenerationChanged)
     // The panel (a PanelView) whose shader setting the surface paints.
     Q_PROPERTY(QObject* panel READ panel WRITE set_panel NOTIFY panelChanged)
+    // Paint the panel's body shader (PanelView::body_shader) rather than its
+    // chrome's shader setting: the shader panel's own surface.
+    Q_PROPERTY(bool bodyShader READ body_shader WRITE set_body_shader NOTIFY panelChanged)
     // The panel's setting gives a shader to draw.
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     // Where the passes draw: the body inset by the surface's insets.
@@ -137,6 +140,8 @@ public:
 
     QObject* panel() const;
     void set_panel(QObject* panel);
+    bool body_shader() const { return body_shader_; }
+    void set_body_shader(bool on);
     bool active() const { return setting_.has_value(); }
     /// The frame's insets the panel's shader is drawn inside.
     void set_insets(ShaderInsets insets);
@@ -205,8 +210,12 @@ private:
     int prev_generation_ = 0;
 
     QPointer<QObject> panel_;
+    bool body_shader_ = false;
     std::uint64_t panel_id_ = 0;
     QMetaObject::Connection panel_connection_;
+    QMetaObject::Connection error_connection_;
+    // An operation stored an error over a running program: build again.
+    bool rebuild_due_ = false;
     std::optional<ShaderSurfaceSetting> setting_;
     // The setting's bound file: a save is looked at on the next frame.
     std::unique_ptr<WatchedShaderFile> file_watch_;

@@ -23,6 +23,7 @@
 #include "panels/spectrogram/spectrogram_kind.h"
 #include "panels/spectrum/spectrum_kind.h"
 #include "panels/milkdrop/milkdrop_kind.h"
+#include "panels/shader/shader_kind.h"
 #include "panels/oscilloscope/oscilloscope_kind.h"
 #include "panels/vu/vu_kind.h"
 #include "panels/particles/particles_kind.h"
@@ -97,7 +98,7 @@ constexpr CatalogItem kVisualizers[] = {
      P1},
     {"panel-catalog-waveform", "waveform", "icons/audio-waveform.svg", new_waveform_panel, P1},
     {"panel-catalog-vu-meter", "vu meter", "icons/gauge.svg", new_vu_panel, P1},
-    {"panel-title-shader", "shader", "icons/blend.svg", nullptr, P1},
+    {"panel-title-shader", "shader", "icons/blend.svg", new_shader_panel, P1},
     {"panel-title-milkdrop", "milkdrop", "icons/layers-2.svg", new_milkdrop_panel, P1},
 };
 

@@ -53,18 +53,15 @@ TEST(AppOpeners, EverySlotIsFilled) {
     for (std::size_t i = 0; i < 32; ++i) EXPECT_TRUE(filled[i]) << "slot " << i + 1;
 }
 
-TEST(AppOpeners, LaterWindowsSaySoAndEmptyListsOpenNothing) {
+TEST(AppOpeners, EmptyListsOpenNothing) {
     panel_api::testing::LogLines log{"zyv::workspace"};
     const panel_api::AppCallbacks t = app_openers();
     t.open_tag_editor({}, {});
     EXPECT_TRUE(log.lines().empty()) << "an empty list opens nothing";
-    t.open_shader_editor({}, {});
     panel_api::Menu menu;
     menu.action("given", "Given", "", nullptr);
     // Without a tab group of a main window the menu stays as given.
     EXPECT_EQ(t.add_panel_flyout(menu, nullptr, 1).ids(), menu.ids());
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"WARN the shader editor is not available yet"}));
     EXPECT_FALSE(t.check_composite_host(5));
 }
 
