@@ -26,6 +26,7 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/text/panel_kind_title.h"
+#include "services/player/backdrop.h"
 #include "viz/signals/shader_slots.h"
 
 namespace zyv::panel_api {
@@ -301,6 +302,10 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
         fill_from_panel(record_, core::PanelChrome{});
     }
     make_shader_editors();
+    // The backdrop follows the playing track's art.
+    if (context_ && context_->now_playing_art)
+        QObject::connect(context_->now_playing_art.data(), &services::NowPlayingArt::changed, this,
+                         &PanelSettingsController::backdropChanged);
     // A new build error of this panel shows on its Shader page (or in a
     // search through every page) without waiting for another change.
     QObject::connect(&panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
@@ -356,6 +361,18 @@ void PanelSettingsController::make_shader_editors() {
         });
     };
     slots_ = new SlotEditor(signals_, std::move(slots), this);
+}
+
+QImage PanelSettingsController::backdrop_image() const {
+    const auto picture =
+        context_ && context_->now_playing_art ? context_->now_playing_art->backdrop() : nullptr;
+    return picture ? picture->pixels : QImage();
+}
+
+double PanelSettingsController::backdrop_id() const {
+    const auto picture =
+        context_ && context_->now_playing_art ? context_->now_playing_art->backdrop() : nullptr;
+    return picture ? double(picture->id) : 0.0;
 }
 
 QObject* PanelSettingsController::route_editor() {
@@ -667,6 +684,13 @@ void PanelSettingsController::pressOutsideSearch() {
     press_outside_search(record_, *this);
 }
 
+void PanelSettingsController::closing(double width, double height) {
+    if (!(width > 0) || !(height > 0)) return;
+    core::update_settings([width, height](core::Settings& s) {
+        s.windows.panel_settings = core::LayoutSize{float(width), float(height)};
+    });
+}
+
 void PanelSettingsController::adopt_replacement_panel(std::shared_ptr<PanelView> panel) {
     if (!panel || panel->panel_name() != record_.kind) return;
     auto old = panel_.lock();
@@ -751,7 +775,8 @@ std::optional<unsigned> take_pending_settings_page(std::uint64_t panel_id) {
 QQuickWindow* open_panel_settings(const std::shared_ptr<PanelView>& panel,
                                   std::shared_ptr<const PanelContext> context) {
     if (!panel) return nullptr;
-    if (QQuickWindow* open = panel_settings_window(panel->panel_id())) {
+    // A closed window is hidden until its deletion runs: a fresh one opens.
+    if (QQuickWindow* open = panel_settings_window(panel->panel_id()); open && open->isVisible()) {
         open->raise();
         open->requestActivate();
         return open;
