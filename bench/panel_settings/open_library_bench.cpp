@@ -94,17 +94,19 @@ int main(int argc, char** argv) {
     if (!panel) return 1;
 
     // ---- the settings window from the menu entry
-    std::vector<double> open_ms;
+    std::vector<double> open_ms, call_ms;
     int rows = 0;
     for (int run = 0; run < 9; ++run) {
         const auto t0 = Clock::now();
         panel->open_settings();
+        const double opened = ms_since(t0);
         QPointer<QQuickWindow> window = panel_api::panel_settings_window(panel->panel_id());
         if (!window || !wait_frame(window)) {
             std::fprintf(stderr, "the settings window drew no frame\n");
             return 1;
         }
         open_ms.push_back(ms_since(t0));
+        call_ms.push_back(opened);
         if (auto* c = panel_api::panel_settings_controller(panel->panel_id()))
             rows = c->shown().rowCount();
         delete window.data();
@@ -161,8 +163,10 @@ int main(int argc, char** argv) {
     const double open = median(open_ms), base = median(plain_ms);
     std::printf("panel_settings/open-library: %.1f ms ratio %.2f vs plain-rows\n", open,
                 open / base);
-    std::fprintf(stderr, "the Appearance page's %d items; %d plain rows drew first in %.1f ms\n",
-                 rows, rows, base);
+    std::fprintf(stderr,
+                 "the Appearance page's %d items; %d plain rows drew first in %.1f ms; the "
+                 "opener itself took %.1f ms of the settings window's\n",
+                 rows, rows, base, median(call_ms));
     std::error_code ec;
     if (dir.string().starts_with("/tmp/zyv-bench-open-library-"))
         std::filesystem::remove_all(dir, ec);

@@ -527,10 +527,26 @@ TEST(PanelSettingsController, PagesSearchAndLiveRows) {
         if (!it.section) ids.push_back(it.row.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"panel-max-width", "panel-max-height"}));
     EXPECT_EQ(c.no_matches(), "");
+    // Every page entry but Behavior dims.
+    auto dimmed = [&] {
+        std::vector<int> out;
+        for (const QVariant& p : c.pages())
+            if (p.toMap().value("dimmed").toBool()) out.push_back(p.toMap().value("id").toInt());
+        return out;
+    };
+    std::vector<int> others;
+    for (const QVariant& p : c.pages())
+        if (p.toMap().value("id").toInt() != int(kBehaviorPage))
+            others.push_back(p.toMap().value("id").toInt());
+    EXPECT_EQ(dimmed(), others);
     c.set_search_text("zebra");
     c.redraw();
     EXPECT_EQ(c.shown().rowCount(), 0);
     EXPECT_EQ(c.no_matches().toStdString(), "Nothing matches \"zebra\"");
+    EXPECT_EQ(dimmed().size(), std::size_t(c.pages().size())) << "no match: every page dims";
+    c.set_search_text("");
+    c.redraw();
+    EXPECT_TRUE(dimmed().empty()) << "no search, nothing dims";
 
     // A panel gone: the window shows it closed and its rows change nothing.
     view.reset();

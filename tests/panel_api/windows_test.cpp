@@ -434,6 +434,7 @@ public:
             row->arrangement = {{1}};
             row->row_limit = 1;
         }
+        b.add(SettingRow::Kind::Align, "align-row", {}, 1, [](float) {});
         // A slider left to the builder's unit and one counting things.
         slider(b.add(SettingRow::Kind::Slider, "library-row-height", {}), 18, 48, 24, {});
         if (auto* row = b.add(SettingRow::Kind::Slider, "art-visible", {})) {
@@ -640,6 +641,23 @@ TEST_F(PanelWindows, SliderReadoutsShowTheRowsUnitAndNoneWhenCleared) {
     }));
     EXPECT_EQ(pixels, "24 px");
     EXPECT_EQ(count, "5");
+    // The alignment row's segments draw their icons, the chosen one selected.
+    QQuickItem* align = nullptr;
+    ASSERT_TRUE(test::wait_until(
+        [&] { return (align = item_ending(window->contentItem(), "|align-row")) != nullptr; }));
+    test::grab_window(window);
+    std::vector<QQuickItem*> icons;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == "segment-icon") icons.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(align);
+    ASSERT_EQ(icons.size(), 3u);
+    for (QQuickItem* icon : icons) {
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_GT(icon->width(), 0);
+        EXPECT_EQ(icon->property("status").toInt(), 1) << "the picture loaded";
+    }
     delete window.data();
 }
 

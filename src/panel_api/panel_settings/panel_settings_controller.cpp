@@ -400,10 +400,15 @@ QVariantList PanelSettingsController::pages() const {
     QVariantList out;
     auto panel = panel_.lock();
     if (!panel) return out;
-    for (const auto& e : page_entries(panel->settings_traits()))
+    for (const auto& e : page_entries(panel->settings_traits())) {
+        const bool dimmed =
+            searching() && std::find(matched_pages_.begin(), matched_pages_.end(), e.id) ==
+                               matched_pages_.end();
         out.push_back(QVariantMap{{QStringLiteral("label"), q(e.label)},
                                   {QStringLiteral("icon"), q(e.icon)},
-                                  {QStringLiteral("id"), int(e.id)}});
+                                  {QStringLiteral("id"), int(e.id)},
+                                  {QStringLiteral("dimmed"), dimmed}});
+    }
     return out;
 }
 
@@ -487,8 +492,12 @@ void PanelSettingsController::rebuild() {
             const unsigned shown = clamp_page(record_.page, traits);
             next = flatten(settings_page_body(env, shown), shown, {}, true);
         } else {
+            matched_pages_.clear();
             for (const auto& e : page_entries(traits)) {
                 auto part = flatten(settings_page_body(env, e.id), e.id, q(e.label), true);
+                if (std::any_of(part.begin(), part.end(),
+                                [](const SettingsItems::Item& it) { return !it.section; }))
+                    matched_pages_.push_back(e.id);
                 for (auto& it : part) next.push_back(std::move(it));
             }
         }

@@ -210,6 +210,8 @@ private:
     SlotEditor* slots_ = nullptr;
     MenuModel* menu_ = nullptr;
     std::map<QString, ArrangeEditorModel*> arrange_;
+    /// Under a search, the pages that kept a row; the others' entries dim.
+    std::vector<unsigned> matched_pages_;
     bool building_ = false;
     int revision_ = 0;
 };

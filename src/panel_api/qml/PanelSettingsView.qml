@@ -92,6 +92,8 @@ Rectangle {
                         label: modelData.label
                         icon: modelData.icon
                         selected: !view.settings.searching && view.settings.page === modelData.id
+                        // Under a search, a page without matches dims.
+                        opacity: modelData.dimmed ? 0.4 : 1
                         onActivated: view.settings.selectPage(modelData.id)
                     }
                 }
