@@ -625,7 +625,7 @@ TEST(EveryKind, SettingsPagesFollowTheKindTable) {
         {"filter", {}, true, false, false, no, no, no},
         {"search", {}, true, false, false, no, no, no},
         {"queue", view, true, false, false, no, yes, yes},
-        {"history", content, true, false, false, no, later, yes},
+        {"history", content, true, false, false, no, yes, yes},
         {"bookmarks", view, true, false, false, no, no, yes},
         {"playlists", view, true, false, false, later, later, yes},
         {"metadata", content, true, false, false, later, no, yes},
