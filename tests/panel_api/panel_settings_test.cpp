@@ -24,6 +24,7 @@
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_kit/kit_test_support.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -526,10 +527,26 @@ TEST(PanelSettingsController, PagesSearchAndLiveRows) {
         if (!it.section) ids.push_back(it.row.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"panel-max-width", "panel-max-height"}));
     EXPECT_EQ(c.no_matches(), "");
+    // Every page entry but Behavior dims.
+    auto dimmed = [&] {
+        std::vector<int> out;
+        for (const QVariant& p : c.pages())
+            if (p.toMap().value("dimmed").toBool()) out.push_back(p.toMap().value("id").toInt());
+        return out;
+    };
+    std::vector<int> others;
+    for (const QVariant& p : c.pages())
+        if (p.toMap().value("id").toInt() != int(kBehaviorPage))
+            others.push_back(p.toMap().value("id").toInt());
+    EXPECT_EQ(dimmed(), others);
     c.set_search_text("zebra");
     c.redraw();
     EXPECT_EQ(c.shown().rowCount(), 0);
     EXPECT_EQ(c.no_matches().toStdString(), "Nothing matches \"zebra\"");
+    EXPECT_EQ(dimmed().size(), std::size_t(c.pages().size())) << "no match: every page dims";
+    c.set_search_text("");
+    c.redraw();
+    EXPECT_TRUE(dimmed().empty()) << "no search, nothing dims";
 
     // A panel gone: the window shows it closed and its rows change nothing.
     view.reset();
@@ -603,9 +620,15 @@ TEST(PanelSettingsController, ShaderPageRowsRunTheirActions) {
     EXPECT_EQ(source->row.form->text, "Spectrum") << "the save name starts as the panel's title";
     EXPECT_EQ(source->row.form->button.id, "shader-save-to-workspace");
 
+    int redrawn = 0;
+    QObject::connect(&c, &PanelSettingsController::rebuilt, [&] { ++redrawn; });
     c.press(notice->key, "panel-approve");
     EXPECT_FALSE(row_of(c, "panel-awaiting-approval")) << "approved, the notice goes";
     EXPECT_TRUE(view->chrome_.shader->enabled);
+    // Once the panel has drawn with it, the window draws again by itself: a
+    // build error of the new text shows without another change.
+    const int at_press = redrawn;
+    EXPECT_TRUE(test::wait_until([&] { return redrawn > at_press; }));
 
     // The typed name stays in the window; the save uses it trimmed.
     c.setText(row_of(c, "shader-source")->key, "  Glow ");
@@ -696,8 +719,7 @@ TEST(PanelSettingsController, TheShaderPageShowsAndClearsThePanelsBuildError) {
 TEST(PanelSettingsController, AnOpenShaderPageShowsANewBuildErrorAtOnce) {
     (void)core::testing::kTempHomeReady;
     i18n::select_locale(std::string("en-CA"));
-    int argc = 0;
-    QCoreApplication app(argc, nullptr);  // the registry's change arrives queued
+    // The registry's change arrives queued, through the test's application.
     auto view = std::make_shared<ViewOfTest>();
     core::PanelShader shader = default_panel_shader();
     shader.source = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 1.0, 1.0); }\n"
@@ -787,8 +809,7 @@ public:
 
 TEST(PanelSettingsController, HeaderColumnAndNumberRowsWriteThePanel) {
     i18n::select_locale(std::string("en-CA"));
-    int argc = 0;
-    QCoreApplication app(argc, nullptr);  // the chip editor hands its edits on later
+    // The chip editor hands its edits on later, through the test's application.
     auto view = std::make_shared<RowsView>();
     PanelSettingsController c(view, nullptr);
     c.selectPage(int(kBehaviorPage));

@@ -3,9 +3,15 @@
 // and save-as-preset windows.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <stdlib.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -20,6 +26,7 @@
 #include "panel_api/panel_settings/panel_window_openers.h"
 #include "panel_api/panel_settings/rename_window.h"
 #include "panel_api/panel_settings/save_preset_window.h"
+#include "panel_api/shaders/shader_program.h"
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/panel_windows.h"
@@ -427,6 +434,7 @@ public:
             row->arrangement = {{1}};
             row->row_limit = 1;
         }
+        b.add(SettingRow::Kind::Align, "align-row", {}, 1, [](float) {});
         // A slider left to the builder's unit and one counting things.
         slider(b.add(SettingRow::Kind::Slider, "library-row-height", {}), 18, 48, 24, {});
         if (auto* row = b.add(SettingRow::Kind::Slider, "art-visible", {})) {
@@ -486,6 +494,116 @@ TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
     delete window.data();
 }
 
+// The chooser the pick menu's From File... opened, once it shows (answered
+// ones stay hidden until the event loop deletes them).
+QObject* shown_chooser() {
+    QObject* found = nullptr;
+    test::wait_until([&] {
+        for (auto* d : QCoreApplication::instance()->findChildren<QObject*>("file-chooser"))
+            if (d->property("visible").toBool()) found = d;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// Qt's own dialog the chooser shows inside some window, as the user works it.
+QObject* own_file_dialog() {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        for (QObject* o : w->findChildren<QObject*>())
+            if (o->inherits("QQuickFileDialogImpl") && o->property("visible").toBool()) return o;
+    return nullptr;
+}
+
+// From File... asks the file chooser; the chosen file's text becomes the
+// panel's shader with its path, a cancelled dialog changes nothing, and a
+// file chosen after the panel went stores nothing anywhere.
+TEST_F(PanelWindows, FromFileReadsTheChosenFileIntoThePanel) {
+    char made[] = "/tmp/zyv-test-shader-pick-XXXXXX";
+    ASSERT_TRUE(mkdtemp(made));
+    const std::filesystem::path folder = made;
+    const std::filesystem::path file = folder / "glow.wgsl";
+    const std::string text =
+        "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 0.0, 1.0); }\n";
+    {
+        std::ofstream out(file);
+        out << text;
+    }
+    auto panel = std::make_shared<ChromePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Source", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    auto* controller = panel_settings_controller(panel->panel_id());
+    ASSERT_TRUE(controller);
+    controller->selectPage(int(kShaderPage));
+    test::grab_window(window);
+    // The menu's entry that shows (a menu opened before may linger hidden).
+    std::function<QQuickItem*(QQuickItem*)> shown_entry = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == "shader-from-file" && item->isVisible()) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = shown_entry(child)) return found;
+        return nullptr;
+    };
+    auto from_file = [&] {
+        // The dialog answered before has gone out of the way.
+        ASSERT_TRUE(test::wait_until([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return own_file_dialog() == nullptr;
+        }));
+        // Drawn once more, so the page's new rows have their places.
+        test::grab_window(window);
+        click(window, "panel-shader-source");
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(test::wait_until([&] { return (entry = shown_entry(window->contentItem())); }));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2))
+                              .toPoint());
+    };
+
+    // Cancelled: the panel keeps having no shader.
+    from_file();
+    QObject* chooser = shown_chooser();
+    ASSERT_TRUE(chooser);
+    QMetaObject::invokeMethod(chooser, "reject");
+    EXPECT_FALSE(panel->chrome_.shader.has_value());
+
+    // Chosen: the text and the path, approved as the user picked it.
+    from_file();
+    chooser = shown_chooser();
+    ASSERT_TRUE(chooser);
+    QObject* own = own_file_dialog();
+    ASSERT_TRUE(own);
+    own->setProperty("selectedFile", QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    QMetaObject::invokeMethod(chooser, "accept");
+    ASSERT_TRUE(test::wait_until([&] { return panel->chrome_.shader.has_value(); }));
+    EXPECT_EQ(panel->chrome_.shader->source, text);
+    ASSERT_TRUE(panel->chrome_.shader->path);
+    EXPECT_EQ(std::filesystem::path(*panel->chrome_.shader->path), file);
+    EXPECT_FALSE(panel->chrome_.shader->name);
+    EXPECT_TRUE(shader_source_approved(text)) << "a file the user chose runs without the notice";
+
+    // The panel goes while the chooser is open: the answer stores nothing.
+    from_file();
+    chooser = shown_chooser();
+    ASSERT_TRUE(chooser);
+    own = own_file_dialog();
+    ASSERT_TRUE(own);
+    group->remove_panel(*panel);
+    std::weak_ptr<ChromePanel> gone = panel;
+    panel.reset();
+    ASSERT_TRUE(gone.expired());
+    own->setProperty("selectedFile", QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    QMetaObject::invokeMethod(chooser, "accept");
+    EXPECT_TRUE(test::wait_until([&] { return controller->closed(); }));
+    EXPECT_TRUE(test::find_named(window, "settings-closed")->isVisible());
+    delete window.data();
+    std::error_code ec;
+    if (folder.string().starts_with("/tmp/zyv-test-shader-pick-"))
+        std::filesystem::remove_all(folder, ec);
+}
+
 // The item whose name ends in `suffix`, searched through the item tree.
 QQuickItem* item_ending(QQuickItem* root, const QString& suffix) {
     if (!root) return nullptr;
@@ -523,6 +641,23 @@ TEST_F(PanelWindows, SliderReadoutsShowTheRowsUnitAndNoneWhenCleared) {
     }));
     EXPECT_EQ(pixels, "24 px");
     EXPECT_EQ(count, "5");
+    // The alignment row's segments draw their icons, the chosen one selected.
+    QQuickItem* align = nullptr;
+    ASSERT_TRUE(test::wait_until(
+        [&] { return (align = item_ending(window->contentItem(), "|align-row")) != nullptr; }));
+    test::grab_window(window);
+    std::vector<QQuickItem*> icons;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == "segment-icon") icons.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(align);
+    ASSERT_EQ(icons.size(), 3u);
+    for (QQuickItem* icon : icons) {
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_GT(icon->width(), 0);
+        EXPECT_EQ(icon->property("status").toInt(), 1) << "the picture loaded";
+    }
     delete window.data();
 }
 

@@ -473,6 +473,19 @@ TEST_F(ListPanels, HistorySettingsRowsFollowTheViewAndTheSearch) {
     const auto stripes = history::history_settings_section(h, panel_kit::settings_search("zebra"));
     stripes->rows.front().set(0);
     EXPECT_FALSE(h.config().stripes);
+
+    // The Behavior page: the search box switch and the query it reads.
+    const auto behavior = h.behavior_sections(panel_kit::settings_search(""));
+    ASSERT_EQ(behavior.size(), 1u);
+    Strings query;
+    for (const auto& r : behavior[0].rows) query.push_back(r.id);
+    EXPECT_EQ(query, (Strings{"query-search-box", "query-source"}));
+    const bool shown = h.config().search;
+    behavior[0].rows[0].set(shown ? 0 : 1);
+    EXPECT_EQ(h.config().search, !shown);
+    behavior[0].rows[1].set(float(core::QuerySource::selection));
+    EXPECT_EQ(h.config().query_source, core::QuerySource::selection);
+    EXPECT_TRUE(h.behavior_sections(panel_kit::settings_search("qqqzzz")).empty());
 }
 
 TEST(ListPresets, BuiltInPresetsChangeOnlyTheirOptions) {

@@ -461,7 +461,18 @@ TEST_F(TransportSettings, TrackInfoRowsFollowTheRecordAndTheSearch) {
     EXPECT_FALSE(editor.row_limit);
     ASSERT_EQ(editor.catalogue.size(), 16u);
     EXPECT_EQ(editor.catalogue[13].name, "head-piece-art");
-    EXPECT_EQ(row_of(page, "track-info-marquee").choices.at(0).label, i18n::tr("panel-size-off"));
+    // The marquee and cycling group is the Behavior page's section under
+    // its own header; the Layout page keeps the alignment, pieces and sizes.
+    const auto behavior = panel->behavior_sections({});
+    EXPECT_EQ(layout_of(behavior),
+              (std::vector<std::string>{"track-info-marquee: track-info-color-output-chip "
+                                        "track-info-marquee track-info-cycle-rows"}));
+    EXPECT_EQ(behavior.at(0).title, "Marquee");
+    EXPECT_EQ(layout_of(page),
+              (std::vector<std::string>{pieces + " track-info-row-size-1 track-info-row-size-2"}));
+    EXPECT_TRUE(panel->behavior_sections(panel_kit::settings_search("qqq")).empty());
+    EXPECT_EQ(row_of(behavior, "track-info-marquee").choices.at(0).label,
+              i18n::tr("panel-size-off"));
 }
 
 TEST_F(TransportSettings, TrackInfoRowsShowTheValuesUsedAndWriteTheRecord) {
@@ -469,7 +480,12 @@ TEST_F(TransportSettings, TrackInfoRowsShowTheValuesUsedAndWriteTheRecord) {
     auto panel = std::make_shared<track_info::TrackInfoPanel>(*dock::find_panel_kind("track info"),
                                                               panel_api::PanelContext{},
                                                               track_info::track_info_default());
-    const auto page = [&] { return panel->kind_page("Layout", {}); };
+    // The Behavior page's Marquee section and the Layout page, together.
+    const auto page = [&] {
+        auto all = panel->behavior_sections({});
+        for (auto& s : panel->kind_page("Layout", {})) all.push_back(std::move(s));
+        return all;
+    };
     // Stored past the sliders' ends: shown as used, not written back.
     panel->change([](track_info::TrackInfoConfig& c) {
         c.marquee = track_info::MarqueeMode::scroll;

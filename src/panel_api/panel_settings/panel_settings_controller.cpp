@@ -26,6 +26,7 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/text/panel_kind_title.h"
+#include "services/player/backdrop.h"
 #include "viz/signals/shader_slots.h"
 
 namespace zyv::panel_api {
@@ -303,6 +304,10 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
         fill_from_panel(record_, core::PanelChrome{});
     }
     make_shader_editors();
+    // The backdrop follows the playing track's art.
+    if (context_ && context_->now_playing_art)
+        QObject::connect(context_->now_playing_art.data(), &services::NowPlayingArt::changed, this,
+                         &PanelSettingsController::backdropChanged);
     // A new build error of this panel shows on its Shader page (or in a
     // search through every page) without waiting for another change.
     QObject::connect(&panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
@@ -360,6 +365,18 @@ void PanelSettingsController::make_shader_editors() {
     slots_ = new SlotEditor(signals_, std::move(slots), this);
 }
 
+QImage PanelSettingsController::backdrop_image() const {
+    const auto picture =
+        context_ && context_->now_playing_art ? context_->now_playing_art->backdrop() : nullptr;
+    return picture ? picture->pixels : QImage();
+}
+
+double PanelSettingsController::backdrop_id() const {
+    const auto picture =
+        context_ && context_->now_playing_art ? context_->now_playing_art->backdrop() : nullptr;
+    return picture ? double(picture->id) : 0.0;
+}
+
 QObject* PanelSettingsController::route_editor() {
     return routes_;
 }
@@ -385,10 +402,15 @@ QVariantList PanelSettingsController::pages() const {
     QVariantList out;
     auto panel = panel_.lock();
     if (!panel) return out;
-    for (const auto& e : page_entries(panel->settings_traits()))
+    for (const auto& e : page_entries(panel->settings_traits())) {
+        const bool dimmed =
+            searching() && std::find(matched_pages_.begin(), matched_pages_.end(), e.id) ==
+                               matched_pages_.end();
         out.push_back(QVariantMap{{QStringLiteral("label"), q(e.label)},
                                   {QStringLiteral("icon"), q(e.icon)},
-                                  {QStringLiteral("id"), int(e.id)}});
+                                  {QStringLiteral("id"), int(e.id)},
+                                  {QStringLiteral("dimmed"), dimmed}});
+    }
     return out;
 }
 
@@ -472,8 +494,12 @@ void PanelSettingsController::rebuild() {
             const unsigned shown = clamp_page(record_.page, traits);
             next = flatten(settings_page_body(env, shown), shown, {}, true);
         } else {
+            matched_pages_.clear();
             for (const auto& e : page_entries(traits)) {
                 auto part = flatten(settings_page_body(env, e.id), e.id, q(e.label), true);
+                if (std::any_of(part.begin(), part.end(),
+                                [](const SettingsItems::Item& it) { return !it.section; }))
+                    matched_pages_.push_back(e.id);
                 for (auto& it : part) next.push_back(std::move(it));
             }
         }
@@ -676,6 +702,13 @@ void PanelSettingsController::pressOutsideSearch() {
     press_outside_search(record_, *this);
 }
 
+void PanelSettingsController::closing(double width, double height) {
+    if (!(width > 0) || !(height > 0)) return;
+    core::update_settings([width, height](core::Settings& s) {
+        s.windows.panel_settings = core::LayoutSize{float(width), float(height)};
+    });
+}
+
 void PanelSettingsController::adopt_replacement_panel(std::shared_ptr<PanelView> panel) {
     if (!panel || panel->panel_name() != record_.kind) return;
     auto old = panel_.lock();
@@ -760,7 +793,8 @@ std::optional<unsigned> take_pending_settings_page(std::uint64_t panel_id) {
 QQuickWindow* open_panel_settings(const std::shared_ptr<PanelView>& panel,
                                   std::shared_ptr<const PanelContext> context) {
     if (!panel) return nullptr;
-    if (QQuickWindow* open = panel_settings_window(panel->panel_id())) {
+    // A closed window is hidden until its deletion runs: a fresh one opens.
+    if (QQuickWindow* open = panel_settings_window(panel->panel_id()); open && open->isVisible()) {
         open->raise();
         open->requestActivate();
         return open;

@@ -8,6 +8,7 @@
 // that keeps one window per panel. UI thread.
 
 #include <QAbstractListModel>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -112,6 +113,9 @@ class PanelSettingsController : public QObject, public PanelSettingsHost {
     /// (a chip editor made with the rows) is asked again.
     Q_PROPERTY(int revision READ revision NOTIFY rebuilt)
     Q_PROPERTY(QObject* slotEditor READ slot_editor CONSTANT)
+    /// The playing track's backdrop the window paints behind its content.
+    Q_PROPERTY(QImage backdropImage READ backdrop_image NOTIFY backdropChanged)
+    Q_PROPERTY(double backdropId READ backdrop_id NOTIFY backdropChanged)
 public:
     PanelSettingsController(std::shared_ptr<PanelView> panel,
                             std::shared_ptr<const PanelContext> context, QObject* parent = nullptr);
@@ -131,6 +135,8 @@ public:
     QObject* route_editor();
     int revision() const { return revision_; }
     QObject* slot_editor();
+    QImage backdrop_image() const;
+    double backdrop_id() const;
 
     const PanelSettingsWindow& record() const { return record_; }
     const SettingsItems& shown() const { return items_; }
@@ -161,6 +167,9 @@ public:
     Q_INVOKABLE void linkColor(int token, const QString& target);
     Q_INVOKABLE void resetColor(int token);
     Q_INVOKABLE void pressOutsideSearch();
+    /// The window closes at this size: the next settings window of any
+    /// panel opens at it.
+    Q_INVOKABLE void closing(double width, double height);
 
     /// The window edits `panel` when it is of the same kind (a preset or a
     /// reset put it in the old one's place); otherwise nothing changes.
@@ -179,6 +188,7 @@ public:
 Q_SIGNALS:
     void rebuilt();
     void focusCleared();
+    void backdropChanged();
 
 private:
     void watch(const std::shared_ptr<PanelView>& panel);
@@ -203,6 +213,8 @@ private:
     SlotEditor* slots_ = nullptr;
     MenuModel* menu_ = nullptr;
     std::map<QString, ArrangeEditorModel*> arrange_;
+    /// Under a search, the pages that kept a row; the others' entries dim.
+    std::vector<unsigned> matched_pages_;
     bool building_ = false;
     int revision_ = 0;
 };

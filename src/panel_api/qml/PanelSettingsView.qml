@@ -8,7 +8,8 @@ import Zyv.PanelApi
 // page's matches under a search), the no-matches line or the closed-panel
 // note. Everything shown comes from the controller's items, one delegate
 // per item kept by its key, so a control survives the rebuild its own
-// change causes.
+// change causes. Escape that nothing inside takes (the search box empties
+// itself first, then lets go of the focus) closes the window.
 Rectangle {
     id: view
     property var settings: null
@@ -16,13 +17,37 @@ Rectangle {
     objectName: "panel-settings"
     anchors.fill: parent
     color: Theme.bgElevated
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier) return
+        event.accepted = true
+        if (view.Window.window) view.Window.window.close()
+    }
 
     InlineEditor { id: inlineEditor }
+
+    Connections {
+        target: view.Window.window
+        function onClosing() {
+            if (view.settings) view.settings.closing(view.Window.width, view.Window.height)
+        }
+    }
 
     Connections {
         target: view.settings
         function onFocusCleared() { view.forceActiveFocus() }
     }
+    NowPlayingBackdrop {
+        objectName: "panel-settings-backdrop"
+        anchors.fill: parent
+        imageId: view.settings ? view.settings.backdropId : 0
+        Binding on image {
+            when: view.settings !== null
+            value: view.settings.backdropImage
+        }
+    }
+
     TapHandler {
         // Before the controls under the pointer: the search gives up the focus.
         gesturePolicy: TapHandler.DragThreshold
@@ -67,6 +92,8 @@ Rectangle {
                         label: modelData.label
                         icon: modelData.icon
                         selected: !view.settings.searching && view.settings.page === modelData.id
+                        // Under a search, a page without matches dims.
+                        opacity: modelData.dimmed ? 0.4 : 1
                         onActivated: view.settings.selectPage(modelData.id)
                     }
                 }

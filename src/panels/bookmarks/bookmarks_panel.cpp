@@ -9,6 +9,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/options/option_submenu.h"
+#include "panels/library/shared/track_list_sections.h"
 #include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::bookmarks {
@@ -252,6 +253,30 @@ void BookmarksPanel::toggle_column(const std::string& key) {
     });
     model_->redraw_rows();
     redraw();
+}
+
+void BookmarksPanel::set_columns(std::vector<std::string> keys) {
+    if (config().columns == keys) return;
+    edit_config([&](BookmarksConfig& c) { c.columns = std::move(keys); });
+    model_->redraw_rows();
+    redraw();
+}
+
+std::vector<panel_api::SettingSection> BookmarksPanel::kind_page(
+    std::string_view name, const panel_kit::SettingsSearch& search) {
+    if (name != "View") return {};
+    QPointer<BookmarksPanel> self(this);
+    panels::library::TrackListColumns values;
+    values.shown = config().columns;
+    values.defaults = panel_api::default_track_columns();
+    values.set_shown = [self](std::vector<std::string> keys) {
+        if (self) self->set_columns(std::move(keys));
+    };
+    std::vector<panel_api::SettingSection> out;
+    if (auto s = panels::library::track_list_columns_section(
+            panels::library::TrackListCaller::bookmarks, values, search))
+        out.push_back(std::move(*s));
+    return out;
 }
 
 services::ThumbLookup BookmarksPanel::track_cover(std::size_t group) const {

@@ -89,6 +89,11 @@ public:
     /// Whether the key was used.
     bool key_down(const std::string& name, bool ctrl);
     void toggle_column(const std::string& key);
+    /// The shown columns replaced whole (the settings window's Columns row).
+    void set_columns(std::vector<std::string> keys);
+    /// The View page: the Columns row over the track lines' columns.
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     /// The right-click menu over the selection.
     panel_api::Menu context_menu(panel_api::WindowId window);
 

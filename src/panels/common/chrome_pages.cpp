@@ -7,7 +7,9 @@
 #include "panels/common/page_builder.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/health_widget/health_widget_panel.h"
+#include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
+#include "panels/utility/utility_panels.h"
 #include "panels/window_controls/window_controls_panel.h"
 
 namespace zyv::panels {
@@ -16,6 +18,21 @@ namespace {
 using Kind = panel_api::SettingRow::Kind;
 
 using Builder = panel_api::SectionBuilder;
+
+// The Layout page of a kind whose one option of its own is where its
+// control sits in the panel.
+template <class Panel>
+std::vector<panel_api::SettingSection> align_page(Panel& panel,
+                                                  const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
+    auto weak = weak_panel(panel);
+    Builder page(search, "", "");
+    page.add(Kind::Align, "align-row", kAlignWords, int(panel.config().align), [weak](float v) {
+        if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(int(v), 0, 2)));
+    });
+    page.into(out);
+    return out;
+}
 
 }  // namespace
 
@@ -181,5 +198,23 @@ std::vector<panel_api::SettingSection> HealthWidgetPanel::behavior_sections(
     return health_widget_page(*this, search);
 }
 }  // namespace health_widget
+
+namespace menu {
+std::vector<panel_api::SettingSection> MenuPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return align_page(*this, search);
+}
+}  // namespace menu
+
+namespace utility {
+std::vector<panel_api::SettingSection> DragAnchorPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return align_page(*this, search);
+}
+std::vector<panel_api::SettingSection> ThemeTogglePanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return align_page(*this, search);
+}
+}  // namespace utility
 
 }  // namespace zyv::panels

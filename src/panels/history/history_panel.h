@@ -121,6 +121,9 @@ public:
     // What its settings window shows of the kind (the settings pages).
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
+    /// The Behavior page's query rows: its search box and the query it reads.
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                  HistoryConfig config);
     QUrl view_source() const override;

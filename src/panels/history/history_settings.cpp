@@ -4,6 +4,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panels/library/setting_rows.h"
 
 namespace zyv::panels::history {
 
@@ -118,6 +119,22 @@ std::vector<HistoryPreset> history_presets() {
     discover.config.never_sort = NeverSort::added;
     discover.config.never_desc = true;
     return {timeline, charts, discover};
+}
+
+std::vector<panel_api::SettingSection> HistoryPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
+    QPointer<HistoryPanel> self(this);
+    panels::library::query_search_section(
+        out, search, config().search, config().query_source,
+        [self](bool on) {
+            if (self && self->config().search != on) self->toggle_search_box();
+        },
+        [self](QuerySource v) {
+            if (self) self->set_query_source(v);
+        },
+        true);
+    return out;
 }
 
 std::vector<panel_api::SettingSection> HistoryPanel::kind_page(

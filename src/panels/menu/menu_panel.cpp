@@ -65,6 +65,12 @@ void MenuPanel::redraw() {
     }
 }
 
+void MenuPanel::set_align(core::Align align) {
+    if (config().align == align) return;
+    edit_config([&](MenuConfig& c) { c.align = align; });
+    redraw();
+}
+
 void MenuPanel::pressButton(qreal x, qreal y) {
     nav_.open_at(x, y);
 }

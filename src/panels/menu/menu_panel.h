@@ -65,6 +65,11 @@ public:
     QVariantList group_rows() const { return rows3_; }
     QString popup_empty() const { return popup_empty_; }
 
+    /// Where the button sits; the Layout page's one row.
+    void set_align(core::Align align);
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
+
     Q_INVOKABLE void pressButton(qreal window_x, qreal window_y);
     Q_INVOKABLE void pressBackdrop();
     Q_INVOKABLE void hoverMenu(int menu);

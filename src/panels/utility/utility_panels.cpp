@@ -33,6 +33,10 @@ std::shared_ptr<panel_api::PanelView> DragAnchorPanel::duplicate() const {
     return std::make_shared<DragAnchorPanel>(kind(), context_, config());
 }
 
+void DragAnchorPanel::set_align(core::Align align) {
+    if (config().align != align) edit_config([&](DragAnchorConfig& c) { c.align = align; });
+}
+
 ThemeFace theme_face(bool dark) {
     if (dark) return {"icons/sun.svg", "theme-toggle-to-light", core::Theme::light};
     return {"icons/moon.svg", "theme-toggle-to-dark", core::Theme::dark};
@@ -60,6 +64,10 @@ QUrl ThemeTogglePanel::view_source() const {
 
 std::shared_ptr<panel_api::PanelView> ThemeTogglePanel::duplicate() const {
     return std::make_shared<ThemeTogglePanel>(kind(), context_, config(), store_);
+}
+
+void ThemeTogglePanel::set_align(core::Align align) {
+    if (config().align != align) edit_config([&](ThemeToggleConfig& c) { c.align = align; });
 }
 
 QString ThemeTogglePanel::iconFor(bool dark) const {

@@ -36,6 +36,10 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     int qml_align() const { return int(config().align); }
+    /// Where the control sits; the Layout page's one row.
+    void set_align(core::Align align);
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
 
 Q_SIGNALS:
     void drawn();
@@ -66,6 +70,10 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     int qml_align() const { return int(config().align); }
+    /// Where the control sits; the Layout page's one row.
+    void set_align(core::Align align);
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
 
     /// The icon and tooltip for the theme in force (the view passes the
     /// palette's flag, so a change made elsewhere shows at the next refresh).

@@ -313,11 +313,6 @@ void TrackInfoPanel::change(const std::function<void(TrackInfoConfig&)>& edit) {
     redraw();
 }
 
-std::vector<panel_api::SettingSection> TrackInfoPanel::kind_page(
-    std::string_view, const panel_kit::SettingsSearch& search) {
-    return track_info_settings(*this, search);
-}
-
 panel_api::Menu TrackInfoPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     panel_api::Menu own;
     auto* player = context_.player.data();

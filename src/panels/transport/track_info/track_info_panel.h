@@ -46,7 +46,10 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     panel_api::PanelSize default_min_size() const override { return {120, 40}; }
-    /// The Layout page: the marquee and cycling group, then the pieces group.
+    /// The Behavior page's Marquee section: the marquee and cycling group.
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
+    /// The Layout page: the alignment, the pieces and each row's size.
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
 
@@ -126,7 +129,12 @@ private:
 /// The kind's settings rows in two groups: the output chip's colours, the
 /// marquee and row cycling; then alignment, the pieces and each row's size.
 /// Rows of options that change nothing seen as the record stands are left
-/// out.
+/// out; a group the search empties is none.
+std::optional<panel_api::SettingSection> track_info_motion_rows(
+    TrackInfoPanel& panel, const panel_kit::SettingsSearch& search);
+std::optional<panel_api::SettingSection> track_info_layout_rows(
+    TrackInfoPanel& panel, const panel_kit::SettingsSearch& search);
+/// Both groups, in that order.
 std::vector<panel_api::SettingSection> track_info_settings(TrackInfoPanel& panel,
                                                            const panel_kit::SettingsSearch& search);
 

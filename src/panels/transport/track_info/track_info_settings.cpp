@@ -1,6 +1,7 @@
 // The track info panel's settings rows: the output chip's colours, the
-// marquee and row cycling, then alignment, the pieces in rows and the size
-// of each row. Every row writes the live record and redraws the panel.
+// marquee and row cycling (its section of the Behavior page), then
+// alignment, the pieces in rows and the size of each row (its Layout page).
+// Every row writes the live record and redraws the panel.
 #include <algorithm>
 #include <memory>
 
@@ -36,9 +37,8 @@ bool holds(const std::vector<I>& items, I piece) {
 
 }  // namespace
 
-std::vector<panel_api::SettingSection> track_info_settings(
+std::optional<panel_api::SettingSection> track_info_motion_rows(
     TrackInfoPanel& panel, const panel_kit::SettingsSearch& search) {
-    std::vector<panel_api::SettingSection> out;
     const Weak weak = weak_panel(panel);
     const TrackInfoConfig& c = panel.config();
 
@@ -84,7 +84,13 @@ std::vector<panel_api::SettingSection> track_info_settings(
             });
             row->unit = "s";
         }
-    motion.into(out);
+    return motion.finish();
+}
+
+std::optional<panel_api::SettingSection> track_info_layout_rows(
+    TrackInfoPanel& panel, const panel_kit::SettingsSearch& search) {
+    const Weak weak = weak_panel(panel);
+    const TrackInfoConfig& c = panel.config();
 
     panel_api::SectionBuilder layout(search, "", "");
     layout.add(Kind::Align, "align-row", kAlignWords, int(c.align), [weak](float v) {
@@ -116,8 +122,32 @@ std::vector<panel_api::SettingSection> track_info_settings(
                 2);
             row->unit = "x";
         }
-    layout.into(out);
+    return layout.finish();
+}
+
+std::vector<panel_api::SettingSection> track_info_settings(
+    TrackInfoPanel& panel, const panel_kit::SettingsSearch& search) {
+    return panel_api::present_sections(
+        {track_info_motion_rows(panel, search), track_info_layout_rows(panel, search)});
+}
+
+std::vector<panel_api::SettingSection> TrackInfoPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    // On the Behavior page the group needs a header of its own, or its rows
+    // would read as part of the Size section above it.
+    std::vector<panel_api::SettingSection> out;
+    if (auto motion = track_info_motion_rows(*this, search)) {
+        motion->title_id = "track-info-marquee";
+        motion->title = i18n::tr("track-info-marquee");
+        motion->icon = "icons/fast-forward.svg";
+        out.push_back(std::move(*motion));
+    }
     return out;
+}
+
+std::vector<panel_api::SettingSection> TrackInfoPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return panel_api::present_sections({track_info_layout_rows(*this, search)});
 }
 
 }  // namespace zyv::panels::transport::track_info

@@ -1,0 +1,174 @@
+// On a real display (it starts itself under xvfb-run when there is none):
+// a library panel's settings window from its menu entry (the panel's
+// open_settings, what "Panel Settings" runs) to the window's first drawn
+// frame, against a window holding as many plain kit rows (a label and a
+// switch each) as the settings window shows, from its creation to its
+// first frame.
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSurfaceFormat>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "i18n/locales.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panels/library/library_kinds.h"
+#include "panels/panels.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// Without a display, runs this program again under a virtual one.
+void ensure_display(int argc, char** argv) {
+    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
+    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
+    execvp("xvfb-run", raw.data());
+    std::perror("xvfb-run");
+}
+
+// Whether the window drew a frame within the timeout.
+bool wait_frame(QQuickWindow* window, int timeout_ms = 5000) {
+    bool swapped = false;
+    auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    const auto t0 = Clock::now();
+    while (!swapped && ms_since(t0) < timeout_ms) QCoreApplication::processEvents();
+    QObject::disconnect(link);
+    return swapped;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zyv;
+    ensure_display(argc, argv);
+    char home[] = "/tmp/zyv-bench-open-library-XXXXXX";
+    if (!mkdtemp(home)) return 1;
+    const std::filesystem::path dir = home;
+    setenv("HOME", home, 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    // Frames are timed as drawn, not as paced by the display.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    i18n::select_locale(std::string("en-CA"));
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+
+    const panel_api::PanelContext context;
+    auto panel = panels::new_library_panel(context, nullptr, panel_api::kNoWindow);
+    if (!panel) return 1;
+
+    // ---- the settings window from the menu entry
+    std::vector<double> open_ms, call_ms;
+    int rows = 0;
+    for (int run = 0; run < 9; ++run) {
+        const auto t0 = Clock::now();
+        panel->open_settings();
+        const double opened = ms_since(t0);
+        QPointer<QQuickWindow> window = panel_api::panel_settings_window(panel->panel_id());
+        if (!window || !wait_frame(window)) {
+            std::fprintf(stderr, "the settings window drew no frame\n");
+            return 1;
+        }
+        open_ms.push_back(ms_since(t0));
+        call_ms.push_back(opened);
+        if (auto* c = panel_api::panel_settings_controller(panel->panel_id()))
+            rows = c->shown().rowCount();
+        delete window.data();
+        QCoreApplication::processEvents();
+    }
+
+    // ---- as many plain kit rows in a window of the same size
+    QQmlComponent plain(&engine);
+    plain.setData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Zyv.Kit
+        Window {
+            property int rows: 0
+            width: 640; height: 480; visible: true
+            color: Theme.bgElevated
+            Flickable {
+                anchors.fill: parent
+                contentHeight: column.height
+                Column {
+                    id: column
+                    width: parent.width - 40
+                    x: 20
+                    spacing: 12
+                    Repeater {
+                        model: rows
+                        SettingRow {
+                            width: column.width
+                            label: "Row " + index
+                            Toggle { on: index % 2 === 0 }
+                        }
+                    }
+                }
+            }
+        }
+    )",
+                  QUrl(QStringLiteral("qrc:/zyv-bench/PlainRows.qml")));
+    std::vector<double> plain_ms;
+    for (int run = 0; run < 9; ++run) {
+        const auto t0 = Clock::now();
+        std::unique_ptr<QObject> root(
+            plain.createWithInitialProperties({{QStringLiteral("rows"), rows}}));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        if (!window) {
+            std::fprintf(stderr, "%s\n", qPrintable(plain.errorString()));
+            return 1;
+        }
+        if (!wait_frame(window)) return 1;
+        plain_ms.push_back(ms_since(t0));
+        root.reset();
+        QCoreApplication::processEvents();
+    }
+
+    const double open = median(open_ms), base = median(plain_ms);
+    std::printf("panel_settings/open-library: %.1f ms ratio %.2f vs plain-rows\n", open,
+                open / base);
+    std::fprintf(stderr,
+                 "the Appearance page's %d items; %d plain rows drew first in %.1f ms; the "
+                 "opener itself took %.1f ms of the settings window's\n",
+                 rows, rows, base, median(call_ms));
+    std::error_code ec;
+    if (dir.string().starts_with("/tmp/zyv-bench-open-library-"))
+        std::filesystem::remove_all(dir, ec);
+    return 0;
+}
