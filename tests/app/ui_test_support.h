@@ -15,7 +15,9 @@ namespace zyv::test {
 
 /// Shows the window, waits (at most `timeout_ms`) until it has drawn a frame,
 /// and returns what it drew. A null image means it never drew.
-inline QImage grab_first_frame(QQuickWindow* window, int timeout_ms = 10000) {
+// The limit only ends a hang: on a loaded machine the first frame of many
+// freshly built shaders takes well over ten seconds.
+inline QImage grab_first_frame(QQuickWindow* window, int timeout_ms = 90000) {
     bool swapped = false;
     // The connection (and a call already queued from the render thread) dies
     // with `guard`: a frame drawn after this returns must not write to its

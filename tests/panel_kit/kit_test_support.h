@@ -54,8 +54,10 @@ T* find_named(QObject* root, const QString& name) {
     return nullptr;
 }
 
-/// Runs the event loop until `done` holds or `timeout_ms` passes; whether it held.
-inline bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000) {
+/// Runs the event loop until `done` holds or `timeout_ms` passes; whether it
+/// held. The limit only ends a hang, so it is far above what a loaded machine
+/// takes.
+inline bool wait_until(const std::function<bool()>& done, int timeout_ms = 30000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {

@@ -29,7 +29,7 @@ Rectangle {
         imageId: view.confirm ? view.confirm.backdropId : 0
         Binding on image {
             when: view.confirm !== null
-            value: view.confirm.backdropImage
+            value: view.confirm ? view.confirm.backdropImage : undefined
         }
     }
 

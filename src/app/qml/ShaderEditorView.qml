@@ -43,7 +43,7 @@ Rectangle {
         imageId: view.editor ? view.editor.backdropId : 0
         Binding on image {
             when: view.editor !== null
-            value: view.editor.backdropImage
+            value: view.editor ? view.editor.backdropImage : undefined
         }
     }
 

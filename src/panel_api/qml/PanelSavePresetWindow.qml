@@ -25,7 +25,7 @@ Rectangle {
         imageId: view.dialog ? view.dialog.backdropId : 0
         Binding on image {
             when: view.dialog !== null
-            value: view.dialog.backdropImage
+            value: view.dialog ? view.dialog.backdropImage : undefined
         }
     }
 

@@ -44,7 +44,8 @@ Rectangle {
         imageId: view.settings ? view.settings.backdropId : 0
         Binding on image {
             when: view.settings !== null
-            value: view.settings.backdropImage
+            // Read even while `when` is false, as the window lets go of its controller.
+            value: view.settings ? view.settings.backdropImage : undefined
         }
     }
 
