@@ -713,6 +713,70 @@ TEST_F(ListPanels, PlaylistsSettingsRowsSetTheOptionsTheSnapshotCarries) {
     EXPECT_FALSE(playlists::playlists_art_section(*p, panel_kit::settings_search("qqqzzz")));
 }
 
+// The settings window's pages for a playlists panel: Rows, Headers (while the
+// headings are on) and Art on the Appearance page, the query rows on the
+// Behavior page, the columns and headings on the View page; each row edits
+// what the panel saves.
+TEST_F(ListPanels, PlaylistsSettingsPagesHoldTheirSectionsAndEditThePanel) {
+    auto p = panel(PlaylistsConfig{});
+    const auto all = panel_kit::settings_search("");
+    const auto titles = [](const std::vector<panel_api::SettingSection>& sections) {
+        Strings out;
+        for (const auto& s : sections) out.push_back(s.title_id);
+        return out;
+    };
+    const auto find = [](std::vector<panel_api::SettingSection>& sections,
+                         std::string_view id) -> panel_api::SettingRow* {
+        for (auto& s : sections)
+            for (auto& r : s.rows)
+                if (r.id == id) return &r;
+        return nullptr;
+    };
+    EXPECT_EQ(titles(p->appearance_sections(all)),
+              (Strings{"library-section-rows", "head-piece-art"}))
+        << "no Headers section while the headings are off";
+    auto view = p->kind_page("View", all);
+    ASSERT_TRUE(find(view, "library-columns"));
+    ASSERT_TRUE(find(view, "panel-headings"));
+    find(view, "panel-headings")->set(1);
+    EXPECT_EQ(p->config().headers, core::Headers::compact);
+    EXPECT_EQ(titles(p->appearance_sections(all)),
+              (Strings{"library-section-rows", "library-headers", "head-piece-art"}));
+
+    auto gap = p->appearance_sections(panel_kit::settings_search("gap"));
+    ASSERT_EQ(titles(gap), Strings{"library-headers"});
+    EXPECT_EQ(gap.front().rows.size(), 2u);
+
+    auto looks = p->appearance_sections(all);
+    find(looks, "library-row-height")->set(300);  // past the slider's end
+    find(looks, "library-row-spacing")->set(5);
+    find(looks, "library-row-borders")->set(0);
+    find(looks, "library-compact-plays")->set(1);
+    view = p->kind_page("View", all);
+    find(view, "library-columns")->set_column("album", true);
+    view = p->kind_page("View", all);  // the window builds its pages anew after each change
+    find(view, "library-columns")->set_column("rating", false);
+
+    auto behavior = p->behavior_sections(all);
+    ASSERT_EQ(titles(behavior), Strings{"query-search"});
+    for (auto& r : behavior.front().rows)
+        if (r.kind == panel_api::SettingRow::Kind::QuerySource)
+            r.set(float(int(core::QuerySource::local)));
+        else
+            r.set(1);
+
+    auto back = playlists::playlists_config_from_json(p->dump());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->row_height, 48.f);
+    EXPECT_EQ(back->row_spacing, 5.f);
+    EXPECT_FALSE(back->row_borders);
+    EXPECT_TRUE(back->compact_plays);
+    EXPECT_NE(std::find(back->columns.begin(), back->columns.end(), "album"), back->columns.end());
+    EXPECT_EQ(std::find(back->columns.begin(), back->columns.end(), "rating"), back->columns.end());
+    EXPECT_TRUE(back->search);
+    EXPECT_EQ(back->query_source, core::QuerySource::local);
+}
+
 }  // namespace
 }  // namespace zyv::panels
 

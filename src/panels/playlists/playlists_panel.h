@@ -102,6 +102,10 @@ class PlaylistsPanel : public dock::KindPanel<PlaylistsConfig> {
     Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> appearance_sections(
+        const panel_kit::SettingsSearch& search) override;
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
@@ -220,6 +224,8 @@ public:
     /// The settings handlers: one option each, then a redraw. Sizes go to the
     /// effective values (the next configuration snapshot carries them).
     enum class Size : std::uint8_t {
+        row_height,
+        row_spacing,
         head_height,
         head_text,
         gap_above,

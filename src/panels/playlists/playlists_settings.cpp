@@ -2,9 +2,13 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "i18n/messages.h"
+#include "panel_api/track_ui/track_columns.h"
+#include "panels/library/setting_rows.h"
+#include "panels/library/shared/track_list_sections.h"
 
 namespace zyv::panels::playlists {
 
@@ -60,6 +64,7 @@ std::optional<panel_api::SettingSection> playlists_settings_section(
     Rows rows{panel_kit::titled_section(search, i18n::tr("library-headers")), {}};
     rows.out.title_id = "library-headers";
     rows.out.title = i18n::tr("library-headers");
+    rows.out.icon = "icons/panel-top.svg";
     const auto size = [self](PlaylistsPanel::Size s) {
         return [self, s](float v) {
             if (self) self->set_size(s, v);
@@ -111,6 +116,7 @@ std::optional<panel_api::SettingSection> playlists_art_section(
     Rows rows{panel_kit::titled_section(search, i18n::tr("head-piece-art")), {}};
     rows.out.title_id = "head-piece-art";
     rows.out.title = i18n::tr("head-piece-art");
+    rows.out.icon = "icons/image.svg";
     toggle(rows.add(Kind::Toggle, "head-piece-art", {}, "playlists-art-description"), c.header_art,
            [self](bool on) {
                if (self) self->set_header_art(on);
@@ -135,11 +141,84 @@ std::optional<panel_api::SettingSection> playlists_art_section(
     return rows.done();
 }
 
+// The Appearance page's own sections: Rows, then Headers while the headings
+// are on, then Art, each left out when the search keeps none of its rows.
+std::vector<panel_api::SettingSection> PlaylistsPanel::appearance_sections(
+    const panel_kit::SettingsSearch& search) {
+    QPointer<PlaylistsPanel> self(this);
+    library::PlaylistsAppearance values;
+    values.row_height = looks().row_height;
+    values.row_spacing = looks().row_spacing;
+    values.stripes = stripes();
+    values.row_borders = config().row_borders;
+    values.compact_plays = config().compact_plays;
+    values.set_row_height = [self](float v) {
+        if (self && std::isfinite(v)) self->set_size(Size::row_height, std::round(v));
+    };
+    values.set_row_spacing = [self](float v) {
+        if (self && std::isfinite(v)) self->set_size(Size::row_spacing, std::round(v));
+    };
+    values.set_stripes = [self](bool on) {
+        if (self) self->set_stripes(on);
+    };
+    values.set_row_borders = [self](bool on) {
+        if (self) self->set_row_borders(on);
+    };
+    values.set_compact_plays = [self](bool on) {
+        if (self) self->set_compact_plays(on);
+    };
+    auto out = library::playlists_appearance_sections(values, search);
+    if (config().headers != Headers::off)
+        if (auto headers = playlists_settings_section(*this, search))
+            out.push_back(std::move(*headers));
+    if (auto art = playlists_art_section(*this, search)) out.push_back(std::move(*art));
+    return out;
+}
+
+std::vector<panel_api::SettingSection> PlaylistsPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
+    QPointer<PlaylistsPanel> self(this);
+    library::query_search_section(
+        out, search, config().search, config().query_source,
+        [self](bool on) {
+            if (self && self->config().search != on) self->set_search(on);
+        },
+        [self](QuerySource v) {
+            if (self) self->set_query_source(v);
+        },
+        true);
+    return out;
+}
+
+// The View page: which track columns show beside the title, and the headings.
 std::vector<panel_api::SettingSection> PlaylistsPanel::kind_page(
-    std::string_view, const panel_kit::SettingsSearch& search) {
-    std::optional<panel_api::SettingSection> headers;
-    if (config().headers != Headers::off) headers = playlists_settings_section(*this, search);
-    return panel_api::present_sections({headers, playlists_art_section(*this, search)});
+    std::string_view name, const panel_kit::SettingsSearch& search) {
+    if (name != "View") return {};
+    QPointer<PlaylistsPanel> self(this);
+    library::TrackListColumns values;
+    values.shown = config().columns;
+    values.defaults = panel_api::playlists_track_columns();
+    values.set_shown = [self](std::vector<std::string> keys) {
+        if (!self) return;
+        // The section hands the whole list; the panel takes one column at a time.
+        for (const auto& c : panel_api::playlists_track_columns()) {
+            const auto has = [&](const std::vector<std::string>& v) {
+                return std::find(v.begin(), v.end(), c.id) != v.end();
+            };
+            const bool on = has(keys);
+            if (on != has(self->config().columns)) self->set_column(c.id, on);
+        }
+    };
+    values.headings = config().headers;
+    values.set_headings = [self](Headers h) {
+        if (self) self->set_headers(h);
+    };
+    std::vector<panel_api::SettingSection> out;
+    if (auto s = library::track_list_columns_section(library::TrackListCaller::playlists, values,
+                                                     search))
+        out.push_back(std::move(*s));
+    return out;
 }
 
 }  // namespace zyv::panels::playlists

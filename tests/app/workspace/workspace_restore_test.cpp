@@ -627,7 +627,7 @@ TEST(EveryKind, SettingsPagesFollowTheKindTable) {
         {"queue", view, true, false, false, no, yes, yes},
         {"history", content, true, false, false, no, yes, yes},
         {"bookmarks", view, true, false, false, no, no, yes},
-        {"playlists", view, true, false, false, later, later, yes},
+        {"playlists", view, true, false, false, yes, yes, yes},
         {"metadata", content, true, false, false, later, no, yes},
         {"biography", content, true, false, false, no, no, yes},
         {"folder tree", content, true, false, false, no, later, yes},

@@ -139,6 +139,8 @@ void PlaylistsPanel::set_query_source(QuerySource source) {
 void PlaylistsPanel::set_size(Size size, float value) {
     if (!std::isfinite(value)) return;  // a value the layout cannot save is ignored
     switch (size) {
+        case Size::row_height: looks_.row_height = std::clamp(value, 18.f, 138.f); break;
+        case Size::row_spacing: looks_.row_spacing = std::clamp(value, 0.f, 128.f); break;
         case Size::head_height: looks_.head_height = std::clamp(value, 18.f, 234.f); break;
         case Size::head_text: looks_.head_text = std::clamp(value, 8.f, 104.f); break;
         case Size::gap_above: looks_.header_gap_above = std::clamp(value, 0.f, 96.f); break;
