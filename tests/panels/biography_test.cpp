@@ -16,6 +16,7 @@
 
 #include "base/log.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/library_rig.h"
@@ -379,6 +380,12 @@ TEST_F(BiographyRig, FailuresAndNothingFoundAreNotRetriedUntilRefreshed) {
     run_all();
     ASSERT_TRUE(wait_for([&] { return panel->face() == "message"; }));
     EXPECT_EQ(text(panel->message()), "Couldn't load offline: no connection");
+    // The line is the catalogue's, in the language of the moment it is drawn.
+    i18n::select_locale(std::string("ja"));
+    panel->compose();
+    const std::string in_japanese = text(panel->message());
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(in_japanese, "offline を読み込めませんでした: no connection");
     const auto before = asked.size();
     panel->compose();
     EXPECT_EQ(asked.size(), before);  // a failure is not retried by drawing

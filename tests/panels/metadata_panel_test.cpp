@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "core/store/live_settings.h"
@@ -427,6 +428,67 @@ TEST_F(MetadataEditTest, FailuresKeepTheFormAndAClosedSaveStillReachesTheLibrary
     held->saveEdit();
     EXPECT_FALSE(held->saving());
     EXPECT_TRUE(jobs.empty());
+}
+
+// A cue sheet's tracks share one audio file: saving the second one's title
+// and title sort name leaves the file as it was and changes only that
+// track's row, and the reload that follows the save keeps the new values.
+// (Artist sort names belong to the artist, shared by every row, so the
+// per-row check uses the title's.)
+TEST_F(MetadataPanelTest, SavingACueTrackChangesOnlyItsLibraryRow) {
+    const auto music = db_path().parent_path() / "cue-album";
+    std::filesystem::create_directories(music);
+    const auto file = music / "album.flac";
+    ASSERT_TRUE(zyv::library::tag_testing::make_tone(file, {{"title", "Whole"}, {"artist", "Band"}}));
+    {
+        std::ofstream sheet(music / "album.cue");
+        sheet << "PERFORMER \"Band\"\nTITLE \"Cue Album\"\nFILE \"album.flac\" WAVE\n"
+                 "TRACK 01 AUDIO\nTITLE \"One\"\nINDEX 01 00:00:00\n"
+                 "TRACK 02 AUDIO\nTITLE \"Two\"\nINDEX 01 00:00:20\n";
+    }
+    core::update_settings([&](core::Settings& st) {
+        st.library_roots = {music};
+        st.watch_library = true;  // a watched root is scanned at opening
+        st.session.last_scan = 0;
+    });
+    open();
+    const zyv::library::TrackLocation one{zyv::library::source_name("local"), file.string(), 1};
+    const zyv::library::TrackLocation two{zyv::library::source_name("local"), file.string(), 2};
+    ASSERT_TRUE(wait_for([&] { return catalogue->idle() && catalogue->catalog_read_track(two); },
+                         std::chrono::milliseconds(60000)));
+    const auto id = catalogue->catalog_read_track(two)->first;
+    auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const auto stamp = std::filesystem::last_write_time(file);
+
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    select(id);
+    panel->toggleEdit();
+    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded(); }));
+    // The form holds the file's own tags, as for any track.
+    EXPECT_EQ((*panel->edit_inputs())[0], "Whole");
+    panel->setEditText(0, "Second Song");
+    panel->setEditText(1, "Second Song, The");
+    panel->saveEdit();
+    ASSERT_TRUE(wait_for([&] { return !panel->editing(); }));
+    ASSERT_TRUE(wait_for([&] { return catalogue->idle(); }));
+
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(file), stamp);
+    const auto edited = catalogue->catalog_track(two);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->title, "Second Song");
+    EXPECT_EQ(std::get<0>(catalogue->catalog_sort_names(id)), "Second Song, The");
+    const auto other = catalogue->catalog_track(one);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->title, "One");
+    EXPECT_EQ(std::get<0>(catalogue->catalog_sort_names(catalogue->catalog_read_track(one)->first)),
+              "");
 }
 
 TEST_F(MetadataPanelTest, RestoredPanelsReadTheirRecordOrTheDefaults) {

@@ -226,6 +226,7 @@ biography-header-overlay = Titel auf dem Kopfbild
 biography-keep-aspect = Seitenverhältnis beibehalten
     .description = Die eigenen Proportionen des Kopfbilds beibehalten
 biography-listeners-count = { $count } Hörer
+biography-load-failed = { $name } konnte nicht geladen werden: { $reason }
 biography-looking-up = { $name } wird gesucht
 biography-name-source = Name aus
     .description = Welcher Tag den Künstler nennt, dessen Biografie gezeigt wird

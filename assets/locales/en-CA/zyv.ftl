@@ -214,6 +214,7 @@ biography-header-overlay = Title on Header
 biography-keep-aspect = Keep Aspect Ratio
     .description = Keep the header picture's own proportions
 biography-listeners-count = { $count } listeners
+biography-load-failed = Couldn't load { $name }: { $reason }
 biography-looking-up = Looking up { $name }
 biography-name-source = Name From
     .description = Which tag names the artist whose biography is shown

@@ -227,6 +227,7 @@ biography-header-overlay = Título sobre la cabecera
 biography-keep-aspect = Mantener proporciones
     .description = Conserva las proporciones originales de la imagen de cabecera
 biography-listeners-count = { $count } oyentes
+biography-load-failed = No se pudo cargar { $name }: { $reason }
 biography-looking-up = Buscando { $name }
 biography-name-source = Nombre desde
     .description = Qué etiqueta da nombre al artista cuya biografía se muestra

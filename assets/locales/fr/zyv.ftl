@@ -246,6 +246,7 @@ biography-listeners-count =
         [many] { $count } auditeurs
        *[other] { $count } auditeurs
     }
+biography-load-failed = Impossible de charger { $name } : { $reason }
 biography-looking-up = Recherche de { $name }
 biography-name-source = Nom depuis
     .description = Quel tag nomme l'artiste dont la biographie s'affiche

@@ -241,6 +241,7 @@ biography-listeners-count =
         [many] { $count } ascoltatori
        *[other] { $count } ascoltatori
     }
+biography-load-failed = Impossibile caricare { $name }: { $reason }
 biography-looking-up = Ricerca di { $name }
 biography-name-source = Nome da
     .description = Quale tag indica l'artista di cui si mostra la biografia

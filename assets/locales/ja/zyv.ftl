@@ -203,6 +203,7 @@ biography-header-overlay = ヘッダーに名前を重ねる
 biography-keep-aspect = 縦横比を保つ
     .description = ヘッダーの写真の本来の縦横比を保ちます
 biography-listeners-count = リスナー { $count }人
+biography-load-failed = { $name } を読み込めませんでした: { $reason }
 biography-looking-up = { $name } を検索中
 biography-name-source = 名前の取得元
     .description = どのタグの名前でアーティストの経歴を表示するか

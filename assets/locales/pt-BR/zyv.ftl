@@ -226,6 +226,7 @@ biography-header-overlay = Título sobre o cabeçalho
 biography-keep-aspect = Manter proporção
     .description = Mantém as proporções originais da imagem do cabeçalho
 biography-listeners-count = { $count } ouvintes
+biography-load-failed = Não foi possível carregar { $name }: { $reason }
 biography-looking-up = Buscando { $name }
 biography-name-source = Nome a partir de
     .description = Qual tag dá nome ao artista cuja biografia é mostrada

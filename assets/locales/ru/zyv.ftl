@@ -250,6 +250,7 @@ biography-listeners-count =
         [many] { $count } слушателей
        *[other] { $count } слушателя
     }
+biography-load-failed = Не удалось загрузить { $name }: { $reason }
 biography-looking-up = Поиск: { $name }
 biography-name-source = Имя из
     .description = Какой тег называет исполнителя, чья биография показывается

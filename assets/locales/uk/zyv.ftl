@@ -244,6 +244,7 @@ biography-listeners-count =
         [many] { $count } слухачів
        *[other] { $count } слухача
     }
+biography-load-failed = Не вдалося завантажити { $name }: { $reason }
 biography-looking-up = Пошук: { $name }
 biography-name-source = Ім’я з
     .description = Який тег називає виконавця, чия біографія показується

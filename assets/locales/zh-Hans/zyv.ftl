@@ -201,6 +201,7 @@ biography-header-overlay = 标题叠加名称
 biography-keep-aspect = 保持宽高比
     .description = 保持标题图片原有的比例
 biography-listeners-count = { $count } 位听众
+biography-load-failed = 无法加载 { $name }：{ $reason }
 biography-looking-up = 正在查找 { $name }
 biography-name-source = 名称来自
     .description = 用哪个标签确定要显示其简介的艺人

@@ -313,8 +313,9 @@ void BiographyPanel::apply(std::uint64_t generation, std::string key,
     pending_.reset();
     if (!result) {
         base::log_warn(kTarget, "biography: {}: {}", key, result.error().message);
-        // The service's own reason follows; no message id holds this line.
-        error_.emplace(key, "Couldn't load " + key + ": " + result.error().message);
+        // The reason is kept, not the line: the line is made when drawn, in
+        // the language of that moment.
+        error_.emplace(key, result.error().message);
     } else {
         header_index_ = 0;
         header_fade_.reset();
@@ -371,7 +372,8 @@ void BiographyPanel::compose() {
         return;
     }
     if (error_ && error_->first == key) {
-        message_ = QString::fromStdString(error_->second);
+        message_ = QString::fromStdString(
+            i18n::tr("biography-load-failed", {{"name", key}, {"reason", error_->second}}));
         return;
     }
     face_ = "loading";

@@ -263,7 +263,7 @@ private:
     std::optional<std::string> pending_;
     std::uint64_t generation_ = 0;
     std::optional<Outcome> shown_facts_;
-    std::optional<std::pair<std::string, std::string>> error_;  // key, message
+    std::optional<std::pair<std::string, std::string>> error_;  // key, reason
     std::optional<Matches> matches_;
     std::vector<std::string> credit_names_;
     std::optional<std::string> shown_;

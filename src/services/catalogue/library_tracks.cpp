@@ -262,7 +262,13 @@ void Library::catalog_edit_track(const library::TrackLocation& at,
                 notify();
             }
     }
-    catalog_start_job(RefreshJob{{at.path}});
+    // A cue track's edit lives in the library alone: a refresh reads the
+    // sheet again and would put the old values back, so the views are
+    // loaded from the store instead.
+    if (at.sub != 0)
+        catalog_start_job(LoadJob{});
+    else
+        catalog_start_job(RefreshJob{{at.path}});
 }
 
 void Library::catalog_edit_tracks(const std::vector<SavedFile>& files,
