@@ -20,6 +20,7 @@
 #include "panels/cover/cover_config.h"
 #include "panels/cover/cover_motion.h"
 #include "panels/cover/cover_panel.h"
+#include "panels/cover/cover_picture.h"
 #include "panels/cover/cover_settings.h"
 #include "panels/discs/disc_image.h"
 
@@ -134,6 +135,34 @@ TEST(DiscImage, TheShapeCacheKeepsTheLastUsed) {
     EXPECT_NE(again, first[1]) << "built anew";
     EXPECT_EQ(again->mask, first[1]->mask) << "with the same result";
     EXPECT_EQ(cache.size(), 4u);
+}
+
+// Where the picture lands in its box, and the radius a theme option draws.
+TEST(CoverPicture, PictureRectAndRadius) {
+    const QRectF box(10, 20, 300, 200);
+    struct Case {
+        QSizeF picture;
+        bool stretch;
+        QRectF want;
+    };
+    const Case cases[] = {
+        {{150, 300}, false, {110, 20, 100, 200}},  // portrait: full height, centred
+        {{600, 200}, false, {10, 70, 300, 100}},   // wide: full width, centred
+        {{3, 2}, false, {10, 20, 300, 200}},       // the box's own shape
+        {{150, 300}, true, box},                   // stretched: the whole box
+        {{0, 300}, false, {}},                     // no picture
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(picture_rect(box, c.picture, c.stretch), c.want)
+            << c.picture.width() << "x" << c.picture.height();
+    EXPECT_EQ(picture_rect(QRectF(0, 0, 0, 50), {10, 10}, true), QRectF()) << "an empty box";
+
+    EXPECT_EQ(picture_radius(std::nullopt), 0.0);
+    EXPECT_EQ(picture_radius(12.5f), 12.5);
+    EXPECT_EQ(picture_radius(0.0f), 0.0);
+    EXPECT_EQ(picture_radius(-3.0f), 0.0);
+    EXPECT_EQ(picture_radius(std::nanf("")), 0.0);
+    EXPECT_EQ(picture_radius(INFINITY), 0.0);
 }
 
 TEST(CoverMotion, SpinRampsFadesAndPublishedAspects) {

@@ -1,7 +1,8 @@
 // The cover panel's view on the offscreen platform, found by objectName,
 // over a fake player and clock and pictures made here: the placeholder kept
 // 8 px from the edges, a portrait picture at the right edge of a wide
-// panel, the stretched picture, and the disc turned by the panel's angle.
+// panel, the stretched picture, the disc turned by the panel's angle, and
+// the picture's corners rounded by the panel theme (by pixels).
 // Screenshots land in the build folder's screenshots/.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <deque>
+#include <limits>
 
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/panel_api_support.h"
@@ -136,10 +138,10 @@ TEST_F(CoverView, PlaceholderPictureStretchAndTurnedDisc) {
     settle(*panel);
     ASSERT_EQ(panel->current_kind().toStdString(), "cover");
     EXPECT_EQ(box_of(root.get()), QRectF(450, 0, 150, 300));
-    auto* image = test::find_named<QQuickItem>(
-        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-image");
-    ASSERT_TRUE(image);
-    EXPECT_TRUE(test::wait_until([&] { return image->property("status").toInt() == 1; }))
+    auto* picture = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-picture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(test::wait_until([&] { return picture->property("ready").toBool(); }))
         << "the picture loads";
     save(root.get(), "cover-portrait-right");
 
@@ -160,11 +162,80 @@ TEST_F(CoverView, PlaceholderPictureStretchAndTurnedDisc) {
     }
     QCoreApplication::processEvents();
     ASSERT_GT(panel->angle_degrees(), 1.0);
-    image = test::find_named<QQuickItem>(test::find_named<QQuickItem>(root.get(), "cover-current"),
-                                         "cover-image");
+    auto* image = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-image");
     ASSERT_TRUE(image);
     EXPECT_NEAR(image->rotation(), panel->angle_degrees(), 1e-3);
     save(root.get(), "cover-cd-turned");
+}
+
+// The theme's rounding cuts the picture's corners to the panel's background
+// and leaves its middle; the disc that replaces it keeps its own shape.
+TEST_F(CoverView, PictureCornersRoundByTheTheme) {
+    CoverConfig c = cover_config_default();
+    c.align = core::Align::right;
+    path = "/m/a.flac";
+    auto panel = make(c);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    settle(*panel);
+    ASSERT_EQ(panel->current_kind().toStdString(), "cover");
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* picture = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-picture");
+    ASSERT_TRUE(window && picture);
+    ASSERT_TRUE(test::wait_until([&] { return picture->property("ready").toBool(); }));
+    // The picture is 150 x 300 at x 450: white top-left quarter, blue elsewhere.
+    const QColor blue(40, 120, 200);
+    auto colours = [&] {
+        const QImage shot = test::grab_window(window);
+        struct Seen {
+            QColor background, top_right, bottom_right, middle, top_left_inside;
+        };
+        return Seen{shot.pixelColor(20, 150), shot.pixelColor(599, 0), shot.pixelColor(599, 299),
+                    shot.pixelColor(525, 150), shot.pixelColor(470, 8)};
+    };
+    auto square = colours();
+    EXPECT_EQ(square.top_right.rgb(), blue.rgb()) << "no rounding: square corners";
+    EXPECT_EQ(square.bottom_right.rgb(), blue.rgb());
+    EXPECT_NE(square.background.rgb(), blue.rgb());
+
+    panel->update_chrome([](core::PanelChrome& chrome) { chrome.theme.rounding = 24.0f; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->rounding(), 24.0);
+    EXPECT_EQ(picture->property("radius").toReal(), 24.0);
+    auto round = colours();
+    EXPECT_EQ(round.top_right.rgb(), round.background.rgb()) << "the corner shows the panel";
+    EXPECT_EQ(round.bottom_right.rgb(), round.background.rgb());
+    EXPECT_EQ(round.middle.rgb(), blue.rgb()) << "the middle is the picture";
+    EXPECT_EQ(round.top_left_inside.rgb(), QColor(Qt::white).rgb())
+        << "inside the curve the picture stays";
+    save(root.get(), "cover-rounded");
+
+    // A stretched picture rounds at the panel's corners.
+    panel->toggle_stretch();
+    QCoreApplication::processEvents();
+    const QImage stretched = test::grab_window(window);
+    EXPECT_EQ(stretched.pixelColor(599, 299).rgb(), round.background.rgb());
+    EXPECT_EQ(stretched.pixelColor(300, 150).rgb(), blue.rgb());
+    panel->toggle_stretch();
+
+    // A disc is drawn by the turned image, not the rounded picture.
+    panel->set_disc_style(DiscStyle::cd);
+    settle(*panel);
+    ASSERT_TRUE(panel->current_disc());
+    auto* disc = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-image");
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(disc->isVisible());
+    EXPECT_FALSE(picture->isVisible());
+
+    // Nonsense radii draw square corners.
+    for (const float bad :
+         {-4.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        panel->update_chrome([bad](core::PanelChrome& chrome) { chrome.theme.rounding = bad; });
+        EXPECT_EQ(panel->rounding(), 0.0) << bad;
+    }
 }
 
 }  // namespace

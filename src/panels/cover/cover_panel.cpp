@@ -17,6 +17,7 @@
 #include "library/source_name.h"
 #include "panel_api/shaders/art_aspect.h"
 #include "panel_api/shaders/panel_shader.h"
+#include "panels/cover/cover_picture.h"
 #include "panels/discs/disc_image.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -290,6 +291,10 @@ void CoverArtPanel::step() {
                                     published_aspect(shown, current_.aspect, config().stretch));
     animating_ = blend() < 1.0f || moving;
     Q_EMIT moved();
+}
+
+qreal CoverArtPanel::rounding() const {
+    return picture_radius(config().chrome.theme.rounding);
 }
 
 void CoverArtPanel::frame() {

@@ -80,6 +80,8 @@ class CoverArtPanel : public dock::KindPanel<CoverConfig> {
     Q_PROPERTY(qreal angle READ angle_degrees NOTIFY moved)
     Q_PROPERTY(bool stretch READ stretch NOTIFY moved)
     Q_PROPERTY(int alignment READ alignment NOTIFY moved)
+    /// The pictures' corner radius in px: the panel theme's, 0 when unset.
+    Q_PROPERTY(qreal rounding READ rounding NOTIFY moved)
     Q_PROPERTY(bool animating READ animating NOTIFY moved)
 public:
     CoverArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context, CoverConfig config,
@@ -130,6 +132,7 @@ public:
     qreal angle_degrees() const { return spin_.angle * 57.29577951308232; }
     bool stretch() const { return config().stretch; }
     int alignment() const { return int(config().align); }
+    qreal rounding() const;
     bool animating() const { return animating_; }
 
 Q_SIGNALS:

@@ -29,6 +29,7 @@ Rectangle {
         stretch: !!view.panel && view.panel.stretch
         align: view.panel ? view.panel.alignment : 0
         angle: view.panel ? view.panel.angle : 0
+        rounding: view.panel ? view.panel.rounding : 0
     }
     CoverArtLayer {
         objectName: "cover-current"
@@ -41,5 +42,6 @@ Rectangle {
         stretch: !!view.panel && view.panel.stretch
         align: view.panel ? view.panel.alignment : 0
         angle: view.panel ? view.panel.angle : 0
+        rounding: view.panel ? view.panel.rounding : 0
     }
 }
