@@ -445,6 +445,59 @@ std::vector<std::string> entry_ids(const panel_api::Menu& m) {
     return ids;
 }
 
+// What a rebuild resets and what does not rebuild at all; the field search
+// through the shared query; the menu on the album already marked.
+TEST_F(ArtPanels, RebuildsFieldSearchAndTheMarkedAlbumMenu) {
+    auto p = make();
+    const ShelfFrame f = shelf_frame(p->config(), 1200, 400);
+    p->select_album(0);
+    p->hover(QPointF(f.cx, f.cy));
+    ASSERT_EQ(p->hovered(), 0u);
+    // The source it already has: no rebuild, so the picks stay.
+    p->set_query_source(QuerySource::global);
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{0}));
+    EXPECT_EQ(p->hovered(), 0u);
+    // The menu on the marked album publishes nothing again.
+    selection.selection_set(p->album_tracks(5), 0);
+    const auto published = selection.ids();
+    p->cover_menu(0);
+    EXPECT_EQ(selection.ids(), published);
+    // A rebuild clears the hover under a resting pointer, and the picks.
+    p->rebuild_albums();
+    EXPECT_EQ(p->hovered(), std::nullopt);
+    EXPECT_TRUE(p->marked().empty());
+    EXPECT_EQ(p->centred(), std::nullopt);
+
+    // A field search on a shared query no search panel shows: the box comes
+    // up and the shared text is the field, a colon and the quoted value.
+    ASSERT_FALSE(p->config().search);
+    p->search_field_value("artist", "Low Tide");
+    EXPECT_TRUE(p->config().search);
+    EXPECT_EQ(query.text(), "artist:\"Low Tide\"");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 0; }));
+    p->search_field_value("artist", "");
+    EXPECT_EQ(query.text(), "artist:\"Low Tide\"") << "an empty value changes nothing";
+    // With a search panel on it the shelf leaves its box as it is.
+    p->set_search_shown(false);
+    query.add_search_panel();
+    p->search_field_value("artist", "Iris");
+    EXPECT_FALSE(p->config().search);
+    EXPECT_EQ(query.text(), "artist:\"Iris\"");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 1; }));
+    EXPECT_EQ(p->caption_artist(), "Iris");
+
+    // Enter on an empty shelf does nothing; an unknown playing album is no
+    // jump.
+    query.set_text("nothing like this");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 0; }));
+    EXPECT_TRUE(p->keyDown("enter", "", 0));
+    EXPECT_EQ(p->status(), std::nullopt);
+    const float target = p->motion().target;
+    p->jump_to_playing();
+    EXPECT_FLOAT_EQ(p->motion().target, target);
+    EXPECT_TRUE(p->marked().empty());
+}
+
 TEST_F(ArtPanels, CoverMenuActsOnTheHoveredAlbum) {
     auto p = make();
     // Beside every cover: the panel's own entries alone.

@@ -17,12 +17,12 @@
 #include "i18n/messages.h"
 #include "panel_api/panel_api_support.h"
 #include "panel_api/shaders/panel_shader.h"
+#include "panels/art/art_config.h"
 #include "panels/cover/cover_config.h"
 #include "panels/cover/cover_motion.h"
 #include "panels/cover/cover_panel.h"
 #include "panels/cover/cover_picture.h"
 #include "panels/cover/cover_settings.h"
-#include "panels/art/art_config.h"
 #include "panels/discs/disc_image.h"
 #include "panels/lyrics/lyrics_config.h"
 
