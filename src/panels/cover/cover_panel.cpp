@@ -317,6 +317,16 @@ QString CoverArtPanel::url_of(const CoverArt& art) const {
     return panel_kit::loaded_image_url(art.image);
 }
 
+QString CoverArtPanel::picture_url(const CoverArt& art) {
+    if (art.kind != CoverArt::Kind::cover || art.disc) return {};
+    return panel_kit::loaded_image_url(art.image);
+}
+
+QString CoverArtPanel::disc_url(const CoverArt& art) {
+    if (art.kind != CoverArt::Kind::cover) return {};
+    return panel_kit::loaded_image_url(art.disc);
+}
+
 void CoverArtPanel::reload() {
     // A load under way would bring the old picture kind or disc.
     loaded_.reset();

@@ -10,7 +10,8 @@ import Zyv.Panels
 Item {
     id: layer
     property string kind: "nothing"
-    property string url: ""
+    property string pictureUrl: ""
+    property string discUrl: ""
     property bool disc: false
     property real aspect: 1
     property bool stretch: false
@@ -55,7 +56,7 @@ Item {
             objectName: "cover-picture"
             anchors.fill: parent
             visible: layer.kind === "cover" && !layer.disc
-            source: visible ? layer.url : ""
+            source: layer.pictureUrl
             stretch: layer.stretch
             radius: layer.rounding
         }
@@ -63,7 +64,7 @@ Item {
             objectName: "cover-image"
             anchors.fill: parent
             visible: layer.kind === "cover" && layer.disc
-            source: visible ? layer.url : ""
+            source: layer.discUrl
             fillMode: Image.Stretch
             asynchronous: false
             smooth: true
