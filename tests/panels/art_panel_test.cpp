@@ -2,16 +2,21 @@
 // album list and its letters, keys and type-ahead on an injected clock,
 // clicks, drags and the wheel through the hit list, the settle after a
 // glide, the query sources, the saved centre, the menus and the settings
-// rows.
+// rows; plays through a player on memory output, and the return to the
+// playing album after the idle wait.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/library_rig.h"
@@ -19,6 +24,9 @@
 #include "panels/art/art_kinds.h"
 #include "panels/art/art_panel.h"
 #include "panels/art/shelf_paint.h"
+#include "panels/catalogue_for_player.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::art {
@@ -31,27 +39,12 @@ using panel_api::testing::wait_for;
 const char* const kArtists[] = {"Amber", "Aster", "Cedar", "Dune", "Elm",
                                 "Fir",   "Gale",  "Hazel", "Iris", "Jade"};
 
-class ArtPanels : public panel_api::testing::LibraryRig {
+// The shelf's surroundings: an injected clock, a shared query and selection;
+// each suite fills the library.
+class ShelfRig : public panel_api::testing::LibraryRig {
 protected:
     void SetUp() override {
         LibraryRig::SetUp();
-        sql("BEGIN");
-        for (int i = 0; i < 10; ++i) {
-            // Only albums 4 and 9 have a word starting with "b".
-            const std::string album = i == 4   ? "Blue Hour"
-                                      : i == 9 ? "Black Sea"
-                                               : "Quiet " + std::to_string(i);
-            const int tracks = i == 2 ? 1200 : 2;
-            for (int t = 0; t < tracks; ++t)
-                add({.path = "/m/" + std::to_string(i) + "/" + std::to_string(t) + ".flac",
-                     .artist = kArtists[i],
-                     .album_artist = kArtists[i],
-                     .album = album,
-                     .track_no = t + 1});
-        }
-        sql("COMMIT");
-        open_catalogue();
-        context.library = catalogue.get();
         context.query = &query;
         context.selection = &selection;
     }
@@ -77,6 +70,30 @@ protected:
     panel_api::query::SharedQuery query;
     services::Selection selection;
     panel_api::PanelContext context;
+};
+
+class ArtPanels : public ShelfRig {
+protected:
+    void SetUp() override {
+        ShelfRig::SetUp();
+        sql("BEGIN");
+        for (int i = 0; i < 10; ++i) {
+            // Only albums 4 and 9 have a word starting with "b".
+            const std::string album = i == 4   ? "Blue Hour"
+                                      : i == 9 ? "Black Sea"
+                                               : "Quiet " + std::to_string(i);
+            const int tracks = i == 2 ? 1200 : 2;
+            for (int t = 0; t < tracks; ++t)
+                add({.path = "/m/" + std::to_string(i) + "/" + std::to_string(t) + ".flac",
+                     .artist = kArtists[i],
+                     .album_artist = kArtists[i],
+                     .album = album,
+                     .track_no = t + 1});
+        }
+        sql("COMMIT");
+        open_catalogue();
+        context.library = catalogue.get();
+    }
 };
 
 TEST_F(ArtPanels, AlbumsLettersAndTheSavedCentre) {
@@ -445,6 +462,59 @@ std::vector<std::string> entry_ids(const panel_api::Menu& m) {
     return ids;
 }
 
+// What a rebuild resets and what does not rebuild at all; the field search
+// through the shared query; the menu on the album already marked.
+TEST_F(ArtPanels, RebuildsFieldSearchAndTheMarkedAlbumMenu) {
+    auto p = make();
+    const ShelfFrame f = shelf_frame(p->config(), 1200, 400);
+    p->select_album(0);
+    p->hover(QPointF(f.cx, f.cy));
+    ASSERT_EQ(p->hovered(), 0u);
+    // The source it already has: no rebuild, so the picks stay.
+    p->set_query_source(QuerySource::global);
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{0}));
+    EXPECT_EQ(p->hovered(), 0u);
+    // The menu on the marked album publishes nothing again.
+    selection.selection_set(p->album_tracks(5), 0);
+    const auto published = selection.ids();
+    p->cover_menu(0);
+    EXPECT_EQ(selection.ids(), published);
+    // A rebuild clears the hover under a resting pointer, and the picks.
+    p->rebuild_albums();
+    EXPECT_EQ(p->hovered(), std::nullopt);
+    EXPECT_TRUE(p->marked().empty());
+    EXPECT_EQ(p->centred(), std::nullopt);
+
+    // A field search on a shared query no search panel shows: the box comes
+    // up and the shared text is the field, a colon and the quoted value.
+    ASSERT_FALSE(p->config().search);
+    p->search_field_value("artist", "Low Tide");
+    EXPECT_TRUE(p->config().search);
+    EXPECT_EQ(query.text(), "artist:\"Low Tide\"");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 0; }));
+    p->search_field_value("artist", "");
+    EXPECT_EQ(query.text(), "artist:\"Low Tide\"") << "an empty value changes nothing";
+    // With a search panel on it the shelf leaves its box as it is.
+    p->set_search_shown(false);
+    query.add_search_panel();
+    p->search_field_value("artist", "Iris");
+    EXPECT_FALSE(p->config().search);
+    EXPECT_EQ(query.text(), "artist:\"Iris\"");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 1; }));
+    EXPECT_EQ(p->caption_artist(), "Iris");
+
+    // Enter on an empty shelf does nothing; an unknown playing album is no
+    // jump.
+    query.set_text("nothing like this");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 0; }));
+    EXPECT_TRUE(p->keyDown("enter", "", 0));
+    EXPECT_EQ(p->status(), std::nullopt);
+    const float target = p->motion().target;
+    p->jump_to_playing();
+    EXPECT_FLOAT_EQ(p->motion().target, target);
+    EXPECT_TRUE(p->marked().empty());
+}
+
 TEST_F(ArtPanels, CoverMenuActsOnTheHoveredAlbum) {
     auto p = make();
     // Beside every cover: the panel's own entries alone.
@@ -472,6 +542,306 @@ TEST_F(ArtPanels, CoverMenuActsOnTheHoveredAlbum) {
     ASSERT_TRUE(shelf);
     EXPECT_EQ(shelf->config(), art_config_default());
     EXPECT_EQ(shelf->panel_title(), i18n::tr("art-title"));
+}
+
+// Albums are runs of one album artist and album along the album order,
+// whatever their discs; the rail files an artist under its sort form; no
+// catalogue leaves the shelf empty where it was.
+class ArtAlbumList : public ShelfRig {};
+
+TEST_F(ArtAlbumList, RunsOfAlbumArtistAndAlbumAndTheRailBySortForm) {
+    open_catalogue();
+    context.library = catalogue.get();
+    {
+        auto empty = make();
+        EXPECT_EQ(empty->album_count(), 0u);
+        EXPECT_TRUE(empty->rail().empty());
+    }
+    catalogue.reset();
+    context.library = nullptr;
+
+    sql("BEGIN");
+    add({.path = "/m/amber/1.flac",
+         .artist = "Amber",
+         .album_artist = "Amber",
+         .album = "Home",
+         .disc_no = 1,
+         .track_no = 1});
+    add({.path = "/m/amber/2.flac",
+         .artist = "Amber",
+         .album_artist = "Amber",
+         .album = "Home",
+         .disc_no = 2,
+         .track_no = 1});
+    add({.path = "/m/aster/1.flac", .artist = "Aster", .album_artist = "Aster", .album = "Home"});
+    add({.path = "/m/birch/1.flac", .artist = "Birch", .album_artist = "Birch", .album = "Woods"});
+    add({.path = "/m/birch/2.flac",
+         .artist = "Birch",
+         .album_artist = "Birch",
+         .album = "Woods",
+         .track_no = 2});
+    add({.path = "/m/cedar/1.flac",
+         .artist = "The Cedar",
+         .album_artist = "The Cedar",
+         .album = "Rings",
+         .extra = "album_artist_sort = 'Cedar'"});
+    sql("COMMIT");
+    open_catalogue();
+    context.library = catalogue.get();
+    auto p = make();
+    struct Album {
+        std::uint32_t first, count;
+    };
+    const Album want[] = {{0, 2}, {2, 1}, {3, 2}, {5, 1}};
+    ASSERT_EQ(p->album_count(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p->albums()[i].first, want[i].first);
+        EXPECT_EQ(p->albums()[i].count, want[i].count);
+    }
+    EXPECT_EQ(p->rail(), (std::vector<grid::LetterMark>{{"A", 0}, {"B", 2}, {"C", 3}}));
+
+    // Without a catalogue: nothing to show, and the saved centre stays.
+    context.library = nullptr;
+    ArtConfig c;
+    c.center = 3;
+    auto bare = make(c);
+    EXPECT_EQ(bare->album_count(), 0u);
+    EXPECT_TRUE(bare->rail().empty());
+    EXPECT_FLOAT_EQ(bare->motion().position, 3);
+    EXPECT_FLOAT_EQ(bare->motion().target, 3);
+}
+
+// Typing in a global shelf's box writes the shared query, so every panel on
+// it narrows; the shelf's own query is left alone.
+TEST_F(ArtPanels, SearchBoxOfAGlobalShelfNarrowsEveryPanelOnTheSharedQuery) {
+    auto p = make();
+    auto other = make();
+    ASSERT_EQ(p->config().query_source, QuerySource::global);
+    p->setSearchText("Blue");
+    EXPECT_EQ(query.text(), "Blue");
+    EXPECT_EQ(p->config().query, "");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 1 && other->album_count() == 1; }));
+    EXPECT_EQ(other->caption_title(), "Blue Hour");
+    EXPECT_EQ(p->search_text(), "Blue");
+}
+
+// The idle watcher's waits, run by the test once the injected clock has
+// passed them.
+class FakeWait final : public panel_kit::WaitTimer {
+public:
+    void wait(std::chrono::nanoseconds span, std::function<void()> then) override {
+        spans.push_back(span);
+        pending.push_back(std::move(then));
+    }
+    void fire() {
+        auto due = std::move(pending);
+        pending.clear();
+        for (auto& then : due) then();
+    }
+    std::vector<std::chrono::nanoseconds> spans;
+    std::vector<std::function<void()>> pending;
+};
+
+// Three albums of tones and one of 1200 rows (only its first a real file),
+// played by a player on memory output that never finishes a track.
+class ArtShelfPlays : public ShelfRig {
+protected:
+    void SetUp() override {
+        ShelfRig::SetUp();
+        std::filesystem::remove(core::session_path());
+        core::update_settings(
+            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        devices_.held->store(true);
+        sql("BEGIN");
+        for (int a = 0; a < 4; ++a) {
+            const int tracks = a == 3 ? 1200 : 2;
+            for (int t = 0; t < tracks; ++t) {
+                const std::string name = "a" + std::to_string(a) + "t" + std::to_string(t);
+                const std::string path =
+                    t < 2 ? services::testing::make_tone(tones_, name + ".wav", 2.0)
+                          : (tones_ / (name + ".wav")).string();
+                const auto id = add({.path = path,
+                                     .title = name,
+                                     .artist = kArtists[a],
+                                     .album_artist = kArtists[a],
+                                     .album = "Album " + std::to_string(a),
+                                     .track_no = t + 1,
+                                     .duration_ms = 2000});
+                if (t == 0) firsts_.push_back(path);
+                (void)id;
+            }
+        }
+        sql("COMMIT");
+        open_catalogue();
+        reads_ = std::make_shared<testing::CatalogueForPlayer>(*catalogue);
+        services::PlayerEnv env;
+        env.open_output = devices_.opener();
+        env.library_db = db_path();
+        env.catalog = reads_;
+        player_ = std::make_unique<services::Player>(std::move(env));
+        context.library = catalogue.get();
+        context.player = player_.get();
+    }
+    void TearDown() override {
+        player_.reset();
+        LibraryRig::TearDown();
+    }
+    bool playing_album(ArtPanel& p, std::size_t album) {
+        return wait_for([&] {
+            const auto now = player_->now_playing();
+            return now && now->item.path == firsts_[album] && p.playing_album() == album;
+        });
+    }
+
+    services::testing::TempDir tones_;
+    std::vector<std::string> firsts_;
+    services::testing::MemoryDevices devices_;
+    std::shared_ptr<testing::CatalogueForPlayer> reads_;
+    std::unique_ptr<services::Player> player_;
+};
+
+TEST_F(ArtShelfPlays, DoubleClickAndEnterPlayTheAlbumInShelfOrder) {
+    auto p = make();
+    settle(*p, clock);
+    ASSERT_EQ(p->album_count(), 4u);
+    // A double click on the cover right of the centre plays that album from
+    // its first track and centres it.
+    const ShelfFrame f = shelf_frame(p->config(), 1200, 400);
+    const CoverQuad right = cover_quad(p->config(), 1, f.side, f.cx, f.cy);
+    const QPointF on_one((right[1].x + right[0].x) / 2 + 20, f.cy);
+    p->press(on_one);
+    p->release(on_one, 2);
+    EXPECT_FLOAT_EQ(p->motion().target, 1);
+    ASSERT_TRUE(playing_album(*p, 1));
+    EXPECT_EQ(player_->queue_track_ids(), p->album_tracks(1));
+    EXPECT_EQ(p->status(), std::nullopt);
+
+    // Enter on the album of 1200 rows queues its first 1000, in shelf order.
+    p->keyDown("end", "", 0);
+    ASSERT_FLOAT_EQ(p->motion().target, 3);
+    EXPECT_TRUE(p->keyDown("enter", "", 0));
+    ASSERT_TRUE(playing_album(*p, 3));
+    const auto want = p->album_tracks(3);
+    ASSERT_EQ(want.size(), 1000u);
+    // The album's first 1000 rows, in shelf order, from its first; the
+    // player may keep the entry it was playing among them.
+    auto queued = player_->queue_track_ids();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.front(), want.front());
+    std::erase_if(
+        queued, [&](TrackId id) { return std::find(want.begin(), want.end(), id) == want.end(); });
+    EXPECT_EQ(queued, want);
+}
+
+TEST_F(ArtShelfPlays, JumpAndTheReturnToThePlayingAlbumAfterTheIdleWait) {
+    FakeWait wait;
+    ArtConfig c;
+    c.resume_playing = true;
+    ArtDeps deps;
+    deps.wait = &wait;
+    auto p = make(c, deps);
+    player_->play_items({services::testing::local(firsts_[2])}, 0);
+    ASSERT_TRUE(playing_album(*p, 2));
+    EXPECT_FLOAT_EQ(p->motion().target, 0) << "the shelf does not follow the player";
+
+    // Browsing starts one 12 s wait; a key 5 s on only moves its start.
+    p->keyDown("right", "", 0);
+    ASSERT_EQ(wait.pending.size(), 1u);
+    EXPECT_EQ(wait.spans.back(), std::chrono::seconds(12));
+    clock.advance_seconds(5);
+    p->keyDown("left", "", 0);
+    EXPECT_EQ(wait.pending.size(), 1u);
+    ASSERT_FLOAT_EQ(p->motion().target, 0);
+    // At 12 s the wait runs out, but the last key was 7 s ago: 5 s more.
+    clock.advance_seconds(7);
+    wait.fire();
+    ASSERT_EQ(wait.pending.size(), 1u);
+    EXPECT_EQ(wait.spans.back(), std::chrono::seconds(5));
+    EXPECT_FLOAT_EQ(p->motion().target, 0);
+    // Then the playing album comes back at once (no smooth follow), the
+    // picks left as they were.
+    clock.advance_seconds(5);
+    wait.fire();
+    EXPECT_TRUE(wait.pending.empty());
+    EXPECT_FLOAT_EQ(p->motion().target, 2);
+    EXPECT_FLOAT_EQ(p->motion().position, 2);
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{0}));
+
+    // With smooth follow it glides back.
+    p->set_option([](ArtConfig& r) { r.smooth_follow = true; });
+    p->keyDown("home", "", 0);
+    settle(*p, clock);
+    ASSERT_FLOAT_EQ(p->motion().position, 0);
+    clock.advance_seconds(12);
+    wait.fire();
+    EXPECT_FLOAT_EQ(p->motion().target, 2);
+    EXPECT_FLOAT_EQ(p->motion().position, 0);
+    settle(*p, clock);
+    EXPECT_FLOAT_EQ(p->motion().position, 2);
+    // Resume switched off before the wait ends: nothing comes back.
+    p->keyDown("home", "", 0);
+    p->set_option([](ArtConfig& r) { r.resume_playing = false; });
+    settle(*p, clock);
+    clock.advance_seconds(12);
+    wait.fire();
+    EXPECT_FLOAT_EQ(p->motion().target, 0);
+
+    // The jump entry selects the playing album and heads there; without
+    // smooth follow it is there at once.
+    p->set_option([](ArtConfig& r) { r.smooth_follow = false; });
+    p->jump_to_playing();
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{2}));
+    EXPECT_EQ(selection.ids(), p->album_tracks(2));
+    EXPECT_FLOAT_EQ(p->motion().target, 2);
+    EXPECT_FLOAT_EQ(p->motion().position, 2);
+    EXPECT_EQ(p->centred(), 2u);
+}
+
+// Following the player: a new shelf starts at the first album and jumps to
+// the playing one, or only heads there with smooth follow; a track of an
+// album the shelf does not show leaves it where it is.
+TEST_F(ArtShelfPlays, FollowingThePlayingAlbum) {
+    ArtConfig c;
+    c.follow_playing = true;
+    c.center = 3;
+    auto p = make(c);
+    EXPECT_FLOAT_EQ(p->motion().position, 0);
+    player_->play_items({services::testing::local(firsts_[2])}, 0);
+    ASSERT_TRUE(playing_album(*p, 2));
+    EXPECT_FLOAT_EQ(p->motion().target, 2);
+    EXPECT_FLOAT_EQ(p->motion().position, 2);
+
+    p->set_option([](ArtConfig& r) { r.smooth_follow = true; });
+    player_->play_items({services::testing::local(firsts_[1])}, 0);
+    ASSERT_TRUE(playing_album(*p, 1));
+    EXPECT_FLOAT_EQ(p->motion().target, 1);
+    EXPECT_FLOAT_EQ(p->motion().position, 2) << "the clock has not moved: no glide yet";
+    settle(*p, clock);
+    EXPECT_FLOAT_EQ(p->motion().position, 1);
+
+    // The shelf follows the selection of albums 0 to 2; album 3 plays.
+    std::vector<TrackId> shown;
+    for (std::size_t a = 0; a < 3; ++a) {
+        const auto ids = p->album_tracks(a);
+        shown.insert(shown.end(), ids.begin(), ids.end());
+    }
+    p->set_query_source(QuerySource::selection);
+    selection.selection_set(shown, 0);
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 3; }));
+    p->keyDown("end", "", 0);
+    settle(*p, clock);
+    ASSERT_FLOAT_EQ(p->motion().position, 2);
+    player_->play_items({services::testing::local(firsts_[3])}, 0);
+    ASSERT_TRUE(wait_for([&] {
+        const auto now = player_->now_playing();
+        return now && now->item.path == firsts_[3];
+    }));
+    QCoreApplication::processEvents();
+    settle(*p, clock);
+    EXPECT_EQ(p->playing_album(), std::nullopt);
+    EXPECT_FLOAT_EQ(p->motion().position, 2);
+    EXPECT_FLOAT_EQ(p->motion().target, 2);
 }
 
 }  // namespace

@@ -17,11 +17,14 @@
 #include "i18n/messages.h"
 #include "panel_api/panel_api_support.h"
 #include "panel_api/shaders/panel_shader.h"
+#include "panels/art/art_config.h"
 #include "panels/cover/cover_config.h"
 #include "panels/cover/cover_motion.h"
 #include "panels/cover/cover_panel.h"
+#include "panels/cover/cover_picture.h"
 #include "panels/cover/cover_settings.h"
 #include "panels/discs/disc_image.h"
+#include "panels/lyrics/lyrics_config.h"
 
 namespace zyv::panels::cover {
 namespace {
@@ -134,6 +137,97 @@ TEST(DiscImage, TheShapeCacheKeepsTheLastUsed) {
     EXPECT_NE(again, first[1]) << "built anew";
     EXPECT_EQ(again->mask, first[1]->mask) << "with the same result";
     EXPECT_EQ(cache.size(), 4u);
+}
+
+// The saved records of the cover, lyrics and shelf kinds: what a key of the
+// wrong form, range or variant does to the whole record, and how numbers
+// come back.
+TEST(PanelRecords, WrongKeysFailTheRecordWithTheCommonMessage) {
+    struct Case {
+        const char* kind;
+        const char* json;
+        const char* error;  // empty: reads
+    };
+    const Case cases[] = {
+        {"cover", R"({"spin_rpm": "fast"})", "invalid type: string \"fast\", expected"},
+        {"cover", R"({"stretch": 1})", "invalid type: integer `1`, expected a boolean"},
+        {"cover", R"({"source": "library"})", "unknown variant `library`, expected"},
+        {"lyrics", R"({"source": "library"})", "unknown variant `library`, expected"},
+        {"lyrics", R"({"spin": true})", ""},
+        {"art", R"({"query": null})", "invalid type: unit value, expected a string"},
+        {"art", R"({"visible": 300})", "invalid value: integer `300`, expected"},
+        {"art", R"({"visible": 2.5})", "invalid type: floating point `2.5`, expected"},
+        {"art", R"({"center": 2.5})", "invalid type: floating point `2.5`, expected"},
+        {"art", R"({"center": -1})", "invalid value: integer `-1`, expected"},
+        {"art", R"({"center": 12})", ""},
+        {"cover", R"([])", "invalid type: sequence, expected struct CoverConfig"},
+    };
+    for (const auto& c : cases) {
+        const Json json = Json::parse(c.json);
+        std::string error;
+        if (std::string(c.kind) == "cover") {
+            auto r = core::config_from_json<CoverConfig>(json);
+            if (!r) error = r.error().message;
+        } else if (std::string(c.kind) == "lyrics") {
+            auto r = core::config_from_json<lyrics::LyricsConfig>(json);
+            if (!r) error = r.error().message;
+        } else {
+            auto r = core::config_from_json<art::ArtConfig>(json);
+            if (!r) error = r.error().message;
+        }
+        if (*c.error == 0)
+            EXPECT_EQ(error, "") << c.kind << " " << c.json;
+        else
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.kind << " " << c.json << ": " << error;
+    }
+
+    // An integer speed reads as a float and is written back as a number.
+    auto cover = core::config_from_json<CoverConfig>(Json::parse(R"({"spin_rpm": 33})"));
+    ASSERT_TRUE(cover);
+    EXPECT_FLOAT_EQ(cover->spin_rpm, 33.0f);
+    auto written = core::config_to_json(*cover);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE((*written)["spin_rpm"].is_number());
+    EXPECT_DOUBLE_EQ((*written)["spin_rpm"].get<double>(), 33.0);
+
+    // The 32-bit defaults widen on the way out and narrow back on the way in.
+    const auto lyrics = core::config_to_json(lyrics::default_lyrics_config());
+    ASSERT_TRUE(lyrics);
+    EXPECT_FALSE(lyrics->contains("font"));
+    EXPECT_DOUBLE_EQ((*lyrics)["line_spacing"].get<double>(), 1.899999976158142);
+    EXPECT_DOUBLE_EQ((*lyrics)["word_dim"].get<double>(), 0.6000000238418579);
+    auto back = core::config_from_json<lyrics::LyricsConfig>(*lyrics);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->line_spacing, 1.9f);
+    EXPECT_EQ(back->word_dim, 0.6f);
+}
+
+// Where the picture lands in its box, and the radius a theme option draws.
+TEST(CoverPicture, PictureRectAndRadius) {
+    const QRectF box(10, 20, 300, 200);
+    struct Case {
+        QSizeF picture;
+        bool stretch;
+        QRectF want;
+    };
+    const Case cases[] = {
+        {{150, 300}, false, {110, 20, 100, 200}},  // portrait: full height, centred
+        {{600, 200}, false, {10, 70, 300, 100}},   // wide: full width, centred
+        {{3, 2}, false, {10, 20, 300, 200}},       // the box's own shape
+        {{150, 300}, true, box},                   // stretched: the whole box
+        {{0, 300}, false, {}},                     // no picture
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(picture_rect(box, c.picture, c.stretch), c.want)
+            << c.picture.width() << "x" << c.picture.height();
+    EXPECT_EQ(picture_rect(QRectF(0, 0, 0, 50), {10, 10}, true), QRectF()) << "an empty box";
+
+    EXPECT_EQ(picture_radius(std::nullopt), 0.0);
+    EXPECT_EQ(picture_radius(12.5f), 12.5);
+    EXPECT_EQ(picture_radius(0.0f), 0.0);
+    EXPECT_EQ(picture_radius(-3.0f), 0.0);
+    EXPECT_EQ(picture_radius(std::nanf("")), 0.0);
+    EXPECT_EQ(picture_radius(INFINITY), 0.0);
 }
 
 TEST(CoverMotion, SpinRampsFadesAndPublishedAspects) {

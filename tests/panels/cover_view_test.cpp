@@ -1,7 +1,9 @@
 // The cover panel's view on the offscreen platform, found by objectName,
 // over a fake player and clock and pictures made here: the placeholder kept
 // 8 px from the edges, a portrait picture at the right edge of a wide
-// panel, the stretched picture, and the disc turned by the panel's angle.
+// panel, the stretched picture, the disc turned by the panel's angle, and
+// the picture's corners rounded by the panel theme (by pixels), and each
+// item of a layer given only its own kind of URL.
 // Screenshots land in the build folder's screenshots/.
 #include <gtest/gtest.h>
 
@@ -11,14 +13,18 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <deque>
+#include <limits>
+#include <map>
 
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/panel_api_support.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/cover/cover_panel.h"
+#include "panels/cover/cover_picture.h"
 #include "panels/panels.h"
 
 namespace zyv::panels::cover {
@@ -136,10 +142,10 @@ TEST_F(CoverView, PlaceholderPictureStretchAndTurnedDisc) {
     settle(*panel);
     ASSERT_EQ(panel->current_kind().toStdString(), "cover");
     EXPECT_EQ(box_of(root.get()), QRectF(450, 0, 150, 300));
-    auto* image = test::find_named<QQuickItem>(
-        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-image");
-    ASSERT_TRUE(image);
-    EXPECT_TRUE(test::wait_until([&] { return image->property("status").toInt() == 1; }))
+    auto* picture = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-picture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(test::wait_until([&] { return picture->property("ready").toBool(); }))
         << "the picture loads";
     save(root.get(), "cover-portrait-right");
 
@@ -160,11 +166,161 @@ TEST_F(CoverView, PlaceholderPictureStretchAndTurnedDisc) {
     }
     QCoreApplication::processEvents();
     ASSERT_GT(panel->angle_degrees(), 1.0);
-    image = test::find_named<QQuickItem>(test::find_named<QQuickItem>(root.get(), "cover-current"),
-                                         "cover-image");
+    auto* image = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-image");
     ASSERT_TRUE(image);
     EXPECT_NEAR(image->rotation(), panel->angle_degrees(), 1e-3);
     save(root.get(), "cover-cd-turned");
+}
+
+// The theme's rounding cuts the picture's corners to the panel's background
+// and leaves its middle; the disc that replaces it keeps its own shape.
+TEST_F(CoverView, PictureCornersRoundByTheTheme) {
+    CoverConfig c = cover_config_default();
+    c.align = core::Align::right;
+    path = "/m/a.flac";
+    auto panel = make(c);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    settle(*panel);
+    ASSERT_EQ(panel->current_kind().toStdString(), "cover");
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* picture = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-picture");
+    ASSERT_TRUE(window && picture);
+    ASSERT_TRUE(test::wait_until([&] { return picture->property("ready").toBool(); }));
+    // The picture is 150 x 300 at x 450: white top-left quarter, blue elsewhere.
+    const QColor blue(40, 120, 200);
+    auto colours = [&] {
+        const QImage shot = test::grab_window(window);
+        struct Seen {
+            QColor background, top_right, bottom_right, middle, top_left_inside;
+        };
+        return Seen{shot.pixelColor(20, 150), shot.pixelColor(599, 0), shot.pixelColor(599, 299),
+                    shot.pixelColor(525, 150), shot.pixelColor(470, 8)};
+    };
+    auto square = colours();
+    EXPECT_EQ(square.top_right.rgb(), blue.rgb()) << "no rounding: square corners";
+    EXPECT_EQ(square.bottom_right.rgb(), blue.rgb());
+    EXPECT_NE(square.background.rgb(), blue.rgb());
+
+    panel->update_chrome([](core::PanelChrome& chrome) { chrome.theme.rounding = 24.0f; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->rounding(), 24.0);
+    EXPECT_EQ(picture->property("radius").toReal(), 24.0);
+    auto round = colours();
+    EXPECT_EQ(round.top_right.rgb(), round.background.rgb()) << "the corner shows the panel";
+    EXPECT_EQ(round.bottom_right.rgb(), round.background.rgb());
+    EXPECT_EQ(round.middle.rgb(), blue.rgb()) << "the middle is the picture";
+    EXPECT_EQ(round.top_left_inside.rgb(), QColor(Qt::white).rgb())
+        << "inside the curve the picture stays";
+    save(root.get(), "cover-rounded");
+
+    // A stretched picture rounds at the panel's corners.
+    panel->toggle_stretch();
+    QCoreApplication::processEvents();
+    const QImage stretched = test::grab_window(window);
+    EXPECT_EQ(stretched.pixelColor(599, 299).rgb(), round.background.rgb());
+    EXPECT_EQ(stretched.pixelColor(300, 150).rgb(), blue.rgb());
+    panel->toggle_stretch();
+
+    // A disc is drawn by the turned image, not the rounded picture.
+    panel->set_disc_style(DiscStyle::cd);
+    settle(*panel);
+    ASSERT_TRUE(panel->current_disc());
+    auto* disc = test::find_named<QQuickItem>(
+        test::find_named<QQuickItem>(root.get(), "cover-current"), "cover-image");
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(disc->isVisible());
+    EXPECT_FALSE(picture->isVisible());
+
+    // Nonsense radii draw square corners.
+    for (const float bad :
+         {-4.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        panel->update_chrome([bad](core::PanelChrome& chrome) { chrome.theme.rounding = bad; });
+        EXPECT_EQ(panel->rounding(), 0.0) << bad;
+    }
+}
+
+// Each layer's rounded picture is only ever given the picture's URL and its
+// turned image only the disc's, when a picture becomes a disc and back,
+// settled or in the middle of a fade, whichever binding the engine updates
+// first: a stray URL would draw the disc with rounded corners, decode it on
+// the UI thread, or ask for a picture the art has already dropped.
+TEST_F(CoverView, PictureAndDiscNeverTakeEachOthersUrl) {
+    path = "/m/a.flac";
+    auto panel = make(cover_config_default());
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    settle(*panel);
+    ASSERT_EQ(panel->current_kind().toStdString(), "cover");
+    ASSERT_FALSE(panel->current_disc());
+
+    struct Seen {
+        std::vector<QString> pictures, discs;
+    };
+    std::map<QString, Seen> seen;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    std::map<QString, QQuickItem*> discs;
+    for (const QString& layer :
+         {QStringLiteral("cover-current"), QStringLiteral("cover-previous")}) {
+        auto* item = test::find_named<QQuickItem>(root.get(), layer);
+        ASSERT_TRUE(item) << layer.toStdString();
+        auto* picture = test::find_named<CoverPicture>(item, "cover-picture");
+        auto* disc = test::find_named<QQuickItem>(item, "cover-image");
+        ASSERT_TRUE(picture && disc) << layer.toStdString();
+        QObject::connect(picture, &CoverPicture::changed, picture, [&seen, layer, picture] {
+            if (!picture->source().isEmpty()) seen[layer].pictures.push_back(picture->source());
+        });
+        spies.push_back(std::make_unique<QSignalSpy>(disc, SIGNAL(sourceChanged(QUrl))));
+        discs[layer] = disc;
+    }
+    const QString picture_url =
+        test::find_named<CoverPicture>(test::find_named<QQuickItem>(root.get(), "cover-current"),
+                                       "cover-picture")
+            ->source();
+    ASSERT_FALSE(picture_url.isEmpty());
+
+    // Picture to disc and back, each settled, then twice more inside a fade.
+    panel->set_disc_style(DiscStyle::cd);
+    settle(*panel);
+    ASSERT_TRUE(panel->current_disc());
+    const QString disc_url = discs["cover-current"]->property("source").toUrl().toString();
+    ASSERT_FALSE(disc_url.isEmpty());
+    ASSERT_NE(disc_url, picture_url);
+    panel->set_disc_style(DiscStyle::off);
+    settle(*panel);
+    ASSERT_FALSE(panel->current_disc());
+    for (const DiscStyle style : {DiscStyle::cd, DiscStyle::off}) {
+        panel->set_disc_style(style);
+        for (int i = 0; i < 3; ++i) {
+            while (!jobs.empty()) {
+                auto job = std::move(jobs.front());
+                jobs.pop_front();
+                job();
+            }
+            QCoreApplication::processEvents();
+        }
+        clock += 0.05;
+        panel->frame();
+        QCoreApplication::processEvents();
+    }
+    settle(*panel);
+    ASSERT_FALSE(panel->current_disc());
+
+    for (const auto& [layer, s] : seen)
+        for (const QString& url : s.pictures)
+            EXPECT_EQ(url, picture_url)
+                << layer.toStdString() << ": the rounded picture drew " << url.toStdString();
+    std::size_t disc_loads = 0;
+    for (const auto& spy : spies)
+        for (const auto& args : *spy) {
+            const QString url = args.at(0).toUrl().toString();
+            if (url.isEmpty()) continue;
+            ++disc_loads;
+            EXPECT_EQ(url, disc_url) << "the turned image drew " << url.toStdString();
+        }
+    EXPECT_GT(disc_loads, 0u) << "the disc was shown at all";
 }
 
 }  // namespace

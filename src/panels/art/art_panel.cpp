@@ -42,7 +42,7 @@ ArtPanel::ArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
       deps_(std::move(deps)),
       clock_(deps_.clock ? deps_.clock : &panel_kit::steady_clock()),
       rows_(std::make_shared<const std::vector<zyv::library::RowIndex>>()),
-      resume_timer_(*clock_),
+      resume_timer_(*clock_, deps_.wait ? *deps_.wait : panel_kit::ui_wait_timer()),
       gesture_(*clock_) {
     last_frame_ = clock_->now();
     landing_ = std::make_shared<const discs::DiscLanding>(

@@ -90,6 +90,8 @@ struct ArtDeps {
     /// The decoded cover of an art path, null while it has none or it loads
     /// (default: the thumbnail service's).
     std::function<QImage(const std::string& path)> cover;
+    /// The idle watcher's waits (default: the UI thread's timers).
+    panel_kit::WaitTimer* wait = nullptr;
 };
 
 class ArtPanel : public dock::KindPanel<ArtConfig> {

@@ -17,6 +17,7 @@
 #include "library/source_name.h"
 #include "panel_api/shaders/art_aspect.h"
 #include "panel_api/shaders/panel_shader.h"
+#include "panels/cover/cover_picture.h"
 #include "panels/discs/disc_image.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -292,6 +293,10 @@ void CoverArtPanel::step() {
     Q_EMIT moved();
 }
 
+qreal CoverArtPanel::rounding() const {
+    return picture_radius(config().chrome.theme.rounding);
+}
+
 void CoverArtPanel::frame() {
     step();
 }
@@ -310,6 +315,16 @@ QString CoverArtPanel::kind_name(const CoverArt& art) {
 QString CoverArtPanel::url_of(const CoverArt& art) const {
     if (art.disc) return panel_kit::loaded_image_url(art.disc);
     return panel_kit::loaded_image_url(art.image);
+}
+
+QString CoverArtPanel::picture_url(const CoverArt& art) {
+    if (art.kind != CoverArt::Kind::cover || art.disc) return {};
+    return panel_kit::loaded_image_url(art.image);
+}
+
+QString CoverArtPanel::disc_url(const CoverArt& art) {
+    if (art.kind != CoverArt::Kind::cover) return {};
+    return panel_kit::loaded_image_url(art.disc);
 }
 
 void CoverArtPanel::reload() {

@@ -68,18 +68,24 @@ struct CoverDeps {
 class CoverArtPanel : public dock::KindPanel<CoverConfig> {
     Q_OBJECT
     Q_PROPERTY(QString currentKind READ current_kind NOTIFY moved)
-    Q_PROPERTY(QString currentUrl READ current_url NOTIFY moved)
+    // A layer's picture and disc each have their own URL, empty when the
+    // art is the other kind, so no binding ever reads a URL its art dropped.
+    Q_PROPERTY(QString currentPictureUrl READ current_picture_url NOTIFY moved)
+    Q_PROPERTY(QString currentDiscUrl READ current_disc_url NOTIFY moved)
     Q_PROPERTY(bool currentDisc READ current_disc NOTIFY moved)
     Q_PROPERTY(qreal currentAspect READ current_aspect NOTIFY moved)
     Q_PROPERTY(qreal currentOpacity READ current_opacity NOTIFY moved)
     Q_PROPERTY(QString previousKind READ previous_kind NOTIFY moved)
-    Q_PROPERTY(QString previousUrl READ previous_url NOTIFY moved)
+    Q_PROPERTY(QString previousPictureUrl READ previous_picture_url NOTIFY moved)
+    Q_PROPERTY(QString previousDiscUrl READ previous_disc_url NOTIFY moved)
     Q_PROPERTY(bool previousDisc READ previous_disc NOTIFY moved)
     Q_PROPERTY(qreal previousAspect READ previous_aspect NOTIFY moved)
     Q_PROPERTY(qreal previousOpacity READ previous_opacity NOTIFY moved)
     Q_PROPERTY(qreal angle READ angle_degrees NOTIFY moved)
     Q_PROPERTY(bool stretch READ stretch NOTIFY moved)
     Q_PROPERTY(int alignment READ alignment NOTIFY moved)
+    /// The pictures' corner radius in px: the panel theme's, 0 when unset.
+    Q_PROPERTY(qreal rounding READ rounding NOTIFY moved)
     Q_PROPERTY(bool animating READ animating NOTIFY moved)
 public:
     CoverArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context, CoverConfig config,
@@ -119,17 +125,22 @@ public:
 
     QString current_kind() const { return kind_name(current_); }
     QString current_url() const { return url_of(current_); }
+    QString current_picture_url() const { return picture_url(current_); }
+    QString current_disc_url() const { return disc_url(current_); }
     bool current_disc() const { return current_.disc != nullptr; }
     qreal current_aspect() const { return current_.aspect; }
     qreal current_opacity() const { return blend(); }
     QString previous_kind() const { return kind_name(previous_); }
     QString previous_url() const { return url_of(previous_); }
+    QString previous_picture_url() const { return picture_url(previous_); }
+    QString previous_disc_url() const { return disc_url(previous_); }
     bool previous_disc() const { return previous_.disc != nullptr; }
     qreal previous_aspect() const { return previous_.aspect; }
     qreal previous_opacity() const;
     qreal angle_degrees() const { return spin_.angle * 57.29577951308232; }
     bool stretch() const { return config().stretch; }
     int alignment() const { return int(config().align); }
+    qreal rounding() const;
     bool animating() const { return animating_; }
 
 Q_SIGNALS:
@@ -142,6 +153,8 @@ private:
     void step();
     static QString kind_name(const CoverArt& art);
     QString url_of(const CoverArt& art) const;
+    static QString picture_url(const CoverArt& art);
+    static QString disc_url(const CoverArt& art);
 
     panel_api::PanelContext context_;
     CoverDeps deps_;

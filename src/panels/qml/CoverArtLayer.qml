@@ -1,18 +1,23 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.Panels
 
 // One layer of the cover panel: a placeholder (no track, no art, no station
 // picture), the picture at its aspect or stretched, or the disc turned by
-// the panel's angle; placed across by the panel's alignment.
+// the panel's angle; placed across by the panel's alignment. A picture's
+// corners round by the panel theme's radius; a disc's stay square (its
+// own transparency makes it round).
 Item {
     id: layer
     property string kind: "nothing"
-    property string url: ""
+    property string pictureUrl: ""
+    property string discUrl: ""
     property bool disc: false
     property real aspect: 1
     property bool stretch: false
     property int align: 0
     property real angle: 0
+    property real rounding: 0
 
     readonly property bool placeholder: kind === "no-track" || kind === "no-art"
                                         || kind === "no-station-art"
@@ -47,16 +52,24 @@ Item {
                 color: Theme.textFaint
             }
         }
+        CoverPicture {
+            objectName: "cover-picture"
+            anchors.fill: parent
+            visible: layer.kind === "cover" && !layer.disc
+            source: layer.pictureUrl
+            stretch: layer.stretch
+            radius: layer.rounding
+        }
         Image {
             objectName: "cover-image"
             anchors.fill: parent
-            visible: layer.kind === "cover"
-            source: layer.kind === "cover" ? layer.url : ""
-            fillMode: layer.stretch || layer.disc ? Image.Stretch : Image.PreserveAspectFit
+            visible: layer.kind === "cover" && layer.disc
+            source: layer.discUrl
+            fillMode: Image.Stretch
             asynchronous: false
             smooth: true
             mipmap: true
-            rotation: layer.disc ? layer.angle : 0
+            rotation: layer.angle
         }
     }
 }

@@ -23,23 +23,27 @@ Rectangle {
         visible: opacity > 0
         opacity: view.panel ? view.panel.previousOpacity : 0
         kind: view.panel ? view.panel.previousKind : "nothing"
-        url: view.panel ? view.panel.previousUrl : ""
+        pictureUrl: view.panel ? view.panel.previousPictureUrl : ""
+        discUrl: view.panel ? view.panel.previousDiscUrl : ""
         disc: !!view.panel && view.panel.previousDisc
         aspect: view.panel ? view.panel.previousAspect : 1
         stretch: !!view.panel && view.panel.stretch
         align: view.panel ? view.panel.alignment : 0
         angle: view.panel ? view.panel.angle : 0
+        rounding: view.panel ? view.panel.rounding : 0
     }
     CoverArtLayer {
         objectName: "cover-current"
         anchors.fill: parent
         opacity: view.panel ? view.panel.currentOpacity : 0
         kind: view.panel ? view.panel.currentKind : "nothing"
-        url: view.panel ? view.panel.currentUrl : ""
+        pictureUrl: view.panel ? view.panel.currentPictureUrl : ""
+        discUrl: view.panel ? view.panel.currentDiscUrl : ""
         disc: !!view.panel && view.panel.currentDisc
         aspect: view.panel ? view.panel.currentAspect : 1
         stretch: !!view.panel && view.panel.stretch
         align: view.panel ? view.panel.alignment : 0
         angle: view.panel ? view.panel.angle : 0
+        rounding: view.panel ? view.panel.rounding : 0
     }
 }
