@@ -113,7 +113,8 @@ int main() {
 
     const auto refresh = [&] {
         auto hits = library::search_rows(p, text);
-        auto matches = tree::match_folders(p, index, hits, std::nullopt, tree::NonMatch::dim);
+        auto matches = tree::match_folders(p, index, std::move(hits), std::nullopt,
+                                           tree::NonMatch::dim);
         tree::fill_counts(roots, index, matches);
         const tree::RowInputs in{roots, tree::NonMatch::hide, expanded, files, index};
         auto rows = tree::build_tree_rows(

@@ -316,7 +316,7 @@ TEST(FolderTreeRefresh, ByIndexMatchesThePathKeyedPass) {
                     << "a folder cover's track, " << path;
             }
             for (RowIndex r = 0; r < p.row_count(); ++r)
-                EXPECT_EQ(now.dimmed(r), old.dimmed[r] != 0) << "row " << r;
+                EXPECT_EQ(now.dimmed(index, r), old.dimmed[r] != 0) << "row " << r;
         }
         std::vector<std::pair<std::uint32_t, std::uint32_t>> a, b;
         const std::function<void(const FolderNode&, const FolderNode&)> pairs =

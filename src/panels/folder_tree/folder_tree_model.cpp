@@ -54,55 +54,86 @@ FolderIndex index_folders(const library::Projection& p, const std::vector<Folder
 }
 
 FolderMatches match_folders(const library::Projection& p, const FolderIndex& index,
-                            const std::optional<std::vector<RowIndex>>& text_matches,
+                            std::optional<std::vector<RowIndex>> text_matches,
                             const std::optional<std::vector<std::uint8_t>>& pass, NonMatch songs) {
     const std::size_t n = index.listed.size();
     FolderMatches out;
     out.dim_songs = songs == NonMatch::dim;
-    out.matched.assign(index.start.size() - 1, 0);
-    out.state.assign(n, 0);
-    // Shown without matching: every listed row when songs are dimmed.
-    if (out.dim_songs)
-        for (std::size_t i = 0; i < n; ++i) out.state[i] = std::uint8_t(index.listed[i] << 1);
-    const auto match = [&](RowIndex i) {
-        if (out.state[i] == 1) return;  // a row the search names twice
-        out.state[i] = 1;
-        ++out.matched[p.folder[i]];
-    };
-    if (!pass) {
-        // No filter: the matches are the text hits, or every listed row.
-        if (text_matches) {
-            for (RowIndex r : *text_matches)
-                if (r < n && index.listed[r]) match(r);
-        } else {
-            for (RowIndex i = 0; i < n; ++i)
-                if (index.listed[i]) match(i);
-        }
+    const std::size_t pools = index.start.empty() ? 0 : index.start.size() - 1;
+    if (!text_matches && !pass) {
+        // Nothing narrows: every listed row matches, as the index counted them.
+        out.all = true;
+        out.matched.resize(pools);
+        for (std::size_t f = 0; f < pools; ++f) out.matched[f] = index.total(std::uint32_t(f));
         return out;
     }
-    std::vector<std::uint8_t> text;
+    out.matched.assign(pools, 0);
+    const auto passes = [&](RowIndex r) {
+        return r < n && index.listed[r] && (!pass || (r < pass->size() && (*pass)[r]));
+    };
     if (text_matches) {
-        text.assign(n, 0);
-        for (RowIndex r : *text_matches)
-            if (r < n) text[r] = 1;
+        // Narrowed where they lie: a fresh list as long as a broad search's
+        // answer costs more than the pass itself.
+        out.hits = std::move(*text_matches);
+        std::erase_if(out.hits, [&](RowIndex r) { return !passes(r); });
+        // Kept in projection order, once each, for the look-ups by row.
+        if (!std::is_sorted(out.hits.begin(), out.hits.end()))
+            std::sort(out.hits.begin(), out.hits.end());
+        out.hits.erase(std::unique(out.hits.begin(), out.hits.end()), out.hits.end());
+    } else {
+        for (RowIndex r = 0; r < n; ++r)
+            if (passes(r)) out.hits.push_back(r);
     }
-    for (RowIndex i = 0; i < n; ++i)
-        if (index.listed[i] && (!text_matches || text[i]) && i < pass->size() && (*pass)[i])
-            match(i);
+    for (RowIndex r : out.hits) ++out.matched[p.folder[r]];
     return out;
 }
 
-std::vector<RowIndex> FolderMatches::play_list(const FolderIndex& index,
-                                               std::uint32_t folder) const {
-    if (folder == kNoFolder || index.start.empty() || folder + 1 >= index.start.size()) return {};
-    if (auto it = ordered.find(folder); it != ordered.end()) return it->second;
-    std::vector<RowIndex> out;
+bool FolderMatches::hit(RowIndex r) const {
+    return all || std::binary_search(hits.begin(), hits.end(), r);
+}
+
+bool FolderMatches::dimmed(const FolderIndex& index, RowIndex r) const {
+    return dim_songs && r < index.listed.size() && index.listed[r] && !hit(r);
+}
+
+bool FolderMatches::shown(const FolderIndex& index, RowIndex r) const {
+    return r < index.listed.size() && index.listed[r] && (dim_songs || hit(r));
+}
+
+namespace {
+
+// Calls `take` with the folder's shown rows in projection order until it
+// answers false: the folder's rows and the matches are both in that order,
+// so one walk over the two finds them.
+template <class Take>
+void each_shown(const FolderMatches& m, const FolderIndex& index, std::uint32_t folder,
+                Take take) {
     const auto* begin = index.rows.data() + index.start[folder];
     const auto* end = index.rows.data() + index.start[folder + 1];
-    if (dim_songs) return {begin, end};
-    out.reserve(matched[folder]);
-    for (const auto* r = begin; r != end; ++r)
-        if (state[*r]) out.push_back(*r);
+    if (m.dim_songs || m.all) {
+        for (const auto* r = begin; r != end; ++r)
+            if (!take(*r)) return;
+        return;
+    }
+    auto hit = std::lower_bound(m.hits.begin(), m.hits.end(), begin == end ? 0 : *begin);
+    for (const auto* r = begin; r != end && hit != m.hits.end(); ++r) {
+        while (hit != m.hits.end() && *hit < *r) ++hit;
+        if (hit != m.hits.end() && *hit == *r && !take(*r)) return;
+    }
+}
+
+}  // namespace
+
+std::vector<RowIndex> FolderMatches::play_list(const FolderIndex& index,
+                                               std::uint32_t folder) const {
+    if (folder == kNoFolder || folder + 1 >= index.start.size()) return {};
+    if (auto it = ordered.find(folder); it != ordered.end()) return it->second;
+    std::vector<RowIndex> out;
+    out.reserve(dim_songs ? index.total(folder) : matched[folder]);
+    each_shown(*this, index, folder, [&](RowIndex r) {
+        out.push_back(r);
+        return true;
+    });
     return out;
 }
 
@@ -111,9 +142,12 @@ std::optional<RowIndex> FolderMatches::first_shown(const FolderIndex& index,
     if (folder == kNoFolder || folder + 1 >= index.start.size()) return std::nullopt;
     if (auto it = ordered.find(folder); it != ordered.end())
         return it->second.empty() ? std::nullopt : std::optional<RowIndex>(it->second.front());
-    for (auto k = index.start[folder]; k < index.start[folder + 1]; ++k)
-        if (dim_songs || state[index.rows[k]]) return index.rows[k];
-    return std::nullopt;
+    std::optional<RowIndex> first;
+    each_shown(*this, index, folder, [&](RowIndex r) {
+        first = r;
+        return false;
+    });
+    return first;
 }
 
 namespace {
@@ -219,6 +253,23 @@ struct RowWalk {
         return flags;
     }();
 
+    // The rows the walk will give at most (an opened folder's tracks counted
+    // once, its file rows not), so the list is sized once: growing tens of
+    // thousands of rows costs more than the walk.
+    std::size_t expected(const FolderNode& node, std::size_t& place) const {
+        const std::size_t self = place;
+        place = self + (self < in.index.node_span.size() ? in.index.node_span[self] : 1);
+        if (node.total == 0 || (node.matched == 0 && in.folders == NonMatch::hide)) return 0;
+        if (self >= open.size() || !open[self]) return 1;
+        std::size_t count = 1;
+        std::size_t child = self + 1;
+        for (const auto& c : node.children) count += expected(c, child);
+        const std::uint32_t id = in.index.node_folder[self];
+        if (matches.holds(in.index, id))
+            count += matches.dim_songs ? in.index.total(id) : matches.matched[id];
+        return count;
+    }
+
     TreeRow track_row(const std::string& folder, std::size_t position, RowIndex r,
                       std::size_t depth, std::string name) const {
         TreeRow row;
@@ -229,7 +280,7 @@ struct RowWalk {
         row.track = id_of(r);
         row.position = position;
         row.row = r;
-        row.dim = matches.dimmed(r);
+        row.dim = matches.dimmed(in.index, r);
         return row;
     }
 
@@ -284,7 +335,7 @@ struct RowWalk {
             file.dim = true;
             for (std::size_t k : f.positions) {
                 file.members.push_back(id_of(before[k]));
-                if (!matches.dimmed(before[k])) file.dim = false;
+                if (!matches.dimmed(in.index, before[k])) file.dim = false;
             }
             const bool open = file.expanded;
             rows.push_back(std::move(file));
@@ -308,6 +359,9 @@ std::vector<TreeRow> build_tree_rows(
     const std::function<TrackId(RowIndex)>& id_of,
     const std::function<std::string(RowIndex)>& title_of) {
     RowWalk w{in, matches, files_of, id_of, title_of, {}};
+    std::size_t count = 0, place = 0;
+    for (const auto& root : in.roots) count += w.expected(root, place);
+    w.rows.reserve(count);
     for (const auto& root : in.roots) w.walk(root, 0);
     return std::move(w.rows);
 }

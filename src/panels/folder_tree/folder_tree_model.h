@@ -66,10 +66,14 @@ struct FolderIndex {
 };
 FolderIndex index_folders(const zyv::library::Projection& p, const std::vector<FolderNode>& roots);
 
-/// The outcome of the match pass over one projection.
+/// The outcome of the match pass over one projection. The matches are kept
+/// as a sorted list of rows, not a flag per row, so that a search touches
+/// only the rows it found.
 struct FolderMatches {
-    /// Per projection row: 0 not shown, 1 shown and matching, 2 shown dimmed.
-    std::vector<std::uint8_t> state;
+    /// Every listed row matches: no search text and no filter.
+    bool all = false;
+    /// Otherwise the matching listed rows, in projection order.
+    std::vector<RowIndex> hits;
     /// Matching rows directly inside each pool folder.
     std::vector<std::uint32_t> matched;
     /// Non-matching songs are shown (dimmed): every listed row is shown.
@@ -77,8 +81,10 @@ struct FolderMatches {
     /// Display-ordered play lists of the folders opened since the pass.
     std::unordered_map<std::uint32_t, std::vector<RowIndex>> ordered;
 
-    bool dimmed(RowIndex r) const { return r < state.size() && state[r] == 2; }
-    bool shown(RowIndex r) const { return r < state.size() && state[r] != 0; }
+    bool hit(RowIndex r) const;
+    /// Shown but not matching.
+    bool dimmed(const FolderIndex& index, RowIndex r) const;
+    bool shown(const FolderIndex& index, RowIndex r) const;
     /// Whether the folder holds shown tracks directly.
     bool holds(const FolderIndex& index, std::uint32_t folder) const {
         if (folder == kNoFolder) return false;
@@ -96,7 +102,7 @@ struct FolderMatches {
 /// `pass` none when the filter holds no condition. Without a filter it
 /// touches only the text matches, not every row.
 FolderMatches match_folders(const zyv::library::Projection& p, const FolderIndex& index,
-                            const std::optional<std::vector<RowIndex>>& text_matches,
+                            std::optional<std::vector<RowIndex>> text_matches,
                             const std::optional<std::vector<std::uint8_t>>& pass, NonMatch songs);
 
 /// Sets `total` and `matched` of every node from the pass, as

@@ -141,7 +141,7 @@ void FolderTreePanel::refresh_matches() {
         std::optional<std::vector<RowIndex>> hits;
         if (!text.empty()) hits = library::search_rows(*projection_, text);
         const auto pass = library::apply_filter(*projection_, effective_filter());
-        matches_ = match_folders(*projection_, index_, hits, pass, config().songs);
+        matches_ = match_folders(*projection_, index_, std::move(hits), pass, config().songs);
         fill_counts(roots_, index_, matches_);
     }
     rebuild_rows();
@@ -267,7 +267,7 @@ std::optional<std::size_t> FolderTreePanel::locate_playing() {
     const auto& p = *projection_;
     const std::string* folder = nullptr;
     for (RowIndex r = 0; r < p.ids.size() && !folder; ++r)
-        if (p.ids[r] == id && matches_.shown(r) && r < p.folder.size() &&
+        if (p.ids[r] == id && matches_.shown(index_, r) && r < p.folder.size() &&
             !p.folder_pool.names[p.folder[r]].empty())
             folder = &p.folder_pool.names[p.folder[r]];
     if (!folder) return std::nullopt;
