@@ -229,6 +229,13 @@ TEST(FolderTreeRefresh, ByIndexMatchesThePathKeyedPass) {
     const std::vector<Case> cases = {
         {"everything, all open", "", false, NonMatch::dim, NonMatch::hide, {all}, {}},
         {"all closed", "", false, NonMatch::dim, NonMatch::hide, {none}, {}},
+        {"everything, hidden songs",
+         "",
+         false,
+         NonMatch::hide,
+         NonMatch::hide,
+         {all},
+         {"/m/A/CD1/set.cue.flac"}},
         {"search narrows, dimmed songs",
          "amber",
          false,
