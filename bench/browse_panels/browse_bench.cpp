@@ -107,15 +107,18 @@ int main() {
         tree::open_chain(roots,
                          p.folder_pool.names[std::size_t(k) * 997 % p.folder_pool.names.size()],
                          expanded);
+    // Made once per projection and tree, as the panel's tree rebuild does.
+    const auto index = tree::index_folders(p, roots);
     const std::string text = "amber";
 
     const auto refresh = [&] {
         auto hits = library::search_rows(p, text);
-        auto matches = tree::match_folders(p, hits, std::nullopt, tree::NonMatch::dim);
-        for (auto& root : roots) library::fill_folder_counts(root, matches.counts);
-        const tree::RowInputs in{roots, tree::NonMatch::hide, expanded, files, matches.dimmed};
+        auto matches = tree::match_folders(p, index, std::move(hits), std::nullopt,
+                                           tree::NonMatch::dim);
+        tree::fill_counts(roots, index, matches);
+        const tree::RowInputs in{roots, tree::NonMatch::hide, expanded, files, index};
         auto rows = tree::build_tree_rows(
-            in, matches.play_lists,
+            in, matches,
             [&](const std::string&, const std::vector<library::RowIndex>& list) {
                 std::vector<tree::ListedTrack> listed;
                 listed.reserve(list.size());

@@ -161,7 +161,11 @@ TEST(FolderTreeModel, ChainsBranchesAndCounts) {
     EXPECT_EQ(branch_paths(*a), (std::vector<std::string>{"/m/A", "/m/A/CD1", "/m/A/CD2"}));
     const std::unordered_map<std::string, std::vector<RowIndex>> lists = {
         {"/m/A", {1}}, {"/m/A/CD1", {2, 3}}, {"/m/A/CD2", {4}}};
-    EXPECT_EQ(branch_rows(*a, lists), (std::vector<RowIndex>{2, 3, 4, 1}))
+    const auto list_of = [&](const std::string& path) {
+        const auto it = lists.find(path);
+        return it == lists.end() ? std::vector<RowIndex>{} : it->second;
+    };
+    EXPECT_EQ(branch_rows(*a, list_of), (std::vector<RowIndex>{2, 3, 4, 1}))
         << "children's branches before the folder's own tracks";
     const zyv::library::FolderCounts counts = {
         {"/m/A", {1, 0}}, {"/m/A/CD1", {2, 2}}, {"/m/B", {4, 1}}};
@@ -262,7 +266,7 @@ TEST_F(FolderTree, FirstBuildOpensTheTopLevelOnceAndFilesResolveOneCallPerFolder
                                         "  Rock"}));
     EXPECT_EQ(p->entry_calls(), calls + 1) << "the cache answers until the tree is rebuilt";
     // The play list follows what is shown: c, then the members in order.
-    const auto& list = p->play_lists().at(root() + "/Music/Jazz");
+    const auto list = p->folder_play_list(root() + "/Music/Jazz");
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(p->tree_rows()[*row_named(*p, "01. Part 1")].position, 1u);
 
@@ -291,7 +295,7 @@ TEST_F(FolderTree, DimAndHideFollowTheSharedSearch) {
     EXPECT_EQ(p->tree_rows()[0].matched, 1u);
     p->set_nonmatch_songs(NonMatch::hide);
     EXPECT_EQ(names(*p), (std::vector<std::string>{"Music", "  Rock", "    a.flac"}));
-    EXPECT_EQ(p->play_lists().at(root() + "/Music/Rock").size(), 1u)
+    EXPECT_EQ(p->folder_play_list(root() + "/Music/Rock").size(), 1u)
         << "hidden songs are not played with the folder";
     p->set_nonmatch_folders(NonMatch::dim);
     EXPECT_EQ(names(*p), (std::vector<std::string>{"Music", "  Jazz ~", "    Live ~", "  Rock",

@@ -123,7 +123,8 @@ panel_api::PlayDragPreview FolderTreePanel::drag_payload(std::size_t row) {
             if (auto it = folder_drags_.find(r.path); it != folder_drags_.end()) return it->second;
             const auto* node = library::find_folder_node(roots_, r.path);
             if (!node) return {};
-            auto rows = branch_rows(*node, play_lists_);
+            auto rows =
+                branch_rows(*node, [this](const std::string& p) { return folder_play_list(p); });
             if (rows.size() > 1000) rows.resize(1000);
             return folder_drags_[r.path] = make(r.name, ids_of(rows));
         }
@@ -176,7 +177,8 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
     const std::string path = row.path;
     std::vector<TrackId> ids;
     if (const auto* node = library::find_folder_node(roots_, path))
-        ids = ids_of(branch_rows(*node, play_lists_));
+        ids = ids_of(
+            branch_rows(*node, [this](const std::string& p) { return folder_play_list(p); }));
     panel_api::PlayAction play{this, [self, path] {
                                    if (self) self->play_folder(path);
                                }};

@@ -39,20 +39,76 @@ using EntryCache = std::unordered_map<TrackId, std::optional<FileEntry>>;
 /// in the library (rows past the end of a mask take part).
 bool row_listed(const zyv::library::Projection& p, RowIndex row);
 
+/// A node or row without a folder of the projection's pool.
+inline constexpr std::uint32_t kNoFolder = UINT32_MAX;
+
+/// What a refresh reads without recomputing it: the listed rows of each
+/// folder of the projection's folder pool, and each tree node's pool folder.
+/// Built once per projection and tree, so that a refresh counts by index
+/// and only opened folders ever have their rows gathered.
+struct FolderIndex {
+    std::vector<std::uint32_t> start;  // pool size + 1 offsets into `rows`
+    std::vector<RowIndex> rows;        // listed rows by folder, each in projection order
+    std::vector<std::uint8_t> listed;  // per projection row: listed with a pool folder
+    std::unordered_map<std::string, std::uint32_t> by_path;  // non-empty pool paths
+    // Per tree node in depth-first pre-order: its pool folder (or kNoFolder)
+    // and the number of nodes of its branch, itself included.
+    std::vector<std::uint32_t> node_folder, node_span;
+    std::unordered_map<std::string, std::uint32_t> node_of_path;  // every node's place
+
+    std::uint32_t total(std::uint32_t folder) const {
+        return folder + 1 < start.size() ? start[folder + 1] - start[folder] : 0;
+    }
+    std::uint32_t folder_of(const std::string& path) const {
+        const auto it = by_path.find(path);
+        return it == by_path.end() ? kNoFolder : it->second;
+    }
+};
+FolderIndex index_folders(const zyv::library::Projection& p, const std::vector<FolderNode>& roots);
+
+/// The outcome of the match pass over one projection. The matches are kept
+/// as a sorted list of rows, not a flag per row, so that a search touches
+/// only the rows it found.
 struct FolderMatches {
-    /// Shown rows directly inside each folder, in projection order.
-    std::unordered_map<std::string, std::vector<RowIndex>> play_lists;
-    /// One flag per projection row: shown but not matching.
-    std::vector<std::uint8_t> dimmed;
-    /// (total, matched) per folder path, for `fill_folder_counts`.
-    zyv::library::FolderCounts counts;
+    /// Every listed row matches: no search text and no filter.
+    bool all = false;
+    /// Otherwise the matching listed rows, in projection order.
+    std::vector<RowIndex> hits;
+    /// Matching rows directly inside each pool folder.
+    std::vector<std::uint32_t> matched;
+    /// Non-matching songs are shown (dimmed): every listed row is shown.
+    bool dim_songs = true;
+    /// Display-ordered play lists of the folders opened since the pass.
+    std::unordered_map<std::uint32_t, std::vector<RowIndex>> ordered;
+
+    bool hit(RowIndex r) const;
+    /// Shown but not matching.
+    bool dimmed(const FolderIndex& index, RowIndex r) const;
+    bool shown(const FolderIndex& index, RowIndex r) const;
+    /// Whether the folder holds shown tracks directly.
+    bool holds(const FolderIndex& index, std::uint32_t folder) const {
+        if (folder == kNoFolder) return false;
+        return dim_songs ? index.total(folder) > 0 : folder < matched.size() && matched[folder] > 0;
+    }
+    /// The shown rows directly inside a folder: in display order once it
+    /// was opened, otherwise in projection order; empty for no folder.
+    std::vector<RowIndex> play_list(const FolderIndex& index, std::uint32_t folder) const;
+    /// The first of `play_list`, without gathering the list: a folder row's
+    /// cover asks it on every draw.
+    std::optional<RowIndex> first_shown(const FolderIndex& index, std::uint32_t folder) const;
 };
 
-/// One pass over the projection: `text_matches` none when the search text is
-/// empty, `pass` none when the filter holds no condition.
-FolderMatches match_folders(const zyv::library::Projection& p,
-                            const std::optional<std::vector<RowIndex>>& text_matches,
+/// The match pass: `text_matches` none when the search text is empty,
+/// `pass` none when the filter holds no condition. Without a filter it
+/// touches only the text matches, not every row.
+FolderMatches match_folders(const zyv::library::Projection& p, const FolderIndex& index,
+                            std::optional<std::vector<RowIndex>> text_matches,
                             const std::optional<std::vector<std::uint8_t>>& pass, NonMatch songs);
+
+/// Sets `total` and `matched` of every node from the pass, as
+/// `fill_folder_counts` does from a map by path.
+void fill_counts(std::vector<FolderNode>& roots, const FolderIndex& index,
+                 const FolderMatches& matches);
 
 /// One file of an opened folder: a single track, or a group of the
 /// sub-tracks one file holds.
@@ -96,14 +152,14 @@ struct RowInputs {
     NonMatch folders = NonMatch::hide;
     const std::set<std::string>& expanded;
     const std::set<std::string>& expanded_files;
-    const std::vector<std::uint8_t>& dimmed;
+    const FolderIndex& index;
 };
 
 /// The visible rows, depth first. `files_of` gives an opened folder's files
-/// over its play list; the play lists of opened folders are rewritten into
+/// over its play list; the play lists of opened folders are kept in
 /// display order so that playing a folder follows what is shown.
 std::vector<TreeRow> build_tree_rows(
-    const RowInputs& in, std::unordered_map<std::string, std::vector<RowIndex>>& play_lists,
+    const RowInputs& in, FolderMatches& matches,
     const std::function<std::vector<FolderFile>(const std::string& folder,
                                                 const std::vector<RowIndex>& list)>& files_of,
     const std::function<TrackId(RowIndex)>& id_of,
@@ -118,7 +174,7 @@ std::vector<std::string> branch_paths(const FolderNode& node);
 /// before the folder's own tracks.
 std::vector<RowIndex> branch_rows(
     const FolderNode& node,
-    const std::unordered_map<std::string, std::vector<RowIndex>>& play_lists);
+    const std::function<std::vector<RowIndex>(const std::string& folder)>& play_list);
 /// Adds every folder on the way from the roots to `folder` to `expanded`.
 void open_chain(const std::vector<FolderNode>& roots, const std::string& folder,
                 std::set<std::string>& expanded);

@@ -103,6 +103,7 @@ void FolderTreePanel::rebuild_tree() {
     projection_ = context_.library ? context_.library->projection() : nullptr;
     roots_.clear();
     if (projection_) roots_ = library::build_folder_tree(projection_->folder_pool.names);
+    index_ = projection_ ? index_folders(*projection_, roots_) : FolderIndex{};
     if (!first_build_done_ && !roots_.empty()) {
         expanded_.clear();
         for (const auto& r : roots_) expanded_.insert(r.path);
@@ -134,17 +135,14 @@ library::FilterSet FolderTreePanel::effective_filter() const {
 }
 
 void FolderTreePanel::refresh_matches() {
-    play_lists_.clear();
-    dimmed_.clear();
+    matches_ = {};
     if (projection_) {
         const std::string text = effective_text();
         std::optional<std::vector<RowIndex>> hits;
         if (!text.empty()) hits = library::search_rows(*projection_, text);
         const auto pass = library::apply_filter(*projection_, effective_filter());
-        auto matches = match_folders(*projection_, hits, pass, config().songs);
-        play_lists_ = std::move(matches.play_lists);
-        dimmed_ = std::move(matches.dimmed);
-        for (auto& root : roots_) library::fill_folder_counts(root, matches.counts);
+        matches_ = match_folders(*projection_, index_, std::move(hits), pass, config().songs);
+        fill_counts(roots_, index_, matches_);
     }
     rebuild_rows();
 }
@@ -208,8 +206,8 @@ void FolderTreePanel::rebuild_rows() {
             // Member rows are named by number and title.
             return files;
         };
-        const RowInputs in{roots_, config().folders, expanded_, expanded_files_, dimmed_};
-        rows_ = build_tree_rows(in, play_lists_, files_of, id_of, title_of);
+        const RowInputs in{roots_, config().folders, expanded_, expanded_files_, index_};
+        rows_ = build_tree_rows(in, matches_, files_of, id_of, title_of);
         for (auto& row : rows_) {
             if (row.kind != RowKind::track || row.depth == 0) continue;
             const auto it = entries_.find(row.track);
@@ -266,14 +264,12 @@ void FolderTreePanel::collapse_all() {
 std::optional<std::size_t> FolderTreePanel::locate_playing() {
     if (!playing_track_ || !projection_) return std::nullopt;
     const TrackId id = *playing_track_;
+    const auto& p = *projection_;
     const std::string* folder = nullptr;
-    for (const auto& [path, list] : play_lists_) {
-        if (std::any_of(list.begin(), list.end(),
-                        [&](RowIndex r) { return projection_->ids[r] == id; })) {
-            folder = &path;
-            break;
-        }
-    }
+    for (RowIndex r = 0; r < p.ids.size() && !folder; ++r)
+        if (p.ids[r] == id && matches_.shown(index_, r) && r < p.folder.size() &&
+            !p.folder_pool.names[p.folder[r]].empty())
+            folder = &p.folder_pool.names[p.folder[r]];
     if (!folder) return std::nullopt;
     open_chain(roots_, *folder, expanded_);
     if (auto entry = entry_of(id); entry && entry->sub > 0) expanded_files_.insert(entry->path);
@@ -384,15 +380,15 @@ void FolderTreePanel::play_list(const std::vector<RowIndex>& rows, std::size_t p
 }
 
 void FolderTreePanel::play_from_track(const std::string& folder, std::size_t position) {
-    auto it = play_lists_.find(folder);
-    if (it == play_lists_.end() || position >= it->second.size()) return;
-    play_list(it->second, position);
+    const auto list = folder_play_list(folder);
+    if (position >= list.size()) return;
+    play_list(list, position);
 }
 
 void FolderTreePanel::play_folder(const std::string& path) {
     const auto* node = library::find_folder_node(roots_, path);
     if (!node) return;
-    play_list(branch_rows(*node, play_lists_), 0);
+    play_list(branch_rows(*node, [this](const std::string& p) { return folder_play_list(p); }), 0);
 }
 
 void FolderTreePanel::play_tracks(const std::vector<TrackId>& ids) {
@@ -638,8 +634,7 @@ QString FolderTreePanel::typed_text() const {
 }
 
 std::optional<RowIndex> FolderTreePanel::first_shown_under(const FolderNode& node) const {
-    if (auto it = play_lists_.find(node.path); it != play_lists_.end() && !it->second.empty())
-        return it->second.front();
+    if (auto first = matches_.first_shown(index_, index_.folder_of(node.path))) return first;
     for (const auto& child : node.children)
         if (auto r = first_shown_under(child)) return r;
     return std::nullopt;

@@ -101,8 +101,9 @@ public:
     // Reads.
     const std::vector<TreeRow>& tree_rows() const { return rows_; }
     const std::vector<FolderNode>& roots() const { return roots_; }
-    const std::unordered_map<std::string, std::vector<RowIndex>>& play_lists() const {
-        return play_lists_;
+    /// The shown tracks directly inside a folder, as playing it takes them.
+    std::vector<RowIndex> folder_play_list(const std::string& path) const {
+        return matches_.play_list(index_, index_.folder_of(path));
     }
     const std::set<std::string>& expanded() const { return expanded_; }
     const std::set<std::string>& expanded_files() const { return expanded_files_; }
@@ -197,8 +198,8 @@ private:
     std::uint64_t origin_ = 0;
     std::shared_ptr<const library::Projection> projection_;
     std::vector<FolderNode> roots_;
-    std::unordered_map<std::string, std::vector<RowIndex>> play_lists_;
-    std::vector<std::uint8_t> dimmed_;
+    FolderIndex index_;
+    FolderMatches matches_;
     std::set<std::string> expanded_, expanded_files_;
     std::vector<TreeRow> rows_;
     std::uint64_t generation_ = 0;

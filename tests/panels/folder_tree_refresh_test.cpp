@@ -1,0 +1,367 @@
+// The folder tree's refresh by folder index against the plain path-keyed
+// pass it replaced: over a small library with sub-tracks, removed and
+// unlisted rows, a table of searches, filters, dim/hide choices and opened
+// folders must give the same rows, counts, dimmed rows and play lists,
+// also after folders are opened and closed on the same pass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "library/folders/folder_tree.h"
+#include "library/projection/fixture.h"
+#include "library/projection/search.h"
+#include "panels/folder_tree/folder_tree_model.h"
+
+namespace zyv::panels::folder_tree {
+namespace {
+
+namespace lib = zyv::library;
+using PathLists = std::unordered_map<std::string, std::vector<RowIndex>>;
+
+// ---- the path-keyed pass, as it was: one scan, maps by folder path.
+
+struct OldMatches {
+    PathLists play_lists;
+    std::vector<std::uint8_t> dimmed;
+    lib::FolderCounts counts;
+};
+
+OldMatches old_match(const lib::Projection& p, const std::optional<std::vector<RowIndex>>& hits,
+                     const std::optional<std::vector<std::uint8_t>>& pass, NonMatch songs) {
+    const std::size_t n = p.row_count();
+    std::vector<std::uint8_t> text(n, 0);
+    if (hits)
+        for (RowIndex r : *hits) text[r] = 1;
+    const std::size_t pools = p.folder_pool.names.size();
+    std::vector<std::uint32_t> total(pools, 0), matched(pools, 0);
+    std::vector<std::vector<RowIndex>> lists(pools);
+    OldMatches out;
+    out.dimmed.assign(n, 0);
+    for (RowIndex i = 0; i < n; ++i) {
+        if (!row_listed(p, i)) continue;
+        const auto f = p.folder[i];
+        ++total[f];
+        if ((!hits || text[i]) && (!pass || (*pass)[i])) {
+            ++matched[f];
+            lists[f].push_back(i);
+        } else if (songs == NonMatch::dim) {
+            lists[f].push_back(i);
+            out.dimmed[i] = 1;
+        }
+    }
+    for (std::size_t f = 0; f < pools; ++f) {
+        const auto& path = p.folder_pool.names[f];
+        if (total[f] == 0 || path.empty()) continue;
+        out.counts[path] = {total[f], matched[f]};
+        if (!lists[f].empty()) out.play_lists[path] = lists[f];
+    }
+    return out;
+}
+
+struct OldWalk {
+    NonMatch folders;
+    const std::set<std::string>& expanded;
+    const std::set<std::string>& files_open;
+    OldMatches& m;
+    const std::function<std::vector<FolderFile>(const std::vector<RowIndex>&)>& files_of;
+    const std::function<TrackId(RowIndex)>& id_of;
+    const std::function<std::string(RowIndex)>& title_of;
+    std::vector<TreeRow> rows;
+
+    TreeRow track(const std::string& folder, std::size_t pos, RowIndex r, std::size_t depth,
+                  std::string name) const {
+        TreeRow row;
+        row.kind = RowKind::track;
+        row.name = std::move(name);
+        row.depth = depth;
+        row.path = folder;
+        row.track = id_of(r);
+        row.position = pos;
+        row.row = r;
+        row.dim = m.dimmed[r] != 0;
+        return row;
+    }
+
+    void walk(const FolderNode& node, std::size_t depth) {
+        if (node.total == 0 || (node.matched == 0 && folders == NonMatch::hide)) return;
+        auto list = m.play_lists.find(node.path);
+        const bool holds = list != m.play_lists.end() && !list->second.empty();
+        TreeRow f;
+        f.kind = RowKind::folder;
+        f.name = node.label;
+        f.depth = depth;
+        f.path = node.path;
+        f.matched = node.matched;
+        f.expandable = !node.children.empty() || holds;
+        f.expanded = expanded.count(node.path) > 0;
+        f.dim = node.matched == 0;
+        rows.push_back(f);
+        if (!f.expanded) return;
+        for (const auto& child : node.children) walk(child, depth + 1);
+        if (!holds) return;
+        const std::vector<RowIndex> before = list->second;
+        std::vector<RowIndex> shown;
+        for (const auto& file : files_of(before)) {
+            if (!file.group) {
+                const RowIndex r = before[file.positions.front()];
+                rows.push_back(track(node.path, shown.size(), r, depth + 1, file.name));
+                shown.push_back(r);
+                continue;
+            }
+            TreeRow g;
+            g.kind = RowKind::file;
+            g.name = file.name;
+            g.depth = depth + 1;
+            g.path = file.path;
+            g.expanded = files_open.count(file.path) > 0;
+            g.dim = true;
+            for (auto k : file.positions) {
+                g.members.push_back(id_of(before[k]));
+                if (!m.dimmed[before[k]]) g.dim = false;
+            }
+            rows.push_back(g);
+            for (auto k : file.positions) {
+                if (g.expanded)
+                    rows.push_back(
+                        track(node.path, shown.size(), before[k], depth + 2, title_of(before[k])));
+                shown.push_back(before[k]);
+            }
+        }
+        list->second = std::move(shown);
+    }
+};
+
+// ---- the library: nested folders, a folder above with no tracks of its own,
+// a cue sheet's sub-tracks, names that sort naturally, removed and unlisted rows.
+
+struct Library {
+    lib::Projection p;
+    std::vector<FolderNode> roots;
+    std::unordered_map<RowIndex, FileEntry> entries;
+};
+
+Library make_library() {
+    std::vector<lib::testing::Track> tracks;
+    const auto add = [&](const std::string& path, const std::string& title, std::uint16_t sub) {
+        lib::testing::Track t;
+        t.id = TrackId(tracks.size() + 1);
+        t.path = path;
+        t.title = title;
+        t.artist = "Someone";
+        t.sub = sub;
+        tracks.push_back(t);
+    };
+    add("/m/A/track10.flac", "amber ten", 0);
+    add("/m/A/track2.flac", "brook two", 0);
+    add("/m/A/CD1/x.flac", "amber x", 0);
+    add("/m/A/CD1/set.cue.flac", "part three", 3);
+    add("/m/A/CD1/set.cue.flac", "amber part one", 1);
+    add("/m/A/CD1/set.cue.flac", "part two", 2);
+    add("/m/A/CD2/Track10.flac", "cinder", 0);
+    add("/m/A/CD2/track9.flac", "dune", 0);
+    add("/m/B/deep/y.flac", "amber deep", 0);
+    add("/m/B/deep/z.flac", "ember", 0);
+    add("/m/B/only.flac", "fable", 0);
+    add("/n/C/c1.flac", "grove", 0);
+    add("/n/C/c2.flac", "harbor amber", 0);
+    add("/n/C/c3.flac", "gone", 0);
+    Library l{lib::testing::make_projection(tracks, true, 3), {}, {}};
+    for (RowIndex r = 0; r < l.p.row_count(); ++r) {
+        const auto& t = *std::find_if(tracks.begin(), tracks.end(),
+                                      [&](const auto& t) { return t.id == l.p.ids[r]; });
+        l.entries[r] = FileEntry{"local", t.path, t.sub};
+    }
+    // "gone" is removed, "ember" unlisted: neither is counted or shown.
+    l.p.removed.resize(l.p.row_count(), 0);
+    for (RowIndex r = 0; r < l.p.row_count(); ++r) {
+        const auto title = std::string(lib::arena_str(l.p.titles, r));
+        if (title == "gone") l.p.removed[r] = 1;
+        if (title == "ember") {
+            l.p.unlisted.resize(l.p.row_count(), 0);
+            l.p.unlisted[r] = 1;
+        }
+    }
+    l.roots = lib::build_folder_tree(l.p.folder_pool.names);
+    return l;
+}
+
+std::string describe(const TreeRow& r) {
+    std::string s = std::string(r.depth * 2, ' ') + r.name + " [" + r.path + "]";
+    s += " k" + std::to_string(int(r.kind)) + " m" + std::to_string(r.matched);
+    s += r.expandable ? " +" : "";
+    s += r.expanded ? " open" : "";
+    s += r.dim ? " ~" : "";
+    for (auto id : r.members) s += " #" + std::to_string(id);
+    if (r.kind == RowKind::track)
+        s += " t" + std::to_string(r.track) + "@" + std::to_string(r.position) + "/" +
+             std::to_string(r.row);
+    return s;
+}
+
+std::vector<std::string> describe(const std::vector<TreeRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(describe(r));
+    return out;
+}
+
+struct Case {
+    const char* name;
+    std::string text;
+    bool filtered;  // keep rows whose index is not a multiple of 3
+    NonMatch songs, folders;
+    // Opened folders per rows rebuild on one pass: opening and closing.
+    std::vector<std::set<std::string>> opened;
+    std::set<std::string> files_open;
+};
+
+TEST(FolderTreeRefresh, ByIndexMatchesThePathKeyedPass) {
+    const std::set<std::string> all = {"/m",   "/m/A",      "/m/A/CD1", "/m/A/CD2",
+                                       "/m/B", "/m/B/deep", "/n/C"};
+    const std::set<std::string> none;
+    const std::set<std::string> some = {"/m", "/m/A", "/m/A/CD1"};
+    const std::vector<Case> cases = {
+        {"everything, all open", "", false, NonMatch::dim, NonMatch::hide, {all}, {}},
+        {"all closed", "", false, NonMatch::dim, NonMatch::hide, {none}, {}},
+        {"everything, hidden songs",
+         "",
+         false,
+         NonMatch::hide,
+         NonMatch::hide,
+         {all},
+         {"/m/A/CD1/set.cue.flac"}},
+        {"search narrows, dimmed songs",
+         "amber",
+         false,
+         NonMatch::dim,
+         NonMatch::hide,
+         {all},
+         {"/m/A/CD1/set.cue.flac"}},
+        {"search narrows, hidden songs",
+         "amber",
+         false,
+         NonMatch::hide,
+         NonMatch::hide,
+         {all},
+         {"/m/A/CD1/set.cue.flac"}},
+        {"search, dimmed folders", "amber", false, NonMatch::hide, NonMatch::dim, {all}, {}},
+        {"nothing matches", "zzz", false, NonMatch::dim, NonMatch::dim, {all}, {}},
+        {"nothing matches, hidden", "zzz", false, NonMatch::hide, NonMatch::hide, {all}, {}},
+        {"filter alone", "", true, NonMatch::dim, NonMatch::hide, {all}, {"/m/A/CD1/set.cue.flac"}},
+        {"filter and search", "amber", true, NonMatch::hide, NonMatch::dim, {all}, {}},
+        {"open, close, reopen",
+         "part",
+         false,
+         NonMatch::dim,
+         NonMatch::hide,
+         {some, {"/m"}, all, none, some},
+         {"/m/A/CD1/set.cue.flac"}},
+        {"open then close, hidden songs",
+         "a",
+         true,
+         NonMatch::hide,
+         NonMatch::dim,
+         {all, some, none},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto l = make_library();
+        auto& p = l.p;
+        std::optional<std::vector<RowIndex>> hits;
+        if (!c.text.empty()) hits = lib::search_rows(p, c.text);
+        std::optional<std::vector<std::uint8_t>> pass;
+        if (c.filtered) {
+            pass.emplace(p.row_count());
+            for (RowIndex r = 0; r < p.row_count(); ++r) (*pass)[r] = r % 3 != 0;
+        }
+        const auto id_of = [&](RowIndex r) { return p.ids[r]; };
+        const auto title_of = [&](RowIndex r) { return std::string(lib::arena_str(p.titles, r)); };
+        const auto files = [&](const std::vector<RowIndex>& list) {
+            std::vector<ListedTrack> listed;
+            for (auto r : list) listed.push_back({title_of(r), l.entries.at(r)});
+            return folder_files(listed);
+        };
+        const std::function<std::vector<FolderFile>(const std::vector<RowIndex>&)> old_files =
+            files;
+        const std::function<TrackId(RowIndex)> ids = id_of;
+        const std::function<std::string(RowIndex)> titles = title_of;
+
+        auto old_roots = l.roots;
+        auto old = old_match(p, hits, pass, c.songs);
+        for (auto& root : old_roots) lib::fill_folder_counts(root, old.counts);
+
+        const auto index = index_folders(p, l.roots);
+        auto now = match_folders(p, index, hits, pass, c.songs);
+        fill_counts(l.roots, index, now);
+
+        for (std::size_t step = 0; step < c.opened.size(); ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            OldWalk w{c.folders, c.opened[step], c.files_open, old, old_files, ids, titles, {}};
+            for (const auto& root : old_roots) w.walk(root, 0);
+            const RowInputs in{l.roots, c.folders, c.opened[step], c.files_open, index};
+            const auto rows = build_tree_rows(
+                in, now,
+                [&](const std::string&, const std::vector<RowIndex>& list) { return files(list); },
+                id_of, title_of);
+            EXPECT_EQ(describe(rows), describe(w.rows));
+            EXPECT_FALSE(rows.empty() && c.text != "zzz") << "the case shows something";
+            for (std::size_t f = 0; f < p.folder_pool.names.size(); ++f) {
+                const auto& path = p.folder_pool.names[f];
+                const auto it = old.play_lists.find(path);
+                const auto want =
+                    it == old.play_lists.end() ? std::vector<RowIndex>{} : it->second;
+                EXPECT_EQ(now.play_list(index, index.folder_of(path)), want) << path;
+                EXPECT_EQ(now.first_shown(index, index.folder_of(path)),
+                          want.empty() ? std::nullopt : std::optional<RowIndex>(want.front()))
+                    << "a folder cover's track, " << path;
+            }
+            for (RowIndex r = 0; r < p.row_count(); ++r)
+                EXPECT_EQ(now.dimmed(index, r), old.dimmed[r] != 0) << "row " << r;
+        }
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> a, b;
+        const std::function<void(const FolderNode&, const FolderNode&)> pairs =
+            [&](const FolderNode& x, const FolderNode& y) {
+                a.emplace_back(x.total, x.matched);
+                b.emplace_back(y.total, y.matched);
+                for (std::size_t k = 0; k < x.children.size(); ++k)
+                    pairs(x.children[k], y.children[k]);
+            };
+        for (std::size_t k = 0; k < l.roots.size(); ++k) pairs(l.roots[k], old_roots[k]);
+        EXPECT_EQ(a, b) << "counts of every node";
+    }
+}
+
+TEST(FolderTreeRefresh, SearchNarrowsCountsAndPlayLists) {
+    auto l = make_library();
+    const auto index = index_folders(l.p, l.roots);
+    const auto cd1 = index.folder_of("/m/A/CD1");
+    ASSERT_NE(cd1, kNoFolder);
+    EXPECT_EQ(index.total(cd1), 4u);
+    EXPECT_EQ(index.folder_of("/m"), kNoFolder) << "a folder above with no tracks of its own";
+    EXPECT_EQ(index.total(index.folder_of("/n/C")), 2u) << "the removed row is not counted";
+    EXPECT_EQ(index.total(index.folder_of("/m/B/deep")), 1u) << "nor the unlisted one";
+
+    const auto hits = lib::search_rows(l.p, "amber");
+    auto dim = match_folders(l.p, index, hits, std::nullopt, NonMatch::dim);
+    fill_counts(l.roots, index, dim);
+    const auto* m = lib::find_folder_node(l.roots, "/m");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->total, 10u) << "8 under A, 2 under B: the unlisted song left out";
+    EXPECT_EQ(m->matched, 4u) << "amber ten, amber x, amber part one, amber deep";
+    EXPECT_EQ(dim.play_list(index, cd1).size(), 4u) << "dimmed songs are played with the folder";
+    auto hide = match_folders(l.p, index, hits, std::nullopt, NonMatch::hide);
+    EXPECT_EQ(hide.play_list(index, cd1).size(), 2u);
+    EXPECT_TRUE(hide.holds(index, cd1));
+    EXPECT_FALSE(hide.holds(index, index.folder_of("/m/A/CD2")));
+    EXPECT_TRUE(dim.holds(index, index.folder_of("/m/A/CD2")));
+}
+
+}  // namespace
+}  // namespace zyv::panels::folder_tree
