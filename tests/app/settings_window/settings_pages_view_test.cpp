@@ -32,6 +32,7 @@
 #include "services/player/player.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 
 namespace zyv::settings_window {
@@ -107,6 +108,42 @@ protected:
     std::unique_ptr<SettingsWindow> controller;
     std::unique_ptr<QQuickWindow> window;
 };
+
+// The font row in another language: its field while no family is chosen
+// and the picker's line when nothing matches are that language's words.
+TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
+    core::set_app_font(std::nullopt);
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    controller->selectPage(int(SettingsPage::Appearance));
+    controller->rebuild();
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* row = shown_row(QStringLiteral("|settings-appearance-font"));
+        field = row ? find_named(row, QStringLiteral("panel-font")) : nullptr;
+        return field && field->isVisible();
+    }));
+    EXPECT_EQ(field->property("label").toString(), QStringLiteral("Standard"));
+    QQuickItem* picker = field->parentItem();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "pressed"));
+    ASSERT_TRUE(wait_until([&] { return picker->property("opened").toBool(); }));
+    QQuickItem* input = find_named(picker, QStringLiteral("search-picker-input"));
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(wait_until([&] { return input->hasActiveFocus(); }));
+    for (char c : std::string("qqxxzz")) QTest::keyClick(window.get(), c);
+    QQuickItem* empty = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        // Under this picker: the language row has a picker of its own.
+        empty = find_named(picker, QStringLiteral("search-picker-empty"));
+        return empty && empty->isVisible();
+    }));
+    ASSERT_FALSE(empty->childItems().isEmpty());
+    EXPECT_EQ(empty->childItems().front()->property("text").toString(),
+              QStringLiteral("Keine Treffer"));
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
 
 TEST_F(SettingsPagesView, AChordPressedWhileRecordingBecomesAChipAndTheOtherRowShowsTheClash) {
     controller->selectPage(int(SettingsPage::Keymap));
