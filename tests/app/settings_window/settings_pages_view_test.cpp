@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
@@ -28,6 +29,7 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "design/state/design_state.h"
 #include "plugins/loader/scan.h"
 #include "services/player/player.h"
 #include "core/temp_home.h"
@@ -143,6 +145,49 @@ TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
               QStringLiteral("Keine Treffer"));
     i18n::select_locale(std::string("en-CA"));
     panel_kit::I18n::follow_language();
+}
+
+// The apply confirmation with shaders at stake holds three buttons; in
+// every language they stay inside the card, at the largest text size too.
+TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
+    const float size = design::app_font_size();
+    design::set_app_font_size(20);
+    for (const char* locale : {"en-CA", "de", "fr", "ru", "pt-BR"}) {
+        i18n::select_locale(std::string(locale));
+        PendingConfirm apply{PendingConfirm::Kind::ApplyWorkspace, {}, "pages-Shaders", {}, false};
+        apply.summary.uses_shaders = true;
+        controller->ask(apply);
+        QQuickItem* footer = nullptr;
+        std::vector<QQuickItem*> buttons;
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* layer = find_named(window.get(), QStringLiteral("settings-confirm"));
+            footer = layer && layer->isVisible()
+                         ? find_named(layer, QStringLiteral("dialog-footer"))
+                         : nullptr;
+            buttons.clear();
+            if (!footer) return false;
+            // The footer's holder, then the row the buttons sit in.
+            for (QQuickItem* holder : footer->childItems())
+                for (QQuickItem* row : holder->childItems())
+                    for (QQuickItem* b : row->childItems())
+                        if (b->width() > 0) buttons.push_back(b);
+            // Laid out: the row has placed the last one after the first.
+            return buttons.size() == 3 && buttons[2]->x() > buttons[0]->x();
+        })) << locale;
+        for (QQuickItem* b : buttons) {
+            const QRectF r = b->mapRectToItem(footer, QRectF(0, 0, b->width(), b->height()));
+            EXPECT_GE(r.left(), 0) << locale << " " << b->property("label").toString().toStdString();
+            EXPECT_LE(r.right(), footer->width())
+                << locale << " " << b->property("label").toString().toStdString();
+        }
+        controller->cancel_confirm();
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* layer = find_named(window.get(), QStringLiteral("settings-confirm"));
+            return layer && !layer->isVisible();
+        }));
+    }
+    design::set_app_font_size(size);
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST_F(SettingsPagesView, AChordPressedWhileRecordingBecomesAChipAndTheOtherRowShowsTheClash) {
