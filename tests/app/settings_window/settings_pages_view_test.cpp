@@ -130,6 +130,13 @@ TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
     ASSERT_TRUE(picker);
     ASSERT_TRUE(QMetaObject::invokeMethod(field, "pressed"));
     ASSERT_TRUE(wait_until([&] { return picker->property("opened").toBool(); }));
+    // The field sits at the row's right end; its list still fits the window.
+    QQuickItem* list = find_named(picker, QStringLiteral("search-picker-background"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(wait_until([&] {
+        const QRectF r = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        return list->width() > 0 && r.right() <= window->width() && r.left() >= 0;
+    }));
     QQuickItem* input = find_named(picker, QStringLiteral("search-picker-input"));
     ASSERT_TRUE(input);
     ASSERT_TRUE(wait_until([&] { return input->hasActiveFocus(); }));
