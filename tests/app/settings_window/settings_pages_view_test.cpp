@@ -197,6 +197,31 @@ TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// The page list in a longer language at the largest text size: every
+// page's name ends inside the sidebar.
+TEST_F(SettingsPagesView, EveryPageNameFitsTheSidebar) {
+    const float size = design::app_font_size();
+    design::set_app_font_size(20);
+    i18n::select_locale(std::string("de"));
+    controller->rebuild();
+    QQuickItem* sidebar = find_named(window.get(), QStringLiteral("settings-sidebar"));
+    ASSERT_TRUE(sidebar);
+    for (const QVariant& page : controller->nav()) {
+        const QString label = page.toMap().value(QStringLiteral("label")).toString();
+        QQuickItem* text = nullptr;
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* row = find_named(window.get(), QStringLiteral("nav:") + label);
+            text = row ? find_named(row, QStringLiteral("nav-label")) : nullptr;
+            return text && text->width() > 0;
+        })) << label.toStdString();
+        const QRectF r = text->mapRectToItem(
+            sidebar, QRectF(0, 0, text->property("contentWidth").toReal(), text->height()));
+        EXPECT_LE(r.right(), sidebar->width() - 10) << label.toStdString();
+    }
+    design::set_app_font_size(size);
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST_F(SettingsPagesView, AChordPressedWhileRecordingBecomesAChipAndTheOtherRowShowsTheClash) {
     controller->selectPage(int(SettingsPage::Keymap));
     QQuickItem* add = nullptr;
