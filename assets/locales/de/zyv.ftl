@@ -4510,3 +4510,16 @@ workspace-shipped-llama-klangor-blurb = Noch ein klassischer Player, so wie du i
 ## dictionary- (Wörterbuch)
 
 dictionary-summary-ipadic = Das japanische Wörterbuch hinter den Kanji-Lesungen. Ohne es werden Kana und Hangul weiterhin umgeschrieben und Chinesisch weiterhin als Pinyin gelesen, aber ein Titel in Kanji wird übersprungen
+font-picker-default = Standard
+status-report-indexed = { $count } indiziert
+status-report-unchanged = { $count } unverändert
+status-report-untagged = { $count } ohne Tags
+status-report-removed = { $count } entfernt
+status-report-unreachable =
+    { $count ->
+        [one] { $count } Ordner nicht erreichbar
+       *[other] { $count } Ordner nicht erreichbar
+    }
+status-report-stopped-early = vorzeitig beendet
+status-report-updated = { $count } aktualisiert
+status-report-renamed = { $count } umbenannt

@@ -4504,3 +4504,16 @@ workspace-shipped-llama-klangor-blurb = Another classic player the way you remem
 ## dictionary-
 
 dictionary-summary-ipadic = The Japanese dictionary behind kanji readings. Without it, kana and hangul still romanize and Chinese still reads as pinyin, but a kanji title is skipped
+font-picker-default = Default
+status-report-indexed = { $count } indexed
+status-report-unchanged = { $count } unchanged
+status-report-untagged = { $count } untagged
+status-report-removed = { $count } removed
+status-report-unreachable =
+    { $count ->
+        [one] { $count } folder unreachable
+       *[other] { $count } folders unreachable
+    }
+status-report-stopped-early = stopped early
+status-report-updated = { $count } updated
+status-report-renamed = { $count } renamed

@@ -4590,3 +4590,16 @@ workspace-shipped-llama-klangor-blurb = Otro reproductor clásico tal como lo re
 ## dictionary- — Diccionarios de lectura
 
 dictionary-summary-ipadic = El diccionario japonés que da las lecturas de los kanji. Sin él, el kana y el hangul se siguen romanizando y el chino se sigue leyendo en pinyin, pero un título con kanji se omite
+font-picker-default = Predeterminada
+status-report-indexed = { $count } indexadas
+status-report-unchanged = { $count } sin cambios
+status-report-untagged = { $count } sin etiquetas
+status-report-removed = { $count } eliminadas
+status-report-unreachable =
+    { $count ->
+        [one] { $count } carpeta inaccesible
+       *[other] { $count } carpetas inaccesibles
+    }
+status-report-stopped-early = detenido antes de terminar
+status-report-updated = { $count } actualizadas
+status-report-renamed = { $count } renombradas

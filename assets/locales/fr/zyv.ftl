@@ -4669,3 +4669,16 @@ workspace-shipped-llama-klangor-blurb = Un autre lecteur classique tel que vous 
 ## dictionary- (dictionnaire)
 
 dictionary-summary-ipadic = Le dictionnaire japonais derrière les lectures des kanji. Sans lui, les kana et le hangul se romanisent toujours et le chinois se lit toujours en pinyin, mais un titre en kanji est ignoré
+font-picker-default = Par défaut
+status-report-indexed = { $count } indexés
+status-report-unchanged = { $count } inchangés
+status-report-untagged = { $count } sans tags
+status-report-removed = { $count } retirés
+status-report-unreachable =
+    { $count ->
+        [one] { $count } dossier inaccessible
+       *[other] { $count } dossiers inaccessibles
+    }
+status-report-stopped-early = arrêté avant la fin
+status-report-updated = { $count } mis à jour
+status-report-renamed = { $count } renommés

@@ -4644,3 +4644,16 @@ workspace-shipped-llama-klangor-blurb = Un altro lettore classico come lo ricord
 ## dictionary- (dizionario)
 
 dictionary-summary-ipadic = Il dizionario giapponese dietro le letture dei kanji. Senza di esso kana e hangul si romanizzano comunque e il cinese si legge comunque in pinyin, ma un titolo in kanji viene saltato
+font-picker-default = Predefinito
+status-report-indexed = { $count } indicizzati
+status-report-unchanged = { $count } invariati
+status-report-untagged = { $count } senza tag
+status-report-removed = { $count } rimossi
+status-report-unreachable =
+    { $count ->
+        [one] { $count } cartella irraggiungibile
+       *[other] { $count } cartelle irraggiungibili
+    }
+status-report-stopped-early = interrotto prima della fine
+status-report-updated = { $count } aggiornati
+status-report-renamed = { $count } rinominati

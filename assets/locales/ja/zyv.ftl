@@ -4248,3 +4248,12 @@ workspace-shipped-llama-klangor-blurb = もうひとつの定番プレーヤー�
 ## dictionary- (辞書)
 
 dictionary-summary-ipadic = 漢字の読みを支える日本語辞書。なくてもかなとハングルはローマ字化でき、中国語はピンインで読めますが、漢字のタイトルはスキップされます
+font-picker-default = 既定
+status-report-indexed = { $count } 件を索引
+status-report-unchanged = { $count } 件は変更なし
+status-report-untagged = { $count } 件はタグなし
+status-report-removed = { $count } 件を削除
+status-report-unreachable = { $count } 個のフォルダーに到達できません
+status-report-stopped-early = 途中で停止
+status-report-updated = { $count } 件を更新
+status-report-renamed = { $count } 件の名前を変更

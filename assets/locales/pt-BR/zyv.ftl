@@ -4589,3 +4589,16 @@ workspace-shipped-llama-klangor-blurb = Outro player clássico do jeito que voc�
 ## dictionary- — Dicionários de leitura
 
 dictionary-summary-ipadic = O dicionário japonês por trás das leituras de kanji. Sem ele, kana e hangul ainda são romanizados e o chinês ainda é lido em pinyin, mas um título em kanji é ignorado
+font-picker-default = Padrão
+status-report-indexed = { $count } indexadas
+status-report-unchanged = { $count } sem alteração
+status-report-untagged = { $count } sem tags
+status-report-removed = { $count } removidas
+status-report-unreachable =
+    { $count ->
+        [one] { $count } pasta inacessível
+       *[other] { $count } pastas inacessíveis
+    }
+status-report-stopped-early = interrompido antes do fim
+status-report-updated = { $count } atualizadas
+status-report-renamed = { $count } renomeadas

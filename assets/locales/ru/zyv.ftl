@@ -4794,3 +4794,12 @@ workspace-shipped-llama-klangor-blurb = Ещё один классический
 ## dictionary- — Словари чтений
 
 dictionary-summary-ipadic = Японский словарь, дающий чтения кандзи. Без него кана и хангыль всё равно латинизируются, а китайский читается как пиньинь, но название с кандзи пропускается
+font-picker-default = По умолчанию
+status-report-indexed = проиндексировано: { $count }
+status-report-unchanged = без изменений: { $count }
+status-report-untagged = без тегов: { $count }
+status-report-removed = удалено: { $count }
+status-report-unreachable = недоступно папок: { $count }
+status-report-stopped-early = остановлено досрочно
+status-report-updated = обновлено: { $count }
+status-report-renamed = переименовано: { $count }

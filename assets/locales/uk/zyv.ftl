@@ -4806,3 +4806,12 @@ workspace-shipped-llama-klangor-blurb = Ще один класичний пле�
 ## dictionary- (словник)
 
 dictionary-summary-ipadic = Японський словник, на якому ґрунтуються читання кандзі. Без нього кана й хангиль усе одно латинізуються, а китайське читається як піньїнь, але назва з кандзі пропускається
+font-picker-default = Типовий
+status-report-indexed = проіндексовано: { $count }
+status-report-unchanged = без змін: { $count }
+status-report-untagged = без тегів: { $count }
+status-report-removed = вилучено: { $count }
+status-report-unreachable = недоступно тек: { $count }
+status-report-stopped-early = зупинено достроково
+status-report-updated = оновлено: { $count }
+status-report-renamed = перейменовано: { $count }

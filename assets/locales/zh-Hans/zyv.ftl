@@ -4246,3 +4246,12 @@ workspace-shipped-llama-klangor-blurb = 另一款经典播放器，按你记忆�
 ## dictionary- (词典)
 
 dictionary-summary-ipadic = 支持汉字读音的日语词典。没有它，假名和韩文仍可罗马字化，中文仍按拼音读取，但汉字标题会被跳过
+font-picker-default = 默认
+status-report-indexed = 已索引 { $count } 首
+status-report-unchanged = { $count } 首未变
+status-report-untagged = { $count } 首无标签
+status-report-removed = 已移除 { $count } 首
+status-report-unreachable = { $count } 个文件夹无法访问
+status-report-stopped-early = 提前停止
+status-report-updated = 已更新 { $count } 首
+status-report-renamed = 已重命名 { $count } 首

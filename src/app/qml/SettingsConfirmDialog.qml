@@ -34,11 +34,15 @@ Rectangle {
     }
 
     DialogFrame {
+        id: card
         anchors.centerIn: parent
-        width: confirmLayer.view.wide ? 380 : 320
+        // Wide enough for its buttons, whose labels differ by language and
+        // font size; the window bounds it.
+        width: Math.min(confirmLayer.width - 24,
+                        Math.max(confirmLayer.view.wide ? 380 : 320, buttonRow.implicitWidth + 26))
         bodyId: "settings-confirm-body"
         ColumnLayout {
-            width: (confirmLayer.view.wide ? 380 : 320) - 26
+            width: card.width - 26
             spacing: 12
             Text {
                 objectName: "confirm-title"
@@ -115,6 +119,7 @@ Rectangle {
             }
         }
         footer: Row {
+            id: buttonRow
             spacing: 8
             Repeater {
                 model: confirmLayer.view.buttons !== undefined ? confirmLayer.view.buttons : []

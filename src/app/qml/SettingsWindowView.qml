@@ -29,9 +29,22 @@ Rectangle {
     Rectangle {
         id: sidebar
         objectName: "settings-sidebar"
-        width: 200
+        // 200 px, wider when a page's name needs it (longer languages, a
+        // larger text size): the row is the icon, its gap and the padding.
+        readonly property real navWidest: {
+            let w = 0
+            for (const p of (view.settings ? view.settings.nav : []))
+                w = Math.max(w, navMetrics.advanceWidth(p.label))
+            return w
+        }
+        width: Math.max(200, Math.min(280, Math.ceil(navWidest) + 46 + 20 + 8))
         height: parent.height
         color: Theme.bgPanel
+
+        FontMetrics {
+            id: navMetrics
+            font.pixelSize: Theme.fontPx
+        }
 
         ColumnLayout {
             anchors.fill: parent

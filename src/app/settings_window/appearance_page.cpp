@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "app/settings_window/backdrop_rows.h"
 #include "app/settings_window/page_dispatch.h"
@@ -36,6 +37,18 @@ namespace {
 std::function<void(std::chrono::milliseconds, std::function<void()>)>& save_timer() {
     static std::function<void(std::chrono::milliseconds, std::function<void()>)> after;
     return after;
+}
+
+// The writes that came while a slider was held, and how many hold it: a drag
+// that pauses on its way is still one edit, written once after the release.
+struct HeldSaves {
+    int holders = 0;
+    std::vector<std::function<void()>> writes;
+};
+
+HeldSaves& held_saves() {
+    static HeldSaves held;
+    return held;
 }
 
 // Every change moves the generation; only the write of the last one runs.
@@ -168,7 +181,24 @@ void set_appearance_save_timer(
     save_timer() = std::move(after);
 }
 
+void hold_appearance_saves(bool on) {
+    HeldSaves& held = held_saves();
+    if (on) {
+        ++held.holders;
+        return;
+    }
+    if (held.holders == 0 || --held.holders > 0) return;
+    // Each saver's stale writes drop themselves by their generation.
+    auto writes = std::move(held.writes);
+    held.writes.clear();
+    for (auto& write : writes) after_save_delay(std::move(write));
+}
+
 void after_save_delay(std::function<void()> write) {
+    if (held_saves().holders > 0) {
+        held_saves().writes.push_back(std::move(write));
+        return;
+    }
     if (save_timer()) {
         save_timer()(std::chrono::milliseconds(200), std::move(write));
         return;

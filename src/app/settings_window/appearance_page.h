@@ -35,6 +35,10 @@ void schedule_appearance_save(SettingsWindow* w);
 /// Runs `write` 200 ms from now on the application (the injected timer in
 /// tests): the delay every debounced save of the page waits.
 void after_save_delay(std::function<void()> write);
+/// While held (calls nest), the delayed writes wait; the last release hands
+/// them to the delay, so a held slider is written once, 200 ms after it is let
+/// go, however long it pauses on the way.
+void hold_appearance_saves(bool on);
 void set_appearance_save_timer(
     std::function<void(std::chrono::milliseconds, std::function<void()>)> after);
 

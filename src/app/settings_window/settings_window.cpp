@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/pass_prompt/pass_prompt_controller.h"
+#include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/audio_page.h"
 #include "app/settings_window/cjk_fonts.h"
@@ -147,6 +148,8 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
 SettingsWindow::~SettingsWindow() {
     // Edits the user made just before closing still take effect.
     apply_deferred_changes();
+    // A slider held as the window goes is let go: its write still runs.
+    if (!held_sliders_.empty()) hold_appearance_saves(false);
 }
 
 // ---- building
@@ -471,6 +474,15 @@ void SettingsWindow::setSplit(const QString& key, bool split) {
     auto set = it->row.set_split;
     set(split);
     rebuild();
+}
+
+void SettingsWindow::setDragging(const QString& key, bool on) {
+    const bool was_held = !held_sliders_.empty();
+    if (on)
+        held_sliders_.insert(key);
+    else
+        held_sliders_.erase(key);
+    if (was_held != !held_sliders_.empty()) hold_appearance_saves(!was_held);
 }
 
 void SettingsWindow::setField(const QString& field, const QString& text) {

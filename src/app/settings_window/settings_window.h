@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -378,6 +379,9 @@ public:
     /// A four-sided row's side (4: all four) and its link.
     Q_INVOKABLE void setSide(const QString& key, int side, double value);
     Q_INVOKABLE void setSplit(const QString& key, bool split);
+    /// A slider row is pressed or let go: the debounced writes wait while
+    /// one is held.
+    Q_INVOKABLE void setDragging(const QString& key, bool on);
     // Rows of the kit that only panel windows use.
     Q_INVOKABLE void pickColor(int, const QString&) {}
     Q_INVOKABLE void linkColor(int, const QString&) {}
@@ -407,6 +411,7 @@ private:
     pass_prompt::PassPromptController* prompt_ = nullptr;  // the last drop-down made
     bool building_ = false;
     bool again_ = false;
+    std::set<QString> held_sliders_;
 };
 
 /// The size a new window opens at: the saved one when both sides reach the

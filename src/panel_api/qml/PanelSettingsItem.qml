@@ -723,8 +723,8 @@ Item {
         id: fontControl
         SearchPicker {
             pickerId: "panel-font"
-            label: entry.text.length > 0 ? entry.text : "Default"
-            emptyText: "No matches"
+            label: entry.text.length > 0 ? entry.text : I18n.t("font-picker-default")
+            emptyText: I18n.t("picker-no-matches")
             current: entry.text.length > 0 ? entry.text : undefined
             items: Choices.fonts
             onChose: (v) => {

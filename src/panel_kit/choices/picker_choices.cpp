@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "i18n/messages.h"
 #include "panel_kit/choices/icon_catalogue.h"
 
 namespace zyv::panel_kit {
@@ -39,7 +40,11 @@ PickerItems font_choices() {
     std::call_once(once, [] {
         std::vector<std::string> families;
         for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
-        list = build_font_choices(families);
+        // The default entry in the language of the start; the stored
+        // setting never holds its label.
+        auto items = std::make_shared<std::vector<PickerItem>>(*build_font_choices(families));
+        items->front().label = i18n::tr("font-picker-default");
+        list = std::move(items);
     });
     return list;
 }

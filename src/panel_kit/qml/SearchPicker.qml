@@ -54,6 +54,9 @@ Item {
         y: field.height + 4
         width: 240
         padding: 0
+        // Kept inside the window: a field near its right edge would push the
+        // list past it.
+        margins: 4
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         onAboutToShow: {
             input.text = ""

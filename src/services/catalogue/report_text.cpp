@@ -4,39 +4,31 @@
 
 #include <vector>
 
-#include "i18n/format.h"
 #include "i18n/messages.h"
 
 namespace zyv::services {
-namespace {
-
-std::string count(std::uint64_t n) {
-    return i18n::format_integer(static_cast<std::int64_t>(n));
-}
-
-}  // namespace
-
 std::string library_report_text(std::uint64_t tracks, const std::optional<ScanReport>& scan,
                                 const std::optional<SyncReport>& sync) {
+    // Every part through the catalogue: the head is, and a line half in
+    // another language reads as broken.
     std::vector<std::string> parts;
-    auto add = [&](std::uint64_t n, std::string_view what) {
-        if (n != 0) parts.push_back(fmt::format("{} {}", count(n), what));
+    auto add = [&](std::uint64_t n, const char* id) {
+        if (n != 0)
+            parts.push_back(
+                i18n::tr(id, {base::MessageArg{"count", static_cast<std::int64_t>(n)}}));
     };
     if (scan) {
-        add(scan->indexed, "indexed");
-        add(scan->unchanged, "unchanged");
-        add(scan->untagged, "untagged");
-        add(scan->removed, "removed");
-        if (scan->unreachable == 1)
-            parts.emplace_back("1 folder unreachable");
-        else
-            add(scan->unreachable, "folders unreachable");
-        if (scan->stopped_early) parts.emplace_back("stopped early");
+        add(scan->indexed, "status-report-indexed");
+        add(scan->unchanged, "status-report-unchanged");
+        add(scan->untagged, "status-report-untagged");
+        add(scan->removed, "status-report-removed");
+        add(scan->unreachable, "status-report-unreachable");
+        if (scan->stopped_early) parts.push_back(i18n::tr("status-report-stopped-early"));
     }
     if (sync) {
-        add(sync->updated, "updated");
-        add(sync->removed, "removed");
-        add(sync->renamed, "renamed");
+        add(sync->updated, "status-report-updated");
+        add(sync->removed, "status-report-removed");
+        add(sync->renamed, "status-report-renamed");
     }
     std::string head = i18n::tr("status-count-tracks",
                                 {base::MessageArg{"count", static_cast<std::int64_t>(tracks)}});

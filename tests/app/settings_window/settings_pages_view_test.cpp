@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
@@ -28,10 +29,12 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "design/state/design_state.h"
 #include "plugins/loader/scan.h"
 #include "services/player/player.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 
 namespace zyv::settings_window {
@@ -107,6 +110,117 @@ protected:
     std::unique_ptr<SettingsWindow> controller;
     std::unique_ptr<QQuickWindow> window;
 };
+
+// The font row in another language: its field while no family is chosen
+// and the picker's line when nothing matches are that language's words.
+TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
+    core::set_app_font(std::nullopt);
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    controller->selectPage(int(SettingsPage::Appearance));
+    controller->rebuild();
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* row = shown_row(QStringLiteral("|settings-appearance-font"));
+        field = row ? find_named(row, QStringLiteral("panel-font")) : nullptr;
+        return field && field->isVisible();
+    }));
+    EXPECT_EQ(field->property("label").toString(), QStringLiteral("Standard"));
+    QQuickItem* picker = field->parentItem();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "pressed"));
+    ASSERT_TRUE(wait_until([&] { return picker->property("opened").toBool(); }));
+    // The field sits at the row's right end; its list still fits the window.
+    QQuickItem* list = find_named(picker, QStringLiteral("search-picker-background"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(wait_until([&] {
+        const QRectF r = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        return list->width() > 0 && r.right() <= window->width() && r.left() >= 0;
+    }));
+    QQuickItem* input = find_named(picker, QStringLiteral("search-picker-input"));
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(wait_until([&] { return input->hasActiveFocus(); }));
+    for (char c : std::string("qqxxzz")) QTest::keyClick(window.get(), c);
+    QQuickItem* empty = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        // Under this picker: the language row has a picker of its own.
+        empty = find_named(picker, QStringLiteral("search-picker-empty"));
+        return empty && empty->isVisible();
+    }));
+    ASSERT_FALSE(empty->childItems().isEmpty());
+    EXPECT_EQ(empty->childItems().front()->property("text").toString(),
+              QStringLiteral("Keine Treffer"));
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
+
+// The apply confirmation with shaders at stake holds three buttons; in
+// every language they stay inside the card, at the largest text size too.
+TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
+    const float size = design::app_font_size();
+    design::set_app_font_size(20);
+    for (const char* locale : {"en-CA", "de", "fr", "ru", "pt-BR"}) {
+        i18n::select_locale(std::string(locale));
+        PendingConfirm apply{PendingConfirm::Kind::ApplyWorkspace, {}, "pages-Shaders", {}, false};
+        apply.summary.uses_shaders = true;
+        controller->ask(apply);
+        QQuickItem* footer = nullptr;
+        std::vector<QQuickItem*> buttons;
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* layer = find_named(window.get(), QStringLiteral("settings-confirm"));
+            footer = layer && layer->isVisible()
+                         ? find_named(layer, QStringLiteral("dialog-footer"))
+                         : nullptr;
+            buttons.clear();
+            if (!footer) return false;
+            // The footer's holder, then the row the buttons sit in.
+            for (QQuickItem* holder : footer->childItems())
+                for (QQuickItem* row : holder->childItems())
+                    for (QQuickItem* b : row->childItems())
+                        if (b->width() > 0) buttons.push_back(b);
+            // Laid out: the row has placed the last one after the first.
+            return buttons.size() == 3 && buttons[2]->x() > buttons[0]->x();
+        })) << locale;
+        for (QQuickItem* b : buttons) {
+            const QRectF r = b->mapRectToItem(footer, QRectF(0, 0, b->width(), b->height()));
+            EXPECT_GE(r.left(), 0) << locale << " " << b->property("label").toString().toStdString();
+            EXPECT_LE(r.right(), footer->width())
+                << locale << " " << b->property("label").toString().toStdString();
+        }
+        controller->cancel_confirm();
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* layer = find_named(window.get(), QStringLiteral("settings-confirm"));
+            return layer && !layer->isVisible();
+        }));
+    }
+    design::set_app_font_size(size);
+    i18n::select_locale(std::string("en-CA"));
+}
+
+// The page list in a longer language at the largest text size: every
+// page's name ends inside the sidebar.
+TEST_F(SettingsPagesView, EveryPageNameFitsTheSidebar) {
+    const float size = design::app_font_size();
+    design::set_app_font_size(20);
+    i18n::select_locale(std::string("de"));
+    controller->rebuild();
+    QQuickItem* sidebar = find_named(window.get(), QStringLiteral("settings-sidebar"));
+    ASSERT_TRUE(sidebar);
+    for (const QVariant& page : controller->nav()) {
+        const QString label = page.toMap().value(QStringLiteral("label")).toString();
+        QQuickItem* text = nullptr;
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* row = find_named(window.get(), QStringLiteral("nav:") + label);
+            text = row ? find_named(row, QStringLiteral("nav-label")) : nullptr;
+            return text && text->width() > 0;
+        })) << label.toStdString();
+        const QRectF r = text->mapRectToItem(
+            sidebar, QRectF(0, 0, text->property("contentWidth").toReal(), text->height()));
+        EXPECT_LE(r.right(), sidebar->width() - 10) << label.toStdString();
+    }
+    design::set_app_font_size(size);
+    i18n::select_locale(std::string("en-CA"));
+}
 
 TEST_F(SettingsPagesView, AChordPressedWhileRecordingBecomesAChipAndTheOtherRowShowsTheClash) {
     controller->selectPage(int(SettingsPage::Keymap));

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings_window/appearance_page.h"
@@ -582,6 +583,53 @@ TEST_F(SettingsWindowTest, SliderEditsAreLiveAtOnceAndWrittenOnceAfterTheLast) {
     EXPECT_FLOAT_EQ(core::load_settings().look.bundle.appearance.surface_opacity, 1.0f);
     timers[1].second();
     EXPECT_FLOAT_EQ(core::load_settings().look.bundle.appearance.surface_opacity, 0.4f);
+    set_appearance_save_timer({});
+    design::set_opacity_levels(1, 1);
+}
+
+// A held slider that pauses longer than the delay is still one edit: nothing
+// is written until it is let go, then only its last value.
+TEST_F(SettingsWindowTest, AHeldSliderIsWrittenOnceAfterItIsLetGo) {
+    std::vector<std::function<void()>> timers;
+    set_appearance_save_timer([&](std::chrono::milliseconds delay, std::function<void()> write) {
+        EXPECT_EQ(delay, std::chrono::milliseconds(200));
+        timers.push_back(std::move(write));
+    });
+    core::update_settings([](core::Settings& s) { s.look.bundle.appearance.surface_opacity = 1; });
+    auto stored = [] { return core::load_settings().look.bundle.appearance.surface_opacity; };
+    {
+        SettingsWindow w({}, {});
+        const QString opacity = item_key(w, QStringLiteral("|settings-appearance-surface-opacity"));
+        ASSERT_FALSE(opacity.isEmpty());
+        w.setDragging(opacity, true);
+        for (int v : {80, 60, 40}) {
+            w.setValue(opacity, v);
+            // Whatever waited so far would write now, mid-drag.
+            for (auto& t : std::exchange(timers, {})) t();
+            EXPECT_FLOAT_EQ(stored(), 1.0f) << "written while held, at " << v;
+        }
+        EXPECT_FLOAT_EQ(design::surface_opacity(), 0.4f);
+        w.setDragging(opacity, false);
+        ASSERT_FALSE(timers.empty());
+        for (std::size_t i = 0; i + 1 < timers.size(); ++i) timers[i]();
+        EXPECT_FLOAT_EQ(stored(), 1.0f);
+        timers.back()();
+        EXPECT_FLOAT_EQ(stored(), 0.4f);
+        timers.clear();
+
+        // Held again and the window closes before the release: the last
+        // value is still written.
+        w.setDragging(opacity, true);
+        w.setValue(opacity, 70);
+        EXPECT_TRUE(timers.empty());
+    }
+    ASSERT_FALSE(timers.empty());
+    timers.back()();
+    EXPECT_FLOAT_EQ(stored(), 0.7f);
+    // Nothing stays held: the next edit waits only for the delay.
+    timers.clear();
+    schedule_appearance_save(nullptr);
+    EXPECT_EQ(timers.size(), 1u);
     set_appearance_save_timer({});
     design::set_opacity_levels(1, 1);
 }

@@ -44,6 +44,28 @@ TEST(ReportText, PartsInOrderAndOnlyWhenNotZero) {
         EXPECT_EQ(library_report_text(c.tracks, c.scan, c.sync), c.expected);
 }
 
+// The parts follow the language of the head: none stays in English.
+TEST(ReportText, EveryPartIsInTheChosenLanguage) {
+    struct Case {
+        const char* locale;
+        std::uint64_t tracks;
+        std::optional<ScanReport> scan;
+        std::optional<SyncReport> sync;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"de", 5, ScanReport{2, 0, 1, 0, 1, true}, std::nullopt,
+         "5 Titel (2 indiziert, 1 ohne Tags, 1 Ordner nicht erreichbar, vorzeitig beendet)"},
+        {"fr", 2, std::nullopt, SyncReport{1, 0, 3}, "2 morceaux (1 mis à jour, 3 renommés)"},
+        {"ru", 5, ScanReport{0, 4, 0, 0, 0, false}, std::nullopt, "5 треков (без изменений: 4)"},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        EXPECT_EQ(library_report_text(c.tracks, c.scan, c.sync), c.expected) << c.locale;
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST(Roots, NestedFoldersCollapseToTheOutermost) {
     using L = std::vector<fs::path>;
     EXPECT_EQ(outermost_roots(L{"/music", "/music/rock", "/other"}), (L{"/music", "/other"}));
