@@ -468,16 +468,36 @@ TEST_F(ToolWindows, AReplayGainPassFromThePromptOpensTheTasksWindowAndStops) {
     };
     ASSERT_TRUE(stop());
     EXPECT_EQ(stop()->property("label").toString(), "Stop");
-    // The pass ends after its current file: the row is read as the press
-    // leaves it, before the loop runs again.
+    // The measuring breaks off within its file: the row is read as the press
+    // leaves it, before the loop runs again, and says Stopping... for as long
+    // as the pass holds its slot (a slot once left is never taken again).
     click(w, stop(), false);
     EXPECT_TRUE(status->cancel.load());
-    ASSERT_TRUE(stop()) << "the pass ended before a look";
-    EXPECT_EQ(stop()->property("label").toString(), "Stopping...")
-        << tasks->rows().size() << " rows, first " << tasks->rows()[0].toMap()["buttonLabel"].toString().toStdString();
-    EXPECT_TRUE(stop()->property("disabled").toBool());
-    save(w, "tasks-stopping");
+    if (pass_status_slots().get(PassKind::replaygain)) {
+        ASSERT_TRUE(stop());
+        EXPECT_EQ(stop()->property("label").toString(), "Stopping...");
+        EXPECT_TRUE(stop()->property("disabled").toBool());
+        save(w, "tasks-stopping");
+    }
     ASSERT_TRUE(wait_for([&] { return !pass_status_slots().get(PassKind::replaygain); }, 30s));
+    // Ended, the row offers the pass again and tells the run was stopped.
+    const auto lines = [&] {
+        QStringList out;
+        std::vector<QQuickItem*> items;
+        if (QQuickItem* item = card_row()) items.push_back(item);
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (item->objectName() == "task-line") out << item->property("text").toString();
+            for (QQuickItem* child : item->childItems()) items.push_back(child);
+        }
+        return out.join('|');
+    };
+    ASSERT_TRUE(wait_for([&] { return lines().contains("Last run stopped after "); }))
+        << lines().toStdString();
+    ASSERT_TRUE(stop());
+    EXPECT_EQ(stop()->property("label").toString(), "Measure Missing");
+    save(w, "tasks-stopped");
     w->close();
 }
 
