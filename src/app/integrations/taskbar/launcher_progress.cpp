@@ -36,8 +36,11 @@ struct HideAndAck {
 using LauncherMessage = std::variant<Show, HideAndAck>;
 
 struct LauncherState {
-    std::optional<base::Sender<LauncherMessage>> worker;
+    // The thread before its sender: at exit without the quit hook (no event
+    // loop ran to quit), the sender goes first, the worker's wait ends and
+    // the join returns instead of hanging the exit.
     std::jthread worker_thread;
+    std::optional<base::Sender<LauncherMessage>> worker;
     std::optional<std::uint8_t> shown;
     bool ticking = false;
     QPointer<QTimer> ticker;
