@@ -88,6 +88,19 @@ std::vector<PoolAnswers> pool_answers(const Projection& p, const std::vector<Que
     return out;
 }
 
+// Whether an included term holds for no entry of the pools it reads (nor a
+// term reads none): then no later entry can be a hit.
+bool none_can_hold(const std::vector<QueryTerm>& terms, const std::vector<PoolAnswers>& answers) {
+    auto unset = [](const std::vector<std::uint8_t>& flags) {
+        return std::find(flags.begin(), flags.end(), std::uint8_t{1}) == flags.end();
+    };
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        if (terms[i].mode != TermMode::Exclude && unset(answers[i].artist) &&
+            unset(answers[i].album))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 base::Result<> apply_hidden_sources(Projection& p,
@@ -243,12 +256,15 @@ std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view 
     std::vector<PoolAnswers> answers;
     for (std::size_t n = 0; n < list.size(); ++n) {
         const AlbumListEntry& e = list[n];
-        if (n == kTestedOneByOne) answers = pool_answers(p, terms, true);
-        if (p.album_pool.names.at(e.album).empty()) continue;
+        if (n == kTestedOneByOne) {
+            answers = pool_answers(p, terms, true);
+            if (none_can_hold(terms, answers)) break;
+        }
         bool all = true;
         for (std::size_t i = 0; all && i < terms.size(); ++i)
             all = answers.empty() ? holds(i, e) : answers[i].holds(terms[i], e.album_artist, e.album);
-        if (!all) continue;
+        // The names are read last: most entries fail a rare term first.
+        if (!all || p.album_pool.names.at(e.album).empty()) continue;
         hits.push_back(e);
         if (hits.size() >= limit) break;
     }
@@ -264,13 +280,15 @@ std::vector<AlbumArtistListEntry> search_album_artists(const Projection& p,
     std::vector<PoolAnswers> answers;
     for (std::size_t n = 0; n < list.size(); ++n) {
         const AlbumArtistListEntry& e = list[n];
-        if (n == kTestedOneByOne) answers = pool_answers(p, terms, false);
-        if (p.album_artist_pool.names.at(e.album_artist).empty()) continue;
+        if (n == kTestedOneByOne) {
+            answers = pool_answers(p, terms, false);
+            if (none_can_hold(terms, answers)) break;
+        }
         bool all = true;
         for (std::size_t i = 0; all && i < terms.size(); ++i)
             all = answers.empty() ? term_holds(p, terms[i], e.album_artist, std::nullopt)
                                   : answers[i].holds(terms[i], e.album_artist, std::nullopt);
-        if (!all) continue;
+        if (!all || p.album_artist_pool.names.at(e.album_artist).empty()) continue;
         hits.push_back(e);
         if (hits.size() >= limit) break;
     }

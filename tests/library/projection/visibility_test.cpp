@@ -211,6 +211,8 @@ TEST(Visibility, QuickPlaySearchPastTheFirstEntriesKeepsItsHits) {
         {"genre:zephyr", 8, 0, 0},       // fields these lookups do not read
         {"-genre:zephyr", 8, 0, 0},
         {"1499", 8, 1, 0},
+        {"zephyr nowhere", 8, 0, 0},     // a term no entry holds ends the walk
+        {"zephyr -album:nowhere", 8, 4, 0},
         {"album", 8, 8, 0},              // a common term fills the cap at once
     };
     for (const bool indexed : {false, true}) {
