@@ -214,6 +214,10 @@ TEST(Visibility, QuickPlaySearchPastTheFirstEntriesKeepsItsHits) {
         {"zephyr nowhere", 8, 0, 0},     // a term no entry holds ends the walk
         {"zephyr -album:nowhere", 8, 4, 0},
         {"album", 8, 8, 0},              // a common term fills the cap at once
+        {"\"zephyr band\"", 8, 2, 1},   // a phrase: no single word holds it
+        {"\"quill, zed\"", 8, 2, 1},    // a phrase in a sort name alone
+        {"ze", 8, 6, 2},                 // shorter than a gram
+        {"-album", 8, 0, 0},             // an empty-value term these lookups never hold
     };
     for (const bool indexed : {false, true}) {
         if (indexed) (void)search_index(p);
