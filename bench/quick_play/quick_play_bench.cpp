@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -44,6 +45,21 @@ namespace {
     bench::bench_fail("quick_play", what, why);
 }
 
+// Notes when a queued call reaches the application object: the start of an
+// answer's delivery from the pool.
+class DeliveryClock : public QObject {
+public:
+    explicit DeliveryClock(Clock::time_point& at) : at_(at) {}
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+            at_ = Clock::now();
+        return false;
+    }
+
+private:
+    Clock::time_point& at_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,12 +76,15 @@ int main(int argc, char** argv) {
         fail("prompt", "the first search never landed");
 
     // The UI thread's part of a keystroke: the change, then the landing
-    // (from the queued answer's delivery to the prompt's change signal).
-    Clock::time_point landed_at;
+    // (from the queued answer's delivery to the prompt's change signal). The
+    // answer is delivered to the application object.
+    Clock::time_point delivered_at, landed_at;
     double landing_ms = 0;
     QObject::connect(&prompt, &quick_play::QuickPlay::changed, [&] {
         if (!prompt.busy()) landed_at = Clock::now();
     });
+    DeliveryClock delivery(delivered_at);
+    app.installEventFilter(&delivery);
 
     // Typing words letter by letter, as a user would.
     const std::vector<std::string> words = {"the", "love", "night", "a", "blue", "mar"};
@@ -86,15 +105,13 @@ int main(int argc, char** argv) {
                 const auto t0 = Clock::now();
                 prompt.edit(QString::fromStdString(text));
                 const auto t1 = Clock::now();
-                // The pool answers while the UI thread waits in its loop; the
-                // delivery is timed from the loop turn that takes it.
-                Clock::time_point before_turn;
-                while (prompt.busy()) {
-                    before_turn = Clock::now();
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-                }
+                // The pool answers while the UI thread sleeps in its loop, as
+                // an idle window's does (a spinning wait would take a core
+                // from the search it times); the landing is timed from the
+                // answer's delivery.
+                while (prompt.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 const auto t2 = Clock::now();
-                landing_ms = ms_between(before_turn, landed_at);
+                landing_ms = ms_between(delivered_at, landed_at);
                 ours.push_back(ms_between(t0, t2));
                 ui.push_back(ms_between(t0, t1) + landing_ms);
 

@@ -90,7 +90,10 @@ int main(int argc, char** argv) {
             if (round % 2 == 1) bare();
             const auto t0 = Clock::now();
             dialog.setQuery(QString::fromStdString(queries[q]));
-            while (dialog.busy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            // The UI thread sleeps in its loop while the pool answers, as an
+            // idle window's does; a spinning wait would take a core from the
+            // evaluation it times.
+            while (dialog.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             ours.push_back(ms_between(t0, Clock::now()));
             if (round % 2 == 0) bare();
             if (std::getenv("ZYV_BENCH_DEBUG")) {
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
                     QMetaObject::invokeMethod(
                         QCoreApplication::instance(), [&] { back = true; }, Qt::QueuedConnection);
                 });
-                while (!back) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                while (!back) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 fmt::print("{}: ours {:.2f} view rows {:.2f} hop {:.2f}\n", queries[q], ours.back(),
                            reference.back(), ms_between(h0, Clock::now()));
             }

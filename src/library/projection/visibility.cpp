@@ -8,6 +8,7 @@
 #include "library/projection/projection_merge.h"
 #include "library/projection/query_terms.h"
 #include "library/projection/row_lists.h"
+#include "library/projection/search/term_compile.h"
 #include "library/projection/source_labels.h"
 
 namespace zyv::library {
@@ -40,6 +41,64 @@ bool term_holds(const Projection& p, const QueryTerm& t, PoolId album_artist,
         return false;
     }
     return t.mode == TermMode::Exclude ? !hit : hit;
+}
+
+// A capped lookup tests entries one at a time while hits come early; past
+// this many entries the term is rare, and its answers for the whole album
+// artist and album pools come at once from the search index (its packed
+// folded names, word lists and grams) instead of from each entry's texts.
+constexpr std::size_t kTestedOneByOne = 512;
+
+// One term's answers per album-artist and album pool entry; a pool the term
+// does not read is left empty.
+struct PoolAnswers {
+    std::vector<std::uint8_t> artist, album;
+
+    // The same verdict as term_holds, read from the flags.
+    bool holds(const QueryTerm& t, PoolId album_artist, std::optional<PoolId> album_id) const {
+        if (t.mode == TermMode::Empty) return false;
+        bool hit = false;
+        if (!t.field) {
+            hit = artist.at(album_artist) != 0 || (album_id && album.at(*album_id) != 0);
+        } else if (*t.field == TermField::Artist || *t.field == TermField::AlbumArtist) {
+            hit = artist.at(album_artist) != 0;
+        } else if (*t.field == TermField::Album && album_id) {
+            hit = album.at(*album_id) != 0;
+        } else {
+            return false;
+        }
+        return t.mode == TermMode::Exclude ? !hit : hit;
+    }
+};
+
+std::vector<PoolAnswers> pool_answers(const Projection& p, const std::vector<QueryTerm>& terms,
+                                      bool albums) {
+    std::vector<PoolAnswers> out(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const QueryTerm& t = terms[i];
+        if (t.mode == TermMode::Empty) continue;
+        const bool any = !t.field;
+        const bool by_artist =
+            any || *t.field == TermField::Artist || *t.field == TermField::AlbumArtist;
+        const bool by_album = albums && (any || *t.field == TermField::Album);
+        if (by_artist)
+            out[i].artist = search_detail::pool_holds(p, IndexedPool::AlbumArtist, t.text);
+        if (by_album) out[i].album = search_detail::pool_holds(p, IndexedPool::Album, t.text);
+    }
+    return out;
+}
+
+// Whether an included term holds for no entry of the pools it reads (nor a
+// term reads none): then no later entry can be a hit.
+bool none_can_hold(const std::vector<QueryTerm>& terms, const std::vector<PoolAnswers>& answers) {
+    auto unset = [](const std::vector<std::uint8_t>& flags) {
+        return std::find(flags.begin(), flags.end(), std::uint8_t{1}) == flags.end();
+    };
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        if (terms[i].mode != TermMode::Exclude && unset(answers[i].artist) &&
+            unset(answers[i].album))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -193,11 +252,19 @@ std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view 
         if (known == 0) known = term_holds(p, t, e.album_artist, e.album) ? 2 : 1;
         return known == 2;
     };
-    for (const auto& e : album_list(p)) {
-        if (p.album_pool.names.at(e.album).empty()) continue;
+    const auto& list = album_list(p);
+    std::vector<PoolAnswers> answers;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        const AlbumListEntry& e = list[n];
+        if (n == kTestedOneByOne) {
+            answers = pool_answers(p, terms, true);
+            if (none_can_hold(terms, answers)) break;
+        }
         bool all = true;
-        for (std::size_t i = 0; all && i < terms.size(); ++i) all = holds(i, e);
-        if (!all) continue;
+        for (std::size_t i = 0; all && i < terms.size(); ++i)
+            all = answers.empty() ? holds(i, e) : answers[i].holds(terms[i], e.album_artist, e.album);
+        // The names are read last: most entries fail a rare term first.
+        if (!all || p.album_pool.names.at(e.album).empty()) continue;
         hits.push_back(e);
         if (hits.size() >= limit) break;
     }
@@ -209,12 +276,19 @@ std::vector<AlbumArtistListEntry> search_album_artists(const Projection& p,
     const auto terms = tokenize_query(query);
     if (terms.empty() || limit == 0) return {};
     std::vector<AlbumArtistListEntry> hits;
-    for (const auto& e : album_artist_list(p)) {
-        if (p.album_artist_pool.names.at(e.album_artist).empty()) continue;
-        if (!std::all_of(terms.begin(), terms.end(), [&](const QueryTerm& t) {
-                return term_holds(p, t, e.album_artist, std::nullopt);
-            }))
-            continue;
+    const auto& list = album_artist_list(p);
+    std::vector<PoolAnswers> answers;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        const AlbumArtistListEntry& e = list[n];
+        if (n == kTestedOneByOne) {
+            answers = pool_answers(p, terms, false);
+            if (none_can_hold(terms, answers)) break;
+        }
+        bool all = true;
+        for (std::size_t i = 0; all && i < terms.size(); ++i)
+            all = answers.empty() ? term_holds(p, terms[i], e.album_artist, std::nullopt)
+                                  : answers[i].holds(terms[i], e.album_artist, std::nullopt);
+        if (!all || p.album_artist_pool.names.at(e.album_artist).empty()) continue;
         hits.push_back(e);
         if (hits.size() >= limit) break;
     }

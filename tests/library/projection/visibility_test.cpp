@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
 
 #include "library/projection/fixture.h"
+#include "library/projection/query_terms.h"
+#include "library/projection/search_index.h"
 
 namespace zyv::library {
 namespace {
@@ -125,6 +130,107 @@ TEST(Visibility, QuickPlaySearch) {
     const auto first = search_album_artists(p, "the", 1);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(p.album_artist_pool.names[first[0].album_artist], "The Beatles");
+}
+
+// A rare term is answered for whole pools at once once a capped lookup has
+// tested a few hundred entries without filling its cap: the hits and their
+// order stay those of testing each entry's names in turn, with the search
+// index built and without it.
+TEST(Visibility, QuickPlaySearchPastTheFirstEntriesKeepsItsHits) {
+    std::vector<Track> tracks;
+    for (TrackId n = 1; n <= 1500; ++n) {
+        Track t{.id = n, .album = fmt::format("Album {:04}", n),
+                .album_artist = fmt::format("Artist {:04}", n % 700)};
+        if (n % 601 == 0) t.album = fmt::format("Album {} ZEPHYR", n);
+        if (n % 700 == 650) t.album_artist_sort = "Quill, Zed";
+        if (n % 700 == 600) t.album_artist = "Zephyr Band";
+        if (n == 1400) t.album = "";
+        tracks.push_back(std::move(t));
+    }
+    const auto p = make_projection(tracks, true);
+
+    // Each entry's folded name and folded sort name, tested in turn.
+    auto in_pool = [](const StringPool& pool, PoolId id, const std::string& needle) {
+        return pool.folded_names.at(id).find(needle) != std::string::npos ||
+               pool_folded_sort_name(pool, id).find(needle) != std::string_view::npos;
+    };
+    auto holds = [&](const QueryTerm& t, PoolId aa, std::optional<PoolId> album) {
+        if (t.mode == TermMode::Empty) return false;
+        bool hit = false;
+        if (!t.field)
+            hit = in_pool(p.album_artist_pool, aa, t.text) ||
+                  (album && in_pool(p.album_pool, *album, t.text));
+        else if (*t.field == TermField::Artist || *t.field == TermField::AlbumArtist)
+            hit = in_pool(p.album_artist_pool, aa, t.text);
+        else if (*t.field == TermField::Album && album)
+            hit = in_pool(p.album_pool, *album, t.text);
+        else
+            return false;
+        return t.mode == TermMode::Exclude ? !hit : hit;
+    };
+    auto expected_albums = [&](std::string_view q, std::size_t limit) {
+        const auto terms = tokenize_query(q);
+        std::vector<AlbumListEntry> out;
+        for (const auto& e : album_list(p)) {
+            if (terms.empty() || out.size() >= limit) break;
+            if (p.album_pool.names[e.album].empty()) continue;
+            if (std::all_of(terms.begin(), terms.end(),
+                            [&](const QueryTerm& t) { return holds(t, e.album_artist, e.album); }))
+                out.push_back(e);
+        }
+        return out;
+    };
+    auto expected_artists = [&](std::string_view q, std::size_t limit) {
+        const auto terms = tokenize_query(q);
+        std::vector<AlbumArtistListEntry> out;
+        for (const auto& e : album_artist_list(p)) {
+            if (terms.empty() || out.size() >= limit) break;
+            if (std::all_of(terms.begin(), terms.end(), [&](const QueryTerm& t) {
+                    return holds(t, e.album_artist, std::nullopt);
+                }))
+                out.push_back(e);
+        }
+        return out;
+    };
+
+    struct Case {
+        const char* query;
+        std::size_t limit;
+        std::size_t albums;  // hits expected, so no case passes by finding nothing
+        std::size_t artists;
+    };
+    const Case cases[] = {
+        {"zephyr", SIZE_MAX, 4, 1},      // rare album names and one album artist
+        {"zephyr", 3, 3, 1},             // the cap still stops the walk
+        {"ZEPHYR 1202", 8, 1, 0},        // two terms, both read from the pools
+        {"zed", 8, 2, 1},                // a sort name alone
+        {"album:zephyr", 8, 2, 0},       // album names only; artists never
+        {"artist:zephyr", 8, 2, 1},      // album artists only
+        {"-album:0", 8, 8, 0},           // an excluded term, hits late in the walk
+        {"-artist:artist -album:album", 20, 0, 0},
+        {"genre:zephyr", 8, 0, 0},       // fields these lookups do not read
+        {"-genre:zephyr", 8, 0, 0},
+        {"1499", 8, 1, 0},
+        {"zephyr nowhere", 8, 0, 0},     // a term no entry holds ends the walk
+        {"zephyr -album:nowhere", 8, 4, 0},
+        {"album", 8, 8, 0},              // a common term fills the cap at once
+        {"\"zephyr band\"", 8, 2, 1},   // a phrase: no single word holds it
+        {"\"quill, zed\"", 8, 2, 1},    // a phrase in a sort name alone
+        {"ze", 8, 6, 2},                 // shorter than a gram
+        {"-album", 8, 0, 0},             // an empty-value term these lookups never hold
+    };
+    for (const bool indexed : {false, true}) {
+        if (indexed) (void)search_index(p);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{} limit {} indexed {}", c.query, c.limit, indexed));
+            const auto albums = search_albums(p, c.query, c.limit);
+            EXPECT_EQ(albums, expected_albums(c.query, c.limit));
+            EXPECT_EQ(albums.size(), c.albums);
+            const auto artists = search_album_artists(p, c.query, c.limit);
+            EXPECT_EQ(artists, expected_artists(c.query, c.limit));
+            EXPECT_EQ(artists.size(), c.artists);
+        }
+    }
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ std::vector<std::uint8_t> pool_contains(const PoolTexts& texts, std::string_view
     return flags;
 }
 
+PoolTexts pool_texts(const StringPool& pool, std::optional<IndexedPool> slot,
+                     const SearchIndex* idx) {
+    PoolTexts out{&pool};
+    if (!idx || !slot) return out;
+    const auto k = static_cast<std::size_t>(*slot);
+    if (idx->pool_folded[k].size() != pool.size()) return out;
+    out.names = &idx->pool_folded[k];
+    out.sorts = &idx->pool_folded_sorts[k];
+    out.words = &idx->pool_words[k];
+    return out;
+}
+
 std::vector<std::uint8_t> pool_empty_names(const StringPool& pool) {
     std::vector<std::uint8_t> flags(pool.size(), 0);
     for (std::size_t i = 0; i < pool.size(); ++i) flags[i] = pool.names[i].empty();
@@ -138,14 +150,7 @@ TermMatcher compile_term(const Projection& p, const QueryTerm& t, const SearchIn
         return idx ? &idx->pool_grams[static_cast<std::size_t>(slot)] : nullptr;
     };
     auto texts = [&](const StringPool& pool, std::optional<IndexedPool> slot) {
-        PoolTexts out{&pool};
-        if (!idx || !slot) return out;
-        const auto k = static_cast<std::size_t>(*slot);
-        if (idx->pool_folded[k].size() != pool.size()) return out;
-        out.names = &idx->pool_folded[k];
-        out.sorts = &idx->pool_folded_sorts[k];
-        out.words = &idx->pool_words[k];
-        return out;
+        return pool_texts(pool, slot, idx);
     };
     if (!t.field) {
         m.artist = pool_contains(texts(p.artist_pool, IndexedPool::Artist), t.text, true,
@@ -179,6 +184,14 @@ TermMatcher compile_term(const Projection& p, const QueryTerm& t, const SearchIn
                                 slot ? grams(*slot) : nullptr, &m.keys[4], &m.listed[4]);
     }
     return m;
+}
+
+std::vector<std::uint8_t> pool_holds(const Projection& p, IndexedPool slot,
+                                     std::string_view needle) {
+    const SearchIndex* idx = usable_index(p, false);
+    const GramIndex* grams = idx ? &idx->pool_grams[static_cast<std::size_t>(slot)] : nullptr;
+    return pool_contains(pool_texts(indexed_pool(p, slot), slot, idx), needle,
+                         slot != IndexedPool::Comment, grams);
 }
 
 const SearchIndex* usable_index(const Projection& p, bool build) {

@@ -3,7 +3,10 @@
 // flag per pool entry (through the search index's word lists and grams when
 // it has them), year conditions one flag per year.
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "library/projection/projection.h"
 #include "library/projection/search.h"
@@ -16,6 +19,13 @@ std::optional<IndexedPool> field_slot(TermField f);
 
 /// `idx`: the projection's search index, or none to test every pool entry.
 TermMatcher compile_term(const Projection& p, const QueryTerm& t, const SearchIndex* idx);
+
+/// One flag per entry of an indexed pool: its folded name, or its folded
+/// sort name (except for comments), holds `needle`. Through the search
+/// index's word lists and grams when it covers the projection, else every
+/// entry is tested.
+std::vector<std::uint8_t> pool_holds(const Projection& p, IndexedPool slot,
+                                     std::string_view needle);
 
 /// The index when it covers the projection as it is now; `build` makes it
 /// when the projection has none yet.
