@@ -4,6 +4,7 @@
 // search; then its axis labels offscreen, found by objectName.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -16,6 +17,8 @@
 
 #include "core/json/text_tree.h"
 #include "core/panel/chrome.h"
+#include "design/palette.h"
+#include "design/state/token_access.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
@@ -530,8 +533,10 @@ TEST(SpectrumPage, SearchKeepsMatchingRows) {
         const char* query;
         std::vector<std::string> rows;
     };
+    c.gradient = GradientMode::custom;
     for (const Case& k : {Case{"crossover", {"spectrum-split-at"}},
                           Case{"mirror", {"spectrum-symmetry"}},
+                          Case{"tip", {"spectrum-gradient-tip-color"}},
                           Case{"cobalt", {}}}) {
         std::vector<std::string> rows;
         for (const auto& s : panel->kind_page("Layout", panel_kit::settings_search(k.query)))
@@ -625,6 +630,83 @@ TEST(SpectrumQml, HoldingTheSplitSliderInTheSettingsWindowShowsTheMarker) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
     EXPECT_TRUE(test::wait_until([&] { return !panel->split_dragging(); }));
     EXPECT_TRUE(panel->overlay_marks().empty());
+}
+
+// The settings window offscreen, the page built by the panel: the custom
+// ramp's ends are colour pickers showing the stored colours, a pick by the
+// pointer stores "#rrggbb", and the frequency sliders read in kilohertz.
+TEST(SpectrumQml, ColourPickersAndFrequencyReadoutsInTheSettingsWindow) {
+    i18n::select_locale(std::string("en-CA"));
+    SpectrumConfig c;
+    c.gradient = GradientMode::custom;
+    c.gradient_lo = "#204060";
+    c.gradient_hi = "not a colour";
+    c.freq_lo = 440;
+    c.freq_hi = 12500;
+    auto panel = make_panel(c);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    auto key_of = [&](const char* id) {
+        for (const auto& it : settings.shown().items())
+            if (!it.section && it.row.id == id) return it.key;
+        return QString();
+    };
+    const QString base_key = key_of("spectrum-gradient-base-color");
+    const QString tip_key = key_of("spectrum-gradient-tip-color");
+    ASSERT_FALSE(base_key.isEmpty() || tip_key.isEmpty());
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 900; "
+                                 "height: 1400\n id: win\n property var ctl: null\n "
+                                 "PanelSettingsView { settings: win.ctl }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto picker_of = [&](const QString& key) -> QQuickItem* {
+        auto* row = test::find_named<QQuickItem>(window, key);
+        return row ? test::find_named<QQuickItem>(row, "row-color") : nullptr;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return picker_of(base_key) && picker_of(tip_key); }));
+    EXPECT_EQ(picker_of(base_key)->property("color").value<QColor>(), QColor("#204060"));
+    const auto accent = design::current_palette(design::DrawContext{}).accent;
+    EXPECT_EQ(picker_of(tip_key)->property("color").value<QColor>(),
+              QColor(QString::fromStdString(design::color_hex(accent))))
+        << "an unreadable tip shows the accent it is painted with";
+    EXPECT_FALSE(test::find_named<QQuickItem>(test::find_named<QQuickItem>(window, tip_key),
+                                              "row-link")
+                     ->isVisible())
+        << "a gradient end has no token link";
+
+    auto* tip = picker_of(tip_key);
+    auto* swatch = test::find_named<QQuickItem>(tip, "color-swatch");
+    ASSERT_TRUE(swatch);
+    QTest::mouseClick(
+        window, Qt::LeftButton, {},
+        swatch->mapToScene(QPointF(swatch->width() / 2, swatch->height() / 2)).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return tip->property("open").toBool(); }));
+    auto* field = test::find_named<QQuickItem>(tip, "color-field");
+    ASSERT_TRUE(field);
+    // The field's top left is white.
+    QTest::mouseClick(window, Qt::LeftButton, {}, field->mapToScene(QPointF(0, 0)).toPoint());
+    EXPECT_TRUE(test::wait_until([&] { return panel->config().gradient_hi == "#ffffff"; }))
+        << panel->config().gradient_hi;
+    EXPECT_EQ(panel->config().gradient_lo, "#204060") << "the other end is left alone";
+
+    std::vector<std::string> readouts;
+    for (const char* id : {"signal-low-bound", "signal-high-bound"}) {
+        auto* row = test::find_named<QQuickItem>(window, key_of(id));
+        ASSERT_TRUE(row) << id;
+        auto* readout = test::find_named<QQuickItem>(row, "readout");
+        ASSERT_TRUE(readout) << id;
+        readouts.push_back(readout->property("text").toString().toStdString());
+    }
+    EXPECT_EQ(readouts, (std::vector<std::string>{"440 Hz", "12.5 kHz"}));
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ public:
         OrderedRole,
         DecimalsRole,
         LogRole,
+        FrequencyRole,
     };
     struct Item {
         QString key;
