@@ -380,6 +380,37 @@ std::shared_ptr<SpectrumPanel> make_panel(SpectrumConfig c = spectrum_config_def
                                            panel_api::PanelContext{}, std::move(c));
 }
 
+// A host's band items follow the labels over the panel, in the host's
+// order; handing over the same items again does not move the view.
+TEST(SpectrumOverlays, BandItemsFollowTheLabelsOverThePanel) {
+    SpectrumConfig c;
+    c.freq_lo = 30;
+    c.freq_hi = 16000;
+    c.labels = AxisLabels::freq;
+    auto panel = make_panel(c);
+    const std::size_t labels = panel->overlay_marks().size();
+    ASSERT_EQ(labels, 8u);
+    int moved = 0;
+    QObject::connect(panel.get(), &SpectrumPanel::overlaysChanged, [&] { ++moved; });
+    const std::vector<BandMarkItem> items{{"Bass", 60, 250, true}, {std::nullopt, 2000, 8000, false}};
+    panel->set_band_items(items);
+    EXPECT_EQ(moved, 1);
+    auto marks = panel->overlay_marks();
+    ASSERT_EQ(marks.size(), labels + 4);
+    std::vector<std::optional<std::string>> texts;
+    for (std::size_t i = labels; i < marks.size(); ++i) texts.push_back(marks[i].text);
+    EXPECT_EQ(texts, (std::vector<std::optional<std::string>>{"Bass, 60 Hz", "250 Hz", "2.0 kHz",
+                                                              "8.0 kHz"}));
+    EXPECT_FLOAT_EQ(marks[labels].line_alpha, 230.0f / 255.0f) << "the selected band is brighter";
+    EXPECT_FLOAT_EQ(marks[labels + 2].line_alpha, 140.0f / 255.0f);
+    EXPECT_EQ(panel->qml_overlays().size(), int(labels + 4));
+    panel->set_band_items(items);
+    EXPECT_EQ(moved, 1) << "the same items again";
+    panel->set_band_items({});
+    EXPECT_EQ(moved, 2);
+    EXPECT_EQ(panel->overlay_marks().size(), labels);
+}
+
 TEST(SpectrumPage, SectionsAndTheRowsEachStateShows) {
     const auto all = panel_kit::settings_search("");
     struct Case {
