@@ -559,12 +559,12 @@ TEST(SpectrumPage, DraggingTheSplitShowsItsMarker) {
 TEST(SpectrumPage, SearchKeepsMatchingRows) {
     SpectrumConfig c;
     c.split = true;
+    c.gradient = GradientMode::custom;
     auto panel = make_panel(c);
     struct Case {
         const char* query;
         std::vector<std::string> rows;
     };
-    c.gradient = GradientMode::custom;
     for (const Case& k : {Case{"crossover", {"spectrum-split-at"}},
                           Case{"mirror", {"spectrum-symmetry"}},
                           Case{"tip", {"spectrum-gradient-tip-color"}},
