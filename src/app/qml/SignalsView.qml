@@ -4,10 +4,9 @@ import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
 
-// The signals window's page: with a main window, the live strip (every
-// signal's meter over the spectrum) and the transport; then the scrolling
-// editor with "About Signals" and the pool list; without one, the note
-// saying why nothing moves.
+// The signals window's page: with a main window, the live strip of every
+// signal's meter and the transport; then the scrolling editor with "About
+// Signals" and the pool list; without one, the note saying why nothing moves.
 Rectangle {
     id: page
     property var signalsWindow: null
@@ -31,24 +30,6 @@ Rectangle {
             // Darker than the meters' track, so a resting meter still shows.
             color: Theme.bgRoot
             clip: true
-            // Behind the meters, the spectrum of what plays with the band
-            // signals' ranges marked on it; on the strip's own rounded ground.
-            Loader {
-                id: liveView
-                objectName: "signals-live-view"
-                anchors.fill: parent
-                readonly property QtObject view: page.signalsWindow ? page.signalsWindow.liveView
-                                                                    : null
-                function load() {
-                    if (view)
-                        setSource(page.signalsWindow.liveViewSource,
-                                  {panel: view, color: "transparent"})
-                    else
-                        source = ""
-                }
-                onViewChanged: load()
-                Component.onCompleted: load()
-            }
             Column {
                 x: 12
                 y: 12

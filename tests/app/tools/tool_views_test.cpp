@@ -342,11 +342,10 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     window.reset();
 }
 
-// With a main window's pool, the live strip shows a spectrum behind the
-// meters, and every band, onset and trigger signal's range is marked on
-// it: its name before the low edge, the open row's brighter, a removed
-// signal's gone.
-TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
+// With a main window's pool, the window keeps a live spectrum on which
+// every band, onset and trigger signal's range is marked: its name before
+// the low edge, the open row's brighter, a removed signal's gone.
+TEST_F(ToolViews, TheLiveViewMarksTheBandSignals) {
     auto signal = [](std::uint64_t id, const char* name, core::Source::Kind kind, float lo,
                      float hi) {
         core::Signal s;
@@ -365,34 +364,14 @@ TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
     signals_window::SignalsWindow controller(context, true);
     show("SignalsView", "signalsWindow", &controller);
     ASSERT_TRUE(controller.live() && controller.live_view());
-    QQuickItem* view = named(named("signals-live"), "spectrum-panel");
-    ASSERT_TRUE(view) << "the spectrum sits in the live strip";
-    EXPECT_EQ(view->property("panel").value<QObject*>(), controller.live_view_object());
-
     const auto& items = controller.live_view()->band_items();
     ASSERT_EQ(items.size(), 2u) << "the level signal has no range";
     EXPECT_EQ(items[0], (panels::spectrum::BandMarkItem{"Bass", 60, 250, false}));
     EXPECT_EQ(items[1], (panels::spectrum::BandMarkItem{std::nullopt, 2000, 8000, false}));
-    // A mark's text anywhere under the view, shown.
-    std::function<bool(QQuickItem*, const QString&)> shows = [&](QQuickItem* in,
-                                                                 const QString& text) {
-        for (auto* item : in->childItems()) {
-            if (item->objectName() == "label" && item->property("text").toString() == text &&
-                item->isVisible())
-                return true;
-            if (shows(item, text)) return true;
-        }
-        return false;
-    };
-    auto label_shown = [&](const QString& text) { return shows(view, text); };
-    EXPECT_TRUE(test::wait_until([&] { return label_shown("Bass, 60 Hz"); }));
-    EXPECT_TRUE(label_shown("8.0 kHz"));
-
     controller.host()->toggleOpen("1");
     EXPECT_TRUE(controller.live_view()->band_items()[0].selected) << "the open row's band";
     controller.host()->removeSignal("3");
     ASSERT_EQ(controller.live_view()->band_items().size(), 1u);
-    EXPECT_TRUE(test::wait_until([&] { return !label_shown("8.0 kHz"); }));
     window.reset();
 }
 
