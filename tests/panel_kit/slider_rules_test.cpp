@@ -113,6 +113,27 @@ TEST(SliderScale, ReadoutsAndEditTexts) {
     EXPECT_EQ(slider_parser(gain), &parse_decimal);
 }
 
+// A frequency slider reads in hertz below 1 kHz and in kilohertz with one
+// decimal above, in every locale; its edit text stays whole hertz.
+TEST(SliderScale, FrequencyReadouts) {
+    SliderSpec hz = logarithmic(20, 20000);
+    hz.frequency = true;
+    struct Case {
+        float value;
+        const char* readout;
+    };
+    for (const char* locale : {"en-CA", "de"}) {
+        i18n::select_locale(std::string(locale));
+        for (const Case& k : {Case{20, "20 Hz"}, Case{440, "440 Hz"}, Case{999.4f, "999 Hz"},
+                              Case{1000, "1.0 kHz"}, Case{1500, "1.5 kHz"},
+                              Case{12500, "12.5 kHz"}, Case{20000, "20.0 kHz"}})
+            EXPECT_EQ(slider_value_text(hz, k.value), k.readout) << locale << " " << k.value;
+    }
+    EXPECT_EQ(format_slider_value(hz, 1000), "1000");
+    EXPECT_EQ(slider_value_at(hz, 1), 20000.0f);
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST(SliderStrip, KeysStepFromTheShownPosition) {
     const KeyMods none;
     const struct {

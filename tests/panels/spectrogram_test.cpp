@@ -19,6 +19,7 @@
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/slider/slider_spec.h"
 #include "panels/common/viz_canvas_item.h"
 #include "panels/panels.h"
 #include "panels/spectrogram/spectrogram_config.h"
@@ -475,7 +476,17 @@ TEST(SpectrogramPanel, PageRows) {
     EXPECT_EQ(panel->config().speed, 33.0f) << "stored as a whole number";
     panel->edit_config([](SpectrogramConfig& r) { r.lo_hz = 440; });
     page = panel->kind_page("Layout", all);
-    EXPECT_EQ(find_row(page, "spectrogram-low-bound")->text, "440 Hz");
+    const auto* low = find_row(page, "spectrogram-low-bound");
+    ASSERT_EQ(low->kind, panel_api::SettingRow::Kind::Slider);
+    panel_kit::SliderSpec scale;
+    scale.min = low->min;
+    scale.max = low->max;
+    scale.log = low->log;
+    scale.frequency = low->frequency;
+    EXPECT_EQ(panel_kit::slider_value_text(scale, low->value), "440 Hz");
+    EXPECT_EQ(panel_kit::slider_value_text(scale, 12500), "12.5 kHz");
+    EXPECT_EQ(panel_kit::slider_fraction(scale, 10), 0.0f);
+    EXPECT_FLOAT_EQ(panel_kit::slider_fraction(scale, 24000), 1.0f);
     find_row(page, "spectrogram-low-bound")->set(15000);
     EXPECT_EQ(panel->config().lo_hz, 10000.0f) << "at most half the high bound";
     find_row(page, "spectrogram-colormap")->set(4);

@@ -4,6 +4,7 @@
 // search; then its axis labels offscreen, found by objectName.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -16,6 +17,8 @@
 
 #include "core/json/text_tree.h"
 #include "core/panel/chrome.h"
+#include "design/palette.h"
+#include "design/state/token_access.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
@@ -377,6 +380,37 @@ std::shared_ptr<SpectrumPanel> make_panel(SpectrumConfig c = spectrum_config_def
                                            panel_api::PanelContext{}, std::move(c));
 }
 
+// A host's band items follow the labels over the panel, in the host's
+// order; handing over the same items again does not move the view.
+TEST(SpectrumOverlays, BandItemsFollowTheLabelsOverThePanel) {
+    SpectrumConfig c;
+    c.freq_lo = 30;
+    c.freq_hi = 16000;
+    c.labels = AxisLabels::freq;
+    auto panel = make_panel(c);
+    const std::size_t labels = panel->overlay_marks().size();
+    ASSERT_EQ(labels, 8u);
+    int moved = 0;
+    QObject::connect(panel.get(), &SpectrumPanel::overlaysChanged, [&] { ++moved; });
+    const std::vector<BandMarkItem> items{{"Bass", 60, 250, true}, {std::nullopt, 2000, 8000, false}};
+    panel->set_band_items(items);
+    EXPECT_EQ(moved, 1);
+    auto marks = panel->overlay_marks();
+    ASSERT_EQ(marks.size(), labels + 4);
+    std::vector<std::optional<std::string>> texts;
+    for (std::size_t i = labels; i < marks.size(); ++i) texts.push_back(marks[i].text);
+    EXPECT_EQ(texts, (std::vector<std::optional<std::string>>{"Bass, 60 Hz", "250 Hz", "2.0 kHz",
+                                                              "8.0 kHz"}));
+    EXPECT_FLOAT_EQ(marks[labels].line_alpha, 230.0f / 255.0f) << "the selected band is brighter";
+    EXPECT_FLOAT_EQ(marks[labels + 2].line_alpha, 140.0f / 255.0f);
+    EXPECT_EQ(panel->qml_overlays().size(), int(labels + 4));
+    panel->set_band_items(items);
+    EXPECT_EQ(moved, 1) << "the same items again";
+    panel->set_band_items({});
+    EXPECT_EQ(moved, 2);
+    EXPECT_EQ(panel->overlay_marks().size(), labels);
+}
+
 TEST(SpectrumPage, SectionsAndTheRowsEachStateShows) {
     const auto all = panel_kit::settings_search("");
     struct Case {
@@ -525,6 +559,7 @@ TEST(SpectrumPage, DraggingTheSplitShowsItsMarker) {
 TEST(SpectrumPage, SearchKeepsMatchingRows) {
     SpectrumConfig c;
     c.split = true;
+    c.gradient = GradientMode::custom;
     auto panel = make_panel(c);
     struct Case {
         const char* query;
@@ -532,6 +567,7 @@ TEST(SpectrumPage, SearchKeepsMatchingRows) {
     };
     for (const Case& k : {Case{"crossover", {"spectrum-split-at"}},
                           Case{"mirror", {"spectrum-symmetry"}},
+                          Case{"tip", {"spectrum-gradient-tip-color"}},
                           Case{"cobalt", {}}}) {
         std::vector<std::string> rows;
         for (const auto& s : panel->kind_page("Layout", panel_kit::settings_search(k.query)))
@@ -625,6 +661,83 @@ TEST(SpectrumQml, HoldingTheSplitSliderInTheSettingsWindowShowsTheMarker) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
     EXPECT_TRUE(test::wait_until([&] { return !panel->split_dragging(); }));
     EXPECT_TRUE(panel->overlay_marks().empty());
+}
+
+// The settings window offscreen, the page built by the panel: the custom
+// ramp's ends are colour pickers showing the stored colours, a pick by the
+// pointer stores "#rrggbb", and the frequency sliders read in kilohertz.
+TEST(SpectrumQml, ColourPickersAndFrequencyReadoutsInTheSettingsWindow) {
+    i18n::select_locale(std::string("en-CA"));
+    SpectrumConfig c;
+    c.gradient = GradientMode::custom;
+    c.gradient_lo = "#204060";
+    c.gradient_hi = "not a colour";
+    c.freq_lo = 440;
+    c.freq_hi = 12500;
+    auto panel = make_panel(c);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    auto key_of = [&](const char* id) {
+        for (const auto& it : settings.shown().items())
+            if (!it.section && it.row.id == id) return it.key;
+        return QString();
+    };
+    const QString base_key = key_of("spectrum-gradient-base-color");
+    const QString tip_key = key_of("spectrum-gradient-tip-color");
+    ASSERT_FALSE(base_key.isEmpty() || tip_key.isEmpty());
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 900; "
+                                 "height: 1400\n id: win\n property var ctl: null\n "
+                                 "PanelSettingsView { settings: win.ctl }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto picker_of = [&](const QString& key) -> QQuickItem* {
+        auto* row = test::find_named<QQuickItem>(window, key);
+        return row ? test::find_named<QQuickItem>(row, "row-color") : nullptr;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return picker_of(base_key) && picker_of(tip_key); }));
+    EXPECT_EQ(picker_of(base_key)->property("color").value<QColor>(), QColor("#204060"));
+    const auto accent = design::current_palette(design::DrawContext{}).accent;
+    EXPECT_EQ(picker_of(tip_key)->property("color").value<QColor>(),
+              QColor(QString::fromStdString(design::color_hex(accent))))
+        << "an unreadable tip shows the accent it is painted with";
+    EXPECT_FALSE(test::find_named<QQuickItem>(test::find_named<QQuickItem>(window, tip_key),
+                                              "row-link")
+                     ->isVisible())
+        << "a gradient end has no token link";
+
+    auto* tip = picker_of(tip_key);
+    auto* swatch = test::find_named<QQuickItem>(tip, "color-swatch");
+    ASSERT_TRUE(swatch);
+    QTest::mouseClick(
+        window, Qt::LeftButton, {},
+        swatch->mapToScene(QPointF(swatch->width() / 2, swatch->height() / 2)).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return tip->property("open").toBool(); }));
+    auto* field = test::find_named<QQuickItem>(tip, "color-field");
+    ASSERT_TRUE(field);
+    // The field's top left is white.
+    QTest::mouseClick(window, Qt::LeftButton, {}, field->mapToScene(QPointF(0, 0)).toPoint());
+    EXPECT_TRUE(test::wait_until([&] { return panel->config().gradient_hi == "#ffffff"; }))
+        << panel->config().gradient_hi;
+    EXPECT_EQ(panel->config().gradient_lo, "#204060") << "the other end is left alone";
+
+    std::vector<std::string> readouts;
+    for (const char* id : {"signal-low-bound", "signal-high-bound"}) {
+        auto* row = test::find_named<QQuickItem>(window, key_of(id));
+        ASSERT_TRUE(row) << id;
+        auto* readout = test::find_named<QQuickItem>(row, "readout");
+        ASSERT_TRUE(readout) << id;
+        readouts.push_back(readout->property("text").toString().toStdString());
+    }
+    EXPECT_EQ(readouts, (std::vector<std::string>{"440 Hz", "12.5 kHz"}));
 }
 
 }  // namespace

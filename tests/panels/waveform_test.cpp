@@ -544,20 +544,38 @@ TEST(WaveformPage, BarColoursLinkResetAndTypedColours) {
     auto page = waveform_settings_sections(*panel, all, p);
     const auto* played = row_of(page, "waveform-played-bars");
     ASSERT_TRUE(played);
-    EXPECT_EQ(played->text, "accent");
-    EXPECT_EQ(played->unit, design::color_hex(p.accent)) << "the resolved colour beside it";
+    EXPECT_EQ(played->kind, panel_api::SettingRow::Kind::Color);
+    EXPECT_EQ(played->text, design::color_hex(p.accent)) << "the picker shows the token's colour";
+    EXPECT_FALSE(played->muted) << "the link is active while a token is named";
     EXPECT_FALSE(played->reset) << "at its default token: no reset";
     played->set_text("#112233");
     EXPECT_EQ(panel->config().played_bars, "#112233");
     page = waveform_settings_sections(*panel, all, p);
     played = row_of(page, "waveform-played-bars");
     ASSERT_TRUE(played && played->reset);
+    EXPECT_EQ(played->text, "#112233");
+    EXPECT_TRUE(played->muted) << "a picked colour follows no token";
+    played->set_text("text_dim");
+    EXPECT_EQ(panel->config().played_bars, "#112233") << "the picker stores colours only";
     played->reset();
     EXPECT_EQ(panel->config().played_bars, "accent");
-    row_of(page, "waveform-unplayed-bars")->set_text("text_dim");
+
+    // The link menu: every token under its name, the linked one marked.
+    const panel_api::Menu menu = row_of(page, "waveform-unplayed-bars")->menu();
+    ASSERT_EQ(menu.size(), design::kTokenCount);
+    EXPECT_EQ(menu.entries().front().label, "Accent");
+    EXPECT_TRUE(menu.find("text_faint")->checked());
+    EXPECT_FALSE(menu.find("accent")->checked());
+    ASSERT_TRUE(panel_api::activate(*menu.find("text_dim")));
     EXPECT_EQ(panel->config().unplayed_bars, "text_dim") << "a token links the colour";
     page = waveform_settings_sections(*panel, all, p);
-    EXPECT_EQ(row_of(page, "waveform-unplayed-bars")->unit, design::color_hex(p.text_dim));
+    EXPECT_EQ(row_of(page, "waveform-unplayed-bars")->text, design::color_hex(p.text_dim));
+    EXPECT_TRUE(row_of(page, "waveform-unplayed-bars")->menu().find("text_dim")->checked());
+    // A linked colour follows the theme at the next build of the page.
+    const auto light = design::light_palette();
+    ASSERT_NE(design::color_hex(light.text_dim), design::color_hex(p.text_dim));
+    page = waveform_settings_sections(*panel, all, light);
+    EXPECT_EQ(row_of(page, "waveform-unplayed-bars")->text, design::color_hex(light.text_dim));
 
     panel->edit_config([](WaveformConfig& r) {
         r.split_bars = false;

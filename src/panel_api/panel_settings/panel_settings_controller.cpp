@@ -57,6 +57,7 @@ QString kind_name(SettingRow::Kind k) {
         case K::Font: return QStringLiteral("font");
         case K::Colors: return QStringLiteral("colors");
         case K::MenuButton: return QStringLiteral("menubutton");
+        case K::Color: return QStringLiteral("color");
         case K::Custom: break;
     }
     return QStringLiteral("custom");
@@ -228,6 +229,7 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         case OrderedRole: return bool(r.move_entry);
         case DecimalsRole: return r.decimals;
         case LogRole: return r.log;
+        case FrequencyRole: return r.frequency;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
@@ -268,7 +270,8 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {ChecklistRole, "checklist"},
             {OrderedRole, "ordered"},
             {DecimalsRole, "decimals"},
-            {LogRole, "logScale"}};
+            {LogRole, "logScale"},
+            {FrequencyRole, "frequency"}};
 }
 
 // ---- the controller

@@ -70,6 +70,7 @@ public:
         OrderedRole,
         DecimalsRole,
         LogRole,
+        FrequencyRole,
     };
     struct Item {
         QString key;

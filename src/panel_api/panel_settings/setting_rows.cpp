@@ -4,8 +4,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "design/palette.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "i18n/text_util.h"
 
 namespace zyv::panel_api {
 
@@ -157,6 +159,35 @@ void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
     row->choices = std::move(options);
     row->value = float(value);
     row->set = [set = std::move(set)](float v) { set(int(v)); };
+}
+
+void colour(SettingRow* row, design::Color shown, std::function<void(const std::string& hex)> set) {
+    if (!row) return;
+    row->text = design::color_hex(shown);
+    row->set_text = [set = std::move(set)](const std::string& typed) {
+        if (auto c = design::parse_hex_color(typed)) set(design::color_hex(*c));
+    };
+}
+
+void colour_link(SettingRow* row, const std::string& text,
+                 std::function<void(const std::string& token)> link) {
+    if (!row) return;
+    const std::string trimmed(i18n::text::trim(text));
+    row->icon = "icons/link.svg";
+    row->muted = !design::token_getter(trimmed);
+    row->menu = [trimmed, link = std::move(link)] {
+        Menu menu;
+        for (const auto& token : design::color_tokens()) {
+            const std::string name(token.name);
+            MenuEntry entry;
+            entry.id = name;
+            entry.label = std::string(token.label);
+            entry.action = [link, name] { link(name); };
+            entry.checked = [on = name == trimmed] { return on; };
+            menu.add(std::move(entry));
+        }
+        return menu;
+    };
 }
 
 }  // namespace zyv::panel_api

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/panel/panel_enums.h"
+#include "design/color.h"
 #include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/menu/menu.h"
 #include "panel_kit/rows/settings_search.h"
@@ -73,6 +74,7 @@ struct SettingRow {
         Font,          // the font family picker (`text`, `set_text`; empty: the default)
         Colors,        // the window's colour swatches
         MenuButton,    // a drop-down button (`menu_label`, `icon`, `menu`) and `buttons`
+        Color,         // a colour picker (`colour`, `colour_link`); `reset` beside it
         Custom,        // a control the window places by the row's `id`
     };
     Kind kind = Kind::Toggle;
@@ -87,6 +89,7 @@ struct SettingRow {
     std::string unit;        // sliders and numbers ("px", "%"); empty: none
     int decimals = 0;        // sliders: fraction digits of the value and its readout
     bool log = false;        // sliders: logarithmic between `min` and `max` (both above 0)
+    bool frequency = false;  // sliders: the readout is a frequency ("440 Hz", "1.5 kHz")
     std::vector<SettingChoice> choices;
     std::function<void(float)> set;  // sliders, numbers, toggles (0/1), choices, alignment
     /// Sliders: told when a drag of the strip starts (true) and ends, for a
@@ -216,5 +219,15 @@ void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, i
 /// A choice whose labels the caller already looked up.
 void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
                std::function<void(int)> set);
+/// A colour row's picker showing `shown`; a pick reaches `set` as lower-case
+/// "#rrggbb", a text that is no colour is ignored. Emptying the picker's hex
+/// field presses the row's `reset` when it has one.
+void colour(SettingRow* row, design::Color shown, std::function<void(const std::string& hex)> set);
+/// A colour row's link to a palette token: the button before the picker,
+/// drawn active while `text` names a token (`muted` while it does not),
+/// opens the 25 tokens under their names with that one marked; the one
+/// chosen reaches `link` by its name.
+void colour_link(SettingRow* row, const std::string& text,
+                 std::function<void(const std::string& token)> link);
 
 }  // namespace zyv::panel_api

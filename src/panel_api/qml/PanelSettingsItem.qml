@@ -40,6 +40,7 @@ Item {
     required property bool ordered
     required property int decimals
     required property bool logScale
+    required property bool frequency
     // Rows the window places by their own look rather than as label + control.
     readonly property bool placed: kind === "custom" || kind === "menubutton"
                                    || kind === "headrow" || kind === "headlines"
@@ -514,7 +515,8 @@ Item {
             spacing: 4
             IconButton {
                 objectName: "reset"
-                visible: entry.resettable
+                // A colour row keeps its reset after the picker.
+                visible: entry.resettable && entry.kind !== "color"
                 icon: "icons/refresh-cw.svg"
                 onActivated: entry.settings.reset(entry.itemKey)
             }
@@ -527,6 +529,7 @@ Item {
                                : entry.kind === "text" ? textControl
                                : entry.kind === "font" ? fontControl
                                : entry.kind === "number" ? numberControl
+                               : entry.kind === "color" ? colorControl
                                : null
             }
             // A slider or number a signal can drive: its menu binds one
@@ -569,6 +572,7 @@ Item {
               ? entry.unit : " " + entry.unit
         decimals: entry.decimals
         log: entry.logScale
+        frequency: entry.frequency
         min: entry.min
         max: entry.max
     }
@@ -730,6 +734,38 @@ Item {
             onChose: (v) => {
                 entry.settings.setText(entry.itemKey, v === undefined || v === null ? "" : v)
                 close()
+            }
+        }
+    }
+    // A colour: its palette-token link when it has one, the kit's picker
+    // (a pick stores "#rrggbb"; an emptied hex field resets) and the reset.
+    Component {
+        id: colorControl
+        Row {
+            spacing: 4
+            IconButton {
+                id: linkButton
+                objectName: "row-link"
+                visible: entry.icon.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "icons/link.svg"
+                filled: !entry.muted
+                onActivated: entry.openMenu(linkButton, "link:" + entry.rowId)
+            }
+            ColorPicker {
+                objectName: "row-color"
+                size: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: entry.text
+                onPicked: (hex) => entry.settings.setText(entry.itemKey, hex)
+                onCleared: entry.settings.reset(entry.itemKey)
+            }
+            IconButton {
+                objectName: "reset"
+                visible: entry.resettable
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "icons/refresh-cw.svg"
+                onActivated: entry.settings.reset(entry.itemKey)
             }
         }
     }

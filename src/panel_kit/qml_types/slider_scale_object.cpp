@@ -41,6 +41,12 @@ void SliderScaleObject::setLog(bool v) {
     Q_EMIT changed();
 }
 
+void SliderScaleObject::setFrequency(bool v) {
+    if (spec_.frequency == v) return;
+    spec_.frequency = v;
+    Q_EMIT changed();
+}
+
 QString SliderScaleObject::readout(qreal value) const {
     return QString::fromStdString(slider_value_text(spec_, float(value)));
 }

@@ -22,6 +22,7 @@ class SliderScaleObject : public QObject {
     Q_PROPERTY(qreal entryLimit READ entryLimit WRITE setEntryLimit NOTIFY changed)
     Q_PROPERTY(bool time READ time WRITE setTime NOTIFY changed)
     Q_PROPERTY(bool log READ log WRITE setLog NOTIFY changed)
+    Q_PROPERTY(bool frequency READ frequency WRITE setFrequency NOTIFY changed)
     Q_PROPERTY(qreal step READ step NOTIFY changed)
     /// "time" or "decimal": how typed text is read.
     Q_PROPERTY(QString parser READ parser NOTIFY changed)
@@ -43,6 +44,8 @@ public:
     void setTime(bool v);
     bool log() const { return spec_.log; }
     void setLog(bool v);
+    bool frequency() const { return spec_.frequency; }
+    void setFrequency(bool v);
     qreal step() const { return slider_key_step(spec_); }
     QString parser() const {
         return spec_.time ? QStringLiteral("time") : QStringLiteral("decimal");

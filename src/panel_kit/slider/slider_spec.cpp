@@ -10,6 +10,7 @@
 
 #include "i18n/format.h"
 #include "i18n/text_util.h"
+#include "panel_kit/text/frequency_text.h"
 #include "panel_kit/text/typed_numbers.h"
 
 namespace zyv::panel_kit {
@@ -53,6 +54,7 @@ std::string slider_time_text(float seconds) {
 
 std::string slider_value_text(const SliderSpec& spec, float value) {
     if (spec.time) return slider_time_text(value);
+    if (spec.frequency) return format_frequency_label(value);
     const auto digits = static_cast<std::uint8_t>(std::min<std::size_t>(spec.decimals, 255));
     return i18n::format_decimal(digits, value) + spec.unit;
 }

@@ -20,6 +20,7 @@ struct SliderSpec {
     float entry_limit = 1.0f;  // the largest position a typed value may reach
     bool time = false;         // a duration in seconds
     bool log = false;          // logarithmic between min and max
+    bool frequency = false;    // hertz, read as "440 Hz" or "1.5 kHz" (no `unit`)
 };
 
 /// The position of a value: on a log scale ln(max(v / min, FLT_MIN)) /
@@ -29,8 +30,9 @@ float slider_fraction(const SliderSpec& spec, float value);
 /// entry limit is applied.
 float slider_position_of(const SliderSpec& spec, float value);
 
-/// The readout: the time text with `time`, else the value in the active
-/// locale with `decimals` fraction digits, followed by `unit`.
+/// The readout: the time text with `time`, the frequency text with
+/// `frequency`, else the value in the active locale with `decimals`
+/// fraction digits, followed by `unit`.
 std::string slider_value_text(const SliderSpec& spec, float value);
 /// The text an inline edit starts from: the time text with `time`, else the
 /// value with exactly `decimals` fraction digits, "." as separator, no unit.

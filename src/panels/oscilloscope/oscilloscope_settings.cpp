@@ -127,13 +127,11 @@ std::vector<panel_api::SettingSection> OscilloscopePanel::kind_page(
         faint.a = 0.4f;
         auto end = [&](const char* id, const std::string& text, design::Color fallback,
                        std::string Config::*field) {
-            auto* row = colours.add(Kind::Text, id, {"color"});
-            if (!row) return;
-            row->text = design::color_hex(design::parse_hex_color(text).value_or(fallback));
-            row->set_text = [weak, field](const std::string& typed) {
-                if (auto k = design::parse_hex_color(typed))
-                    edit(weak, [&](Config& r) { r.*field = design::color_hex(*k); });
-            };
+            panel_api::colour(colours.add(Kind::Color, id, {"color"}),
+                              design::parse_hex_color(text).value_or(fallback),
+                              [weak, field](const std::string& hex) {
+                                  edit(weak, [&](Config& r) { r.*field = hex; });
+                              });
         };
         end("spectrum-gradient-base-color", c.gradient_lo, faint, &Config::gradient_lo);
         end("spectrum-gradient-tip-color", c.gradient_hi, palette.accent, &Config::gradient_hi);

@@ -278,16 +278,13 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
     bind(plain(number(card, "particles-lifetime", {"life", "age"}, 0.2f, 6, 1, e.life, "s",
                       write(&Emitter::life))),
          "life");
-    if (auto* row = plain(card.add(Kind::Text, "particles-color", {"colour", "hex"}))) {
-        row->text = design::color_hex(
-            emitter_color(e, design::current_palette(design::DrawContext{}).accent));
-        row->set_text = [weak, i](const std::string& typed) {
-            if (auto k = design::parse_hex_color(typed))
-                edit(weak, [&](Config& c) {
-                    if (i < c.emitters.size()) c.emitters[i].color = design::color_hex(*k);
-                });
-        };
-    }
+    panel_api::colour(plain(card.add(Kind::Color, "particles-color", {"colour", "hex"})),
+                      emitter_color(e, design::current_palette(design::DrawContext{}).accent),
+                      [weak, i](const std::string& hex) {
+                          edit(weak, [&](Config& c) {
+                              if (i < c.emitters.size()) c.emitters[i].color = hex;
+                          });
+                      });
     card.into(out);
 }
 

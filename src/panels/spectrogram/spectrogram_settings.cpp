@@ -8,7 +8,6 @@
 #include <string>
 
 #include "i18n/messages.h"
-#include "panel_kit/text/frequency_text.h"
 #include "panels/common/page_builder.h"
 #include "panels/common/viz_gradient.h"
 #include "panels/spectrogram/spectrogram_panel.h"
@@ -44,15 +43,19 @@ void whole(Builder& b, const Weak& weak, const char* id, std::vector<std::string
     if (row) row->unit = unit;
 }
 
-// A bound in Hz typed as a number: placed on the bound slider's scale and
-// set through its rule, so the range stays at least an octave.
+// A bound on the 10 Hz … 24 kHz log slider, read as a frequency; the
+// dragged value goes through the bound's rule, so the range stays at least
+// an octave.
 void bound(Builder& b, const Weak& weak, const char* id, float stored,
            void (*set)(Config&, float)) {
-    auto* row = b.add(Kind::Number, id, {"frequency", "hz", "range"});
+    auto* row = b.add(Kind::Slider, id, {"frequency", "hz", "range"});
     if (!row) return;
-    row->value = std::round(stored);
+    row->min = 10;
+    row->max = 24000;
+    row->log = true;
+    row->frequency = true;
+    row->value = std::clamp(std::isfinite(stored) ? stored : 10.0f, 10.0f, 24000.0f);
     row->unit = "Hz";
-    row->text = panel_kit::format_frequency_label(stored);
     row->set = [weak, set](float hz) {
         if (std::isfinite(hz)) edit(weak, [&](Config& r) { set(r, bound_position(hz)); });
     };

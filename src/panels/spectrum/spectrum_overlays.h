@@ -64,6 +64,7 @@ struct BandMarkItem {
     std::optional<std::string> name;
     float low_hz = 0, high_hz = 0;
     bool selected = false;
+    bool operator==(const BandMarkItem&) const = default;
 };
 /// The band's two edges in highlight (brighter when selected): the low
 /// edge's text ("Bass, 120 Hz") after its line, the high edge's before it

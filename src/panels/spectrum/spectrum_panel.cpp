@@ -37,7 +37,16 @@ std::vector<OverlayMark> SpectrumPanel::overlay_marks() const {
     auto out = axis_label_marks(config());
     if (split_dragging_)
         for (auto& m : split_marks(config())) out.push_back(std::move(m));
+    for (const auto& item : band_items_)
+        for (auto& m : band_marks(config(), item)) out.push_back(std::move(m));
     return out;
+}
+
+void SpectrumPanel::set_band_items(std::vector<BandMarkItem> items) {
+    // The host hands them over at every drawing; only a change moves the view.
+    if (items == band_items_) return;
+    band_items_ = std::move(items);
+    Q_EMIT overlaysChanged();
 }
 
 void SpectrumPanel::set_split_dragging(bool on) {

@@ -51,9 +51,14 @@ public:
     /// The canvas size the analysis lays its bars out for.
     void set_canvas_size(float width, float height) override;
 
-    /// The axis labels, then the split marker while the split position is
-    /// being dragged in the settings page.
+    /// The axis labels, the split marker while the split position is being
+    /// dragged in the settings page, then the band items' edges.
     std::vector<OverlayMark> overlay_marks() const;
+    /// The band signals a host shows over this spectrum (the signals
+    /// window's live view), in its order; none by default. Not saved, not
+    /// carried by a duplicate.
+    void set_band_items(std::vector<BandMarkItem> items);
+    const std::vector<BandMarkItem>& band_items() const { return band_items_; }
     /// The settings page's split slider was pressed or let go.
     void set_split_dragging(bool on);
     bool split_dragging() const { return split_dragging_; }
@@ -70,6 +75,7 @@ private:
     SpectrumState state_;
     float width_ = 0, height_ = 0;
     bool split_dragging_ = false;
+    std::vector<BandMarkItem> band_items_;
 };
 
 }  // namespace zyv::panels::spectrum

@@ -54,6 +54,7 @@ panel_api::SettingRow* hz(Builder& b, const Weak& weak, const char* id,
     row->min = 20;
     row->max = 20000;
     row->log = true;
+    row->frequency = true;
     row->value = std::clamp(value, 20.0f, 20000.0f);
     row->unit = "Hz";
     row->set = [weak, store](float v) {
@@ -178,13 +179,11 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
         faint.a = 0.4f;
         auto end = [&](const char* id, const std::string& text, design::Color fallback,
                        std::string SpectrumConfig::*field) {
-            auto* row = colours.add(Kind::Text, id, {"color"});
-            if (!row) return;
-            row->text = design::color_hex(design::parse_hex_color(text).value_or(fallback));
-            row->set_text = [weak, field](const std::string& typed) {
-                if (auto k = design::parse_hex_color(typed))
-                    edit(weak, [&](SpectrumConfig& r) { r.*field = design::color_hex(*k); });
-            };
+            panel_api::colour(colours.add(Kind::Color, id, {"color"}),
+                              design::parse_hex_color(text).value_or(fallback),
+                              [weak, field](const std::string& hex) {
+                                  edit(weak, [&](SpectrumConfig& r) { r.*field = hex; });
+                              });
         };
         end("spectrum-gradient-base-color", c.gradient_lo, faint, &SpectrumConfig::gradient_lo);
         end("spectrum-gradient-tip-color", c.gradient_hi, palette.accent,

@@ -122,13 +122,11 @@ std::vector<panel_api::SettingSection> VuPanel::kind_page(std::string_view,
         faint.a = 0.4f;
         auto end = [&](const char* id, const std::string& text, design::Color fallback,
                        std::string VuConfig::*field) {
-            auto* row = colours.add(Kind::Text, id, {"color"});
-            if (!row) return;
-            row->text = design::color_hex(design::parse_hex_color(text).value_or(fallback));
-            row->set_text = [weak, field](const std::string& typed) {
-                if (auto k = design::parse_hex_color(typed))
-                    edit(weak, [&](VuConfig& r) { r.*field = design::color_hex(*k); });
-            };
+            panel_api::colour(colours.add(Kind::Color, id, {"color"}),
+                              design::parse_hex_color(text).value_or(fallback),
+                              [weak, field](const std::string& hex) {
+                                  edit(weak, [&](VuConfig& r) { r.*field = hex; });
+                              });
         };
         end("spectrum-gradient-base-color", c.gradient_lo, faint, &VuConfig::gradient_lo);
         end("spectrum-gradient-tip-color", c.gradient_hi, palette.accent, &VuConfig::gradient_hi);

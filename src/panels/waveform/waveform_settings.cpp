@@ -35,35 +35,33 @@ void px_slider(Builder& b, const Weak& weak, const char* id, std::vector<std::st
     if (row) row->unit = "px";
 }
 
-// A bar colour: its text (a palette token or "#rrggbb"); the reset shows
-// while it differs from its default token.
+// A bar colour: the picker shows the colour its text stands for, a pick
+// stores "#rrggbb", the link names a palette token to follow; the reset
+// shows while it differs from its default token.
 void bar_colour(Builder& b, const Weak& weak, const char* id, int index, const std::string& text,
                 const char* token, const design::Palette& palette) {
-    auto* row = b.add(Kind::Text, id, {"color", "colour", "token"});
+    auto* row = b.add(Kind::Color, id, {"color", "colour", "token"});
     if (!row) return;
-    row->text = text;
-    row->unit = design::color_hex(resolve_waveform_colour(text, token, palette));
-    row->set_text = [weak, index](const std::string& typed) {
-        if (auto p = weak.lock()) p->set_bar_colour(index, typed);
+    auto set = [weak, index](const std::string& colour) {
+        if (auto p = weak.lock()) p->set_bar_colour(index, colour);
     };
+    panel_api::colour(row, resolve_waveform_colour(text, token, palette), set);
+    panel_api::colour_link(row, text, set);
     if (text != token)
         row->reset = [weak, index, token] {
             if (auto p = weak.lock()) p->set_bar_colour(index, token);
         };
 }
 
-// A custom gradient end: stored as "#rrggbb" once a colour is given.
+// A custom gradient end: stored as "#rrggbb" once a colour is picked.
 void gradient_end(Builder& b, const Weak& weak, const char* id, const std::string& text,
                   design::Color fallback, std::string WaveformConfig::*field) {
-    auto* row = b.add(Kind::Text, id, {"color", "colour", "gradient"});
-    if (!row) return;
-    row->text = design::color_hex(design::parse_hex_color(text).value_or(fallback));
-    row->set_text = [weak, field](const std::string& typed) {
-        const auto colour = design::parse_hex_color(typed);
-        if (!colour) return;
-        if (auto p = weak.lock())
-            p->edit_config([&](WaveformConfig& c) { c.*field = design::color_hex(*colour); });
-    };
+    auto* row = b.add(Kind::Color, id, {"color", "colour", "gradient"});
+    panel_api::colour(row, design::parse_hex_color(text).value_or(fallback),
+                      [weak, field](const std::string& hex) {
+                          if (auto p = weak.lock())
+                              p->edit_config([&](WaveformConfig& c) { c.*field = hex; });
+                      });
 }
 
 }  // namespace

@@ -34,7 +34,9 @@
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_api/signals/signals_host.h"
+#include "panels/spectrum/spectrum_panel.h"
 #include "services/passes/pass_status.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::tools {
 namespace {
@@ -322,6 +324,8 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     EXPECT_FALSE(controller.live());
     EXPECT_TRUE(named("signals-no-library")->isVisible());
     EXPECT_FALSE(named("signals-live")->isVisible());
+    EXPECT_EQ(controller.live_view_object(), nullptr);
+    EXPECT_FALSE(named("spectrum-panel")) << "no live view without a workspace";
     EXPECT_FALSE(named("mini-transport")->isVisible());
     EXPECT_TRUE(named("signals-empty")->isVisible());
     EXPECT_TRUE(named("signals-about")->isVisible());
@@ -335,6 +339,39 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     controller.host()->addSignal();
     EXPECT_EQ(controller.host()->signal_ids().size(), 1);
     EXPECT_FALSE(named("signals-empty")->isVisible());
+    window.reset();
+}
+
+// With a main window's pool, the window keeps a live spectrum on which
+// every band, onset and trigger signal's range is marked: its name before
+// the low edge, the open row's brighter, a removed signal's gone.
+TEST_F(ToolViews, TheLiveViewMarksTheBandSignals) {
+    auto signal = [](std::uint64_t id, const char* name, core::Source::Kind kind, float lo,
+                     float hi) {
+        core::Signal s;
+        s.id = id;
+        s.name = name;
+        s.source.kind = kind;
+        s.source.lo = lo;
+        s.source.hi = hi;
+        return s;
+    };
+    using K = core::Source::Kind;
+    panel_api::PanelContext context;
+    context.signals = viz::signal_router_new({signal(1, "Bass", K::band, 60, 250),
+                                              signal(2, "", K::level, 0, 0),
+                                              signal(3, "", K::onset, 2000, 8000)});
+    signals_window::SignalsWindow controller(context, true);
+    show("SignalsView", "signalsWindow", &controller);
+    ASSERT_TRUE(controller.live() && controller.live_view());
+    const auto& items = controller.live_view()->band_items();
+    ASSERT_EQ(items.size(), 2u) << "the level signal has no range";
+    EXPECT_EQ(items[0], (panels::spectrum::BandMarkItem{"Bass", 60, 250, false}));
+    EXPECT_EQ(items[1], (panels::spectrum::BandMarkItem{std::nullopt, 2000, 8000, false}));
+    controller.host()->toggleOpen("1");
+    EXPECT_TRUE(controller.live_view()->band_items()[0].selected) << "the open row's band";
+    controller.host()->removeSignal("3");
+    ASSERT_EQ(controller.live_view()->band_items().size(), 1u);
     window.reset();
 }
 

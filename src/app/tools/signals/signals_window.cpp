@@ -6,10 +6,12 @@
 
 #include "app/actions/action_targets.h"
 #include "core/store/settings_store.h"
+#include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panels/spectrum/spectrum_panel.h"
 #include "services/player/player.h"
 #include "viz/signals/signal_router.h"
 
@@ -26,9 +28,41 @@ SignalsWindow::SignalsWindow(std::optional<panel_api::PanelContext> context, boo
         pool_ = viz::signal_router_with_feed(core::load_settings().look.bundle.signals, nullptr);
     }
     host_ = new panel_api::SignalsHost(pool_, context_ ? context_->player : nullptr, this);
+    if (!context_) return;
+    live_view_ = std::make_shared<panels::spectrum::SpectrumPanel>(
+        *dock::find_panel_kind("spectrum"), *context_,
+        panels::spectrum::spectrum_config_default());
+    // The host moves at every edit made anywhere and when a row opens.
+    connect(host_, &panel_api::SignalsHost::changed, this, &SignalsWindow::mark_bands);
+    mark_bands();
 }
 
 SignalsWindow::~SignalsWindow() = default;
+
+QObject* SignalsWindow::live_view_object() const {
+    return live_view_.get();
+}
+
+QUrl SignalsWindow::live_view_source() const {
+    return live_view_ ? live_view_->view_source() : QUrl();
+}
+
+void SignalsWindow::mark_bands() {
+    if (!live_view_) return;
+    std::vector<panels::spectrum::BandMarkItem> items;
+    for (const auto& signal : pool_->signal_snapshot()) {
+        using K = core::Source::Kind;
+        const K kind = signal.source.kind;
+        if (kind != K::band && kind != K::onset && kind != K::trigger) continue;
+        panels::spectrum::BandMarkItem item;
+        if (!signal.name.empty()) item.name = signal.name;
+        item.low_hz = signal.source.lo;
+        item.high_hz = signal.source.hi;
+        item.selected = host_->open_rows().contains(signal.id);
+        items.push_back(std::move(item));
+    }
+    live_view_->set_band_items(std::move(items));
+}
 
 QObject* SignalsWindow::host_object() const {
     return host_;

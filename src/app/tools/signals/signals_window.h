@@ -1,13 +1,15 @@
 #pragma once
 // The signals window: the one place the workspace's signal pool is edited
 // as a whole. With a main window open it edits that workspace's live pool,
-// shows each signal's meter over the playing audio and a small transport;
+// shows each signal's meter, keeps a live spectrum of the playing audio (the band
+// signals' ranges marked on it) and a small transport;
 // without one it edits a pool made from the saved signals (saved as edits
 // land) and says why nothing moves. "About Signals" folds and is saved. UI
 // thread.
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 
@@ -21,6 +23,9 @@ class SignalRouter;
 namespace zyv::panel_api {
 class SignalsHost;
 }
+namespace zyv::panels::spectrum {
+class SpectrumPanel;
+}
 
 namespace zyv::tools::signals_window {
 
@@ -31,6 +36,9 @@ class SignalsWindow : public QObject {
     /// A main window's context: the live strip and transport show.
     Q_PROPERTY(bool live READ live CONSTANT)
     Q_PROPERTY(bool about READ about NOTIFY changed)
+    /// The live strip's spectrum (null without a main window).
+    Q_PROPERTY(QObject* liveView READ live_view_object CONSTANT)
+    Q_PROPERTY(QUrl liveViewSource READ live_view_source CONSTANT)
 
 public:
     /// `context` is the first open main window's, or none.
@@ -44,6 +52,11 @@ public:
     bool live() const { return context_.has_value(); }
     bool about() const { return about_; }
     const std::shared_ptr<viz::SignalRouter>& pool() const { return pool_; }
+    const std::shared_ptr<panels::spectrum::SpectrumPanel>& live_view() const {
+        return live_view_;
+    }
+    QObject* live_view_object() const;
+    QUrl live_view_source() const;
 
     /// Folds or unfolds "About Signals" and saves it.
     Q_INVOKABLE void toggleAbout();
@@ -52,9 +65,14 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The band, onset and trigger signals' ranges onto the live view, the
+    // open rows' brighter.
+    void mark_bands();
+
     std::optional<panel_api::PanelContext> context_;
     std::shared_ptr<viz::SignalRouter> pool_;
     panel_api::SignalsHost* host_ = nullptr;
+    std::shared_ptr<panels::spectrum::SpectrumPanel> live_view_;
     bool about_ = true;
 };
 
