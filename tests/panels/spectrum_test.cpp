@@ -736,6 +736,11 @@ TEST(SpectrumQml, ColourPickersAndFrequencyReadoutsInTheSettingsWindow) {
         auto* readout = test::find_named<QQuickItem>(row, "readout");
         ASSERT_TRUE(readout) << id;
         readouts.push_back(readout->property("text").toString().toStdString());
+        // A readout wider than the value box's least width shortens the
+        // strip; it never runs past the row's edge.
+        const QRectF r = readout->mapRectToScene(QRectF(0, 0, readout->width(), readout->height()));
+        const QRectF box = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        EXPECT_LE(r.right(), box.right() + 0.5) << id;
     }
     EXPECT_EQ(readouts, (std::vector<std::string>{"440 Hz", "12.5 kHz"}));
 }

@@ -4598,6 +4598,7 @@ status-report-removed = { $count } eliminadas
 status-report-unreachable =
     { $count ->
         [one] { $count } carpeta inaccesible
+        [many] { $count } carpetas inaccesibles
        *[other] { $count } carpetas inaccesibles
     }
 status-report-stopped-early = detenido antes de terminar

@@ -4677,6 +4677,7 @@ status-report-removed = { $count } retirés
 status-report-unreachable =
     { $count ->
         [one] { $count } dossier inaccessible
+        [many] { $count } dossiers inaccessibles
        *[other] { $count } dossiers inaccessibles
     }
 status-report-stopped-early = arrêté avant la fin

@@ -4652,6 +4652,7 @@ status-report-removed = { $count } rimossi
 status-report-unreachable =
     { $count ->
         [one] { $count } cartella irraggiungibile
+        [many] { $count } cartelle irraggiungibili
        *[other] { $count } cartelle irraggiungibili
     }
 status-report-stopped-early = interrotto prima della fine

@@ -4597,6 +4597,7 @@ status-report-removed = { $count } removidas
 status-report-unreachable =
     { $count ->
         [one] { $count } pasta inacessível
+        [many] { $count } pastas inacessíveis
        *[other] { $count } pastas inacessíveis
     }
 status-report-stopped-early = interrompido antes do fim

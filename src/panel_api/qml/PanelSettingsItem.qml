@@ -582,6 +582,10 @@ Item {
         ScaleSliderRow {
             id: scaleRow
             width: 220
+            // The strip gives way to a long readout ("12.5 kHz"), so the
+            // row keeps its width instead of running past the page's edge.
+            fill: true
+            Layout.fillWidth: false
             scale: rowScale
             edit: entry.edit
             value: entry.value
