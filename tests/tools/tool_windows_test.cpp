@@ -606,7 +606,9 @@ TEST_F(ToolWindows, TheSignalsWindowShowsItsLiveStrip) {
 
 TEST_F(ToolWindows, AboutChecksTheLocalReleaseServer) {
     std::string pattern = std::string(kServerPrefix) + "XXXXXX";
-    const fs::path root = ::mkdtemp(pattern.data());
+    const char* made = ::mkdtemp(pattern.data());
+    ASSERT_NE(made, nullptr) << "no folder for the release server";
+    const fs::path root = made;
     std::ofstream(root / "releases.json")
         << R"([{"tag_name":"v9.1.0","html_url":"{base}/page","draft":false,"prerelease":false,"assets":[]}])";
     const pid_t pid = ::fork();
