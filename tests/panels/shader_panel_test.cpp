@@ -19,6 +19,7 @@
 #include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
+#include "panel_api/openers/shader_edit_target.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/settings_pages.h"
 #include "panel_api/shaders/builtin_presets.h"
@@ -236,6 +237,15 @@ TEST_F(ShaderPanelTest, AStoredErrorShowsOnceTheNoticeArrives) {
     panel_api::set_panel_shader_error(p->panel_id(), std::nullopt);
     ASSERT_TRUE(test::wait_until([&] { return p->note().kind == Kind::None; }))
         << "a good build takes the note away without the user";
+}
+
+// The editor's heading names the panel as its tab does, not by an inner word.
+TEST_F(ShaderPanelTest, TheEditorOfItsOwnTextIsTitledAsItsTab) {
+    auto p = make();
+    auto target = panel_api::panel_shader_edit_target(p);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->title, p->panel_title());
+    EXPECT_EQ(target->title, "Shader");
 }
 
 // ---- as the settings window sees it

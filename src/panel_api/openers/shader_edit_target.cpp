@@ -28,7 +28,7 @@ std::optional<ShaderEditTarget> panel_shader_edit_target(const std::shared_ptr<P
     const core::PanelShader shader = chrome.shader.value_or(default_panel_shader());
     if (shader.name) return pool_shader_copy(*shader.name);
     ShaderEditTarget t;
-    t.title = panel->custom_title().value_or("shader");
+    t.title = panel->panel_title();  // the name its tab shows
     t.source = shader.source;
     t.origin = panel_shader_from_parts(std::nullopt, shader.path);
     t.file = shader.path;
