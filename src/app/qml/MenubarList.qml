@@ -63,7 +63,25 @@ Rectangle {
         }
     }
     onRowsChanged: Qt.callLater(showHighlight)
-    onVisibleChanged: if (!visible) flick.contentY = 0
+    onVisibleChanged: {
+        if (!visible) flick.contentY = 0
+        reportBounds()
+    }
+
+    // The window-wide press watch reads where the open popups stand: a
+    // press on one is the row's to act on.
+    function reportBounds() {
+        if (!visible) {
+            controller.popupPlaced(level, Qt.rect(0, 0, 0, 0))
+            return
+        }
+        const at = mapToItem(null, 0, 0)
+        controller.popupPlaced(level, Qt.rect(at.x, at.y, width, height))
+    }
+    onXChanged: reportBounds()
+    onYChanged: reportBounds()
+    onWidthChanged: reportBounds()
+    onHeightChanged: reportBounds()
 
     Flickable {
         id: flick

@@ -66,6 +66,16 @@ Item {
             const item = rootRepeater.itemAt(i)
             return item ? y + 4 + item.y : y
         }
+        function reportBounds() {
+            const at = mapToItem(null, 0, 0)
+            popups.controller.popupPlaced(3, visible ? Qt.rect(at.x, at.y, width, height)
+                                                     : Qt.rect(0, 0, 0, 0))
+        }
+        onXChanged: reportBounds()
+        onYChanged: reportBounds()
+        onWidthChanged: reportBounds()
+        onHeightChanged: reportBounds()
+        onVisibleChanged: reportBounds()
         Column {
             id: rootColumn
             y: 4

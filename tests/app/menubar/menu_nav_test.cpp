@@ -288,13 +288,18 @@ TEST_F(Nav, APointerOpenedMenuTakesTheKeys) {
 TEST_F(Nav, PressesBelowTheBandEndNavigation) {
     struct Case {
         double y;
+        bool over_popup;
         bool nav_after;
     };
-    for (Case c : {Case{30.0, true}, Case{31.0, false}, Case{0.0, true}}) {
+    // A press on an open popup is its row's: the menu stays for the row to run.
+    for (Case c : {Case{30.0, false, true}, Case{31.0, false, false}, Case{0.0, false, true},
+                   Case{200.0, true, true}}) {
         MenuNav fresh(rows);
         fresh.set_menu_nav(true);
-        fresh.pointer_pressed(c.y);
+        fresh.open(1);
+        fresh.pointer_pressed(c.y, c.over_popup);
         EXPECT_EQ(fresh.menu_nav(), c.nav_after) << c.y;
+        EXPECT_EQ(fresh.open_menu().has_value(), c.nav_after) << c.y;
         EXPECT_TRUE(fresh.pointer_down());
         fresh.pointer_released();
         EXPECT_FALSE(fresh.pointer_down());

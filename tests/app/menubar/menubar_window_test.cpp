@@ -302,5 +302,62 @@ TEST(MenubarWindow, TheRowUnderThePointerOpensItsSubmenu) {
     QCoreApplication::processEvents();
 }
 
+// The pointer alone: a click on a submenu's entry runs it, as Return would.
+TEST(MenubarWindow, AClickOnAnEntryRunsIt) {
+    core::set_hide_menubar(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->setPosition(160, 140);
+    w->resize(1280, 720);
+    w->show();
+    w->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    auto* ws = workspace::workspace_of(w);
+    ASSERT_NE(ws, nullptr);
+    settle(200);
+    auto centre = [&](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    auto* title = test::find_named<QQuickItem>(w, "menu-title-4");
+    ASSERT_NE(title, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, centre(title));
+    settle();
+    ASSERT_EQ(bar->open_menu(), 4) << "Workspace";
+    auto* popup = test::find_named<QQuickItem>(w, "menu-popup-0");
+    ASSERT_NE(popup, nullptr);
+    // Rows are made anew when what they show changes: each is looked up
+    // again after a step.
+    auto* apply = test::find_named<QQuickItem>(popup, "menu-entry-0");
+    ASSERT_NE(apply, nullptr);
+    const QPoint apply_at = centre(apply);
+    QTest::mouseMove(w, apply_at);
+    settle(100);
+    ASSERT_EQ(bar->submenu_item(), 0) << "Apply Workspace";
+    auto* sub = test::find_named<QQuickItem>(w, "menu-popup-1");
+    ASSERT_NE(sub, nullptr);
+    auto* entry = test::find_named<QQuickItem>(sub, "package-0");
+    ASSERT_NE(entry, nullptr);
+    const QPoint entry_at = centre(entry);
+    // Across to the submenu along the opener's row, then down to the entry.
+    QTest::mouseMove(w, QPoint(entry_at.x(), apply_at.y()));
+    settle(100);
+    QTest::mouseMove(w, entry_at);
+    settle(100);
+    ASSERT_EQ(bar->submenu_item(), 0) << "the submenu stays open on its way";
+    entry = test::find_named<QQuickItem>(sub, "package-0");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(centre(entry), entry_at);
+    QTest::mouseClick(w, Qt::LeftButton, {}, entry_at);
+    settle();
+    EXPECT_EQ(bar->open_menu(), -1) << "the menu closes";
+    EXPECT_TRUE(ws->dialog()) << "the entry ran: the apply dialog is up";
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace zyv

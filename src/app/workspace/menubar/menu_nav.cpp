@@ -368,10 +368,10 @@ bool MenuNav::bubble_escape(std::uint8_t modifiers) {
     return true;
 }
 
-void MenuNav::pointer_pressed(double y) {
+void MenuNav::pointer_pressed(double y, bool over_popup) {
     alt_down_at_.reset();
     last_alt_tap_at_.reset();
-    if (y > kMenubarBand) {
+    if (y > kMenubarBand && !over_popup) {
         if (pinned_) {
             pinned_ = false;
             pinned_hovered_ = false;

@@ -120,8 +120,10 @@ public:
     /// An opener row of the first-level submenu, or a plain one (none).
     void submenu_row_hovered(std::optional<std::size_t> opener_row);
 
-    /// A pointer press at `y` px from the window's top, and a release.
-    void pointer_pressed(double y);
+    /// A pointer press at `y` px from the window's top, and a release. A
+    /// press on an open popup is left to the popup's rows: ending navigation
+    /// there would close the menu before the row under the pointer runs.
+    void pointer_pressed(double y, bool over_popup = false);
     void pointer_released();
 
     /// The pinned bar's strip was entered or left by the pointer.

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/actions/action_targets.h"
@@ -205,7 +206,11 @@ void MenubarController::deactivated() {
 }
 
 void MenubarController::pointer_pressed(QPointF position) {
-    nav_.pointer_pressed(position.y());
+    const bool over_popup =
+        (nav_.open_menu() || nav_.root_list_open()) &&
+        std::any_of(popup_bounds_.begin(), popup_bounds_.end(),
+                    [&](const QRectF& r) { return r.contains(position); });
+    nav_.pointer_pressed(position.y(), over_popup);
     refresh();
 }
 
@@ -299,6 +304,11 @@ void MenubarController::pressOutside() {
     nav_.close_all();
     nav_.set_menu_nav(false);
     refresh();
+}
+
+void MenubarController::popupPlaced(int level, QRectF bounds) {
+    if (level < 0 || level >= int(popup_bounds_.size())) return;
+    popup_bounds_[std::size_t(level)] = bounds;
 }
 
 void MenubarController::revealHovered(bool inside) {

@@ -11,6 +11,9 @@
 #include <QQuickWindow>
 #include <QVariant>
 
+#include <QRectF>
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,6 +86,9 @@ public:
     Q_INVOKABLE void rowHovered(int level, int index);
     Q_INVOKABLE void rowPressed(int level, int index);
     Q_INVOKABLE void pressOutside();
+    /// A popup's bounds in window coordinates after each layout (`level` 0
+    /// to 2, 3 the compact form's root list); an empty rect while hidden.
+    Q_INVOKABLE void popupPlaced(int level, QRectF bounds);
     Q_INVOKABLE void revealHovered(bool inside);
     /// After layout: the bar's x and width and the end of its content.
     Q_INVOKABLE void measured(qreal bar_x, qreal bar_width, qreal marker_x);
@@ -161,6 +167,7 @@ private:
     std::vector<MenuRowView> level1_;
     std::vector<MenuRowView> level2_;
     QPointer<QObject> popup_model_;
+    std::array<QRectF, 4> popup_bounds_{};
     QVariantList titles_, rows0_, rows1_, rows2_;
     QVariantMap status_;
     std::optional<Shown> shown_;
