@@ -354,6 +354,14 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     QTest::keyClick(window, Qt::Key_Down);
     ASSERT_TRUE(panel->is_open());
     EXPECT_TRUE(dropdown->isVisible());
+    // The menus' titles can all be opened: none is drawn faded as a
+    // disabled row is.
+    for (int i = 0; i < 6; ++i) {
+        auto* top = test::find_named(dropdown, QString("menu-top-%1").arg(i));
+        ASSERT_NE(top, nullptr) << i;
+        for (QQuickItem* part : top->childItems())
+            EXPECT_DOUBLE_EQ(part->opacity(), 1.0) << "menu " << i;
+    }
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Right);
     EXPECT_EQ(panel->open_menu(), 1);

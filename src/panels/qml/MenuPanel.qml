@@ -292,7 +292,7 @@ Rectangle {
                 objectName: "menu-dropdown"
                 level: 0
                 minimumWidth: 160
-                rows: view.panel ? view.panel.titles.map((t, i) => ({kind: "submenu", label: t, name: "menu-top-" + i})) : []
+                rows: view.panel ? view.panel.titles.map((t, i) => ({kind: "submenu", label: t, name: "menu-top-" + i, enabled: true})) : []
                 cursor: view.panel ? view.panel.menuCursor : -1
                 openIndex: view.panel ? view.panel.openMenu : -1
                 readonly property var place: Kit.menuPlace(view.panel ? view.panel.anchorX : 0,
