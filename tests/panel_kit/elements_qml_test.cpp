@@ -387,6 +387,11 @@ TEST_F(ElementsQml, HintLinesWrapBetweenWordsAndKeepChipsWhole) {
                     width: 400
                     segments: [{ key: "Shift+Enter" }, { text: " " }, { text: "" }, { key: "Page Up" }]
                 }
+                HintLine {
+                    objectName: "comma"
+                    width: 400
+                    segments: [{ key: "Right" }, { text: ", or below" }]
+                }
             }
         })");
     auto* line = item("rename");
@@ -428,6 +433,21 @@ TEST_F(ElementsQml, HintLinesWrapBetweenWordsAndKeepChipsWhole) {
     ASSERT_TRUE(first && second);
     EXPECT_DOUBLE_EQ(second->x(), first->x() + first->width() + 4);
     EXPECT_EQ(inside(second, "key-chip")->property("text").toString(), "Page Up");
+
+    // A comma after a chip sits against it: no gap before it, the next word 4 on.
+    auto* comma = item("comma");
+    auto* right = test::find_named(comma, "hint-chip-0");
+    auto* next = test::find_named(comma, "hint-word-1");
+    ASSERT_TRUE(right && next);
+    auto* cap = inside(right, "key-chip");
+    auto* mark = inside(right, "hint-after");
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->property("text").toString(), ",");
+    EXPECT_GT(mark->width(), 0);
+    EXPECT_DOUBLE_EQ(mark->x(), cap->x() + cap->width());
+    EXPECT_DOUBLE_EQ(right->width(), cap->width() + mark->width());
+    EXPECT_DOUBLE_EQ(next->x(), right->x() + right->width() + 4);
+    EXPECT_FALSE(inside(first, "hint-after")->isVisible());
 }
 
 TEST_F(ElementsQml, CheckBoxMarks) {

@@ -82,6 +82,30 @@ TEST(HintLines, WordsAndChips) {
         {{{K::key, "Shift+Enter"}, {K::text, ""}, {K::text, " \t"}, {K::key, "Page Up"}},
          {{true, "Shift+Enter"}, {true, "Page Up"}}},
         {{}, {}},
+        // A closing mark that opens a text sits against the chip or word before it.
+        {{{K::key, "Right"}, {K::text, ", or the buttons below."}},
+         {{true, "Right", ","},
+          {false, "or"},
+          {false, "the"},
+          {false, "buttons"},
+          {false, "below."}}},
+        {{{K::key, "Right"}, {K::text, "、または下のボタン"}},
+         {{true, "Right", "、または下のボタン"}}},
+        {{{K::text, "Press"}, {K::text, "). Then"}}, {{false, "Press)."}, {false, "Then"}}},
+        // White space the text opens with keeps the gap before the mark.
+        {{{K::key, "Space"}, {K::text, " ; puis"}},
+         {{true, "Space"}, {false, ";"}, {false, "puis"}}},
+        // An opening bracket, a dash, a "+" between keys, or a mark opening the line keep theirs.
+        {{{K::key, "Alt"}, {K::text, "+"}, {K::key, "Left Click"}},
+         {{true, "Alt"}, {false, "+"}, {true, "Left Click"}}},
+        {{{K::key, "Enter"}, {K::text, "(or click)"}, {K::key, "Esc"}, {K::text, "- closes"}},
+         {{true, "Enter"},
+          {false, "(or"},
+          {false, "click)"},
+          {true, "Esc"},
+          {false, "-"},
+          {false, "closes"}}},
+        {{{K::text, ", alone"}}, {{false, ","}, {false, "alone"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(hint_elements(c.segments), c.elements);
     EXPECT_EQ(ctrl_shortcut_label("P"), "Ctrl+P");

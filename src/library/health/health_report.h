@@ -32,6 +32,9 @@ struct HealthReport {
 /// Every live row of the projection; `sample_limit` caps each gap's ids
 /// (0: counts only; the largest value: every id).
 HealthReport library_health_report(const Projection& p, std::uint64_t sample_limit);
+/// The same report, its rows walked in parts side by side on the job pool
+/// and joined in row order; equal to `library_health_report` in every field.
+HealthReport library_health_report_in_parts(const Projection& p, std::uint64_t sample_limit);
 
 /// The gap numbers whose switch is on, in gap order.
 std::vector<std::uint8_t> health_selected_facts(const std::array<bool, kHealthFacts>& switches);

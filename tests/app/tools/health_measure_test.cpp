@@ -11,6 +11,7 @@
 #include "app/tools/health/health_figures.h"
 #include "app/tools/health/structure_measure.h"
 #include "library/embeddings/embedding_store.h"
+#include "library/health/health_report.h"
 #include "library/projection/projection_load.h"
 #include "library/support/library_fixture.h"
 
@@ -195,6 +196,67 @@ TEST_F(HealthMeasure, CoverageFromTheProjectionAgreesWithTheStore) {
     EXPECT_FALSE(read_coverage(p, db_path(), "m", untouched));
     EXPECT_EQ(untouched, HealthFigures{});
     EXPECT_EQ(compute_health_figures(&p, db_path(), "m").replaygain, store.replaygain);
+}
+
+// A library of many thousand rows is walked in parts side by side; the
+// parts join into what one walk over the rows counts, lists in row order.
+TEST_F(HealthMeasure, ALargeLibraryCountsAsOneWalkDoes) {
+    constexpr int kTracks = 150'000;  // three parts and a piece
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(kTracks) +
+        ") INSERT INTO tracks (source, path, sub, title, artist, album_artist, album, genre, "
+        "year, disc_no, track_no, duration_ms, size, mtime, rating, rg_track_gain, rg_source, "
+        "bpm, bpm_source) SELECT 'local', '/big/' || i, 0, "
+        "CASE WHEN i % 11 = 0 THEN ' ' ELSE 't' || i END, "
+        "CASE WHEN i % 17 = 0 THEN '' ELSE 'a' || (i % 40) END, '', "
+        "CASE WHEN i % 5 = 0 THEN '' ELSE 'b' || (i % 300) END, "
+        "CASE WHEN i % 13 = 0 THEN '' ELSE 'Rock' END, CASE WHEN i % 3 = 0 THEN 0 ELSE 1999 END, "
+        "0, 0, CASE WHEN i % 23 = 0 THEN 0 ELSE 1000 END, 1, 1, "
+        "CASE WHEN i % 4 = 0 THEN 3 ELSE 0 END, "
+        "CASE WHEN i % 7 = 0 THEN -5.0 END, CASE WHEN i % 14 = 0 THEN 1 END, "
+        "CASE WHEN i % 6 = 0 THEN 120 END, CASE WHEN i % 12 = 0 THEN 1 WHEN i % 9 = 0 THEN 2 END "
+        "FROM n");
+    for (std::int64_t id = 8; id <= kTracks; id += 8191)
+        ASSERT_TRUE(library::store_embedding(conn(), id, "m", std::vector<float>{1, 2}).value());
+    auto loaded = library::load_projection_parallel(db_path(), 1, false);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    library::Projection& p = *loaded;
+    ASSERT_EQ(p.row_count(), std::size_t(kTracks));
+    // Removed rows on either side of a part's edge, and one inside.
+    p.removed.assign(p.row_count(), 0);
+    for (library::RowIndex row : {65'535u, 65'536u, 100'000u}) p.removed[row] = 1;
+
+    const HealthFigures f = compute_health_figures(&p, db_path(), "m");
+    EXPECT_EQ(f.report, library::library_health_report(p, UINT64_MAX));
+    EXPECT_EQ(f.report.total, std::uint64_t(kTracks - 3));
+    // A sample cut inside a later part keeps the first ids in row order.
+    for (std::uint64_t limit : {std::uint64_t(0), std::uint64_t(30'000), std::uint64_t(1)})
+        EXPECT_EQ(library::library_health_report_in_parts(p, limit),
+                  library::library_health_report(p, limit))
+            << limit;
+
+    std::vector<TrackId> unrated, unsorted;
+    for (library::RowIndex row = 0; row < p.row_count(); ++row) {
+        if (p.removed[row] != 0) continue;
+        if (p.ids[row] % 4 != 0) unrated.push_back(p.ids[row]);
+        unsorted.push_back(p.ids[row]);  // no artist has a sort name
+    }
+    EXPECT_EQ(f.extra.unrated, unrated.size());
+    EXPECT_EQ(f.extra.unrated_tracks, unrated);
+    EXPECT_EQ(f.extra.artist_sort_tracks, unsorted);
+    EXPECT_EQ(f.extra.titles, (SortShare{0, std::uint64_t(kTracks - 3)}));
+
+    // The store counts its own rows, the removed ones among them.
+    sql("DELETE FROM tracks WHERE id IN (" + std::to_string(p.ids[65'535]) + ", " +
+        std::to_string(p.ids[65'536]) + ", " + std::to_string(p.ids[100'000]) + ")");
+    HealthFigures store;
+    read_coverage(db_path(), "m", store);
+    EXPECT_EQ(f.replaygain, store.replaygain);
+    EXPECT_EQ(f.tempo, store.tempo);
+    EXPECT_EQ(f.acoustic, store.acoustic);
+    EXPECT_GT(f.replaygain.measured, 0u);
+    EXPECT_GT(f.tempo.no_beat, 0u);
+    EXPECT_GT(f.acoustic.with_vector, 0u);
 }
 
 }  // namespace

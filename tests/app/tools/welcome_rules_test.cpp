@@ -116,6 +116,33 @@ TEST(WelcomeRules, HintLinesAlternateTextAndKeysInTheirOrder) {
               "twice to leave it up.|");
 }
 
+// The step hint's comma after [Right] sits against the key, in the
+// languages that write it so; French keeps the no-break space it writes
+// before its semicolon.
+TEST(WelcomeRules, HintMarksFollowEachLanguagesOwnSpacing) {
+    using panel_kit::HintElement;
+    const struct {
+        const char* locale;
+        TourHint hint;
+        std::size_t index;
+        HintElement element;
+    } cases[] = {
+        {"en-CA", TourHint::step, 6, {true, "Right", ","}},
+        {"de", TourHint::step, 4, {true, "Right", ""}},  // "durch," follows a gap
+        {"ja", TourHint::step, 3, {true, "Right", "、または下のボタンを使います。"}},
+        {"zh-Hans", TourHint::step, 3, {true, "Right", "，或使用下方的按钮。"}},
+        {"fr", TourHint::playback, 8, {false, ";", ""}},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        const auto segments = tour_hint(c.hint);
+        const auto elements = panel_kit::hint_elements(segments);
+        ASSERT_GT(elements.size(), c.index) << c.locale;
+        EXPECT_EQ(elements[c.index], c.element) << c.locale;
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 std::string png_of(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::red);

@@ -85,6 +85,33 @@ TEST(HealthReport, MasksCountsAndSamples) {
               (std::vector<TrackId>{2, 3, 4, 5, 6}));
 }
 
+// Split into parts side by side, the report joins to what one walk finds:
+// the sample cut inside a later part, removed rows at a part's edge.
+TEST(HealthReport, ThePartedReportEqualsOneWalk) {
+    set_split_genre_compounds(false);
+    std::vector<Track> tracks;
+    for (TrackId id = 1; id <= 140'000; ++id) {
+        Track t = complete(id);
+        if (id % 11 == 0) t.title = " ";
+        if (id % 17 == 0) t.artist = "";
+        if (id % 5 == 0) t.album = "";
+        if (id % 13 == 0) t.genre = "";
+        if (id % 3 == 0) t.year = 0;
+        tracks.push_back(std::move(t));
+    }
+    Projection p = make_projection(tracks);
+    for (RowIndex row : {65'535u, 65'536u, 131'072u}) p.removed[row] = 1;
+    for (std::uint64_t limit :
+         {std::uint64_t(0), std::uint64_t(1), std::uint64_t(30'000), std::uint64_t(UINT64_MAX)}) {
+        const HealthReport parted = library_health_report_in_parts(p, limit);
+        EXPECT_EQ(parted, library_health_report(p, limit)) << limit;
+        EXPECT_EQ(parted.total, 140'000u - 3u);
+    }
+    // A projection of one part is one walk.
+    const Projection small = make_projection({complete(1), Track{.id = 2}});
+    EXPECT_EQ(library_health_report_in_parts(small, 5), library_health_report(small, 5));
+}
+
 TEST(HealthCoverage, SelectedGapsDecideTheFraction) {
     HealthReport r;
     r.total = 10;

@@ -1,9 +1,13 @@
 #include "app/tools/health/health_figures.h"
 
-#include <tbb/parallel_invoke.h>
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/parallel_invoke.h>
+#include <oneapi/tbb/parallel_reduce.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -35,26 +39,69 @@ SortShare pool_share(const library::StringPool& pool) {
 
 }  // namespace
 
+namespace {
+
+// Rows one part of a split walk takes: enough that a part outweighs its
+// task, few enough that every core of a large library gets several.
+constexpr std::size_t kRowsPerPart = 1u << 16;
+
+std::size_t part_count(std::size_t rows) {
+    return (rows + kRowsPerPart - 1) / kRowsPerPart;
+}
+
+// Calls `walk(begin, end, part)` for each part of [0, rows), side by side.
+template <class Walk>
+void walk_in_parts(std::size_t rows, Walk walk) {
+    tbb::parallel_for(std::size_t(0), part_count(rows), [&](std::size_t i) {
+        walk(i * kRowsPerPart, std::min(rows, (i + 1) * kRowsPerPart), i);
+    });
+}
+
+template <class T>
+void append_in_order(std::vector<T>& into, const std::vector<std::vector<T>>& parts) {
+    std::size_t n = into.size();
+    for (const auto& part : parts) n += part.size();
+    into.reserve(n);
+    for (const auto& part : parts) into.insert(into.end(), part.begin(), part.end());
+}
+
+}  // namespace
+
 ExtraFigures compute_extra_figures(const library::Projection& p) {
     ExtraFigures f;
     std::vector<std::uint8_t> unsorted(p.artist_pool.size());
     for (std::size_t id = 0; id < unsorted.size(); ++id)
         unsorted[id] = has_sort(p.artist_pool, id) ? 0 : 1;
-    for (library::RowIndex row = 0; row < p.row_count(); ++row) {
-        if (row >= p.removed.size() || p.removed[row] != 0) continue;
-        if (row >= p.rating.size() || p.rating.load(row) == 0) {
-            ++f.unrated;
-            f.unrated_tracks.push_back(p.ids[row]);
+    // Each part keeps its own lists; joined in part order they are in row order.
+    const std::size_t parts = part_count(p.row_count());
+    std::vector<std::vector<TrackId>> unrated(parts), artist_unsorted(parts);
+    std::vector<ExtraFigures> counts(parts);
+    walk_in_parts(p.row_count(), [&](std::size_t begin, std::size_t end, std::size_t part) {
+        ExtraFigures& c = counts[part];
+        for (library::RowIndex row = library::RowIndex(begin); row < end; ++row) {
+            if (row >= p.removed.size() || p.removed[row] != 0) continue;
+            if (row >= p.rating.size() || p.rating.load(row) == 0) {
+                ++c.unrated;
+                unrated[part].push_back(p.ids[row]);
+            }
+            if (!library::row_title_sort(p, row).empty()) ++c.titles.with_sort;
+            // An artist past the pool has no entry, so no sort name either.
+            const std::size_t artist = p.artist[row];
+            if (artist >= unsorted.size() || unsorted[artist] != 0) {
+                ++c.artist_sort_missing;
+                artist_unsorted[part].push_back(p.ids[row]);
+            }
+            ++c.titles.all;
         }
-        if (!library::row_title_sort(p, row).empty()) ++f.titles.with_sort;
-        // An artist past the pool has no entry, so no sort name either.
-        const std::size_t artist = p.artist[row];
-        if (artist >= unsorted.size() || unsorted[artist] != 0) {
-            ++f.artist_sort_missing;
-            f.artist_sort_tracks.push_back(p.ids[row]);
-        }
-        ++f.titles.all;
+    });
+    for (const ExtraFigures& c : counts) {
+        f.unrated += c.unrated;
+        f.artist_sort_missing += c.artist_sort_missing;
+        f.titles.with_sort += c.titles.with_sort;
+        f.titles.all += c.titles.all;
     }
+    append_in_order(f.unrated_tracks, unrated);
+    append_in_order(f.artist_sort_tracks, artist_unsorted);
     f.artists = pool_share(p.artist_pool);
     f.album_artists = pool_share(p.album_artist_pool);
     f.albums = pool_share(p.album_pool);
@@ -119,28 +166,52 @@ bool read_coverage(const library::Projection& p, const std::filesystem::path& db
         const std::size_t source = p.source[row];
         return source < local.size() && local[source] != 0 && p.duration_ms[row] > 0;
     };
+    struct Counts {
+        std::uint64_t with_gain = 0, gain_missing = 0, playable_rows = 0;
+        TempoFigures tempo;
+    };
+    std::vector<Counts> parts(part_count(p.row_count()));
+    walk_in_parts(p.row_count(), [&](std::size_t begin, std::size_t end, std::size_t part) {
+        Counts& c = parts[part];
+        for (library::RowIndex row = library::RowIndex(begin); row < end; ++row) {
+            if (row >= p.removed.size() || p.removed[row] != 0) continue;
+            if (gain_present(p, row))
+                ++c.with_gain;
+            else
+                ++c.gain_missing;
+            const std::uint8_t source = p.bpm_source[row];
+            if (p.bpm[row] != 0)
+                ++(source == 1 ? c.tempo.measured : c.tempo.tagged);
+            else
+                ++(source == 2 ? c.tempo.no_beat : c.tempo.missing);
+            if (playable(row)) ++c.playable_rows;
+        }
+    });
     std::uint64_t with_gain = 0, gain_missing = 0, playable_rows = 0;
     TempoFigures tempo;
-    for (library::RowIndex row = 0; row < p.row_count(); ++row) {
-        if (row >= p.removed.size() || p.removed[row] != 0) continue;
-        if (gain_present(p, row))
-            ++with_gain;
-        else
-            ++gain_missing;
-        const std::uint8_t source = p.bpm_source[row];
-        if (p.bpm[row] != 0)
-            ++(source == 1 ? tempo.measured : tempo.tagged);
-        else
-            ++(source == 2 ? tempo.no_beat : tempo.missing);
-        if (playable(row)) ++playable_rows;
+    for (const Counts& c : parts) {
+        with_gain += c.with_gain;
+        gain_missing += c.gain_missing;
+        playable_rows += c.playable_rows;
+        tempo.tagged += c.tempo.tagged;
+        tempo.measured += c.tempo.measured;
+        tempo.no_beat += c.tempo.no_beat;
+        tempo.missing += c.tempo.missing;
     }
     // The measured mark is the one column the projection lacks.
-    std::uint64_t measured = 0;
-    for (library::TrackId id : *measured_ids)
-        if (auto row = live_row_of(p, id); row && gain_present(p, *row)) ++measured;
-    std::uint64_t described = 0;
-    for (library::TrackId id : *vectors)
-        if (auto row = live_row_of(p, id); row && playable(*row)) ++described;
+    const auto count_ids = [&](const std::vector<library::TrackId>& ids, auto keep) {
+        return tbb::parallel_reduce(
+            tbb::blocked_range<std::size_t>(0, ids.size(), kRowsPerPart), std::uint64_t(0),
+            [&](const tbb::blocked_range<std::size_t>& r, std::uint64_t n) {
+                for (std::size_t i = r.begin(); i < r.end(); ++i)
+                    if (auto row = live_row_of(p, ids[i]); row && keep(*row)) ++n;
+                return n;
+            },
+            std::plus<>());
+    };
+    const std::uint64_t measured =
+        count_ids(*measured_ids, [&](library::RowIndex row) { return gain_present(p, row); });
+    const std::uint64_t described = count_ids(*vectors, playable);
 
     // Rows the projection leaves out (listens of tracks not in the library)
     // still count, as they do in the store.
@@ -163,7 +234,10 @@ HealthFigures compute_health_figures(const library::Projection* p, const std::fi
     // Three walks of the shared projection, side by side: the tag report,
     // the ratings and sort names, and the coverage (with the store's indexes).
     tbb::parallel_invoke(
-        [&] { f.report = library::library_health_report(*p, std::numeric_limits<std::uint64_t>::max()); },
+        [&] {
+            f.report = library::library_health_report_in_parts(
+                *p, std::numeric_limits<std::uint64_t>::max());
+        },
         [&] { f.extra = compute_extra_figures(*p); },
         [&] {
             if (db.empty()) return;
