@@ -734,6 +734,28 @@ TEST_F(ArtShelfPlays, DoubleClickAndEnterPlayTheAlbumInShelfOrder) {
     EXPECT_EQ(queued, want);
 }
 
+// A play the catalogue cannot resolve (a row whose sub-track number is out
+// of range) leaves the player alone and says why under the shelf; the next
+// play that works takes the words away.
+TEST_F(ArtShelfPlays, AFailedPlaySaysWhyUntilAPlayWorks) {
+    auto p = make();
+    settle(*p, clock);
+    p->keyDown("right", "", 0);
+    const TrackId broken = p->album_tracks(1).front();
+    sql("UPDATE tracks SET sub = 70000 WHERE id = " + std::to_string(broken));
+    EXPECT_TRUE(p->keyDown("enter", "", 0));
+    EXPECT_EQ(p->status(), "library: sub-track number out of range: 70000");
+    EXPECT_EQ(p->status_text().toStdString(), *p->status()) << "what the strip shows";
+    EXPECT_TRUE(player_->queue_track_ids().empty());
+    EXPECT_FALSE(player_->now_playing().has_value());
+
+    sql("UPDATE tracks SET sub = 0 WHERE id = " + std::to_string(broken));
+    EXPECT_TRUE(p->keyDown("enter", "", 0));
+    ASSERT_TRUE(playing_album(*p, 1));
+    EXPECT_EQ(p->status(), std::nullopt);
+    EXPECT_EQ(p->status_text(), QString());
+}
+
 TEST_F(ArtShelfPlays, JumpAndTheReturnToThePlayingAlbumAfterTheIdleWait) {
     FakeWait wait;
     ArtConfig c;
