@@ -39,6 +39,9 @@ Rectangle {
         width: parent.width
         height: visible ? 36 : 0
         color: Theme.bgToolbar
+        // A hidden field keeps the keyboard and would take what is typed
+        // unseen: the shelf's keys have it instead.
+        onVisibleChanged: if (!visible && searchInput.activeFocus) keys.forceActiveFocus()
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
         Rectangle {
             x: 8; width: parent.width - 16
@@ -56,7 +59,16 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 text: view.panel ? view.panel.searchText : ""
                 onTextEdited: view.panel.setSearchText(text)
-                onActiveFocusChanged: if (!activeFocus && view.panel) keys.forceActiveFocus()
+                onActiveFocusChanged: {
+                    if (activeFocus || !view.panel) return
+                    view.panel.searchFocusLost()
+                    // The shelf takes the keyboard back only when it fell
+                    // nowhere; a field or panel the user clicked keeps it,
+                    // and so does another window.
+                    const taker = Window.activeFocusItem
+                    if (Window.active && (!taker || taker === Window.contentItem))
+                        keys.forceActiveFocus()
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: parent.text === ""
