@@ -1,7 +1,8 @@
 // The album shelf's view on the offscreen platform, over a catalogue of a
 // temporary library, beside a text field that stands for another panel's:
-// where the keyboard goes when the shelf's search field lets go of it, and
-// the status strip a failed play shows under the shelf.
+// where the keyboard goes when the shelf's search field lets go of it, the
+// status strip a failed play shows under the shelf, and the caption after
+// the panel was hidden (as behind another tab) and shown again.
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -52,6 +53,7 @@ protected:
                 width: 900; height: 400
                 property var thePanel
                 Loader {
+                    objectName: "shelf-host"
                     width: 600; height: 400
                     Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/ArtShelfPanel.qml",
                                                      {panel: win.thePanel})
@@ -151,6 +153,23 @@ TEST_F(ArtView, AFailedPlayShowsWhyUnderTheShelf) {
     EXPECT_TRUE(shown) << "the strip reads the panel's status";
     EXPECT_LT(keys->height(), full);
     EXPECT_DOUBLE_EQ(keys->y() + keys->height(), strip->y());
+}
+
+TEST_F(ArtView, TheCaptionComesBackWhenThePanelShowsAgain) {
+    QQuickItem* host = named("shelf-host");
+    QQuickItem* caption = named("art-caption");
+    ASSERT_TRUE(host && caption);
+    ASSERT_TRUE(test::wait_until([&] { return caption->isVisible(); }));
+    EXPECT_EQ(panel->caption_title(), "Album 0");
+    host->setVisible(false);
+    ASSERT_FALSE(caption->isVisible());
+    host->setVisible(true);
+    EXPECT_TRUE(caption->isVisible()) << "the caption stayed hidden";
+    // And it follows the centre album as before.
+    click(named("art-keys"));
+    QTest::keyClick(window, Qt::Key_End);
+    ASSERT_TRUE(test::wait_until([&] { return panel->caption_title() == "Album 3"; }));
+    EXPECT_TRUE(caption->isVisible());
 }
 
 }  // namespace

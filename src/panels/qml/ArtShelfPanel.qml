@@ -14,6 +14,7 @@ Rectangle {
     readonly property var look: panel ? panel.look : ({})
     readonly property bool vertical: look.vertical === true
     readonly property int count: panel ? panel.count : 0
+    readonly property bool named: !!panel && (panel.captionTitle !== "" || panel.captionArtist !== "")
     objectName: "art-panel"
     color: Theme.bgRoot
     clip: true
@@ -131,7 +132,9 @@ Rectangle {
         // The centre album's names, under its cover or along an edge.
         Item {
             objectName: "art-caption"
-            visible: shelf.visible && view.look.label !== "hidden" && captionBox.visible
+            // Read from the names, not the box's visibility: that follows
+            // this item's, so once the panel hid, the caption never came back.
+            visible: shelf.visible && view.look.label !== "hidden" && view.named
             width: parent.width
             height: captionBox.height
             y: view.look.label === "top" ? (view.look.railClash ? 22 : 6)
@@ -141,7 +144,6 @@ Rectangle {
             Rectangle {
                 id: captionBox
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !!view.panel && (view.panel.captionTitle !== "" || view.panel.captionArtist !== "")
                 width: Math.min(parent.width * 0.9, captionColumn.implicitWidth + 16)
                 height: captionColumn.implicitHeight + 8
                 radius: 6
