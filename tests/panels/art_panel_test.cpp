@@ -377,6 +377,35 @@ TEST_F(ArtPanels, PicturesGiveReflectionsDiscsAndGreyCovers) {
     }
 }
 
+// Discs with covers for two albums only: the others show the blank disc
+// and mirror it, round, never a cover that stood in under the blank disc's
+// name while the discs were still being made.
+TEST_F(ArtPanels, AlbumsWithoutCoversReflectTheBlankDisc) {
+    ArtConfig c;
+    c.center = 4;
+    c.disc_style = DiscStyle::cd;
+    ArtDeps d = red_covers();
+    QImage red(120, 80, QImage::Format_RGB32);
+    red.fill(QColor(220, 20, 20));
+    d.cover = [red](const std::string& path) {
+        const bool has = path.rfind("/m/4/", 0) == 0 || path.rfind("/m/5/", 0) == 0;
+        return has ? red : QImage();
+    };
+    auto p = make(c, d);
+    land_looks(*p);
+    const ShelfScene& s = p->scene();
+    ASSERT_EQ(s.covers.size(), 10u);
+    for (const SceneCover& cover : s.covers) {
+        EXPECT_TRUE(cover.disc) << cover.album;
+        const QColor mid = cover.image.pixelColor(cover.image.width() / 4, cover.image.height() / 2);
+        const bool reddish = mid.red() > mid.green() + 60;
+        EXPECT_EQ(reddish, cover.album == 4 || cover.album == 5) << cover.album;
+    }
+    ASSERT_GE(s.reflections.size(), 4u);
+    // A disc's mirror is clear at its corners; a cover's is not.
+    for (const SceneReflection& r : s.reflections) EXPECT_EQ(r.image.pixelColor(0, 0).alpha(), 0);
+}
+
 std::vector<std::string> row_ids(const panel_api::SettingSection& s) {
     std::vector<std::string> ids;
     for (const auto& r : s.rows) ids.push_back(r.id);
@@ -732,6 +761,28 @@ TEST_F(ArtShelfPlays, DoubleClickAndEnterPlayTheAlbumInShelfOrder) {
     std::erase_if(
         queued, [&](TrackId id) { return std::find(want.begin(), want.end(), id) == want.end(); });
     EXPECT_EQ(queued, want);
+}
+
+// A play the catalogue cannot resolve (a row whose sub-track number is out
+// of range) leaves the player alone and says why under the shelf; the next
+// play that works takes the words away.
+TEST_F(ArtShelfPlays, AFailedPlaySaysWhyUntilAPlayWorks) {
+    auto p = make();
+    settle(*p, clock);
+    p->keyDown("right", "", 0);
+    const TrackId broken = p->album_tracks(1).front();
+    sql("UPDATE tracks SET sub = 70000 WHERE id = " + std::to_string(broken));
+    EXPECT_TRUE(p->keyDown("enter", "", 0));
+    EXPECT_EQ(p->status(), "library: sub-track number out of range: 70000");
+    EXPECT_EQ(p->status_text().toStdString(), *p->status()) << "what the strip shows";
+    EXPECT_TRUE(player_->queue_track_ids().empty());
+    EXPECT_FALSE(player_->now_playing().has_value());
+
+    sql("UPDATE tracks SET sub = 0 WHERE id = " + std::to_string(broken));
+    EXPECT_TRUE(p->keyDown("enter", "", 0));
+    ASSERT_TRUE(playing_album(*p, 1));
+    EXPECT_EQ(p->status(), std::nullopt);
+    EXPECT_EQ(p->status_text(), QString());
 }
 
 TEST_F(ArtShelfPlays, JumpAndTheReturnToThePlayingAlbumAfterTheIdleWait) {

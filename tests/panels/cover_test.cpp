@@ -1,9 +1,11 @@
 // The cover panel and the disc images: the record and presets, the disc
 // builder's pixels and its shape cache, the spin and fade on an injected
 // clock, and the panel over a fake loader: generations, the cross-fade
-// rule, reloads on disc changes, menu and settings rows.
+// rule, the pictures it lets go, reloads on disc changes, menu and settings
+// rows.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -280,7 +282,9 @@ protected:
             if (path.find("bare") != std::string::npos) return art;
             // Each load its own picture: the bytes name the path and the ask.
             const std::string text = path + char('0' + int(kind)) + (disc ? "d" : "");
-            art.image = panel_kit::make_loaded_image({text.begin(), text.end()}, "png");
+            art.image = real_pictures ? picture_of(text)
+                                      : panel_kit::make_loaded_image({text.begin(), text.end()},
+                                                                     "png");
             art.aspect = 1.5f;
             const std::string disc_text = text + "x";
             if (disc)
@@ -308,12 +312,24 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // A small PNG of its own colour for each text, which the image provider
+    // can decode.
+    static panel_kit::SharedImage picture_of(const std::string& text) {
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(QColor::fromRgb(QRgb(qHash(QByteArray::fromStdString(text)))));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "PNG");
+        return panel_kit::make_loaded_image({bytes.begin(), bytes.end()}, "png");
+    }
     panel_api::PanelContext context;
     std::deque<std::function<void()>> jobs;
     std::vector<std::string> asked;
     std::string playing_path;
     double clock = 50;
     bool playing = true;
+    bool real_pictures = false;
 };
 
 TEST_F(CoverRig, LoadsCrossFadesAndPublishesTheAspect) {
@@ -359,6 +375,37 @@ TEST_F(CoverRig, LoadsCrossFadesAndPublishesTheAspect) {
     EXPECT_FLOAT_EQ(panel_api::panel_shader_value(id), 1) << "no art: the placeholder";
     p.reset();
     EXPECT_FLOAT_EQ(panel_api::panel_shader_value(id), 0);
+}
+
+// Track after track, some changed within the fade and some after it, each
+// picture drawn as the view draws it: what the panel lets go leaves neither
+// a name nor a decoded form behind, and the panel gone, nothing of its own.
+TEST_F(CoverRig, PicturesLetGoLeaveNothingBehind) {
+    real_pictures = true;
+    panel_kit::LoadedImageProvider provider;
+    const auto before = panel_kit::loaded_image_counts();
+    auto p = make();
+    for (int i = 0; i < 300; ++i) {
+        playing_path = "/m/" + std::to_string(i) + (i % 7 == 0 ? "bare" : "") + ".flac";
+        p->render();
+        settle();
+        for (const QString& url : {p->current_picture_url(), p->previous_picture_url()}) {
+            if (url.isEmpty()) continue;
+            QSize size;
+            ASSERT_FALSE(provider.requestImage(url.section('/', -1), &size, {}).isNull());
+        }
+        clock += i % 3 == 0 ? 0.1 : 1.0;
+        p->frame();
+    }
+    ASSERT_EQ(p->current_kind().toStdString(), "cover");
+    // At most the two layers' pictures (the loaded one is the current one).
+    const auto held = panel_kit::loaded_image_counts();
+    EXPECT_LE(held.known, before.known + 2);
+    EXPECT_LE(held.decoded, before.decoded + 2);
+    p.reset();
+    const auto after = panel_kit::loaded_image_counts();
+    EXPECT_EQ(after.known, before.known);
+    EXPECT_EQ(after.decoded, before.decoded);
 }
 
 TEST_F(CoverRig, DiscRequestsReloadOnlyWhenTheyChangeAndTheDiscSpins) {

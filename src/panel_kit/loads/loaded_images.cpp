@@ -19,15 +19,27 @@ struct Registry {
     std::map<std::uint64_t, QImage> decoded;
 };
 
+// Never destroyed: images held by other statics may die after it would.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry;
+    return *r;
+}
+
+// The last holder gone, the image's name goes too, so a panel that shows
+// picture after picture leaves no dead names behind. A newer live image of
+// the same bytes keeps its name.
+void forget(const LoadedImage* image) {
+    const std::uint64_t id = image->id;
+    delete image;
+    auto& r = registry();
+    std::lock_guard lock(r.lock);
+    if (auto it = r.known.find(id); it != r.known.end() && it->second.expired()) r.known.erase(it);
 }
 
 }  // namespace
 
 SharedImage make_loaded_image(std::vector<std::uint8_t> bytes, std::string format) {
-    auto image = std::make_shared<LoadedImage>();
+    std::shared_ptr<LoadedImage> image(new LoadedImage, forget);
     image->id =
         base::fnv1a64(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     image->format = std::move(format);
@@ -57,6 +69,12 @@ bool loaded_image_cached(std::uint64_t id) {
     auto& r = registry();
     std::lock_guard lock(r.lock);
     return r.decoded.contains(id);
+}
+
+LoadedImageCounts loaded_image_counts() {
+    auto& r = registry();
+    std::lock_guard lock(r.lock);
+    return {r.known.size(), r.decoded.size()};
 }
 
 LoadedImageProvider::LoadedImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}

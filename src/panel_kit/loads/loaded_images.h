@@ -11,6 +11,7 @@
 #include <QQuickImageProvider>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,12 @@ QString loaded_image_url(const SharedImage& image);
 void release_loaded_image(std::uint64_t id);
 /// Whether a decoded form of `id` is cached (for tests).
 bool loaded_image_cached(std::uint64_t id);
+/// How many images are known by id, and how many decoded forms are kept
+/// (for tests).
+struct LoadedImageCounts {
+    std::size_t known = 0, decoded = 0;
+};
+LoadedImageCounts loaded_image_counts();
 
 class LoadedImageProvider final : public QQuickImageProvider {
 public:

@@ -680,12 +680,14 @@ void ArtPanel::build_scene(const ShelfFrame& f, const std::vector<std::size_t>& 
         if (discs) {
             if (path && !cover.isNull())
                 if (auto hit = discs_.get(*path)) disc = *hit;
-            if (disc.isNull()) {
+            if (!disc.isNull()) {
+                base = "disc:" + base;
+            } else if (!blank_disc.isNull()) {
                 disc = blank_disc;
                 base = blank;
-            } else {
-                base = "disc:" + base;
             }
+            // Else the cover stands in under its own name: looks made under
+            // the blank disc's name serve every album that has no cover.
         }
         const bool exempt = i == hovered_ || i == playing_album_;
         const bool grey = grey_flag(rule, exempt);

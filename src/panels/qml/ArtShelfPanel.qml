@@ -14,6 +14,7 @@ Rectangle {
     readonly property var look: panel ? panel.look : ({})
     readonly property bool vertical: look.vertical === true
     readonly property int count: panel ? panel.count : 0
+    readonly property bool named: !!panel && (panel.captionTitle !== "" || panel.captionArtist !== "")
     objectName: "art-panel"
     color: Theme.bgRoot
     clip: true
@@ -39,6 +40,9 @@ Rectangle {
         width: parent.width
         height: visible ? 36 : 0
         color: Theme.bgToolbar
+        // A hidden field keeps the keyboard and would take what is typed
+        // unseen: the shelf's keys have it instead.
+        onVisibleChanged: if (!visible && searchInput.activeFocus) keys.forceActiveFocus()
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
         Rectangle {
             x: 8; width: parent.width - 16
@@ -56,7 +60,16 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 text: view.panel ? view.panel.searchText : ""
                 onTextEdited: view.panel.setSearchText(text)
-                onActiveFocusChanged: if (!activeFocus && view.panel) keys.forceActiveFocus()
+                onActiveFocusChanged: {
+                    if (activeFocus || !view.panel) return
+                    view.panel.searchFocusLost()
+                    // The shelf takes the keyboard back only when it fell
+                    // nowhere; a field or panel the user clicked keeps it,
+                    // and so does another window.
+                    const taker = Window.activeFocusItem
+                    if (Window.active && (!taker || taker === Window.contentItem))
+                        keys.forceActiveFocus()
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: parent.text === ""
@@ -119,7 +132,9 @@ Rectangle {
         // The centre album's names, under its cover or along an edge.
         Item {
             objectName: "art-caption"
-            visible: shelf.visible && view.look.label !== "hidden" && captionBox.visible
+            // Read from the names, not the box's visibility: that follows
+            // this item's, so once the panel hid, the caption never came back.
+            visible: shelf.visible && view.look.label !== "hidden" && view.named
             width: parent.width
             height: captionBox.height
             y: view.look.label === "top" ? (view.look.railClash ? 22 : 6)
@@ -129,7 +144,6 @@ Rectangle {
             Rectangle {
                 id: captionBox
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !!view.panel && (view.panel.captionTitle !== "" || view.panel.captionArtist !== "")
                 width: Math.min(parent.width * 0.9, captionColumn.implicitWidth + 16)
                 height: captionColumn.implicitHeight + 8
                 radius: 6
