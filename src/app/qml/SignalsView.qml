@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
+import Zyv.Panels
 
-// The signals window's page: with a main window, the live strip of every
-// signal's meter and the transport; then the scrolling editor with "About
+// The signals window's page: with a main window, the live strip (the
+// spectrum of what plays, the band signals' ranges marked on it, under every
+// signal's meter) and the transport; then the scrolling editor with "About
 // Signals" and the pool list; without one, the note saying why nothing moves.
 Rectangle {
     id: page
@@ -30,6 +32,18 @@ Rectangle {
             // Darker than the meters' track, so a resting meter still shows.
             color: Theme.bgRoot
             clip: true
+            // Made only with a live view, so a standalone window holds none.
+            Loader {
+                objectName: "signals-live-view"
+                anchors.fill: parent
+                anchors.margins: 12
+                active: page.signalsWindow !== null && page.signalsWindow.liveView !== null
+                sourceComponent: SpectrumPanel {
+                    panel: page.signalsWindow.liveView
+                    // The strip's own rounded ground shows through.
+                    color: "transparent"
+                }
+            }
             Column {
                 x: 12
                 y: 12
