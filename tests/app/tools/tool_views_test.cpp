@@ -374,25 +374,28 @@ TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->window(), window.get());
     // Inside the strip's padding, and given a size to draw at.
-    const QRectF in_strip = view->mapRectToItem(strip, QRectF(0, 0, view->width(), view->height()));
-    EXPECT_EQ(in_strip, QRectF(12, 12, strip->width() - 24, strip->height() - 24));
+    auto rect_in = [](QQuickItem* item, QQuickItem* in) {
+        return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF in_strip = rect_in(view, strip);
+    EXPECT_EQ(in_strip.topLeft(), QPointF(12, 12));
+    EXPECT_EQ(in_strip.width(), strip->width() - 24);
     ASSERT_GT(in_strip.width(), 0);
+    ASSERT_GT(in_strip.height(), 0);
     auto* canvas = qobject_cast<panels::VizCanvasItem*>(named(view, "spectrum-canvas"));
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(test::wait_until([&] { return canvas->renders() > 0; }))
         << "the canvas draws in the window";
-    // Each signal's meter lies over the spectrum, drawn after it.
-    QQuickItem* meter = named(strip, "signal-meter-1");
-    ASSERT_TRUE(meter);
-    EXPECT_TRUE(meter->isVisible());
-    EXPECT_TRUE(meter->mapRectToItem(view, QRectF(0, 0, meter->width(), meter->height()))
-                    .intersects(QRectF(0, 0, view->width(), view->height())));
-    const auto layers = strip->childItems();
-    auto layer_of = [&](QQuickItem* item) {
-        while (item->parentItem() != strip) item = item->parentItem();
-        return layers.indexOf(item);
-    };
-    EXPECT_LT(layer_of(view), layer_of(meter));
+    // Each signal's meter follows the spectrum inside the strip, clear of it,
+    // so a mark's name never runs into a meter's label.
+    for (const char* id : {"signal-meter-1", "signal-meter-2", "signal-meter-3"}) {
+        QQuickItem* meter = named(strip, id);
+        ASSERT_TRUE(meter) << id;
+        EXPECT_TRUE(meter->isVisible()) << id;
+        const QRectF row = rect_in(meter->parentItem(), strip);
+        EXPECT_GE(row.top(), in_strip.bottom()) << id;
+        EXPECT_LE(row.bottom(), strip->height() - 12) << id;
+    }
 
     const auto& items = controller.live_view()->band_items();
     ASSERT_EQ(items.size(), 2u) << "the level signal has no range";
