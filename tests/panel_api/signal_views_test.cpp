@@ -219,6 +219,29 @@ TEST_F(SignalViews, ARoutableRowBindsAndShowsItsBlock) {
     root_.reset();  // before the objects it shows
 }
 
+// A route block whose editor goes (its panel let go while the settings
+// window still shows the block) shows no route and raises no warning.
+TEST_F(SignalViews, ARouteBlockOutlivingItsEditorShowsNoRoute) {
+    core::Signal kick;
+    kick.id = 1;
+    auto router = viz::signal_router_new({kick});
+    SignalsHost host(router, nullptr);
+    QObject panel;
+    ParameterRouteEditor editor({{true, 1, "gravity", 0, 1}}, &host, &panel, [](const auto&) {});
+    auto* window = show("RouteBlock { objectName: \"block\"; width: 520; editor: routeEditor;"
+                        " target: \"gravity\" }",
+                        {{"routeEditor", &editor}});
+    ASSERT_TRUE(window);
+    auto* on = named("route-enabled-gravity");
+    ASSERT_TRUE(on);
+    EXPECT_TRUE(on->property("on").toBool());
+    ASSERT_TRUE(named("block")->setProperty(
+        "editor", QVariant::fromValue(static_cast<ParameterRouteEditor*>(nullptr))));
+    EXPECT_FALSE(on->property("on").toBool());
+    window->grabWindow();
+    root_.reset();
+}
+
 TEST_F(SignalViews, TheSlotRoutesEditorsPickersAndTheSlotsBlock) {
     core::Signal kick;
     kick.id = 1;

@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
+import Zyv.Panels
 
-// The signals window's page: with a main window, the live strip of every
-// signal's meter and the transport; then the scrolling editor with "About
+// The signals window's page: with a main window, the live strip (the
+// spectrum of what plays with the band signals' ranges marked on it, then
+// every signal's meter) and the transport; then the scrolling editor with "About
 // Signals" and the pool list; without one, the note saying why nothing moves.
 Rectangle {
     id: page
@@ -30,36 +32,53 @@ Rectangle {
             // Darker than the meters' track, so a resting meter still shows.
             color: Theme.bgRoot
             clip: true
-            Column {
-                x: 12
-                y: 12
-                width: parent.width - 24
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 12
                 spacing: 6
-                Repeater {
-                    model: page.signalsWindow && page.signalsWindow.host
-                           ? page.signalsWindow.host.signalIds : []
-                    delegate: RowLayout {
-                        id: strip
-                        required property string modelData
-                        width: parent.width
-                        spacing: 8
-                        Text {
-                            Layout.preferredWidth: 120
-                            elide: Text.ElideRight
-                            text: {
-                                const host = page.signalsWindow.host
-                                const revision = host.revision
-                                const view = host.rowView(strip.modelData)
-                                return view.found ? view.label : ""
+                // The spectrum above the meters, so its band marks' names
+                // never run into the meters' labels. Made only with a live
+                // view, so a standalone window holds none.
+                Loader {
+                    objectName: "signals-live-view"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    active: page.signalsWindow !== null && page.signalsWindow.liveView !== null
+                    sourceComponent: SpectrumPanel {
+                        panel: page.signalsWindow.liveView
+                        // The strip's own rounded ground shows through.
+                        color: "transparent"
+                    }
+                }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: page.signalsWindow && page.signalsWindow.host
+                               ? page.signalsWindow.host.signalIds : []
+                        delegate: RowLayout {
+                            id: strip
+                            required property string modelData
+                            width: parent.width
+                            spacing: 8
+                            Text {
+                                Layout.preferredWidth: 120
+                                elide: Text.ElideRight
+                                text: {
+                                    const host = page.signalsWindow.host
+                                    const revision = host.revision
+                                    const view = host.rowView(strip.modelData)
+                                    return view.found ? view.label : ""
+                                }
+                                color: Theme.text
+                                font.pixelSize: Theme.fontPx * 0.75
                             }
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
-                        SignalMeterBar {
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 6
-                            host: page.signalsWindow.host
-                            signalId: strip.modelData
+                            SignalMeterBar {
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 6
+                                host: page.signalsWindow.host
+                                signalId: strip.modelData
+                            }
                         }
                     }
                 }

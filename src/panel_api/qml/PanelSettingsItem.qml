@@ -641,10 +641,14 @@ Item {
     }
     Component {
         id: textControl
+        // With a unit, a size field ("Off" while empty); without, a line of
+        // free text as wide as a slider (an expression), with no unit after.
         Row {
+            id: textRow
+            readonly property bool sized: entry.unit.length > 0
             spacing: 4
             Rectangle {
-                width: 64
+                width: textRow.sized ? 64 : 220
                 height: 24
                 radius: 6
                 color: Theme.bgInput
@@ -652,7 +656,7 @@ Item {
                 border.color: input.activeFocus ? Theme.accent : Theme.border
                 TextInput {
                     id: input
-                    objectName: "size-input"
+                    objectName: textRow.sized ? "size-input" : "text-input"
                     anchors.fill: parent
                     anchors.leftMargin: 6
                     anchors.rightMargin: 6
@@ -673,15 +677,17 @@ Item {
                     anchors.fill: parent
                     anchors.leftMargin: 6
                     verticalAlignment: Text.AlignVCenter
-                    visible: input.text.length === 0
+                    visible: textRow.sized && input.text.length === 0
                     text: I18n.t("panel-size-off")
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx * 0.8125
                 }
             }
             Text {
+                objectName: "text-unit"
+                visible: textRow.sized
                 anchors.verticalCenter: parent.verticalCenter
-                text: "px"
+                text: entry.unit
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.8125
             }

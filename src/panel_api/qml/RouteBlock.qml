@@ -9,8 +9,11 @@ AccentRail {
     id: block
     property ParameterRouteEditor editor
     property string target
+    // Without its editor (the panel let go first), the editor's own
+    // answer for a target without a route.
     readonly property var row: editor ? (editor.revision, editor.rowView(target))
-                                      : ({hasRoute: false, open: false})
+                                      : ({hasRoute: false, index: -1, open: false,
+                                          enabled: false})
 
     objectName: "route-block-" + block.target
     FillColumn {

@@ -34,6 +34,7 @@
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_api/signals/signals_host.h"
+#include "panels/common/viz_canvas_item.h"
 #include "panels/spectrum/spectrum_panel.h"
 #include "services/passes/pass_status.h"
 #include "viz/signals/signal_router.h"
@@ -342,10 +343,11 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     window.reset();
 }
 
-// With a main window's pool, the window keeps a live spectrum on which
-// every band, onset and trigger signal's range is marked: its name before
-// the low edge, the open row's brighter, a removed signal's gone.
-TEST_F(ToolViews, TheLiveViewMarksTheBandSignals) {
+// With a main window's pool, the live strip shows a spectrum under the
+// meters, on which every band, onset and trigger signal's range is marked:
+// its name before the low edge, the open row's brighter, a removed
+// signal's gone.
+TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
     auto signal = [](std::uint64_t id, const char* name, core::Source::Kind kind, float lo,
                      float hi) {
         core::Signal s;
@@ -364,14 +366,62 @@ TEST_F(ToolViews, TheLiveViewMarksTheBandSignals) {
     signals_window::SignalsWindow controller(context, true);
     show("SignalsView", "signalsWindow", &controller);
     ASSERT_TRUE(controller.live() && controller.live_view());
+    QQuickItem* strip = named("signals-live");
+    ASSERT_TRUE(strip);
+    QQuickItem* view = named(strip, "spectrum-panel");
+    ASSERT_TRUE(view) << "the spectrum sits in the live strip";
+    EXPECT_EQ(view->property("panel").value<QObject*>(), controller.live_view_object());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->window(), window.get());
+    // Inside the strip's padding, and given a size to draw at.
+    auto rect_in = [](QQuickItem* item, QQuickItem* in) {
+        return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF in_strip = rect_in(view, strip);
+    EXPECT_EQ(in_strip.topLeft(), QPointF(12, 12));
+    EXPECT_EQ(in_strip.width(), strip->width() - 24);
+    ASSERT_GT(in_strip.width(), 0);
+    ASSERT_GT(in_strip.height(), 0);
+    auto* canvas = qobject_cast<panels::VizCanvasItem*>(named(view, "spectrum-canvas"));
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(test::wait_until([&] { return canvas->renders() > 0; }))
+        << "the canvas draws in the window";
+    // Each signal's meter follows the spectrum inside the strip, clear of it,
+    // so a mark's name never runs into a meter's label.
+    for (const char* id : {"signal-meter-1", "signal-meter-2", "signal-meter-3"}) {
+        QQuickItem* meter = named(strip, id);
+        ASSERT_TRUE(meter) << id;
+        EXPECT_TRUE(meter->isVisible()) << id;
+        const QRectF row = rect_in(meter->parentItem(), strip);
+        EXPECT_GE(row.top(), in_strip.bottom()) << id;
+        EXPECT_LE(row.bottom(), strip->height() - 12) << id;
+    }
+
     const auto& items = controller.live_view()->band_items();
     ASSERT_EQ(items.size(), 2u) << "the level signal has no range";
     EXPECT_EQ(items[0], (panels::spectrum::BandMarkItem{"Bass", 60, 250, false}));
     EXPECT_EQ(items[1], (panels::spectrum::BandMarkItem{std::nullopt, 2000, 8000, false}));
+    // A mark's text anywhere under the view, shown.
+    std::function<bool(QQuickItem*, const QString&)> shows = [&](QQuickItem* in,
+                                                                 const QString& text) {
+        for (auto* item : in->childItems()) {
+            if (item->objectName() == "label" && item->property("text").toString() == text &&
+                item->isVisible())
+                return true;
+            if (shows(item, text)) return true;
+        }
+        return false;
+    };
+    auto label_shown = [&](const QString& text) { return shows(view, text); };
+    EXPECT_TRUE(test::wait_until([&] { return label_shown("Bass, 60 Hz"); }));
+    EXPECT_TRUE(label_shown("8.0 kHz"));
+
     controller.host()->toggleOpen("1");
     EXPECT_TRUE(controller.live_view()->band_items()[0].selected) << "the open row's band";
     controller.host()->removeSignal("3");
     ASSERT_EQ(controller.live_view()->band_items().size(), 1u);
+    EXPECT_TRUE(test::wait_until([&] { return !label_shown("8.0 kHz"); }));
+    EXPECT_TRUE(label_shown("Bass, 60 Hz"));
     window.reset();
 }
 

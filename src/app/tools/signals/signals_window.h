@@ -1,8 +1,8 @@
 #pragma once
 // The signals window: the one place the workspace's signal pool is edited
 // as a whole. With a main window open it edits that workspace's live pool,
-// shows each signal's meter, keeps a live spectrum of the playing audio (the band
-// signals' ranges marked on it) and a small transport;
+// shows each signal's meter over a live spectrum of the playing audio (the
+// band signals' ranges marked on it) and a small transport;
 // without one it edits a pool made from the saved signals (saved as edits
 // land) and says why nothing moves. "About Signals" folds and is saved. UI
 // thread.
