@@ -58,6 +58,7 @@ protected:
         config.source = TrackSource::selected;
         BiographyDeps deps;
         deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+        deps.draws = [this](const QString&) { return fonts_have_flags; };
         deps.fetch = [](const std::string& name,
                         bool) -> base::Result<std::optional<services::artists::ArtistBiography>> {
             services::artists::ArtistBiography b;
@@ -133,6 +134,7 @@ protected:
     panel_api::PanelContext context;
     std::unique_ptr<QQmlEngine> engine;
     std::deque<std::function<void()>> jobs;
+    bool fonts_have_flags = true;
 };
 
 TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
@@ -212,6 +214,34 @@ TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
     auto* menu = test::find_named<QObject>(root.get(), "biography-menu");
     ASSERT_TRUE(menu);
     ASSERT_TRUE(wait_for([&] { return menu->property("opened").toBool(); }));
+}
+
+// Without a font for the regional indicators the flag would be two empty
+// boxes: the country's code shows in its chip instead.
+TEST_F(BiographyView, WithoutAFontForTheFlagTheCountryCodeShows) {
+    const auto track = add({.path = "/m/1.flac", .title = "Plastic Love", .artist = "Mariya"});
+    open_catalogue();
+    context.library = catalogue.get();
+    fonts_have_flags = false;
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    selection.selection_set({track}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "biography-name") == "Mariya"; }));
+    auto* flag = test::find_named(root.get(), "biography-flag");
+    auto* country = test::find_named(root.get(), "biography-country");
+    ASSERT_TRUE(flag && country);
+    EXPECT_FALSE(flag->isVisible());
+    EXPECT_TRUE(country->isVisible());
+    EXPECT_EQ(country->property("text").toString(), "jp");
+}
+
+TEST(FontsDraw, TellsAnEmptyBoxFromADrawnText) {
+    EXPECT_TRUE(fonts_draw("JP"));
+    // A private-use character of the last plane: no font draws it.
+    EXPECT_FALSE(fonts_draw(QString::fromUcs4(U"\U0010FFFD", 1)));
+    EXPECT_FALSE(fonts_draw(QStringLiteral("J") + QString::fromUcs4(U"\U0010FFFD", 1)));
 }
 
 }  // namespace

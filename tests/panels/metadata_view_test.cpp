@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -279,6 +280,43 @@ TEST_F(MetadataView, TheEditFormWaitsForTagsRestsWhileSavingAndClosesOnEscape) {
     EXPECT_FALSE(panel->editing());
     EXPECT_EQ(panel->face(), "track");
     EXPECT_TRUE(jobs.empty());  // nothing was written
+}
+
+// A redraw while the user types (here the romanised sort names landing)
+// keeps the very inputs: the focus and the text typed so far stay, and the
+// filled sort name shows.
+TEST_F(MetadataView, ARedrawWhileTypingKeepsTheInputsAndTheFocus) {
+    auto config = metadata_config_default();
+    config.source = MetadataSource::selected;
+    config.cover = false;
+    auto panel = make(config);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    selection.selection_set({id}, 1);
+    run_all();
+    panel->toggleEdit();
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded(); }));
+    QPointer<QQuickItem> title = test::find_named(root.get(), "metadata-input-0");
+    QPointer<QQuickItem> artist_sort = test::find_named(root.get(), "metadata-input-3");
+    ASSERT_TRUE(title && artist_sort);
+    title->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_End);
+    type(window, " (Li");
+    const auto drawn = panel->composes();
+    panel->romanizeSortNames();
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->composes() > drawn; }));
+    ASSERT_TRUE(title) << "the input was made anew";
+    ASSERT_TRUE(artist_sort);
+    EXPECT_TRUE(title->hasActiveFocus());
+    EXPECT_EQ(artist_sort->property("text").toString(), "Takeuchi Mariya");
+    type(window, "ve)");
+    EXPECT_EQ(title->property("text").toString(), "Plastic Love (Live)");
+    EXPECT_EQ((*panel->edit_inputs())[0], "Plastic Love (Live)");
 }
 
 }  // namespace

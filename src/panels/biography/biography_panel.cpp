@@ -1,7 +1,10 @@
 #include "panels/biography/biography_panel.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QTextLayout>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -66,6 +69,25 @@ ShownFacts prepare(services::artists::ArtistBiography b) {
     return s;
 }
 
+}  // namespace
+
+bool fonts_draw(const QString& text) {
+    // Laid out, every character lands on a glyph of the font or of a
+    // fallback; one no font has becomes glyph 0, the empty box.
+    QTextLayout layout(text, QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const auto runs = layout.glyphRuns();
+    if (runs.isEmpty()) return false;
+    for (const auto& run : runs)
+        for (const auto glyph : run.glyphIndexes())
+            if (glyph == 0) return false;
+    return true;
+}
+
+namespace {
+
 BiographyDeps with_defaults(BiographyDeps deps) {
     if (!deps.run)
         deps.run = [](std::function<void()> job) {
@@ -81,6 +103,7 @@ BiographyDeps with_defaults(BiographyDeps deps) {
                                     std::chrono::steady_clock::now().time_since_epoch())
                                     .count());
         };
+    if (!deps.draws) deps.draws = fonts_draw;
     return deps;
 }
 
@@ -389,9 +412,11 @@ void BiographyPanel::compose_sheet(const ShownFacts& shown, const std::string& k
 
     name_ = QString::fromStdString(info.name.empty() ? *shown_ : info.name);
     if (c.profile && !profile.country.empty()) {
-        const std::string flag = c.flag ? flag_text(profile.country) : std::string();
-        if (!flag.empty())
-            flag_ = QString::fromStdString(flag);
+        const QString flag = QString::fromStdString(c.flag ? flag_text(profile.country) : "");
+        if (!flag.isEmpty() && (!flag_drawn_ || flag_drawn_->first != flag))
+            flag_drawn_.emplace(flag, deps_.draws(flag));
+        if (!flag.isEmpty() && flag_drawn_->second)
+            flag_ = flag;
         else
             country_ = QString::fromStdString(profile.country);
     }

@@ -44,7 +44,14 @@ struct BiographyDeps {
         fetch;
     /// Milliseconds on a steady clock, for the header rotation.
     std::function<std::int64_t()> now_ms;
+    /// Whether the installed fonts draw every character of `text`; without
+    /// an emoji font the flag would be two empty boxes.
+    std::function<bool(const QString& text)> draws;
 };
+
+/// Whether the application font, with the system's fallbacks, has a glyph
+/// for every character of `text`. UI thread.
+bool fonts_draw(const QString& text);
 
 /// One header picture as the window draws it.
 struct HeaderPicture {
@@ -279,6 +286,7 @@ private:
     std::uint64_t origin_ = 0;
     int scroll_serial_ = 0;
     bool has_source_ = false;
+    std::optional<std::pair<QString, bool>> flag_drawn_;  // the last flag asked, and the answer
     QString face_, message_, name_, flag_, country_, years_, listeners_, plays_, bio_, bio_name_,
         notice_;
     QStringList tags_;

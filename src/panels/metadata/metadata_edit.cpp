@@ -34,6 +34,9 @@ QVariantList MetadataPanel::edit_rows() const {
                                   {"text", QString::fromStdString(session_->inputs[i])}});
     return out;
 }
+int MetadataPanel::edit_count() const {
+    return session_ ? int(std::min(session_->fields.size(), session_->inputs.size())) : 0;
+}
 QString MetadataPanel::romanize_note() const {
     return session_ && session_->romanize_note ? QString::fromStdString(*session_->romanize_note)
                                                : QString();

@@ -72,6 +72,7 @@ class MetadataPanel : public dock::KindPanel<MetadataConfig> {
     Q_PROPERTY(bool editButton READ edit_button NOTIFY drawn)
     Q_PROPERTY(bool editing READ editing NOTIFY drawn)
     Q_PROPERTY(QVariantList editRows READ edit_rows NOTIFY drawn)
+    Q_PROPERTY(int editCount READ edit_count NOTIFY drawn)
     Q_PROPERTY(QString romanizeNote READ romanize_note NOTIFY drawn)
     Q_PROPERTY(QString errorNote READ error_note NOTIFY drawn)
     Q_PROPERTY(bool saving READ saving NOTIFY drawn)
@@ -147,6 +148,7 @@ public:
     bool edit_button() const { return edit_button_; }
     bool editing() const { return session_ != nullptr; }
     QVariantList edit_rows() const;
+    int edit_count() const;
     QString romanize_note() const;
     QString error_note() const;
     bool saving() const;

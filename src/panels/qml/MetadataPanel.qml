@@ -194,12 +194,16 @@ Rectangle {
                         spacing: 2
                         KeyContext.context: visible ? "SearchInput" : ""
                         Keys.onEscapePressed: view.panel.cancelEdit()
+                        // Counted, not listed: a redraw hands out a new list,
+                        // and a list model would make every input anew, losing
+                        // the focus and the cursor of the one being typed in.
                         Repeater {
-                            model: view.panel && view.face === "edit" ? view.panel.editRows : []
+                            model: view.panel && view.face === "edit" ? view.panel.editCount : 0
                             delegate: Row {
                                 id: editRow
-                                required property var modelData
                                 required property int index
+                                readonly property var modelData: view.panel && index < view.panel.editRows.length
+                                                                 ? view.panel.editRows[index] : ({label: "", text: ""})
                                 spacing: 8
                                 width: form.width
                                 Text {

@@ -20,11 +20,11 @@
 #include "services/sources/sync_state.h"
 
 namespace zyv::services::sources {
-namespace {
 
-std::atomic<bool> startup_prune_done{false};
-
-}  // namespace
+std::atomic<bool>& detail::startup_prune_done() {
+    static std::atomic<bool> done{false};
+    return done;
+}
 
 bool source_sync_running() {
     return detail::sync_running().load();
@@ -122,7 +122,7 @@ std::uint64_t prune_departed_at_startup(library::sqlite::Connection& conn) {
     // A sync that has just begun holds the lock: this pass is the next call's.
     std::unique_lock lock(detail::rows_lock(), std::try_to_lock);
     if (!lock) return 0;
-    if (startup_prune_done.exchange(true)) return 0;
+    if (detail::startup_prune_done().exchange(true)) return 0;
     const std::uint64_t n = remove_departed_sources(conn, load_accounts());
     if (n != 0)
         base::log_info(kSourcesTarget, "sources: {}, rows of departed sources removed at startup",

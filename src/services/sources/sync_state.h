@@ -1,5 +1,6 @@
 #pragma once
-// The process-wide state of the Subsonic sync that the removals read.
+// The process-wide state of the Subsonic sync that the removals read, and
+// the once-flag of the start-up pass.
 
 #include <atomic>
 #include <mutex>
@@ -13,5 +14,8 @@ std::atomic<bool>& sync_running();
 /// saved accounts and deletes: a removal then never works from a list older
 /// than the rows a sync wrote.
 std::mutex& rows_lock();
+
+/// Set by the first start-up pass that ran; a process prunes at start-up once.
+std::atomic<bool>& startup_prune_done();
 
 }  // namespace zyv::services::sources::detail

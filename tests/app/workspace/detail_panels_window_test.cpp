@@ -1,6 +1,7 @@
-// The metadata and biography panels side by side in one workspace window
-// over the process services, on a real window system. A sox-made track by a
-// Japanese artist, with a folder cover, plays on the memory output.
+// The metadata and biography panels side by side over a library table in
+// one workspace window over the process services, on a real window system.
+// Two sox-made tracks, by a Japanese and a Chinese artist; the Japanese one,
+// with a folder cover, plays on the memory output.
 //
 // Biography: the artists folder is filled first through the fakes of
 // Last.fm, TheAudioDB and Deezer and an image host on 127.0.0.1; the panel
@@ -8,11 +9,14 @@
 // header picture, flag, years, tags, the matched and the missed top track,
 // similar chips.
 //
-// Metadata: the sheet of the playing track over its cover; the pencil opens
-// the edit form, a new title and an artist sort name are typed and Save is
-// clicked: the file holds both (read back by mutagen), so does library.db
-// (read by sqlite3), and the sheet shows the title and the sort name's
-// reading.
+// Metadata: the sheet of the playing track over its cover; the striped
+// table of the same track; the library's totals, chosen from the body's
+// menu. The pencil opens the edit form, a new title is typed and Romanize
+// fills the empty artist sort name from the reading dictionary (Debian's
+// IPADIC); Save writes both to the file (read back by mutagen) and to
+// library.db (read by sqlite3), and the sheet shows the title and the sort
+// name's reading. A click on the genre value narrows the library table to
+// that genre; a second click widens it again.
 //
 // Every other outside service points at a closed port on 127.0.0.1.
 // Screenshots go under the build folder's screenshots/.
@@ -34,20 +38,29 @@
 #include "app/actions/app_actions.h"
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
+#include "app/workspace/app_openers.h"
 #include "app/workspace/workspace_services.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "library/projection/row_view.h"
+#include "library/projection/view_rows.h"
 #include "library/projection/visibility.h"
 #include "library/support/images.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
 #include "net/keys.h"
+#include "panel_api/openers/app_callbacks.h"
+#include "panel_api/query/shared_query.h"
 #include "panel_kit/theme/appearance.h"
 #include "panels/biography/biography_panel.h"
+#include "panels/library/library_panel.h"
 #include "panels/metadata/metadata_panel.h"
 #include "playback/streams/http_server.h"
+#include "romanize/ipadic_fixture.h"
+#include "romanize/romanize.h"
 #include "services/artists/biography.h"
+#include "services/passes/workloads.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
 
@@ -65,15 +78,17 @@ using namespace testing;
 const std::string kArtist = "竹内まりや";
 
 // The metadata panel on the left, the biography on the right, both on the
-// playing track.
+// playing track; the library table below them.
 Json detail_layout() {
     const core::dock::PanelState row{
         "StackPanel",
         {tabs_of(panel_node("metadata")), tabs_of(panel_node("biography"))},
         core::dock::StackInfo{{640, 640}, 0, std::nullopt}};
+    const core::dock::PanelState column{"StackPanel", {row, tabs_of(panel_node("library"))},
+                                        core::dock::StackInfo{{600, 270}, 1, std::nullopt}};
     core::dock::DockAreaState state;
     state.version = 1;
-    state.center = row;
+    state.center = column;
     return *core::dock::dock_area_state_serialize(state);
 }
 
@@ -99,10 +114,12 @@ std::string mutagen_tag(const std::string& path, const std::string& key) {
         quoted(path) + " " + quoted(key));
 }
 
-// The track's title and artist sort name as library.db stores them.
-std::string stored_names(const std::filesystem::path& db) {
+// The title and artist sort name of the track at `path` as library.db
+// stores them.
+std::string stored_names(const std::filesystem::path& db, const std::string& path) {
     return output_of("sqlite3 -readonly " + quoted(db.string()) +
-                     " \"SELECT title || '|' || artist_sort FROM tracks\"");
+                     " \"SELECT title || '|' || artist_sort FROM tracks WHERE path = '" + path +
+                     "'\"");
 }
 
 Json answers(const std::string& path, Json list) {
@@ -116,11 +133,15 @@ protected:
         app_actions::register_app_actions();
         app_actions::register_app_action_handlers();
         keymap::init();
+        // The program's openers, which the panels' menus reach.
+        panel_api::install_app_callbacks(app_openers());
         core::set_resize_lock(false);
         core::set_show_readings(true);
         point_services_at_fakes();
         seed_artist();
         make_music();
+        // The reading dictionary, before anything loads it.
+        romanize::testing::install_ipadic(services::passes::models_dir(), "ipadic");
 
         core::update_settings([&](core::Settings& s) {
             s.look = core::LookState{};
@@ -141,7 +162,7 @@ protected:
         ASSERT_TRUE(test::wait_until(
             [&] {
                 auto p = catalogue->projection();
-                return catalogue->idle() && p && library::visible_row_count(*p) == 1;
+                return catalogue->idle() && p && library::visible_row_count(*p) == 2;
             },
             60000));
         auto& player = *bundle->context().player;
@@ -233,6 +254,13 @@ protected:
         QImage cover(300, 300, QImage::Format_RGB32);
         cover.fill(QColor(230, 120, 40));
         ASSERT_TRUE(cover.save(QString::fromStdString((album / "cover.jpg").string()), "JPG"));
+        const auto other = dir.path / "music" / "Light Exquisite";
+        std::filesystem::create_directories(other);
+        ASSERT_TRUE(services::testing::run_tool(
+            {"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", "--comment",
+             "TITLE=月亮代表我的心", "--add-comment", "ARTIST=邓丽君", "--add-comment",
+             "ALBUM=Light Exquisite", "--add-comment", "GENRE=Mandopop", "--add-comment",
+             "TRACKNUMBER=1", (other / "01.flac").string(), "synth", "60", "sine", "440"}));
     }
 
     // The artist service's calls to Last.fm (the track look-ups are others).
@@ -254,7 +282,48 @@ protected:
         auto* item = named(name);
         return item ? item->property("text").toString() : QStringLiteral("<none>");
     }
-    void click(QQuickItem* item) { QTest::mouseClick(window, Qt::LeftButton, {}, centre(item)); }
+    void click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window, button, {}, centre(item));
+    }
+    // The shown item named so whose text is `text` (any text when empty),
+    // once there is one.
+    QQuickItem* shown(const char* name, const QString& text = {}) {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == QLatin1String(name) && item->isVisible() &&
+                item->width() > 0 && (text.isEmpty() || item->property("text").toString() == text))
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = walk(child)) return found;
+            return nullptr;
+        };
+        QQuickItem* found = nullptr;
+        test::wait_until([&] { return (found = walk(window->contentItem())) != nullptr; });
+        return found;
+    }
+    // Picks `entry` of the `submenu` of the metadata panel's body menu.
+    void body_menu_choice(const char* submenu, const char* entry) {
+        click(named("metadata-sheet"), Qt::RightButton);
+        auto* opener = shown(submenu);
+        ASSERT_TRUE(opener) << submenu;
+        click(opener);
+        auto* choice = shown(entry);
+        ASSERT_TRUE(choice) << entry;
+        click(choice);
+    }
+    // The titles of the library table's track rows, in table order.
+    std::vector<std::string> table_titles(const panels::library::LibraryPanel& table) {
+        std::vector<std::string> titles;
+        const auto p = bundle->context().library->projection();
+        for (const auto& e : table.table().entries())
+            if (e.kind == library::ViewEntry::Kind::Track && p && e.value < p->row_count())
+                titles.emplace_back(library::track_row(*p, e.value).title);
+        return titles;
+    }
+    // What the metadata panel's row `index` shows as its value.
+    static QString value_of(panels::metadata::MetadataPanel* panel, int index) {
+        const auto rows = panel->qml_rows();
+        return index < rows.size() ? rows[index].toMap().value("copy").toString() : QString();
+    }
     void type(const char* text) {
         for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
     }
@@ -307,7 +376,15 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
         return sheet && sheet->isVisible() && text_of("biography-name").toStdString() == kArtist;
     }))
         << biography->face().toStdString() << ": " << biography->message().toStdString();
-    EXPECT_EQ(text_of("biography-flag"), QString::fromUtf8("\U0001F1EF\U0001F1F5"));
+    // The flag where the fonts draw it, else the country's code: a bare
+    // Xvfb has no emoji font, and two empty boxes tell nothing.
+    const QString flag = QString::fromUtf8("\U0001F1EF\U0001F1F5");
+    if (panels::biography::fonts_draw(flag)) {
+        EXPECT_EQ(text_of("biography-flag"), flag);
+    } else {
+        EXPECT_TRUE(shown("biography-country", "JP"));
+        EXPECT_TRUE(text_of("biography-flag").isEmpty());
+    }
     EXPECT_EQ(text_of("biography-years").toStdString(),
               i18n::tr("biography-active-since", {{"from", "1978"}}));
     EXPECT_EQ(biography->tag_list(), (QStringList{"city pop", "j-pop"}));
@@ -333,6 +410,47 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     EXPECT_EQ(artist_calls(), 2u) << "the artist was asked again";
     shot("detail-window-sheet-and-biography");
 
+    auto* library_view = controller<panels::library::LibraryPanel>(window, "library-view");
+    ASSERT_TRUE(library_view);
+    ASSERT_TRUE(test::wait_until([&] { return table_titles(*library_view).size() == 2; }));
+
+    // The same track as a striped table: the title and artist lead its rows,
+    // every second row is half-lit.
+    using panels::metadata::MetadataDisplay;
+    metadata->set_display(MetadataDisplay::table);
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* table = named("metadata-table");
+        return table && table->isVisible();
+    }));
+    EXPECT_FALSE(named("metadata-title")->isVisible()) << "the table has no sheet head";
+    EXPECT_EQ(value_of(metadata, 0), "Plastic Love");
+    EXPECT_EQ(value_of(metadata, 1).toStdString(), kArtist);
+    auto* first_row = shown("metadata-row-0");
+    auto* second_row = shown("metadata-row-1");
+    auto* third_row = shown("metadata-row-2");
+    ASSERT_TRUE(first_row && second_row && third_row);
+    EXPECT_EQ(first_row->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(second_row->property("color").value<QColor>().alpha(), 128);
+    EXPECT_EQ(third_row->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(second_row->width(), first_row->width()) << "table rows span the panel";
+    shot("detail-window-table");
+    metadata->set_display(MetadataDisplay::sheet);
+    ASSERT_TRUE(test::wait_until([&] { return shown("metadata-title") != nullptr; }));
+
+    // Nothing chosen: the library's totals, from the body's menu.
+    body_menu_choice("metadata-source", "panel-title-library");
+    ASSERT_TRUE(test::wait_until([&] { return metadata->face() == "summary"; }));
+    EXPECT_EQ(text_of("metadata-title").toStdString(), i18n::tr("panel-title-library"));
+    ASSERT_EQ(metadata->qml_rows().size(), 6);
+    for (int i = 0; i < 4; ++i)  // tracks, albums, artists, genres
+        EXPECT_EQ(value_of(metadata, i), "2") << i;
+    EXPECT_TRUE(value_of(metadata, 4).startsWith("3:00 (")) << value_of(metadata, 4).toStdString();
+    EXPECT_TRUE(shown("metadata-row-5"));
+    EXPECT_FALSE(metadata->edit_button()) << "the summary has nothing to edit";
+    shot("detail-window-summary");
+    body_menu_choice("metadata-source", "source-follow-playing");
+    ASSERT_TRUE(test::wait_until([&] { return text_of("metadata-title") == "Plastic Love"; }));
+
     // The pencil opens the form with the file's tags.
     auto* pencil = named("metadata-edit");
     ASSERT_TRUE(pencil && pencil->isVisible());
@@ -346,13 +464,29 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     EXPECT_EQ(named("metadata-input-2")->property("text").toString().toStdString(), kArtist);
     EXPECT_TRUE(artist_sort->property("text").toString().isEmpty());
 
-    // A new title and an artist sort name, typed; Save clicked.
+    // A new title typed; Romanize fills the empty artist sort name from the
+    // artist's reading, and leaves the Latin title's sort name empty.
     click(title);
     QTest::keyClick(window, Qt::Key_End);
     type(" (Live)");
-    click(artist_sort);
-    type("Takeuchi Mariya");
     EXPECT_EQ(title->property("text").toString(), "Plastic Love (Live)");
+    auto* romanize = named("metadata-romanize");
+    ASSERT_TRUE(romanize && romanize->isVisible());
+    click(romanize);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !artist_sort->property("text").toString().isEmpty(); }, 15000))
+        << metadata->romanize_note().toStdString();
+    // The reading is the romaniser's with the dictionary (its own tests pin
+    // how it spells); without the dictionary the kanji would have none.
+    const auto reading =
+        romanize::romanize(kArtist, romanize::load_dictionary(services::passes::models_dir()).get(),
+                           true);
+    ASSERT_TRUE(reading && reading->starts_with("Takeuchi")) << reading.value_or("<none>");
+    EXPECT_EQ(artist_sort->property("text").toString().toStdString(), *reading);
+    auto* title_sort = named("metadata-input-1");
+    ASSERT_TRUE(title_sort);
+    EXPECT_TRUE(title_sort->property("text").toString().isEmpty());
+    EXPECT_TRUE(metadata->romanize_note().isEmpty()) << metadata->romanize_note().toStdString();
     shot("detail-window-edit-form");
     auto* save = named("metadata-save");
     ASSERT_TRUE(save && save->isVisible());
@@ -362,21 +496,42 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
 
     // The file and the library both hold the new values.
     EXPECT_EQ(mutagen_tag(track, "TITLE"), "Plastic Love (Live)");
-    EXPECT_EQ(mutagen_tag(track, "ARTISTSORT"), "Takeuchi Mariya");
+    EXPECT_EQ(mutagen_tag(track, "ARTISTSORT"), *reading);
     EXPECT_EQ(mutagen_tag(track, "ARTIST"), kArtist) << "an unchanged field stays";
     const auto db = dir.path / "db" / "library.db";
     EXPECT_TRUE(test::wait_until(
-        [&] { return stored_names(db) == "Plastic Love (Live)|Takeuchi Mariya\n"; }, 15000))
-        << stored_names(db);
+        [&] { return stored_names(db, track) == "Plastic Love (Live)|" + *reading + "\n"; },
+        15000))
+        << stored_names(db, track);
 
     // The sheet follows: the new title, and the artist's reading beside it.
     EXPECT_TRUE(
         test::wait_until([&] { return text_of("metadata-title") == "Plastic Love (Live)"; }))
         << text_of("metadata-title").toStdString();
     EXPECT_TRUE(test::wait_until(
-        [&] { return text_of("metadata-artist-reading") == " (Takeuchi Mariya)"; }))
+        [&] { return text_of("metadata-artist-reading").toStdString() == " (" + *reading + ")"; }))
         << text_of("metadata-artist-reading").toStdString();
     shot("detail-window-saved");
+
+    // The genre value narrows the library table to its genre; clicked again,
+    // the table is whole again.
+    auto* genre = shown("metadata-value", "City Pop");
+    ASSERT_TRUE(genre);
+    click(genre);
+    ASSERT_TRUE(test::wait_until([&] {
+        return table_titles(*library_view) == std::vector<std::string>{"Plastic Love (Live)"};
+    })) << table_titles(*library_view).size();
+    const auto filter = ws->context().query->filter();
+    ASSERT_TRUE(filter);
+    ASSERT_EQ(filter->fields.size(), 1u);
+    EXPECT_EQ(filter->fields.front().values, std::vector<std::string>{"City Pop"});
+    shot("detail-window-genre-narrowed");
+    auto* again = shown("metadata-value", "City Pop");
+    ASSERT_TRUE(again);
+    click(again);
+    EXPECT_TRUE(test::wait_until([&] { return table_titles(*library_view).size() == 2; }));
+    const auto left = ws->context().query->filter();
+    EXPECT_TRUE(!left || left->fields.empty()) << "the genre's last value left the filter";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "services/catalogue/folder_watch.h"
 #include "services/catalogue/library.h"
 #include "services/catalogue/loading.h"
+#include "services/sources/sync_state.h"
 
 namespace zyv::services {
 namespace {
@@ -513,6 +514,8 @@ TEST_F(CatalogueJobs, OpeningForgetsRowsOfSourcesNoLongerConfigured) {
         server.user = "me";
         s.accounts.subsonic_servers = {server};
     });
+    // The pass runs once a process; an earlier opening here took that turn.
+    sources::detail::startup_prune_done() = false;
     auto lib = open();
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE source LIKE 'subsonic:%'"), 0);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(kept)), 1);

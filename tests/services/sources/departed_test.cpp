@@ -152,6 +152,7 @@ TEST_F(Departed, APluginWithoutRecordLosesItsRowsAndMemberships) {
 TEST_F(Departed, TheStartupPassRunsOnceAndNotDuringASync) {
     add({.source = "plugin:gone", .path = "g1"});
     save_accounts({}, {plugin("other")});
+    detail::startup_prune_done() = false;  // as in a process that has not pruned yet
     detail::sync_running() = true;
     EXPECT_EQ(prune_departed_at_startup(conn()), 0u);
     detail::sync_running() = false;
