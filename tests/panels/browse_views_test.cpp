@@ -95,7 +95,7 @@ TEST_F(BrowseViews, FolderTreeOpensOnAClickAndMovesWithTheKeys) {
     auto* rock = test::find_named(root.get(), "folder-tree-row2");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(rock));
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "folder-tree-row4"); }));
-    EXPECT_EQ(panel.tree_rows()[3].name, "a.flac");
+    EXPECT_EQ(panel.tree_rows()[3].name(), "a.flac");
     auto* duration =
         test::find_named(test::find_named(root.get(), "folder-tree-row3"), "folder-tree-name");
     ASSERT_TRUE(duration);

@@ -65,6 +65,22 @@ OldMatches old_match(const lib::Projection& p, const std::optional<std::vector<R
     return out;
 }
 
+// A row as the former pass made it: owning its name and path.
+struct OldRow {
+    RowKind kind = RowKind::folder;
+    std::string name;
+    std::size_t depth = 0;
+    bool dim = false;
+    std::string path;
+    std::uint32_t matched = 0;
+    bool expandable = false;
+    bool expanded = false;
+    std::vector<TrackId> members;
+    TrackId track = 0;
+    std::size_t position = 0;
+    RowIndex row = 0;
+};
+
 struct OldWalk {
     NonMatch folders;
     const std::set<std::string>& expanded;
@@ -73,11 +89,11 @@ struct OldWalk {
     const std::function<std::vector<FolderFile>(const std::vector<RowIndex>&)>& files_of;
     const std::function<TrackId(RowIndex)>& id_of;
     const std::function<std::string(RowIndex)>& title_of;
-    std::vector<TreeRow> rows;
+    std::vector<OldRow> rows;
 
-    TreeRow track(const std::string& folder, std::size_t pos, RowIndex r, std::size_t depth,
-                  std::string name) const {
-        TreeRow row;
+    OldRow track(const std::string& folder, std::size_t pos, RowIndex r, std::size_t depth,
+                 std::string name) const {
+        OldRow row;
         row.kind = RowKind::track;
         row.name = std::move(name);
         row.depth = depth;
@@ -93,7 +109,7 @@ struct OldWalk {
         if (node.total == 0 || (node.matched == 0 && folders == NonMatch::hide)) return;
         auto list = m.play_lists.find(node.path);
         const bool holds = list != m.play_lists.end() && !list->second.empty();
-        TreeRow f;
+        OldRow f;
         f.kind = RowKind::folder;
         f.name = node.label;
         f.depth = depth;
@@ -115,7 +131,7 @@ struct OldWalk {
                 shown.push_back(r);
                 continue;
             }
-            TreeRow g;
+            OldRow g;
             g.kind = RowKind::file;
             g.name = file.name;
             g.depth = depth + 1;
@@ -147,7 +163,9 @@ struct Library {
     std::unordered_map<RowIndex, FileEntry> entries;
 };
 
-Library make_library() {
+// `every_row_listed`: without the removed and unlisted rows, the case a
+// match pass takes without asking row by row.
+Library make_library(bool every_row_listed = false) {
     std::vector<lib::testing::Track> tracks;
     const auto add = [&](const std::string& path, const std::string& title, std::uint16_t sub) {
         lib::testing::Track t;
@@ -180,7 +198,7 @@ Library make_library() {
     }
     // "gone" is removed, "ember" unlisted: neither is counted or shown.
     l.p.removed.resize(l.p.row_count(), 0);
-    for (RowIndex r = 0; r < l.p.row_count(); ++r) {
+    for (RowIndex r = 0; r < l.p.row_count() && !every_row_listed; ++r) {
         const auto title = std::string(lib::arena_str(l.p.titles, r));
         if (title == "gone") l.p.removed[r] = 1;
         if (title == "ember") {
@@ -192,8 +210,22 @@ Library make_library() {
     return l;
 }
 
-std::string describe(const TreeRow& r) {
-    std::string s = std::string(r.depth * 2, ' ') + r.name + " [" + r.path + "]";
+const std::string& name_of(const OldRow& r) {
+    return r.name;
+}
+const std::string& path_of(const OldRow& r) {
+    return r.path;
+}
+const std::string& name_of(const TreeRow& r) {
+    return r.name();
+}
+const std::string& path_of(const TreeRow& r) {
+    return r.path();
+}
+
+template <class Row>
+std::string describe(const Row& r) {
+    std::string s = std::string(r.depth * 2, ' ') + name_of(r) + " [" + path_of(r) + "]";
     s += " k" + std::to_string(int(r.kind)) + " m" + std::to_string(r.matched);
     s += r.expandable ? " +" : "";
     s += r.expanded ? " open" : "";
@@ -205,7 +237,8 @@ std::string describe(const TreeRow& r) {
     return s;
 }
 
-std::vector<std::string> describe(const std::vector<TreeRow>& rows) {
+template <class Row>
+std::vector<std::string> describe(const std::vector<Row>& rows) {
     std::vector<std::string> out;
     for (const auto& r : rows) out.push_back(describe(r));
     return out;
@@ -219,6 +252,9 @@ struct Case {
     // Opened folders per rows rebuild on one pass: opening and closing.
     std::vector<std::set<std::string>> opened;
     std::set<std::string> files_open;
+    // The search's answer handed over reversed with a row twice, as an
+    // answer in no particular order would come.
+    bool shuffled = false;
 };
 
 TEST(FolderTreeRefresh, ByIndexMatchesThePathKeyedPass) {
@@ -269,73 +305,99 @@ TEST(FolderTreeRefresh, ByIndexMatchesThePathKeyedPass) {
          NonMatch::dim,
          {all, some, none},
          {}},
+        {"search answer out of order",
+         "amber",
+         true,
+         NonMatch::hide,
+         NonMatch::dim,
+         {all},
+         {"/m/A/CD1/set.cue.flac"},
+         true},
+        {"search answer out of order, dimmed songs",
+         "a",
+         false,
+         NonMatch::dim,
+         NonMatch::hide,
+         {all},
+         {},
+         true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto l = make_library();
-        auto& p = l.p;
-        std::optional<std::vector<RowIndex>> hits;
-        if (!c.text.empty()) hits = lib::search_rows(p, c.text);
-        std::optional<std::vector<std::uint8_t>> pass;
-        if (c.filtered) {
-            pass.emplace(p.row_count());
-            for (RowIndex r = 0; r < p.row_count(); ++r) (*pass)[r] = r % 3 != 0;
-        }
-        const auto id_of = [&](RowIndex r) { return p.ids[r]; };
-        const auto title_of = [&](RowIndex r) { return std::string(lib::arena_str(p.titles, r)); };
-        const auto files = [&](const std::vector<RowIndex>& list) {
-            std::vector<ListedTrack> listed;
-            for (auto r : list) listed.push_back({title_of(r), l.entries.at(r)});
-            return folder_files(listed);
-        };
-        const std::function<std::vector<FolderFile>(const std::vector<RowIndex>&)> old_files =
-            files;
-        const std::function<TrackId(RowIndex)> ids = id_of;
-        const std::function<std::string(RowIndex)> titles = title_of;
-
-        auto old_roots = l.roots;
-        auto old = old_match(p, hits, pass, c.songs);
-        for (auto& root : old_roots) lib::fill_folder_counts(root, old.counts);
-
-        const auto index = index_folders(p, l.roots);
-        auto now = match_folders(p, index, hits, pass, c.songs);
-        fill_counts(l.roots, index, now);
-
-        for (std::size_t step = 0; step < c.opened.size(); ++step) {
-            SCOPED_TRACE("step " + std::to_string(step));
-            OldWalk w{c.folders, c.opened[step], c.files_open, old, old_files, ids, titles, {}};
-            for (const auto& root : old_roots) w.walk(root, 0);
-            const RowInputs in{l.roots, c.folders, c.opened[step], c.files_open, index};
-            const auto rows = build_tree_rows(
-                in, now,
-                [&](const std::string&, const std::vector<RowIndex>& list) { return files(list); },
-                id_of, title_of);
-            EXPECT_EQ(describe(rows), describe(w.rows));
-            EXPECT_FALSE(rows.empty() && c.text != "zzz") << "the case shows something";
-            for (std::size_t f = 0; f < p.folder_pool.names.size(); ++f) {
-                const auto& path = p.folder_pool.names[f];
-                const auto it = old.play_lists.find(path);
-                const auto want =
-                    it == old.play_lists.end() ? std::vector<RowIndex>{} : it->second;
-                EXPECT_EQ(now.play_list(index, index.folder_of(path)), want) << path;
-                EXPECT_EQ(now.first_shown(index, index.folder_of(path)),
-                          want.empty() ? std::nullopt : std::optional<RowIndex>(want.front()))
-                    << "a folder cover's track, " << path;
+    for (const bool every_row_listed : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (every_row_listed ? ", every row listed" : ""));
+            auto l = make_library(every_row_listed);
+            auto& p = l.p;
+            std::optional<std::vector<RowIndex>> hits;
+            if (!c.text.empty()) hits = lib::search_rows(p, c.text);
+            if (c.shuffled) {
+                ASSERT_TRUE(hits && hits->size() > 2) << "the case needs several matches";
+                std::reverse(hits->begin(), hits->end());
+                hits->push_back((*hits)[1]);
             }
-            for (RowIndex r = 0; r < p.row_count(); ++r)
-                EXPECT_EQ(now.dimmed(index, r), old.dimmed[r] != 0) << "row " << r;
-        }
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> a, b;
-        const std::function<void(const FolderNode&, const FolderNode&)> pairs =
-            [&](const FolderNode& x, const FolderNode& y) {
-                a.emplace_back(x.total, x.matched);
-                b.emplace_back(y.total, y.matched);
-                for (std::size_t k = 0; k < x.children.size(); ++k)
-                    pairs(x.children[k], y.children[k]);
+            std::optional<std::vector<std::uint8_t>> pass;
+            if (c.filtered) {
+                pass.emplace(p.row_count());
+                for (RowIndex r = 0; r < p.row_count(); ++r) (*pass)[r] = r % 3 != 0;
+            }
+            const auto id_of = [&](RowIndex r) { return p.ids[r]; };
+            const auto title_of = [&](RowIndex r) {
+                return std::string(lib::arena_str(p.titles, r));
             };
-        for (std::size_t k = 0; k < l.roots.size(); ++k) pairs(l.roots[k], old_roots[k]);
-        EXPECT_EQ(a, b) << "counts of every node";
-    }
+            const auto files = [&](const std::vector<RowIndex>& list) {
+                std::vector<ListedTrack> listed;
+                for (auto r : list) listed.push_back({title_of(r), l.entries.at(r)});
+                return folder_files(listed);
+            };
+            const std::function<std::vector<FolderFile>(const std::vector<RowIndex>&)> old_files =
+                files;
+            const std::function<TrackId(RowIndex)> ids = id_of;
+            const std::function<std::string(RowIndex)> titles = title_of;
+
+            auto old_roots = l.roots;
+            auto old = old_match(p, hits, pass, c.songs);
+            for (auto& root : old_roots) lib::fill_folder_counts(root, old.counts);
+
+            const auto index = index_folders(p, l.roots);
+            auto now = match_folders(p, index, hits, pass, c.songs);
+            fill_counts(l.roots, index, now);
+
+            for (std::size_t step = 0; step < c.opened.size(); ++step) {
+                SCOPED_TRACE("step " + std::to_string(step));
+                OldWalk w{c.folders, c.opened[step], c.files_open, old, old_files, ids, titles, {}};
+                for (const auto& root : old_roots) w.walk(root, 0);
+                const RowInputs in{l.roots, c.folders, c.opened[step], c.files_open, index};
+                const auto rows = build_tree_rows(
+                    in, now,
+                    [&](const std::string&, const std::vector<RowIndex>& list) {
+                        return files(list);
+                    },
+                    id_of, title_of);
+                EXPECT_EQ(describe(rows), describe(w.rows));
+                EXPECT_FALSE(rows.empty() && c.text != "zzz") << "the case shows something";
+                for (std::size_t f = 0; f < p.folder_pool.names.size(); ++f) {
+                    const auto& path = p.folder_pool.names[f];
+                    const auto it = old.play_lists.find(path);
+                    const auto want =
+                        it == old.play_lists.end() ? std::vector<RowIndex>{} : it->second;
+                    EXPECT_EQ(now.play_list(index, index.folder_of(path)), want) << path;
+                    EXPECT_EQ(now.first_shown(index, index.folder_of(path)),
+                              want.empty() ? std::nullopt : std::optional<RowIndex>(want.front()))
+                        << "a folder cover's track, " << path;
+                }
+                for (RowIndex r = 0; r < p.row_count(); ++r)
+                    EXPECT_EQ(now.dimmed(index, r), old.dimmed[r] != 0) << "row " << r;
+            }
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> a, b;
+            const std::function<void(const FolderNode&, const FolderNode&)> pairs =
+                [&](const FolderNode& x, const FolderNode& y) {
+                    a.emplace_back(x.total, x.matched);
+                    b.emplace_back(y.total, y.matched);
+                    for (std::size_t k = 0; k < x.children.size(); ++k)
+                        pairs(x.children[k], y.children[k]);
+                };
+            for (std::size_t k = 0; k < l.roots.size(); ++k) pairs(l.roots[k], old_roots[k]);
+            EXPECT_EQ(a, b) << "counts of every node";
+        }
 }
 
 TEST(FolderTreeRefresh, SearchNarrowsCountsAndPlayLists) {
@@ -361,6 +423,67 @@ TEST(FolderTreeRefresh, SearchNarrowsCountsAndPlayLists) {
     EXPECT_TRUE(hide.holds(index, cd1));
     EXPECT_FALSE(hide.holds(index, index.folder_of("/m/A/CD2")));
     EXPECT_TRUE(dim.holds(index, index.folder_of("/m/A/CD2")));
+}
+
+// An answer broad enough to be narrowed in several pieces: counts, play
+// lists and the kept rows against the path-keyed pass, for answers in order,
+// with a row twice where two pieces meet, and reversed.
+TEST(FolderTreeRefresh, BroadAnswersNarrowedInPiecesMatchThePathKeyedPass) {
+    std::vector<lib::testing::Track> tracks;
+    constexpr int kTracks = 120'000;
+    for (int i = 0; i < kTracks; ++i) {
+        lib::testing::Track t;
+        t.id = TrackId(i + 1);
+        // Mostly in runs of one folder, every seventh row elsewhere.
+        const int folder = i % 7 == 0 ? (i / 7) % 40 : i / 3000;
+        t.path = "/lib/f" + std::to_string(folder) + "/" + std::to_string(i) + ".flac";
+        t.title = "t" + std::to_string(i);
+        t.artist = "a";
+        tracks.push_back(std::move(t));
+    }
+    auto p = lib::testing::make_projection(tracks, true, 4);
+    p.removed.assign(p.row_count(), 0);
+    for (RowIndex r = 0; r < p.row_count(); r += 11) p.removed[r] = 1;
+    auto roots = lib::build_folder_tree(p.folder_pool.names);
+    const auto index = index_folders(p, roots);
+
+    std::vector<RowIndex> broad;
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (r % 3 != 0) broad.push_back(r);
+    ASSERT_GT(broad.size(), 2 * (std::size_t(1) << 15)) << "the answer spans three pieces";
+    auto twice = broad;
+    twice.insert(twice.begin() + (1 << 15), twice[(1 << 15) - 1]);
+    auto reversed = broad;
+    std::reverse(reversed.begin(), reversed.end());
+    std::optional<std::vector<std::uint8_t>> pass(std::vector<std::uint8_t>(p.row_count()));
+    for (RowIndex r = 0; r < p.row_count(); ++r) (*pass)[r] = r % 5 != 0;
+
+    struct Answer {
+        const char* name;
+        const std::vector<RowIndex>& hits;
+        bool filtered;
+    };
+    for (const auto& a : {Answer{"in order", broad, false}, Answer{"in order, filtered", broad, true},
+                          Answer{"a row twice where pieces meet", twice, false},
+                          Answer{"reversed, filtered", reversed, true}}) {
+        SCOPED_TRACE(a.name);
+        const auto& filter = a.filtered ? pass : std::nullopt;
+        const auto old = old_match(p, a.hits, filter, NonMatch::hide);
+        auto now = match_folders(p, index, a.hits, filter, NonMatch::hide);
+        std::vector<RowIndex> want;
+        for (RowIndex r : broad)
+            if (row_listed(p, r) && (!a.filtered || (*pass)[r])) want.push_back(r);
+        EXPECT_EQ(now.hits, want) << "kept once each, in projection order";
+        for (std::size_t f = 0; f < p.folder_pool.names.size(); ++f) {
+            const auto& path = p.folder_pool.names[f];
+            const auto it = old.counts.find(path);
+            EXPECT_EQ(now.matched[f], it == old.counts.end() ? 0u : it->second.second) << path;
+            const auto list = old.play_lists.find(path);
+            EXPECT_EQ(now.play_list(index, std::uint32_t(f)),
+                      list == old.play_lists.end() ? std::vector<RowIndex>{} : list->second)
+                << path;
+        }
+    }
 }
 
 }  // namespace

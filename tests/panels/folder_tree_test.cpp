@@ -138,7 +138,8 @@ TEST(FolderTreeModel, TypeAheadVisitsEveryRowOnceFromItsStart) {
     std::vector<TreeRow> rows;
     for (const char* n : {"Bach", "Bartok", "Berg", "Live at Berlin"}) {
         TreeRow r;
-        r.name = n;
+        r.kind = RowKind::track;
+        r.text = n;
         rows.push_back(r);
     }
     EXPECT_EQ(type_ahead_row(rows, 1, "b"), 1u) << "restarted: from the row after the cursor";
@@ -224,12 +225,12 @@ protected:
     static std::vector<std::string> names(const FolderTreePanel& p) {
         std::vector<std::string> out;
         for (const auto& r : p.tree_rows())
-            out.push_back(std::string(r.depth * 2, ' ') + r.name + (r.dim ? " ~" : ""));
+            out.push_back(std::string(r.depth * 2, ' ') + r.name() + (r.dim ? " ~" : ""));
         return out;
     }
     std::optional<std::size_t> row_named(const FolderTreePanel& p, const std::string& name) {
         for (std::size_t i = 0; i < p.tree_rows().size(); ++i)
-            if (p.tree_rows()[i].name == name) return i;
+            if (p.tree_rows()[i].name() == name) return i;
         return std::nullopt;
     }
 
@@ -355,7 +356,7 @@ TEST_F(FolderTree, KeysMoveOpenAndTypeAhead) {
     p->key_down("right", "", true, false, false, t0);
     EXPECT_EQ(p->expanded().size(), 4u) << "shift+right opens the whole branch";
     EXPECT_TRUE(p->key_down("", "r", false, false, false, t0));
-    EXPECT_EQ(p->tree_rows()[*p->cursor()].name, "Rock");
+    EXPECT_EQ(p->tree_rows()[*p->cursor()].name(), "Rock");
     EXPECT_EQ(p->typed_text(), "r");
     EXPECT_FALSE(p->key_down("", " ", false, false, false, t0 + std::chrono::seconds(5)))
         << "a space starts no phrase";
@@ -463,6 +464,32 @@ TEST_F(FolderTree, PanelMenuStatesAndSettingsRows) {
     menu = p->popup_menu({}, 0);
     EXPECT_FALSE(find("folder-tree-collapse-all")->enabled) << "disabled right after use";
 
+    // "Display" heads the three choice menus at the top level, not a submenu of them.
+    EXPECT_EQ(menu.ids(),
+              (std::vector<std::string>{
+                  "panel-jump-to-playing", "tracking-follow", "folder-tree-collapse-all",
+                  "folder-tree-clear-scope", "-", "panel-menu-display", "folder-tree-cover-art",
+                  "folder-tree-nonmatch-folders", "folder-tree-nonmatch-songs", "query-search"}));
+    EXPECT_EQ(find("panel-menu-display")->kind, panel_api::MenuEntry::Kind::Header);
+    EXPECT_FALSE(panel_api::activate(*find("panel-menu-display"))) << "a heading is never chosen";
+    const auto choices = [&](const char* id) {
+        std::vector<std::pair<std::string, bool>> out;
+        for (const auto& e : find(id)->submenu) out.emplace_back(e.id, e.checked && e.checked());
+        return out;
+    };
+    using Marks = std::vector<std::pair<std::string, bool>>;
+    const bool dim_songs = p->config().songs == NonMatch::dim;
+    EXPECT_EQ(choices("folder-tree-nonmatch-songs"),
+              (Marks{{"choice-dim", dim_songs}, {"choice-hide", !dim_songs}}));
+    for (const auto& e : find("folder-tree-cover-art")->submenu)
+        if (e.id == "folder-tree-cover-songs") ASSERT_TRUE(panel_api::activate(e));
+    EXPECT_EQ(p->config().cover, TreeCover::songs);
+    EXPECT_EQ(choices("folder-tree-cover-art"), (Marks{{"shader-pick-none", false},
+                                                       {"folder-tree-cover-folders", false},
+                                                       {"folder-tree-cover-songs", true},
+                                                       {"choice-both", false}}))
+        << "the mark follows the value while the menu stays open";
+
     const auto ids = [&](const std::string& text) {
         const auto search = panel_kit::settings_search(text);
         std::vector<std::string> out;
@@ -507,7 +534,7 @@ TEST_F(FolderTree, DoubleClickPlaysTheFolderFromTheSongAndFollowOpensTheWay) {
     p->toggle_follow();
     EXPECT_TRUE(p->expanded().count(m)) << "following opens the folders down to the song";
     ASSERT_EQ(scrolled.size(), 1);
-    EXPECT_EQ(p->tree_rows()[std::size_t(scrolled[0][0].toInt())].name, "b.wav");
+    EXPECT_EQ(p->tree_rows()[std::size_t(scrolled[0][0].toInt())].name(), "b.wav");
     EXPECT_FALSE(scrolled[0][1].toBool()) << "no glide without smooth scrolling";
 }
 

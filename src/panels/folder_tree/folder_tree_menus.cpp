@@ -60,7 +60,12 @@ panel_api::Menu FolderTreePanel::popup_menu(panel_api::Menu menu, panel_api::Win
     menu.entries().back().enabled = !scope_values().empty();
     menu.separator();
 
-    panel_api::Menu display;
+    // A heading over the three choice menus, each opening its own values.
+    panel_api::MenuEntry heading;
+    heading.kind = panel_api::MenuEntry::Kind::Header;
+    heading.id = "panel-menu-display";
+    heading.label = i18n::tr("panel-menu-display");
+    menu.add(std::move(heading));
     panel_api::Menu covers;
     const auto read_cover = [](const FolderTreePanel& p) { return p.config().cover; };
     const auto set_cover = [](FolderTreePanel& p, TreeCover v) { p.set_cover(v); };
@@ -70,26 +75,24 @@ panel_api::Menu FolderTreePanel::popup_menu(panel_api::Menu menu, panel_api::Win
     covers.add(
         choice_entry(self, "folder-tree-cover-songs", TreeCover::songs, read_cover, set_cover));
     covers.add(choice_entry(self, "choice-both", TreeCover::both, read_cover, set_cover));
-    display.submenu("folder-tree-cover-art", i18n::tr("folder-tree-cover-art"), "",
-                    std::move(covers));
-    display.entries().back().watch = self.data();
+    menu.submenu("folder-tree-cover-art", i18n::tr("folder-tree-cover-art"), "", std::move(covers));
+    menu.entries().back().watch = self.data();
     panel_api::Menu folders;
     const auto read_folders = [](const FolderTreePanel& p) { return p.config().folders; };
     const auto set_folders = [](FolderTreePanel& p, NonMatch v) { p.set_nonmatch_folders(v); };
     folders.add(choice_entry(self, "choice-dim", NonMatch::dim, read_folders, set_folders));
     folders.add(choice_entry(self, "choice-hide", NonMatch::hide, read_folders, set_folders));
-    display.submenu("folder-tree-nonmatch-folders", i18n::tr("folder-tree-nonmatch-folders"), "",
-                    std::move(folders));
-    display.entries().back().watch = self.data();
+    menu.submenu("folder-tree-nonmatch-folders", i18n::tr("folder-tree-nonmatch-folders"), "",
+                 std::move(folders));
+    menu.entries().back().watch = self.data();
     panel_api::Menu songs;
     const auto read_songs = [](const FolderTreePanel& p) { return p.config().songs; };
     const auto set_songs = [](FolderTreePanel& p, NonMatch v) { p.set_nonmatch_songs(v); };
     songs.add(choice_entry(self, "choice-dim", NonMatch::dim, read_songs, set_songs));
     songs.add(choice_entry(self, "choice-hide", NonMatch::hide, read_songs, set_songs));
-    display.submenu("folder-tree-nonmatch-songs", i18n::tr("folder-tree-nonmatch-songs"), "",
-                    std::move(songs));
-    display.entries().back().watch = self.data();
-    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+    menu.submenu("folder-tree-nonmatch-songs", i18n::tr("folder-tree-nonmatch-songs"), "",
+                 std::move(songs));
+    menu.entries().back().watch = self.data();
 
     auto binding = panel_api::query::config_query_binding(self, [](FolderTreePanel& p, bool on) {
         if (p.config().search != on) p.toggle_search_box();
@@ -115,18 +118,19 @@ panel_api::PlayDragPreview FolderTreePanel::drag_payload(std::size_t row) {
         case RowKind::file: return {};
         case RowKind::track:
             if (selected_.size() > 1 && selected_.count(r.track)) {
-                if (!selection_drag_) selection_drag_ = make(r.name, selected_in_row_order());
+                if (!selection_drag_) selection_drag_ = make(r.name(), selected_in_row_order());
                 return *selection_drag_;
             }
-            return make(r.name, {r.track});
+            return make(r.name(), {r.track});
         case RowKind::folder: {
-            if (auto it = folder_drags_.find(r.path); it != folder_drags_.end()) return it->second;
-            const auto* node = library::find_folder_node(roots_, r.path);
+            if (auto it = folder_drags_.find(r.path()); it != folder_drags_.end())
+                return it->second;
+            const auto* node = library::find_folder_node(roots_, r.path());
             if (!node) return {};
             auto rows =
                 branch_rows(*node, [this](const std::string& p) { return folder_play_list(p); });
             if (rows.size() > 1000) rows.resize(1000);
-            return folder_drags_[r.path] = make(r.name, ids_of(rows));
+            return folder_drags_[r.path()] = make(r.name(), ids_of(rows));
         }
     }
     return {};
@@ -158,7 +162,7 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
                 ids = std::move(chosen);
             else
                 ids = {row.track};
-            const std::string folder = row.path;
+            const std::string folder = row.path();
             const std::size_t position = row.position;
             panel_api::PlayAction play{this, [self, ids, folder, position] {
                                            if (!self) return;
@@ -174,7 +178,7 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
         }
         case RowKind::folder: break;
     }
-    const std::string path = row.path;
+    const std::string path = row.path();
     std::vector<TrackId> ids;
     if (const auto* node = library::find_folder_node(roots_, path))
         ids = ids_of(

@@ -1,5 +1,7 @@
 #include "panels/folder_tree/folder_tree_model.h"
 
+#include <oneapi/tbb/parallel_for.h>
+
 #include <algorithm>
 #include <map>
 
@@ -16,10 +18,57 @@ bool row_listed(const library::Projection& p, RowIndex row) {
 
 namespace {
 
+// A search's answer is narrowed in pieces of this many rows.
+constexpr std::size_t kNarrowPiece = std::size_t(1) << 15;
+
+struct NarrowInputs {
+    std::size_t rows;
+    const std::uint8_t* listed;  // null: every row is listed
+    const std::uint8_t* pass;    // null: no filter
+    std::size_t pass_size;
+    const std::uint32_t* folder_of;
+};
+
+struct NarrowedPiece {
+    std::size_t kept = 0;
+    bool ordered = true;
+    // (folder, rows) of each run of kept rows in one folder.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+};
+
+// Keeps the listed, passing rows of `hits` at its front, a row next to
+// itself once. Rows of a folder mostly lie together: counted as runs, not
+// one store after another into the same counter.
+NarrowedPiece narrow(const NarrowInputs& in, RowIndex* hits, std::size_t count) {
+    NarrowedPiece out;
+    std::uint32_t run_folder = kNoFolder, run = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const RowIndex r = hits[k];
+        if (r >= in.rows || (in.listed && !in.listed[r]) ||
+            (in.pass && (r >= in.pass_size || !in.pass[r])))
+            continue;
+        if (out.kept > 0 && r <= hits[out.kept - 1]) {
+            if (r == hits[out.kept - 1]) continue;
+            out.ordered = false;
+        }
+        hits[out.kept++] = r;
+        const std::uint32_t f = in.folder_of[r];
+        if (f != run_folder) {
+            if (run) out.runs.emplace_back(run_folder, run);
+            run_folder = f;
+            run = 0;
+        }
+        ++run;
+    }
+    if (run) out.runs.emplace_back(run_folder, run);
+    return out;
+}
+
 void number_nodes(const FolderNode& node, FolderIndex& index) {
     const std::size_t at = index.node_folder.size();
     index.node_folder.push_back(node.path.empty() ? kNoFolder : index.folder_of(node.path));
     index.node_span.push_back(0);
+    index.node_children.push_back(std::uint32_t(node.children.size()));
     index.node_of_path.emplace(node.path, std::uint32_t(at));
     for (const auto& child : node.children) number_nodes(child, index);
     index.node_span[at] = std::uint32_t(index.node_folder.size() - at);
@@ -41,6 +90,7 @@ FolderIndex index_folders(const library::Projection& p, const std::vector<Folder
     index.start.assign(pools + 1, 0);
     for (std::size_t f = 0; f < pools; ++f) index.start[f + 1] = index.start[f] + count[f];
     index.rows.resize(index.start[pools]);
+    index.every_row_listed = index.rows.size() == n;
     std::vector<std::uint32_t> fill(index.start.begin(), index.start.end() - 1);
     for (RowIndex i = 0; i < n; ++i)
         if (index.listed[i]) index.rows[fill[p.folder[i]]++] = i;
@@ -72,19 +122,54 @@ FolderMatches match_folders(const library::Projection& p, const FolderIndex& ind
         return r < n && index.listed[r] && (!pass || (r < pass->size() && (*pass)[r]));
     };
     if (text_matches) {
-        // Narrowed where they lie: a fresh list as long as a broad search's
-        // answer costs more than the pass itself.
+        // Narrowed where they lie, counted and checked for order (a search
+        // answers in projection order) in one walk per piece of the answer,
+        // the pieces side by side: a broad answer is a third of the library,
+        // and the threads that found it still hold it in their caches.
         out.hits = std::move(*text_matches);
-        std::erase_if(out.hits, [&](RowIndex r) { return !passes(r); });
-        // Kept in projection order, once each, for the look-ups by row.
-        if (!std::is_sorted(out.hits.begin(), out.hits.end()))
-            std::sort(out.hits.begin(), out.hits.end());
-        out.hits.erase(std::unique(out.hits.begin(), out.hits.end()), out.hits.end());
-    } else {
-        for (RowIndex r = 0; r < n; ++r)
-            if (passes(r)) out.hits.push_back(r);
+        auto& hits = out.hits;
+        const NarrowInputs in{n, index.every_row_listed ? nullptr : index.listed.data(),
+                              pass ? pass->data() : nullptr, pass ? pass->size() : 0,
+                              p.folder.data()};
+        const std::size_t count = hits.size();
+        std::vector<NarrowedPiece> pieces((count + kNarrowPiece - 1) / kNarrowPiece);
+        const auto narrow_piece = [&](std::size_t k) {
+            const std::size_t from = k * kNarrowPiece;
+            pieces[k] = narrow(in, hits.data() + from, std::min(count, from + kNarrowPiece) - from);
+        };
+        if (pieces.size() > 1)
+            tbb::parallel_for(std::size_t(0), pieces.size(), narrow_piece);
+        else if (!pieces.empty())
+            narrow_piece(0);
+        std::size_t kept = 0;
+        bool ordered = true;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const auto& piece = pieces[k];
+            ordered = ordered && piece.ordered;
+            if (piece.kept == 0) continue;
+            const RowIndex* first = hits.data() + k * kNarrowPiece;
+            // A row twice across two pieces, or out of order, goes to the sort.
+            if (kept > 0 && *first <= hits[kept - 1]) ordered = false;
+            if (first != hits.data() + kept)
+                std::copy(first, first + piece.kept, hits.data() + kept);
+            kept += piece.kept;
+            for (const auto& [folder, run] : piece.runs) out.matched[folder] += run;
+        }
+        hits.resize(kept);
+        if (!ordered) {
+            // Kept in projection order, once each, for the look-ups by row.
+            std::sort(hits.begin(), hits.end());
+            hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+            std::fill(out.matched.begin(), out.matched.end(), 0);
+            for (RowIndex r : hits) ++out.matched[p.folder[r]];
+        }
+        return out;
     }
-    for (RowIndex r : out.hits) ++out.matched[p.folder[r]];
+    for (RowIndex r = 0; r < n; ++r) {
+        if (!passes(r)) continue;
+        out.hits.push_back(r);
+        ++out.matched[p.folder[r]];
+    }
     return out;
 }
 
@@ -106,8 +191,7 @@ namespace {
 // answers false: the folder's rows and the matches are both in that order,
 // so one walk over the two finds them.
 template <class Take>
-void each_shown(const FolderMatches& m, const FolderIndex& index, std::uint32_t folder,
-                Take take) {
+void each_shown(const FolderMatches& m, const FolderIndex& index, std::uint32_t folder, Take take) {
     const auto* begin = index.rows.data() + index.start[folder];
     const auto* end = index.rows.data() + index.start[folder + 1];
     if (m.dim_songs || m.all) {
@@ -215,14 +299,20 @@ std::vector<FolderFile> folder_files(const std::vector<ListedTrack>& tracks) {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [sub, at] : m) files[f].positions.push_back(at);
     }
-    std::vector<std::pair<std::string, FolderFile>> keyed;
-    keyed.reserve(files.size());
-    for (auto& f : files) keyed.emplace_back(library::lower_full(f.name), std::move(f));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return library::natural_cmp(a.first, b.first) < 0;
+    // Sorted as indices over the lower-cased names: moving whole files
+    // through a stable sort costs more than the comparisons.
+    std::vector<std::string> keys;
+    keys.reserve(files.size());
+    for (const auto& f : files) keys.push_back(library::lower_full(f.name));
+    std::vector<std::uint32_t> order(files.size());
+    for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return library::natural_cmp(keys[a], keys[b]) < 0;
     });
-    files.clear();
-    for (auto& [key, f] : keyed) files.push_back(std::move(f));
+    std::vector<FolderFile> sorted;
+    sorted.reserve(files.size());
+    for (auto k : order) sorted.push_back(std::move(files[k]));
+    files = std::move(sorted);
     return files;
 }
 
@@ -253,30 +343,29 @@ struct RowWalk {
         return flags;
     }();
 
-    // The rows the walk will give at most (an opened folder's tracks counted
-    // once, its file rows not), so the list is sized once: growing tens of
-    // thousands of rows costs more than the walk.
-    std::size_t expected(const FolderNode& node, std::size_t& place) const {
-        const std::size_t self = place;
-        place = self + (self < in.index.node_span.size() ? in.index.node_span[self] : 1);
-        if (node.total == 0 || (node.matched == 0 && in.folders == NonMatch::hide)) return 0;
-        if (self >= open.size() || !open[self]) return 1;
-        std::size_t count = 1;
-        std::size_t child = self + 1;
-        for (const auto& c : node.children) count += expected(c, child);
-        const std::uint32_t id = in.index.node_folder[self];
-        if (matches.holds(in.index, id))
-            count += matches.dim_songs ? in.index.total(id) : matches.matched[id];
+    // The rows the walk will give at most, so the list is sized once:
+    // growing tens of thousands of rows costs more than the walk. Every row
+    // but a top folder lies in an opened folder (its file rows not counted),
+    // so the opened flags bound it without a second walk of the tree.
+    std::size_t expected() const {
+        std::size_t count = in.roots.size();
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            if (!open[k]) continue;
+            count += in.index.node_children[k];
+            const std::uint32_t id = in.index.node_folder[k];
+            if (matches.holds(in.index, id))
+                count += matches.dim_songs ? in.index.total(id) : matches.matched[id];
+        }
         return count;
     }
 
-    TreeRow track_row(const std::string& folder, std::size_t position, RowIndex r,
-                      std::size_t depth, std::string name) const {
+    TreeRow track_row(const FolderNode& folder, std::size_t position, RowIndex r, std::size_t depth,
+                      std::string name) const {
         TreeRow row;
         row.kind = RowKind::track;
-        row.name = std::move(name);
+        row.text = std::move(name);
         row.depth = depth;
-        row.path = folder;
+        row.folder = &folder;
         row.track = id_of(r);
         row.position = position;
         row.row = r;
@@ -297,9 +386,8 @@ struct RowWalk {
         const bool holds = matches.holds(in.index, id);
         TreeRow& folder = rows.emplace_back();
         folder.kind = RowKind::folder;
-        folder.name = node.label;
+        folder.folder = &node;
         folder.depth = depth;
-        folder.path = node.path;
         folder.matched = node.matched;
         folder.expandable = !node.children.empty() || holds;
         folder.expanded = self < open.size() ? open[self] != 0 : in.expanded.count(node.path) > 0;
@@ -316,21 +404,21 @@ struct RowWalk {
         // stable, so a list already in display order comes out the same.
         matches.ordered.erase(id);
         const std::vector<RowIndex> before = matches.play_list(in.index, id);
-        const auto files = files_of(node.path, before);
+        auto files = files_of(node.path, before);
         std::vector<RowIndex> shown;
         shown.reserve(before.size());
-        for (const auto& f : files) {
+        for (auto& f : files) {
             if (!f.group) {
                 const RowIndex r = before[f.positions.front()];
-                rows.push_back(track_row(node.path, shown.size(), r, depth + 1, f.name));
+                rows.push_back(track_row(node, shown.size(), r, depth + 1, std::move(f.name)));
                 shown.push_back(r);
                 continue;
             }
             TreeRow file;
             file.kind = RowKind::file;
-            file.name = f.name;
+            file.text = std::move(f.name);
             file.depth = depth + 1;
-            file.path = f.path;
+            file.file = f.path;
             file.expanded = in.expanded_files.count(f.path) > 0;
             file.dim = true;
             for (std::size_t k : f.positions) {
@@ -341,8 +429,7 @@ struct RowWalk {
             rows.push_back(std::move(file));
             for (std::size_t k = 0; k < f.positions.size(); ++k) {
                 const RowIndex r = before[f.positions[k]];
-                if (open)
-                    rows.push_back(track_row(node.path, shown.size(), r, depth + 2, title_of(r)));
+                if (open) rows.push_back(track_row(node, shown.size(), r, depth + 2, title_of(r)));
                 shown.push_back(r);
             }
         }
@@ -359,9 +446,7 @@ std::vector<TreeRow> build_tree_rows(
     const std::function<TrackId(RowIndex)>& id_of,
     const std::function<std::string(RowIndex)>& title_of) {
     RowWalk w{in, matches, files_of, id_of, title_of, {}};
-    std::size_t count = 0, place = 0;
-    for (const auto& root : in.roots) count += w.expected(root, place);
-    w.rows.reserve(count);
+    w.rows.reserve(w.expected());
     for (const auto& root : in.roots) w.walk(root, 0);
     return std::move(w.rows);
 }
@@ -419,7 +504,7 @@ std::optional<std::size_t> type_ahead_row(const std::vector<TreeRow>& rows, std:
     if (rows.empty() || typed.empty()) return std::nullopt;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::size_t at = panel_kit::cyclic_search_position(start, rows.size(), k, false);
-        if (panel_kit::type_ahead_matches(rows[at].name, typed)) return at;
+        if (panel_kit::type_ahead_matches(rows[at].name(), typed)) return at;
     }
     return std::nullopt;
 }

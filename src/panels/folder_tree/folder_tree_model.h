@@ -50,10 +50,11 @@ struct FolderIndex {
     std::vector<std::uint32_t> start;  // pool size + 1 offsets into `rows`
     std::vector<RowIndex> rows;        // listed rows by folder, each in projection order
     std::vector<std::uint8_t> listed;  // per projection row: listed with a pool folder
+    bool every_row_listed = false;     // so a match pass need not ask `listed`
     std::unordered_map<std::string, std::uint32_t> by_path;  // non-empty pool paths
-    // Per tree node in depth-first pre-order: its pool folder (or kNoFolder)
-    // and the number of nodes of its branch, itself included.
-    std::vector<std::uint32_t> node_folder, node_span;
+    // Per tree node in depth-first pre-order: its pool folder (or kNoFolder),
+    // the number of nodes of its branch, itself included, and of its children.
+    std::vector<std::uint32_t> node_folder, node_span, node_children;
     std::unordered_map<std::string, std::uint32_t> node_of_path;  // every node's place
 
     std::uint32_t total(std::uint32_t folder) const {
@@ -132,19 +133,33 @@ enum class RowKind : std::uint8_t { folder, file, track };
 
 struct TreeRow {
     RowKind kind = RowKind::folder;
-    std::string name;
     std::size_t depth = 0;
     bool dim = false;
-    // Folder rows: the folder; file rows: the file; track rows: their folder.
-    std::string path;
-    std::uint32_t matched = 0;     // folders
-    bool expandable = false;       // folders
-    bool expanded = false;         // folders and files
+    bool expandable = false;    // folders
+    bool expanded = false;      // folders and files
+    std::uint32_t matched = 0;  // folders
+    // Folder rows: the folder; track rows: the folder they lie in. A folder
+    // row names no text of its own: tens of thousands of them are made on
+    // every refresh, and the tree they come from outlives them.
+    const FolderNode* folder = nullptr;
+    std::string text;              // file and track rows: the shown name
+    std::string file;              // file rows: the file's path
     std::vector<TrackId> members;  // files, in sub-track order
     // Track rows.
     TrackId track = 0;
     std::size_t position = 0;  // in the folder's play list
     RowIndex row = 0;
+
+    /// The shown name: a folder's label, a file's or a track's own text.
+    const std::string& name() const {
+        return kind == RowKind::folder && folder ? folder->label : text;
+    }
+    /// Folder rows: the folder; file rows: the file; track rows: their folder.
+    const std::string& path() const {
+        static const std::string none;
+        if (kind == RowKind::file) return file;
+        return folder ? folder->path : none;
+    }
 };
 
 struct RowInputs {
@@ -155,7 +170,8 @@ struct RowInputs {
     const FolderIndex& index;
 };
 
-/// The visible rows, depth first. `files_of` gives an opened folder's files
+/// The visible rows, depth first; they point into `in.roots`, which must
+/// outlive them. `files_of` gives an opened folder's files
 /// over its play list; the play lists of opened folders are kept in
 /// display order so that playing a folder follows what is shown.
 std::vector<TreeRow> build_tree_rows(

@@ -212,7 +212,7 @@ void FolderTreePanel::rebuild_rows() {
             if (row.kind != RowKind::track || row.depth == 0) continue;
             const auto it = entries_.find(row.track);
             if (it != entries_.end() && it->second && it->second->sub > 0)
-                row.name = member_name(it->second->sub,
+                row.text = member_name(it->second->sub,
                                        std::string(library::arena_str(p.titles, row.row)));
         }
     }
@@ -227,9 +227,9 @@ void FolderTreePanel::toggle_row(std::size_t row) {
     if (row >= rows_.size()) return;
     const auto& r = rows_[row];
     if (r.kind == RowKind::folder) {
-        if (!expanded_.erase(r.path)) expanded_.insert(r.path);
+        if (!expanded_.erase(r.path())) expanded_.insert(r.path());
     } else if (r.kind == RowKind::file) {
-        if (!expanded_files_.erase(r.path)) expanded_files_.insert(r.path);
+        if (!expanded_files_.erase(r.path())) expanded_files_.insert(r.path());
     } else {
         return;
     }
@@ -483,14 +483,14 @@ void FolderTreePanel::press(std::size_t row, Press how) {
     switch (r.kind) {
         case RowKind::track:
             if (how.clicks >= 2) {
-                play_from_track(r.path, r.position);
+                play_from_track(r.path(), r.position);
                 break;
             }
             if (!how.shift && !how.ctrl && selected_.count(r.track)) break;
             select(row, how);
             break;
         case RowKind::folder:
-            if (how.clicks >= 2) play_folder(r.path);
+            if (how.clicks >= 2) play_folder(r.path());
             break;
         case RowKind::file:
             if (how.clicks >= 2)
@@ -508,7 +508,7 @@ void FolderTreePanel::click(std::size_t row, Press how) {
     const auto r = rows_[row];
     if (r.kind == RowKind::folder) {
         if (how.shift || how.alt)
-            toggle_branch(r.path);
+            toggle_branch(r.path());
         else
             toggle_row(row);
         return;
@@ -572,7 +572,7 @@ bool FolderTreePanel::key_down(const std::string& name, const std::string& text,
         const bool open = name == "right";
         if (r.kind == RowKind::folder && r.expanded != open) {
             if (shift)
-                toggle_branch(r.path);
+                toggle_branch(r.path());
             else
                 toggle_row(*cursor_);
         } else if (r.kind == RowKind::file && r.expanded != open) {
@@ -584,7 +584,7 @@ bool FolderTreePanel::key_down(const std::string& name, const std::string& text,
         if (!cursor_ || *cursor_ >= n) return true;
         const auto r = rows_[*cursor_];
         if (r.kind == RowKind::track)
-            play_from_track(r.path, r.position);
+            play_from_track(r.path(), r.position);
         else
             toggle_row(*cursor_);
         return true;
@@ -646,7 +646,7 @@ services::ThumbLookup FolderTreePanel::cover_of(std::size_t row) const {
     if (!context_.thumbs || !projection_) return services::ThumbLookup::missing();
     std::optional<TrackId> track;
     if (r.kind == RowKind::folder && (cover == TreeCover::folders || cover == TreeCover::both)) {
-        if (const auto* node = library::find_folder_node(roots_, r.path))
+        if (const auto* node = library::find_folder_node(roots_, r.path()))
             if (auto first = first_shown_under(*node)) track = projection_->ids[*first];
     } else if (r.kind == RowKind::track &&
                (cover == TreeCover::songs || cover == TreeCover::both)) {
@@ -677,7 +677,7 @@ QVariant FolderTreePanel::row_data(std::size_t row, int role) const {
     switch (role) {
         case R::SelectedRole: return r.kind == RowKind::track && selected_.count(r.track) > 0;
         case RowKindRole: return int(r.kind);
-        case NameRole: return qs(r.name);
+        case NameRole: return qs(r.name());
         case DepthRole: return int(r.depth);
         case DimRole: return r.dim;
         case ExpandableRole: return r.kind == RowKind::file || r.expandable;
@@ -707,7 +707,7 @@ QVariant FolderTreePanel::row_data(std::size_t row, int role) const {
         case ScopedRole: {
             if (r.kind != RowKind::folder) return false;
             const auto values = scope_values();
-            return std::find(values.begin(), values.end(), r.path) != values.end();
+            return std::find(values.begin(), values.end(), r.path()) != values.end();
         }
         default: return {};
     }
