@@ -11,15 +11,17 @@ import Zyv.Kit
 Column {
     id: grid
     property var settings: null
-    readonly property var swatches: settings ? settings.swatches : []
+    // A copy: the controller's list read through the property would be read
+    // whole again at every index, and every swatch reads several.
+    readonly property var swatches: settings ? Array.prototype.slice.call(settings.swatches) : []
     readonly property int columns: Math.max(2, Math.min(4, Math.floor((width - 184) / 150)))
     readonly property var groups: {
         const out = []
         for (let i = 0; i < swatches.length; ++i) {
             const s = swatches[i]
             if (out.length === 0 || out[out.length - 1].name !== s.group)
-                out.push({ name: s.group, first: i, entries: [] })
-            out[out.length - 1].entries.push(i)
+                out.push({ name: s.group, first: i, count: 0 })
+            out[out.length - 1].count += 1
         }
         return out
     }
@@ -36,14 +38,17 @@ Column {
     objectName: "colour-grid"
     spacing: 4
 
+    // Counted models: a rebuild with the same roles keeps every cell.
     Repeater {
-        model: grid.groups
+        model: grid.groups.length
         Column {
-            required property var modelData
+            id: group
+            required property int index
+            readonly property var entry: grid.groups[index]
             width: grid.width
             spacing: 4
             Text {
-                text: modelData.name
+                text: group.entry.name
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.6875
             }
@@ -52,10 +57,11 @@ Column {
                 columnSpacing: 8
                 rowSpacing: 4
                 Repeater {
-                    model: modelData.entries
+                    model: group.entry.count
                     Row {
                         id: cell
-                        required property int modelData
+                        required property int index
+                        readonly property int modelData: group.entry.first + index
                         readonly property var swatch: grid.swatches[modelData]
                         objectName: "swatch:" + swatch.token
                         width: (grid.width - 8 * (grid.columns - 1)) / grid.columns
@@ -92,63 +98,84 @@ Column {
                             }
                         }
                         IconButton {
+                            id: linkButton
                             objectName: "role-link"
                             icon: "icons/link.svg"
                             filled: cell.swatch.link.length > 0
                             anchors.verticalCenter: parent.verticalCenter
-                            onActivated: linkMenu.open()
-                            Popup {
-                                id: linkMenu
-                                y: parent.height
-                                padding: 4
-                                height: Math.min(320, links.implicitHeight + 8)
-                                background: Rectangle {
-                                    color: Theme.bgMenu
-                                    border.color: Theme.border
-                                    radius: 6
-                                }
-                                Flickable {
-                                    anchors.fill: parent
-                                    contentHeight: links.implicitHeight
-                                    clip: true
-                                    Column {
-                                        id: links
-                                        Repeater {
-                                            model: grid.swatches
-                                            Column {
-                                                required property var modelData
-                                                required property int index
-                                                visible: index !== cell.modelData
-                                                Text {
-                                                    visible: grid.firstOffered(index, cell.modelData)
-                                                    text: modelData.group
-                                                    color: Theme.textMuted
-                                                    font.pixelSize: Theme.fontPx * 0.6875
-                                                }
-                                                Text {
-                                                    width: 160
-                                                    text: (cell.swatch.link === modelData.token ? "✓ " : "   ") + modelData.label
-                                                    color: Theme.text
-                                                    font.pixelSize: Theme.fontPx * 0.8125
-                                                    TapHandler {
-                                                        onTapped: {
-                                                            linkMenu.close()
-                                                            grid.settings.linkColor(cell.modelData, modelData.token)
-                                                        }
-                                                    }
-                                                }
-                                            }
-                                        }
-                                    }
-                                }
+                            onActivated: linkMenu.openFor(cell.modelData, linkButton)
+                        }
+                        // Made only while the role is overridden.
+                        Loader {
+                            active: cell.swatch.set
+                            visible: active
+                            anchors.verticalCenter: parent.verticalCenter
+                            sourceComponent: IconButton {
+                                objectName: "role-reset"
+                                icon: "icons/refresh-cw.svg"
+                                onActivated: grid.settings.resetColor(cell.modelData)
                             }
                         }
-                        IconButton {
-                            objectName: "role-reset"
-                            visible: cell.swatch.set
-                            icon: "icons/refresh-cw.svg"
-                            anchors.verticalCenter: parent.verticalCenter
-                            onActivated: grid.settings.resetColor(cell.modelData)
+                    }
+                }
+            }
+        }
+    }
+    // The link menu of the role whose button opened it: one for the grid,
+    // made when first opened.
+    Popup {
+        id: linkMenu
+        property int own: -1
+        readonly property var swatch: own >= 0 && own < grid.swatches.length
+                                      ? grid.swatches[own] : null
+        function openFor(index, button) {
+            own = index
+            const at = button.mapToItem(grid, 0, button.height)
+            x = at.x
+            y = at.y
+            open()
+        }
+        objectName: "role-link-menu"
+        padding: 4
+        height: Math.min(320, links.implicitHeight + 8)
+        background: Rectangle {
+            color: Theme.bgMenu
+            border.color: Theme.border
+            radius: 6
+        }
+        Flickable {
+            anchors.fill: parent
+            contentHeight: links.implicitHeight
+            clip: true
+            Column {
+                id: links
+                Repeater {
+                    model: linkMenu.opened || linkMenu.visible ? grid.swatches.length : 0
+                    Column {
+                        id: link
+                        required property int index
+                        readonly property var target: grid.swatches[index]
+                        objectName: "link:" + target.token
+                        visible: index !== linkMenu.own
+                        Text {
+                            visible: grid.firstOffered(link.index, linkMenu.own)
+                            text: link.target.group
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.6875
+                        }
+                        Text {
+                            width: 160
+                            text: (linkMenu.swatch && linkMenu.swatch.link === link.target.token
+                                   ? "✓ " : "   ") + link.target.label
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.8125
+                            TapHandler {
+                                onTapped: {
+                                    const own = linkMenu.own
+                                    linkMenu.close()
+                                    grid.settings.linkColor(own, link.target.token)
+                                }
+                            }
                         }
                     }
                 }

@@ -47,61 +47,65 @@ Item {
                                    || kind === "chips" || kind === "trackcolumns"
 
     objectName: itemKey
-    implicitHeight: isSection ? header.implicitHeight
-                  : kind === "colors" ? colors.implicitHeight
-                  : placed ? custom.implicitHeight : row.implicitHeight
+    implicitHeight: body.implicitHeight
     height: implicitHeight
 
-    Column {
-        id: header
-        visible: entry.isSection
-        width: parent.width
-        spacing: 6
-        topPadding: entry.first ? 0 : 8
-        Text {
-            objectName: "result-page"
-            visible: entry.pageTitle.length > 0 && entry.first
-            text: entry.pageTitle
-            color: Theme.accent
-            font.pixelSize: Theme.fontPx * 0.8125
-            TapHandler { onTapped: entry.settings.selectPage(entry.pageOf()) }
-        }
-        SectionFrame {
+    function pageOf() { return parseInt(itemKey.split("|")[1]) }
+
+    Component {
+        id: colorsGrid
+        PanelSettingsColors {
             width: parent.width
-            title: entry.label
-            icon: entry.icon
-            trailing: Row {
-                spacing: 4
-                Repeater {
-                    model: entry.buttons
-                    SmallButton {
-                        required property var modelData
-                        objectName: modelData.id
-                        label: modelData.label
-                        icon: modelData.icon
-                        disabled: !modelData.enabled
-                        opacity: disabled ? 0.5 : 1
-                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+            settings: entry.settings
+        }
+    }
+
+    Component {
+        id: sectionHead
+        Column {
+            width: parent.width
+            spacing: 6
+            topPadding: entry.first ? 0 : 8
+            Text {
+                objectName: "result-page"
+                visible: entry.pageTitle.length > 0 && entry.first
+                text: entry.pageTitle
+                color: Theme.accent
+                font.pixelSize: Theme.fontPx * 0.8125
+                TapHandler { onTapped: entry.settings.selectPage(entry.pageOf()) }
+            }
+            SectionFrame {
+                width: parent.width
+                title: entry.label
+                icon: entry.icon
+                trailing: Row {
+                    spacing: 4
+                    Repeater {
+                        model: entry.buttons
+                        SmallButton {
+                            required property var modelData
+                            objectName: modelData.id
+                            label: modelData.label
+                            icon: modelData.icon
+                            disabled: !modelData.enabled
+                            opacity: disabled ? 0.5 : 1
+                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        }
                     }
                 }
             }
         }
     }
 
-    function pageOf() { return parseInt(itemKey.split("|")[1]) }
-
-    PanelSettingsColors {
-        id: colors
-        visible: entry.kind === "colors"
-        width: parent.width
-        settings: entry.kind === "colors" ? entry.settings : null
-    }
-
+    // Only the item's own kind is made: a body of rows makes one row each,
+    // not every kind's pieces kept hidden.
     Loader {
-        id: custom
-        active: !entry.isSection && entry.placed
+        id: body
         width: parent.width
-        sourceComponent: entry.kind === "menubutton" ? menuButtonRow
+        sourceComponent: entry.isSection ? sectionHead
+                       : entry.kind === "colors" ? colorsGrid
+                       : !entry.placed ? plainRow
+                       : entry.kind === "menubutton" ? menuButtonRow
                        : entry.kind === "headrow" || entry.kind === "headlines"
                          || entry.kind === "chips" ? chipsRow
                        : entry.kind === "trackcolumns" ? columnsRow
@@ -116,10 +120,12 @@ Item {
                        : noteRow
     }
 
-    // Opens the row's menu (built by the controller now) below `button`.
+    // Opens the row's menu (built by the controller now) below `button`;
+    // the menu itself is made at its first opening.
     function openMenu(button, id) {
         const model = entry.settings.rowMenu(entry.itemKey)
         if (!model) return
+        if (!rowMenu) rowMenu = rowMenuMaker.createObject(entry)
         const at = button.mapToItem(entry, 0, button.height + 2)
         rowMenu.objectName = "dropdown-menu:" + id
         rowMenu.model = model
@@ -127,7 +133,12 @@ Item {
         rowMenu.y = at.y
         rowMenu.open()
     }
-    PopupMenu { id: rowMenu }
+    property PopupMenu rowMenu: null
+    readonly property bool menuOpen: rowMenu !== null && rowMenu.visible
+    Component {
+        id: rowMenuMaker
+        PopupMenu {}
+    }
 
     Component {
         id: rowButtons
@@ -156,7 +167,7 @@ Item {
                 objectName: entry.rowId
                 Layout.fillWidth: true
                 label: entry.menuLabel
-                selected: rowMenu.visible
+                selected: entry.menuOpen
                 onPressed: entry.openMenu(presetsButton, entry.rowId)
             }
             Repeater {
@@ -185,7 +196,7 @@ Item {
                     objectName: "panel-shader-source"
                     label: entry.menuLabel
                     muted: entry.muted
-                    selected: rowMenu.visible
+                    selected: entry.menuOpen
                     onPressed: entry.openMenu(pickField, "panel-shader-source")
                 }
             }
@@ -505,61 +516,72 @@ Item {
         }
     }
 
-    SettingRow {
-        id: row
-        visible: !entry.isSection && entry.kind !== "colors" && !entry.placed
-        width: parent.width
-        label: entry.label
-        description: entry.description === undefined ? undefined : entry.description
-        Row {
-            spacing: 4
-            IconButton {
-                objectName: "reset"
-                // A colour row keeps its reset after the picker.
-                visible: entry.resettable && entry.kind !== "color"
-                icon: "icons/refresh-cw.svg"
-                onActivated: entry.settings.reset(entry.itemKey)
-            }
-            Loader {
-                sourceComponent: entry.kind === "slider" ? sliderControl
-                               : entry.kind === "toggle" ? toggleControl
-                               : entry.kind === "choice" ? choiceControl
-                               : entry.kind === "align" ? alignControl
-                               : entry.kind === "sides" ? sidesControl
-                               : entry.kind === "text" ? textControl
-                               : entry.kind === "font" ? fontControl
-                               : entry.kind === "number" ? numberControl
-                               : entry.kind === "color" ? colorControl
-                               : null
-            }
-            // A slider or number a signal can drive: its menu binds one
-            // (muted while nothing is bound).
-            IconButton {
-                id: bindButton
-                objectName: "bind:" + entry.rowId
-                visible: (entry.kind === "slider" || entry.kind === "number")
-                         && entry.icon.length > 0
-                icon: visible ? entry.icon : "icons/link.svg"
-                opacity: entry.muted ? 0.5 : 1
-                onActivated: entry.openMenu(bindButton, "bind:" + entry.rowId)
-            }
-            // A bound row's own buttons (the one that opens its route block);
-            // an unbound one keeps their room so the controls line up.
-            Item {
-                objectName: "route-spacer:" + entry.rowId
-                visible: bindButton.visible && entry.buttons.length === 0
-                anchors.verticalCenter: parent.verticalCenter
-                width: 22
-                height: 14
-            }
-            Repeater {
-                model: bindButton.visible ? entry.buttons : []
-                IconButton {
-                    required property var modelData
-                    objectName: modelData.id + ":" + entry.rowId
+    Component {
+        id: plainRow
+        SettingRow {
+            width: parent.width
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            Row {
+                id: controls
+                // A slider or number a signal can drive.
+                readonly property bool bindable: (entry.kind === "slider" || entry.kind === "number")
+                                                 && entry.icon.length > 0
+                spacing: 4
+                // The reset and bind buttons are made only for rows that
+                // show them.
+                Loader {
+                    // A colour row keeps its reset after the picker.
+                    active: entry.resettable && entry.kind !== "color"
+                    visible: active
+                    sourceComponent: IconButton {
+                        objectName: "reset"
+                        icon: "icons/refresh-cw.svg"
+                        onActivated: entry.settings.reset(entry.itemKey)
+                    }
+                }
+                Loader {
+                    sourceComponent: entry.kind === "slider" ? sliderControl
+                                   : entry.kind === "toggle" ? toggleControl
+                                   : entry.kind === "choice" ? choiceControl
+                                   : entry.kind === "align" ? alignControl
+                                   : entry.kind === "sides" ? sidesControl
+                                   : entry.kind === "text" ? textControl
+                                   : entry.kind === "font" ? fontControl
+                                   : entry.kind === "number" ? numberControl
+                                   : entry.kind === "color" ? colorControl
+                                   : null
+                }
+                // Its menu binds a signal (muted while nothing is bound).
+                Loader {
+                    active: controls.bindable
+                    visible: active
+                    sourceComponent: IconButton {
+                        id: bindButton
+                        objectName: "bind:" + entry.rowId
+                        icon: entry.icon
+                        opacity: entry.muted ? 0.5 : 1
+                        onActivated: entry.openMenu(bindButton, "bind:" + entry.rowId)
+                    }
+                }
+                // A bound row's own buttons (the one that opens its route block);
+                // an unbound one keeps their room so the controls line up.
+                Item {
+                    objectName: "route-spacer:" + entry.rowId
+                    visible: controls.bindable && entry.buttons.length === 0
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: modelData.icon
-                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                    width: 22
+                    height: 14
+                }
+                Repeater {
+                    model: controls.bindable ? entry.buttons : []
+                    IconButton {
+                        required property var modelData
+                        objectName: modelData.id + ":" + entry.rowId
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: modelData.icon
+                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                    }
                 }
             }
         }

@@ -17,6 +17,8 @@ Item {
     property real hue: 0
     property real saturation: 0
     property real lightness: 0
+    // The field or the hue strip is held.
+    property bool held: false
     signal picked(string hex)
     signal cleared()
 
@@ -38,6 +40,7 @@ Item {
     }
     function openPopup() {
         take(picker.color)
+        body.active = true
         popup.open()
     }
 
@@ -45,7 +48,7 @@ Item {
     implicitHeight: size
     // While the user drags, the owner's echo of each pick would round the
     // hue through RGB; the state follows the owner only when it is idle.
-    onColorChanged: if (!field.pressed && !strip.pressed) take(color)
+    onColorChanged: if (!held) take(color)
     Component.onCompleted: take(color)
 
     Rectangle {
@@ -72,7 +75,18 @@ Item {
             border.color: Theme.border
             radius: 6
         }
-        contentItem: Column {
+        // Made at the first opening and kept: a page of swatches would
+        // otherwise build every popup it never opens.
+        contentItem: Loader {
+            id: body
+            active: false
+            sourceComponent: pickerBody
+        }
+    }
+
+    Component {
+        id: pickerBody
+        Column {
             objectName: "color-picker-popup"
             spacing: 8
 
@@ -112,6 +126,7 @@ Item {
                 MouseArea {
                     id: field
                     anchors.fill: parent
+                    onPressedChanged: picker.held = field.pressed || strip.pressed
                     function pick(mx, my) {
                         picker.saturation = picker.clamp01(mx / width)
                         picker.lightness = picker.clamp01(1 - my / height)
@@ -150,6 +165,7 @@ Item {
                 MouseArea {
                     id: strip
                     anchors.fill: parent
+                    onPressedChanged: picker.held = field.pressed || strip.pressed
                     function pick(mx) {
                         // 1 is the same hue as 0; keep the state below it.
                         picker.hue = Math.min(picker.clamp01(mx / width), 0.9999)

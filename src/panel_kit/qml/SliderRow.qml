@@ -32,14 +32,17 @@ RowLayout {
 
     function startEditing() {
         if (!edit) return
+        editor.active = true
         editorId = edit.start(key)
+        const field = editor.item.field
         field.text = editText
         field.selectAll()
         field.forceActiveFocus(Qt.MouseFocusReason)
     }
     function fieldEvent(kind) {
-        if (!edit) return
-        const position = edit.event(editorId, kind, field.text, parser, entryLimit, toPosition)
+        if (!edit || !editor.item) return
+        const position = edit.event(editorId, kind, editor.item.field.text, parser, entryLimit,
+                                    toPosition)
         if (position !== undefined) row.moved(position)
     }
 
@@ -95,30 +98,40 @@ RowLayout {
         Layout.maximumWidth: 60
         Layout.preferredHeight: 22
 
-        // Where the field is in the window, kept as the page scrolls.
-        EditorBounds {
+        // The field is made at the first edit and kept: most rows are
+        // never typed into, and a page holds many.
+        Loader {
+            id: editor
             anchors.fill: parent
-            edit: row.edit
-            active: row.editing
-        }
+            active: false
+            sourceComponent: Item {
+                property alias field: field
+                // Where the field is in the window, kept as the page scrolls.
+                EditorBounds {
+                    anchors.fill: parent
+                    edit: row.edit
+                    active: row.editing
+                }
 
-        TextField {
-            id: field
-            objectName: "value-field"
-            anchors.fill: parent
-            padding: 2
-            leftPadding: 4
-            rightPadding: 4
-            font.pixelSize: Theme.fontPx * 0.875
-            onAccepted: row.fieldEvent("enter")
-            onActiveFocusChanged: if (!activeFocus) row.fieldEvent("focusLost")
-        }
+                TextField {
+                    id: field
+                    objectName: "value-field"
+                    anchors.fill: parent
+                    padding: 2
+                    leftPadding: 4
+                    rightPadding: 4
+                    font.pixelSize: Theme.fontPx * 0.875
+                    onAccepted: row.fieldEvent("enter")
+                    onActiveFocusChanged: if (!activeFocus) row.fieldEvent("focusLost")
+                }
 
-        PressWatcher {
-            active: row.editing
-            onPressed: (x, y, button) => {
-                if (row.edit && row.edit.editingKey === row.key && !row.edit.editorHit(x, y))
-                    row.edit.close()
+                PressWatcher {
+                    active: row.editing
+                    onPressed: (x, y, button) => {
+                        if (row.edit && row.edit.editingKey === row.key && !row.edit.editorHit(x, y))
+                            row.edit.close()
+                    }
+                }
             }
         }
     }
