@@ -92,6 +92,7 @@ std::map<WindowId, WindowPrograms>& programs() {
 struct TranslatedPass {
     std::string glsl;
     std::vector<std::string> textures;
+    std::vector<std::string> reads;
 };
 
 base::Result<std::vector<TranslatedPass>> translate_passes(const wgsl::ShaderChain& chain) {
@@ -103,7 +104,7 @@ base::Result<std::vector<TranslatedPass>> translate_passes(const wgsl::ShaderCha
         if (!compiled) return base::fail(wgsl::pass_error(pass.name, compiled.error().message));
         if (auto rule = wgsl::check_module_variables(pass.name, *compiled, bindings); !rule)
             return base::fail(rule.error());
-        out.push_back({std::move(compiled->glsl), std::move(compiled->textures)});
+        out.push_back({std::move(compiled->glsl), std::move(compiled->textures), std::move(compiled->reads)});
     }
     return out;
 }
@@ -265,7 +266,8 @@ base::Result<std::size_t> build_shader_program(WindowId window, std::string_view
         const wgsl::ShaderPass& pass = chain->passes[i];
         auto baked = baked_shader_file((*passes)[i].glsl, ShaderStage::Fragment);
         if (!baked) return base::fail(wgsl::pass_error(pass.name, baked.error().message));
-        program.passes.push_back({pass.name, pass.scale, *baked, std::move((*passes)[i].textures)});
+        program.passes.push_back(
+            {pass.name, pass.scale, *baked, std::move((*passes)[i].textures), std::move((*passes)[i].reads)});
     }
     auto vertex = baked_shader_file(wgsl::vertex_shader_glsl(), ShaderStage::Vertex);
     if (!vertex) return base::fail(vertex.error());

@@ -84,6 +84,8 @@ struct BuiltPass {
     float scale = 1.0f;
     QString fragment_qsb;
     std::vector<std::string> textures;
+    /// Those of the textures its code reads; only these need layers.
+    std::vector<std::string> reads;
 };
 
 struct ShaderProgram {

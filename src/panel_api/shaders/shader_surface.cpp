@@ -266,12 +266,15 @@ bool ShaderSurfaceState::build(bool keep_old) {
                 bool textures = false;
                 for (const BuiltPass& pass : program->passes) {
                     QStringList names;
-                    for (const std::string& t : pass.textures) {
-                        names.push_back(QString::fromStdString(t));
+                    for (const std::string& t : pass.textures) names.push_back(QString::fromStdString(t));
+                    // Every pass declares the template's textures; a layer is
+                    // made only for those its code reads (a live one repaints
+                    // the window on every frame, idle or not).
+                    for (const std::string& t : pass.reads) {
                         reads_screen_ = reads_screen_ || t == "screen";
                         reads_prev_ = reads_prev_ || t == "prev";
                     }
-                    textures = textures || !pass.textures.empty();
+                    textures = textures || !pass.reads.empty();
                     passes_.push_back(
                         QVariantMap{{"name", QString::fromStdString(pass.name)},
                                     {"scale", double(pass.scale)},

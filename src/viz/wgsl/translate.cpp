@@ -359,6 +359,7 @@ Val Translator::identifier(const Expr& e) {
         case DeclKind::Const: return consts_.at(name);
         case DeclKind::Var:
             if (!fn_) fail_at(e.span, "a constant can't read the variable `" + name + "`");
+            if (vars_.at(name).t.k == K::Texture) read_textures_.insert(name);
             return vars_.at(name);
         case DeclKind::Fn: fail_at(e.span, "`" + name + "` is a function; call it with ( )");
         default: fail_at(e.span, "`" + name + "` is a type, not a value");
@@ -987,6 +988,8 @@ base::Result<Translation> translate_to_glsl(std::string_view text) {
         Translation out;
         Translator translator(text, module);
         out.glsl = translator.run(out.module_variables, out.textures);
+        for (const auto& t : out.textures)
+            if (translator.read_textures().contains(t)) out.reads.push_back(t);
         return out;
     } catch (const CompileError& error) {
         return base::fail(render_diagnostic(text, error));

@@ -43,6 +43,8 @@ struct Translation {
     std::vector<std::string> module_variables;
     /// The texture bindings' names, in tex0, tex1, … order.
     std::vector<std::string> textures;
+    /// Those of them the code reads, in the same order.
+    std::vector<std::string> reads;
 };
 
 /// Translates one pass module. An error is the full diagnostic:

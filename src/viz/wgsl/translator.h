@@ -90,6 +90,12 @@ public:
     std::map<std::string, Val> vars_;
     std::map<std::string, FnInfo> fns_;
     std::map<std::string, int> texture_slots_;
+    // Texture bindings the code names somewhere (a binding only declared by
+    // the template is not read).
+    std::set<std::string> read_textures_;
+
+    const std::set<std::string>& read_textures() const { return read_textures_; }
+
     std::string top_;  // structs and globals, in dependency order
     std::set<std::string> helpers_;
     std::vector<std::string> helper_order_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "viz/wgsl/chain.h"
 
@@ -138,6 +139,34 @@ TEST(ShaderChain, ModuleScopeVariablesMustBeBindings) {
               "pass 'main': user shaders can't declare module-scope variables, found `count`; the "
               "template "
               "provides params, screen, samp, prev, mask");
+}
+
+// Every pass declares the template's textures; what it reads is only what its
+// code names, so a shader of uniforms alone needs no layer under it.
+TEST(ShaderChain, APassReadsOnlyTheTexturesItsCodeNames) {
+    struct Case {
+        const char* what;
+        std::string source;
+        std::vector<std::string> reads;
+    };
+    const Case cases[] = {
+        {"uniforms alone", kUser, {}},
+        {"the screen", "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return textureSample(screen, samp, uv); }\n",
+         {"screen"}},
+        {"prev in a helper, mask in the pass",
+         "fn back(uv: vec2<f32>) -> vec4<f32> { return textureSample(prev, samp, uv); }\n"
+         "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return back(uv) + textureSample(mask, samp, uv); }\n",
+         {"prev", "mask"}},
+    };
+    for (const Case& c : cases) {
+        const auto chain = wgsl::parse_shader_chain(c.source);
+        ASSERT_TRUE(chain.has_value()) << c.what;
+        const auto out = wgsl::compile_pass_module(
+            wgsl::compose_pass_module(chain->passes[0].source, wgsl::pass_bindings(*chain, 0)));
+        ASSERT_TRUE(out.has_value()) << c.what << ": " << out.error().message;
+        EXPECT_EQ(out->textures, (std::vector<std::string>{"screen", "prev", "mask"})) << c.what;
+        EXPECT_EQ(out->reads, c.reads) << c.what;
+    }
 }
 
 TEST(ShaderChain, DirectiveRestKeepsWhatFollowsTheWord) {
