@@ -429,17 +429,27 @@ TEST(WaveformPanel, MenuTicksAndFlipsItsThreeOptions) {
     auto panel = std::make_shared<WaveformPanel>(
         *dock::find_panel_kind("waveform"), panel_api::PanelContext{}, waveform_config_default());
     auto menu = panel->popup_menu({}, {});
-    std::vector<std::string> ids, ticked;
+    auto ticked = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : menu.entries())
+            if (e.kind == panel_api::MenuEntry::Kind::Action && e.checked && e.checked())
+                out.push_back(e.id);
+        return out;
+    };
+    std::vector<std::string> ids;
     for (const auto& e : menu.entries()) {
         if (e.kind != panel_api::MenuEntry::Kind::Action) continue;
         ids.push_back(e.id);
-        if (!e.icon.empty()) ticked.push_back(e.id);
+        EXPECT_TRUE(e.checked) << e.id << " is a check item, ticked or clear";
+        EXPECT_TRUE(e.icon.empty()) << e.id;
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"waveform-split-channels", "waveform-scrobble-marker",
                                              "waveform-bookmarks"}));
-    EXPECT_EQ(ticked, std::vector<std::string>{"waveform-bookmarks"}) << "the default ticks one";
+    EXPECT_EQ(ticked(), std::vector<std::string>{"waveform-bookmarks"}) << "the default ticks one";
     menu.entries()[0].action();
     EXPECT_TRUE(panel->config().split_channels);
+    EXPECT_EQ(ticked(), (std::vector<std::string>{"waveform-split-channels", "waveform-bookmarks"}))
+        << "the open menu's marks follow the flip";
     EXPECT_EQ(menu.entries()[1].kind, panel_api::MenuEntry::Kind::Action);
     EXPECT_EQ(menu.entries()[2].kind, panel_api::MenuEntry::Kind::Separator)
         << "bookmarks form a group of their own";

@@ -354,15 +354,24 @@ panel_api::Menu WaveformPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
                 s->edit_config([field](WaveformConfig& c) { c.*field = !(c.*field); });
         };
     };
-    auto tick = [](bool on) { return std::string(on ? "icons/check.svg" : ""); };
+    // Check items, so a clear one keeps the mark's room and the labels line
+    // up; the mark reads the option each time the entry is drawn.
+    auto check = [&](const char* id, bool WaveformConfig::*field) {
+        panel_api::MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.action = flip(field);
+        e.checked = [weak, field] {
+            auto s = std::static_pointer_cast<WaveformPanel>(weak.lock());
+            return s && s->config().*field;
+        };
+        return e;
+    };
     panel_api::Menu own;
-    own.action("waveform-split-channels", i18n::tr("waveform-split-channels"),
-               tick(config().split_channels), flip(&WaveformConfig::split_channels));
-    own.action("waveform-scrobble-marker", i18n::tr("waveform-scrobble-marker"),
-               tick(config().scrobble_marker), flip(&WaveformConfig::scrobble_marker));
+    own.add(check("waveform-split-channels", &WaveformConfig::split_channels));
+    own.add(check("waveform-scrobble-marker", &WaveformConfig::scrobble_marker));
     own.separator();
-    own.action("waveform-bookmarks", i18n::tr("waveform-bookmarks"), tick(config().bookmarks),
-               flip(&WaveformConfig::bookmarks));
+    own.add(check("waveform-bookmarks", &WaveformConfig::bookmarks));
     own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
     return own;
