@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
@@ -419,6 +420,12 @@ panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
 
 void BookmarksPanel::pressRow(int row, bool shift, bool ctrl, int clicks) {
     if (row >= 0) press(std::size_t(row), {shift, ctrl}, clicks);
+}
+
+QObject* BookmarksPanel::panelMenu() {
+    if (panel_menu_) panel_menu_->deleteLater();
+    panel_menu_ = new panel_api::MenuModel(dock::own_popup_menu(*this), this);
+    return panel_menu_;
 }
 
 QObject* BookmarksPanel::rowMenu(int row, qreal x, qreal y) {
