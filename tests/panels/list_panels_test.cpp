@@ -1264,7 +1264,9 @@ TEST_F(ListViews, ALoneBookmarksPanelOpensItsOwnMenuFromOutsideItsLines) {
         }
         ASSERT_TRUE(right_click(QPoint(320, 330)));
         const auto ids = ids_shown();
-        EXPECT_EQ(ids.front(), "panel-menu-display");
+        ASSERT_GE(ids.size(), 2u);
+        EXPECT_EQ(ids[0], "panel-menu-display");
+        EXPECT_EQ(ids[1], "library-columns");
         ASSERT_NE(std::find(ids.begin(), ids.end(), "panel-settings"), ids.end());
         // The open menu's entry: a menu shown before may leave its own
         // behind, hidden, until its deletion.

@@ -355,14 +355,19 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
 
 panel_api::Menu BookmarksPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     QPointer<BookmarksPanel> self(this);
-    panel_api::Menu display;
-    display.add(panel_api::columns_submenu(
+    // A heading over the columns submenu, which is all the kind shows.
+    panel_api::MenuEntry heading;
+    heading.kind = panel_api::MenuEntry::Kind::Header;
+    heading.id = "panel-menu-display";
+    heading.label = i18n::tr("panel-menu-display");
+    menu.add(std::move(heading));
+    menu.add(panel_api::columns_submenu(
         panel_api::default_track_columns(), self.data(),
         [self](const std::string& key) { return self && has_column(self->config().columns, key); },
         [self](const std::string& key) {
             if (self) self->toggle_column(key);
         }));
-    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+    menu.separator();
     return menu;
 }
 
