@@ -427,6 +427,8 @@ TEST_F(ShaderPick, TheShaderPageKeepsTheRowsTheSearchFinds) {
         surface_shader_section(zyv::panel_kit::settings_search("shader"), facts, {}, {});
     ASSERT_TRUE(titled);
     EXPECT_EQ(shape({*titled}), std::vector<std::string>{shader_rows});
+    EXPECT_EQ(titled->rows[2].label, zyv::i18n::tr("panel-shader-is-scene"));
+    EXPECT_FALSE(titled->rows[2].description) << "the scene note shows its text alone";
     EXPECT_EQ(titled->rows[3].description, "line 1: nope");
 
     // An approved overlay without an error: the toggle, the column and idle.

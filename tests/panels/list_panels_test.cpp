@@ -20,10 +20,14 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
+#include "dock/tree/dock_area.h"
+#include "dock/view/dock_install.h"
+#include "dock/view/dock_view.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/listens/history_writes.h"
@@ -32,12 +36,16 @@
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/menu/menu.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/tab_hosts.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/bookmarks/bookmarks_panel.h"
 #include "panels/history/history_panel.h"
 #include "panels/library/library_panel.h"
@@ -1169,6 +1177,118 @@ TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
         catalogue->catalog_delete_bookmark(b.bookmark.id);
     ASSERT_TRUE(
         wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
+}
+
+// A bookmarks panel alone in its window has no tab bar or title bar: a
+// right press outside its lines (past the last one, on the empty hint) opens
+// its own menu, whose Panel Settings opens its settings window; a right
+// press on a line still opens that line's menu.
+TEST_F(ListViews, ALoneBookmarksPanelOpensItsOwnMenuFromOutsideItsLines) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    dock::install_dock(*engine);
+    panel_api::install_panel_windows(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Zyv.Dock
+        Window {
+            width: 640; height: 360; visible: true
+            DockView { anchors.fill: parent }
+        })",
+                      QUrl("qrc:/zyv-test/LoneBookmarks.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named<dock::DockView>(root.get(), "dock-area");
+    ASSERT_TRUE(window && view);
+    auto area = dock::DockArea::create("zyv", 1, context, panel_kit::register_window(window));
+    auto marks = std::make_shared<bookmarks::BookmarksPanel>(kind("bookmarks"), context,
+                                                             bookmarks::bookmarks_config_default());
+    area->set_center(dock::DockItem::split(
+        dock::Axis::horizontal, {dock::DockItem::tabs({marks}, area)}, {std::nullopt}, area));
+    view->set_area(area);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "bookmark-row5") != nullptr; }));
+    for (const char* header : {"tab-bar", "title-bar"}) {
+        auto* item = test::find_named(root.get(), header);
+        EXPECT_TRUE(!item || !item->isVisible()) << "a lone panel shows no " << header;
+    }
+
+    auto* menu = test::find_named<QObject>(root.get(), "bookmarks-menu");
+    ASSERT_TRUE(menu);
+    // The ids of the open menu's entries, separators left out.
+    auto ids_shown = [&] {
+        std::vector<std::string> out;
+        auto* model =
+            qobject_cast<panel_api::MenuModel*>(menu->property("model").value<QObject*>());
+        if (!model || !menu->property("visible").toBool()) return out;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const auto id = model->data(model->index(i), panel_api::MenuModel::IdRole).toString();
+            if (!id.isEmpty()) out.push_back(id.toStdString());
+        }
+        return out;
+    };
+    auto right_click = [&](QPoint at) {
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+        return wait_for([&] { return !ids_shown().empty(); });
+    };
+    auto close_menu = [&] {
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(wait_for([&] { return !menu->property("visible").toBool(); }));
+    };
+
+    // A bookmark line keeps its own menu.
+    QQuickItem* line = nullptr;
+    for (int r = 0; r <= 5 && !line; ++r) {
+        auto* item = test::find_named(root.get(), ("bookmark-row" + std::to_string(r)).c_str());
+        if (item && !item->property("trackLine").toBool()) line = item;
+    }
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(right_click(line->mapToScene(QPointF(100, line->height() / 2)).toPoint()));
+    EXPECT_EQ(ids_shown().front(), "bookmark-menu-play");
+    close_menu();
+
+    struct Case {
+        const char* where;
+        bool empty;  // every bookmark removed first
+    };
+    for (const Case& c : {Case{"past the last line", false}, Case{"on the empty hint", true}}) {
+        SCOPED_TRACE(c.where);
+        if (c.empty) {
+            for (const auto& b : catalogue->catalog_bookmarks())
+                catalogue->catalog_delete_bookmark(b.bookmark.id);
+            ASSERT_TRUE(wait_for(
+                [&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
+        }
+        ASSERT_TRUE(right_click(QPoint(320, 330)));
+        const auto ids = ids_shown();
+        ASSERT_GE(ids.size(), 2u);
+        EXPECT_EQ(ids[0], "panel-menu-display");
+        EXPECT_EQ(ids[1], "library-columns");
+        ASSERT_NE(std::find(ids.begin(), ids.end(), "panel-settings"), ids.end());
+        // The open menu's entry: a menu shown before may leave its own
+        // behind, hidden, until its deletion.
+        std::function<QQuickItem*(QQuickItem*)> shown_entry = [&](QQuickItem* item) {
+            if (item->objectName() == "panel-settings" && item->isVisible() && item->width() > 0)
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = shown_entry(child)) return found;
+            return static_cast<QQuickItem*>(nullptr);
+        };
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(
+            wait_for([&] { return (entry = shown_entry(window->contentItem())) != nullptr; }));
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+        ASSERT_TRUE(wait_for([&] { return panel_api::panel_settings_window(marks->panel_id()); }));
+        EXPECT_FALSE(menu->property("visible").toBool());
+        delete panel_api::panel_settings_window(marks->panel_id());
+        QCoreApplication::processEvents();
+    }
+    view->set_area(nullptr);
 }
 
 // ---- covers of the queue and bookmarks lines

@@ -80,9 +80,11 @@ std::optional<SettingSection> surface_shader_section(const panel_kit::SettingsSe
             b.add(SettingRow::Kind::Custom, "shader-source",
                   {"shader", "wgsl", "file", "reload", "source", "example", "preset", "workspace"}))
         row->description = facts.source.note;
+    // A note: its text alone, not the catalogue's word on when it shows.
     if (facts.is_scene)
-        b.add(SettingRow::Kind::Custom, "panel-shader-is-scene",
-              {"shader", "scene", "covers", "overlay"});
+        if (auto* row = b.add(SettingRow::Kind::Custom, "panel-shader-is-scene",
+                              {"shader", "scene", "covers", "overlay"}))
+            row->description.reset();
     if (facts.error)
         if (auto* row = b.add(SettingRow::Kind::Custom, "shader-panel-compile-error",
                               {"shader", "error", "compile"}))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
@@ -354,14 +355,19 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
 
 panel_api::Menu BookmarksPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     QPointer<BookmarksPanel> self(this);
-    panel_api::Menu display;
-    display.add(panel_api::columns_submenu(
+    // A heading over the columns submenu, which is all the kind shows.
+    panel_api::MenuEntry heading;
+    heading.kind = panel_api::MenuEntry::Kind::Header;
+    heading.id = "panel-menu-display";
+    heading.label = i18n::tr("panel-menu-display");
+    menu.add(std::move(heading));
+    menu.add(panel_api::columns_submenu(
         panel_api::default_track_columns(), self.data(),
         [self](const std::string& key) { return self && has_column(self->config().columns, key); },
         [self](const std::string& key) {
             if (self) self->toggle_column(key);
         }));
-    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+    menu.separator();
     return menu;
 }
 
@@ -419,6 +425,12 @@ panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
 
 void BookmarksPanel::pressRow(int row, bool shift, bool ctrl, int clicks) {
     if (row >= 0) press(std::size_t(row), {shift, ctrl}, clicks);
+}
+
+QObject* BookmarksPanel::panelMenu() {
+    if (panel_menu_) panel_menu_->deleteLater();
+    panel_menu_ = new panel_api::MenuModel(dock::own_popup_menu(*this), this);
+    return panel_menu_;
 }
 
 QObject* BookmarksPanel::rowMenu(int row, qreal x, qreal y) {

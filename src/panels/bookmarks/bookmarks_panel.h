@@ -8,6 +8,7 @@
 
 #include <QAbstractListModel>
 #include <QPointF>
+#include <QPointer>
 #include <QVariantList>
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "dock/kinds/kind_panel.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panels/bookmarks/bookmarks_config.h"
@@ -114,6 +116,9 @@ public:
     QObject* library_object() const { return context_.library.data(); }
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row, qreal x, qreal y);
+    /// The panel's own menu, as its tab opens it, for a right press outside
+    /// the lines; the one shown before goes.
+    Q_INVOKABLE QObject* panelMenu();
     Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) {
         return key_down(key.toStdString(), ctrl);
     }
@@ -151,6 +156,7 @@ private:
     std::optional<std::size_t> anchor_;
     std::optional<QPointF> menu_position_;
     std::uint64_t reloads_ = 0;
+    QPointer<panel_api::MenuModel> panel_menu_;
 };
 
 }  // namespace zyv::panels::bookmarks

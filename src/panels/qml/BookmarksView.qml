@@ -24,6 +24,22 @@ Rectangle {
         event.accepted = view.panel.keyDown(names[event.key] || "", ctrl)
     }
 
+    // A right press outside the lines (past the last one, on the empty hint)
+    // opens the panel's own menu: a panel alone in its window has no tab or
+    // header to open it from.
+    MouseArea {
+        objectName: "bookmarks-background"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => {
+            view.forceActiveFocus()
+            menu.model = view.panel.panelMenu()
+            menu.x = mouse.x
+            menu.y = mouse.y
+            menu.open()
+        }
+    }
+
     ListView {
         id: list
         objectName: "bookmark-rows"
