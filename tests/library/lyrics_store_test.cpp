@@ -1,5 +1,8 @@
 #include "library/lyrics/lyrics_store.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -66,6 +69,30 @@ TEST_F(LyricsStore, LoadPrecedence) {
     EXPECT_TRUE(has_no_lyrics_mark(key, &f));
     EXPECT_FALSE(has_no_lyrics_mark(key, nullptr));
     EXPECT_EQ(load_saved_lyrics(key, nullptr)->location.kind, LyricsLocationKind::Sidecar);
+}
+
+// Looking for lyrics in a file's tags opens it read-only: a write-close, even
+// with nothing written, reads to the catalogue's folder watcher as a changed
+// file, whose resync makes every lyrics panel look again, and again.
+TEST_F(LyricsStore, ReadingTheTagNeverOpensTheFileForWriting) {
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(
+        ::inotify_add_watch(fd, audio.parent_path().c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE), 0);
+    EXPECT_FALSE(load_saved_lyrics(key, nullptr));  // no sidecar, no tag: the file itself is read
+    int closed_read = 0, closed_written = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->mask & IN_CLOSE_WRITE) ++closed_written;
+            if (e->mask & IN_CLOSE_NOWRITE) ++closed_read;
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(fd);
+    EXPECT_GE(closed_read, 1) << "the file was read";
+    EXPECT_EQ(closed_written, 0);
 }
 
 TEST_F(LyricsStore, TagSaveAndWipe) {

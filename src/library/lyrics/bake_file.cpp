@@ -1,6 +1,7 @@
 #include "library/lyrics/bake_file.h"
 
 #include <taglib/fileref.h>
+#include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
 
 #include "library/text_trim.h"
@@ -9,7 +10,12 @@ namespace zyv::library {
 
 std::optional<std::string> bake_file(const std::filesystem::path& path) {
     try {
-        TagLib::FileRef ref(path.c_str(), false);
+        // Read-only: a file opened for writing, even unchanged, tells every
+        // folder watcher that it was written when it closes, and the
+        // catalogue's resync makes each lyrics panel read the file again.
+        TagLib::FileStream stream(path.c_str(), true);
+        if (!stream.isOpen()) return std::nullopt;
+        TagLib::FileRef ref(&stream, false);
         if (ref.isNull()) return std::nullopt;
         const TagLib::PropertyMap props = ref.file()->properties();
         for (const char* key : {"LYRICS", "UNSYNCEDLYRICS"}) {
