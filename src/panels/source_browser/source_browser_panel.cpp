@@ -17,6 +17,7 @@
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/plugins/plugin_operations.h"
+#include "services/plugins/plugin_service.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/service_queries.h"
 #include "services/selection/selection.h"
@@ -322,9 +323,21 @@ void SourceBrowserPanel::switch_source(const std::string& key) {
     busy_keys_.clear();
     syncing_ids_.clear();
     saved_keys_.clear();
+    action_memory_.clear();
+    action_memory_revision_ = 0;
     reload_membership();
     open_location({});
     rows_changed();
+}
+
+void SourceBrowserPanel::refresh_action_memory() {
+    auto service = services::plugins::plugin_service();
+    if (!service || !has_source()) return;
+    auto got = service->action_memory_since(config().source, action_memory_revision_);
+    if (!got) return;
+    action_memory_revision_ = got->first;
+    for (auto& [action, values] : got->second)
+        action_memory_.insert_or_assign(action, std::move(values));
 }
 
 void SourceBrowserPanel::openRoot() {
