@@ -113,6 +113,23 @@ TEST_F(SourceBrowser, WithoutASourceThePickerAsksNothing) {
                                                 "t2"}));
 }
 
+TEST_F(SourceBrowser, ThePickerListsASourceThatLoadsAfterIt) {
+    auto gone = sp::remove_plugin(kShelf);
+    if (gone) await(*gone);
+    auto& p = make("");
+    const auto listed = [&] {
+        for (const auto& s : p.source_list())
+            if (s.toMap()["key"].toString() == kShelfKey) return true;
+        return false;
+    };
+    ASSERT_FALSE(listed());
+    int drawn = 0;
+    QObject::connect(&p, &SourceBrowserPanel::drawn, [&] { drawn += listed() ? 1 : 0; });
+    sp::testing::install_fixture(kShelf);
+    ASSERT_TRUE(sp::testing::approve_and_load(kShelf));
+    EXPECT_TRUE(wait_until([&] { return drawn > 0; })) << "the picker is drawn again";
+}
+
 TEST_F(SourceBrowser, TheRootPageShowsViewsFieldsNoticeAndValueCells) {
     auto& p = make(kShelfKey);
     ASSERT_TRUE(settled());

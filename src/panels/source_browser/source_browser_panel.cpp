@@ -725,7 +725,9 @@ void SourceBrowserPanel::reload_membership() {
 }
 
 void SourceBrowserPanel::catalogue_changed() {
-    if (!has_source()) return;
+    // Plugins loading or going away change the catalogue too: the picker
+    // lists the sources running now.
+    if (!has_source()) return redraw();
     reload_membership();
     refresh_saved_keys();
     const bool asked = recover_source();
