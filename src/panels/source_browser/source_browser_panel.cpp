@@ -1,6 +1,7 @@
 #include "panels/source_browser/source_browser_panel.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -139,6 +140,16 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
             cursor_row_.reset();
             redraw_rows();
         });
+    if (context_.plugins) {
+        // Plugins load, stop and come back without touching the catalogue
+        // (a restart knows the source set already): their revision is asked
+        // once a second, so the picker and a stopped source's message follow.
+        plugins_seen_ = context_.plugins->revision();
+        auto* poll = new QTimer(this);
+        poll->setInterval(1000);
+        connect(poll, &QTimer::timeout, this, &SourceBrowserPanel::plugins_moved);
+        poll->start();
+    }
     if (has_source()) {
         reload_membership();
         open_location({});
@@ -146,6 +157,13 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
 }
 
 SourceBrowserPanel::~SourceBrowserPanel() = default;
+
+void SourceBrowserPanel::plugins_moved() {
+    const auto revision = context_.plugins->revision();
+    if (revision == plugins_seen_) return;
+    plugins_seen_ = revision;
+    if (!recover_source()) redraw();
+}
 
 QUrl SourceBrowserPanel::view_source() const {
     return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/SourceBrowserView.qml"));

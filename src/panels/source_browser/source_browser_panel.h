@@ -321,6 +321,9 @@ private:
     void activate_row(std::size_t row);
     void player_changed();
     void catalogue_changed();
+    /// Once a second: redraws (or retries a stopped source) when the
+    /// plugins revision moved.
+    void plugins_moved();
     bool recover_source();
     void request_page(std::uint64_t serial, const Location& location);
     void build_library_page(std::uint64_t serial, Location location);
@@ -384,6 +387,7 @@ private:
     services::SourceBrowserCache now_;
     /// Grows with every source switch: answers for an earlier source are dropped.
     std::uint64_t generation_ = 0;
+    std::uint64_t plugins_seen_ = 0;  // the plugins revision last drawn
     std::uint64_t requests_ = 0, dropped_ = 0;
 };
 
