@@ -123,11 +123,18 @@ TEST_F(SourceBrowser, ThePickerListsASourceThatLoadsAfterIt) {
         return false;
     };
     ASSERT_FALSE(listed());
+    // A panel restored with the source before its plugin runs.
+    SourceBrowserConfig config;
+    config.source = kShelfKey;
+    SourceBrowserPanel early(*dock::find_panel_kind("source browser"), context, config);
+    EXPECT_EQ(early.source_label(), kShelfKey) << "named by its key meanwhile";
     int drawn = 0;
     QObject::connect(&p, &SourceBrowserPanel::drawn, [&] { drawn += listed() ? 1 : 0; });
     sp::testing::install_fixture(kShelf);
     ASSERT_TRUE(sp::testing::approve_and_load(kShelf));
     EXPECT_TRUE(wait_until([&] { return drawn > 0; })) << "the picker is drawn again";
+    EXPECT_TRUE(wait_until([&] { return early.source_label() == "Shelf"; }));
+    EXPECT_TRUE(wait_until([&] { return early.state().idle(); }));
 }
 
 TEST_F(SourceBrowser, TheRootPageShowsViewsFieldsNoticeAndValueCells) {

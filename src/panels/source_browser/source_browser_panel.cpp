@@ -162,6 +162,8 @@ void SourceBrowserPanel::plugins_moved() {
     const auto revision = context_.plugins->revision();
     if (revision == plugins_seen_) return;
     plugins_seen_ = revision;
+    // A source restored before its plugin ran is named by its key until then.
+    if (has_source()) update_source_label();
     if (!recover_source()) redraw();
 }
 
@@ -713,13 +715,17 @@ void SourceBrowserPanel::set_kept(core::SyncedCollection collection, bool keep) 
     });
 }
 
-void SourceBrowserPanel::reload_membership() {
-    const auto id = plugin_id_of(config().source);
-    kept_ = id.empty() ? std::vector<core::SyncedCollection>{} : deps_.kept(id);
+void SourceBrowserPanel::update_source_label() {
     source_label_ = config().source;
     if (context_.plugins)
         for (const auto& s : context_.plugins->sources())
             if (s.key == config().source) source_label_ = s.label;
+}
+
+void SourceBrowserPanel::reload_membership() {
+    const auto id = plugin_id_of(config().source);
+    kept_ = id.empty() ? std::vector<core::SyncedCollection>{} : deps_.kept(id);
+    update_source_label();
     member_counts_.clear();
     if (kept_.empty()) return;
     const auto db = deps_.library_db();

@@ -324,6 +324,8 @@ private:
     /// Once a second: redraws (or retries a stopped source) when the
     /// plugins revision moved.
     void plugins_moved();
+    /// The running plugin's name for the source, else its key.
+    void update_source_label();
     bool recover_source();
     void request_page(std::uint64_t serial, const Location& location);
     void build_library_page(std::uint64_t serial, Location location);
