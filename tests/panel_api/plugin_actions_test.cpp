@@ -1,6 +1,7 @@
 // Plugin actions from the interface: the parameter form's fields and values,
 // the start and the job through a scripted plugin service, the outcomes as
-// toasts, the menu entries, and the library commands that undo plugin rows.
+// toasts, the menu entries, the values a form keeps for its next opening,
+// and the library commands that undo plugin rows.
 #include <gtest/gtest.h>
 
 #include "fake_plugin_service.h"
@@ -14,6 +15,7 @@
 #include "panel_api/toast/toast.h"
 #include "panel_api_support.h"
 #include "panel_kit/kit_test_support.h"
+#include "services/plugins/action_memory.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -120,6 +122,38 @@ TEST(ActionFormFields, CollectingValues) {
     EXPECT_EQ(value_text(nullptr), "");
     EXPECT_EQ(value_text("x y"), "x y");
     EXPECT_EQ(value_text(Json::array({1, "a"})), "[1,\"a\"]");
+}
+
+TEST(ActionFormFields, RememberedValuesReplaceDefaultsWhereTheyFit) {
+    const auto params = schema(R"({"properties": {
+        "count": {"type": "integer", "default": 3},
+        "ratio": {"type": "number"},
+        "name": {"type": "string", "default": "x"},
+        "loud": {"type": "boolean"},
+        "mode": {"enum": ["fast", "slow"]},
+        "level": {"enum": [1, 2]}}})");
+    struct Case {
+        const char* remembered;
+        const char* want;  // the values collected right after
+    };
+    const Case cases[] = {
+        {"null", R"({"count":3,"name":"x","loud":false,"mode":"fast","level":1})"},
+        {R"({"count":12,"ratio":0.5,"name":"mix","loud":true,"mode":"slow","level":2})",
+         R"({"count":12,"ratio":0.5,"name":"mix","loud":true,"mode":"slow","level":2})"},
+        // Values of the wrong kind, choices no longer offered, names the
+        // schema dropped: the defaults stay.
+        {R"({"loud":"yes","mode":"medium","level":"2","gone":1})",
+         R"({"count":3,"name":"x","loud":false,"mode":"fast","level":1})"},
+        {R"({"name":7})", R"({"count":3,"name":"7","loud":false,"mode":"fast","level":1})"},
+        {R"([1, 2])", R"({"count":3,"name":"x","loud":false,"mode":"fast","level":1})"},
+    };
+    for (const Case& c : cases) {
+        auto fields = action_fields(params);
+        apply_remembered(fields, schema(c.remembered));
+        const auto got = collect_params(fields);
+        ASSERT_TRUE(got) << c.remembered;
+        EXPECT_EQ(got->dump(), c.want) << c.remembered;
+    }
 }
 
 class PluginRuns : public ::testing::Test {
@@ -319,6 +353,40 @@ TEST_F(PluginRuns, MenuEntriesByKindAndFlags) {
     ASSERT_EQ(fake->starts.size(), 1u);
     EXPECT_EQ(fake->starts[0].action, "fav");
     EXPECT_EQ(fake->starts[0].targets, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(PluginRuns, AFormOpensWithWhatItLastSent) {
+    const std::string key = "plugin:memory-demo";
+    const auto tag = action("tag", "Tag", {"track"}, "", schema(R"({
+        "properties": {"level": {"type": "integer"}, "mode": {"enum": ["a", "b"]}}})"));
+    const auto note = action("note", "Note", {"track"}, "",
+                             schema(R"({"properties": {"text": {"type": "string"}}})"));
+    fake->actions[key] = {tag, note};
+    run_plugin_action(key, tag, {"t1"}, 9);
+    ASSERT_EQ(forms.size(), 1u);
+    forms[0]->setText(0, "4");
+    forms[0]->choose(1, 1);
+    fake->start_outcomes.push_back({PluginService::StartOutcome::Kind::Done, "", nullptr, {}});
+    ASSERT_TRUE(forms[0]->run());
+
+    auto memory = services::plugins::action_memory_since(key, 0);
+    ASSERT_TRUE(memory) << "a run keeps the values it sent";
+    EXPECT_EQ(memory->second.at("tag").dump(), R"({"level":4,"mode":"b"})");
+    const Menu menu = add_plugin_actions({}, key, "track", {"t2"}, {}, 9, memory->second);
+    activate(*menu.find("plugin-action-tag"));
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(forms[1]->targets(), std::vector<std::string>{"t2"});
+    EXPECT_EQ(forms[1]->fields()[0].text, "4");
+    EXPECT_EQ(forms[1]->fields()[1].current, "b");
+    EXPECT_TRUE(forms[1]->can_run());
+    activate(*menu.find("plugin-action-note"));
+    ASSERT_EQ(forms.size(), 3u);
+    EXPECT_EQ(forms[2]->fields()[0].text, "") << "another action's values stay with it";
+
+    // A form run on its own (no memory handed over) starts from the schema.
+    run_plugin_action(key, tag, {"t3"}, 9);
+    ASSERT_EQ(forms.size(), 4u);
+    EXPECT_EQ(forms[3]->fields()[0].text, "");
 }
 
 TEST(PluginTracks, TargetsOfPluginTracks) {

@@ -2,7 +2,8 @@
 // plugin: the picker asks nothing, the root page and nodes arrive by serial
 // (a slow answer older than the newest request is dropped), a double click
 // plays through the plugin, Add to Library and Keep reach library.db, the
-// Library page lists them, failures and unknown sources say why. The view is
+// Library page lists them, an action form opens with what it last sent,
+// failures and unknown sources say why. The view is
 // checked offscreen by objectName; screenshots land in the build folder.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
 #include "panel_api/panel/tab_hosts.h"
+#include "panel_api/plugin_actions/action_form.h"
+#include "panel_api/plugin_actions/action_run.h"
+#include "panel_api/toast/toast.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/panels.h"
@@ -107,6 +111,30 @@ TEST_F(SourceBrowser, WithoutASourceThePickerAsksNothing) {
     EXPECT_EQ(p.source_label(), "Shelf");
     EXPECT_EQ(keys(), (std::vector<std::string>{"section:Albums", "node:a1", "section:Tracks", "t1",
                                                 "t2"}));
+}
+
+TEST_F(SourceBrowser, ThePickerListsASourceThatLoadsAfterIt) {
+    auto gone = sp::remove_plugin(kShelf);
+    if (gone) await(*gone);
+    auto& p = make("");
+    const auto listed = [&] {
+        for (const auto& s : p.source_list())
+            if (s.toMap()["key"].toString() == kShelfKey) return true;
+        return false;
+    };
+    ASSERT_FALSE(listed());
+    // A panel restored with the source before its plugin runs.
+    SourceBrowserConfig config;
+    config.source = kShelfKey;
+    SourceBrowserPanel early(*dock::find_panel_kind("source browser"), context, config);
+    EXPECT_EQ(early.source_label(), kShelfKey) << "named by its key meanwhile";
+    int drawn = 0;
+    QObject::connect(&p, &SourceBrowserPanel::drawn, [&] { drawn += listed() ? 1 : 0; });
+    sp::testing::install_fixture(kShelf);
+    ASSERT_TRUE(sp::testing::approve_and_load(kShelf));
+    EXPECT_TRUE(wait_until([&] { return drawn > 0; })) << "the picker is drawn again";
+    EXPECT_TRUE(wait_until([&] { return early.source_label() == "Shelf"; }));
+    EXPECT_TRUE(wait_until([&] { return early.state().idle(); }));
 }
 
 TEST_F(SourceBrowser, TheRootPageShowsViewsFieldsNoticeAndValueCells) {
@@ -388,6 +416,36 @@ TEST_F(SourceBrowser, TilesOpenNodesOnAClickAndShelvesScrollWithinTheirLength) {
     const auto& slots = p.listing_slots();
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_EQ(slots[3], (ListSlot{SlotKind::tile_line, 9, 10}));
+}
+
+TEST_F(SourceBrowser, AnActionFormOpensWithTheValuesItLastSent) {
+    panel_api::ToastStack toasts;
+    toasts.set_window_id(7);
+    std::vector<std::unique_ptr<panel_api::ActionForm>> forms;
+    panel_api::set_action_form_opener(
+        [&](panel_api::ActionForm* form, panel_api::FormSize) { forms.emplace_back(form); });
+    struct Restore {
+        ~Restore() { panel_api::set_action_form_opener(nullptr); }
+    } restore;
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto first = p.row_menu(*row_of("t1"), 7);
+    ASSERT_TRUE(first.find("plugin-action-tag"));
+    panel_api::activate(*first.find("plugin-action-tag"));
+    ASSERT_EQ(forms.size(), 1u);
+    forms[0]->setText(0, "5");
+    forms[0]->choose(1, 1);
+    ASSERT_TRUE(forms[0]->run());
+    ASSERT_TRUE(wait_until([&] { return !toasts.entries().empty(); })) << "the plugin answered";
+    EXPECT_EQ(toasts.entries()[0].toast.message, "tagged 1");
+
+    auto second = p.row_menu(*row_of("t2"), 7);
+    ASSERT_TRUE(second.find("plugin-action-tag"));
+    panel_api::activate(*second.find("plugin-action-tag"));
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(forms[1]->targets(), std::vector<std::string>{"t2"});
+    EXPECT_EQ(forms[1]->fields()[0].text, "5");
+    EXPECT_EQ(forms[1]->fields()[1].current, "b");
 }
 
 TEST_F(SourceBrowser, MenusOfferSimilarActionsAndThePanelEntries) {

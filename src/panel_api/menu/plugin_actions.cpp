@@ -38,16 +38,20 @@ std::vector<PluginTrackTarget> plugin_track_targets(
 
 Menu add_plugin_actions(Menu menu, const std::string& plugin, std::string_view kind,
                         const std::vector<std::string>& targets, const ItemFlags& flags,
-                        WindowId window) {
+                        WindowId window, const services::plugins::ActionMemory& memory) {
     auto service = services::plugins::plugin_service();
     for (const auto& decl : service->plugin_declared_actions(plugin)) {
         if (!zyv::plugins::action_applies_to(decl, kind)) continue;
         if (!offered(decl, targets, flags)) continue;
         const std::string icon =
             service->plugin_action_icon(plugin, decl.id).value_or("icons/plug.svg");
-        menu.action("plugin-action-" + decl.id, decl.label, icon, [plugin, decl, targets, window] {
-            run_plugin_action(plugin, decl, targets, window);
-        });
+        // Only this action's remembered values go with its entry.
+        services::plugins::ActionMemory own;
+        if (auto it = memory.find(decl.id); it != memory.end()) own.insert(*it);
+        menu.action("plugin-action-" + decl.id, decl.label, icon,
+                    [plugin, decl, targets, window, own = std::move(own)] {
+                        run_plugin_action(plugin, decl, targets, window, own);
+                    });
     }
     return menu;
 }

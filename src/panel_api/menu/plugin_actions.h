@@ -36,10 +36,11 @@ std::vector<PluginTrackTarget> plugin_track_targets(
 
 /// Appends an entry per offered action of the plugin for `kind` ("track",
 /// "node", "source") on the targets, labelled as declared, with the plugin's
-/// icon for it or "icons/plug.svg". Nothing else is added.
+/// icon for it or "icons/plug.svg". Nothing else is added. An action's form
+/// opens with the values `memory` keeps for it.
 Menu add_plugin_actions(Menu menu, const std::string& plugin, std::string_view kind,
                         const std::vector<std::string>& targets, const ItemFlags& flags,
-                        WindowId window);
+                        WindowId window, const services::plugins::ActionMemory& memory = {});
 /// The "track" actions of the one plugin all the tracks belong to; the menu
 /// unchanged when some are not plugin tracks or they span two plugins.
 Menu add_track_plugin_actions(Menu menu, services::Library* library,

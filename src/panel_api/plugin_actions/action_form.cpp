@@ -2,11 +2,13 @@
 
 #include <QVariantList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "library/text_trim.h"
 #include "panel_api/plugin_actions/action_run.h"
+#include "services/plugins/action_memory.h"
 
 namespace zyv::panel_api {
 
@@ -150,16 +152,40 @@ FormSize plugin_action_form_size(std::size_t properties) {
     return {420, int(110 + 64 * properties)};
 }
 
+void apply_remembered(std::vector<ActionField>& fields, const core::Json& values) {
+    if (!values.is_object()) return;
+    for (auto& f : fields) {
+        const auto it = values.find(f.name);
+        if (it == values.end()) continue;
+        const core::Json& v = *it;
+        switch (f.kind) {
+            case ActionField::Kind::Text:
+                if (v.is_string() || v.is_number()) f.text = value_text(v);
+                break;
+            case ActionField::Kind::Bool:
+                if (v.is_boolean()) f.value = v.get<bool>();
+                break;
+            case ActionField::Kind::Choice:
+                if (auto m = std::find(f.choices.begin(), f.choices.end(), v); m != f.choices.end())
+                    f.current = *m;
+                break;
+        }
+    }
+}
+
 // ---- the form
 
 ActionForm::ActionForm(std::string plugin, zyv::plugins::ActionDecl decl,
-                       std::vector<std::string> targets, WindowId origin, QObject* parent)
+                       std::vector<std::string> targets, WindowId origin,
+                       const core::Json& remembered, QObject* parent)
     : QAbstractListModel(parent),
       plugin_(std::move(plugin)),
       decl_(std::move(decl)),
       targets_(std::move(targets)),
       origin_(origin),
-      fields_(action_fields(decl_.params)) {}
+      fields_(action_fields(decl_.params)) {
+    apply_remembered(fields_, remembered);
+}
 
 void ActionForm::changed_row(int row) {
     Q_EMIT dataChanged(index(row), index(row));
@@ -196,6 +222,7 @@ void ActionForm::choose(int row, int choice) {
 bool ActionForm::run() {
     auto params = collect_params(fields_);
     if (!params) return false;
+    services::plugins::remember_action_values(plugin_, decl_.id, *params);
     start_action(plugin_, decl_, targets_, std::move(*params), origin_);
     Q_EMIT close_requested();
     return true;

@@ -42,6 +42,11 @@ struct ActionField {
 std::vector<ActionField> action_fields(const core::Json& params);
 /// The values to send, or none while a value is missing or does not parse.
 std::optional<core::Json> collect_params(const std::vector<ActionField>& fields);
+/// Puts the values a form last sent (a parameters object) into the fields
+/// they fit, in place of the schema's defaults: a text field takes a text or
+/// a number as text, a toggle a bool, a choice one of its members. A value
+/// of another kind, or for no field, is passed over.
+void apply_remembered(std::vector<ActionField>& fields, const core::Json& values);
 /// "" for null, a string as it is, anything else as compact JSON.
 std::string value_text(const core::Json& value);
 
@@ -75,8 +80,9 @@ public:
         ChoicesRole,
         CurrentIndexRole,
     };
+    /// `remembered`: the values the action's form last sent, or null.
     ActionForm(std::string plugin, zyv::plugins::ActionDecl decl, std::vector<std::string> targets,
-               WindowId origin, QObject* parent = nullptr);
+               WindowId origin, const core::Json& remembered = {}, QObject* parent = nullptr);
 
     const std::string& plugin() const { return plugin_; }
     const zyv::plugins::ActionDecl& decl() const { return decl_; }
@@ -91,8 +97,9 @@ public:
     /// still a toggle.
     Q_INVOKABLE void toggle(int row, bool shown);
     Q_INVOKABLE void choose(int row, int choice);
-    /// Run: collects the values and starts the action; false (nothing sent)
-    /// while the form is not valid. The window closes after a start.
+    /// Run: collects the values, keeps them for the action's next form and
+    /// starts the action; false (nothing sent) while the form is not valid.
+    /// The window closes after a start.
     Q_INVOKABLE bool run();
     Q_INVOKABLE void cancel() { Q_EMIT close_requested(); }
 

@@ -82,13 +82,16 @@ void set_action_form_opener(ActionFormOpener opener) {
 }
 
 void run_plugin_action(const std::string& plugin, const zyv::plugins::ActionDecl& decl,
-                       std::vector<std::string> targets, WindowId window) {
+                       std::vector<std::string> targets, WindowId window,
+                       const services::plugins::ActionMemory& memory) {
     const auto properties = zyv::plugins::config_schema_properties(decl.params);
     if (properties.empty()) {
         start_action(plugin, decl, std::move(targets), core::Json::object(), window);
         return;
     }
-    auto* form = new ActionForm(plugin, decl, std::move(targets), window);
+    const auto remembered = memory.find(decl.id);
+    auto* form = new ActionForm(plugin, decl, std::move(targets), window,
+                                remembered != memory.end() ? remembered->second : core::Json());
     form_opener()(form, plugin_action_form_size(properties.size()));
 }
 

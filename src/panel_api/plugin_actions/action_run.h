@@ -26,9 +26,11 @@ inline constexpr std::string_view kActionsTarget = "zyv_panel_api::plugin_action
 
 /// The entry point of menu entries: starts at once with an empty object when
 /// the action's schema has no properties, else opens its form window
-/// (titled with the label, 420 wide, 110 + 64 per property high).
+/// (titled with the label, 420 wide, 110 + 64 per property high), holding
+/// the values `memory` keeps for the action where it keeps any.
 void run_plugin_action(const std::string& plugin, const zyv::plugins::ActionDecl& decl,
-                       std::vector<std::string> targets, WindowId window);
+                       std::vector<std::string> targets, WindowId window,
+                       const services::plugins::ActionMemory& memory = {});
 
 /// Opens a form's window and owns the form from then on. The default opens a
 /// child window; tests put their own in. Null puts the default back.

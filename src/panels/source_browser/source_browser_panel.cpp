@@ -1,6 +1,7 @@
 #include "panels/source_browser/source_browser_panel.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/plugins/plugin_operations.h"
+#include "services/plugins/plugin_service.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/service_queries.h"
 #include "services/selection/selection.h"
@@ -138,6 +140,16 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
             cursor_row_.reset();
             redraw_rows();
         });
+    if (context_.plugins) {
+        // Plugins load, stop and come back without touching the catalogue
+        // (a restart knows the source set already): their revision is asked
+        // once a second, so the picker and a stopped source's message follow.
+        plugins_seen_ = context_.plugins->revision();
+        auto* poll = new QTimer(this);
+        poll->setInterval(1000);
+        connect(poll, &QTimer::timeout, this, &SourceBrowserPanel::plugins_moved);
+        poll->start();
+    }
     if (has_source()) {
         reload_membership();
         open_location({});
@@ -145,6 +157,15 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
 }
 
 SourceBrowserPanel::~SourceBrowserPanel() = default;
+
+void SourceBrowserPanel::plugins_moved() {
+    const auto revision = context_.plugins->revision();
+    if (revision == plugins_seen_) return;
+    plugins_seen_ = revision;
+    // A source restored before its plugin ran is named by its key until then.
+    if (has_source()) update_source_label();
+    if (!recover_source()) redraw();
+}
 
 QUrl SourceBrowserPanel::view_source() const {
     return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/SourceBrowserView.qml"));
@@ -322,9 +343,21 @@ void SourceBrowserPanel::switch_source(const std::string& key) {
     busy_keys_.clear();
     syncing_ids_.clear();
     saved_keys_.clear();
+    action_memory_.clear();
+    action_memory_revision_ = 0;
     reload_membership();
     open_location({});
     rows_changed();
+}
+
+void SourceBrowserPanel::refresh_action_memory() {
+    auto service = services::plugins::plugin_service();
+    if (!service || !has_source()) return;
+    auto got = service->action_memory_since(config().source, action_memory_revision_);
+    if (!got) return;
+    action_memory_revision_ = got->first;
+    for (auto& [action, values] : got->second)
+        action_memory_.insert_or_assign(action, std::move(values));
 }
 
 void SourceBrowserPanel::openRoot() {
@@ -682,13 +715,17 @@ void SourceBrowserPanel::set_kept(core::SyncedCollection collection, bool keep) 
     });
 }
 
-void SourceBrowserPanel::reload_membership() {
-    const auto id = plugin_id_of(config().source);
-    kept_ = id.empty() ? std::vector<core::SyncedCollection>{} : deps_.kept(id);
+void SourceBrowserPanel::update_source_label() {
     source_label_ = config().source;
     if (context_.plugins)
         for (const auto& s : context_.plugins->sources())
             if (s.key == config().source) source_label_ = s.label;
+}
+
+void SourceBrowserPanel::reload_membership() {
+    const auto id = plugin_id_of(config().source);
+    kept_ = id.empty() ? std::vector<core::SyncedCollection>{} : deps_.kept(id);
+    update_source_label();
     member_counts_.clear();
     if (kept_.empty()) return;
     const auto db = deps_.library_db();
@@ -712,7 +749,9 @@ void SourceBrowserPanel::reload_membership() {
 }
 
 void SourceBrowserPanel::catalogue_changed() {
-    if (!has_source()) return;
+    // Plugins loading or going away change the catalogue too: the picker
+    // lists the sources running now.
+    if (!has_source()) return redraw();
     reload_membership();
     refresh_saved_keys();
     const bool asked = recover_source();

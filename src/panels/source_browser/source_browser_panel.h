@@ -32,6 +32,7 @@
 #include "panels/source_browser/source_page.h"
 #include "panels/source_browser/source_slots.h"
 #include "services/player/panel_refresh.h"
+#include "services/plugins/action_memory.h"
 #include "services/plugins/registry.h"
 #include "services/plugins/source_calls.h"
 
@@ -179,6 +180,11 @@ public:
     double shelf_offset_of(std::size_t first) const;
 
     const SourceState& state() const { return state_; }
+    /// The values the source's action forms last sent, as last merged from
+    /// the plugin service; the row menus hand them to the forms they open.
+    const services::plugins::ActionMemory& action_memory() const { return action_memory_; }
+    /// Merges what the service keeps for the source when it moved on since.
+    void refresh_action_memory();
     const std::set<std::size_t>& selection() const { return selection_; }
     const std::set<std::string>& busy_keys() const { return busy_keys_; }
     const std::set<std::string>& syncing_ids() const { return syncing_ids_; }
@@ -315,6 +321,11 @@ private:
     void activate_row(std::size_t row);
     void player_changed();
     void catalogue_changed();
+    /// Once a second: redraws (or retries a stopped source) when the
+    /// plugins revision moved.
+    void plugins_moved();
+    /// The running plugin's name for the source, else its key.
+    void update_source_label();
     bool recover_source();
     void request_page(std::uint64_t serial, const Location& location);
     void build_library_page(std::uint64_t serial, Location location);
@@ -364,6 +375,8 @@ private:
     std::optional<ErrorNotice> error_notice_;
     std::vector<core::SyncedCollection> kept_;
     std::unordered_map<std::string, std::int64_t> member_counts_;
+    services::plugins::ActionMemory action_memory_;
+    std::uint64_t action_memory_revision_ = 0;
     std::unordered_map<std::string, services::TrackId> saved_keys_;
     std::set<std::string> saved_alone_;
     std::set<std::string> kept_keys_;
@@ -376,6 +389,7 @@ private:
     services::SourceBrowserCache now_;
     /// Grows with every source switch: answers for an earlier source are dropped.
     std::uint64_t generation_ = 0;
+    std::uint64_t plugins_seen_ = 0;  // the plugins revision last drawn
     std::uint64_t requests_ = 0, dropped_ = 0;
 };
 

@@ -84,6 +84,7 @@ void SourceBrowserPanel::play_similar(std::size_t row, std::variant<std::string,
 panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowId window) {
     panel_api::Menu menu;
     if (row >= state_.rows.size()) return panel_api::panel_menu(*this, std::move(menu), window);
+    refresh_action_memory();
     QPointer<SourceBrowserPanel> self(this);
     const std::string source = config().source;
     const auto picked = picked_rows(row);
@@ -146,7 +147,7 @@ panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowI
                 }
             }
         menu = panel_api::add_plugin_actions(std::move(menu), source, "node", nodes,
-                                             flags_of(source), window);
+                                             flags_of(source), window, action_memory_);
         end_block(menu);
         return panel_api::panel_menu(*this, std::move(menu), window);
     }
@@ -248,7 +249,7 @@ panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowI
         std::vector<std::string> keys;
         for (const auto& t : tracks) keys.push_back(t.key);
         menu = panel_api::add_plugin_actions(std::move(menu), source, "track", keys,
-                                             flags_of(source), window);
+                                             flags_of(source), window, action_memory_);
         if (add) menu.add(std::move(*add));
         if (!to_unsave.empty())
             menu.action("source-browser-remove-from-library",

@@ -20,6 +20,7 @@
 #include "plugins/wire/content.h"
 #include "services/player/player_types.h"
 #include "services/plugins/action_jobs.h"
+#include "services/plugins/action_memory.h"
 
 namespace zyv::services::plugins {
 
@@ -92,6 +93,13 @@ public:
     virtual QFuture<base::Result<>> plugin_stop_keeping(KeptCollection collection) = 0;
     /// The icon a plugin source's plugin declares; none for other keys.
     virtual std::optional<std::string> owner_plugin_icon(const std::string& source_key) = 0;
+    /// The values the source's action forms last sent, when their revision
+    /// is not `known`. The forms keep them in the service's own store, which
+    /// a scripted table reads as well.
+    virtual std::optional<std::pair<std::uint64_t, ActionMemory>> action_memory_since(
+        const std::string& source_key, std::uint64_t known) {
+        return ::zyv::services::plugins::action_memory_since(source_key, known);
+    }
 };
 
 /// Puts another table in place of the service's own; null puts it back.

@@ -1,8 +1,9 @@
 // The plugin service's pure rules: JSON equality, the change list of a
 // manifest, search criteria, stored go-to texts, page conversion, pre-open
-// picks, chapters and the item flags store.
+// picks, chapters, and the item flags and action memory stores.
 #include <gtest/gtest.h>
 
+#include "services/plugins/action_memory.h"
 #include "services/plugins/approval.h"
 #include "services/plugins/criteria.h"
 #include "services/plugins/go_to.h"
@@ -321,6 +322,27 @@ TEST(ItemFlags, EveryNonEmptyMergeRaisesTheEntryAndTheOverallRevision) {
     EXPECT_EQ(second->second, (zyv::plugins::FlagMap{{"a", {}}, {"b", {"y"}}}));
     EXPECT_EQ(flag_override(key, "a"), std::vector<std::string>{});
     EXPECT_FALSE(flag_override(key, "c"));
+}
+
+TEST(ActionMemory, OnlyNewValuesRaiseTheSourcesRevision) {
+    const std::string key = "plugin:rules-memory";
+    EXPECT_FALSE(action_memory_since(key, 0)) << "nothing kept yet";
+    remember_action_values(key, "tag", Json{{"level", 2}});
+    auto first = action_memory_since(key, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->first, 1u);
+    EXPECT_EQ(first->second, (ActionMemory{{"tag", Json{{"level", 2}}}}));
+    EXPECT_FALSE(action_memory_since(key, first->first));
+    remember_action_values(key, "tag", Json{{"level", 2}});
+    EXPECT_FALSE(action_memory_since(key, first->first)) << "the same values again";
+    remember_action_values(key, "export", Json{{"to", "a"}});
+    remember_action_values(key, "tag", Json{{"level", 3}});
+    auto later = action_memory_since(key, first->first);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->first, 3u);
+    EXPECT_EQ(later->second,
+              (ActionMemory{{"export", Json{{"to", "a"}}}, {"tag", Json{{"level", 3}}}}));
+    EXPECT_FALSE(action_memory_since("plugin:rules-memory-other", 0)) << "kept per source";
 }
 
 TEST(SavedStationRecord, ReadsLenientlyAndWritesEveryKeyInOrder) {
