@@ -901,5 +901,47 @@ TEST(PanelSettingsController, SliderRowsShowTheirScaleAndReportDrags) {
     EXPECT_EQ(view->drags, (std::vector<bool>{true, false}));
 }
 
+// Choice rows as the window's pickers read them: a labelled choice by its
+// text, a choice without a text by the icon its id names.
+class ChoiceView : public ViewOfTest {
+public:
+    std::vector<SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "query-search", "icons/search.svg");
+        choice(b.add(SettingRow::Kind::Choice, "valign-row", {}),
+               {{"valign-top", 0}, {"valign-bottom", 1}}, 1, [](int) {});
+        choice_of(b.add(SettingRow::Kind::Choice, "align-row", {}),
+                  {{"icons/align-left.svg", "", 0}, {"icons/align-right.svg", "", 1}}, 0,
+                  [](int) {});
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
+};
+
+TEST(PanelSettingsController, IconChoicesCarryTheirIcons) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ChoiceView>();
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kBehaviorPage));
+    auto choices_of = [&](std::string_view id) {
+        const auto& items = c.shown().items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!items[i].section && items[i].row.id == id)
+                return c.shown().data(c.shown().index(int(i)), SettingsItems::ChoicesRole).toList();
+        ADD_FAILURE() << id;
+        return QVariantList{};
+    };
+    const auto labelled = choices_of("valign-row");
+    ASSERT_EQ(labelled.size(), 2);
+    EXPECT_EQ(labelled[0].toMap().value("label").toString().toStdString(), i18n::tr("valign-top"));
+    EXPECT_FALSE(labelled[0].toMap().contains("icon")) << "a label is drawn as text";
+    const auto icons = choices_of("align-row");
+    ASSERT_EQ(icons.size(), 2);
+    EXPECT_EQ(icons[0].toMap().value("icon").toString(), "icons/align-left.svg");
+    EXPECT_EQ(icons[1].toMap().value("icon").toString(), "icons/align-right.svg");
+    EXPECT_EQ(icons[1].toMap().value("value").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace zyv::panel_api

@@ -611,6 +611,18 @@ TEST_F(MetadataPanelTest, ItsSettingsWindowShowsTheContentPageAndTheTableRows) {
     window.redraw();
     const auto sheet = ids();
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "align-row"), 1);
+    // Its alignment picker is drawn by the three icons.
+    QStringList icons;
+    const auto& items = window.shown().items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!items[i].section && items[i].row.id == "align-row")
+            for (const auto& choice :
+                 window.shown()
+                     .data(window.shown().index(int(i)), panel_api::SettingsItems::ChoicesRole)
+                     .toList())
+                icons << choice.toMap().value("icon").toString();
+    EXPECT_EQ(icons, (QStringList{"icons/align-left.svg", "icons/align-center.svg",
+                                  "icons/align-right.svg"}));
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "#library-section-rows"), 0);
     // The window's search finds Hide Empty Fields by "n/a".
     window.set_search_text("n/a");

@@ -179,9 +179,14 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         case UnitRole: return q(r.unit);
         case ChoicesRole: {
             QVariantList out;
-            for (const auto& c : r.choices)
-                out.push_back(QVariantMap{{QStringLiteral("label"), q(c.label)},
-                                          {QStringLiteral("value"), c.value}});
+            for (const auto& c : r.choices) {
+                QVariantMap m{{QStringLiteral("label"), q(c.label)},
+                              {QStringLiteral("value"), c.value}};
+                // A choice without a label is drawn by the icon its id names.
+                if (c.label.empty() && !c.label_id.empty())
+                    m.insert(QStringLiteral("icon"), q(c.label_id));
+                out.push_back(std::move(m));
+            }
             return out;
         }
         case SidesRole: {

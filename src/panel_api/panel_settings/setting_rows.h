@@ -25,6 +25,8 @@
 
 namespace zyv::panel_api {
 
+/// One segment of a choice row: its message id and text, or, with an empty
+/// text, the icon path `label_id` names, drawn instead of a label.
 struct SettingChoice {
     std::string label_id;
     std::string label;

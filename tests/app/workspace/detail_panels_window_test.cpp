@@ -16,7 +16,10 @@
 // IPADIC); Save writes both to the file (read back by mutagen) and to
 // library.db (read by sqlite3), and the sheet shows the title and the sort
 // name's reading. A click on the genre value narrows the library table to
-// that genre; a second click widens it again.
+// that genre; a second click widens it again. Following the selection, a
+// click on the Chinese track's row shows it with the sort name its file
+// brought as the artist's reading. The playing track's two bookmarks are
+// listed on its sheet.
 //
 // Every other outside service points at a closed port on 127.0.0.1.
 // Screenshots go under the build folder's screenshots/.
@@ -46,6 +49,8 @@
 #include "library/projection/row_view.h"
 #include "library/projection/view_rows.h"
 #include "library/projection/visibility.h"
+#include "library/source_name.h"
+#include "library/store/track_queries.h"
 #include "library/support/images.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
@@ -55,6 +60,7 @@
 #include "panel_kit/theme/appearance.h"
 #include "panels/biography/biography_panel.h"
 #include "panels/library/library_panel.h"
+#include "panels/metadata/metadata_config.h"
 #include "panels/metadata/metadata_panel.h"
 #include "playback/streams/http_server.h"
 #include "romanize/ipadic_fixture.h"
@@ -78,13 +84,18 @@ using namespace testing;
 const std::string kArtist = "竹内まりや";
 
 // The metadata panel on the left, the biography on the right, both on the
-// playing track; the library table below them.
+// playing track; the library table below them. The sheet lists the
+// bookmarks as well, after the fields shown by default.
 Json detail_layout() {
+    auto metadata = panels::metadata::metadata_config_default();
+    metadata.shown.push_back("bookmarks");
     const core::dock::PanelState row{
         "StackPanel",
-        {tabs_of(panel_node("metadata")), tabs_of(panel_node("biography"))},
+        {tabs_of(panel_node("metadata", *core::config_to_json(metadata))),
+         tabs_of(panel_node("biography"))},
         core::dock::StackInfo{{640, 640}, 0, std::nullopt}};
-    const core::dock::PanelState column{"StackPanel", {row, tabs_of(panel_node("library"))},
+    const core::dock::PanelState column{"StackPanel",
+                                        {row, tabs_of(panel_node("library"))},
                                         core::dock::StackInfo{{600, 270}, 1, std::nullopt}};
     core::dock::DockAreaState state;
     state.version = 1;
@@ -165,6 +176,10 @@ protected:
                 return catalogue->idle() && p && library::visible_row_count(*p) == 2;
             },
             60000));
+        // Two bookmarks of the playing track, one named, listed by position.
+        const library::TrackLocation at{library::source_name("local"), track, 0};
+        ASSERT_TRUE(catalogue->catalog_add_bookmark(at, 65000, "Chorus", std::nullopt).first);
+        ASSERT_TRUE(catalogue->catalog_add_bookmark(at, 30400, "", std::nullopt).first);
         auto& player = *bundle->context().player;
         player.start_engine({services::testing::local(track)}, 0, false, {}, false, 0);
         ASSERT_TRUE(test::wait_until([&] { return player.is_playing(); }, 15000));
@@ -189,8 +204,7 @@ protected:
     void point_services_at_fakes() {
         using S = net::Service;
         for (S s : {S::lastfm_web, S::librefm_api, S::librefm_web, S::listenbrainz_api,
-                    S::musicbrainz, S::acoustid, S::itunes, S::lrclib, S::radio_browser,
-                    S::autoeq})
+                    S::musicbrainz, S::acoustid, S::itunes, S::lrclib, S::radio_browser, S::autoeq})
             net::set_service_address(s, "http://127.0.0.1:1/");
         net::set_service_address(S::lastfm_api, lastfm.url("/2.0/"));
         net::set_service_address(S::audiodb, audiodb.url(""));
@@ -206,16 +220,15 @@ protected:
     void seed_artist() {
         lastfm.cue(
             {{"get",
-              {{{"body",
-                 json{{"artist",
-                       {{"name", kArtist},
-                        {"url", "https://www.last.fm/music/Mariya+Takeuchi"},
-                        {"bio", {{"content", "Singer and songwriter from Shimane."}}},
-                        {"stats", {{"listeners", "523000"}, {"playcount", "12400000"}}},
-                        {"tags", {{"tag", {{{"name", "city pop"}}, {{"name", "j-pop"}}}}}},
-                        {"similar",
-                         {{"artist", {{{"name", "山下達郎"}}, {{"name", "大貫妙子"}}}}}}}}}
-                     .dump()}},
+              {{{"body", json{{"artist",
+                               {{"name", kArtist},
+                                {"url", "https://www.last.fm/music/Mariya+Takeuchi"},
+                                {"bio", {{"content", "Singer and songwriter from Shimane."}}},
+                                {"stats", {{"listeners", "523000"}, {"playcount", "12400000"}}},
+                                {"tags", {{"tag", {{{"name", "city pop"}}, {{"name", "j-pop"}}}}}},
+                                {"similar",
+                                 {{"artist", {{{"name", "山下達郎"}}, {{"name", "大貫妙子"}}}}}}}}}
+                             .dump()}},
                {{"body", json{{"toptracks",
                                {{"track",
                                  {{{"name", "Plastic Love"}, {"playcount", "900"}},
@@ -228,11 +241,10 @@ protected:
                                                   {"strArtistFanart", images.url("/fanart-1.jpg")},
                                                   {"strArtistFanart2", images.url("/fanart-2.jpg")},
                                                   {"intFormedYear", "1978"}}}}}}}}));
-        deezer.cue(answers("/search/artist",
-                           {{{"json",
-                              {{"data",
-                                {{{"name", kArtist},
-                                  {"picture_xl", images.url("/portrait.jpg")}}}}}}}}));
+        deezer.cue(answers(
+            "/search/artist",
+            {{{"json",
+               {{"data", {{{"name", kArtist}, {"picture_xl", images.url("/portrait.jpg")}}}}}}}}));
         const auto seeded = services::artists::fetch_artist_biography(kArtist, false);
         ASSERT_TRUE(seeded) << seeded.error().message;
         ASSERT_TRUE(*seeded);
@@ -241,34 +253,44 @@ protected:
         ASSERT_EQ(artist_calls(), 2u);
     }
 
+    // A sine of `seconds` at `hz` with Vorbis comments; mono 8 kHz keeps
+    // two minutes small on disk.
+    static bool tone(const std::string& path, int seconds, int hz,
+                     const std::vector<std::string>& comments) {
+        std::vector<std::string> args{"sox", "-n", "-r", "8000", "-c", "1", "-b", "16"};
+        // The first replaces sox's own comment, the others add to it.
+        for (const auto& c : comments) {
+            args.emplace_back(&c == &comments.front() ? "--comment" : "--add-comment");
+            args.push_back(c);
+        }
+        for (std::string a : {path, std::string("synth"), std::to_string(seconds),
+                              std::string("sine"), std::to_string(hz)})
+            args.push_back(std::move(a));
+        return services::testing::run_tool(args);
+    }
     void make_music() {
         const auto album = dir.path / "music" / "Variety";
         std::filesystem::create_directories(album);
         track = (album / "03 Plastic Love.flac").string();
-        // Mono 8 kHz keeps two minutes small on disk.
-        ASSERT_TRUE(services::testing::run_tool(
-            {"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", "--comment", "TITLE=Plastic Love",
-             "--add-comment", "ARTIST=" + kArtist, "--add-comment", "ALBUM=Variety",
-             "--add-comment", "GENRE=City Pop", "--add-comment", "TRACKNUMBER=3", track, "synth",
-             "120", "sine", "330"}));
+        ASSERT_TRUE(tone(track, 120, 330,
+                         {"TITLE=Plastic Love", "ARTIST=" + kArtist, "ALBUM=Variety",
+                          "GENRE=City Pop", "TRACKNUMBER=3"}));
         QImage cover(300, 300, QImage::Format_RGB32);
         cover.fill(QColor(230, 120, 40));
         ASSERT_TRUE(cover.save(QString::fromStdString((album / "cover.jpg").string()), "JPG"));
         const auto other = dir.path / "music" / "Light Exquisite";
         std::filesystem::create_directories(other);
-        ASSERT_TRUE(services::testing::run_tool(
-            {"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", "--comment",
-             "TITLE=月亮代表我的心", "--add-comment", "ARTIST=邓丽君", "--add-comment",
-             "ALBUM=Light Exquisite", "--add-comment", "GENRE=Mandopop", "--add-comment",
-             "TRACKNUMBER=1", (other / "01.flac").string(), "synth", "60", "sine", "440"}));
+        ASSERT_TRUE(tone((other / "01.flac").string(), 60, 440,
+                         {"TITLE=月亮代表我的心", "ARTIST=邓丽君", "ARTISTSORT=Deng Lijun",
+                          "ALBUM=Light Exquisite", "GENRE=Mandopop", "TRACKNUMBER=1"}));
     }
 
     // The artist service's calls to Last.fm (the track look-ups are others).
     std::size_t artist_calls() {
         std::size_t n = 0;
         for (const auto& r : lastfm.requests())
-            if (zyv::testing::fakes::SeenRequest::pair_value(r.query, "method").rfind("artist.",
-                                                                                      0) == 0)
+            if (zyv::testing::fakes::SeenRequest::pair_value(r.query, "method")
+                    .rfind("artist.", 0) == 0)
                 ++n;
         return n;
     }
@@ -324,6 +346,14 @@ protected:
         const auto rows = panel->qml_rows();
         return index < rows.size() ? rows[index].toMap().value("copy").toString() : QString();
     }
+    // What the metadata panel's row labelled by message `id` shows.
+    static QString value_labelled(panels::metadata::MetadataPanel* panel, const char* id) {
+        const auto label = QString::fromStdString(i18n::tr(id));
+        for (const auto& row : panel->qml_rows())
+            if (row.toMap().value("label").toString() == label)
+                return row.toMap().value("copy").toString();
+        return QStringLiteral("<no row>");
+    }
     void type(const char* text) {
         for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
     }
@@ -369,13 +399,17 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     ASSERT_TRUE(test::wait_until([&] { return cover->property("status").toInt() == 1; }))
         << "the folder cover did not load";  // Image.Ready
     EXPECT_TRUE(cover->isVisible());
+    // The unnamed bookmark goes by its position, the earlier one first.
+    EXPECT_TRUE(test::wait_until([&] {
+        return value_labelled(metadata, "metadata-field-bookmarks") == "0:30, Chorus";
+    })) << value_labelled(metadata, "metadata-field-bookmarks").toStdString();
 
     // The biography of the track's artist, from the artists folder alone.
     ASSERT_TRUE(test::wait_until([&] {
         auto* sheet = named("biography-sheet");
         return sheet && sheet->isVisible() && text_of("biography-name").toStdString() == kArtist;
-    }))
-        << biography->face().toStdString() << ": " << biography->message().toStdString();
+    })) << biography->face().toStdString()
+        << ": " << biography->message().toStdString();
     // The flag where the fonts draw it, else the country's code: a bare
     // Xvfb has no emoji font, and two empty boxes tell nothing.
     const QString flag = QString::fromUtf8("\U0001F1EF\U0001F1F5");
@@ -460,7 +494,8 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     auto* title = named("metadata-input-0");
     auto* artist_sort = named("metadata-input-3");
     ASSERT_TRUE(title && artist_sort);
-    ASSERT_TRUE(test::wait_until([&] { return title->property("text").toString() == "Plastic Love"; }));
+    ASSERT_TRUE(
+        test::wait_until([&] { return title->property("text").toString() == "Plastic Love"; }));
     EXPECT_EQ(named("metadata-input-2")->property("text").toString().toStdString(), kArtist);
     EXPECT_TRUE(artist_sort->property("text").toString().isEmpty());
 
@@ -478,9 +513,8 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
         << metadata->romanize_note().toStdString();
     // The reading is the romaniser's with the dictionary (its own tests pin
     // how it spells); without the dictionary the kanji would have none.
-    const auto reading =
-        romanize::romanize(kArtist, romanize::load_dictionary(services::passes::models_dir()).get(),
-                           true);
+    const auto reading = romanize::romanize(
+        kArtist, romanize::load_dictionary(services::passes::models_dir()).get(), true);
     ASSERT_TRUE(reading && reading->starts_with("Takeuchi")) << reading.value_or("<none>");
     EXPECT_EQ(artist_sort->property("text").toString().toStdString(), *reading);
     auto* title_sort = named("metadata-input-1");
@@ -500,17 +534,16 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     EXPECT_EQ(mutagen_tag(track, "ARTIST"), kArtist) << "an unchanged field stays";
     const auto db = dir.path / "db" / "library.db";
     EXPECT_TRUE(test::wait_until(
-        [&] { return stored_names(db, track) == "Plastic Love (Live)|" + *reading + "\n"; },
-        15000))
+        [&] { return stored_names(db, track) == "Plastic Love (Live)|" + *reading + "\n"; }, 15000))
         << stored_names(db, track);
 
     // The sheet follows: the new title, and the artist's reading beside it.
-    EXPECT_TRUE(
-        test::wait_until([&] { return text_of("metadata-title") == "Plastic Love (Live)"; }))
-        << text_of("metadata-title").toStdString();
-    EXPECT_TRUE(test::wait_until(
-        [&] { return text_of("metadata-artist-reading").toStdString() == " (" + *reading + ")"; }))
-        << text_of("metadata-artist-reading").toStdString();
+    EXPECT_TRUE(test::wait_until([&] {
+        return text_of("metadata-title") == "Plastic Love (Live)";
+    })) << text_of("metadata-title").toStdString();
+    EXPECT_TRUE(test::wait_until([&] {
+        return text_of("metadata-artist-reading").toStdString() == " (" + *reading + ")";
+    })) << text_of("metadata-artist-reading").toStdString();
     shot("detail-window-saved");
 
     // The genre value narrows the library table to its genre; clicked again,
@@ -532,6 +565,29 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     EXPECT_TRUE(test::wait_until([&] { return table_titles(*library_view).size() == 2; }));
     const auto left = ws->context().query->filter();
     EXPECT_TRUE(!left || left->fields.empty()) << "the genre's last value left the filter";
+
+    // Following the selection: a click on the Chinese track's row shows it,
+    // its artist with the sort name the file brought as the reading.
+    body_menu_choice("metadata-source", "source-follow-selection");
+    std::optional<std::size_t> chinese;
+    const auto p = bundle->context().library->projection();
+    const auto& entries = library_view->table().entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].kind == library::ViewEntry::Kind::Track && p &&
+            library::track_row(*p, entries[i].value).title == "月亮代表我的心")
+            chinese = i;
+    ASSERT_TRUE(chinese);
+    auto* chinese_row = shown(("row-" + std::to_string(*chinese)).c_str());
+    ASSERT_TRUE(chinese_row);
+    click(chinese_row);
+    ASSERT_TRUE(test::wait_until([&] { return text_of("metadata-title") == "月亮代表我的心"; }))
+        << text_of("metadata-title").toStdString();
+    EXPECT_EQ(text_of("metadata-artist"), "邓丽君");
+    EXPECT_EQ(text_of("metadata-artist-reading"), " (Deng Lijun)");
+    EXPECT_EQ(value_labelled(metadata, "metadata-field-artist-sort"), "Deng Lijun");
+    EXPECT_EQ(value_labelled(metadata, "metadata-field-bookmarks"), "<no row>")
+        << "hidden when empty";
+    shot("detail-window-selected-chinese");
 }
 
 }  // namespace
