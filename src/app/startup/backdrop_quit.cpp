@@ -9,9 +9,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void wait_backdrop(BackdropEngine& engine, Clock::time_point hung_up, Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (engine.wait_exit(std::max(left, std::chrono::milliseconds(0)))) {
+// The engine is the first waited on, right after the hang-ups, so it has
+// the whole 400 ms; the panels' tasks get what is left of it.
+void wait_backdrop(BackdropEngine& engine, Clock::time_point hung_up) {
+    if (engine.wait_exit(kBackdropQuitWait)) {
         auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - hung_up);
         base::log_info("zyv", "backdrop visual: engine stood down {} us after the hang-up", us.count());
     } else {
@@ -29,7 +30,7 @@ void stop_backdrop_engine(std::unique_ptr<BackdropEngine> engine) {
     if (!engine) return;
     auto hung_up = Clock::now();
     engine->hang_up();
-    wait_backdrop(*engine, hung_up, hung_up + kBackdropQuitWait);
+    wait_backdrop(*engine, hung_up);
 }
 
 void stop_milkdrop_at_quit() {
@@ -38,7 +39,7 @@ void stop_milkdrop_at_quit() {
     const auto hung_up = Clock::now();
     if (engine) engine->hang_up();
     const auto deadline = hung_up + kBackdropQuitWait;
-    if (engine) wait_backdrop(*engine, hung_up, deadline);
+    if (engine) wait_backdrop(*engine, hung_up);
     for (auto& task : panels) panels::milkdrop::finish_stand_down(std::move(task), deadline);
 }
 
