@@ -5,6 +5,7 @@
 // frame notices come back, and the pixels travel through a shared memory ring
 // of three slots, each reused once the owner released it.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -22,6 +23,12 @@ std::filesystem::path milkdrop_host_program();
 /// renderer's own thread.
 void run_host_client(base::Receiver<RenderCommand> commands, RendererConfig config,
                      std::shared_ptr<RendererShared> shared, base::Sender<int> end);
+
+/// The owner's take of one frame from a ring slot: its bytes copied into a
+/// pixel buffer and published; the buffer it displaced becomes `spare` when
+/// no reader kept it, so a steady stream of frames allocates nothing.
+void take_ring_frame(const std::uint8_t* slot, std::uint32_t width, std::uint32_t height, std::uint64_t seq,
+                     PixelBuffer& spare, RendererShared& shared);
 
 /// The host program's body: `fd` is its end of the socket pair.
 int serve_host(int fd);

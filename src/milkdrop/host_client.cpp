@@ -231,19 +231,8 @@ void HostClient::handle(wire::Type type, wire::Reader& r) {
             if (!f) break;
             std::uint64_t bytes = std::uint64_t(f->width) * f->height * 4;
             if (ring_ && f->slot < ring_info_.slots && bytes <= ring_info_.slot_bytes) {
-                const std::uint8_t* src = ring_ + f->slot * ring_info_.slot_bytes;
-                spare_.assign(src, src + bytes);
-                RenderedFrame frame;
-                frame.pixels = std::make_shared<PixelBuffer>(std::move(spare_));
-                spare_ = PixelBuffer();
-                frame.seq = f->seq;
-                frame.width = f->width;
-                frame.height = f->height;
-                auto displaced = shared_->publish(std::move(frame));
-                // The displaced buffer's bytes serve the next copy when no
-                // reader kept it.
-                if (displaced && displaced->pixels.use_count() == 1)
-                    spare_ = std::move(const_cast<PixelBuffer&>(*displaced->pixels));
+                take_ring_frame(ring_ + f->slot * ring_info_.slot_bytes, f->width, f->height, f->seq, spare_,
+                                *shared_);
             }
             queue(wire::encode_release(f->slot));
             break;
@@ -346,6 +335,22 @@ std::filesystem::path milkdrop_host_program() {
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return (ec ? std::filesystem::path() : self.parent_path()) / "zyv-milkdrop-host";
+}
+
+void take_ring_frame(const std::uint8_t* slot, std::uint32_t width, std::uint32_t height, std::uint64_t seq,
+                     PixelBuffer& spare, RendererShared& shared) {
+    const std::size_t bytes = std::size_t(width) * height * 4;
+    spare.assign(slot, slot + bytes);
+    RenderedFrame frame;
+    frame.pixels = std::make_shared<PixelBuffer>(std::move(spare));
+    spare = PixelBuffer();
+    frame.seq = seq;
+    frame.width = width;
+    frame.height = height;
+    auto displaced = shared.publish(std::move(frame));
+    // The displaced buffer's bytes serve the next copy when no reader kept it.
+    if (displaced && displaced->pixels.use_count() == 1)
+        spare = std::move(const_cast<PixelBuffer&>(*displaced->pixels));
 }
 
 void run_host_client(base::Receiver<RenderCommand> commands, RendererConfig config,

@@ -70,10 +70,19 @@ struct MilkdropRenderer::Impl {
     std::mutex join_lock;
     std::optional<std::thread> thread;
 
+    // An owner already waited its time out (at quit): the release does not
+    // wait a second time, so a stuck host costs the quit 400 ms once.
+    std::atomic<bool> waited_out{false};
+
     bool wait_end(std::chrono::steady_clock::duration within = kStandDown) {
         if (within < std::chrono::steady_clock::duration::zero()) within = {};
         auto [status, item] = end.recv_for(within);
         return status == base::RecvStatus::Closed;
+    }
+    bool owner_wait(std::chrono::steady_clock::duration within) {
+        const bool ended = wait_end(within);
+        if (!ended) waited_out.store(true);
+        return ended;
     }
 
     ~Impl() {
@@ -83,7 +92,7 @@ struct MilkdropRenderer::Impl {
         }
         std::lock_guard lock(join_lock);
         if (!thread) return;
-        if (wait_end()) {
+        if (wait_end(waited_out.load() ? std::chrono::steady_clock::duration::zero() : kStandDown)) {
             thread->join();
         } else {
             base::log_warn(kLog, "milkdrop engine did not stand down in {} ms; leaving its thread to the exit guard",
@@ -167,13 +176,18 @@ bool stop_renderers_together(const std::vector<MilkdropRenderer>& renderers) {
     auto deadline = std::chrono::steady_clock::now() + kStandDown;
     bool all = true;
     for (const auto& r : renderers)
-        if (r.impl_ && !r.impl_->wait_end(deadline - std::chrono::steady_clock::now())) all = false;
+        if (r.impl_ && !r.impl_->owner_wait(deadline - std::chrono::steady_clock::now())) all = false;
     return all;
 }
 
 bool wait_renderer_stopped(const MilkdropRenderer& r) {
     if (!r.impl_) return true;
-    return r.impl_->wait_end();
+    return r.impl_->owner_wait(kStandDown);
+}
+
+bool wait_renderer_stopped_until(const MilkdropRenderer& r, std::chrono::steady_clock::time_point deadline) {
+    if (!r.impl_) return true;
+    return r.impl_->owner_wait(deadline - std::chrono::steady_clock::now());
 }
 
 }  // namespace zyv::milkdrop

@@ -7,6 +7,7 @@
 // wait_renderer_stopped and the release of the last handle (at most 400 ms).
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -165,6 +166,7 @@ private:
     friend RendererStatus renderer_status(const MilkdropRenderer&);
     friend void stop_renderer(const MilkdropRenderer&);
     friend bool wait_renderer_stopped(const MilkdropRenderer&);
+    friend bool wait_renderer_stopped_until(const MilkdropRenderer&, std::chrono::steady_clock::time_point);
     friend bool stop_renderers_together(const std::vector<MilkdropRenderer>&);
     std::shared_ptr<Impl> impl_;
 };
@@ -190,6 +192,9 @@ RendererStatus renderer_status(const MilkdropRenderer& r);
 void stop_renderer(const MilkdropRenderer& r);
 /// True when the thread's body returned within 400 ms.
 bool wait_renderer_stopped(const MilkdropRenderer& r);
+/// The same with the wait ending at `deadline` (at once when it has passed),
+/// for a quit that waits on several renderers within one 400 ms.
+bool wait_renderer_stopped_until(const MilkdropRenderer& r, std::chrono::steady_clock::time_point deadline);
 /// Quit: hangs every renderer up at once and waits at most 400 ms in all
 /// (not 400 ms each); true when every one ended within that time.
 bool stop_renderers_together(const std::vector<MilkdropRenderer>& renderers);

@@ -8,15 +8,22 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <fstream>
 #include <mutex>
 
+#include "base/log.h"
 #include "core/json/text_tree.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
+#include "design/oklch.h"
+#include "design/state/token_access.h"
 #include "dock/kinds/panel_kinds.h"
 #include "milkdrop/host.h"
 #include "milkdrop/thumbs.h"
@@ -24,6 +31,7 @@
 #include "panel_api/menu/menu.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/common/viz_canvas_item.h"
 #include "panels/milkdrop/milkdrop_config.h"
 #include "panels/milkdrop/milkdrop_panel.h"
@@ -293,6 +301,229 @@ TEST_F(MilkdropPanelTest, AFrameIsTakenOncePerSeqAndDrawn) {
     EXPECT_EQ(qRed(p->frame_image().pixel(3, 3)), 2);
     EXPECT_EQ(p->status_snapshot().frames, 2u);
     EXPECT_EQ(p->status_snapshot().engine, "running");
+}
+
+// ---- the colour grade and the album tint: the frame shader's slots
+
+float hue_gap(float a, float b) {
+    return std::abs(std::remainder(a - b, 2 * 3.14159265f));
+}
+
+struct CoverTint {
+    explicit CoverTint(std::optional<design::Rgb> colour) {
+        design::ArtTint t;
+        t.primary = colour;
+        panel_kit::set_playing_art_tint(colour ? std::optional(t) : std::nullopt);
+    }
+    ~CoverTint() { panel_kit::set_playing_art_tint(std::nullopt); }
+};
+
+const design::Rgb kGreenCover{0.1f, 0.8f, 0.1f};
+
+TEST_F(MilkdropPanelTest, TheColourChoiceSetsTheFrameShadersSlotsFromThePaletteAndCover) {
+    const design::Instant now = design::Clock::now();
+    const design::Color bg = design::themed_color(design::Token::bg_root, {}, now);
+    const bool light = design::oklch_from_color(bg).l > 0.5f;
+    auto p = make();
+    struct Case {
+        MilkdropColor color;
+        bool graded;
+    };
+    const Case cases[] = {{MilkdropColor::preset, false},
+                          {MilkdropColor::theme, light},
+                          {MilkdropColor::palette, true},
+                          {MilkdropColor::cover, true}};
+    for (const Case& c : cases) {
+        p->edit_config([&](MilkdropConfig& r) { r.color = c.color; });
+        QSignalSpy spy(p.get(), &MilkdropPanel::gradeChanged);
+        render(*p);
+        SCOPED_TRACE(int(c.color));
+        const auto& slots = p->grade_slots();
+        std::array<float, 16> want{};
+        panel_kit::write_grade_slots(panel_kit::grade_theme_from_palette(std::uint8_t(c.color), std::nullopt), want);
+        EXPECT_EQ(slots, want) << "mode, theme colours, accent as the cover's stand-in; no tint without a cover";
+        EXPECT_EQ(slots[3], float(int(c.color)));
+        EXPECT_EQ(p->graded(), c.graded);
+        EXPECT_EQ(spy.count(), 1) << "told when the slots move";
+        render(*p);
+        EXPECT_EQ(spy.count(), 1) << "and only then";
+    }
+    // The playing cover's colour is the grading colour.
+    const CoverTint cover(kGreenCover);
+    render(*p);
+    const float green = design::oklch_from_color({kGreenCover.r, kGreenCover.g, kGreenCover.b, 1}).h;
+    EXPECT_NEAR(p->grade_slots()[11], green, 1e-5f);
+    EXPECT_GE(p->grade_slots()[12], 0.1f);
+}
+
+TEST_F(MilkdropPanelTest, TheAlbumTintTurnsTowardTheCoverOverOnePointTwoSeconds) {
+    MilkdropConfig c;
+    c.color = MilkdropColor::preset;
+    c.tint_strength = 1.0f;
+    auto p = make(c);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    EXPECT_FALSE(p->graded()) << "no cover, no tint";
+    EXPECT_FALSE(p->wants_frames()) << "nothing to animate while paused";
+
+    const CoverTint cover(kGreenCover);
+    const float green = design::oklch_from_color({kGreenCover.r, kGreenCover.g, kGreenCover.b, 1}).h;
+    clock += 0.6;
+    render(*p);
+    EXPECT_FLOAT_EQ(p->tint_hue(), green) << "the first target is taken at once";
+    EXPECT_NEAR(p->tint_blend(), 0.5f, 1e-4f);
+    EXPECT_TRUE(p->graded());
+    EXPECT_EQ(p->grade_slots()[1], p->tint_hue());
+    EXPECT_NEAR(p->grade_slots()[2], 0.5f, 1e-4f);
+    EXPECT_TRUE(p->wants_frames()) << "the tint fades in";
+    clock += 0.6;
+    render(*p);
+    EXPECT_FLOAT_EQ(p->tint_blend(), 1.0f);
+    EXPECT_FALSE(p->wants_frames()) << "at rest on the cover's hue";
+
+    // A new cover: the hue walks there at most half a turn per 1.2 s.
+    const design::Rgb blue{0.1f, 0.2f, 0.9f};
+    const CoverTint other(blue);
+    const float to = design::oklch_from_color({blue.r, blue.g, blue.b, 1}).h;
+    const float before = hue_gap(p->tint_hue(), to);
+    ASSERT_GT(before, 0.1f * 3.14159265f);
+    clock += 0.12;
+    render(*p);
+    EXPECT_NEAR(before - hue_gap(p->tint_hue(), to), 0.1f * 3.14159265f, 1e-3f);
+    EXPECT_TRUE(p->wants_frames());
+    for (int i = 0; i < 10; ++i) {
+        clock += 0.12;
+        render(*p);
+    }
+    EXPECT_LT(hue_gap(p->tint_hue(), to), 1e-3f) << "arrived within 1.2 s";
+
+    // Strength scales the amount; the palette and cover choices take none.
+    p->edit_config([](MilkdropConfig& r) { r.tint_strength = 0.4f; });
+    render(*p);
+    EXPECT_NEAR(p->grade_slots()[2], 0.4f, 1e-6f);
+    for (MilkdropColor mode : {MilkdropColor::palette, MilkdropColor::cover}) {
+        p->edit_config([&](MilkdropConfig& r) { r.color = mode; });
+        render(*p);
+        EXPECT_EQ(p->grade_slots()[2], 0.0f) << int(mode);
+    }
+}
+
+TEST_F(MilkdropPanelTest, WithoutACoverTheTintFadesOutOverOnePointTwoSeconds) {
+    MilkdropConfig c;
+    c.color = MilkdropColor::preset;
+    c.tint_strength = 1.0f;
+    auto p = make(c);
+    {
+        const CoverTint cover(kGreenCover);
+        render(*p);
+        clock += 1.2;
+        render(*p);
+        ASSERT_FLOAT_EQ(p->tint_blend(), 1.0f);
+    }
+    clock += 0.3;
+    render(*p);
+    EXPECT_NEAR(p->tint_blend(), 0.75f, 1e-4f);
+    EXPECT_TRUE(p->graded());
+    EXPECT_TRUE(p->wants_frames());
+    clock += 0.9;
+    render(*p);
+    EXPECT_EQ(p->tint_blend(), 0.0f);
+    EXPECT_FALSE(p->graded()) << "the frame's own colours again";
+    // A strength of 0 never sets a target, even with a cover.
+    const CoverTint cover(kGreenCover);
+    p->edit_config([](MilkdropConfig& r) { r.tint_strength = 0; });
+    clock += 1;
+    render(*p);
+    EXPECT_EQ(p->tint_blend(), 0.0f);
+}
+
+// ---- the quit
+
+// A render thread that ignores its hang-up until the test lets it go.
+struct Stuck {
+    std::mutex m;
+    std::condition_variable cv;
+    bool go = false;
+    bool running = false;
+};
+Stuck g_stuck;
+
+void stuck_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig, std::shared_ptr<md::RendererShared> shared,
+                base::Sender<int>) {
+    shared->set_status(md::StatusRunning{"3.1.12", "stuck", "gl", std::nullopt});
+    std::unique_lock lock(g_stuck.m);
+    g_stuck.running = true;
+    g_stuck.cv.notify_all();
+    g_stuck.cv.wait(lock, [] { return g_stuck.go; });
+    (void)rx;
+}
+
+struct LogLines {
+    std::mutex m;
+    std::vector<std::string> lines;
+    LogLines() {
+        base::set_log_sink([this](const base::LogRecord& r) {
+            if (r.target != "zyv_panels::milkdrop") return;
+            std::lock_guard lock(m);
+            lines.push_back(std::string(base::level_name(r.level)) + " " + std::string(r.text));
+        });
+    }
+    ~LogLines() { base::set_log_sink({}); }
+    std::vector<std::string> take() {
+        std::lock_guard lock(m);
+        return std::exchange(lines, {});
+    }
+};
+
+TEST_F(MilkdropPanelTest, AtQuitEveryPanelHangsUpAtOnceAndTheQuitWaitsOnTheirTasks) {
+    auto a = make();
+    auto b = make();
+    auto idle = make();  // never painted: nothing to wait on
+    render(*a);
+    render(*b);
+    render(*idle, 0, 0);
+    ASSERT_TRUE(a->has_renderer() && b->has_renderer());
+    ASSERT_TRUE(script.wait_commands(10));
+    LogLines log;
+    auto tasks = stand_down_milkdrop_panels();
+    ASSERT_EQ(tasks.size(), 2u);
+    for (auto* p : {a.get(), b.get(), idle.get()}) {
+        EXPECT_FALSE(p->has_renderer());
+        render(*p);
+        EXPECT_FALSE(p->has_renderer()) << "a panel that stood down never starts again";
+    }
+    // Both were hung up before either is waited on: one deadline for all.
+    const auto deadline = tasks[0].hung_up + std::chrono::milliseconds(400);
+    for (auto& t : tasks) EXPECT_TRUE(finish_stand_down(std::move(t), deadline));
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) {
+        EXPECT_TRUE(l.starts_with("INFO milkdrop panel: engine stood down ")) << l;
+        EXPECT_TRUE(l.ends_with(" us after the hang-up")) << l;
+    }
+    EXPECT_TRUE(stand_down_milkdrop_panels().empty()) << "nothing is left to hang up";
+}
+
+TEST_F(MilkdropPanelTest, ARenderThreadStillUpAtQuitIsReportedAndLeftBehind) {
+    auto p = std::make_shared<MilkdropPanel>(
+        *dock::find_panel_kind("milkdrop"), panel_api::PanelContext{}, MilkdropConfig{}, [this] { return clock; },
+        [](md::RendererConfig rc) { return md::start_with(&stuck_body, std::move(rc)); });
+    render(*p);
+    {
+        std::unique_lock lock(g_stuck.m);
+        ASSERT_TRUE(g_stuck.cv.wait_for(lock, std::chrono::seconds(10), [] { return g_stuck.running; }));
+    }
+    LogLines log;
+    auto tasks = stand_down_milkdrop_panels();
+    ASSERT_EQ(tasks.size(), 1u);
+    // A deadline already past: the quit's 400 ms went to the others.
+    EXPECT_FALSE(finish_stand_down(std::move(tasks[0]), std::chrono::steady_clock::now()));
+    EXPECT_EQ(log.take(), std::vector<std::string>{"WARN milkdrop panel: engine still up at quit"});
+    {
+        std::lock_guard lock(g_stuck.m);
+        g_stuck.go = true;
+    }
+    g_stuck.cv.notify_all();
 }
 
 TEST_F(MilkdropPanelTest, HidingPausesAndAnIdlePanelPausesOnce) {

@@ -6,6 +6,9 @@
 #include <QSGSimpleTextureNode>
 
 #include "app/workspace/workspace.h"
+#include "core/settings/services.h"
+#include "core/store/live_settings.h"
+#include "panel_kit/windows/window_registry.h"
 #include "services/player/player.h"
 
 namespace zyv::backdrop_visual {
@@ -90,6 +93,23 @@ void MilkdropBackdropItem::follow_window(QQuickWindow* window) {
     window->requestUpdate();
 }
 
+QVector4D MilkdropBackdropItem::grade_vector(int i) const {
+    const float* v = grade_slots_.data() + 4 * i;
+    return QVector4D(v[0], v[1], v[2], v[3]);
+}
+
+void MilkdropBackdropItem::update_grade() {
+    const auto color = core::backdrop_visual_config().look.color;
+    const auto theme = panel_kit::grade_theme_from_palette(std::uint8_t(color), panel_kit::playing_cover_colour());
+    // The backdrop has no album tint of its own.
+    const std::array<float, 16> slots = panel_api::frame_grade_slots(theme, 0.0f, 0.0f);
+    const bool graded = !panel_kit::grade_is_identity(theme, 0.0f);
+    if (slots == grade_slots_ && graded == graded_) return;
+    grade_slots_ = slots;
+    graded_ = graded;
+    Q_EMIT gradeChanged();
+}
+
 void MilkdropBackdropItem::on_frame() {
     follow_workspace();
     QQuickWindow* w = window();
@@ -120,6 +140,7 @@ void MilkdropBackdropItem::on_frame() {
         if (changed) update();
         if (out.again) w->requestUpdate();
     }
+    if (drawing_) update_grade();
     if (!drawing_ && was_drawing) update();
     if (drawing_ != was_drawing) Q_EMIT drawingChanged();
 }

@@ -257,7 +257,9 @@ class RendererEngine final : public startup::BackdropEngine {
 public:
     explicit RendererEngine(md::MilkdropRenderer r) : r_(std::move(r)) {}
     void hang_up() override { md::stop_renderer(r_); }
-    bool wait_exit(std::chrono::milliseconds) override { return md::wait_renderer_stopped(r_); }
+    bool wait_exit(std::chrono::milliseconds limit) override {
+        return md::wait_renderer_stopped_until(r_, std::chrono::steady_clock::now() + limit);
+    }
 
 private:
     md::MilkdropRenderer r_;

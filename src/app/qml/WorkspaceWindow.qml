@@ -44,9 +44,23 @@ Window {
             anchors.fill: parent
             // The MilkDrop visual at the bottom, while it is on or fading out.
             MilkdropBackdrop {
+                id: milkdropBackdrop
                 objectName: "workspace-milkdrop-backdrop"
                 anchors.fill: parent
                 workspace: root.workspace
+                // The look's colour treatment, through the frame shader
+                // while it changes anything (never on a scene without shaders).
+                readonly property var gradeProgram: drawing
+                                                    ? grade_program(root) : ({})
+                layer.enabled: drawing && graded && gradeProgram.fragment !== undefined
+                layer.samplerName: "tex0"
+                layer.effect: FrameGrade {
+                    program: milkdropBackdrop.gradeProgram
+                    signals0: milkdropBackdrop.gradeSignals0
+                    signals1: milkdropBackdrop.gradeSignals1
+                    signals2: milkdropBackdrop.gradeSignals2
+                    signals3: milkdropBackdrop.gradeSignals3
+                }
             }
             // The backdrop shader under every panel; the workspace gives it
             // its text and values each frame.

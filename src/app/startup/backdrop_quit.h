@@ -27,4 +27,9 @@ std::unique_ptr<BackdropEngine> shutdown_backdrop();
 /// Nothing is logged without an engine.
 void stop_backdrop_engine(std::unique_ptr<BackdropEngine> engine);
 
+/// The quit handler: the backdrop's engine and every MilkDrop panel's
+/// renderer are hung up together, then all are waited on within one 400 ms
+/// (not 400 ms each), each logged as it stood down or not.
+void stop_milkdrop_at_quit();
+
 }  // namespace zyv::startup

@@ -95,7 +95,7 @@ bool StartupRoutine::run() {
     fill_builtin_shader_digests();
     later::install_backdrop_hooks();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
-                     [] { stop_backdrop_engine(shutdown_backdrop()); });
+                     [] { stop_milkdrop_at_quit(); });
     later::init_widget_package();
     later::init_panel_kit();
     dock::init_dock();

@@ -58,6 +58,11 @@ void write_grade_slots(const GradeTheme& theme, std::span<float, 16> slots) {
     slots[12] = theme.chroma;
 }
 
+bool grade_is_identity(const GradeTheme& theme, float tint_amount) {
+    const bool own = theme.mode == 0 || (theme.mode == 1 && !theme.light);
+    return own && !(tint_amount > 0);
+}
+
 std::string with_grade_prelude(std::string_view source) {
     std::string out(grade_prelude());
     out += '\n';

@@ -32,6 +32,7 @@ struct GradeTheme {
     std::array<float, 3> accent{};      // linear light
     std::uint8_t mode = 0;              // 0..3
     bool light = false;
+    friend bool operator==(const GradeTheme&, const GradeTheme&) = default;
 };
 
 /// The theme values from given sRGB colours: the grading colour is `cover`
@@ -49,6 +50,10 @@ GradeTheme grade_theme_from_palette(std::uint8_t mode, std::optional<design::Col
 /// flag, accent r g b, hue, chroma. Slots 1 and 2 (the album tint's hue and
 /// amount) are the host's, like the others.
 void write_grade_slots(const GradeTheme& theme, std::span<float, 16> slots);
+
+/// True when `grade` leaves every colour as it is: the picture's own
+/// colours (or its lightness on a dark theme) and no album tint.
+bool grade_is_identity(const GradeTheme& theme, float tint_amount);
 
 /// The WGSL prelude: OKLab transforms, gamut fitting, hue turns, the cover
 /// ramp and `grade`, reading the slots through `params.signals`.

@@ -108,6 +108,16 @@ void set_playing_art_tint(const std::optional<design::ArtTint>& tint) {
     sync_window_art_tints();
 }
 
+std::optional<design::ArtTint> playing_art_tint() {
+    return playing_tint();
+}
+
+std::optional<design::Color> playing_cover_colour() {
+    const auto& tint = playing_tint();
+    if (!tint || !tint->primary) return std::nullopt;
+    return design::Color{tint->primary->r, tint->primary->g, tint->primary->b, 1.0f};
+}
+
 void sync_window_art_tints() {
     // Copied: a refresh a new tint starts may register windows.
     const std::vector<Entry> list = entries();

@@ -37,6 +37,10 @@ bool window_shows_backdrop(const QQuickWindow* window);
 /// paints the now-playing backdrop (those marked above, or every window
 /// while the backdrop shows in all windows); none takes them back.
 void set_playing_art_tint(const std::optional<design::ArtTint>& tint);
+/// The playing cover's colours as last handed in; none without a cover.
+std::optional<design::ArtTint> playing_art_tint();
+/// Its main colour, the one the MilkDrop grade turns toward; none without.
+std::optional<design::Color> playing_cover_colour();
 /// Hands the tint out again after the backdrop in all windows was switched.
 void sync_window_art_tints();
 

@@ -11,11 +11,13 @@
 #include "base/log.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
+#include "design/oklch.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "milkdrop/thumbs.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/common/page_builder.h"
 
 namespace zyv::panels::milkdrop {
@@ -82,6 +84,13 @@ std::optional<md::fs::path> resolve_rotation_folder(const std::vector<md::fs::pa
     return std::nullopt;
 }
 
+constexpr float kPi = 3.14159265f;
+
+// A hue difference folded into -pi..pi, the short way round.
+float fold_hue(float d) {
+    return d - 2 * kPi * std::nearbyint(d / (2 * kPi));
+}
+
 md::RotationFilter favourites_filter() {
     return md::RotateFavourites{core::milkdrop_favorites()};
 }
@@ -130,7 +139,40 @@ private:
     std::weak_ptr<MilkdropPanel> panel_;
 };
 
+/// The panels alive, for the quit hook. UI thread.
+std::vector<MilkdropPanel*>& live_panels() {
+    static std::vector<MilkdropPanel*> list;
+    return list;
+}
+
 }  // namespace
+
+QImage image_of_frame(const md::RenderedFrame& frame) {
+    if (!frame.pixels || frame.pixels->size() < std::size_t(frame.width) * frame.height * 4) return {};
+    // One copy per new frame: the image owns its pixels once the frame is released.
+    return QImage(frame.pixels->data(), int(frame.width), int(frame.height), int(frame.width) * 4,
+                  QImage::Format_RGBA8888)
+        .copy();
+}
+
+std::vector<StandDownTask> stand_down_milkdrop_panels() {
+    std::vector<StandDownTask> out;
+    for (MilkdropPanel* p : live_panels())
+        if (auto task = p->stand_down()) out.push_back(std::move(*task));
+    return out;
+}
+
+bool finish_stand_down(StandDownTask task, std::chrono::steady_clock::time_point deadline) {
+    const bool stopped = md::wait_renderer_stopped_until(task.renderer, deadline);
+    if (stopped) {
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                              task.hung_up);
+        base::log_info(kTarget, "milkdrop panel: engine stood down {} us after the hang-up", us.count());
+    } else {
+        base::log_warn(kTarget, "milkdrop panel: engine still up at quit");
+    }
+    return stopped;
+}
 
 std::vector<RootEntry> read_root_entries() {
     std::vector<RootEntry> out;
@@ -194,9 +236,14 @@ MilkdropPanel::MilkdropPanel(const dock::PanelKind& kind, panel_api::PanelContex
     if (auto& p = mutable_config().preset) p = preset_file_name(*p);
     revision_seen_ = core::milkdrop_revision();
     fade_.began = now_();
+    last_render_at_ = fade_.began;
+    live_panels().push_back(this);
 }
 
 MilkdropPanel::~MilkdropPanel() {
+    auto& live = live_panels();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    // A closed panel's renderer goes with the task: its release waits for the thread.
     stand_down();
 }
 
@@ -426,11 +473,12 @@ std::string MilkdropPanel::host_name() const {
     return title && !title->empty() ? *title : i18n::tr("panel-title-milkdrop");
 }
 
-void MilkdropPanel::stand_down() {
+std::optional<StandDownTask> MilkdropPanel::stand_down() {
     stood_down_ = true;
-    if (!renderer_) return;
-    md::stop_renderer(renderer_);
-    renderer_ = {};
+    if (!renderer_) return std::nullopt;
+    StandDownTask task{std::exchange(renderer_, {}), std::chrono::steady_clock::now()};
+    md::stop_renderer(task.renderer);
+    return task;
 }
 
 Snapshot MilkdropPanel::status_snapshot() {
@@ -601,15 +649,61 @@ void MilkdropPanel::take_frame() {
     auto frame = md::latest_frame(renderer_, last_seq_);
     if (!frame || !frame->pixels) return;
     last_seq_ = frame->seq;
-    if (frame->pixels->size() < std::size_t(frame->width) * frame->height * 4) return;
-    // One copy per new frame: the image owns its pixels once the frame is released.
-    image_ = QImage(frame->pixels->data(), int(frame->width), int(frame->height), int(frame->width) * 4,
-                    QImage::Format_RGBA8888)
-                 .copy();
+    QImage image = image_of_frame(*frame);
+    if (image.isNull()) return;
+    image_ = std::move(image);
     ++frames_drawn_;
 }
 
+void MilkdropPanel::step_tint(double now) {
+    // Toward the cover's hue at up to half a turn per 1.2 s, in and out over 1.2 s.
+    const float step = float(std::clamp((now - last_render_at_) / 1.2, 0.0, 1.0));
+    last_render_at_ = now;
+    std::optional<float> target;
+    if (config().tint_strength > 0)
+        if (auto c = panel_kit::playing_cover_colour()) target = design::oklch_from_color(*c).h;
+    if (!target) {
+        tint_blend_ = std::max(tint_blend_ - step, 0.0f);
+        tint_animating_ = tint_blend_ > 0;
+        return;
+    }
+    if (tint_blend_ > 0) {
+        const float diff = fold_hue(*target - tint_hue_);
+        tint_hue_ += std::clamp(diff, -step * kPi, step * kPi);
+        tint_blend_ = std::min(tint_blend_ + step, 1.0f);
+    } else {
+        tint_hue_ = *target;
+        tint_blend_ = step;
+    }
+    tint_animating_ = !(tint_blend_ >= 1.0f && std::abs(fold_hue(*target - tint_hue_)) <= 0.001f);
+}
+
+QVector4D MilkdropPanel::grade_vector(int i) const {
+    const auto* v = grade_slots_.data() + 4 * i;
+    return QVector4D(v[0], v[1], v[2], v[3]);
+}
+
+void MilkdropPanel::update_grade() {
+    const auto color = config().color;
+    const float strength =
+        std::isfinite(config().tint_strength) ? std::clamp(config().tint_strength, 0.0f, 1.0f) : 0.0f;
+    const bool tinted = color == MilkdropColor::preset || color == MilkdropColor::theme;
+    const float amount = tinted ? strength * tint_blend_ : 0.0f;
+    const auto theme = panel_kit::grade_theme_from_palette(std::uint8_t(color), panel_kit::playing_cover_colour());
+    const std::array<float, 16> slots = panel_api::frame_grade_slots(theme, tint_hue_, amount);
+    const bool graded = !panel_kit::grade_is_identity(theme, amount);
+    if (slots == grade_slots_ && graded == graded_) return;
+    grade_slots_ = slots;
+    graded_ = graded;
+    Q_EMIT gradeChanged();
+}
+
+QVariantMap MilkdropPanel::grade_program(QQuickWindow* window) {
+    return grade_programs_.program_for(window);
+}
+
 void MilkdropPanel::render() {
+    step_tint(now_());
     start_if_painted();
     if (renderer_) {
         status_ = md::renderer_status(renderer_);
@@ -627,10 +721,11 @@ void MilkdropPanel::render() {
         }
         take_frame();
     }
+    update_grade();
     const double now = now_();
     const double d = fade_duration();
     const bool failed = std::holds_alternative<md::StatusFailed>(status_);
-    wants_frames_ = fade_.animating(now, d) || (renderer_ && !paused_ && !failed) ||
+    wants_frames_ = tint_animating_ || fade_.animating(now, d) || (renderer_ && !paused_ && !failed) ||
                     (overlay_ && !config().name_always && now - overlay_at_ < 2.0);
 }
 

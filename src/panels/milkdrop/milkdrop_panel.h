@@ -8,9 +8,15 @@
 // renderer; showing it again lets the idle rule resume it. UI thread.
 
 #include <QImage>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <QVector4D>
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +24,8 @@
 #include "core/json/json.h"
 #include "milkdrop/renderer.h"
 #include "panel_api/preset_browser/picker_host.h"
+#include "panel_api/shaders/frame_grade.h"
+#include "panel_kit/grade/grade_theme.h"
 #include "panels/common/viz_panel.h"
 #include "panels/milkdrop/milkdrop_config.h"
 
@@ -65,6 +73,12 @@ struct RootEntry {
 /// The scan roots as they are on disk now.
 std::vector<RootEntry> read_root_entries();
 
+/// What the quit waits on for one panel: its renderer, hung up at `hung_up`.
+struct StandDownTask {
+    md::MilkdropRenderer renderer;
+    std::chrono::steady_clock::time_point hung_up;
+};
+
 class MilkdropPanel : public VizPanel<MilkdropConfig> {
     Q_OBJECT
     Q_PROPERTY(QString overlayText READ overlay_text NOTIFY wake)
@@ -74,6 +88,13 @@ class MilkdropPanel : public VizPanel<MilkdropConfig> {
     Q_PROPERTY(bool hasCurrent READ has_current NOTIFY wake)
     Q_PROPERTY(bool currentFavorite READ current_is_favorite NOTIFY wake)
     Q_PROPERTY(bool hovered READ hovered NOTIFY wake)
+    // The frame shader's colour grade: whether it changes anything, and its
+    // sixteen slots four to a vector.
+    Q_PROPERTY(bool graded READ graded NOTIFY gradeChanged)
+    Q_PROPERTY(QVector4D gradeSignals0 READ grade_signals0 NOTIFY gradeChanged)
+    Q_PROPERTY(QVector4D gradeSignals1 READ grade_signals1 NOTIFY gradeChanged)
+    Q_PROPERTY(QVector4D gradeSignals2 READ grade_signals2 NOTIFY gradeChanged)
+    Q_PROPERTY(QVector4D gradeSignals3 READ grade_signals3 NOTIFY gradeChanged)
 public:
     using Starter = std::function<md::MilkdropRenderer(md::RendererConfig)>;
     /// `now` gives seconds on a steady clock; `start` starts renderers (the
@@ -104,6 +125,10 @@ public:
     Q_INVOKABLE void set_hovered(bool on);
     /// The body holds the window's focus (the idle rule's "focused").
     Q_INVOKABLE void set_focused(bool on);
+    /// The frame shader built for the view's window: "vertex" and "fragment"
+    /// (baked shader files; the frame binds as tex0); empty where the scene has no shader pipeline (it then draws the
+    /// frame ungraded). Built once per window.
+    Q_INVOKABLE QVariantMap grade_program(QQuickWindow* window);
 
     void send_command(md::RenderCommand command);
     void milkdrop_next_preset();
@@ -147,8 +172,9 @@ public:
     void set_rotation_all();
     void set_rotation_folder(const md::fs::path& folder);
     void clear_overlay();
-    /// Stops and lets go of the renderer; no renderer starts afterwards.
-    void stand_down();
+    /// Stops the renderer and hands it over; no renderer starts afterwards.
+    /// None without a renderer.
+    std::optional<StandDownTask> stand_down();
 
     QString overlay_text() const;
     QString status_title() const;
@@ -166,13 +192,30 @@ public:
     /// Frames taken from the renderer and turned into the image.
     std::uint64_t frames_drawn() const { return frames_drawn_; }
     std::uint64_t last_seq() const { return last_seq_; }
+    /// The newest frame taken, as the canvas paints it (the view's frame
+    /// shader grades it on the way to the screen).
     const QImage& frame_image() const { return image_; }
     float opacity() const;
+    /// The album tint: the hue the frame turns toward and how far it is in.
+    float tint_hue() const { return tint_hue_; }
+    float tint_blend() const { return tint_blend_; }
+    /// The frame shader's slots as this render left them: slot 1 the tint
+    /// hue, 2 its amount (`tint_strength` times the blend, 0 for palette and
+    /// cover), 3 to 12 the colour treatment from the palette and the playing
+    /// cover (write_grade_slots); the rest 0.
+    const std::array<float, 16>& grade_slots() const { return grade_slots_; }
+    /// The grade changes something (else the frame is drawn as it is).
+    bool graded() const { return graded_; }
+    QVector4D grade_signals0() const { return grade_vector(0); }
+    QVector4D grade_signals1() const { return grade_vector(1); }
+    QVector4D grade_signals2() const { return grade_vector(2); }
+    QVector4D grade_signals3() const { return grade_vector(3); }
 
 Q_SIGNALS:
     void wake();
     /// The current preset moved.
     void presetChanged();
+    void gradeChanged();
 
 private:
     void start_if_painted();
@@ -180,6 +223,9 @@ private:
     void revision_watch();
     void idle_rule();
     void take_frame();
+    void step_tint(double now);
+    void update_grade();
+    QVector4D grade_vector(int i) const;
     double fade_duration() const;
     std::pair<std::uint32_t, std::uint32_t> render_size() const;
 
@@ -206,7 +252,25 @@ private:
     std::uint64_t last_seq_ = 0;
     std::uint64_t frames_drawn_ = 0;
     QImage image_;
+    std::array<float, 16> grade_slots_{};
+    bool graded_ = false;
+    panel_api::FrameGradePrograms grade_programs_;
+    double last_render_at_ = 0;
+    float tint_hue_ = 0, tint_blend_ = 0;
+    bool tint_animating_ = false;
 };
+
+/// A frame as the panel draws it before grading: its own copy of the
+/// pixels; null when the buffer is short of the stated size.
+QImage image_of_frame(const md::RenderedFrame& frame);
+
+/// The quit hook of every MilkDrop panel alive: each stands down, its
+/// renderer hung up now, and hands over what the quit waits on. UI thread.
+std::vector<StandDownTask> stand_down_milkdrop_panels();
+/// The quit's wait on one task, at most until `deadline`: logged at Info
+/// with the microseconds since the hang-up, or at Warn when the engine is
+/// still up. The handle goes with the task. True when it stood down.
+bool finish_stand_down(StandDownTask task, std::chrono::steady_clock::time_point deadline);
 
 /// What the settings sliders store for a slider value: frame rate 10..240
 /// whole, duration 1..120 s, scale 0.25..1 in hundredths, fade 0..5 s in

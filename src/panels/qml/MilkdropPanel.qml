@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 import Zyv.Panels
 
 // The MilkDrop panel: the frame canvas, the preset name in the corner while
@@ -23,10 +24,28 @@ Rectangle {
         onHoveredChanged: if (view.panel) view.panel.set_hovered(hovered)
     }
 
+    // The frame shader for this window; empty where the scene draws no
+    // shaders, and then the frame shows as the preset painted it.
+    readonly property var gradeProgram: view.panel && view.Window.window
+                                        ? view.panel.grade_program(view.Window.window) : ({})
+    readonly property bool gradeReady: gradeProgram.fragment !== undefined
+
     VizCanvasItem {
         objectName: "milkdrop-canvas"
         anchors.fill: parent
         panel: view.panel
+        // The colour treatment and the album tint: the canvas is drawn
+        // through the frame shader while the grade changes anything.
+        layer.enabled: view.gradeReady && !!view.panel && view.panel.graded
+        layer.samplerName: "tex0"
+        layer.effect: FrameGrade {
+            objectName: "milkdrop-grade"
+            program: view.gradeProgram
+            signals0: view.panel ? view.panel.gradeSignals0 : Qt.vector4d(0, 0, 0, 0)
+            signals1: view.panel ? view.panel.gradeSignals1 : Qt.vector4d(0, 0, 0, 0)
+            signals2: view.panel ? view.panel.gradeSignals2 : Qt.vector4d(0, 0, 0, 0)
+            signals3: view.panel ? view.panel.gradeSignals3 : Qt.vector4d(0, 0, 0, 0)
+        }
         // Beside the canvas's own press, which it takes.
         TapHandler {
             onPressedChanged: if (pressed) view.forceActiveFocus(Qt.MouseFocusReason)
