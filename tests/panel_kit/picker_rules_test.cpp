@@ -4,12 +4,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontDatabase>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <algorithm>
 #include <thread>
 
+#include "i18n/locales.h"
 #include "panel_kit/choices/picker_choices.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/search_picker/search.h"
 #include "panel_kit/search_picker/search_object.h"
 
@@ -194,6 +197,30 @@ TEST(FontChoices, BuiltOnceFromTheTextSystem) {
             return i.value == name;
         })) << name;
     }
+}
+
+TEST(FontChoices, TheDefaultEntryFollowsALanguageSwitch) {
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+    ChoiceLists choices;
+    QSignalSpy changed(&choices, &ChoiceLists::fontsChanged);
+    const PickerItems english = choices.fonts()->items();
+    ASSERT_EQ(english->front().label, "Default");
+
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    EXPECT_EQ(changed.count(), 1);
+    const PickerItems german = choices.fonts()->items();
+    EXPECT_EQ(german->front(), (PickerItem{"Standard", std::nullopt, std::nullopt, {}}));
+    // Only the label is a message: the families and the default's value stay.
+    ASSERT_EQ(german->size(), english->size());
+    EXPECT_TRUE(std::equal(german->begin() + 1, german->end(), english->begin() + 1));
+    EXPECT_EQ(font_choices(), german);  // the same language: the same list
+
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(choices.fonts()->items()->front().label, "Default");
 }
 
 TEST(IconChoices, CatalogueOrderWithNameAndWordsAsKeywords) {

@@ -18,6 +18,7 @@
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/windows/window_registry.h"
 #include "playback/streams/station.h"
 #include "services/discord_presence/discord_presence.h"
@@ -202,6 +203,10 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     services::plugins::offer_plugin_lookups();
     auto* catalogue = new services::Library(services::CatalogueSetup{data_dir}, owner);
     reads->set_library(catalogue);
+    // The menubar's track count is the catalogue's last report, written as
+    // text: a language switch writes it again.
+    QObject::connect(&panel_kit::language_watch(), &panel_kit::LanguageWatch::changed, catalogue,
+                     &services::Library::follow_language);
     parts->player = player;
     parts->catalogue = catalogue;
     parts->cues = new services::Cues(owner);

@@ -651,8 +651,8 @@ Item {
     Component {
         id: sidesControl
         SidesSliderGroup {
-            labels: [entry.label + " top", entry.label + " right", entry.label + " bottom",
-                     entry.label + " left"]
+            labels: ["panel-side-top", "panel-side-right", "panel-side-bottom", "panel-side-left"]
+                    .map((id) => I18n.t(id, { label: entry.label }))
             values: entry.sides
             split: entry.split
             scale: rowScale

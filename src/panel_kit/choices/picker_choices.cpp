@@ -35,17 +35,22 @@ PickerItems build_font_choices(std::span<const std::string> families) {
 }
 
 PickerItems font_choices() {
-    static std::once_flag once;
+    static std::mutex mutex;
     static PickerItems list;
-    std::call_once(once, [] {
+    // The default entry in the language now in force; the stored setting
+    // never holds its label, so only the list is written again.
+    std::string label = i18n::tr("font-picker-default");
+    std::lock_guard lock(mutex);
+    if (!list) {
         std::vector<std::string> families;
         for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
-        // The default entry in the language of the start; the stored
-        // setting never holds its label.
-        auto items = std::make_shared<std::vector<PickerItem>>(*build_font_choices(families));
-        items->front().label = i18n::tr("font-picker-default");
+        list = build_font_choices(families);
+    }
+    if (list->front().label != label) {
+        auto items = std::make_shared<std::vector<PickerItem>>(*list);
+        items->front().label = std::move(label);
         list = std::move(items);
-    });
+    }
     return list;
 }
 

@@ -79,6 +79,12 @@ void I18n::follow_language() {
     if (chain == seen_chain()) return;
     seen_chain() = std::move(chain);
     for (I18n* i : instances()) Q_EMIT i->languageChanged();
+    Q_EMIT language_watch().changed();
+}
+
+LanguageWatch& language_watch() {
+    static auto* watch = new LanguageWatch;
+    return *watch;
 }
 
 }  // namespace zyv::panel_kit

@@ -48,4 +48,17 @@ private:
     QJSValue t_;
 };
 
+/// Told after the QML instances whenever `follow_language` finds a new
+/// chain: for C++ objects that keep texts they wrote in the old language.
+class LanguageWatch : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void changed();
+};
+
+/// The one watch of the process; it lives until the process ends. UI thread.
+LanguageWatch& language_watch();
+
 }  // namespace zyv::panel_kit

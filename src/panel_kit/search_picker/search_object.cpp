@@ -1,6 +1,7 @@
 #include "panel_kit/search_picker/search_object.h"
 
 #include "panel_kit/choices/picker_choices.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panel_kit::search_picker {
 namespace {
@@ -141,6 +142,18 @@ QVariant SearchObject::valueAt(int row) const {
     if (row < 0 || row >= matchCount()) return {};
     const auto& v = search_.match(std::size_t(row)).value;
     return v ? QVariant(text(*v)) : QVariant();
+}
+
+ChoiceLists::ChoiceLists(QObject* parent) : QObject(parent) {
+    connect(&language_watch(), &LanguageWatch::changed, this, [this] {
+        if (!fonts_ || fonts_->items() == font_choices()) return;
+        // Bindings move to the new list as the signal is handled; the old
+        // one goes once they have.
+        PickerItemList* old = fonts_;
+        fonts_ = nullptr;
+        Q_EMIT fontsChanged();
+        old->deleteLater();
+    });
 }
 
 PickerItemList* ChoiceLists::fonts() {

@@ -115,13 +115,17 @@ class ChoiceLists : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Choices)
     QML_SINGLETON
-    Q_PROPERTY(PickerItemList* fonts READ fonts CONSTANT)
+    /// A new list when the language changes: its default entry is a message.
+    Q_PROPERTY(PickerItemList* fonts READ fonts NOTIFY fontsChanged)
     Q_PROPERTY(PickerItemList* icons READ icons CONSTANT)
 
 public:
-    using QObject::QObject;
+    explicit ChoiceLists(QObject* parent = nullptr);
     PickerItemList* fonts();
     PickerItemList* icons();
+
+Q_SIGNALS:
+    void fontsChanged();
 
 private:
     PickerItemList* fonts_ = nullptr;

@@ -159,6 +159,22 @@ void Library::set_notice(std::string text) {
     notice_ = std::move(text);
 }
 
+void Library::show_report(std::uint64_t tracks, const std::optional<ScanReport>& scan,
+                          const std::optional<SyncReport>& sync) {
+    notice_ = library_report_text(tracks, scan, sync);
+    report_ = ShownReport{tracks, scan, sync, notice_};
+}
+
+void Library::follow_language() {
+    // A notice written since (an error, a path) replaced the report.
+    if (!report_ || notice_ != report_->text) return;
+    std::string text = library_report_text(report_->tracks, report_->scan, report_->sync);
+    if (text == notice_) return;
+    notice_ = text;
+    report_->text = std::move(text);
+    notify();
+}
+
 Watching Library::watching() const {
     if (watcher_) return Watching::On;
     if (over_budget_) return Watching::OverBudget;
@@ -362,15 +378,14 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
             for (auto& r : inputs.sync_copies->renames) pending_renames_.push_back(std::move(r));
         }
     } else if (auto* loaded = std::get_if<LoadedLibrary>(&result->outcome)) {
-        notice_ = library_report_text(
-            library::visible_row_count(loaded->projection), result->scan_report,
-            result->is_sync ? std::optional(result->sync_report) : std::nullopt);
+        show_report(library::visible_row_count(loaded->projection), result->scan_report,
+                    result->is_sync ? std::optional(result->sync_report) : std::nullopt);
         catalog_install_projection(std::move(*loaded));
     } else {
         refused = !catalog_apply_patch(std::move(std::get<ProjectionPatch>(result->outcome)));
-        notice_ = library_report_text(
-            projection_ ? library::visible_row_count(*projection_) : 0, result->scan_report,
-            result->is_sync ? std::optional(result->sync_report) : std::nullopt);
+        show_report(projection_ ? library::visible_row_count(*projection_) : 0,
+                    result->scan_report,
+                    result->is_sync ? std::optional(result->sync_report) : std::nullopt);
     }
     if (result && result->repaired > 0) catalog_reload_play_counts();
     if (result && inputs.is_scan && result->scan_report && !result->scan_report->stopped_early) {

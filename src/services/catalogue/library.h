@@ -97,6 +97,10 @@ public:
 
     // State (read by views).
     const std::string& notice() const { return notice_; }
+    /// Writes the notice of the last finished job again in the language now
+    /// in force and tells observers, when that notice still shows; other
+    /// notices (errors, paths) are not messages and stay. UI thread.
+    void follow_language();
     const std::optional<std::string>& status() const { return status_; }
     bool idle() const { return !status_.has_value(); }
     Watching watching() const;
@@ -299,6 +303,8 @@ private:
     void emit_library(LibraryEvent e);
     void notify() { Q_EMIT changed(); }
     void set_notice(std::string text);
+    void show_report(std::uint64_t tracks, const std::optional<ScanReport>& scan,
+                     const std::optional<SyncReport>& sync);
     void finish_library_job(base::Result<JobOutput> result, JobInputs inputs);
     void scan_tick();
     void start_periodic_reload(std::chrono::milliseconds interval);
@@ -319,6 +325,15 @@ private:
     void drain_mail();
 
     std::string notice_;
+    // What the last job's notice was written from, to write it again in
+    // another language.
+    struct ShownReport {
+        std::uint64_t tracks = 0;
+        std::optional<ScanReport> scan;
+        std::optional<SyncReport> sync;
+        std::string text;
+    };
+    std::optional<ShownReport> report_;
     std::optional<std::string> status_;
     std::unique_ptr<FolderWatcher> watcher_;
     std::filesystem::path db_path_;

@@ -227,6 +227,11 @@ TEST_F(PanelSettingsWindowTest, EditsOnePanelLiveFromItsOwnWindow) {
     ASSERT_TRUE(library->chrome()->theme.margin);
     EXPECT_EQ(library->chrome()->theme.margin->left, 8);
     shot(window, "panel-settings-margin");
+    // Split, each side's slider is named by the catalogue, in the row's words.
+    c->setSplit(margin->key, true);
+    for (const char* side : {"Margin top", "Margin right", "Margin bottom", "Margin left"})
+        EXPECT_TRUE(shown(settings, QString::fromLatin1(side))) << side;
+    c->setSplit(margin->key, false);
 
     // ---- "cap" leaves the two maximum rows
     auto* search = test::find_named(settings, "settings-search");

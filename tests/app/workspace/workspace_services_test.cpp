@@ -14,6 +14,7 @@
 #include "library/store/library_db.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/player/history.h"
 #include "services/player/player_rig.h"
 #include "services/plugin_hooks.h"
@@ -85,6 +86,18 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
             [&] { return lib.idle() && lib.projection() && lib.projection()->row_count() == 2; },
             std::chrono::seconds(30)))
             << lib.notice();
+        // The menubar's count is the catalogue's report: a language switch
+        // writes it again, before any new scan reports.
+        ASSERT_TRUE(lib.notice().starts_with("2 tracks")) << lib.notice();
+        int told = 0;
+        QObject::connect(&lib, &services::Library::changed, &owner, [&] { ++told; });
+        i18n::select_locale(std::string("de"));
+        panel_kit::I18n::follow_language();
+        EXPECT_TRUE(lib.notice().starts_with("2 Titel")) << lib.notice();
+        EXPECT_GE(told, 1);
+        i18n::select_locale(std::string("en-CA"));
+        panel_kit::I18n::follow_language();
+        EXPECT_TRUE(lib.notice().starts_with("2 tracks")) << lib.notice();
         auto two = lib.catalog_read_track(
             {library::source_name("local"), (music / "two.flac").string(), 0});
         ASSERT_TRUE(two);

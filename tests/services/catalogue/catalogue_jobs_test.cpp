@@ -151,6 +151,37 @@ TEST_F(CatalogueJobs, AStaleLastScanStartsAScanOfTheRoots) {
     EXPECT_EQ(lib->notice(), "1 track (1 indexed)");
 }
 
+TEST_F(CatalogueJobs, TheLastReportFollowsALanguageSwitchButALaterErrorStays) {
+    touch(music_ / "one.flac");
+    touch(music_ / "two.flac");
+    set_library_settings({music_}, false);
+    auto lib = open();
+    lib->catalog_rescan();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    ASSERT_EQ(lib->notice(), "2 tracks (2 indexed)");
+    int told = 0;
+    QObject::connect(lib.get(), &Library::changed, [&] { ++told; });
+    i18n::select_locale(std::string("de"));
+    lib->follow_language();
+    EXPECT_EQ(lib->notice(), "2 Titel (2 indiziert)");
+    EXPECT_EQ(told, 1);
+    lib->follow_language();  // the same language again: nothing to tell
+    EXPECT_EQ(told, 1);
+
+    // A failed job's notice replaces the report and is no message.
+    fs::remove(db_path());
+    fs::create_directories(db_path());
+    lib->catalog_folder_changes({{music_ / "one.flac"}, {}});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    const std::string error = lib->notice();
+    ASSERT_TRUE(error.starts_with("library: ")) << error;
+    const int before = told;
+    i18n::select_locale(std::string("en-CA"));
+    lib->follow_language();
+    EXPECT_EQ(lib->notice(), error);
+    EXPECT_EQ(told, before);
+}
+
 TEST_F(CatalogueJobs, AnUnopenableStoreLeavesAnIdleCatalogueWithANotice) {
     set_library_settings({}, false);
     fs::create_directories(music_ / "library.db");  // a folder where the file should be
