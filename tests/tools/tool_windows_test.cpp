@@ -495,6 +495,10 @@ TEST_F(ToolWindows, AReplayGainPassFromThePromptOpensTheTasksWindowAndStops) {
     };
     ASSERT_TRUE(wait_for([&] { return lines().contains("Last run stopped after "); }))
         << lines().toStdString();
+    // What the stopped pass measured before the stop is kept.
+    const auto kept = library->store()->query_int("SELECT COUNT(*) FROM tracks WHERE rg_source = 1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::uint64_t(*kept), status->done.load());
     ASSERT_TRUE(stop());
     EXPECT_EQ(stop()->property("label").toString(), "Measure Missing");
     save(w, "tasks-stopped");
