@@ -266,6 +266,14 @@ void PresetThumbs::worker(unsigned index) {
                 push_sound();
                 std::this_thread::sleep_for(options_.step);
             }
+            // A busy machine can take longer than the hold for a first frame;
+            // "rendered no frame" is kept on disk for good, so it is given
+            // only once the renderer has had as long as a load may take.
+            const auto no_frame_by = Clock::now() + options_.load_timeout;
+            while (!latest_frame(renderer, 0) && !renderer_failure() && Clock::now() < no_frame_by) {
+                push_sound();
+                std::this_thread::sleep_for(options_.step);
+            }
             if (auto failure = renderer_failure()) skip = *failure;
             else if (!(frame = latest_frame(renderer, 0))) skip = "rendered no frame";
             else frames = frame->seq > noted ? frame->seq - noted : 0;

@@ -144,6 +144,7 @@ TEST(EngineCommands, VolumeAndPreviewRules) {
     EXPECT_EQ(rig.shared->preview_frames.load(), 0u);
     rig.send(cmd::PreviewSnippet{0.5});
     rig.send(cmd::TogglePause{});
+    rig.settle_until([&] { return rig.shared->playing.load() && rig.commands_drained(); });
     rig.settle();
     EXPECT_TRUE(rig.shared->playing.load());
     EXPECT_EQ(rig.shared->preview_frames.load(), 0u);
@@ -270,6 +271,7 @@ TEST(EngineCommands, ShuffleKeepsTheAudibleItemAndPermutesTheRest) {
         rig.shared->playing.store(false);
         rig.send(cmd::SetShuffle{true});
         rig.start(lib.init(2));
+        rig.settle_until([&] { return ids_of(rig).size() == 8 && rig.commands_drained(); });
         rig.settle();
         auto ids = ids_of(rig);
         ASSERT_EQ(ids.size(), 8u);
@@ -292,6 +294,8 @@ TEST(EngineCommands, AbLoopRepeatsTheSectionSeamlessly) {
     EngineInit init;
     init.entries.push_back(LocalEntry{dir / "ab.wav"});
     rig.start(init);
+    // The bounds stand once the entry is open, which a loaded machine takes a while to reach.
+    rig.settle_until([&] { return rig.shared->ab_loop_bounds().has_value(); });
     rig.settle();
     auto bounds = rig.shared->ab_loop_bounds();
     ASSERT_TRUE(bounds);
