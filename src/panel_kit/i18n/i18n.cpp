@@ -83,6 +83,9 @@ void I18n::follow_language() {
 }
 
 LanguageWatch& language_watch() {
+    // A watcher connected before any QML instance exists still learns of
+    // the first switch: the language seen is taken when the watch is made.
+    (void)seen_chain();
     static auto* watch = new LanguageWatch;
     return *watch;
 }
