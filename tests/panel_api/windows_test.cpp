@@ -28,6 +28,7 @@
 #include "panel_api/panel_settings/save_preset_window.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/toast/toast.h"
+#include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/popout_host.h"
@@ -204,6 +205,60 @@ TEST_F(Windows, BareChildWindowsDrawTheirOwnTitleBar) {
         << "bare windows without a title bar";
     EXPECT_EQ(test::find_named(plain, "frame-body")->y(), 0);
     EXPECT_TRUE(test::find_named(plain, "resize-handles")) << "the resize handles stay";
+}
+
+// Qt's own folder dialog, shown in `window`, as the user works it.
+QObject* own_folder_dialog(QQuickWindow* window) {
+    QObject* own = nullptr;
+    test::wait_until([&] {
+        for (QObject* o : window->findChildren<QObject*>())
+            if (o->inherits("QQuickFolderDialogImpl") && o->property("visible").toBool()) own = o;
+        return own != nullptr;
+    });
+    return own;
+}
+
+// A folder typed into the dialog is the answer to Open, not the first of its
+// subfolders the dialog marks on entering; a subfolder the user marks is.
+TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
+    char made[] = "/tmp/zyv-test-folder-pick-XXXXXX";
+    ASSERT_TRUE(mkdtemp(made));
+    const std::filesystem::path typed = made;
+    std::filesystem::create_directories(typed / "Amber");
+    std::filesystem::create_directories(typed / "Brook");
+    ChildWindowRequest request;
+    request.title = "zyv - Test Tool";
+    request.size = QSizeF(720, 520);
+    request.content = testing::test_panel_view();
+    QQuickWindow* window = open_child_window(request);
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    const QUrl typed_url = QUrl::fromLocalFile(QString::fromStdString(typed.string()));
+    for (const auto& [marked, expected] :
+         {std::pair{std::optional<std::string>{}, typed},
+          std::pair{std::optional<std::string>{"Brook"}, typed / "Brook"}}) {
+        std::optional<std::optional<std::filesystem::path>> answer;
+        QObject* chooser = pick_folder([&](std::optional<std::filesystem::path> p) { answer = p; });
+        ASSERT_TRUE(chooser);
+        QObject* own = own_folder_dialog(window);
+        ASSERT_TRUE(own);
+        own->setProperty("currentFolder", typed_url);  // what a typed path does
+        ASSERT_TRUE(test::wait_until([&] {
+            QCoreApplication::processEvents();
+            return own->property("selectedFolder").toUrl() == typed_url;
+        }));
+        if (marked)
+            own->setProperty("selectedFolder",
+                             QUrl::fromLocalFile(QString::fromStdString((typed / *marked).string())));
+        QMetaObject::invokeMethod(chooser, "accept");
+        ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, std::optional<std::filesystem::path>(expected));
+        // The answered dialog goes before the next one opens.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::error_code ec;
+    if (typed.string().starts_with("/tmp/zyv-test-folder-pick-"))
+        std::filesystem::remove_all(typed, ec);
 }
 
 TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {

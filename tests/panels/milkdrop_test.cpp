@@ -1077,7 +1077,7 @@ TEST_F(MilkdropPanelTest, TheOverlayControlsAndTheStar) {
 
 // ---- the view offscreen with a real host
 
-TEST(MilkdropQml, TheViewDrawsAHostRenderedFrameAndPausesWhenHidden) {
+TEST(MilkdropQml, TheViewDrawsAHostRenderedFrameAndPausesWhenItOrItsWindowIsHidden) {
     services::testing::app();
     zyv::milkdrop::testing::set_host_program(ZYV_MILKDROP_HOST);
     zyv::playback::testing::TempDir dir;
@@ -1134,6 +1134,16 @@ TEST(MilkdropQml, TheViewDrawsAHostRenderedFrameAndPausesWhenHidden) {
     body->setVisible(false);
     EXPECT_TRUE(panel->paused()) << "a hidden view pauses its renderer";
     body->setVisible(true);
+    ASSERT_TRUE(services::testing::wait_until([&] { return !panel->paused(); }));
+    // A window that is hidden or minimised paints nothing: the panel pauses too.
+    window->hide();
+    EXPECT_TRUE(panel->paused()) << "a hidden window pauses its panel's renderer";
+    window->show();
+    ASSERT_TRUE(services::testing::wait_until([&] { return !panel->paused(); }));
+    window->showMinimized();
+    ASSERT_TRUE(test::wait_until([&] { return window->visibility() == QWindow::Minimized; }, 3000));
+    EXPECT_TRUE(panel->paused()) << "a minimised window pauses its panel's renderer";
+    window->showNormal();
     ASSERT_TRUE(services::testing::wait_until([&] { return !panel->paused(); }));
     panel->stand_down();
     core::set_milkdrop_roots({});

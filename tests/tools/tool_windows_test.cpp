@@ -72,12 +72,13 @@ fs::path shots_dir() {
     return dir;
 }
 
-// `silent`: digital silence, a few bytes a minute however long it lasts.
+// `silent`: a second of tone, then digital silence: a few bytes a minute
+// however long it lasts, yet loud enough to have a gain once measured.
 bool make_song(const fs::path& p, const std::string& title, const std::string& artist,
                const std::string& album, const std::string& genre, int seconds,
                bool silent = false) {
     const std::string source =
-        silent ? "anullsrc=channel_layout=stereo:sample_rate=44100"
+        silent ? "sine=frequency=330:sample_rate=44100:duration=1,apad"
                : "sine=frequency=330:sample_rate=44100";
     std::vector<std::string> args{"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi",
                                   "-i", source, "-t", std::to_string(seconds),
@@ -499,6 +500,15 @@ TEST_F(ToolWindows, AReplayGainPassFromThePromptOpensTheTasksWindowAndStops) {
     const auto kept = library->store()->query_int("SELECT COUNT(*) FROM tracks WHERE rg_source = 1");
     ASSERT_TRUE(kept);
     EXPECT_EQ(std::uint64_t(*kept), status->done.load());
+    // The row's count of tracks without gain leaves them out once the survey
+    // after the stop lands.
+    const std::uint64_t measured = status->done.load();
+    ASSERT_GT(measured, 0u);
+    const QString missing = QString::fromStdString(i18n::tr(
+        "tasks-rg-partial", {{"missing", std::int64_t(kTagged + kBulk) - std::int64_t(measured)},
+                             {"total", std::int64_t(kTagged + kBulk)}}));
+    EXPECT_TRUE(wait_for([&] { return lines().contains(missing); }))
+        << lines().toStdString() << " for " << missing.toStdString();
     ASSERT_TRUE(stop());
     EXPECT_EQ(stop()->property("label").toString(), "Measure Missing");
     save(w, "tasks-stopped");

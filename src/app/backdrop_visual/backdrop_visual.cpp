@@ -435,6 +435,17 @@ void forget_backdrop_window(panel_api::WindowId window) {
     l.s.textures.erase(window);
 }
 
+bool rest_unseen_backdrop(Clock::time_point now) {
+    Locked l;
+    State& s = l.s;
+    if (!s.engine || s.paused) return false;
+    for (const auto& [id, e] : s.entries)
+        if (shows(e, now)) return false;
+    s.paused = true;
+    send(s, md::cmd::Pause{});
+    return true;
+}
+
 std::unique_ptr<startup::BackdropEngine> shutdown_backdrop() {
     quitting() = true;
     Locked l;
@@ -607,9 +618,15 @@ void watch_engine() {
             timer = new QTimer(QCoreApplication::instance());
             timer->setInterval(250);
             QObject::connect(timer, &QTimer::timeout, [] {
-                Locked l;
-                check_engine(l.s);
-                if (!l.s.engine) timer->stop();
+                {
+                    Locked l;
+                    check_engine(l.s);
+                    if (!l.s.engine) {
+                        timer->stop();
+                        return;
+                    }
+                }
+                rest_unseen_backdrop(Clock::now());
             });
         }
         timer->start();

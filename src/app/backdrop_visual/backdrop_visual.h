@@ -97,6 +97,11 @@ bool backdrop_layer(panel_api::WindowId window, bool show);
 PaintOutcome paint_milkdrop_backdrop(const PaintInput& in);
 /// A closed window's entry and texture go.
 void forget_backdrop_window(panel_api::WindowId window);
+/// Pauses a running renderer once no window painted it lately: a window
+/// minimised, covered or closed paints nothing, so no paint step pauses it.
+/// The next paint that shows the backdrop resumes it. Run by the watch
+/// every 250 ms; true when it paused.
+bool rest_unseen_backdrop(Clock::time_point now);
 
 /// Sets the quitting flag and hands over the renderer, if one runs.
 std::unique_ptr<startup::BackdropEngine> shutdown_backdrop();

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -74,6 +75,40 @@ void propose_name(QWindow* parent, const QString& name) {
     if (own) own->setProperty("fileName", name);
 }
 
+// Qt's own folder dialog marks the first subfolder of every folder it enters
+// (Qt 6.4), so a path typed into it and answered with Open would give that
+// subfolder instead of the typed one. Until the user marks a subfolder, the
+// folder shown is the answer.
+void answer_with_shown_folder(QObject* own) {
+    if (auto* list = own->findChild<QObject*>(QStringLiteral("folderDialogListView")))
+        list->setProperty("currentIndex", -1);
+    own->setProperty("selectedFolder", own->property("currentFolder"));
+}
+
+// Lives on the dialog; each folder entered is answered as the shown folder
+// once the dialog has marked its own pick.
+class ShownFolderKeeper final : public QObject {
+    Q_OBJECT
+public:
+    explicit ShownFolderKeeper(QObject* own) : QObject(own) {}
+
+public Q_SLOTS:
+    void entered() {
+        QTimer::singleShot(0, this, [this] { answer_with_shown_folder(parent()); });
+    }
+};
+
+void keep_shown_folder(QWindow* parent) {
+    if (!parent) return;
+    QObject* own = nullptr;
+    for (QObject* o : parent->findChildren<QObject*>())
+        if (o->inherits("QQuickFolderDialogImpl") && o->property("visible").toBool()) own = o;
+    if (!own || own->findChild<ShownFolderKeeper*>()) return;
+    answer_with_shown_folder(own);
+    auto* keeper = new ShownFolderKeeper(own);
+    QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
+}
+
 QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer answer,
                       bool folders = false) {
     QQmlEngine* engine = panel_windows_engine();
@@ -104,6 +139,7 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     QObject::connect(dialog, SIGNAL(rejected()), sink, SLOT(rejected()));
     QMetaObject::invokeMethod(dialog, "open");
     propose_name(parent, name);
+    if (folders) keep_shown_folder(parent);
     return dialog;
 }
 

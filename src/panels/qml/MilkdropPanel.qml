@@ -6,7 +6,7 @@ import Zyv.Panels
 // The MilkDrop panel: the frame canvas, the preset name in the corner while
 // it shows, the overlay buttons (Previous, Next, Random and the star) while
 // the pointer is on the panel, and the status message while the engine
-// cannot draw. Hiding the view pauses its renderer.
+// cannot draw. Hiding the view or its window pauses its renderer.
 Rectangle {
     id: view
     property var panel
@@ -14,7 +14,11 @@ Rectangle {
     color: Theme.bgRoot
     clip: true
 
-    onVisibleChanged: if (view.panel) view.panel.set_shown(visible)
+    // A hidden or minimised window draws no frames, so the idle rule never
+    // runs there: its panel counts as hidden and pauses too.
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+                                     && Window.visibility !== Window.Minimized
+    onOnScreenChanged: if (view.panel) view.panel.set_shown(onScreen)
     // A click or Tab gives the panel the focus; with "run while focused" the
     // idle rule keeps it going then.
     activeFocusOnTab: true

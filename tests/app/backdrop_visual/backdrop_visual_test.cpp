@@ -224,7 +224,9 @@ protected:
     playback::testing::TempDir dir;
     Script script;
     core::BackdropVisualConfig config;
-    Clock::time_point now = Clock::time_point{} + 1000s;
+    // Far ahead of the steady clock: the engine's watch reads the real clock,
+    // and to it every window here painted just now.
+    Clock::time_point now = Clock::now() + 1000h;
 };
 
 TEST_F(BackdropPaint, OneRendererAtTheLargestSizeOfTheWindowsShowingItWithItsSettingsInOrder) {
@@ -333,6 +335,36 @@ TEST_F(BackdropPaint, WithoutFadeHiddenUntilTheFirstPlayThenHeldAndFrozenWhileId
     EXPECT_TRUE(backdrop_probe().paused) << "frozen: the renderer paused";
     EXPECT_FALSE(out.again);
     ASSERT_TRUE(script.wait_for<md::cmd::Pause>(1));
+}
+
+TEST_F(BackdropPaint, ARendererNoWindowPaintedLatelyIsPausedOnceAndTheNextPaintResumesIt) {
+    paint(1, 400, 300, true);
+    now += 16ms;
+    paint(2, 400, 300, true);
+    ASSERT_TRUE(script.wait_commands(5));
+    // Window 2 is minimised (it paints no more); window 1 still paints.
+    now += 600ms;
+    paint(1, 400, 300, true);
+    now += 600ms;
+    EXPECT_FALSE(rest_unseen_backdrop(now)) << "window 1 painted lately";
+    EXPECT_FALSE(backdrop_probe().paused);
+    // Now window 1 is minimised too.
+    now += 1s;
+    EXPECT_TRUE(rest_unseen_backdrop(now));
+    EXPECT_TRUE(backdrop_probe().paused);
+    ASSERT_TRUE(script.wait_for<md::cmd::Pause>(1));
+    EXPECT_FALSE(rest_unseen_backdrop(now)) << "paused once";
+    // Restored, its first paint resumes the renderer.
+    now += 16ms;
+    EXPECT_TRUE(paint(1, 400, 300, true).again);
+    EXPECT_FALSE(backdrop_probe().paused);
+    ASSERT_TRUE(script.wait_for<md::cmd::Resume>(1));
+    // A closed window shows nothing at once.
+    forget_backdrop_window(1);
+    forget_backdrop_window(2);
+    EXPECT_TRUE(rest_unseen_backdrop(now));
+    ASSERT_TRUE(script.wait_for<md::cmd::Pause>(2));
+    EXPECT_EQ(script.all<md::cmd::Pause>().size(), 2u);
 }
 
 TEST_F(BackdropPaint, LockedALoadedPresetBecomesThePinnedOneAndAFailureIsOneWarning) {

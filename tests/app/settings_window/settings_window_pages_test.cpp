@@ -96,8 +96,9 @@ TEST(LiveBuffer, DraggedValuesSnapToTheTimeStepsAndStayInRange) {
 
 TEST(LiveBuffer, TheDescriptionAddsThePlayingStreamAndTheCapWhenKnown) {
     i18n::select_locale(std::string("en-CA"));
+    // Each part is a sentence of its own, so the joined text reads as sentences.
     const std::string lead =
-        "How far back a live stream is kept, so it can be paused and rewound Uses about ";
+        "How far back a live stream is kept, so it can be paused and rewound. Uses about ";
     struct Case {
         std::uint32_t secs;
         std::optional<double> rate;
@@ -105,16 +106,16 @@ TEST(LiveBuffer, TheDescriptionAddsThePlayingStreamAndTheCapWhenKnown) {
         std::string text;
     };
     for (const Case& c : {
-             Case{900, std::nullopt, std::nullopt, lead + "14.4 MB to 36.0 MB of memory"},
-             Case{900, 0.0, std::nullopt, lead + "14.4 MB to 36.0 MB of memory"},
-             Case{900, -5.0, std::nullopt, lead + "14.4 MB to 36.0 MB of memory"},
+             Case{900, std::nullopt, std::nullopt, lead + "14.4 MB to 36.0 MB of memory."},
+             Case{900, 0.0, std::nullopt, lead + "14.4 MB to 36.0 MB of memory."},
+             Case{900, -5.0, std::nullopt, lead + "14.4 MB to 36.0 MB of memory."},
              Case{60, 24000.0, std::nullopt,
-                  lead + "960 KB to 2.4 MB of memory 1.4 MB for the stream playing now"},
+                  lead + "960 KB to 2.4 MB of memory. 1.4 MB for the stream playing now."},
              // A tenth of 8 GB; a small machine still gets 32 MiB.
              Case{30, std::nullopt, 8'000'000'000ull,
-                  lead + "480 KB to 1.2 MB of memory Never more than 800.0 MB"},
+                  lead + "480 KB to 1.2 MB of memory. Never more than 800.0 MB."},
              Case{30, std::nullopt, 1'000'000ull,
-                  lead + "480 KB to 1.2 MB of memory Never more than 33.6 MB"},
+                  lead + "480 KB to 1.2 MB of memory. Never more than 33.6 MB."},
          })
         EXPECT_EQ(live_buffer_description(c.secs, c.rate, c.memory), c.text) << c.secs;
 }
