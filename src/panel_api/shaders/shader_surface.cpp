@@ -404,6 +404,10 @@ void ShaderSurfaceState::watch_file() {
         file_saved_ = true;
         if (window_) window_->update();
     });
+    // A save between the binding and this watch told no one: the next frame
+    // reads the file once as if it had been told.
+    file_saved_ = true;
+    if (window_) window_->update();
 }
 
 void ShaderSurfaceState::panel_frame() {
