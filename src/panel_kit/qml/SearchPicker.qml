@@ -140,10 +140,18 @@ Item {
                     }
                     onMovementEnded: pickerState.listPosition = contentY
                     onContentYChanged: if (moving) pickerState.listPosition = contentY
+                    // A timer rather than Qt.callLater: the picker's state can
+                    // change while its engine is going down, when the Qt
+                    // global no longer offers callLater.
+                    Timer {
+                        id: positionLater
+                        interval: 0
+                        onTriggered: rows.applyPosition()
+                    }
                     Connections {
                         target: pickerState
-                        function onListPositionChanged() { Qt.callLater(rows.applyPosition) }
-                        function onMatchesChanged() { Qt.callLater(rows.applyPosition) }
+                        function onListPositionChanged() { positionLater.restart() }
+                        function onMatchesChanged() { positionLater.restart() }
                     }
 
                     delegate: Item {
