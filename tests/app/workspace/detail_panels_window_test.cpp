@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <cstdio>
 
@@ -323,13 +324,17 @@ protected:
         return found;
     }
     // Picks `entry` of the `submenu` of the metadata panel's body menu.
+    // A reopened menu's rows are all at its top until the window lays them
+    // out, so each click waits for that first.
     void body_menu_choice(const char* submenu, const char* entry) {
         click(named("metadata-sheet"), Qt::RightButton);
         auto* opener = shown(submenu);
         ASSERT_TRUE(opener) << submenu;
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
         click(opener);
         auto* choice = shown(entry);
         ASSERT_TRUE(choice) << entry;
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
         click(choice);
     }
     // The titles of the library table's track rows, in table order.
