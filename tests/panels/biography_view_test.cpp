@@ -59,12 +59,14 @@ protected:
         BiographyDeps deps;
         deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
         deps.draws = [this](const QString&) { return fonts_have_flags; };
-        deps.fetch = [](const std::string& name,
-                        bool) -> base::Result<std::optional<services::artists::ArtistBiography>> {
+        deps.fetch = [this](const std::string& name, bool)
+            -> base::Result<std::optional<services::artists::ArtistBiography>> {
             services::artists::ArtistBiography b;
             b.info.name = name;
-            b.info.url = "https://www.last.fm/music/" + name;
-            b.info.bio = "Formed in Osaka. Read more on Last.fm";
+            if (!bare) {
+                b.info.url = "https://www.last.fm/music/" + name;
+                b.info.bio = "Formed in Osaka. Read more on Last.fm";
+            }
             b.info.links = std::vector<services::artists::BioLink>{
                 {17, 37, "https://www.last.fm/music/" + name + "/+wiki"}};
             b.info.listeners = 123456;
@@ -135,6 +137,7 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     std::deque<std::function<void()>> jobs;
     bool fonts_have_flags = true;
+    bool bare = false;  // the service answers without text or url
 };
 
 TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
@@ -235,6 +238,29 @@ TEST_F(BiographyView, WithoutAFontForTheFlagTheCountryCodeShows) {
     EXPECT_FALSE(flag->isVisible());
     EXPECT_TRUE(country->isVisible());
     EXPECT_EQ(country->property("text").toString(), "jp");
+}
+
+// An answer without text says so in the text's place, and without a url
+// there is no source line to open.
+TEST_F(BiographyView, NoTextSaysSoAndNoUrlHidesTheSourceLine) {
+    const auto track = add({.path = "/m/1.flac", .title = "Plastic Love", .artist = "Mariya"});
+    open_catalogue();
+    context.library = catalogue.get();
+    bare = true;
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    selection.selection_set({track}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "biography-name") == "Mariya"; }));
+    auto* none = test::find_named(root.get(), "biography-no-text");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_EQ(none->property("text").toString().toStdString(), i18n::tr("biography-no-text"));
+    EXPECT_FALSE(test::find_named(root.get(), "biography-bio-mariya"));
+    EXPECT_FALSE(test::find_named(root.get(), "biography-source")->isVisible());
+    // The rest of the sheet still stands.
+    EXPECT_TRUE(test::find_named(root.get(), "biography-top-track-0"));
 }
 
 TEST(FontsDraw, TellsAnEmptyBoxFromADrawnText) {
