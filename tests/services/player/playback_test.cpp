@@ -167,9 +167,11 @@ TEST_F(PlayerPlayback, APausedStartShowsItsSpectrumBeforeAnythingPlays) {
 }
 
 TEST_F(PlayerPlayback, ShuffleAppliesToPlayRequestsButNotToRestoredQueues) {
+    // Twelve entries: a shuffle that leaves eleven in their order is too
+    // rare to meet.
     std::vector<ItemKey> items;
     std::vector<std::string> paths;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         paths.push_back(make_tone(dir, "s" + std::to_string(i) + ".wav", 0.3, 300 + 40 * i));
         items.push_back(local(paths.back()));
     }
@@ -178,24 +180,29 @@ TEST_F(PlayerPlayback, ShuffleAppliesToPlayRequestsButNotToRestoredQueues) {
     ASSERT_TRUE(p->settings().session.shuffle);
 
     p->restore_queue(items, {}, 0, 0);
-    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 8; }));
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 12; }));
     EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == paths; }));
+    // The restored entry is the current one, so what follows it is what a
+    // play request keeps behind the new entries.
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == paths.front(); }));
+    const std::vector<std::string> rest(paths.begin() + 1, paths.end());
 
-    // A play request shuffles what follows the chosen entry.
-    bool differs = false;
-    for (int attempt = 0; attempt < 3 && !differs; ++attempt) {
-        p->play_items(items, 0);
-        ASSERT_TRUE(wait_until([&] {
-            auto q = queue_paths(*p);
-            return q.size() == 8;
-        }));
-        spin(100ms);
+    // A play request shuffles what follows the chosen entry; the old
+    // upcoming entries come right behind the chosen one, in their order.
+    // The engine shuffles and inserts after it starts, so the wait is for
+    // that state.
+    p->play_items(items, 0);
+    auto shuffled_with_rest_kept = [&] {
         auto q = queue_paths(*p);
-        ASSERT_EQ(q.front(), paths.front());
-        EXPECT_EQ(std::set<std::string>(q.begin(), q.end()), std::set<std::string>(paths.begin(), paths.end()));
-        differs = q != paths;
-    }
-    EXPECT_TRUE(differs);
+        if (q.size() != 23 || q.front() != paths.front()) return false;
+        const std::vector<std::string> kept(q.begin() + 1, q.begin() + 12);
+        const std::vector<std::string> played(q.begin() + 12, q.end());
+        return played != rest &&
+               std::multiset<std::string>(played.begin(), played.end()) ==
+                   std::multiset<std::string>(rest.begin(), rest.end()) &&
+               kept == rest;
+    };
+    EXPECT_TRUE(wait_until(shuffled_with_rest_kept)) << ::testing::PrintToString(queue_paths(*p));
 }
 
 TEST_F(PlayerPlayback, LoopOneRepeatsTheTrackAndLoopAllTheQueue) {
