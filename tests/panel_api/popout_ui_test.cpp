@@ -47,7 +47,7 @@ TEST(PopoutOnScreen, PopsOutAndDocksBack) {
     EXPECT_EQ(window->title(), "zyv - Test Panel");
     EXPECT_EQ(window->size(), QSize(900, 600));
     QTest::qWait(100);
-    window->grabWindow().save(QDir::temp().filePath("zyv-popout-xvfb.png"));
+    test::save_shot(window->grabWindow(), "zyv-popout-xvfb.png");
 
     QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
     QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
@@ -57,7 +57,7 @@ TEST(PopoutOnScreen, PopsOutAndDocksBack) {
         return entry && entry->isVisible() && entry->width() > 0;
     }));
     QTest::qWait(50);
-    window->grabWindow().save(QDir::temp().filePath("zyv-popout-menu-xvfb.png"));
+    test::save_shot(window->grabWindow(), "zyv-popout-menu-xvfb.png");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_in_window(entry));
     ASSERT_TRUE(test::wait_until([&] { return window.isNull(); })) << "Dock Back closes the window";
     ASSERT_EQ(group->panels.size(), 1u);
@@ -80,7 +80,7 @@ TEST(PopoutOnScreen, BareChildWindowShowsTheTitleBar) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::qWait(100);
     const QImage shot = window->grabWindow();
-    shot.save(QDir::temp().filePath("zyv-child-xvfb.png"));
+    test::save_shot(shot, "zyv-child-xvfb.png");
     auto* bar = test::find_named(window.data(), "fallback-titlebar");
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->isVisible());

@@ -65,8 +65,7 @@ std::string file_text(const std::filesystem::path& path) {
 }
 
 void save_grab(QQuickWindow* window, const char* name) {
-    const QString path = QDir::temp().filePath(name);
-    window->grabWindow().save(path);
+    const QString path = test::save_shot(window->grabWindow(), name);
     std::printf("grab: %s\n", path.toUtf8().constData());
 }
 

@@ -83,7 +83,7 @@ TEST_F(Windows, APoppedOutPanelOpensInItsOwnWindowAndDocksBack) {
 
     const QImage shot = test::grab_window(window);
     ASSERT_FALSE(shot.isNull());
-    shot.save("/tmp/zyv-popout-offscreen.png");
+    test::save_shot(shot, "zyv-popout-offscreen.png");
     auto* view = test::find_named(window, "test-panel-view");
     ASSERT_TRUE(view);
     EXPECT_EQ(view->size(), QSizeF(900, 600)) << "no title bar on a decorated window";
@@ -106,7 +106,7 @@ TEST_F(Windows, APoppedOutPanelOpensInItsOwnWindowAndDocksBack) {
     ASSERT_TRUE(entry) << "the entry's id is its item's name";
     EXPECT_EQ(test::find_named(entry, "label")->property("text").toString(), "Dock Back");
     test::wait_until([&] { return entry->isVisible(); }, 500);
-    window->grabWindow().save("/tmp/zyv-popout-menu-offscreen.png");
+    test::save_shot(window->grabWindow(), "zyv-popout-menu-offscreen.png");
 
     QPointer<QQuickWindow> alive = window;
     host->menu()->activate(row);
@@ -181,7 +181,7 @@ TEST_F(Windows, BareChildWindowsDrawTheirOwnTitleBar) {
     EXPECT_TRUE(window->flags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window->size(), QSize(640, 400));
     const QImage shot = test::grab_window(window);
-    shot.save("/tmp/zyv-child-offscreen.png");
+    test::save_shot(shot, "zyv-child-offscreen.png");
     auto* bar = test::find_named(window, "fallback-titlebar");
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->isVisible());

@@ -4,12 +4,15 @@
 // objectName. Link kit_test_main.cpp (NO_MAIN) for the application object.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+
+#include <cstdlib>
 
 #include <functional>
 #include <memory>
@@ -87,6 +90,18 @@ inline QImage grab_window(QQuickWindow* window) {
     window->show();
     wait_until([&] { return window->isExposed(); }, 2000);
     return window->grabWindow();
+}
+
+/// Saves a screenshot as `name` in ZYV_SHOT_DIR when it is set, else in the
+/// build folder's screenshots/, so a run leaves nothing in the shared /tmp;
+/// the path it wrote, empty when it could not.
+inline QString save_shot(const QImage& shot, const QString& name) {
+    const char* chosen = std::getenv("ZYV_SHOT_DIR");
+    const QString dir = chosen && *chosen ? QString::fromLocal8Bit(chosen)
+                                          : QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + name;
+    return shot.save(path) ? path : QString();
 }
 
 }  // namespace zyv::test

@@ -79,11 +79,7 @@ inline core::Json live_dump(QQuickWindow* window) {
 inline bool save_shot(QQuickWindow* window, const QString& name) {
     const QImage grab = window->grabWindow();
     if (grab.isNull()) return false;
-    const char* chosen = std::getenv("ZYV_SHOT_DIR");
-    const QString dir = chosen && *chosen ? QString::fromLocal8Bit(chosen)
-                                          : QStringLiteral(ZYV_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    return grab.save(dir + "/" + name + ".png");
+    return !test::save_shot(grab, name + ".png").isEmpty();
 }
 
 }  // namespace zyv::workspace::testing
