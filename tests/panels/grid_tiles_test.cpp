@@ -88,6 +88,24 @@ TEST_F(GridTiles, SearchedRowsKeepTheListsOrder) {
     }
 }
 
+// A few hits among thousands of rows, whose places take more than one
+// pass of the radix order, still come in the list's order.
+TEST_F(GridTiles, AFewHitsAmongThousandsKeepTheListsOrder) {
+    ASSERT_TRUE(conn().exec("BEGIN"));
+    for (int i = 0; i < 5000; ++i) {
+        const std::string artist = std::string(1, char('Z' - i % 26)) + std::to_string(i % 97);
+        track(std::to_string(i) + ".flac", artist, i % 17 == 0 ? "Rare Album" : "Common");
+    }
+    ASSERT_TRUE(conn().exec("COMMIT"));
+    open_catalogue();
+    const auto order = catalogue->order();
+    std::vector<RowIndex> want;
+    for (const RowIndex r : *order)
+        if (pool_name(p().album_pool, p().album[r]) == "Rare Album") want.push_back(r);
+    ASSERT_EQ(want.size(), 295u);
+    EXPECT_EQ(*rows({}, "rare"), want);
+}
+
 TEST_F(GridTiles, AlbumsGroupAndSortByEachKey) {
     track("1.flac", "Ada", "Volume 10", 2005, "added = 10");
     track("2.flac", "Ada", "Volume 10", 2005, "added = 50");

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_split.h"
@@ -78,6 +79,34 @@ const std::vector<std::uint32_t>& order_places(const RowList& order, std::size_t
     return places;
 }
 
+// Puts `rows` in the order of their places: a radix sort of the places, 11
+// bits a pass, since a comparison sort of a search's hits, reading each
+// place at random, cost several times the search. Places are distinct, so
+// the answer is the one a comparison sort gives.
+void order_by_places(std::vector<RowIndex>& rows, const std::vector<std::uint32_t>& places) {
+    const std::size_t n = rows.size();
+    if (n < 2) return;
+    std::vector<std::uint64_t> keyed(n), spare(n);
+    std::uint32_t top = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t place = places[rows[i]];
+        top = std::max(top, place);
+        keyed[i] = std::uint64_t(place) << 32 | rows[i];
+    }
+    constexpr unsigned kBits = 11;
+    constexpr std::uint32_t kMask = (1u << kBits) - 1;
+    std::vector<std::size_t> starts(std::size_t(kMask) + 1);
+    for (unsigned shift = 0; shift < 32 && (shift == 0 || (top >> shift) != 0); shift += kBits) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const std::uint64_t k : keyed) ++starts[(k >> (32 + shift)) & kMask];
+        std::size_t at = 0;
+        for (auto& s : starts) at += std::exchange(s, at);
+        for (const std::uint64_t k : keyed) spare[starts[(k >> (32 + shift)) & kMask]++] = k;
+        keyed.swap(spare);
+    }
+    for (std::size_t i = 0; i < n; ++i) rows[i] = RowIndex(keyed[i]);
+}
+
 }  // namespace
 
 RowList visible_rows(const Projection& p, const RowList& order, const lib::FilterSet& filter,
@@ -95,8 +124,7 @@ RowList visible_rows(const Projection& p, const RowList& order, const lib::Filte
             constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
             std::erase_if(found,
                           [&](RowIndex r) { return r >= places.size() || places[r] == kOut; });
-            std::sort(found.begin(), found.end(),
-                      [&](RowIndex a, RowIndex b) { return places[a] < places[b]; });
+            order_by_places(found, places);
             return std::make_shared<const std::vector<RowIndex>>(std::move(found));
         }
         std::vector<std::uint8_t> marked(p.row_count(), 0);
