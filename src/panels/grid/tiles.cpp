@@ -1,10 +1,10 @@
 #include "panels/grid/tiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <unordered_map>
-#include <utility>
 
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_split.h"
@@ -79,32 +79,22 @@ const std::vector<std::uint32_t>& order_places(const RowList& order, std::size_t
     return places;
 }
 
-// Puts `rows` in the order of their places: a radix sort of the places, 11
-// bits a pass, since a comparison sort of a search's hits, reading each
-// place at random, cost several times the search. Places are distinct, so
-// the answer is the one a comparison sort gives.
-void order_by_places(std::vector<RowIndex>& rows, const std::vector<std::uint32_t>& places) {
-    const std::size_t n = rows.size();
-    if (n < 2) return;
-    std::vector<std::uint64_t> keyed(n), spare(n);
-    std::uint32_t top = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t place = places[rows[i]];
-        top = std::max(top, place);
-        keyed[i] = std::uint64_t(place) << 32 | rows[i];
+// Puts `rows` in the list's order, leaving out rows it lacks: each row's
+// place is marked in a bit set, which is small enough to stay in cache, and
+// the set is read back in place order. A comparison sort of a search's hits,
+// reading each place at random, cost several times the search.
+void order_by_places(std::vector<RowIndex>& rows, const std::vector<RowIndex>& order,
+                     const std::vector<std::uint32_t>& places) {
+    constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint64_t> marked((order.size() + 63) / 64, 0);
+    for (const RowIndex r : rows) {
+        const std::uint32_t place = r < places.size() ? places[r] : kOut;
+        if (place < order.size()) marked[place / 64] |= std::uint64_t(1) << (place % 64);
     }
-    constexpr unsigned kBits = 11;
-    constexpr std::uint32_t kMask = (1u << kBits) - 1;
-    std::vector<std::size_t> starts(std::size_t(kMask) + 1);
-    for (unsigned shift = 0; shift < 32 && (shift == 0 || (top >> shift) != 0); shift += kBits) {
-        std::fill(starts.begin(), starts.end(), 0);
-        for (const std::uint64_t k : keyed) ++starts[(k >> (32 + shift)) & kMask];
-        std::size_t at = 0;
-        for (auto& s : starts) at += std::exchange(s, at);
-        for (const std::uint64_t k : keyed) spare[starts[(k >> (32 + shift)) & kMask]++] = k;
-        keyed.swap(spare);
-    }
-    for (std::size_t i = 0; i < n; ++i) rows[i] = RowIndex(keyed[i]);
+    rows.clear();
+    for (std::size_t w = 0; w < marked.size(); ++w)
+        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1)
+            rows.push_back(order[w * 64 + std::size_t(std::countr_zero(bits))]);
 }
 
 }  // namespace
@@ -120,11 +110,7 @@ RowList visible_rows(const Projection& p, const RowList& order, const lib::Filte
         // A search that keeps few rows puts them in order by their places
         // rather than walking the whole list.
         if (found.size() < order->size() / 8) {
-            const auto& places = order_places(order, p.row_count());
-            constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
-            std::erase_if(found,
-                          [&](RowIndex r) { return r >= places.size() || places[r] == kOut; });
-            order_by_places(found, places);
+            order_by_places(found, *order, order_places(order, p.row_count()));
             return std::make_shared<const std::vector<RowIndex>>(std::move(found));
         }
         std::vector<std::uint8_t> marked(p.row_count(), 0);
@@ -137,7 +123,12 @@ RowList visible_rows(const Projection& p, const RowList& order, const lib::Filte
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {
     std::vector<AlbumTile> tiles;
     std::pair<PoolId, PoolId> last{};
+    constexpr std::size_t kAhead = 16;  // as in group_genres
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + kAhead < rows.size()) {
+            __builtin_prefetch(&p.album_artist[rows[i + kAhead]]);
+            __builtin_prefetch(&p.album[rows[i + kAhead]]);
+        }
         const std::pair<PoolId, PoolId> pair{p.album_artist[rows[i]], p.album[rows[i]]};
         if (i == 0 || pair != last) tiles.push_back({std::uint32_t(i), 0});
         ++tiles.back().track_count;
@@ -238,47 +229,66 @@ std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIn
     const bool fold = p.folds_case;
     std::vector<GenreTile> tiles;
     std::unordered_map<std::string, std::size_t> by_key;
-    std::vector<std::optional<PoolId>> last_album;
-    // One entry per genre value, computed once per rebuild.
-    std::vector<std::optional<std::vector<std::size_t>>> cache(p.genre_pool.size());
-    for (const RowIndex r : rows) {
-        const PoolId value = p.genre[r];
-        if (value >= cache.size()) cache.resize(value + 1);
-        auto& entry = cache[value];
-        if (!entry) {
-            std::vector<std::pair<std::string, std::string>> parts;  // (lower, part)
-            auto split = lib::split_genres(pool_name(p.genre_pool, value));
-            while (auto part = lib::next_genre(split)) {
-                std::string name = lib::canonical_genre(*part);
-                std::string lower = lib::lower_full(name);
-                parts.emplace_back(std::move(lower), std::move(name));
-            }
-            auto by = [fold](const auto& a, const auto& b) {
-                return fold ? a.first < b.first : a.second < b.second;
-            };
-            std::stable_sort(parts.begin(), parts.end(), by);
-            parts.erase(std::unique(parts.begin(), parts.end(),
-                                    [fold](const auto& a, const auto& b) {
-                                        return fold ? a.first == b.first : a.second == b.second;
-                                    }),
-                        parts.end());
-            if (parts.empty()) parts.emplace_back();
-            entry.emplace();
-            for (auto& [lower, name] : parts) {
-                const std::string& key = fold ? lower : name;
-                auto [it, fresh] = by_key.try_emplace(key, tiles.size());
-                if (fresh) {
-                    tiles.push_back({name, lower, {}, 0});
-                    last_album.emplace_back();
-                }
-                entry->push_back(it->second);
-            }
+    constexpr PoolId kNoAlbum = std::numeric_limits<PoolId>::max();
+    std::vector<PoolId> last_album;
+    // Each genre value's tiles, worked out once per rebuild: `count[value]`
+    // tile indices in `spans` from `start[value]`.
+    constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> start(p.genre_pool.size() + 1, kUnseen), count(start.size(), 0);
+    std::vector<std::uint32_t> spans;
+    auto tiles_of = [&](PoolId value) {
+        if (value >= start.size()) {
+            start.resize(std::size_t(value) + 1, kUnseen);
+            count.resize(start.size(), 0);
         }
-        for (const std::size_t t : *entry) {
+        if (start[value] != kUnseen) return value;
+        std::vector<std::pair<std::string, std::string>> parts;  // (lower, part)
+        auto split = lib::split_genres(pool_name(p.genre_pool, value));
+        while (auto part = lib::next_genre(split)) {
+            std::string name = lib::canonical_genre(*part);
+            std::string lower = lib::lower_full(name);
+            parts.emplace_back(std::move(lower), std::move(name));
+        }
+        auto by = [fold](const auto& a, const auto& b) {
+            return fold ? a.first < b.first : a.second < b.second;
+        };
+        std::stable_sort(parts.begin(), parts.end(), by);
+        parts.erase(std::unique(parts.begin(), parts.end(),
+                                [fold](const auto& a, const auto& b) {
+                                    return fold ? a.first == b.first : a.second == b.second;
+                                }),
+                    parts.end());
+        if (parts.empty()) parts.emplace_back();
+        start[value] = std::uint32_t(spans.size());
+        count[value] = std::uint32_t(parts.size());
+        for (auto& [lower, name] : parts) {
+            const std::string& key = fold ? lower : name;
+            auto [it, fresh] = by_key.try_emplace(key, tiles.size());
+            if (fresh) {
+                tiles.push_back({name, lower, {}, 0});
+                last_album.push_back(kNoAlbum);
+            }
+            spans.push_back(std::uint32_t(it->second));
+        }
+        return value;
+    };
+    // The rows come in the wall's order, so their columns are read at
+    // random: the reads a few rows ahead are started early.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + kAhead < rows.size()) {
+            __builtin_prefetch(&p.genre[rows[i + kAhead]]);
+            __builtin_prefetch(&p.album[rows[i + kAhead]]);
+        }
+        const RowIndex r = rows[i];
+        const PoolId value = tiles_of(p.genre[r]);
+        const PoolId album = p.album[r];
+        for (std::uint32_t k = start[value], end = k + count[value]; k < end; ++k) {
+            const std::uint32_t t = spans[k];
             tiles[t].members.push_back(r);
-            if (last_album[t] != p.album[r]) {
+            if (last_album[t] != album) {
                 ++tiles[t].album_count;
-                last_album[t] = p.album[r];
+                last_album[t] = album;
             }
         }
     }
