@@ -282,6 +282,33 @@ TEST_F(MilkdropPanelTest, NoRendererUntilTheCanvasHasASizeThenTheSettingsInOrder
     EXPECT_TRUE(std::holds_alternative<md::RotateAll>(std::get<md::cmd::SetRotation>(script.commands[4]).filter));
 }
 
+// The panel's picture is drawn over the frame's own buffer: it keeps the
+// buffer while it lives and lets go with its last copy.
+TEST(MilkdropPicture, HoldsItsFramesBufferWhileItLivesAndRefusesAShortOne) {
+    md::RenderedFrame frame;
+    frame.width = 2;
+    frame.height = 2;
+    frame.seq = 1;
+    frame.pixels = std::make_shared<const md::PixelBuffer>(md::PixelBuffer{
+        10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 100, 110, 120, 255});
+    std::weak_ptr<const md::PixelBuffer> buffer = frame.pixels;
+    QImage picture = image_of_frame(frame);
+    ASSERT_EQ(picture.size(), QSize(2, 2));
+    EXPECT_EQ(picture.constBits(), frame.pixels->data()) << "no copy of the pixels";
+    frame.pixels.reset();
+    ASSERT_FALSE(buffer.expired()) << "the picture keeps the buffer";
+    QImage copy = picture;
+    picture = QImage();
+    ASSERT_FALSE(buffer.expired()) << "as long as any copy of it lives";
+    EXPECT_EQ(copy.pixel(1, 1), qRgba(100, 110, 120, 255)) << "rows top-down";
+    EXPECT_EQ(copy.pixel(1, 0), qRgba(40, 50, 60, 255));
+    copy = QImage();
+    EXPECT_TRUE(buffer.expired());
+
+    frame.pixels = std::make_shared<const md::PixelBuffer>(md::PixelBuffer(15, 0));
+    EXPECT_TRUE(image_of_frame(frame).isNull()) << "a buffer short of 2 x 2 x 4 bytes";
+}
+
 TEST_F(MilkdropPanelTest, AFrameIsTakenOncePerSeqAndDrawn) {
     auto p = make();
     render(*p);

@@ -149,10 +149,12 @@ std::vector<MilkdropPanel*>& live_panels() {
 
 QImage image_of_frame(const md::RenderedFrame& frame) {
     if (!frame.pixels || frame.pixels->size() < std::size_t(frame.width) * frame.height * 4) return {};
-    // One copy per new frame: the image owns its pixels once the frame is released.
-    return QImage(frame.pixels->data(), int(frame.width), int(frame.height), int(frame.width) * 4,
-                  QImage::Format_RGBA8888)
-        .copy();
+    // No copy: the image holds the frame's buffer, which no one writes again
+    // while it is held, and lets go of it with its last copy.
+    auto* held = new std::shared_ptr<const md::PixelBuffer>(frame.pixels);
+    return QImage(
+        (*held)->data(), int(frame.width), int(frame.height), int(frame.width) * 4, QImage::Format_RGBA8888,
+        [](void* info) { delete static_cast<std::shared_ptr<const md::PixelBuffer>*>(info); }, held);
 }
 
 std::vector<StandDownTask> stand_down_milkdrop_panels() {

@@ -260,8 +260,9 @@ private:
     bool tint_animating_ = false;
 };
 
-/// A frame as the panel draws it before grading: its own copy of the
-/// pixels; null when the buffer is short of the stated size.
+/// A frame as the panel draws it before grading, over the frame's own
+/// buffer (kept while the image lives); null when the buffer is short of
+/// the stated size.
 QImage image_of_frame(const md::RenderedFrame& frame);
 
 /// The quit hook of every MilkDrop panel alive: each stands down, its
