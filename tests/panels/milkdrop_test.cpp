@@ -227,6 +227,25 @@ void scripted_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig conf
     }
 }
 
+// As the scripted thread, but its set-up never ends: the status stays Starting.
+void starting_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig config,
+                   std::shared_ptr<md::RendererShared> shared, base::Sender<int>) {
+    {
+        std::lock_guard lock(g_script->m);
+        g_script->shared = shared;
+        g_script->config = std::move(config);
+        ++g_script->starts;
+    }
+    g_script->cv.notify_all();
+    while (auto c = rx.recv()) {
+        {
+            std::lock_guard lock(g_script->m);
+            g_script->commands.push_back(std::move(*c));
+        }
+        g_script->cv.notify_all();
+    }
+}
+
 class MilkdropPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -240,10 +259,11 @@ protected:
         core::set_milkdrop_roots({});
         g_script = nullptr;
     }
-    std::shared_ptr<MilkdropPanel> make(MilkdropConfig c = {}, panel_api::PanelContext ctx = {}) {
+    std::shared_ptr<MilkdropPanel> make(MilkdropConfig c = {}, panel_api::PanelContext ctx = {},
+                                        decltype(&scripted_body) body = &scripted_body) {
         return std::make_shared<MilkdropPanel>(
             *dock::find_panel_kind("milkdrop"), std::move(ctx), std::move(c), [this] { return clock; },
-            [](md::RendererConfig rc) { return md::start_with(&scripted_body, std::move(rc)); });
+            [body](md::RendererConfig rc) { return md::start_with(body, std::move(rc)); });
     }
     // One render over a canvas of that size.
     static void render(MilkdropPanel& p, float w = 200, float h = 100) {
@@ -551,6 +571,47 @@ TEST_F(MilkdropPanelTest, ARenderThreadStillUpAtQuitIsReportedAndLeftBehind) {
         g_stuck.go = true;
     }
     g_stuck.cv.notify_all();
+}
+
+TEST_F(MilkdropPanelTest, TheStatusMessageWaitsFiveSecondsOfRunningUnpausedThenNamesWhatIsMissing) {
+    MilkdropConfig c;
+    c.run_focused = true;  // active without a player, so the idle rule holds nothing
+    auto p = make(c, {}, &starting_body);
+    p->set_focused(true);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    ASSERT_FALSE(p->paused());
+    const auto message = [&] { return std::pair(p->status_title().toStdString(), p->status_detail().toStdString()); };
+    using Message = std::pair<std::string, std::string>;
+    const Message none;
+    const Message starting{"Milkdrop is still starting.", "Waiting on the graphics driver for an OpenGL context."};
+    EXPECT_EQ(message(), none);
+    clock += 4.9;
+    render(*p);
+    EXPECT_EQ(message(), none) << "before five seconds";
+    clock += 0.1;
+    render(*p);
+    EXPECT_EQ(message(), starting);
+    // Paused (the focus left): nothing; resumed, the five seconds count again.
+    p->set_focused(false);
+    render(*p);
+    ASSERT_TRUE(p->paused());
+    EXPECT_EQ(message(), none) << "never while paused";
+    p->set_focused(true);
+    render(*p);
+    ASSERT_FALSE(p->paused());
+    EXPECT_EQ(message(), none);
+    clock += 5;
+    render(*p);
+    EXPECT_EQ(message(), starting);
+    // Running without a frame, then with one.
+    script.shared->set_status(md::StatusRunning{"3.1.12", "llvmpipe", "4.5 Mesa", std::nullopt});
+    render(*p);
+    EXPECT_EQ(message(), (Message{"Milkdrop is running but no frame has arrived.",
+                                  "Rendering on llvmpipe, 4.5 Mesa. The console has the details."}));
+    script.frame(1);
+    render(*p);
+    EXPECT_EQ(message(), none);
 }
 
 TEST_F(MilkdropPanelTest, HidingPausesAndAnIdlePanelPausesOnce) {
