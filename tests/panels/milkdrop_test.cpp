@@ -286,13 +286,13 @@ TEST_F(MilkdropPanelTest, NoRendererUntilTheCanvasHasASizeThenTheSettingsInOrder
     EXPECT_EQ(p->config().preset, "b.milk");
     render(*p, 0, 0);
     EXPECT_FALSE(p->has_renderer()) << "a panel never given a size starts nothing";
-    render(*p);
+    render(*p, 200, 100);
     ASSERT_TRUE(p->has_renderer());
     ASSERT_TRUE(script.wait_commands(5));
     std::lock_guard lock(script.m);
     EXPECT_EQ(script.config.initial_preset, dir / "pack" / "sub" / "b.milk");
-    EXPECT_EQ(script.config.width, 100u);
-    EXPECT_EQ(script.config.height, 50u);
+    EXPECT_EQ(script.config.width, 128u) << "200 at half scale, raised to what a renderer makes";
+    EXPECT_EQ(script.config.height, 128u);
     EXPECT_EQ(script.config.library.presets.size(), 2u);
     ASSERT_GE(script.commands.size(), 5u);
     EXPECT_EQ(std::get<md::cmd::SetPresetDuration>(script.commands[0]).seconds, 12);
@@ -327,6 +327,46 @@ TEST(MilkdropPicture, HoldsItsFramesBufferWhileItLivesAndRefusesAShortOne) {
 
     frame.pixels = std::make_shared<const md::PixelBuffer>(md::PixelBuffer(15, 0));
     EXPECT_TRUE(image_of_frame(frame).isNull()) << "a buffer short of 2 x 2 x 4 bytes";
+}
+
+TEST_F(MilkdropPanelTest, ANewSizeIsSentOnceTwoRendersAskForItClampedToWhatARendererMakes) {
+    MilkdropConfig c;
+    c.run_focused = true;
+    auto p = make(c);
+    p->set_focused(true);
+    render(*p, 300, 200);
+    ASSERT_TRUE(script.wait_commands(5));
+    const std::size_t start = script.size();
+    const auto resizes = [&] {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+        std::lock_guard lock(script.m);
+        for (std::size_t i = start; i < script.commands.size(); ++i)
+            if (auto* r = std::get_if<md::cmd::Resize>(&script.commands[i])) out.emplace_back(r->width, r->height);
+        return out;
+    };
+    using Sizes = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    // A drag: every render another size, so none is applied, and the panel
+    // asks for the render that may settle it.
+    for (float w : {320.f, 340.f, 360.f}) {
+        render(*p, w, 200);
+        EXPECT_TRUE(p->wants_frames());
+    }
+    render(*p, 360, 200);
+    ASSERT_TRUE(script.wait_commands(start + 1));
+    EXPECT_EQ(resizes(), (Sizes{{360, 200}})) << "the size two renders in a row asked for";
+    render(*p, 360, 200);
+    render(*p, 50, 5000);
+    render(*p, 50, 5000);
+    ASSERT_TRUE(script.wait_commands(start + 2));
+    EXPECT_EQ(resizes(), (Sizes{{360, 200}, {128, 4096}}));
+    render(*p, 60, 6000);
+    render(*p, 60, 6000);
+    EXPECT_EQ(resizes(), (Sizes{{360, 200}, {128, 4096}})) << "a size that clamps to the one sent is no change";
+    // Back and forth within one render does not count as two.
+    render(*p, 400, 300);
+    render(*p, 60, 6000);
+    render(*p, 400, 300);
+    EXPECT_EQ(resizes().size(), 2u);
 }
 
 TEST_F(MilkdropPanelTest, AFrameIsTakenOncePerSeqAndDrawn) {

@@ -14,6 +14,7 @@
 #include "design/oklch.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "milkdrop/render_thread.h"
 #include "milkdrop/thumbs.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
@@ -517,7 +518,13 @@ Snapshot MilkdropPanel::status_snapshot() {
 
 std::pair<std::uint32_t, std::uint32_t> MilkdropPanel::render_size() const {
     const float scale = std::isfinite(config().scale) ? std::clamp(config().scale, 0.25f, 1.0f) : 1.0f;
-    return {std::uint32_t(std::lround(width_ * scale)), std::uint32_t(std::lround(height_ * scale))};
+    // No size while the canvas has none; else what a renderer can make.
+    const auto side = [scale](float canvas) -> std::uint32_t {
+        const double v = std::isfinite(canvas) ? std::round(double(canvas) * scale) : 0.0;
+        if (v <= 0) return 0;
+        return md::clamp_render_size(std::uint32_t(std::min(v, 4294967295.0)));
+    };
+    return {side(width_), side(height_)};
 }
 
 void MilkdropPanel::set_canvas_size(float width, float height) {
@@ -715,10 +722,19 @@ void MilkdropPanel::render() {
     if (renderer_) {
         idle_rule();
         if (shown_) {
+            // A new size is applied once two renders in a row ask for it, so a
+            // window dragged to size does not remake the render target at every step.
             const auto size = render_size();
             if (size.first && size.second && sent_size_ != size) {
-                sent_size_ = size;
-                send_command(md::cmd::Resize{size.first, size.second});
+                if (pending_size_ == size) {
+                    pending_size_.reset();
+                    sent_size_ = size;
+                    send_command(md::cmd::Resize{size.first, size.second});
+                } else {
+                    pending_size_ = size;
+                }
+            } else {
+                pending_size_.reset();
             }
         }
         take_frame();
@@ -728,6 +744,7 @@ void MilkdropPanel::render() {
     const double d = fade_duration();
     const bool failed = std::holds_alternative<md::StatusFailed>(status_);
     wants_frames_ = tint_animating_ || fade_.animating(now, d) || (renderer_ && !paused_ && !failed) ||
+                    pending_size_.has_value() ||
                     (overlay_ && !config().name_always && now - overlay_at_ < 2.0);
 }
 

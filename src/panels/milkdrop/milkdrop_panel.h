@@ -249,6 +249,8 @@ private:
     bool stood_down_ = false;
     float width_ = 0, height_ = 0;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> sent_size_;
+    // A new render size seen by one render and not applied yet.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> pending_size_;
     std::uint64_t last_seq_ = 0;
     std::uint64_t frames_drawn_ = 0;
     QImage image_;
