@@ -329,6 +329,34 @@ TEST(MilkdropPicture, HoldsItsFramesBufferWhileItLivesAndRefusesAShortOne) {
     EXPECT_TRUE(image_of_frame(frame).isNull()) << "a buffer short of 2 x 2 x 4 bytes";
 }
 
+TEST_F(MilkdropPanelTest, TheRenderSizeIsInDevicePixelsAtThePanelsScale) {
+    const struct {
+        float ratio, scale, width, height;
+        std::uint32_t w, h;
+        const char* what;
+    } cases[] = {
+        {1, 1, 300, 200, 300, 200, "a plain window"},
+        {2, 1, 300, 200, 600, 400, "a window of scale factor 2: its device pixels"},
+        {2, 0.5f, 300, 200, 300, 200, "scale factor 2 at half scale: the logical size"},
+        {1.5f, 1, 101, 301, 152, 452, "rounded"},
+        {1, 1, 50, 5000, 128, 4096, "clamped to what a renderer makes"},
+    };
+    int started = 0;
+    for (const auto& c : cases) {
+        MilkdropConfig config;
+        config.scale = c.scale;
+        auto p = make(config);
+        p->set_device_ratio(c.ratio);
+        render(*p, c.width, c.height);
+        ++started;
+        std::unique_lock lock(script.m);
+        ASSERT_TRUE(script.cv.wait_for(lock, std::chrono::seconds(10), [&] { return script.starts == started; }))
+            << c.what;
+        EXPECT_EQ(script.config.width, c.w) << c.what;
+        EXPECT_EQ(script.config.height, c.h) << c.what;
+    }
+}
+
 TEST_F(MilkdropPanelTest, ANewSizeIsSentOnceTwoRendersAskForItClampedToWhatARendererMakes) {
     MilkdropConfig c;
     c.run_focused = true;

@@ -517,10 +517,12 @@ Snapshot MilkdropPanel::status_snapshot() {
 }
 
 std::pair<std::uint32_t, std::uint32_t> MilkdropPanel::render_size() const {
+    // In the window's device pixels, at the panel's scale.
     const float scale = std::isfinite(config().scale) ? std::clamp(config().scale, 0.25f, 1.0f) : 1.0f;
+    const double factor = double(scale) * device_ratio_;
     // No size while the canvas has none; else what a renderer can make.
-    const auto side = [scale](float canvas) -> std::uint32_t {
-        const double v = std::isfinite(canvas) ? std::round(double(canvas) * scale) : 0.0;
+    const auto side = [factor](float canvas) -> std::uint32_t {
+        const double v = std::isfinite(canvas) ? std::round(double(canvas) * factor) : 0.0;
         if (v <= 0) return 0;
         return md::clamp_render_size(std::uint32_t(std::min(v, 4294967295.0)));
     };
@@ -530,6 +532,10 @@ std::pair<std::uint32_t, std::uint32_t> MilkdropPanel::render_size() const {
 void MilkdropPanel::set_canvas_size(float width, float height) {
     width_ = width;
     height_ = height;
+}
+
+void MilkdropPanel::set_device_ratio(float ratio) {
+    device_ratio_ = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0f;
 }
 
 void MilkdropPanel::set_shown(bool shown) {

@@ -111,6 +111,7 @@ public:
                                                      const panel_kit::SettingsSearch& search) override;
 
     void set_canvas_size(float width, float height) override;
+    void set_device_ratio(float ratio) override;
     void render() override;
     void paint(QPainter& painter, float width, float height) override;
 
@@ -248,6 +249,7 @@ private:
     std::vector<RootEntry> root_entries_;
     bool stood_down_ = false;
     float width_ = 0, height_ = 0;
+    float device_ratio_ = 1;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> sent_size_;
     // A new render size seen by one render and not applied yet.
     std::optional<std::pair<std::uint32_t, std::uint32_t>> pending_size_;
