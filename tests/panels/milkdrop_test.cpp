@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -395,6 +396,52 @@ TEST_F(MilkdropPanelTest, ANewSizeIsSentOnceTwoRendersAskForItClampedToWhatARend
     render(*p, 60, 6000);
     render(*p, 400, 300);
     EXPECT_EQ(resizes().size(), 2u);
+}
+
+TEST_F(MilkdropPanelTest, TheFlipsMirrorThePaintedFrameAndBothTurnItHalfAround) {
+    MilkdropConfig c;
+    c.run_focused = true;  // shown at full strength with nothing playing
+    auto p = make(c);
+    p->set_focused(true);
+    render(*p, 200, 200);
+    ASSERT_TRUE(script.wait_commands(5));
+    // A 4 x 4 frame of four 2 x 2 quadrants, rows top-down: red, green / blue, white.
+    const QRgb quadrant[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 255)}};
+    auto px = std::make_shared<md::PixelBuffer>(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const QRgb q = quadrant[y / 2][x / 2];
+            std::uint8_t* at = px->data() + (y * 4 + x) * 4;
+            at[0] = std::uint8_t(qRed(q)), at[1] = std::uint8_t(qGreen(q)), at[2] = std::uint8_t(qBlue(q)), at[3] = 255;
+        }
+    script.shared->publish(md::RenderedFrame{px, 1, 4, 4});
+    render(*p, 200, 200);
+    ASSERT_EQ(p->frames_drawn(), 1u);
+    const struct {
+        bool horizontal, vertical;
+        QRgb top_left, top_right, bottom_left;
+    } cases[] = {
+        {false, false, quadrant[0][0], quadrant[0][1], quadrant[1][0]},
+        {true, false, quadrant[0][1], quadrant[0][0], quadrant[1][1]},
+        {false, true, quadrant[1][0], quadrant[1][1], quadrant[0][0]},
+        {true, true, quadrant[1][1], quadrant[1][0], quadrant[0][1]},
+    };
+    for (const auto& k : cases) {
+        p->edit_config([&](MilkdropConfig& r) {
+            r.flip_horizontal = k.horizontal;
+            r.flip_vertical = k.vertical;
+        });
+        QImage canvas(40, 40, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            p->paint(painter, 40, 40);
+        }
+        const std::string what = std::string(k.horizontal ? "horizontal" : "") + (k.vertical ? " vertical" : "");
+        EXPECT_EQ(canvas.pixel(10, 10), k.top_left) << what;
+        EXPECT_EQ(canvas.pixel(30, 10), k.top_right) << what;
+        EXPECT_EQ(canvas.pixel(10, 30), k.bottom_left) << what;
+    }
 }
 
 TEST_F(MilkdropPanelTest, AFrameIsTakenOncePerSeqAndDrawn) {
