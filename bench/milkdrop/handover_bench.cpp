@@ -52,10 +52,12 @@ int main() {
 
     std::vector<std::uint8_t> read_back(kBytes), plain(kBytes);
     RendererShared shared;
-    PixelBuffer spare;
+    RingBuffers buffers;
     std::uint64_t seen = 0;
     std::vector<double> handover, copy;
     std::size_t checksum = 0;
+    // The panel holds the picture it draws until the next frame replaces it.
+    QImage image;
     for (int i = 0; i < kWarm + kFrames; ++i) {
         const std::uint64_t seq = std::uint64_t(i) + 1;
         // A new picture from the renderer: only some bytes change, as a frame's would.
@@ -64,8 +66,7 @@ int main() {
 
         auto t0 = Clock::now();
         std::memcpy(host + slot * kBytes, read_back.data(), kBytes);
-        take_ring_frame(owner + slot * kBytes, kWidth, kHeight, seq, spare, shared);
-        QImage image;
+        take_ring_frame(owner + slot * kBytes, kWidth, kHeight, seq, buffers, shared);
         // The panel's latest_frame: the newest frame when its seq moved.
         std::optional<RenderedFrame> frame;
         if (shared.published.load() > seen) {
@@ -78,7 +79,7 @@ int main() {
         }
         frame.reset();
         auto t1 = Clock::now();
-        if (image.isNull()) return 1;
+        if (image.isNull() || seen != seq) return 1;
         auto t2 = Clock::now();
         std::memcpy(plain.data(), read_back.data(), kBytes);
         auto t3 = Clock::now();

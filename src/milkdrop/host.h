@@ -24,11 +24,20 @@ std::filesystem::path milkdrop_host_program();
 void run_host_client(base::Receiver<RenderCommand> commands, RendererConfig config,
                      std::shared_ptr<RendererShared> shared, base::Sender<int> end);
 
+/// The buffers the owner keeps between takes: the one the next take fills,
+/// and one a reader still held when it was displaced.
+struct RingBuffers {
+    PixelBuffer spare;
+    std::shared_ptr<const PixelBuffer> parked;
+};
+
 /// The owner's take of one frame from a ring slot: its bytes copied into a
-/// pixel buffer and published; the buffer it displaced becomes `spare` when
-/// no reader kept it, so a steady stream of frames allocates nothing.
+/// pixel buffer and published. The buffer it displaced becomes the spare
+/// when no reader kept it, else it is parked and becomes the spare once its
+/// reader let go (a panel holds its picture until the next frame), so a
+/// steady stream of frames allocates nothing.
 void take_ring_frame(const std::uint8_t* slot, std::uint32_t width, std::uint32_t height, std::uint64_t seq,
-                     PixelBuffer& spare, RendererShared& shared);
+                     RingBuffers& buffers, RendererShared& shared);
 
 /// The host program's body: `fd` is its end of the socket pair.
 int serve_host(int fd);

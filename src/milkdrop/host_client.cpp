@@ -86,7 +86,7 @@ private:
     std::uint8_t* ring_ = nullptr;
     std::size_t ring_bytes_ = 0;
     wire::RingInfo ring_info_;
-    PixelBuffer spare_;
+    RingBuffers buffers_;
     std::vector<float> audio_;
     std::uint64_t cursor_ = 0;
 };
@@ -231,7 +231,7 @@ void HostClient::handle(wire::Type type, wire::Reader& r) {
             if (!f) break;
             std::uint64_t bytes = std::uint64_t(f->width) * f->height * 4;
             if (ring_ && f->slot < ring_info_.slots && bytes <= ring_info_.slot_bytes) {
-                take_ring_frame(ring_ + f->slot * ring_info_.slot_bytes, f->width, f->height, f->seq, spare_,
+                take_ring_frame(ring_ + f->slot * ring_info_.slot_bytes, f->width, f->height, f->seq, buffers_,
                                 *shared_);
             }
             queue(wire::encode_release(f->slot));
@@ -338,19 +338,27 @@ std::filesystem::path milkdrop_host_program() {
 }
 
 void take_ring_frame(const std::uint8_t* slot, std::uint32_t width, std::uint32_t height, std::uint64_t seq,
-                     PixelBuffer& spare, RendererShared& shared) {
+                     RingBuffers& buffers, RendererShared& shared) {
+    // Only this thread holds a buffer whose count is 1: its bytes are free to reuse.
+    const auto recycle = [&buffers](std::shared_ptr<const PixelBuffer> buffer) {
+        if (!buffer) return;
+        if (buffer.use_count() == 1) {
+            if (buffers.spare.empty()) buffers.spare = std::move(const_cast<PixelBuffer&>(*buffer));
+            return;
+        }
+        if (!buffers.parked) buffers.parked = std::move(buffer);
+    };
+    if (buffers.spare.empty()) recycle(std::exchange(buffers.parked, nullptr));
     const std::size_t bytes = std::size_t(width) * height * 4;
-    spare.assign(slot, slot + bytes);
+    buffers.spare.assign(slot, slot + bytes);
     RenderedFrame frame;
-    frame.pixels = std::make_shared<PixelBuffer>(std::move(spare));
-    spare = PixelBuffer();
+    frame.pixels = std::make_shared<PixelBuffer>(std::move(buffers.spare));
+    buffers.spare = PixelBuffer();
     frame.seq = seq;
     frame.width = width;
     frame.height = height;
     auto displaced = shared.publish(std::move(frame));
-    // The displaced buffer's bytes serve the next copy when no reader kept it.
-    if (displaced && displaced->pixels.use_count() == 1)
-        spare = std::move(const_cast<PixelBuffer&>(*displaced->pixels));
+    if (displaced) recycle(std::move(displaced->pixels));
 }
 
 void run_host_client(base::Receiver<RenderCommand> commands, RendererConfig config,

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
+#include "milkdrop/host.h"
 #include "milkdrop/wire.h"
 
 namespace zyv::milkdrop::wire {
@@ -105,6 +109,40 @@ TEST(Wire, DamagedInputIsRefused) {
     s.feed(huge);
     EXPECT_FALSE(s.next());
     EXPECT_TRUE(s.broken());
+}
+
+// The owner's take from the ring while a reader holds the newest frame until
+// the next one, as a panel holds its picture: a held buffer is never written,
+// and once let go its storage carries a later frame (no new buffer a frame).
+TEST(RingTake, AHeldFrameIsNeverWrittenAndItsBufferComesBackOnceLetGo) {
+    constexpr std::uint32_t kW = 4, kH = 4;
+    std::array<std::uint8_t, kW * kH * 4> slot{};
+    RendererShared shared;
+    RingBuffers buffers;
+    std::optional<RenderedFrame> held;
+    std::vector<const std::uint8_t*> storage;
+    for (std::uint64_t seq = 1; seq <= 8; ++seq) {
+        slot.fill(std::uint8_t(seq));
+        take_ring_frame(slot.data(), kW, kH, seq, buffers, shared);
+        if (held) {
+            EXPECT_TRUE(std::all_of(held->pixels->begin(), held->pixels->end(),
+                                    [&](std::uint8_t b) { return b == std::uint8_t(seq - 1); }))
+                << "frame " << seq - 1 << " was written while held";
+            EXPECT_EQ(buffers.parked, held->pixels) << "the displaced frame waits for its reader";
+        }
+        {
+            std::lock_guard lock(shared.frame_lock);
+            held = shared.frame;  // the reader lets go of the last one
+        }
+        ASSERT_TRUE(held && held->seq == seq);
+        ASSERT_EQ(held->pixels->size(), slot.size());
+        EXPECT_EQ((*held->pixels)[0], std::uint8_t(seq));
+        storage.push_back(held->pixels->data());
+    }
+    // From the third frame on, each reuses the storage of the one two before,
+    // which was parked while held and is free again.
+    for (std::size_t i = 2; i < storage.size(); ++i) EXPECT_EQ(storage[i], storage[i - 2]) << "frame " << i + 1;
+    EXPECT_NE(storage[0], storage[1]);
 }
 
 }  // namespace

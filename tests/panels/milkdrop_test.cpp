@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -227,6 +228,25 @@ void scripted_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig conf
     }
 }
 
+// As the scripted thread, but its set-up never ends: the status stays Starting.
+void starting_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig config,
+                   std::shared_ptr<md::RendererShared> shared, base::Sender<int>) {
+    {
+        std::lock_guard lock(g_script->m);
+        g_script->shared = shared;
+        g_script->config = std::move(config);
+        ++g_script->starts;
+    }
+    g_script->cv.notify_all();
+    while (auto c = rx.recv()) {
+        {
+            std::lock_guard lock(g_script->m);
+            g_script->commands.push_back(std::move(*c));
+        }
+        g_script->cv.notify_all();
+    }
+}
+
 class MilkdropPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -240,10 +260,11 @@ protected:
         core::set_milkdrop_roots({});
         g_script = nullptr;
     }
-    std::shared_ptr<MilkdropPanel> make(MilkdropConfig c = {}, panel_api::PanelContext ctx = {}) {
+    std::shared_ptr<MilkdropPanel> make(MilkdropConfig c = {}, panel_api::PanelContext ctx = {},
+                                        decltype(&scripted_body) body = &scripted_body) {
         return std::make_shared<MilkdropPanel>(
             *dock::find_panel_kind("milkdrop"), std::move(ctx), std::move(c), [this] { return clock; },
-            [](md::RendererConfig rc) { return md::start_with(&scripted_body, std::move(rc)); });
+            [body](md::RendererConfig rc) { return md::start_with(body, std::move(rc)); });
     }
     // One render over a canvas of that size.
     static void render(MilkdropPanel& p, float w = 200, float h = 100) {
@@ -266,13 +287,13 @@ TEST_F(MilkdropPanelTest, NoRendererUntilTheCanvasHasASizeThenTheSettingsInOrder
     EXPECT_EQ(p->config().preset, "b.milk");
     render(*p, 0, 0);
     EXPECT_FALSE(p->has_renderer()) << "a panel never given a size starts nothing";
-    render(*p);
+    render(*p, 200, 100);
     ASSERT_TRUE(p->has_renderer());
     ASSERT_TRUE(script.wait_commands(5));
     std::lock_guard lock(script.m);
     EXPECT_EQ(script.config.initial_preset, dir / "pack" / "sub" / "b.milk");
-    EXPECT_EQ(script.config.width, 100u);
-    EXPECT_EQ(script.config.height, 50u);
+    EXPECT_EQ(script.config.width, 128u) << "200 at half scale, raised to what a renderer makes";
+    EXPECT_EQ(script.config.height, 128u);
     EXPECT_EQ(script.config.library.presets.size(), 2u);
     ASSERT_GE(script.commands.size(), 5u);
     EXPECT_EQ(std::get<md::cmd::SetPresetDuration>(script.commands[0]).seconds, 12);
@@ -280,6 +301,147 @@ TEST_F(MilkdropPanelTest, NoRendererUntilTheCanvasHasASizeThenTheSettingsInOrder
     EXPECT_TRUE(std::get<md::cmd::SetHardCuts>(script.commands[2]).on);
     EXPECT_TRUE(std::get<md::cmd::SetLocked>(script.commands[3]).locked);
     EXPECT_TRUE(std::holds_alternative<md::RotateAll>(std::get<md::cmd::SetRotation>(script.commands[4]).filter));
+}
+
+// The panel's picture is drawn over the frame's own buffer: it keeps the
+// buffer while it lives and lets go with its last copy.
+TEST(MilkdropPicture, HoldsItsFramesBufferWhileItLivesAndRefusesAShortOne) {
+    md::RenderedFrame frame;
+    frame.width = 2;
+    frame.height = 2;
+    frame.seq = 1;
+    frame.pixels = std::make_shared<const md::PixelBuffer>(md::PixelBuffer{
+        10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 100, 110, 120, 255});
+    std::weak_ptr<const md::PixelBuffer> buffer = frame.pixels;
+    QImage picture = image_of_frame(frame);
+    ASSERT_EQ(picture.size(), QSize(2, 2));
+    EXPECT_EQ(picture.constBits(), frame.pixels->data()) << "no copy of the pixels";
+    frame.pixels.reset();
+    ASSERT_FALSE(buffer.expired()) << "the picture keeps the buffer";
+    QImage copy = picture;
+    picture = QImage();
+    ASSERT_FALSE(buffer.expired()) << "as long as any copy of it lives";
+    EXPECT_EQ(copy.pixel(1, 1), qRgba(100, 110, 120, 255)) << "rows top-down";
+    EXPECT_EQ(copy.pixel(1, 0), qRgba(40, 50, 60, 255));
+    copy = QImage();
+    EXPECT_TRUE(buffer.expired());
+
+    frame.pixels = std::make_shared<const md::PixelBuffer>(md::PixelBuffer(15, 0));
+    EXPECT_TRUE(image_of_frame(frame).isNull()) << "a buffer short of 2 x 2 x 4 bytes";
+}
+
+TEST_F(MilkdropPanelTest, TheRenderSizeIsInDevicePixelsAtThePanelsScale) {
+    const struct {
+        float ratio, scale, width, height;
+        std::uint32_t w, h;
+        const char* what;
+    } cases[] = {
+        {1, 1, 300, 200, 300, 200, "a plain window"},
+        {2, 1, 300, 200, 600, 400, "a window of scale factor 2: its device pixels"},
+        {2, 0.5f, 300, 200, 300, 200, "scale factor 2 at half scale: the logical size"},
+        {1.5f, 1, 101, 301, 152, 452, "rounded"},
+        {1, 1, 50, 5000, 128, 4096, "clamped to what a renderer makes"},
+    };
+    int started = 0;
+    for (const auto& c : cases) {
+        MilkdropConfig config;
+        config.scale = c.scale;
+        auto p = make(config);
+        p->set_device_ratio(c.ratio);
+        render(*p, c.width, c.height);
+        ++started;
+        std::unique_lock lock(script.m);
+        ASSERT_TRUE(script.cv.wait_for(lock, std::chrono::seconds(10), [&] { return script.starts == started; }))
+            << c.what;
+        EXPECT_EQ(script.config.width, c.w) << c.what;
+        EXPECT_EQ(script.config.height, c.h) << c.what;
+    }
+}
+
+TEST_F(MilkdropPanelTest, ANewSizeIsSentOnceTwoRendersAskForItClampedToWhatARendererMakes) {
+    MilkdropConfig c;
+    c.run_focused = true;
+    auto p = make(c);
+    p->set_focused(true);
+    render(*p, 300, 200);
+    ASSERT_TRUE(script.wait_commands(5));
+    const std::size_t start = script.size();
+    const auto resizes = [&] {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+        std::lock_guard lock(script.m);
+        for (std::size_t i = start; i < script.commands.size(); ++i)
+            if (auto* r = std::get_if<md::cmd::Resize>(&script.commands[i])) out.emplace_back(r->width, r->height);
+        return out;
+    };
+    using Sizes = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    // A drag: every render another size, so none is applied, and the panel
+    // asks for the render that may settle it.
+    for (float w : {320.f, 340.f, 360.f}) {
+        render(*p, w, 200);
+        EXPECT_TRUE(p->wants_frames());
+    }
+    render(*p, 360, 200);
+    ASSERT_TRUE(script.wait_commands(start + 1));
+    EXPECT_EQ(resizes(), (Sizes{{360, 200}})) << "the size two renders in a row asked for";
+    render(*p, 360, 200);
+    render(*p, 50, 5000);
+    render(*p, 50, 5000);
+    ASSERT_TRUE(script.wait_commands(start + 2));
+    EXPECT_EQ(resizes(), (Sizes{{360, 200}, {128, 4096}}));
+    render(*p, 60, 6000);
+    render(*p, 60, 6000);
+    EXPECT_EQ(resizes(), (Sizes{{360, 200}, {128, 4096}})) << "a size that clamps to the one sent is no change";
+    // Back and forth within one render does not count as two.
+    render(*p, 400, 300);
+    render(*p, 60, 6000);
+    render(*p, 400, 300);
+    EXPECT_EQ(resizes().size(), 2u);
+}
+
+TEST_F(MilkdropPanelTest, TheFlipsMirrorThePaintedFrameAndBothTurnItHalfAround) {
+    MilkdropConfig c;
+    c.run_focused = true;  // shown at full strength with nothing playing
+    auto p = make(c);
+    p->set_focused(true);
+    render(*p, 200, 200);
+    ASSERT_TRUE(script.wait_commands(5));
+    // A 4 x 4 frame of four 2 x 2 quadrants, rows top-down: red, green / blue, white.
+    const QRgb quadrant[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 255)}};
+    auto px = std::make_shared<md::PixelBuffer>(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const QRgb q = quadrant[y / 2][x / 2];
+            std::uint8_t* at = px->data() + (y * 4 + x) * 4;
+            at[0] = std::uint8_t(qRed(q)), at[1] = std::uint8_t(qGreen(q)), at[2] = std::uint8_t(qBlue(q)), at[3] = 255;
+        }
+    script.shared->publish(md::RenderedFrame{px, 1, 4, 4});
+    render(*p, 200, 200);
+    ASSERT_EQ(p->frames_drawn(), 1u);
+    const struct {
+        bool horizontal, vertical;
+        QRgb top_left, top_right, bottom_left;
+    } cases[] = {
+        {false, false, quadrant[0][0], quadrant[0][1], quadrant[1][0]},
+        {true, false, quadrant[0][1], quadrant[0][0], quadrant[1][1]},
+        {false, true, quadrant[1][0], quadrant[1][1], quadrant[0][0]},
+        {true, true, quadrant[1][1], quadrant[1][0], quadrant[0][1]},
+    };
+    for (const auto& k : cases) {
+        p->edit_config([&](MilkdropConfig& r) {
+            r.flip_horizontal = k.horizontal;
+            r.flip_vertical = k.vertical;
+        });
+        QImage canvas(40, 40, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            p->paint(painter, 40, 40);
+        }
+        const std::string what = std::string(k.horizontal ? "horizontal" : "") + (k.vertical ? " vertical" : "");
+        EXPECT_EQ(canvas.pixel(10, 10), k.top_left) << what;
+        EXPECT_EQ(canvas.pixel(30, 10), k.top_right) << what;
+        EXPECT_EQ(canvas.pixel(10, 30), k.bottom_left) << what;
+    }
 }
 
 TEST_F(MilkdropPanelTest, AFrameIsTakenOncePerSeqAndDrawn) {
@@ -524,6 +686,47 @@ TEST_F(MilkdropPanelTest, ARenderThreadStillUpAtQuitIsReportedAndLeftBehind) {
         g_stuck.go = true;
     }
     g_stuck.cv.notify_all();
+}
+
+TEST_F(MilkdropPanelTest, TheStatusMessageWaitsFiveSecondsOfRunningUnpausedThenNamesWhatIsMissing) {
+    MilkdropConfig c;
+    c.run_focused = true;  // active without a player, so the idle rule holds nothing
+    auto p = make(c, {}, &starting_body);
+    p->set_focused(true);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    ASSERT_FALSE(p->paused());
+    const auto message = [&] { return std::pair(p->status_title().toStdString(), p->status_detail().toStdString()); };
+    using Message = std::pair<std::string, std::string>;
+    const Message none;
+    const Message starting{"Milkdrop is still starting.", "Waiting on the graphics driver for an OpenGL context."};
+    EXPECT_EQ(message(), none);
+    clock += 4.9;
+    render(*p);
+    EXPECT_EQ(message(), none) << "before five seconds";
+    clock += 0.1;
+    render(*p);
+    EXPECT_EQ(message(), starting);
+    // Paused (the focus left): nothing; resumed, the five seconds count again.
+    p->set_focused(false);
+    render(*p);
+    ASSERT_TRUE(p->paused());
+    EXPECT_EQ(message(), none) << "never while paused";
+    p->set_focused(true);
+    render(*p);
+    ASSERT_FALSE(p->paused());
+    EXPECT_EQ(message(), none);
+    clock += 5;
+    render(*p);
+    EXPECT_EQ(message(), starting);
+    // Running without a frame, then with one.
+    script.shared->set_status(md::StatusRunning{"3.1.12", "llvmpipe", "4.5 Mesa", std::nullopt});
+    render(*p);
+    EXPECT_EQ(message(), (Message{"Milkdrop is running but no frame has arrived.",
+                                  "Rendering on llvmpipe, 4.5 Mesa. The console has the details."}));
+    script.frame(1);
+    render(*p);
+    EXPECT_EQ(message(), none);
 }
 
 TEST_F(MilkdropPanelTest, HidingPausesAndAnIdlePanelPausesOnce) {

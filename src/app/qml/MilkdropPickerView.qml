@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
@@ -6,7 +7,8 @@ import Zyv.PanelApi
 // The preset picker's page: the header (the preset showing now with its
 // star, whom the picker chooses for, Random and Reveal), then the preset
 // browser filling the rest, or the empty note with the presets folder button
-// while the host has no preset at all.
+// while the host has no preset at all. Escape that nothing inside takes, from
+// the filter too, closes the window as a chooser's cancel.
 Rectangle {
     id: page
     property var picker: null
@@ -14,6 +16,13 @@ Rectangle {
     objectName: "milkdrop-picker"
     anchors.fill: parent
     color: Theme.bgElevated
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier) return
+        event.accepted = true
+        if (page.Window.window) page.Window.window.close()
+    }
 
     ColumnLayout {
         anchors.fill: parent

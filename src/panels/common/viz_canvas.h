@@ -17,6 +17,9 @@ public:
         (void)width;
         (void)height;
     }
+    /// Device pixels per canvas pixel of the window showing it, given before
+    /// each render, for canvases that make pictures of their own size.
+    virtual void set_device_ratio(float ratio) { (void)ratio; }
     virtual void render() = 0;
     /// Paints the last render into a canvas of that size at the origin.
     virtual void paint(QPainter& painter, float width, float height) = 0;

@@ -44,6 +44,7 @@ void VizCanvasItem::schedule() {
 void VizCanvasItem::on_frame_start() {
     if (!dirty_ || !shown()) return;
     dirty_ = false;
+    canvas_->set_device_ratio(float(window()->effectiveDevicePixelRatio()));
     canvas_->set_canvas_size(float(width()), float(height()));
     canvas_->render();
     ++renders_;

@@ -14,6 +14,7 @@
 #include "design/oklch.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "milkdrop/render_thread.h"
 #include "milkdrop/thumbs.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
@@ -149,10 +150,12 @@ std::vector<MilkdropPanel*>& live_panels() {
 
 QImage image_of_frame(const md::RenderedFrame& frame) {
     if (!frame.pixels || frame.pixels->size() < std::size_t(frame.width) * frame.height * 4) return {};
-    // One copy per new frame: the image owns its pixels once the frame is released.
-    return QImage(frame.pixels->data(), int(frame.width), int(frame.height), int(frame.width) * 4,
-                  QImage::Format_RGBA8888)
-        .copy();
+    // No copy: the image holds the frame's buffer, which no one writes again
+    // while it is held, and lets go of it with its last copy.
+    auto* held = new std::shared_ptr<const md::PixelBuffer>(frame.pixels);
+    return QImage(
+        (*held)->data(), int(frame.width), int(frame.height), int(frame.width) * 4, QImage::Format_RGBA8888,
+        [](void* info) { delete static_cast<std::shared_ptr<const md::PixelBuffer>*>(info); }, held);
 }
 
 std::vector<StandDownTask> stand_down_milkdrop_panels() {
@@ -514,13 +517,25 @@ Snapshot MilkdropPanel::status_snapshot() {
 }
 
 std::pair<std::uint32_t, std::uint32_t> MilkdropPanel::render_size() const {
+    // In the window's device pixels, at the panel's scale.
     const float scale = std::isfinite(config().scale) ? std::clamp(config().scale, 0.25f, 1.0f) : 1.0f;
-    return {std::uint32_t(std::lround(width_ * scale)), std::uint32_t(std::lround(height_ * scale))};
+    const double factor = double(scale) * device_ratio_;
+    // No size while the canvas has none; else what a renderer can make.
+    const auto side = [factor](float canvas) -> std::uint32_t {
+        const double v = std::isfinite(canvas) ? std::round(double(canvas) * factor) : 0.0;
+        if (v <= 0) return 0;
+        return md::clamp_render_size(std::uint32_t(std::min(v, 4294967295.0)));
+    };
+    return {side(width_), side(height_)};
 }
 
 void MilkdropPanel::set_canvas_size(float width, float height) {
     width_ = width;
     height_ = height;
+}
+
+void MilkdropPanel::set_device_ratio(float ratio) {
+    device_ratio_ = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0f;
 }
 
 void MilkdropPanel::set_shown(bool shown) {
@@ -713,10 +728,19 @@ void MilkdropPanel::render() {
     if (renderer_) {
         idle_rule();
         if (shown_) {
+            // A new size is applied once two renders in a row ask for it, so a
+            // window dragged to size does not remake the render target at every step.
             const auto size = render_size();
             if (size.first && size.second && sent_size_ != size) {
-                sent_size_ = size;
-                send_command(md::cmd::Resize{size.first, size.second});
+                if (pending_size_ == size) {
+                    pending_size_.reset();
+                    sent_size_ = size;
+                    send_command(md::cmd::Resize{size.first, size.second});
+                } else {
+                    pending_size_ = size;
+                }
+            } else {
+                pending_size_.reset();
             }
         }
         take_frame();
@@ -726,6 +750,7 @@ void MilkdropPanel::render() {
     const double d = fade_duration();
     const bool failed = std::holds_alternative<md::StatusFailed>(status_);
     wants_frames_ = tint_animating_ || fade_.animating(now, d) || (renderer_ && !paused_ && !failed) ||
+                    pending_size_.has_value() ||
                     (overlay_ && !config().name_always && now - overlay_at_ < 2.0);
 }
 

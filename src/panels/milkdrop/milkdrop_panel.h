@@ -111,6 +111,7 @@ public:
                                                      const panel_kit::SettingsSearch& search) override;
 
     void set_canvas_size(float width, float height) override;
+    void set_device_ratio(float ratio) override;
     void render() override;
     void paint(QPainter& painter, float width, float height) override;
 
@@ -248,7 +249,10 @@ private:
     std::vector<RootEntry> root_entries_;
     bool stood_down_ = false;
     float width_ = 0, height_ = 0;
+    float device_ratio_ = 1;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> sent_size_;
+    // A new render size seen by one render and not applied yet.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> pending_size_;
     std::uint64_t last_seq_ = 0;
     std::uint64_t frames_drawn_ = 0;
     QImage image_;
@@ -260,8 +264,9 @@ private:
     bool tint_animating_ = false;
 };
 
-/// A frame as the panel draws it before grading: its own copy of the
-/// pixels; null when the buffer is short of the stated size.
+/// A frame as the panel draws it before grading, over the frame's own
+/// buffer (kept while the image lives); null when the buffer is short of
+/// the stated size.
 QImage image_of_frame(const md::RenderedFrame& frame);
 
 /// The quit hook of every MilkDrop panel alive: each stands down, its

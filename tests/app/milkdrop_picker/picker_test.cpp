@@ -360,6 +360,28 @@ TEST_F(PickerView, OneWindowReTargetedItsSavedSizeAndSwitchesAndClosedByItsHosts
     }
 }
 
+TEST_F(PickerView, EscapeClosesItAlsoFromTheFilter) {
+    const QString title = "Choose Preset";
+    for (bool in_filter : {false, true}) {
+        auto host = std::make_shared<ScriptedHost>("A", std::vector<std::string>{kOne, kTwo}, kOne);
+        QQuickWindow* w = open_milkdrop_picker(host);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(test::wait_until([&] { return w->isExposed(); }));
+        if (in_filter) {
+            auto* filter = test::find_named<QQuickItem>(w, "milkdrop-filter");
+            ASSERT_TRUE(filter);
+            filter->forceActiveFocus();
+            for (char c : {'t', 'w'}) QTest::keyClick(w, c);
+            ASSERT_EQ(filter->property("text").toString(), "tw");
+        }
+        QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+        EXPECT_EQ(windows_titled(title).size(), 1u) << "Shift+Escape is not a cancel";
+        QTest::keyClick(w, Qt::Key_Escape);
+        ASSERT_TRUE(test::wait_until([&] { return windows_titled(title).empty(); })) << "in filter " << in_filter;
+        EXPECT_FALSE(open_picker());
+    }
+}
+
 TEST_F(PickerView, TheActionOpensItOverTheBackdrop) {
     backdrop_visual::testing::reset();
     auto host = backdrop_picker_host();
