@@ -2111,12 +2111,17 @@ TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
     }));
     auto* chips = test::find_named(root.get(), "history-view-chips");
     ASSERT_NE(chips, nullptr);
+    // The chips wrap in a layout pass of their own, after the line has its width.
+    const auto right_of = [&](int i) {
+        auto* segment = test::find_named(chips, "segment-" + QString::number(i));
+        return segment ? segment->mapRectToScene(QRectF(0, 0, segment->width(), 1)).right() : 1e9;
+    };
+    EXPECT_TRUE(wait_for([&] { return right_of(0) <= 300 && right_of(1) <= 300 && right_of(2) <= 300; }))
+        << "the segments end at " << right_of(0) << ", " << right_of(1) << ", " << right_of(2)
+        << " in a 300 px panel";
     for (int i = 0; i < 3; ++i) {
         auto* segment = test::find_named(chips, "segment-" + QString::number(i));
         ASSERT_NE(segment, nullptr);
-        const QRectF box =
-            segment->mapRectToScene(QRectF(0, 0, segment->width(), segment->height()));
-        EXPECT_LE(box.right(), 300) << "segment " << i << " runs past the panel";
         auto* label = test::find_named(segment, "segment-label");
         EXPECT_LE(label->property("implicitWidth").toReal(), segment->width()) << i;
     }
