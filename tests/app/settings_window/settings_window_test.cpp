@@ -808,6 +808,27 @@ TEST_F(SettingsWindowTest, PastTheWatchBudgetTheSwitchGivesWayToAFadedNote) {
     EXPECT_FALSE(row_of(w, tail));
 }
 
+TEST_F(SettingsWindowTest, WatchFoldersShowsTheCataloguesWishBeforeAnyFolderIsThere) {
+    services::testing::set_library_settings({}, true);
+    library::testing_support::TempDir data;
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    ASSERT_EQ(library.watching(), services::Watching::Off);  // nothing to watch yet
+    panel_api::PanelContext context;
+    context.library = &library;
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Library));
+    const QString tail = QStringLiteral("|settings-library-watch-folders");
+    ASSERT_TRUE(row_of(w, tail));
+    EXPECT_EQ(row_of(w, tail)->value, 1.0f);
+    w.setValue(item_key(w, tail), 0);
+    EXPECT_FALSE(core::load_settings().watch_library);
+    EXPECT_EQ(row_of(w, tail)->value, 0.0f);
+    w.setValue(item_key(w, tail), 1);
+    EXPECT_TRUE(core::load_settings().watch_library);
+    EXPECT_EQ(row_of(w, tail)->value, 1.0f);
+}
+
 TEST_F(SettingsWindowTest, TheSeparatorNudgeShowsOnlyWhileSplittingDiffersFromTheOpening) {
     core::update_settings([](core::Settings& s) { s.split_genre_compounds = true; });
     SettingsWindow w({}, {});
