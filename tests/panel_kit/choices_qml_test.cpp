@@ -101,6 +101,11 @@ TEST_F(ChoicesQml, SegmentEndsAndSelection) {
                     options: [{ label: "x" }, { label: "y" }]
                     onChose: (v) => chosen = chosen.concat([v])
                 }
+                SegmentedPicker {
+                    objectName: "held"; current: 1
+                    options: [{ label: "On", value: 1 }, { label: "Off", value: 2, enabled: false }]
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
             }
         })");
     auto shape = [&](const char* picker, int i) {
@@ -132,6 +137,15 @@ TEST_F(ChoicesQml, SegmentEndsAndSelection) {
     EXPECT_EQ(color_of(shape("positional", 1)), theme()->accent());
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(item("positional"), "segment-0")));
     EXPECT_EQ(prop("chosen").toList(), (QVariantList{"b", "a", 0}));
+    // An option that is off is faded and deaf; its neighbour still answers.
+    auto* off = inside(item("held"), "segment-1");
+    EXPECT_DOUBLE_EQ(off->opacity(), 0.5);
+    EXPECT_DOUBLE_EQ(inside(item("held"), "segment-0")->opacity(), 1.0);
+    QTest::mouseMove(window_, centre(off));
+    EXPECT_EQ(color_of(shape("held", 1)), theme()->bgControl());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(off));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(item("held"), "segment-0")));
+    EXPECT_EQ(prop("chosen").toList(), (QVariantList{"b", "a", 0, 1}));
 }
 
 TEST_F(ChoicesQml, AlignmentRowsAndTheSearch) {

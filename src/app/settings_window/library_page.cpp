@@ -163,9 +163,14 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         }
     } else {
         QPointer<services::Library> lib(library);
+        // On while the catalogue is set to watch and the budget did not refuse
+        // it: with no folder yet, or while the watches are being set up, a
+        // switch showing only live watches could not be turned on.
+        const bool watching = library && library->watch_library() &&
+                              library->watching() != services::Watching::OverBudget;
         panel_api::toggle(
             b.add(Kind::Toggle, "settings-library-watch-folders", {"monitor", "auto", "live"}),
-            library && library->watching() == services::Watching::On, [lib](bool on) {
+            watching, [lib](bool on) {
                 if (lib) lib->catalog_set_watch_library(on);
             });
     }

@@ -84,9 +84,11 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
                       "installed, so there's nothing to switch to yet: download " +
                           name + ", or pick a weights file of your own, on the ML Models page";
             const std::string offered_id = offered.id();
-            panel_api::choice(
+            panel_api::choice_of(
                 row,
-                {{"settings-common-built-in", 0}, {"settings-library-acoustic-extractor-model", 1}},
+                {{"settings-common-built-in", i18n::tr("settings-common-built-in"), 0},
+                 {"settings-library-acoustic-extractor-model",
+                  i18n::tr("settings-library-acoustic-extractor-model"), 1, installed}},
                 builtin ? 0 : 1, [&w, offered_id, installed](int v) {
                     // Model can be picked only once it is on disk.
                     if (v == 1 && !installed) return;

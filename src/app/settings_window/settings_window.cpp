@@ -536,12 +536,8 @@ QObject* SettingsWindow::menuFor(const QString& key, const QString& button) {
             entry.id = m.value(QStringLiteral("id")).toString().toStdString();
             entry.label = m.value(QStringLiteral("label")).toString().toStdString();
             entry.icon = m.value(QStringLiteral("icon")).toString().toStdString();
+            // Off for a reason of the moment (the library is busy): no hint.
             entry.enabled = m.value(QStringLiteral("enabled")).toBool();
-            if (!entry.enabled) entry.tooltip = i18n::tr("settings-audio-output-not-built");
-            if (m.contains(QStringLiteral("checked"))) {
-                const bool checked = m.value(QStringLiteral("checked")).toBool();
-                entry.checked = [checked] { return checked; };
-            }
             if (m.contains(QStringLiteral("checked")))
                 entry.checked = [on = m.value(QStringLiteral("checked")).toBool()] { return on; };
             QPointer<SettingsWindow> self(this);

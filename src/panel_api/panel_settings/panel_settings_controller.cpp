@@ -185,6 +185,7 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
                 // A choice without a label is drawn by the icon its id names.
                 if (c.label.empty() && !c.label_id.empty())
                     m.insert(QStringLiteral("icon"), q(c.label_id));
+                if (!c.enabled) m.insert(QStringLiteral("enabled"), false);
                 out.push_back(std::move(m));
             }
             return out;

@@ -31,6 +31,8 @@ struct SettingChoice {
     std::string label_id;
     std::string label;
     int value = 0;
+    /// Off: shown faded, and a press on it is not taken.
+    bool enabled = true;
 };
 
 /// One entry of a column checklist: `checked` while the panel shows it.

@@ -9,7 +9,7 @@ import Zyv.Kit
 // lines rather than run past it, each line's ends rounded.
 Flow {
     id: picker
-    property var options: []  // [{label} or {icon}, value]
+    property var options: []  // [{label} or {icon}, value, enabled?]
     property var current
     property bool positional: false
     // The labels' size; a header's chips use the small text.
@@ -32,7 +32,9 @@ Flow {
             readonly property bool selected: picker.positional ? index === picker.current
                                                                : modelData.value === picker.current
             readonly property bool hasIcon: modelData.icon !== undefined
+            readonly property bool usable: modelData.enabled !== false
             objectName: "segment-" + index
+            opacity: usable ? 1 : 0.5
             implicitWidth: (hasIcon ? picker.textSize : label.implicitWidth) + 16
             implicitHeight: (hasIcon ? picker.textSize : label.implicitHeight) + 8
 
@@ -66,6 +68,7 @@ Flow {
             MouseArea {
                 id: area
                 anchors.fill: parent
+                enabled: segment.usable
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton
                 cursorShape: Qt.PointingHandCursor

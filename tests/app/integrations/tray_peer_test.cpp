@@ -10,15 +10,19 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <mutex>
 
 #include "app/integrations/media_controls/media_session.h"
 #include "app/integrations/tray/sni_types.h"
 #include "app/integrations/tray/tray.h"
 #include "app/integrations/tray/tray_picture.h"
+#include "app/settings_window/page_table.h"
+#include "app/settings_window/settings_window.h"
 #include "app/workspace/menubar/menubar_commands.h"
 #include "base/log.h"
 #include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
 #include "desktop_peers.h"
 #include "i18n/locales.h"
 #include "sni_watcher.h"
@@ -171,18 +175,41 @@ TEST_F(TrayPeer, StartsOneItemThatAnswersItsPropertiesAndMenu) {
     EXPECT_EQ(menu_entries(), (std::vector<std::string>{"Open", "Play!", "-", "Quit"}));
 }
 
-TEST_F(TrayPeer, TheMenubarsRemainInTrayToggleStartsAndEndsTheItem) {
-    Watcher watcher(true);
-    core::set_quit_to_tray(false);
-    sync_tray();
-    workspace::toggle_quit_to_tray();
-    EXPECT_TRUE(core::quit_to_tray());
-    EXPECT_TRUE(tray_running());
-    EXPECT_EQ(item_count(), 1);
-    workspace::toggle_quit_to_tray();
-    EXPECT_FALSE(core::quit_to_tray());
-    EXPECT_FALSE(tray_running());
-    EXPECT_TRUE(wait_until([] { return item_count() == 0; }, 5000ms));
+// Flips the Remain in Tray row of a settings window open on its page.
+void flip_settings_row(bool on) {
+    settings_window::SettingsWindow w({}, {});
+    w.selectPage(int(settings_window::SettingsPage::Application));
+    QString key;
+    for (const auto& it : w.shown().items())
+        if (it.key.endsWith(QStringLiteral("|settings-application-remain-in-tray"))) key = it.key;
+    ASSERT_FALSE(key.isEmpty());
+    w.setValue(key, on ? 1 : 0);
+}
+
+TEST_F(TrayPeer, EitherRemainInTraySwitchStartsAndEndsTheItem) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> flip;
+    };
+    for (const Case& c : {
+             Case{"menubar", [](bool) { workspace::toggle_quit_to_tray(); }},
+             Case{"settings window", flip_settings_row},
+         }) {
+        SCOPED_TRACE(c.name);
+        Watcher watcher(true);
+        core::set_quit_to_tray(false);
+        sync_tray();
+        c.flip(true);
+        EXPECT_TRUE(core::quit_to_tray());
+        EXPECT_TRUE(core::load_settings().quit_to_tray);
+        EXPECT_TRUE(tray_running());
+        EXPECT_EQ(item_count(), 1);
+        c.flip(false);
+        EXPECT_FALSE(core::quit_to_tray());
+        EXPECT_FALSE(core::load_settings().quit_to_tray);
+        EXPECT_FALSE(tray_running());
+        EXPECT_TRUE(wait_until([] { return item_count() == 0; }, 5000ms));
+    }
 }
 
 TEST_F(TrayPeer, PushesReachTheMenuOnceAndARestartedTrayStartsAfresh) {

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "acoustic/models.h"
+#include "acoustic/tempo_pass.h"
 #include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/confirm.h"
@@ -28,6 +30,7 @@
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/storage_measure.h"
 #include "app/settings_window/storage_page.h"
+#include "app/startup/packaging.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
@@ -40,9 +43,14 @@
 #include "library/store/track_queries.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "library/watch/watch_budget.h"
+#include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/settings_page_request.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/passes/pass_status.h"
 #include "services/sources/sources.h"
 #include "services/sources/sync_state.h"
 
@@ -465,6 +473,59 @@ TEST_F(SettingsWindowTest, VacuumFindsOnlyTheReclaimableRow) {
     EXPECT_EQ(w.shown().rowCount(), 0);
 }
 
+// Whether the first button of the shown row ending with `tail` is enabled.
+bool first_button_enabled(const SettingsWindow& w, const QString& tail) {
+    const QVariantList buttons = w.shown().extra(item_key(w, tail)).value("buttons").toList();
+    return !buttons.isEmpty() && buttons.front().toMap().value("enabled").toBool();
+}
+
+TEST_F(SettingsWindowTest, TheHistoryAndTempoClearsAreOffWithNothingToClearOrAPassRunning) {
+    library::testing_support::TempDir data;
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    panel_api::PanelContext context;
+    context.library = &library;
+    WindowSeams seams;
+    seams.storage_paths = [] { return StoragePaths{}; };
+    SettingsWindow w(context, seams);
+    w.selectPage(int(SettingsPage::Storage));
+    ASSERT_TRUE(wait_until([&] { return w.record().storage && !w.record().storage_measuring; }));
+    const QString history = QStringLiteral("|settings-storage-listening-history");
+    w.record().storage->listens = 0;
+    w.rebuild();
+    EXPECT_FALSE(first_button_enabled(w, history));
+    w.press(item_key(w, history), QStringLiteral("clear"));
+    EXPECT_FALSE(w.record().confirm);
+    w.record().storage->listens = 5;
+    w.rebuild();
+    EXPECT_TRUE(first_button_enabled(w, history));
+    w.press(item_key(w, history), QStringLiteral("clear"));
+    ASSERT_TRUE(w.record().confirm);
+    EXPECT_EQ(w.record().confirm->kind, PendingConfirm::Kind::ClearListens);
+    w.cancel_confirm();
+
+    const QString tempos = QStringLiteral("|settings-storage-measured-tempos");
+    auto& slots = services::passes::pass_status_slots();
+    struct Case {
+        std::uint64_t measured;
+        bool pass_running;
+        bool enabled;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{3, false, true}, Case{3, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.measured << " measured, running " << c.pass_running);
+        if (c.pass_running)
+            slots.fill(services::passes::PassKind::tempo,
+                       std::make_shared<acoustic::TempoProgress>());
+        w.record().tempo_coverage.measured = c.measured;
+        w.rebuild();
+        EXPECT_EQ(first_button_enabled(w, tempos), c.enabled);
+        w.press(item_key(w, tempos), QStringLiteral("clear"));
+        EXPECT_EQ(bool(w.record().confirm), c.enabled);
+        w.cancel_confirm();
+        slots.empty(services::passes::PassKind::tempo);
+    }
+}
+
 // A database in WAL mode whose last rows are still only in its log.
 void make_live_database(const fs::path& path, library::sqlite::Connection& conn) {
     library::sqlite::OpenOptions options;
@@ -562,6 +623,28 @@ TEST_F(SettingsWindowTest, TheStartupCardHoldsOnlyItsSwitchWhileChecksAreOff) {
     w.setValue(item_key(w, QStringLiteral("|settings-application-check-updates")), 1);
     EXPECT_TRUE(core::load_settings().check_updates);
     EXPECT_FALSE(item_key(w, QStringLiteral("|settings-application-prerelease-updates")).isEmpty());
+}
+
+TEST_F(SettingsWindowTest, TheSocketCopyTakesTheShownPathAndNoDesktopCardOutsideAnAppImage) {
+    const panel_api::DesktopOps saved = panel_api::desktop_ops();
+    std::vector<std::string> copied;
+    panel_api::DesktopOps ops = saved;
+    ops.copy_text = [&](const std::string& text) { copied.push_back(text); };
+    panel_api::set_desktop_ops(ops);
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Application));
+    const QString socket = item_key(w, QStringLiteral("|settings-application-socket-path"));
+    ASSERT_FALSE(socket.isEmpty());
+    const QString shown = w.shown().extra(socket).value("value").toString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(".sock"))) << shown.toStdString();
+    w.press(socket, QStringLiteral("copy"));
+    EXPECT_EQ(copied, std::vector<std::string>{shown.toStdString()});
+    panel_api::set_desktop_ops(saved);
+    ASSERT_FALSE(startup::appimage_path());
+    for (const auto& it : w.shown().items())
+        EXPECT_FALSE(it.key.contains(QStringLiteral("settings-application-section-desktop")) ||
+                     it.key.endsWith(QStringLiteral("|settings-application-menu-entry")))
+            << it.key.toStdString();
 }
 
 TEST_F(SettingsWindowTest, SliderEditsAreLiveAtOnceAndWrittenOnceAfterTheLast) {
@@ -666,12 +749,124 @@ TEST_F(SettingsWindowTest, TheDevelopmentSwitchShowsExperimentalPanelsAndIsKept)
     EXPECT_FALSE(core::load_settings().experimental);
 }
 
+const panel_api::SettingRow* row_of(const SettingsWindow& w, const QString& tail) {
+    for (const auto& it : w.shown().items())
+        if (it.key.endsWith(tail)) return &it.row;
+    return nullptr;
+}
+
+TEST_F(SettingsWindowTest, TheModelChoiceIsFadedAndDeafWhileNoModelIsInstalled) {
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_analysis = true;
+        s.acoustic_model = std::string(acoustic::kTimbreModelId);
+    });
+    services::set_active_acoustic_model(acoustic::kTimbreModelId);
+    ASSERT_FALSE(acoustic::model_available(services::stored_acoustic_model()));
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Library));
+    const QString key = item_key(w, QStringLiteral("|settings-library-acoustic-extractor"));
+    const panel_api::SettingRow* row = row_of(w, key);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value, 0.0f);  // Built-in
+    ASSERT_EQ(row->choices.size(), 2u);
+    EXPECT_TRUE(row->choices[0].enabled);
+    EXPECT_FALSE(row->choices[1].enabled);
+    EXPECT_NE(row->description.value_or("").find("No model is installed"), std::string::npos);
+    w.setValue(key, 1);
+    EXPECT_EQ(core::load_settings().acoustic_model, acoustic::kTimbreModelId);
+    EXPECT_EQ(w.record().acoustic_model, acoustic::kTimbreModelId);
+    core::update_settings([](core::Settings& s) { s.acoustic_analysis = false; });
+}
+
+TEST_F(SettingsWindowTest, PastTheWatchBudgetTheSwitchGivesWayToAFadedNote) {
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Library));
+    const std::uint64_t budget = library::watch_budget();
+    const QString tail = QStringLiteral("|settings-library-watch-folders");
+    struct Case {
+        std::uint64_t folders;
+        bool over;
+    };
+    for (const Case& c : {Case{budget, false}, Case{budget + 1, true}}) {
+        SCOPED_TRACE(c.folders);
+        w.record().folders = {FolderStats{"/music/a", 1, 1, 1, c.folders - 1},
+                              FolderStats{"/music/b", 1, 1, 1, 1}};
+        w.rebuild();
+        const panel_api::SettingRow* row = row_of(w, tail);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->kind == panel_api::SettingRow::Kind::Toggle, !c.over);
+        const std::string text = row->description.value_or("");
+        EXPECT_EQ(text.find(std::to_string(c.folders) + " folders") != std::string::npos, c.over)
+            << text;
+        EXPECT_EQ(text.find(std::to_string(budget) + " the app") != std::string::npos, c.over);
+        EXPECT_EQ(w.shown().extra(item_key(w, tail)).value("dimmed").toBool(), c.over);
+    }
+    w.toggle_scope();  // the open page only
+    w.set_search_text("folder");
+    EXPECT_TRUE(row_of(w, tail));
+    w.set_search_text("live");
+    EXPECT_FALSE(row_of(w, tail));
+}
+
+TEST_F(SettingsWindowTest, WatchFoldersShowsTheCataloguesWishBeforeAnyFolderIsThere) {
+    services::testing::set_library_settings({}, true);
+    library::testing_support::TempDir data;
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    ASSERT_EQ(library.watching(), services::Watching::Off);  // nothing to watch yet
+    panel_api::PanelContext context;
+    context.library = &library;
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Library));
+    const QString tail = QStringLiteral("|settings-library-watch-folders");
+    ASSERT_TRUE(row_of(w, tail));
+    EXPECT_EQ(row_of(w, tail)->value, 1.0f);
+    w.setValue(item_key(w, tail), 0);
+    EXPECT_FALSE(core::load_settings().watch_library);
+    EXPECT_EQ(row_of(w, tail)->value, 0.0f);
+    w.setValue(item_key(w, tail), 1);
+    EXPECT_TRUE(core::load_settings().watch_library);
+    EXPECT_EQ(row_of(w, tail)->value, 1.0f);
+}
+
+TEST_F(SettingsWindowTest, TheSeparatorNudgeShowsOnlyWhileSplittingDiffersFromTheOpening) {
+    core::update_settings([](core::Settings& s) { s.split_genre_compounds = true; });
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Library));
+    const QString split = item_key(w, QStringLiteral("|settings-library-split-genres"));
+    ASSERT_FALSE(split.isEmpty());
+    const QString nudge = QStringLiteral("|settings-library-genre-separator-nudge");
+    EXPECT_FALSE(row_of(w, nudge));
+    w.setValue(split, 0);
+    EXPECT_FALSE(core::load_settings().split_genre_compounds);
+    EXPECT_TRUE(row_of(w, nudge));
+    w.setValue(split, 1);
+    EXPECT_FALSE(row_of(w, nudge));
+}
+
 bool make_song(const fs::path& p, const std::string& album) {
     return library::testing_support::run_tool(
         {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
          "sine=frequency=330:duration=1:sample_rate=44100", "-metadata",
          "title=" + p.stem().string(), "-metadata", "artist=Band", "-metadata", "album=" + album,
          p.string()});
+}
+
+TEST_F(SettingsWindowTest, TheFolderEntryIsOffWithoutAHintWhileTheLibraryCannotTakeIt) {
+    SettingsWindow w({}, {});  // no catalogue: as busy as it gets
+    w.selectPage(int(SettingsPage::Library));
+    const QString actions = item_key(w, QStringLiteral("|sources-actions"));
+    ASSERT_FALSE(actions.isEmpty());
+    auto* menu = qobject_cast<QAbstractItemModel*>(w.menuFor(actions, QStringLiteral("add-source")));
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->rowCount(), 2);
+    const auto at = [&](int row, int role) { return menu->data(menu->index(row, 0), role); };
+    using Role = panel_api::MenuModel::Role;
+    EXPECT_EQ(at(0, Role::IdRole).toString(), QStringLiteral("add-folder"));
+    EXPECT_FALSE(at(0, Role::EnabledRole).toBool());
+    EXPECT_TRUE(at(0, Role::TooltipRole).toString().isEmpty());
+    EXPECT_EQ(at(1, Role::IdRole).toString(), QStringLiteral("add-subsonic"));
+    EXPECT_TRUE(at(1, Role::EnabledRole).toBool());
 }
 
 TEST_F(SettingsWindowTest, AFolderPickedOnTheLibraryPageIsScannedCountedAndRemoved) {
