@@ -46,6 +46,52 @@ TEST_F(RowsQml, ARowSpreadsLabelAndControlAndNeverSqueezesTheControl) {
     EXPECT_TRUE(inside(item("empty"), "description")->isVisible());
 }
 
+TEST_F(RowsQml, AControlTooWideForTheLabelGoesUnderIt) {
+    // Six colour-map chips in a narrow page: beside them the label had no
+    // width left and vanished.
+    load(R"(
+        Window {
+            width: 300; height: 300
+            ColumnLayout {
+                width: 300
+                SettingRow {
+                    objectName: "wide"
+                    label: "Colormap"
+                    Rectangle { objectName: "chips"; width: 290; height: 24 }
+                }
+                SettingRow {
+                    objectName: "wider"
+                    label: "Colormap"
+                    Rectangle { objectName: "widest"; width: 320; height: 24 }
+                }
+                SettingRow {
+                    objectName: "beside"
+                    label: "Colormap"
+                    Rectangle { objectName: "narrow"; width: 200; height: 24 }
+                }
+            }
+        })");
+    auto* wide = item("wide");
+    auto* label = inside(wide, "label");
+    auto* chips = item("chips");
+    EXPECT_GE(label->width(), label->implicitWidth()) << "the label keeps its whole line";
+    EXPECT_GE(chips->mapToItem(wide, QPointF()).y(), label->y() + label->height())
+        << "the control sits under the label";
+    EXPECT_NEAR(chips->mapToScene(QPointF(290, 0)).x(), 300, 0.5) << "at the right end";
+    EXPECT_GE(wide->height(), label->height() + chips->height());
+    // A control wider than the row still leaves the label its line.
+    auto* wider = item("wider");
+    EXPECT_GE(inside(wider, "label")->width(), inside(wider, "label")->implicitWidth());
+    EXPECT_GE(item("widest")->mapToItem(wider, QPointF()).y(),
+              inside(wider, "label")->height());
+
+    // Room for the label: it stays beside the control, on one line.
+    auto* beside = item("beside");
+    auto* narrow = item("narrow");
+    EXPECT_NEAR(narrow->mapToItem(beside, QPointF()).y(), 0, 0.5);
+    EXPECT_EQ(inside(beside, "label")->property("lineCount").toInt(), 1);
+}
+
 TEST_F(RowsQml, ControlsSitOnTheirOwnRowInASection) {
     // Toggles beside one-line labels: each control centred on its label's
     // line, whatever height a narrower first layout pass gave the label.

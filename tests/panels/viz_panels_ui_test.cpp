@@ -1,5 +1,5 @@
 // The six visualizers in one window on the window system, over a player on
-// its memory output playing sox-made music in real time: a pulsing 80 Hz
+// its memory output playing sox-made music in real time: a steady 80 Hz
 // tone, then a short sweep. While it plays every canvas renders and draws
 // something other than its idle picture, and the particles' burst emitter,
 // routed to a 30-120 Hz band signal of the workspace's router, fires. A
@@ -68,7 +68,7 @@ void save(const QImage& image, const QString& name) {
 TEST(VizPanels, SixVisualizersPlayHoldOnPauseSeekAndRest) {
     TempDir data;
     const fs::path pulse = data.path() / "pulse.flac", sweep = data.path() / "sweep.flac";
-    // Full-scale 80 Hz, its loudness swinging from silence to full 1.5 times a second.
+    // A steady 80 Hz tone at -6 dB RMS (this amod sets its level; it does not swing).
     ASSERT_TRUE(run_tool({"sox", "-n", "-r", "44100", "-c", "2", pulse.string(), "synth", "8",
                           "sine", "80", "synth", "8", "sine", "amod", "1.5", "100"}));
     ASSERT_TRUE(run_tool({"sox", "-n", "-r", "44100", "-c", "2", sweep.string(), "synth", "3",

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "panels/common/image_fill.h"
@@ -131,6 +133,57 @@ TEST(ImageFill, SourceOverRoundsEveryChannelAndKeepsTheRest) {
                                         over(qBlue(src), qBlue(was)), over(alpha, qAlpha(was)));
                 ASSERT_EQ(got, want) << x << "," << y << " alpha " << alpha;
             }
+    }
+}
+
+// A ramp filled straight into the image is the linear gradient the painter
+// fills from the base edge to the opposite one: every edge, fractional
+// bounds, translucent ends over a patterned background.
+TEST(ImageFill, RampMatchesThePaintersGradient) {
+    struct Case {
+        Qt::Edge base;
+        QRectF rect;
+        QColor at_base, at_tip;
+    };
+    const Case cases[] = {
+        {Qt::BottomEdge, QRectF(3.3, 2.6, 5, 90.2), QColor(255, 0, 0), QColor(255, 0, 0, 64)},
+        {Qt::TopEdge, QRectF(10, 0, 3, 60.5), QColor(20, 200, 90, 230), QColor(250, 30, 10, 40)},
+        {Qt::LeftEdge, QRectF(0.5, 40.25, 70.5, 6), QColor(0, 0, 255), QColor(255, 255, 0)},
+        {Qt::RightEdge, QRectF(12, 70, 100, 7.5), QColor(90, 90, 90, 102), QColor(255, 255, 255)},
+        {Qt::BottomEdge, QRectF(50, 98, 3, 2), QColor(200, 40, 255), QColor(200, 40, 255, 64)},
+    };
+    for (const auto& c : cases) {
+        QImage ours(128, 100, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+                ours.setPixel(x, y, qRgba((x * 2) % 256, (y * 5) % 256, (x + y) % 256, 255));
+        QImage theirs = ours.copy();
+        {
+            QPainter p(&ours);
+            fill_ramp(p, c.rect, c.base, c.at_base, c.at_tip);
+        }
+        {
+            QPainter p(&theirs);
+            const QRectF& r = c.rect;
+            QLinearGradient g;
+            switch (c.base) {
+                case Qt::BottomEdge: g = QLinearGradient(0, r.bottom(), 0, r.top()); break;
+                case Qt::TopEdge: g = QLinearGradient(0, r.top(), 0, r.bottom()); break;
+                case Qt::LeftEdge: g = QLinearGradient(r.left(), 0, r.right(), 0); break;
+                case Qt::RightEdge: g = QLinearGradient(r.right(), 0, r.left(), 0); break;
+            }
+            g.setColorAt(0, c.at_base);
+            g.setColorAt(1, c.at_tip);
+            p.fillRect(r, QBrush(g));
+        }
+        int worst = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 2) << "edge " << int(c.base) << " at " << c.rect.x() << "," << c.rect.y();
     }
 }
 

@@ -4,11 +4,12 @@ import Zyv.Kit
 
 // The labelled line of an option: the label at the left, the control at the
 // right end (its holder never grows or shrinks and is named after the
-// label), the description below in small muted text. Named by `messageId`,
-// the texts come from the message and its attributes. Inside a settings
-// section it shows only while it passes the section's search. Placed by
-// bindings, not layouts: wrapped texts change their height with the width
-// they get, which nested layouts did not always take back.
+// label), the description below in small muted text; a control that would
+// leave the label less than a short word's room goes under the label. Named
+// by `messageId`, the texts come from the message and its attributes. Inside
+// a settings section it shows only while it passes the section's search.
+// Placed by bindings, not layouts: wrapped texts change their height with the
+// width they get, which nested layouts did not always take back.
 Item {
     id: row
     property string messageId
@@ -39,15 +40,16 @@ Item {
         objectName: "label-line"
         width: parent.width
         height: implicitHeight
+        // Judged on the widths alone, never on the label's wrapped size.
+        readonly property bool stacked: width > 0 && width - 12 - holder.width < 64
         implicitWidth: labelText.implicitWidth + 12 + holder.width
-        implicitHeight: Math.max(labelText.implicitHeight, holder.height)
+        implicitHeight: stacked ? labelText.implicitHeight + 4 + holder.height
+                                : Math.max(labelText.implicitHeight, holder.height)
         Text {
             id: labelText
             objectName: "label"
-            anchors.left: parent.left
-            anchors.right: holder.left
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
+            width: line.stacked ? line.width : line.width - 12 - holder.width
+            y: line.stacked ? 0 : Math.round((line.height - height) / 2)
             text: row.label
             color: Theme.text
             font.pixelSize: Theme.fontPx
@@ -56,8 +58,8 @@ Item {
         Item {
             id: holder
             objectName: row.label
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            x: line.width - width
+            y: line.stacked ? line.height - height : Math.round((line.height - height) / 2)
             width: childrenRect.width
             height: childrenRect.height
         }

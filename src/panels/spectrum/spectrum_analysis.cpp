@@ -61,6 +61,17 @@ QLinearGradient base_to_tip(Orientation o, const SpecRect& r) {
     return QLinearGradient();
 }
 
+// The edge a bar grows from.
+Qt::Edge base_edge(Orientation o) {
+    switch (o) {
+        case Orientation::bottom: return Qt::BottomEdge;
+        case Orientation::top: return Qt::TopEdge;
+        case Orientation::left: return Qt::LeftEdge;
+        case Orientation::right: return Qt::RightEdge;
+    }
+    return Qt::BottomEdge;
+}
+
 QPointF point_at(Orientation o, float w, float h, float x, float u) {
     switch (o) {
         case Orientation::bottom: return {x, h - u};
@@ -247,12 +258,9 @@ void paint_spectrum(QPainter& p, const SpectrumState& s, float w, float h, const
                 const SpecRect r = place_bar(o, w, h, xs[j], t, 0, a);
                 const QRectF rect(r.x, r.y, r.width, r.height);
                 if (!c.outline) {
-                    QLinearGradient g = base_to_tip(o, r);
                     QColor end = k;
                     end.setAlpha(64);
-                    g.setColorAt(0, k);
-                    g.setColorAt(1, end);
-                    p.fillRect(rect, QBrush(g));  // a ramp: the painter
+                    fill_ramp(p, rect, base_edge(o), k, end);
                 } else {
                     const float bw = std::min({border, r.width / 2, r.height / 2});
                     fill_rect(p, QRectF(r.x, r.y, r.width, bw), k);

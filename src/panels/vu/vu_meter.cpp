@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -176,16 +175,11 @@ void paint_vu_meter(QPainter& p, const VuMeterState& s, float w, float h, const 
         if (c.style == MeterStyle::continuous) {
             const float b = std::max(U * level, 2.0f);
             const QRectF r = rect(0, b, off, T);
-            QLinearGradient g;
-            switch (o) {
-                case Orientation::bottom: g = QLinearGradient(0, r.bottom(), 0, r.top()); break;
-                case Orientation::top: g = QLinearGradient(0, r.top(), 0, r.bottom()); break;
-                case Orientation::left: g = QLinearGradient(r.left(), 0, r.right(), 0); break;
-                case Orientation::right: g = QLinearGradient(r.right(), 0, r.left(), 0); break;
-            }
-            g.setColorAt(0, qcolor(colour(0)));
-            g.setColorAt(1, qcolor(colour(level)));
-            p.fillRect(r, QBrush(g));
+            const Qt::Edge base = o == Orientation::bottom ? Qt::BottomEdge
+                                  : o == Orientation::top  ? Qt::TopEdge
+                                  : o == Orientation::left ? Qt::LeftEdge
+                                                           : Qt::RightEdge;
+            fill_ramp(p, r, base, qcolor(colour(0)), qcolor(colour(level)));
             continue;
         }
         const int lit = vu_lit_cells(level, cells.count);
