@@ -7,6 +7,7 @@
 //   refresh (target 1 ms);
 // - the health figures against the library health report alone (target
 //   ratio 1.3).
+// An argument "stats" or "health" runs that part alone.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -145,6 +146,7 @@ std::size_t bare_queries(library::sqlite::Connection& conn, bool fold) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     const fs::path dir = std::getenv("ZYV_BENCH_DIR") ? fs::path(std::getenv("ZYV_BENCH_DIR"))
                                                       : fs::path(ZYV_BENCH_DATA);
     const fs::path data = dir / "tool-windows-1m";
@@ -170,7 +172,7 @@ int main(int argc, char** argv) {
 
     // Statistics, all time: the window's refresh from the call to the answer
     // applied, and the UI thread's own time over it.
-    {
+    if (only.empty() || only == "stats") {
         tools::stats::StatsWindow stats(context, std::nullopt, [] { return kNow; });
         until_refreshed(stats);
         std::vector<double> window_ms, ui_ms, bare_ms;
@@ -203,7 +205,7 @@ int main(int argc, char** argv) {
     // Health: a window's first count runs at once; each run is a new window.
     // Its structural measurement, which the count starts, is let finish
     // before the next run, so no run counts beside an earlier one's.
-    {
+    if (only.empty() || only == "health") {
         const auto projection = lib.projection();
         std::vector<double> window_ms, report_ms;
         for (int i = 0; i < kRuns; ++i) {

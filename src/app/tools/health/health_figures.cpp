@@ -57,14 +57,6 @@ void walk_in_parts(std::size_t rows, Walk walk) {
     });
 }
 
-template <class T>
-void append_in_order(std::vector<T>& into, const std::vector<std::vector<T>>& parts) {
-    std::size_t n = into.size();
-    for (const auto& part : parts) n += part.size();
-    into.reserve(n);
-    for (const auto& part : parts) into.insert(into.end(), part.begin(), part.end());
-}
-
 }  // namespace
 
 ExtraFigures compute_extra_figures(const library::Projection& p) {
@@ -72,36 +64,53 @@ ExtraFigures compute_extra_figures(const library::Projection& p) {
     std::vector<std::uint8_t> unsorted(p.artist_pool.size());
     for (std::size_t id = 0; id < unsorted.size(); ++id)
         unsorted[id] = has_sort(p.artist_pool, id) ? 0 : 1;
-    // Each part keeps its own lists; joined in part order they are in row order.
-    const std::size_t parts = part_count(p.row_count());
-    std::vector<std::vector<TrackId>> unrated(parts), artist_unsorted(parts);
+    constexpr std::uint8_t kUnrated = 1, kArtistUnsorted = 2;
+    // First each part counts and marks its rows; then, with every part's
+    // place in the lists known, each writes its ids straight into place, in
+    // row order. The marks, not the live rating, decide the second walk, so
+    // a rating changed in between cannot move a part past its place.
+    const std::size_t rows = p.row_count();
+    const std::size_t parts = part_count(rows);
+    std::vector<std::uint8_t> marks(rows, 0);
     std::vector<ExtraFigures> counts(parts);
-    walk_in_parts(p.row_count(), [&](std::size_t begin, std::size_t end, std::size_t part) {
+    walk_in_parts(rows, [&](std::size_t begin, std::size_t end, std::size_t part) {
         ExtraFigures& c = counts[part];
         for (library::RowIndex row = library::RowIndex(begin); row < end; ++row) {
             if (row >= p.removed.size() || p.removed[row] != 0) continue;
             if (row >= p.rating.size() || p.rating.load(row) == 0) {
                 ++c.unrated;
-                unrated[part].push_back(p.ids[row]);
+                marks[row] |= kUnrated;
             }
             if (!library::row_title_sort(p, row).empty()) ++c.titles.with_sort;
             // An artist past the pool has no entry, so no sort name either.
             const std::size_t artist = p.artist[row];
             if (artist >= unsorted.size() || unsorted[artist] != 0) {
                 ++c.artist_sort_missing;
-                artist_unsorted[part].push_back(p.ids[row]);
+                marks[row] |= kArtistUnsorted;
             }
             ++c.titles.all;
         }
     });
-    for (const ExtraFigures& c : counts) {
+    std::vector<std::size_t> unrated_at(parts), unsorted_at(parts);
+    for (std::size_t part = 0; part < parts; ++part) {
+        const ExtraFigures& c = counts[part];
+        unrated_at[part] = std::size_t(f.unrated);
+        unsorted_at[part] = std::size_t(f.artist_sort_missing);
         f.unrated += c.unrated;
         f.artist_sort_missing += c.artist_sort_missing;
         f.titles.with_sort += c.titles.with_sort;
         f.titles.all += c.titles.all;
     }
-    append_in_order(f.unrated_tracks, unrated);
-    append_in_order(f.artist_sort_tracks, artist_unsorted);
+    f.unrated_tracks.resize(std::size_t(f.unrated));
+    f.artist_sort_tracks.resize(std::size_t(f.artist_sort_missing));
+    walk_in_parts(rows, [&](std::size_t begin, std::size_t end, std::size_t part) {
+        TrackId* unrated = f.unrated_tracks.data() + unrated_at[part];
+        TrackId* artist_unsorted = f.artist_sort_tracks.data() + unsorted_at[part];
+        for (std::size_t row = begin; row < end; ++row) {
+            if ((marks[row] & kUnrated) != 0) *unrated++ = p.ids[row];
+            if ((marks[row] & kArtistUnsorted) != 0) *artist_unsorted++ = p.ids[row];
+        }
+    });
     f.artists = pool_share(p.artist_pool);
     f.album_artists = pool_share(p.album_artist_pool);
     f.albums = pool_share(p.album_pool);
