@@ -92,6 +92,7 @@ inline QImage grab_window(QQuickWindow* window) {
     return window->grabWindow();
 }
 
+#ifdef ZYV_BINARY_DIR  // tests only: the benches that share this header have none
 /// Saves a screenshot as `name` in ZYV_SHOT_DIR when it is set, else in the
 /// build folder's screenshots/, so a run leaves nothing in the shared /tmp;
 /// the path it wrote, empty when it could not.
@@ -103,5 +104,6 @@ inline QString save_shot(const QImage& shot, const QString& name) {
     const QString path = dir + "/" + name;
     return shot.save(path) ? path : QString();
 }
+#endif
 
 }  // namespace zyv::test
