@@ -18,6 +18,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
+#include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
@@ -571,6 +572,33 @@ TEST_F(ArtPanels, CoverMenuActsOnTheHoveredAlbum) {
     ASSERT_TRUE(shelf);
     EXPECT_EQ(shelf->config(), art_config_default());
     EXPECT_EQ(shelf->panel_title(), i18n::tr("art-title"));
+}
+
+// The shelf opens its menu itself on a right press: beside the covers it is
+// the one its tab group's header shows (zoom included), and over a cover the
+// album's entries come before that same menu.
+TEST_F(ArtPanels, RightPressMenusEndWithWhatTheHostsMenuShows) {
+    auto shelf = std::make_shared<ArtPanel>(*dock::find_panel_kind("art view"), context,
+                                            ArtConfig{}, ArtDeps{.clock = &clock});
+    shelf->shelf_laid_out(1200, 400, QPointF(0, 0));
+    shelf->frame();
+    auto group = dock::TabPanel::create({});
+    group->add_panel(shelf);
+    const auto header = group->popup_menu_for(shelf).ids();
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(header.back(), "dock-zoom-in");
+
+    shelf->hover(QPointF(2, 2));
+    EXPECT_EQ(shelf->cover_menu(0).ids(), header);
+
+    const ShelfFrame f = shelf_frame(shelf->config(), 1200, 400);
+    shelf->hover(QPointF(f.cx, f.cy));
+    ASSERT_EQ(shelf->hovered(), 0u);
+    const auto ids = shelf->cover_menu(0).ids();
+    ASSERT_GT(ids.size(), header.size());
+    EXPECT_EQ(ids.front(), "library-play");
+    EXPECT_EQ(std::vector<std::string>(ids.end() - std::ptrdiff_t(header.size()), ids.end()), header);
+    EXPECT_EQ(ids[ids.size() - header.size() - 1], "-");
 }
 
 // Albums are runs of one album artist and album along the album order,

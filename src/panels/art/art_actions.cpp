@@ -2,6 +2,7 @@
 // over a cover (the album's entries, then the panel's).
 #include <QPointer>
 
+#include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/window_entries.h"
@@ -64,8 +65,12 @@ std::optional<panel_api::TrackIds> ArtPanel::clicked_item_tracks() const {
     return album_tracks(*hovered_);
 }
 
-panel_api::Menu ArtPanel::general_menu(panel_api::Menu menu, panel_api::WindowId window) {
-    return panel_api::panel_menu(*this, std::move(menu), window);
+panel_api::Menu ArtPanel::general_menu(panel_api::Menu menu, panel_api::WindowId) {
+    // The shelf takes its own right presses, so it shows what its host's menu
+    // would: the group's entries (Add Panel, zoom) come with the panel's.
+    auto host = dock::own_popup_menu(*this);
+    for (auto& entry : host.entries()) menu.add(std::move(entry));
+    return menu;
 }
 
 panel_api::Menu ArtPanel::cover_menu(panel_api::WindowId window) {
