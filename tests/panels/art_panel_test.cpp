@@ -597,7 +597,8 @@ TEST_F(ArtPanels, RightPressMenusEndWithWhatTheHostsMenuShows) {
     const auto ids = shelf->cover_menu(0).ids();
     ASSERT_GT(ids.size(), header.size());
     EXPECT_EQ(ids.front(), "library-play");
-    EXPECT_EQ(std::vector<std::string>(ids.end() - std::ptrdiff_t(header.size()), ids.end()), header);
+    EXPECT_EQ(std::vector<std::string>(ids.end() - std::ptrdiff_t(header.size()), ids.end()),
+              header);
     EXPECT_EQ(ids[ids.size() - header.size() - 1], "-");
 }
 

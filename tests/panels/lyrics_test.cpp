@@ -708,8 +708,9 @@ TEST_F(LyricsRig, TheTypeSectionSitsOnTheAppearancePageWithItsReset) {
         void set_search_text(std::string) override {}
         void clear_focus() override {}
         void save_shader_to_pool(std::string) override {}
-        void apply_panel_preset(std::shared_ptr<panel_api::EditedPanel>, core::dock::PanelState,
-                                std::function<void(std::shared_ptr<panel_api::EditedPanel>)>) override {}
+        void apply_panel_preset(
+            std::shared_ptr<panel_api::EditedPanel>, core::dock::PanelState,
+            std::function<void(std::shared_ptr<panel_api::EditedPanel>)>) override {}
         void reload_panel_values() override {}
     } host;
     auto p = make();
@@ -746,7 +747,8 @@ TEST_F(LyricsRig, TheTypeSectionSitsOnTheAppearancePageWithItsReset) {
     const auto content = body(3, "");
     ASSERT_EQ(content.size(), 1u);
     EXPECT_EQ(content[0].rows.front().id, "source-track");
-    for (const auto& r : content[0].rows) EXPECT_EQ(r.id.find("lyrics-text-size"), std::string::npos);
+    for (const auto& r : content[0].rows)
+        EXPECT_EQ(r.id.find("lyrics-text-size"), std::string::npos);
 
     // The reset: the four type fields back to their defaults, the rest kept.
     p->edit_config([](LyricsConfig& c) {

@@ -56,7 +56,7 @@ std::vector<panel_api::SettingSection> lyrics_text_section(
 
     Builder type(search, "lyrics-title", "icons/a-large-small.svg");
     // Back to the default type only; every other lyrics setting stays.
-    type.button({"panel-reset", i18n::tr("panel-reset"), "icons/refresh-cw.svg", true, [weak] {
+    auto reset = [weak] {
         auto p = weak.lock();
         if (!p) return;
         p->edit_config([](LyricsConfig& r) {
@@ -66,7 +66,8 @@ std::vector<panel_api::SettingSection> lyrics_text_section(
             r.font_size = d.font_size;
             r.line_spacing = d.line_spacing;
         });
-    }});
+    };
+    type.button({"panel-reset", i18n::tr("panel-reset"), "icons/refresh-cw.svg", true, reset});
     // The kit's font picker; empty stands for the application's font.
     if (auto* row = type.add(Kind::Font, "lyrics-font", {"typeface", "family"})) {
         row->text = c.font.value_or("");
