@@ -574,6 +574,45 @@ TEST_F(ArtPanels, CoverMenuActsOnTheHoveredAlbum) {
     EXPECT_EQ(shelf->panel_title(), i18n::tr("art-title"));
 }
 
+// The shelf's own menu entries in their order: jump, follow, then under the
+// Display heading the scroll direction and the letter rail (checked by the
+// record, switching it), then the query search.
+TEST_F(ArtPanels, OwnMenuEntriesSwitchScrollAndTheLetterRail) {
+    auto p = make();
+    const auto ids = p->popup_menu({}, 0).ids();
+    EXPECT_EQ(ids, (std::vector<std::string>{"panel-jump-to-playing", "tracking-follow", "-",
+                                             "panel-menu-display", "grid-menu-scroll",
+                                             "art-letter-rail", "query-search"}));
+    auto entry = [&](std::string_view id) {
+        const auto menu = p->popup_menu({}, 0);
+        const auto* e = menu.find(id);
+        EXPECT_TRUE(e) << id;
+        return e ? *e : panel_api::MenuEntry{};
+    };
+    EXPECT_EQ(entry("panel-menu-display").kind, panel_api::MenuEntry::Kind::Header);
+    const auto scroll = entry("grid-menu-scroll");
+    ASSERT_EQ(scroll.submenu.size(), 2u);
+    const auto& to_vertical = scroll.submenu[0];
+    const auto& to_horizontal = scroll.submenu[1];
+    EXPECT_EQ(to_vertical.id, "grid-vertical-scroll");
+    EXPECT_FALSE(to_vertical.checked());
+    EXPECT_TRUE(to_horizontal.checked());
+    to_vertical.action();
+    EXPECT_TRUE(p->config().vertical);
+    EXPECT_TRUE(to_vertical.checked());
+    to_horizontal.action();
+    EXPECT_FALSE(p->config().vertical);
+
+    const auto rail = entry("art-letter-rail");
+    EXPECT_EQ(rail.icon, "icons/panel-right.svg");
+    EXPECT_FALSE(rail.checked());
+    rail.action();
+    EXPECT_TRUE(p->config().letters);
+    EXPECT_TRUE(rail.checked());
+    rail.action();
+    EXPECT_FALSE(p->config().letters);
+}
+
 // The shelf opens its menu itself on a right press: beside the covers it is
 // the one its tab group's header shows (zoom included), and over a cover the
 // album's entries come before that same menu.
