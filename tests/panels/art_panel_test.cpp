@@ -18,6 +18,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
+#include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
@@ -571,6 +572,73 @@ TEST_F(ArtPanels, CoverMenuActsOnTheHoveredAlbum) {
     ASSERT_TRUE(shelf);
     EXPECT_EQ(shelf->config(), art_config_default());
     EXPECT_EQ(shelf->panel_title(), i18n::tr("art-title"));
+}
+
+// The shelf's own menu entries in their order: jump, follow, then under the
+// Display heading the scroll direction and the letter rail (checked by the
+// record, switching it), then the query search.
+TEST_F(ArtPanels, OwnMenuEntriesSwitchScrollAndTheLetterRail) {
+    auto p = make();
+    const auto ids = p->popup_menu({}, 0).ids();
+    EXPECT_EQ(ids, (std::vector<std::string>{"panel-jump-to-playing", "tracking-follow", "-",
+                                             "panel-menu-display", "grid-menu-scroll",
+                                             "art-letter-rail", "query-search"}));
+    auto entry = [&](std::string_view id) {
+        const auto menu = p->popup_menu({}, 0);
+        const auto* e = menu.find(id);
+        EXPECT_TRUE(e) << id;
+        return e ? *e : panel_api::MenuEntry{};
+    };
+    EXPECT_EQ(entry("panel-menu-display").kind, panel_api::MenuEntry::Kind::Header);
+    const auto scroll = entry("grid-menu-scroll");
+    ASSERT_EQ(scroll.submenu.size(), 2u);
+    const auto& to_vertical = scroll.submenu[0];
+    const auto& to_horizontal = scroll.submenu[1];
+    EXPECT_EQ(to_vertical.id, "grid-vertical-scroll");
+    EXPECT_FALSE(to_vertical.checked());
+    EXPECT_TRUE(to_horizontal.checked());
+    to_vertical.action();
+    EXPECT_TRUE(p->config().vertical);
+    EXPECT_TRUE(to_vertical.checked());
+    to_horizontal.action();
+    EXPECT_FALSE(p->config().vertical);
+
+    const auto rail = entry("art-letter-rail");
+    EXPECT_EQ(rail.icon, "icons/panel-right.svg");
+    EXPECT_FALSE(rail.checked());
+    rail.action();
+    EXPECT_TRUE(p->config().letters);
+    EXPECT_TRUE(rail.checked());
+    rail.action();
+    EXPECT_FALSE(p->config().letters);
+}
+
+// The shelf opens its menu itself on a right press: beside the covers it is
+// the one its tab group's header shows (zoom included), and over a cover the
+// album's entries come before that same menu.
+TEST_F(ArtPanels, RightPressMenusEndWithWhatTheHostsMenuShows) {
+    auto shelf = std::make_shared<ArtPanel>(*dock::find_panel_kind("art view"), context,
+                                            ArtConfig{}, ArtDeps{.clock = &clock});
+    shelf->shelf_laid_out(1200, 400, QPointF(0, 0));
+    shelf->frame();
+    auto group = dock::TabPanel::create({});
+    group->add_panel(shelf);
+    const auto header = group->popup_menu_for(shelf).ids();
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(header.back(), "dock-zoom-in");
+
+    shelf->hover(QPointF(2, 2));
+    EXPECT_EQ(shelf->cover_menu(0).ids(), header);
+
+    const ShelfFrame f = shelf_frame(shelf->config(), 1200, 400);
+    shelf->hover(QPointF(f.cx, f.cy));
+    ASSERT_EQ(shelf->hovered(), 0u);
+    const auto ids = shelf->cover_menu(0).ids();
+    ASSERT_GT(ids.size(), header.size());
+    EXPECT_EQ(ids.front(), "library-play");
+    EXPECT_EQ(std::vector<std::string>(ids.end() - std::ptrdiff_t(header.size()), ids.end()),
+              header);
+    EXPECT_EQ(ids[ids.size() - header.size() - 1], "-");
 }
 
 // Albums are runs of one album artist and album along the album order,

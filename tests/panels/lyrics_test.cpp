@@ -20,6 +20,7 @@
 #include "library/lyrics/lrc.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/panel_api_support.h"
+#include "panel_api/panel_settings/settings_pages.h"
 #include "panels/lyrics/lyrics_config.h"
 #include "panels/lyrics/lyrics_panel.h"
 #include "panels/lyrics/lyrics_settings.h"
@@ -694,6 +695,94 @@ TEST_F(LyricsRig, SettingsRowsFollowTheOptionsAndTheSearch) {
     ASSERT_FALSE(follow.empty());
     EXPECT_EQ(follow.front(), "source-track") << "found by its keyword";
     EXPECT_TRUE(page("no such words anywhere").empty());
+}
+
+// The settings window's pages of a lyrics panel: the type section is the
+// appearance page's "Lyrics" between the frame and the colours (no general
+// font section), with a reset of the four type fields alone; the Content page
+// holds the behaviour rows.
+TEST_F(LyricsRig, TheTypeSectionSitsOnTheAppearancePageWithItsReset) {
+    struct Host : panel_api::PanelSettingsHost {
+        void redraw() override {}
+        void redraw_after(std::chrono::milliseconds) override {}
+        void set_search_text(std::string) override {}
+        void clear_focus() override {}
+        void save_shader_to_pool(std::string) override {}
+        void apply_panel_preset(
+            std::shared_ptr<panel_api::EditedPanel>, core::dock::PanelState,
+            std::function<void(std::shared_ptr<panel_api::EditedPanel>)>) override {}
+        void reload_panel_values() override {}
+    } host;
+    auto p = make();
+    panel_api::PanelSettingsWindow window;
+    window.kind = "lyrics";
+    auto body = [&](unsigned page, const std::string& query) {
+        const auto search = panel_kit::settings_search(query);
+        panel_api::PageEnv env{window, host, p, search, nullptr};
+        return panel_api::settings_page_body(env, page);
+    };
+    auto titles = [](const std::vector<panel_api::SettingSection>& page) {
+        std::vector<std::string> out;
+        for (const auto& s : page) out.push_back(s.title_id);
+        return out;
+    };
+    const auto look = body(panel_api::kAppearancePage, "");
+    const auto at = std::find_if(look.begin(), look.end(),
+                                 [](const auto& s) { return s.title_id == "lyrics-title"; });
+    ASSERT_NE(at, look.end()) << ::testing::PrintToString(titles(look));
+    ASSERT_GT(at - look.begin(), 0);
+    EXPECT_EQ((at - 1)->title_id, "panel-section-frame");
+    ASSERT_NE(at + 1, look.end());
+    EXPECT_EQ(std::count_if(look.begin(), look.end(),
+                            [](const auto& s) { return s.title_id == "lyrics-title"; }),
+              1);
+    EXPECT_EQ(at->icon, "icons/a-large-small.svg");
+    ASSERT_EQ(at->buttons.size(), 1u);
+    EXPECT_EQ(at->buttons[0].id, "panel-reset");
+    EXPECT_EQ(at->buttons[0].icon, "icons/refresh-cw.svg");
+    for (const auto& s : look)
+        for (const auto& r : s.rows) EXPECT_NE(r.id, "panel-font") << "no general font section";
+
+    // The Content page: the behaviour rows, none of the type rows.
+    const auto content = body(3, "");
+    ASSERT_EQ(content.size(), 1u);
+    EXPECT_EQ(content[0].rows.front().id, "source-track");
+    for (const auto& r : content[0].rows)
+        EXPECT_EQ(r.id.find("lyrics-text-size"), std::string::npos);
+
+    // The reset: the four type fields back to their defaults, the rest kept.
+    p->edit_config([](LyricsConfig& c) {
+        c.font = "Mono";
+        c.bold = true;
+        c.font_size = 30;
+        c.line_spacing = 2.5f;
+        c.align = core::Align::left;
+        c.follow = false;
+        c.fade_lines = true;
+    });
+    body(panel_api::kAppearancePage, "");
+    const auto again = body(panel_api::kAppearancePage, "");
+    const auto section = std::find_if(again.begin(), again.end(),
+                                      [](const auto& s) { return s.title_id == "lyrics-title"; });
+    ASSERT_NE(section, again.end());
+    section->buttons[0].press();
+    const LyricsConfig d = default_lyrics_config();
+    EXPECT_EQ(p->config().font, d.font);
+    EXPECT_EQ(p->config().bold, d.bold);
+    EXPECT_FLOAT_EQ(p->config().font_size, 18.0f);
+    EXPECT_FLOAT_EQ(p->config().line_spacing, 1.9f);
+    EXPECT_EQ(p->config().align, core::Align::left);
+    EXPECT_FALSE(p->config().follow);
+    EXPECT_TRUE(p->config().fade_lines);
+
+    // A search no type row matches takes the section, button and all.
+    const auto other = body(panel_api::kAppearancePage, "karaoke");
+    EXPECT_TRUE(std::none_of(other.begin(), other.end(),
+                             [](const auto& s) { return s.title_id == "lyrics-title"; }));
+    // A press after the panel is gone does nothing.
+    auto gone = section->buttons[0].press;
+    p.reset();
+    gone();
 }
 
 }  // namespace

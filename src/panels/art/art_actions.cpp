@@ -1,7 +1,9 @@
 // The album shelf's menus: its own popup entries, and the right-click menu
 // over a cover (the album's entries, then the panel's).
 #include <QPointer>
+#include <tuple>
 
+#include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/window_entries.h"
@@ -52,6 +54,39 @@ panel_api::Menu ArtPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) 
         if (self) self->set_follow_playing(!self->config().follow_playing);
     };
     menu.add(std::move(follow));
+    menu.separator();
+    panel_api::MenuEntry display;
+    display.kind = panel_api::MenuEntry::Kind::Header;
+    display.id = "panel-menu-display";
+    display.label = i18n::tr(display.id);
+    menu.add(std::move(display));
+    panel_api::Menu scroll;
+    for (const auto& [id, icon, vertical] :
+         {std::tuple{"grid-vertical-scroll", "icons/move-vertical.svg", true},
+          std::tuple{"grid-horizontal-scroll", "icons/move-horizontal.svg", false}}) {
+        panel_api::MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.icon = icon;
+        e.checked = [self, vertical = vertical] {
+            return self && self->config().vertical == vertical;
+        };
+        e.action = [self, vertical = vertical] {
+            if (self && self->config().vertical != vertical)
+                self->set_option([vertical](ArtConfig& r) { r.vertical = vertical; });
+        };
+        scroll.add(std::move(e));
+    }
+    menu.submenu("grid-menu-scroll", i18n::tr("grid-menu-scroll"), "", std::move(scroll));
+    panel_api::MenuEntry rail;
+    rail.id = "art-letter-rail";
+    rail.label = i18n::tr(rail.id);
+    rail.icon = "icons/panel-right.svg";
+    rail.checked = [self] { return self && self->config().letters; };
+    rail.action = [self] {
+        if (self) self->set_option([](ArtConfig& r) { r.letters = !r.letters; });
+    };
+    menu.add(std::move(rail));
     auto binding = panel_api::query::config_query_binding(self, [](ArtPanel& p, bool on) {
         if (p.config().search != on) p.set_search_shown(on);
     });
@@ -64,8 +99,12 @@ std::optional<panel_api::TrackIds> ArtPanel::clicked_item_tracks() const {
     return album_tracks(*hovered_);
 }
 
-panel_api::Menu ArtPanel::general_menu(panel_api::Menu menu, panel_api::WindowId window) {
-    return panel_api::panel_menu(*this, std::move(menu), window);
+panel_api::Menu ArtPanel::general_menu(panel_api::Menu menu, panel_api::WindowId) {
+    // The shelf takes its own right presses, so it shows what its host's menu
+    // would: the group's entries (Add Panel, zoom) come with the panel's.
+    auto host = dock::own_popup_menu(*this);
+    for (auto& entry : host.entries()) menu.add(std::move(entry));
+    return menu;
 }
 
 panel_api::Menu ArtPanel::cover_menu(panel_api::WindowId window) {

@@ -130,7 +130,7 @@ public:
     std::optional<panel_api::TrackIds> clicked_item_tracks() const;
     void play_tracks(const panel_api::TrackIds& tracks);
     void filter_to_artist(const std::string& artist);
-    /// The panel's own entries, then the framework's.
+    /// The panel's own entries, then its host's, as the header menu shows them.
     panel_api::Menu general_menu(panel_api::Menu menu, panel_api::WindowId window);
     /// The right-click menu: the hovered album's entries, then the panel's.
     panel_api::Menu cover_menu(panel_api::WindowId window);

@@ -129,7 +129,10 @@ public:
     QUrl title_suffix_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
-    // What its settings window shows of the kind (the Content page).
+    // What its settings window shows of the kind: the type section on the
+    // appearance page, the behaviour section on the Content page.
+    std::vector<panel_api::SettingSection> appearance_sections(
+        const panel_kit::SettingsSearch& search) override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
 

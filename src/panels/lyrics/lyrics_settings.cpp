@@ -48,13 +48,26 @@ std::optional<float> line_spacing_of(float typed) {
     return std::round(std::clamp(typed, 1.2f, 3.0f) * 10.0f) / 10.0f;
 }
 
-std::vector<panel_api::SettingSection> lyrics_settings_sections(
+std::vector<panel_api::SettingSection> lyrics_text_section(
     LyricsPanel& panel, const panel_kit::SettingsSearch& search) {
     std::vector<panel_api::SettingSection> out;
     const Weak weak = weak_panel(panel);
     const LyricsConfig& c = panel.config();
 
     Builder type(search, "lyrics-title", "icons/a-large-small.svg");
+    // Back to the default type only; every other lyrics setting stays.
+    auto reset = [weak] {
+        auto p = weak.lock();
+        if (!p) return;
+        p->edit_config([](LyricsConfig& r) {
+            const LyricsConfig d = default_lyrics_config();
+            r.font = d.font;
+            r.bold = d.bold;
+            r.font_size = d.font_size;
+            r.line_spacing = d.line_spacing;
+        });
+    };
+    type.button({"panel-reset", i18n::tr("panel-reset"), "icons/refresh-cw.svg", true, reset});
     // The kit's font picker; empty stands for the application's font.
     if (auto* row = type.add(Kind::Font, "lyrics-font", {"typeface", "family"})) {
         row->text = c.font.value_or("");
@@ -83,6 +96,14 @@ std::vector<panel_api::SettingSection> lyrics_settings_sections(
         row->unit = "x";
     }
     type.into(out);
+    return out;
+}
+
+std::vector<panel_api::SettingSection> lyrics_behaviour_section(
+    LyricsPanel& panel, const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
+    const Weak weak = weak_panel(panel);
+    const LyricsConfig& c = panel.config();
 
     Builder behave(search, "", "");
     panel_api::choice(
@@ -154,9 +175,21 @@ std::vector<panel_api::SettingSection> lyrics_settings_sections(
     return out;
 }
 
+std::vector<panel_api::SettingSection> lyrics_settings_sections(
+    LyricsPanel& panel, const panel_kit::SettingsSearch& search) {
+    auto out = lyrics_text_section(panel, search);
+    for (auto& s : lyrics_behaviour_section(panel, search)) out.push_back(std::move(s));
+    return out;
+}
+
+std::vector<panel_api::SettingSection> LyricsPanel::appearance_sections(
+    const panel_kit::SettingsSearch& search) {
+    return lyrics_text_section(*this, search);
+}
+
 std::vector<panel_api::SettingSection> LyricsPanel::kind_page(
     std::string_view, const panel_kit::SettingsSearch& search) {
-    return lyrics_settings_sections(*this, search);
+    return lyrics_behaviour_section(*this, search);
 }
 
 }  // namespace zyv::panels::lyrics

@@ -632,7 +632,7 @@ TEST(EveryKind, SettingsPagesFollowTheKindTable) {
         {"biography", content, true, false, false, no, no, yes},
         {"folder tree", content, true, false, false, no, later, yes},
         {"source browser", content, true, false, false, no, no, yes},
-        {"lyrics", content, false, false, false, no, no, yes},
+        {"lyrics", content, false, false, false, yes, no, yes},
         {"cover art", content, true, false, false, no, no, yes},
         {"stations", {}, true, false, false, no, no, no},
         {"queue widget", {}, true, false, false, no, yes, no},
