@@ -740,8 +740,10 @@ Item {
                     // Two decimals at most: a stored float shows as typed.
                     text: String(Math.round(entry.value * 100) / 100)
                     onEditingFinished: {
-                        const v = Number(text)
-                        if (text.length > 0 && isFinite(v)) entry.settings.setValue(entry.itemKey, v)
+                        // The kit's parser: a point or a comma; blank text, "nan"
+                        // or a hex number are no number and leave the value.
+                        const v = Kit.parseDecimal(text)
+                        if (v !== undefined && isFinite(v)) entry.settings.setValue(entry.itemKey, v)
                         text = Qt.binding(() => String(Math.round(entry.value * 100) / 100))
                     }
                 }
