@@ -25,7 +25,10 @@
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_panel.h"
@@ -317,6 +320,56 @@ TEST_F(MetadataView, ARedrawWhileTypingKeepsTheInputsAndTheFocus) {
     type(window, "ve)");
     EXPECT_EQ(title->property("text").toString(), "Plastic Love (Live)");
     EXPECT_EQ((*panel->edit_inputs())[0], "Plastic Love (Live)");
+}
+
+// The Fields list of the settings window: the first shown field cannot go
+// up nor the last down, and the arrows follow a move.
+TEST(MetadataFieldsEditor, TheEndsOfTheShownListHaveNoArrowOut) {
+    auto config = metadata_config_default();
+    config.shown = {"album", "year", "genre"};
+    auto panel = std::make_shared<MetadataPanel>(*dock::find_panel_kind("metadata"),
+                                                 panel_api::PanelContext{}, config);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine qml;
+    install_panels(qml);
+    panel_api::install_panel_windows(qml);
+    QString errors;
+    auto root = test::create_qml(qml,
+                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 700; "
+                                 "height: 2400\n id: win\n property var ctl: null\n "
+                                 "PanelSettingsView { settings: win.ctl }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Whether the field's up and down arrows take a press, once laid out.
+    auto arrows = [&](const char* key) -> std::pair<bool, bool> {
+        QQuickItem* row = nullptr;
+        panel_api::testing::wait_for([&] {
+            row = test::find_named(window, QStringLiteral("column-move-") + key);
+            return row && row->isVisible() && row->width() > 0;
+        });
+        if (!row) return {false, false};
+        auto* up = test::find_named(row, "up");
+        auto* down = test::find_named(row, "down");
+        if (!up || !down) return {false, false};
+        return {!up->property("disabled").toBool(), !down->property("disabled").toBool()};
+    };
+    using P = std::pair<bool, bool>;
+    EXPECT_EQ(arrows("album"), P(false, true));
+    EXPECT_EQ(arrows("year"), P(true, true));
+    EXPECT_EQ(arrows("genre"), P(true, false));
+    panel->move_field("year", -1);
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"year", "album", "genre"}));
+    EXPECT_TRUE(panel_api::testing::wait_for([&] { return arrows("year") == P(false, true); }));
+    EXPECT_EQ(arrows("album"), P(true, true));
+    panel->set_field_shown("album", false);
+    panel->set_field_shown("genre", false);
+    EXPECT_TRUE(panel_api::testing::wait_for([&] { return arrows("year") == P(false, false); }))
+        << "one shown field moves nowhere";
 }
 
 }  // namespace

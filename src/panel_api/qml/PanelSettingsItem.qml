@@ -400,15 +400,20 @@ Item {
                             height: 18
                             spacing: 2
                             visible: modelData.checked
+                            // The first shown entry has nowhere up to go, the last none down.
+                            readonly property bool first: !entry.checklist.slice(0, index).some((e) => e.checked)
+                            readonly property bool last: !entry.checklist.slice(index + 1).some((e) => e.checked)
                             IconButton {
                                 objectName: "up"
                                 icon: "icons/chevron-down.svg"
                                 rotation: 180
+                                disabled: parent.first
                                 onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, -1)
                             }
                             IconButton {
                                 objectName: "down"
                                 icon: "icons/chevron-down.svg"
+                                disabled: parent.last
                                 onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, 1)
                             }
                         }
