@@ -104,6 +104,29 @@ TEST(BiographyConfig, DefaultsKeyOrderPresetsAndNonFiniteHeights) {
     EXPECT_EQ(drawn_header_height(10000.0f), 4000.0f);
 }
 
+TEST(BiographyConfig, WrongFormsFailWithTheirExactError) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (const Case& k : {
+             Case{R"("poster")", R"(invalid type: string "poster", expected struct BiographyConfig)"},
+             Case{R"({"top_tracks_count": -1})", "invalid value: integer `-1`, expected u64"},
+             Case{R"({"cycle_secs": 2.5})", "invalid type: floating point `2.5`, expected u64"},
+             Case{R"({"header_height": null})", "invalid type: unit value, expected f32"},
+             Case{R"({"flag": "yes"})", R"(invalid type: string "yes", expected a boolean)"},
+         }) {
+        auto r = core::config_from_json<BiographyConfig>(Json::parse(k.json));
+        ASSERT_FALSE(r) << k.json;
+        EXPECT_EQ(r.error().message, k.error) << k.json;
+    }
+    // Chrome keys alone leave every own key at its default.
+    auto chrome_only = read(R"({"title": "Who", "locked": true})");
+    EXPECT_EQ(chrome_only.chrome.title, "Who");
+    chrome_only.chrome = {};
+    EXPECT_EQ(chrome_only, BiographyConfig{});
+}
+
 TEST(ArtistCredits, SplitsATagIntoItsNames) {
     const std::set<std::string> library = {"earth wind fire", "x y", "x", "y"};
     auto known = [&](std::string_view n) { return library.contains(artist_key(n)); };
