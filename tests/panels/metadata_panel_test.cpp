@@ -19,7 +19,9 @@
 #include "library/tags/tag_fixtures.h"
 #include "net/providers/switches.h"
 #include "design/state/design_state.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel/tab_hosts.h"
@@ -685,6 +687,55 @@ TEST_F(MetadataPanelTest, FindOnlineAndRomanizeOnlyForALocalTrack) {
     EXPECT_FALSE(has("metadata-find-online"));
     EXPECT_FALSE(has("metadata-romanize-sort-names"));
     net::set_musicbrainz_enabled(musicbrainz);
+}
+
+// A right press on a row arms the body menu's copy entry with the row's
+// text; a row with nothing to copy arms none, and the header menu never has
+// it. The copy submenu goes with a shown track only.
+TEST_F(MetadataPanelTest, TheBodyMenuCopiesThePressedRow) {
+    const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    select(id);
+    std::vector<std::string> copied;
+    auto ops = panel_api::desktop_ops();
+    const auto saved = ops;
+    ops.copy_text = [&](const std::string& text) { copied.push_back(text); };
+    panel_api::set_desktop_ops(ops);
+    auto body = [&] {
+        return std::unique_ptr<panel_api::MenuModel>(
+            static_cast<panel_api::MenuModel*>(panel->contextMenu()));
+    };
+    auto has = [](const panel_api::Menu& m, const char* id) {
+        const auto ids = m.ids();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+
+    EXPECT_LT(body()->rowOf("metadata-copy-field"), 0) << "nothing pressed yet";
+    EXPECT_EQ(copy_text(ListValue{{"city pop", "j-pop", "funk"}, "artist"}), "city pop, j-pop, funk");
+    EXPECT_EQ(copy_text(LoadingValue{}), "");
+    EXPECT_EQ(copy_text(EmptyValue{}), "");
+    panel->rowPressed("Size", QString::fromStdString(copy_text(LoadingValue{})));
+    EXPECT_LT(body()->rowOf("metadata-copy-field"), 0) << "a loading value copies nothing";
+
+    panel->rowPressed("Tags", "city pop, j-pop, funk");
+    auto menu = body();
+    const int row = menu->rowOf("metadata-copy-field");
+    ASSERT_EQ(row, 0) << "the copy entry leads the body menu";
+    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
+              i18n::tr("metadata-copy-field", {{"field", "Tags"}}));
+    EXPECT_TRUE(menu->activate(row));
+    EXPECT_EQ(copied, std::vector<std::string>{"city pop, j-pop, funk"});
+    // Still armed after the copy; the header menu has no copy entry.
+    EXPECT_EQ(body()->rowOf("metadata-copy-field"), 0);
+    EXPECT_FALSE(has(panel->popup_menu({}, 0), "metadata-copy-field"));
+    panel_api::set_desktop_ops(saved);
+
+    EXPECT_TRUE(has(panel->popup_menu({}, 0), "panel-copy"));
+    panel->set_source(MetadataSource::library);
+    EXPECT_FALSE(has(panel->popup_menu({}, 0), "panel-copy"));
 }
 
 TEST_F(MetadataPanelTest, LastfmStatsAskForTheSignedInUser) {
