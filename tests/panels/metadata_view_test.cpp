@@ -25,6 +25,7 @@
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
@@ -33,6 +34,8 @@
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_panel.h"
 #include "panels/panels.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::metadata {
@@ -320,6 +323,41 @@ TEST_F(MetadataView, ARedrawWhileTypingKeepsTheInputsAndTheFocus) {
     type(window, "ve)");
     EXPECT_EQ(title->property("text").toString(), "Plastic Love (Live)");
     EXPECT_EQ((*panel->edit_inputs())[0], "Plastic Love (Live)");
+}
+
+// A file the library does not hold shows its name as the title, which does
+// not filter; a right press on it still arms the copy entry of the menu.
+TEST_F(MetadataView, ARightPressOnATitleTheLibraryLacksArmsItsCopy) {
+    const auto loose = db_path().parent_path() / "loose.flac";
+    ASSERT_TRUE(zyv::library::tag_testing::make_tone(loose, {{"title", "Loose"}}));
+    services::testing::MemoryDevices devices;
+    devices.held->store(true);
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    auto player = std::make_unique<services::Player>(std::move(env));
+    context.player = player.get();
+    auto panel = make(metadata_config_default());
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    player->play_items({services::ItemKey{loose.string(), "local", 0}}, 0);
+    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "metadata-title") == "loose.flac"; }));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* title = test::find_named(root.get(), "metadata-title");
+    ASSERT_TRUE(title);
+    QQuickItem* text = title->childItems().front();  // the title's text, then its reading
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      text->mapToScene(QPointF(text->width() / 2, text->height() / 2)).toPoint());
+    std::unique_ptr<panel_api::MenuModel> menu(
+        static_cast<panel_api::MenuModel*>(panel->contextMenu()));
+    const int row = menu->rowOf("metadata-copy-field");
+    ASSERT_EQ(row, 0);
+    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
+              i18n::tr("metadata-copy-field", {{"field", i18n::tr("info-item-title")}}));
+    menu.reset();
+    devices.held->store(false);
+    panel.reset();
+    root.reset();
+    player.reset();
 }
 
 // The Fields list of the settings window: the first shown field cannot go
