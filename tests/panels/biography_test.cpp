@@ -629,6 +629,11 @@ TEST_F(BiographyRig, SettingsRowsFollowTheOptionsAndTheSearch) {
             "biography-top-tracks", "biography-top-tracks-count", "biography-similar-artists"}));
     EXPECT_EQ(ids("timer"), std::vector<std::string>{"biography-cycle-interval"});
     EXPECT_EQ(ids("qqqzzz"), std::vector<std::string>{});
+    // The switches carry no keywords: their descriptions are what a search finds.
+    EXPECT_EQ(ids("TheAudioDB"), (std::vector<std::string>{"biography-header-banner",
+                                                            "biography-header-fanart",
+                                                            "biography-profile"}));
+    EXPECT_EQ(ids("crossfade"), std::vector<std::string>{"biography-cycle"});
     const auto interval = section("timer")->rows.front();
     ASSERT_EQ(interval.choices.size(), 5u);
     EXPECT_EQ(interval.choices[0].label, i18n::tr("biography-seconds", {{"count", "5"}}));
