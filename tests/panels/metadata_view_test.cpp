@@ -24,6 +24,7 @@
 #include "i18n/messages.h"
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/panel_settings.h"
@@ -353,6 +354,25 @@ TEST_F(MetadataView, ARightPressOnATitleTheLibraryLacksArmsItsCopy) {
     ASSERT_EQ(row, 0);
     EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
               i18n::tr("metadata-copy-field", {{"field", i18n::tr("info-item-title")}}));
+    menu.reset();
+    // The library totals' title arms nothing: the entry still copies the file's name.
+    panel->set_source(MetadataSource::library);
+    ASSERT_TRUE(wait_for([&] {
+        return text_of(root.get(), "metadata-title").toStdString() == i18n::tr("panel-title-library");
+    }));
+    title = test::find_named(root.get(), "metadata-title");
+    text = title->childItems().front();
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      text->mapToScene(QPointF(text->width() / 2, text->height() / 2)).toPoint());
+    std::vector<std::string> copied;
+    auto ops = panel_api::desktop_ops();
+    const auto saved = ops;
+    ops.copy_text = [&](const std::string& t) { copied.push_back(t); };
+    panel_api::set_desktop_ops(ops);
+    menu.reset(static_cast<panel_api::MenuModel*>(panel->contextMenu()));
+    EXPECT_TRUE(menu->activate(menu->rowOf("metadata-copy-field")));
+    panel_api::set_desktop_ops(saved);
+    EXPECT_EQ(copied, std::vector<std::string>{"loose.flac"});
     menu.reset();
     devices.held->store(false);
     panel.reset();

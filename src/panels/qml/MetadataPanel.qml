@@ -307,7 +307,8 @@ Rectangle {
                 acceptedButtons: valueText.query > 0 ? Qt.LeftButton | Qt.RightButton : Qt.RightButton
                 onPressed: (mouse) => {
                     if (mouse.button === Qt.RightButton) {
-                        view.panel.rowPressed(valueText.label, valueText.text)
+                        // The library totals' title copies nothing, as their rows.
+                        if (view.face === "track") view.panel.rowPressed(valueText.label, valueText.text)
                         mouse.accepted = false
                     }
                 }
