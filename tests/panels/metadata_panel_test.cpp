@@ -7,8 +7,10 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
 
+#include "base/log.h"
 #include "core/store/live_settings.h"
 #include "core/store/record_helpers.h"
 #include "dock/kinds/panel_kinds.h"
@@ -264,6 +266,29 @@ TEST_F(MetadataPanelTest, OnlyTheNewestLookupLandsAndAnsweredTracksAreNotAskedAg
     for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
     ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
     EXPECT_EQ(release_calls, calls + 1);
+
+    // One debug line per failure that lands; one a newer request overtook is
+    // dropped unlogged.
+    const auto level = base::log_level();
+    base::set_log_level(base::LogLevel::Debug);
+    std::mutex lock;
+    std::vector<std::string> lines;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.target != "zyv_panels::metadata") return;
+        std::lock_guard<std::mutex> hold(lock);
+        lines.emplace_back(r.text);
+    });
+    Q_EMIT catalogue->library_event(services::LibraryEvent::Changed);  // asks "Broken" again
+    select(second);
+    for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
+    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
+    select(broken);
+    for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
+    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
+    base::set_log_sink({});
+    base::set_log_level(level);
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_EQ(lines, std::vector<std::string>{"metadata: release facts: offline"});
 }
 
 TEST(EditSessionRules, EditsAndRomanizedSortNames) {
