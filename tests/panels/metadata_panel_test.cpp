@@ -763,6 +763,43 @@ TEST_F(MetadataPanelTest, TheBodyMenuCopiesThePressedRow) {
     EXPECT_FALSE(has(panel->popup_menu({}, 0), "panel-copy"));
 }
 
+// The Fields submenu: one check item per catalogue field (no BPM unless
+// tempos are measured), checked while shown; a pick appends or removes.
+TEST_F(MetadataPanelTest, TheFieldsSubmenuShowsAndHidesFields) {
+    open();
+    auto c = metadata_config_default();
+    c.shown = {"album", "bpm"};
+    auto panel = make(c);
+    const bool tempo = core::tempo_analysis();
+    auto fields = [&] {
+        const auto menu = panel->popup_menu({}, 0);
+        const auto* sub = menu.find("metadata-fields");
+        return sub ? sub->submenu : std::vector<panel_api::MenuEntry>{};
+    };
+    auto entry = [&](const std::vector<panel_api::MenuEntry>& list, const char* key) {
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [&](const panel_api::MenuEntry& e) { return e.id == key; });
+        return it == list.end() ? nullptr : &*it;
+    };
+    core::set_tempo_analysis(false);
+    auto off = fields();
+    EXPECT_EQ(off.size(), 43u);
+    EXPECT_FALSE(entry(off, "bpm")) << "no BPM entry while tempos are not measured";
+    core::set_tempo_analysis(true);
+    auto on = fields();
+    ASSERT_EQ(on.size(), 44u);
+    EXPECT_EQ(on.front().label, i18n::tr("metadata-field-title-sort"));
+    ASSERT_TRUE(entry(on, "album") && entry(on, "rating"));
+    EXPECT_TRUE(entry(on, "album")->checked());
+    EXPECT_FALSE(entry(on, "rating")->checked());
+    entry(on, "rating")->action();
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"album", "bpm", "rating"}));
+    EXPECT_TRUE(entry(on, "rating")->checked());
+    entry(on, "album")->action();
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"bpm", "rating"}));
+    core::set_tempo_analysis(tempo);
+}
+
 TEST_F(MetadataPanelTest, LastfmStatsAskForTheSignedInUser) {
     const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada"});
     open();
