@@ -365,8 +365,13 @@ TEST_F(BiographyRig, ResolvesTheArtistAndLandsOnlyTheNewestLookup) {
     EXPECT_TRUE(panel->trail_chips().isEmpty());
     EXPECT_EQ(panel->shown_artist(), "Bo");
     panel->openArtist("Zed");
+    // Off the credits, no credit chip is in force; a click still picks one.
+    ASSERT_EQ(panel->credit_chips().size(), 2);
+    for (const auto& chip : panel->credit_chips())
+        EXPECT_FALSE(chip.toMap()["active"].toBool()) << chip.toMap()["name"].toString().toStdString();
     panel->pickCredit(0);
     EXPECT_TRUE(panel->trail_chips().isEmpty());
+    EXPECT_TRUE(panel->credit_chips()[0].toMap()["active"].toBool());
     EXPECT_EQ(panel->shown_artist(), "Ann");
 
     // A library change keeps the credit chosen and the trail; another track resets them.
