@@ -23,6 +23,7 @@
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/loads/loaded_images.h"
 #include "panels/biography/artist_credits.h"
 #include "panels/biography/biography_config.h"
 #include "panels/biography/biography_kinds.h"
@@ -125,6 +126,46 @@ TEST(BiographyConfig, WrongFormsFailWithTheirExactError) {
     EXPECT_EQ(chrome_only.chrome.title, "Who");
     chrome_only.chrome = {};
     EXPECT_EQ(chrome_only, BiographyConfig{});
+}
+
+// Which pictures the header offers: the banner when asked for, the fan-art
+// when asked for, else the portrait; only the first without rotation.
+TEST(HeaderImages, BannerFanartPortraitAndRotation) {
+    // Distinct bytes give distinct ids; nothing here is decoded.
+    auto picture = [](std::uint8_t tag) {
+        return HeaderPicture{panel_kit::make_loaded_image({tag, 1, 2, 3}, "png"), std::nullopt,
+                             16.0f / 9.0f};
+    };
+    ShownFacts all;
+    all.portrait = picture(1);
+    all.banner = picture(2);
+    all.fanarts = {picture(3), picture(4)};
+    ShownFacts portrait_only;
+    portrait_only.portrait = picture(1);
+    const ShownFacts none;
+    struct Case {
+        bool banner, fanart, cycle;
+        const ShownFacts* facts;
+        std::vector<std::uint8_t> shown;  // the pictures' tags, in order
+    };
+    for (const Case& k : std::vector<Case>{
+             {false, true, true, &all, {3, 4}},
+             {true, true, true, &all, {2, 3, 4}},
+             {true, true, false, &all, {2}},
+             {false, false, true, &all, {1}},
+             {true, false, true, &all, {2}},
+             {false, true, true, &portrait_only, {1}},
+             {true, true, true, &none, {}},
+         }) {
+        BiographyConfig c;
+        c.header_banner = k.banner;
+        c.header_fanart = k.fanart;
+        c.cycle = k.cycle;
+        std::vector<std::uint8_t> got;
+        for (const auto& h : header_images(c, *k.facts)) got.push_back(h.image->bytes.front());
+        EXPECT_EQ(got, k.shown) << "banner " << k.banner << " fanart " << k.fanart << " cycle "
+                                << k.cycle;
+    }
 }
 
 TEST(ArtistCredits, SplitsATagIntoItsNames) {
