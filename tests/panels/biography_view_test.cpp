@@ -243,6 +243,51 @@ TEST_F(BiographyView, WithoutAFontForTheFlagTheCountryCodeShows) {
     EXPECT_EQ(country->property("text").toString(), "jp");
 }
 
+// The header band by the proportion switches and the stored height: kept
+// proportions are capped unless filling the width, a fixed band is clamped
+// to 40..4000 px, and only a fixed band fits its picture over the wash.
+TEST_F(BiographyView, TheHeaderBandFollowsItsSwitchesAndHeight) {
+    const auto track = add({.path = "/m/1.flac", .title = "Plastic Love", .artist = "Mariya"});
+    open_catalogue();
+    context.library = catalogue.get();
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    selection.selection_set({track}, 1);
+    run_all();
+    QQuickItem* header = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        header = test::find_named(root.get(), "biography-header");
+        return header && header->isVisible() && header->width() > 0;
+    }));
+    const double natural = header->width() / 2;  // the pictures are 2:1
+    struct Case {
+        bool aspect, fill, blur;
+        float stored;
+        double band;  // negative: the natural height
+        bool fitted;
+    };
+    for (const Case& k : std::vector<Case>{
+             {true, false, true, 200, -1, false},
+             {true, false, true, 100, 100, false},
+             {true, true, true, 100, -1, false},
+             {false, false, true, 10, 40, true},
+             {false, false, true, 10000, 4000, true},
+             {false, false, false, 150, 150, false},
+         }) {
+        panel->edit_config([&](BiographyConfig& c) {
+            c.header_aspect = k.aspect;
+            c.header_fill = k.fill;
+            c.header_blur = k.blur;
+            c.header_height = k.stored;
+        });
+        const double want = k.band < 0 ? natural : k.band;
+        EXPECT_TRUE(wait_for([&] { return std::abs(header->height() - want) < 0.5; }))
+            << k.aspect << k.fill << " " << k.stored << ": " << header->height() << " not " << want;
+        EXPECT_EQ(header->property("fitted").toBool(), k.fitted) << k.aspect << k.blur;
+    }
+}
+
 // An answer without text says so in the text's place, and without a url
 // there is no source line to open.
 TEST_F(BiographyView, NoTextSaysSoAndNoUrlHidesTheSourceLine) {
