@@ -15,6 +15,7 @@
 #include "core/store/record_helpers.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "library/embeddings/embedding_store.h"
 #include "library/fold_text.h"
 #include "library/tags/listings.h"
@@ -798,6 +799,55 @@ TEST_F(MetadataPanelTest, TheFieldsSubmenuShowsAndHidesFields) {
     entry(on, "album")->action();
     EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"bpm", "rating"}));
     core::set_tempo_analysis(tempo);
+}
+
+// The listens and bookmarks of the facts, from the store: a play 31 days
+// back is a first and last play but no recent one; a bookmark without a name
+// is listed by its position, the named ones by name, in position order.
+TEST_F(MetadataPanelTest, ListensAndBookmarksFromTheStore) {
+    const std::int64_t now = 1700000000, day = 86400;  // the rig's clock
+    const auto old_one = add({.path = "/m/old.flac", .title = "Old", .artist = "Ada"});
+    const auto fresh = add({.path = "/m/new.flac", .title = "New", .artist = "Ada"});
+    const auto never = add({.path = "/m/never.flac", .title = "Never", .artist = "Ada"});
+    auto listen = [&](std::int64_t id, std::int64_t at) {
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(at) + ", 't', 'a', 'b', 'g')");
+    };
+    listen(old_one, now - 31 * day);
+    listen(fresh, now - 40 * day);
+    listen(fresh, now - day);
+    sql("INSERT INTO bookmarks (track_id, position_ms, name, created) VALUES (" +
+        std::to_string(old_one) + ", 187400, '', 1), (" + std::to_string(old_one) +
+        ", 5000, 'intro', 1)");
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    c.hide_empty = false;
+    c.shown = {"first_played", "last_played", "recent_plays", "bookmarks"};
+    auto panel = make(c);
+    auto value = [&](std::string_view key) {
+        const auto* r = row(*panel, key);
+        return r ? copy_text(r->value) : std::string("<no row>");
+    };
+    auto date = [](std::int64_t t) { return i18n::format_local_date(t); };
+
+    select(old_one);
+    EXPECT_EQ(value("first_played"), date(now - 31 * day));
+    EXPECT_EQ(value("last_played"),
+              i18n::format_ago(31 * day) + " (" + date(now - 31 * day) + ")");
+    EXPECT_EQ(value("recent_plays"), "0");
+    EXPECT_EQ(value("bookmarks"), "intro, 3:07");
+
+    select(fresh);
+    EXPECT_EQ(value("first_played"), date(now - 40 * day));
+    EXPECT_EQ(value("last_played"), i18n::format_ago(day) + " (" + date(now - day) + ")");
+    EXPECT_EQ(value("recent_plays"), "1");
+    EXPECT_TRUE(std::holds_alternative<EmptyValue>(row(*panel, "bookmarks")->value));
+
+    select(never);
+    EXPECT_TRUE(std::holds_alternative<EmptyValue>(row(*panel, "first_played")->value));
+    EXPECT_TRUE(std::holds_alternative<EmptyValue>(row(*panel, "last_played")->value));
+    EXPECT_EQ(value("recent_plays"), "0");
 }
 
 TEST_F(MetadataPanelTest, LastfmStatsAskForTheSignedInUser) {
