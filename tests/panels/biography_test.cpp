@@ -23,6 +23,7 @@
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/loads/loaded_images.h"
 #include "panels/biography/artist_credits.h"
 #include "panels/biography/biography_config.h"
 #include "panels/biography/biography_kinds.h"
@@ -102,6 +103,69 @@ TEST(BiographyConfig, DefaultsKeyOrderPresetsAndNonFiniteHeights) {
     EXPECT_EQ(f.background_opacity, 40.0f);
     EXPECT_EQ(drawn_header_height(10.0f), 40.0f);
     EXPECT_EQ(drawn_header_height(10000.0f), 4000.0f);
+}
+
+TEST(BiographyConfig, WrongFormsFailWithTheirExactError) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (const Case& k : {
+             Case{R"("poster")", R"(invalid type: string "poster", expected struct BiographyConfig)"},
+             Case{R"({"top_tracks_count": -1})", "invalid value: integer `-1`, expected u64"},
+             Case{R"({"cycle_secs": 2.5})", "invalid type: floating point `2.5`, expected u64"},
+             Case{R"({"header_height": null})", "invalid type: unit value, expected f32"},
+             Case{R"({"flag": "yes"})", R"(invalid type: string "yes", expected a boolean)"},
+         }) {
+        auto r = core::config_from_json<BiographyConfig>(Json::parse(k.json));
+        ASSERT_FALSE(r) << k.json;
+        EXPECT_EQ(r.error().message, k.error) << k.json;
+    }
+    // Chrome keys alone leave every own key at its default.
+    auto chrome_only = read(R"({"title": "Who", "locked": true})");
+    EXPECT_EQ(chrome_only.chrome.title, "Who");
+    chrome_only.chrome = {};
+    EXPECT_EQ(chrome_only, BiographyConfig{});
+}
+
+// Which pictures the header offers: the banner when asked for, the fan-art
+// when asked for, else the portrait; only the first without rotation.
+TEST(HeaderImages, BannerFanartPortraitAndRotation) {
+    // Distinct bytes give distinct ids; nothing here is decoded.
+    auto picture = [](std::uint8_t tag) {
+        return HeaderPicture{panel_kit::make_loaded_image({tag, 1, 2, 3}, "png"), std::nullopt,
+                             16.0f / 9.0f};
+    };
+    ShownFacts all;
+    all.portrait = picture(1);
+    all.banner = picture(2);
+    all.fanarts = {picture(3), picture(4)};
+    ShownFacts portrait_only;
+    portrait_only.portrait = picture(1);
+    const ShownFacts none;
+    struct Case {
+        bool banner, fanart, cycle;
+        const ShownFacts* facts;
+        std::vector<std::uint8_t> shown;  // the pictures' tags, in order
+    };
+    for (const Case& k : std::vector<Case>{
+             {false, true, true, &all, {3, 4}},
+             {true, true, true, &all, {2, 3, 4}},
+             {true, true, false, &all, {2}},
+             {false, false, true, &all, {1}},
+             {true, false, true, &all, {2}},
+             {false, true, true, &portrait_only, {1}},
+             {true, true, true, &none, {}},
+         }) {
+        BiographyConfig c;
+        c.header_banner = k.banner;
+        c.header_fanart = k.fanart;
+        c.cycle = k.cycle;
+        std::vector<std::uint8_t> got;
+        for (const auto& h : header_images(c, *k.facts)) got.push_back(h.image->bytes.front());
+        EXPECT_EQ(got, k.shown) << "banner " << k.banner << " fanart " << k.fanart << " cycle "
+                                << k.cycle;
+    }
 }
 
 TEST(ArtistCredits, SplitsATagIntoItsNames) {
@@ -342,8 +406,13 @@ TEST_F(BiographyRig, ResolvesTheArtistAndLandsOnlyTheNewestLookup) {
     EXPECT_TRUE(panel->trail_chips().isEmpty());
     EXPECT_EQ(panel->shown_artist(), "Bo");
     panel->openArtist("Zed");
+    // Off the credits, no credit chip is in force; a click still picks one.
+    ASSERT_EQ(panel->credit_chips().size(), 2);
+    for (const auto& chip : panel->credit_chips())
+        EXPECT_FALSE(chip.toMap()["active"].toBool()) << chip.toMap()["name"].toString().toStdString();
     panel->pickCredit(0);
     EXPECT_TRUE(panel->trail_chips().isEmpty());
+    EXPECT_TRUE(panel->credit_chips()[0].toMap()["active"].toBool());
     EXPECT_EQ(panel->shown_artist(), "Ann");
 
     // A library change keeps the credit chosen and the trail; another track resets them.
@@ -606,6 +675,11 @@ TEST_F(BiographyRig, SettingsRowsFollowTheOptionsAndTheSearch) {
             "biography-top-tracks", "biography-top-tracks-count", "biography-similar-artists"}));
     EXPECT_EQ(ids("timer"), std::vector<std::string>{"biography-cycle-interval"});
     EXPECT_EQ(ids("qqqzzz"), std::vector<std::string>{});
+    // The switches carry no keywords: their descriptions are what a search finds.
+    EXPECT_EQ(ids("TheAudioDB"), (std::vector<std::string>{"biography-header-banner",
+                                                            "biography-header-fanart",
+                                                            "biography-profile"}));
+    EXPECT_EQ(ids("crossfade"), std::vector<std::string>{"biography-cycle"});
     const auto interval = section("timer")->rows.front();
     ASSERT_EQ(interval.choices.size(), 5u);
     EXPECT_EQ(interval.choices[0].label, i18n::tr("biography-seconds", {{"count", "5"}}));

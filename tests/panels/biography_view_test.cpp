@@ -20,7 +20,10 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/biography/biography_panel.h"
 #include "panels/panels.h"
@@ -240,6 +243,51 @@ TEST_F(BiographyView, WithoutAFontForTheFlagTheCountryCodeShows) {
     EXPECT_EQ(country->property("text").toString(), "jp");
 }
 
+// The header band by the proportion switches and the stored height: kept
+// proportions are capped unless filling the width, a fixed band is clamped
+// to 40..4000 px, and only a fixed band fits its picture over the wash.
+TEST_F(BiographyView, TheHeaderBandFollowsItsSwitchesAndHeight) {
+    const auto track = add({.path = "/m/1.flac", .title = "Plastic Love", .artist = "Mariya"});
+    open_catalogue();
+    context.library = catalogue.get();
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    selection.selection_set({track}, 1);
+    run_all();
+    QQuickItem* header = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        header = test::find_named(root.get(), "biography-header");
+        return header && header->isVisible() && header->width() > 0;
+    }));
+    const double natural = header->width() / 2;  // the pictures are 2:1
+    struct Case {
+        bool aspect, fill, blur;
+        float stored;
+        double band;  // negative: the natural height
+        bool fitted;
+    };
+    for (const Case& k : std::vector<Case>{
+             {true, false, true, 200, -1, false},
+             {true, false, true, 100, 100, false},
+             {true, true, true, 100, -1, false},
+             {false, false, true, 10, 40, true},
+             {false, false, true, 10000, 4000, true},
+             {false, false, false, 150, 150, false},
+         }) {
+        panel->edit_config([&](BiographyConfig& c) {
+            c.header_aspect = k.aspect;
+            c.header_fill = k.fill;
+            c.header_blur = k.blur;
+            c.header_height = k.stored;
+        });
+        const double want = k.band < 0 ? natural : k.band;
+        EXPECT_TRUE(wait_for([&] { return std::abs(header->height() - want) < 0.5; }))
+            << k.aspect << k.fill << " " << k.stored << ": " << header->height() << " not " << want;
+        EXPECT_EQ(header->property("fitted").toBool(), k.fitted) << k.aspect << k.blur;
+    }
+}
+
 // An answer without text says so in the text's place, and without a url
 // there is no source line to open.
 TEST_F(BiographyView, NoTextSaysSoAndNoUrlHidesTheSourceLine) {
@@ -261,6 +309,56 @@ TEST_F(BiographyView, NoTextSaysSoAndNoUrlHidesTheSourceLine) {
     EXPECT_FALSE(test::find_named(root.get(), "biography-source")->isVisible());
     // The rest of the sheet still stands.
     EXPECT_TRUE(test::find_named(root.get(), "biography-top-track-0"));
+}
+
+// The header-height field of the settings window reads what is typed with
+// the kit's decimal parser: blank text, "nan" or a hex number leave the
+// height alone instead of reading as 0 and landing on the 40 px floor.
+TEST_F(BiographyView, TheHeaderHeightFieldTakesOnlyNumbers) {
+    auto panel = make();
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine qml;
+    install_panels(qml);
+    panel_api::install_panel_windows(qml);
+    QString errors;
+    auto root = test::create_qml(qml,
+                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 700; "
+                                 "height: 1600\n id: win\n property var ctl: null\n "
+                                 "PanelSettingsView { settings: win.ctl }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The page is made anew after each change: the field is looked up each time.
+    auto field = [&]() -> QQuickItem* {
+        QString key;
+        for (const auto& it : settings.shown().items())
+            if (!it.section && it.row.id == "biography-header-height") key = it.key;
+        QQuickItem* input = nullptr;
+        wait_for([&] {
+            auto* row = key.isEmpty() ? nullptr : test::find_named(window, key);
+            input = row ? test::find_named(row, "number-input") : nullptr;
+            return input && input->width() > 0;
+        });
+        return input;
+    };
+    struct Case {
+        const char* typed;
+        float height;
+    };
+    for (const Case k : {Case{" 250 ", 250}, Case{"   ", 250}, Case{"nan", 250},
+                         Case{"0x1F4", 250}, Case{"9000", 4000}, Case{"12", 40},
+                         Case{"310,5", 310.5f}}) {
+        QQuickItem* input = field();
+        ASSERT_TRUE(input) << k.typed;
+        input->forceActiveFocus();
+        input->setProperty("text", QString::fromLatin1(k.typed));
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(panel->config().header_height, k.height) << '"' << k.typed << '"';
+    }
 }
 
 TEST(FontsDraw, TellsAnEmptyBoxFromADrawnText) {

@@ -56,6 +56,34 @@ TEST(MetadataConfig, ReadsDefaultsAndWritesEveryOwnKeyInOrder) {
     EXPECT_NE(bad.error().message.find("grid"), std::string::npos) << bad.error().message;
 }
 
+// A value of the wrong form fails the whole record with the codec's words;
+// a key of another kind is left to the chrome and dropped.
+TEST(MetadataConfig, WrongFormsFailWithTheirExactError) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (const Case& k : {
+             Case{"[]", "invalid type: sequence, expected struct MetadataConfig"},
+             Case{R"({"fields": "title"})", R"(invalid type: string "title", expected a sequence)"},
+             Case{R"({"fields": null})", "invalid type: unit value, expected a sequence"},
+             Case{R"({"fields": ["album", 3]})", "invalid type: integer `3`, expected a string"},
+             Case{R"({"cover": 1})", "invalid type: integer `1`, expected a boolean"},
+             Case{R"({"cover_opacity": "30"})", R"(invalid type: string "30", expected f32)"},
+         }) {
+        auto r = core::config_from_json<MetadataConfig>(Json::parse(k.json));
+        ASSERT_FALSE(r) << k.json;
+        EXPECT_EQ(r.error().message, k.error) << k.json;
+    }
+    const auto other = read(R"({"spin": true, "title": "Facts", "source": "library"})");
+    EXPECT_EQ(other.chrome.title, "Facts");
+    EXPECT_EQ(other.source, MetadataSource::library);
+    auto want = metadata_config_default();
+    want.chrome.title = "Facts";
+    want.source = MetadataSource::library;
+    EXPECT_EQ(other, want);
+}
+
 TEST(MetadataConfig, OpacitySetterAndLayerClamp) {
     MetadataConfig c;
     set_cover_opacity(c, std::numeric_limits<float>::quiet_NaN());

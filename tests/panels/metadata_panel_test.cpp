@@ -7,19 +7,24 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
 
+#include "base/log.h"
 #include "core/store/live_settings.h"
 #include "core/store/record_helpers.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "library/embeddings/embedding_store.h"
 #include "library/fold_text.h"
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
 #include "net/providers/switches.h"
 #include "design/state/design_state.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel/tab_hosts.h"
@@ -262,6 +267,29 @@ TEST_F(MetadataPanelTest, OnlyTheNewestLookupLandsAndAnsweredTracksAreNotAskedAg
     for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
     ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
     EXPECT_EQ(release_calls, calls + 1);
+
+    // One debug line per failure that lands; one a newer request overtook is
+    // dropped unlogged.
+    const auto level = base::log_level();
+    base::set_log_level(base::LogLevel::Debug);
+    std::mutex lock;
+    std::vector<std::string> lines;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.target != "zyv_panels::metadata") return;
+        std::lock_guard<std::mutex> hold(lock);
+        lines.emplace_back(r.text);
+    });
+    Q_EMIT catalogue->library_event(services::LibraryEvent::Changed);  // asks "Broken" again
+    select(second);
+    for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
+    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
+    select(broken);
+    for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
+    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
+    base::set_log_sink({});
+    base::set_log_level(level);
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_EQ(lines, std::vector<std::string>{"metadata: release facts: offline"});
 }
 
 TEST(EditSessionRules, EditsAndRomanizedSortNames) {
@@ -685,6 +713,141 @@ TEST_F(MetadataPanelTest, FindOnlineAndRomanizeOnlyForALocalTrack) {
     EXPECT_FALSE(has("metadata-find-online"));
     EXPECT_FALSE(has("metadata-romanize-sort-names"));
     net::set_musicbrainz_enabled(musicbrainz);
+}
+
+// A right press on a row arms the body menu's copy entry with the row's
+// text; a row with nothing to copy arms none, and the header menu never has
+// it. The copy submenu goes with a shown track only.
+TEST_F(MetadataPanelTest, TheBodyMenuCopiesThePressedRow) {
+    const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    select(id);
+    std::vector<std::string> copied;
+    auto ops = panel_api::desktop_ops();
+    const auto saved = ops;
+    ops.copy_text = [&](const std::string& text) { copied.push_back(text); };
+    panel_api::set_desktop_ops(ops);
+    auto body = [&] {
+        return std::unique_ptr<panel_api::MenuModel>(
+            static_cast<panel_api::MenuModel*>(panel->contextMenu()));
+    };
+    auto has = [](const panel_api::Menu& m, const char* id) {
+        const auto ids = m.ids();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+
+    EXPECT_LT(body()->rowOf("metadata-copy-field"), 0) << "nothing pressed yet";
+    EXPECT_EQ(copy_text(ListValue{{"city pop", "j-pop", "funk"}, "artist"}), "city pop, j-pop, funk");
+    EXPECT_EQ(copy_text(LoadingValue{}), "");
+    EXPECT_EQ(copy_text(EmptyValue{}), "");
+    panel->rowPressed("Size", QString::fromStdString(copy_text(LoadingValue{})));
+    EXPECT_LT(body()->rowOf("metadata-copy-field"), 0) << "a loading value copies nothing";
+
+    panel->rowPressed("Tags", "city pop, j-pop, funk");
+    auto menu = body();
+    const int row = menu->rowOf("metadata-copy-field");
+    ASSERT_EQ(row, 0) << "the copy entry leads the body menu";
+    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
+              i18n::tr("metadata-copy-field", {{"field", "Tags"}}));
+    EXPECT_TRUE(menu->activate(row));
+    EXPECT_EQ(copied, std::vector<std::string>{"city pop, j-pop, funk"});
+    // Still armed after the copy; the header menu has no copy entry.
+    EXPECT_EQ(body()->rowOf("metadata-copy-field"), 0);
+    EXPECT_FALSE(has(panel->popup_menu({}, 0), "metadata-copy-field"));
+    panel_api::set_desktop_ops(saved);
+
+    EXPECT_TRUE(has(panel->popup_menu({}, 0), "panel-copy"));
+    panel->set_source(MetadataSource::library);
+    EXPECT_FALSE(has(panel->popup_menu({}, 0), "panel-copy"));
+}
+
+// The Fields submenu: one check item per catalogue field (no BPM unless
+// tempos are measured), checked while shown; a pick appends or removes.
+TEST_F(MetadataPanelTest, TheFieldsSubmenuShowsAndHidesFields) {
+    open();
+    auto c = metadata_config_default();
+    c.shown = {"album", "bpm"};
+    auto panel = make(c);
+    const bool tempo = core::tempo_analysis();
+    auto fields = [&] {
+        const auto menu = panel->popup_menu({}, 0);
+        const auto* sub = menu.find("metadata-fields");
+        return sub ? sub->submenu : std::vector<panel_api::MenuEntry>{};
+    };
+    auto entry = [&](const std::vector<panel_api::MenuEntry>& list, const char* key) {
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [&](const panel_api::MenuEntry& e) { return e.id == key; });
+        return it == list.end() ? nullptr : &*it;
+    };
+    core::set_tempo_analysis(false);
+    auto off = fields();
+    EXPECT_EQ(off.size(), 43u);
+    EXPECT_FALSE(entry(off, "bpm")) << "no BPM entry while tempos are not measured";
+    core::set_tempo_analysis(true);
+    auto on = fields();
+    ASSERT_EQ(on.size(), 44u);
+    EXPECT_EQ(on.front().label, i18n::tr("metadata-field-title-sort"));
+    ASSERT_TRUE(entry(on, "album") && entry(on, "rating"));
+    EXPECT_TRUE(entry(on, "album")->checked());
+    EXPECT_FALSE(entry(on, "rating")->checked());
+    entry(on, "rating")->action();
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"album", "bpm", "rating"}));
+    EXPECT_TRUE(entry(on, "rating")->checked());
+    entry(on, "album")->action();
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"bpm", "rating"}));
+    core::set_tempo_analysis(tempo);
+}
+
+// The listens and bookmarks of the facts, from the store: a play 31 days
+// back is a first and last play but no recent one; a bookmark without a name
+// is listed by its position, the named ones by name, in position order.
+TEST_F(MetadataPanelTest, ListensAndBookmarksFromTheStore) {
+    const std::int64_t now = 1700000000, day = 86400;  // the rig's clock
+    const auto old_one = add({.path = "/m/old.flac", .title = "Old", .artist = "Ada"});
+    const auto fresh = add({.path = "/m/new.flac", .title = "New", .artist = "Ada"});
+    const auto never = add({.path = "/m/never.flac", .title = "Never", .artist = "Ada"});
+    auto listen = [&](std::int64_t id, std::int64_t at) {
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(at) + ", 't', 'a', 'b', 'g')");
+    };
+    listen(old_one, now - 31 * day);
+    listen(fresh, now - 40 * day);
+    listen(fresh, now - day);
+    sql("INSERT INTO bookmarks (track_id, position_ms, name, created) VALUES (" +
+        std::to_string(old_one) + ", 187400, '', 1), (" + std::to_string(old_one) +
+        ", 5000, 'intro', 1)");
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    c.hide_empty = false;
+    c.shown = {"first_played", "last_played", "recent_plays", "bookmarks"};
+    auto panel = make(c);
+    auto value = [&](std::string_view key) {
+        const auto* r = row(*panel, key);
+        return r ? copy_text(r->value) : std::string("<no row>");
+    };
+    auto date = [](std::int64_t t) { return i18n::format_local_date(t); };
+
+    select(old_one);
+    EXPECT_EQ(value("first_played"), date(now - 31 * day));
+    EXPECT_EQ(value("last_played"),
+              i18n::format_ago(31 * day) + " (" + date(now - 31 * day) + ")");
+    EXPECT_EQ(value("recent_plays"), "0");
+    EXPECT_EQ(value("bookmarks"), "intro, 3:07");
+
+    select(fresh);
+    EXPECT_EQ(value("first_played"), date(now - 40 * day));
+    EXPECT_EQ(value("last_played"), i18n::format_ago(day) + " (" + date(now - day) + ")");
+    EXPECT_EQ(value("recent_plays"), "1");
+    EXPECT_TRUE(std::holds_alternative<EmptyValue>(row(*panel, "bookmarks")->value));
+
+    select(never);
+    EXPECT_TRUE(std::holds_alternative<EmptyValue>(row(*panel, "first_played")->value));
+    EXPECT_TRUE(std::holds_alternative<EmptyValue>(row(*panel, "last_played")->value));
+    EXPECT_EQ(value("recent_plays"), "0");
 }
 
 TEST_F(MetadataPanelTest, LastfmStatsAskForTheSignedInUser) {

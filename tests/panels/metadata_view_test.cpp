@@ -24,12 +24,19 @@
 #include "i18n/messages.h"
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_panel.h"
 #include "panels/panels.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::metadata {
@@ -317,6 +324,110 @@ TEST_F(MetadataView, ARedrawWhileTypingKeepsTheInputsAndTheFocus) {
     type(window, "ve)");
     EXPECT_EQ(title->property("text").toString(), "Plastic Love (Live)");
     EXPECT_EQ((*panel->edit_inputs())[0], "Plastic Love (Live)");
+}
+
+// A file the library does not hold shows its name as the title, which does
+// not filter; a right press on it still arms the copy entry of the menu.
+TEST_F(MetadataView, ARightPressOnATitleTheLibraryLacksArmsItsCopy) {
+    const auto loose = db_path().parent_path() / "loose.flac";
+    ASSERT_TRUE(zyv::library::tag_testing::make_tone(loose, {{"title", "Loose"}}));
+    services::testing::MemoryDevices devices;
+    devices.held->store(true);
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    auto player = std::make_unique<services::Player>(std::move(env));
+    context.player = player.get();
+    auto panel = make(metadata_config_default());
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    player->play_items({services::ItemKey{loose.string(), "local", 0}}, 0);
+    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "metadata-title") == "loose.flac"; }));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* title = test::find_named(root.get(), "metadata-title");
+    ASSERT_TRUE(title);
+    QQuickItem* text = title->childItems().front();  // the title's text, then its reading
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      text->mapToScene(QPointF(text->width() / 2, text->height() / 2)).toPoint());
+    std::unique_ptr<panel_api::MenuModel> menu(
+        static_cast<panel_api::MenuModel*>(panel->contextMenu()));
+    const int row = menu->rowOf("metadata-copy-field");
+    ASSERT_EQ(row, 0);
+    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
+              i18n::tr("metadata-copy-field", {{"field", i18n::tr("info-item-title")}}));
+    menu.reset();
+    // The library totals' title arms nothing: the entry still copies the file's name.
+    panel->set_source(MetadataSource::library);
+    ASSERT_TRUE(wait_for([&] {
+        return text_of(root.get(), "metadata-title").toStdString() == i18n::tr("panel-title-library");
+    }));
+    title = test::find_named(root.get(), "metadata-title");
+    text = title->childItems().front();
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      text->mapToScene(QPointF(text->width() / 2, text->height() / 2)).toPoint());
+    std::vector<std::string> copied;
+    auto ops = panel_api::desktop_ops();
+    const auto saved = ops;
+    ops.copy_text = [&](const std::string& t) { copied.push_back(t); };
+    panel_api::set_desktop_ops(ops);
+    menu.reset(static_cast<panel_api::MenuModel*>(panel->contextMenu()));
+    EXPECT_TRUE(menu->activate(menu->rowOf("metadata-copy-field")));
+    panel_api::set_desktop_ops(saved);
+    EXPECT_EQ(copied, std::vector<std::string>{"loose.flac"});
+    menu.reset();
+    devices.held->store(false);
+    panel.reset();
+    root.reset();
+    player.reset();
+}
+
+// The Fields list of the settings window: the first shown field cannot go
+// up nor the last down, and the arrows follow a move.
+TEST(MetadataFieldsEditor, TheEndsOfTheShownListHaveNoArrowOut) {
+    auto config = metadata_config_default();
+    config.shown = {"album", "year", "genre"};
+    auto panel = std::make_shared<MetadataPanel>(*dock::find_panel_kind("metadata"),
+                                                 panel_api::PanelContext{}, config);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine qml;
+    install_panels(qml);
+    panel_api::install_panel_windows(qml);
+    QString errors;
+    auto root = test::create_qml(qml,
+                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 700; "
+                                 "height: 2400\n id: win\n property var ctl: null\n "
+                                 "PanelSettingsView { settings: win.ctl }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Whether the field's up and down arrows take a press, once laid out.
+    auto arrows = [&](const char* key) -> std::pair<bool, bool> {
+        QQuickItem* row = nullptr;
+        panel_api::testing::wait_for([&] {
+            row = test::find_named(window, QStringLiteral("column-move-") + key);
+            return row && row->isVisible() && row->width() > 0;
+        });
+        if (!row) return {false, false};
+        auto* up = test::find_named(row, "up");
+        auto* down = test::find_named(row, "down");
+        if (!up || !down) return {false, false};
+        return {!up->property("disabled").toBool(), !down->property("disabled").toBool()};
+    };
+    using P = std::pair<bool, bool>;
+    EXPECT_EQ(arrows("album"), P(false, true));
+    EXPECT_EQ(arrows("year"), P(true, true));
+    EXPECT_EQ(arrows("genre"), P(true, false));
+    panel->move_field("year", -1);
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"year", "album", "genre"}));
+    EXPECT_TRUE(panel_api::testing::wait_for([&] { return arrows("year") == P(false, true); }));
+    EXPECT_EQ(arrows("album"), P(true, true));
+    panel->set_field_shown("album", false);
+    panel->set_field_shown("genre", false);
+    EXPECT_TRUE(panel_api::testing::wait_for([&] { return arrows("year") == P(false, false); }))
+        << "one shown field moves nowhere";
 }
 
 }  // namespace

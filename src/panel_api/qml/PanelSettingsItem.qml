@@ -400,15 +400,20 @@ Item {
                             height: 18
                             spacing: 2
                             visible: modelData.checked
+                            // The first shown entry has nowhere up to go, the last none down.
+                            readonly property bool first: !entry.checklist.slice(0, index).some((e) => e.checked)
+                            readonly property bool last: !entry.checklist.slice(index + 1).some((e) => e.checked)
                             IconButton {
                                 objectName: "up"
                                 icon: "icons/chevron-down.svg"
                                 rotation: 180
+                                disabled: parent.first
                                 onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, -1)
                             }
                             IconButton {
                                 objectName: "down"
                                 icon: "icons/chevron-down.svg"
+                                disabled: parent.last
                                 onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, 1)
                             }
                         }
@@ -740,8 +745,10 @@ Item {
                     // Two decimals at most: a stored float shows as typed.
                     text: String(Math.round(entry.value * 100) / 100)
                     onEditingFinished: {
-                        const v = Number(text)
-                        if (text.length > 0 && isFinite(v)) entry.settings.setValue(entry.itemKey, v)
+                        // The kit's parser: a point or a comma; blank text, "nan"
+                        // or a hex number are no number and leave the value.
+                        const v = Kit.parseDecimal(text)
+                        if (v !== undefined && isFinite(v)) entry.settings.setValue(entry.itemKey, v)
                         text = Qt.binding(() => String(Math.round(entry.value * 100) / 100))
                     }
                 }

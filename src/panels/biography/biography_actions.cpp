@@ -12,6 +12,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_api/options/option_submenu.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/biography/artist_credits.h"
 #include "panels/biography/biography_panel.h"
@@ -324,25 +325,18 @@ panel_api::Menu BiographyPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
         }
         own.separator();
     }
-    struct SourceChoice {
-        const char* id;
-        const char* icon;
-        TrackSource value;
-    };
-    panel_api::Menu sources;
-    for (const SourceChoice& s :
-         {SourceChoice{"source-follow-playing", "icons/play.svg", TrackSource::playing},
-          SourceChoice{"source-follow-selection", "icons/list-music.svg", TrackSource::selected}}) {
-        panel_api::MenuEntry e;
-        e.id = s.id;
-        e.label = i18n::tr(s.id);
-        e.icon = s.icon;
-        const TrackSource v = s.value;
-        e.action = with([v](BiographyPanel& p) { p.set_source(v); });
-        e.checked = checked([v](const BiographyConfig& c) { return c.source == v; });
-        sources.add(std::move(e));
-    }
-    own.submenu("source-track", i18n::tr("source-track"), "", std::move(sources));
+    QPointer<BiographyPanel> self(this);
+    const QPointer<QObject> owner(this);
+    const panel_api::ChoiceBinding source_binding{
+        [self]() -> std::uint8_t {
+            return self && self->config().source == TrackSource::selected ? 1 : 0;
+        },
+        [self](std::uint8_t v) {
+            if (self) self->set_source(v == 1 ? TrackSource::selected : TrackSource::playing);
+        }};
+    own.add(panel_api::option_submenu(
+        "source-track", owner,
+        panel_api::choice_items(panel_api::followed_track_choices(), owner, source_binding)));
     struct Flag {
         const char* id;
         bool BiographyConfig::*field;

@@ -9,6 +9,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_api/options/option_submenu.h"
 #include "panel_api/toast/toast.h"
 #include "panels/metadata/field_catalog.h"
 #include "panels/metadata/metadata_panel.h"
@@ -48,26 +49,16 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
         own.separator();
     }
 
-    panel_api::Menu sources;
-    struct Choice {
-        const char* id;
-        const char* icon;
-        MetadataSource value;
-    };
-    for (const Choice& c :
-         {Choice{"source-follow-playing", "icons/play.svg", MetadataSource::playing},
-          Choice{"source-follow-selection", "icons/list-music.svg", MetadataSource::selected},
-          Choice{"panel-title-library", "icons/database.svg", MetadataSource::library}}) {
-        panel_api::MenuEntry e;
-        e.id = c.id;
-        e.label = i18n::tr(c.id);
-        e.icon = c.icon;
-        const MetadataSource v = c.value;
-        e.action = with([v](MetadataPanel& p) { p.set_source(v); });
-        e.checked = checked([v](const MetadataConfig& cfg) { return cfg.source == v; });
-        sources.add(std::move(e));
-    }
-    own.submenu("metadata-source", i18n::tr("metadata-source"), "", std::move(sources));
+    QPointer<MetadataPanel> self(this);
+    const QPointer<QObject> owner(this);
+    const panel_api::ChoiceBinding source_binding{
+        [self]() -> std::uint8_t { return self ? std::uint8_t(self->config().source) : 0; },
+        [self](std::uint8_t v) {
+            if (self) self->set_source(MetadataSource(std::min<int>(v, 2)));
+        }};
+    own.add(panel_api::option_submenu(
+        "metadata-source", owner,
+        panel_api::choice_items(panel_api::metadata_source_choices(), owner, source_binding)));
 
     panel_api::Menu fields;
     const bool tempo = core::tempo_analysis();

@@ -324,10 +324,11 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
             QMetaObject::invokeMethod(
                 qApp,
                 [self, n, track, stats = std::move(stats), error] {
-                    if (!self) return;
+                    // An answer a newer request overtook is dropped unlogged.
+                    if (!self || !self->stats_.apply(n, track, stats)) return;
                     if (!error.empty())
                         base::log_debug(kTarget, "metadata: track stats: {}", error);
-                    if (self->stats_.apply(n, track, stats)) self->redraw();
+                    self->redraw();
                 },
                 Qt::QueuedConnection);
         });
@@ -344,10 +345,10 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
             QMetaObject::invokeMethod(
                 qApp,
                 [self, n, track, release = std::move(release), error] {
-                    if (!self) return;
+                    if (!self || !self->release_.apply(n, track, release)) return;
                     if (!error.empty())
                         base::log_debug(kTarget, "metadata: release facts: {}", error);
-                    if (self->release_.apply(n, track, release)) self->redraw();
+                    self->redraw();
                 },
                 Qt::QueuedConnection);
         });

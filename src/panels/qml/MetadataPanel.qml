@@ -299,14 +299,16 @@ Rectangle {
             font.pixelSize: valueText.size
             elide: Text.ElideRight
             maximumLineCount: 1
+            // A right press arms the copy entry even where a click filters
+            // nothing (a title the library does not hold).
             MouseArea {
                 anchors.fill: parent
-                enabled: valueText.query > 0
-                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                cursorShape: valueText.query > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                acceptedButtons: valueText.query > 0 ? Qt.LeftButton | Qt.RightButton : Qt.RightButton
                 onPressed: (mouse) => {
                     if (mouse.button === Qt.RightButton) {
-                        view.panel.rowPressed(valueText.label, valueText.text)
+                        // The library totals' title copies nothing, as their rows.
+                        if (view.face === "track") view.panel.rowPressed(valueText.label, valueText.text)
                         mouse.accepted = false
                     }
                 }

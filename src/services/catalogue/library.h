@@ -257,6 +257,8 @@ public:
     std::int64_t catalog_listens_since(std::int64_t from);
     std::int64_t catalog_listens_in(std::int64_t from, std::int64_t to);
     std::pair<std::int64_t, std::int64_t> catalog_listen_totals();
+    /// The track's listen summary; a track never played has first and last 0
+    /// and no recent plays. None only when the store is closed or fails.
     std::optional<library::TrackListenStats> catalog_track_listens(TrackId id, std::int64_t since);
     std::vector<library::NameCount> catalog_top_names(std::uint8_t kind, std::int64_t from,
                                                       std::int64_t to, std::uint64_t limit);

@@ -322,7 +322,8 @@ std::optional<library::TrackListenStats> Library::catalog_track_listens(TrackId 
                                                                         std::int64_t since) {
     if (!store_) return std::nullopt;
     auto stats = checked("track listens", library::track_listen_stats(*store_, id, since));
-    return stats ? *stats : std::nullopt;
+    if (!stats) return std::nullopt;
+    return stats->value_or(library::TrackListenStats{});
 }
 
 std::vector<library::NameCount> Library::catalog_top_names(std::uint8_t kind, std::int64_t from,

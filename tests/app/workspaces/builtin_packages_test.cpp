@@ -22,7 +22,9 @@
 #include "core/store/record_helpers.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "panels/biography/biography_config.h"
 #include "panels/catalog/panel_catalog.h"
+#include "panels/metadata/metadata_config.h"
 
 namespace zyv::workspaces {
 namespace {
@@ -231,6 +233,16 @@ void walk_panels(const core::dock::PanelState& state, const std::string& where,
         for (const auto& [key, value] : payload->config.items())
             EXPECT_TRUE(kChromeKeys.contains(key) || own->second.contains(key))
                 << where << ": " << kind << " has no key " << key;
+        // The detail panels' records decode whole (else the panel would be
+        // restored at its defaults, with a warning).
+        if (kind == "metadata") {
+            auto c = core::config_from_json<panels::metadata::MetadataConfig>(payload->config);
+            EXPECT_TRUE(c) << where << ": " << (c ? "" : c.error().message);
+        }
+        if (kind == "biography") {
+            auto c = core::config_from_json<panels::biography::BiographyConfig>(payload->config);
+            EXPECT_TRUE(c) << where << ": " << (c ? "" : c.error().message);
+        }
         // The pool holds every shader a panel names.
         for (const core::Json* shader :
              {payload->config.contains("shader") ? &payload->config["shader"] : nullptr,
