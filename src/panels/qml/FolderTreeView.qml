@@ -140,6 +140,9 @@ Rectangle {
                         anchors.centerIn: parent
                         visible: line.coverShown
                         size: 30
+                        // Dimmed as one picture: faded piece by piece, the
+                        // placeholder under the cover would show through it.
+                        layer.enabled: line.dim
                         ThumbView {
                             anchors.fill: parent
                             radius: 3
