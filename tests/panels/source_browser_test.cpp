@@ -17,6 +17,7 @@
 #include "i18n/messages.h"
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/plugin_actions/action_form.h"
 #include "panel_api/plugin_actions/action_run.h"
@@ -181,6 +182,29 @@ TEST_F(SourceBrowser, ASlowAnswerOlderThanTheNewestRequestIsDropped) {
     const auto before = keys();
     p.apply_page(1, sp::PluginPage{}, true);
     EXPECT_EQ(keys(), before);
+}
+
+TEST_F(SourceBrowser, ANoticeLinkOpensOnlyAWebPage) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    std::vector<std::string> opened;
+    auto ops = panel_api::desktop_ops();
+    const auto saved = ops;
+    ops.open_url = [&](const std::string& url) { opened.push_back(url); };
+    panel_api::set_desktop_ops(ops);
+    const auto root = p.state().location;
+    // A page whose notice links elsewhere than the web is refused whole.
+    p.open_location(push_step(root, {"odd-notice", "Notes", false, std::nullopt}));
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && p.state().load_error; }));
+    EXPECT_EQ(*p.state().load_error, "a notice link isn't an http or https URL");
+    p.openNoticeLink();
+    // A web page opens with the desktop's handler, as given.
+    p.open_location(push_step(root, {"web-notice", "Notes", false, std::nullopt}));
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && keys().front() == "web-notice-1"; }));
+    EXPECT_EQ(p.notice_link_label().toStdString(), "Help");
+    p.openNoticeLink();
+    panel_api::set_desktop_ops(saved);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
 }
 
 TEST_F(SourceBrowser, ADoubleClickPlaysThroughThePlugin) {
