@@ -1,19 +1,25 @@
 // The folder tree and stations views on the offscreen platform, found by
 // objectName over a catalogue of a temporary library: a click opens a
-// folder, keys move the cursor, an empty panel says why; station rows show
-// their names and details and select on a click. Screenshots land in the
-// build folder's screenshots/.
+// folder, keys move the cursor, a dimmed row's cover fades whole, an empty
+// panel says why; station rows show their names and details and select on
+// a click. Screenshots land in the build folder's screenshots/.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <mutex>
+
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/stations/stations.h"
+#include "library/thumbs/thumb_store.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
@@ -21,6 +27,7 @@
 #include "panels/panels.h"
 #include "panels/stations/stations_panel.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels {
 namespace {
@@ -108,6 +115,83 @@ TEST_F(BrowseViews, FolderTreeOpensOnAClickAndMovesWithTheKeys) {
     ASSERT_TRUE(wait_for([&] { return panel.tree_rows().size() == 1; }))
         << "left on the open top folder closes it";
     save(window, "folder-tree-view");
+}
+
+// The spread of the colours inside `item` (corners left out): a cover
+// drawn as one flat picture spreads little, a glyph showing through it much.
+int colour_spread(const QImage& shot, QQuickItem* item) {
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+    for (int y = int(box.top()) + 4; y < int(box.bottom()) - 4; ++y)
+        for (int x = int(box.left()) + 4; x < int(box.right()) - 4; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const int v[3] = {c.red(), c.green(), c.blue()};
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], v[k]);
+                hi[k] = std::max(hi[k], v[k]);
+            }
+        }
+    return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+}
+
+TEST_F(BrowseViews, ADimmedRowsCoverFadesAsOnePicture) {
+    const std::string m = db_path().parent_path().string() + "/Music";
+    add({.path = m + "/Rock/a.flac", .title = "Anthem"});
+    add({.path = m + "/Jazz/c.flac", .title = "Cool"});
+    auto db = library::open_thumbs_db(db_path().parent_path() / "thumbs.db");
+    ASSERT_TRUE(db);
+    auto store = std::make_shared<library::ThumbCache>(std::move(*db));
+    {
+        QImage red(48, 48, QImage::Format_RGB32);
+        red.fill(QColor(230, 30, 30));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "JPG");
+        std::lock_guard guard(store->lock);
+        for (const char* song : {"/Rock/a.flac", "/Jazz/c.flac"})
+            ASSERT_TRUE(library::store_keyed_thumb(
+                store->conn, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), m + song));
+    }
+    open();
+    services::ThumbsDeps deps;
+    deps.db = store;
+    services::Thumbs thumbs(catalogue.get(), std::move(deps));
+    context.thumbs = &thumbs;
+    folder_tree::FolderTreeConfig config;
+    config.cover = core::TreeCover::songs;
+    config.folders = folder_tree::NonMatch::dim;
+    config.expanded = {m, m + "/Jazz", m + "/Rock"};
+    folder_tree::FolderTreePanel panel(*dock::find_panel_kind("folder tree"), context, config);
+    query.set_text("Anthem");
+    auto root = show("FolderTreeView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    // Music, Jazz (dimmed), c.flac (dimmed), Rock, a.flac.
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "folder-tree-row4"); }));
+    ASSERT_EQ(panel.tree_rows()[2].name(), "c.flac");
+    ASSERT_TRUE(panel.tree_rows()[2].dim);
+    ASSERT_FALSE(panel.tree_rows()[4].dim);
+    const auto cell = [&](int row) {
+        const std::string name = "folder-tree-row" + std::to_string(row);
+        return test::find_named(test::find_named(root.get(), name.c_str()), "cover-cell");
+    };
+    ASSERT_TRUE(cell(2) && cell(4));
+    // Both covers in: red near a corner of each, faded on the dimmed row.
+    const auto reddish = [&](const QImage& shot, QQuickItem* item) {
+        const QPointF p = item->mapToScene(QPointF(5, 5));
+        const QColor c = shot.pixelColor(p.toPoint());
+        return c.red() > c.green() + 60;
+    };
+    ASSERT_TRUE(wait_for([&] {
+        const QImage shot = test::grab_window(window);
+        return reddish(shot, cell(4)) && reddish(shot, cell(2));
+    }));
+    const QImage shot = test::grab_window(window);
+    // Flat pictures spread 0; the glyph through the faded cover spread 20.
+    EXPECT_LT(colour_spread(shot, cell(4)), 8);
+    EXPECT_LT(colour_spread(shot, cell(2)), 8) << "the placeholder shows through the faded cover";
+    save(window, "folder-tree-dimmed-covers");
 }
 
 TEST_F(BrowseViews, AnEmptyTreeAndAnEmptyStationListSayWhy) {

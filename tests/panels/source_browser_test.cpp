@@ -17,6 +17,7 @@
 #include "i18n/messages.h"
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/plugin_actions/action_form.h"
 #include "panel_api/plugin_actions/action_run.h"
@@ -141,7 +142,7 @@ TEST_F(SourceBrowser, TheRootPageShowsViewsFieldsNoticeAndValueCells) {
     auto& p = make(kShelfKey);
     ASSERT_TRUE(settled());
     EXPECT_EQ(p.state().cursor, "p2");
-    EXPECT_EQ(p.view_list().size(), 2);
+    EXPECT_EQ(p.view_list().size(), 3);  // All, New and Home
     EXPECT_EQ(p.field_list().size(), 2);
     EXPECT_EQ(p.notice_text(), "Hello");
     // A track's menu leads to the album and artist its page named.
@@ -183,6 +184,29 @@ TEST_F(SourceBrowser, ASlowAnswerOlderThanTheNewestRequestIsDropped) {
     EXPECT_EQ(keys(), before);
 }
 
+TEST_F(SourceBrowser, ANoticeLinkOpensOnlyAWebPage) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    std::vector<std::string> opened;
+    auto ops = panel_api::desktop_ops();
+    const auto saved = ops;
+    ops.open_url = [&](const std::string& url) { opened.push_back(url); };
+    panel_api::set_desktop_ops(ops);
+    const auto root = p.state().location;
+    // A page whose notice links elsewhere than the web is refused whole.
+    p.open_location(push_step(root, {"odd-notice", "Notes", false, std::nullopt}));
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && p.state().load_error; }));
+    EXPECT_EQ(*p.state().load_error, "a notice link isn't an http or https URL");
+    p.openNoticeLink();
+    // A web page opens with the desktop's handler, as given.
+    p.open_location(push_step(root, {"web-notice", "Notes", false, std::nullopt}));
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && keys().front() == "web-notice-1"; }));
+    EXPECT_EQ(p.notice_link_label().toStdString(), "Help");
+    p.openNoticeLink();
+    panel_api::set_desktop_ops(saved);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
+}
+
 TEST_F(SourceBrowser, ADoubleClickPlaysThroughThePlugin) {
     auto& p = make(kShelfKey);
     ASSERT_TRUE(settled());
@@ -200,6 +224,90 @@ TEST_F(SourceBrowser, ADoubleClickPlaysThroughThePlugin) {
     EXPECT_EQ(model->data(model->index(int(t2), 0), SourceBrowserPanel::SavedRole).toString(), "");
     ASSERT_TRUE(p.playing_location());
     EXPECT_EQ(*p.playing_location(), p.state().location);
+    rig().player->stop();
+}
+
+TEST_F(SourceBrowser, KeysMoveOverHeadingsSelectAllAndClear) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    // The root page: a heading, the album, a heading, then its tracks.
+    const auto listed = keys();
+    ASSERT_GE(listed.size(), 5u);
+    ASSERT_EQ(
+        std::vector<std::string>(listed.begin(), listed.begin() + 5),
+        (std::vector<std::string>{"section:Albums", "node:a1", "section:Tracks", "t1", "t2"}));
+    struct Key {
+        const char* name;
+        bool shift = false, ctrl = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        std::vector<std::string> selected;
+        std::optional<std::string> cursor;
+    };
+    const Case cases[] = {
+        {"down without a cursor takes the first row past the heading",
+         {{"down"}},
+         {"node:a1"},
+         "node:a1"},
+        {"down steps over the heading between", {{"down"}, {"down"}}, {"t1"}, "t1"},
+        {"up at the top keeps the first row", {{"down"}, {"up"}}, {"node:a1"}, "node:a1"},
+        {"shift extends past the heading, which stays out",
+         {{"down"}, {"down", true}, {"down", true}},
+         {"node:a1", "t1", "t2"},
+         "t2"},
+        {"escape clears the selection and the cursor", {{"down"}, {"escape"}}, {}, std::nullopt},
+        {"select all leaves the headings out",
+         {{"a", false, true}},
+         {"node:a1", "t1", "t2"},
+         "section:Albums"},
+        {"a without control does nothing", {{"a"}}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        p.keyDown("escape", false, false);
+        for (const auto& k : c.keys) p.keyDown(k.name, k.shift, k.ctrl);
+        std::vector<std::string> got;
+        for (auto row : p.selection())
+            if (row < 5) got.push_back(listed[row]);
+        EXPECT_EQ(got, c.selected) << c.what;
+        const auto cursor = p.cursor_row();
+        EXPECT_EQ(cursor ? std::optional(listed[*cursor]) : std::nullopt, c.cursor) << c.what;
+    }
+    // Escape on an empty selection is not the listing's key.
+    EXPECT_FALSE(p.keyDown("escape", false, false));
+}
+
+TEST_F(SourceBrowser, EnterPlaysTheSelectedTracksOrFromTheOneRow) {
+    *rig().devices.held = true;  // what plays stays playing
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    const auto queued = [&] {
+        std::vector<std::string> paths;
+        if (auto view = rig().player->queue_view())
+            for (const auto& row : view->first) paths.push_back(row.item.path);
+        return paths;
+    };
+    // The album and a track: the node is skipped and the track plays alone,
+    // not the page around it.
+    p.pressRow(int(*row_of("node:a1")), false, false, 1);
+    p.pressRow(int(*row_of("t2")), false, true, 1);
+    EXPECT_TRUE(p.keyDown("enter", false, false));
+    ASSERT_TRUE(wait_until([&] { return queued() == std::vector<std::string>{"t2"}; }))
+        << queued().size();
+    // One track row plays the page's tracks from it, as a double click does.
+    p.pressRow(int(*row_of("t2")), false, false, 1);
+    EXPECT_TRUE(p.keyDown("enter", false, false));
+    ASSERT_TRUE(wait_until([&] {
+        const auto q = queued();
+        return !q.empty() && q.front() == "t1" && rig().player->queue_view()->second == 1;
+    }));
+    // One node row opens it.
+    p.pressRow(int(*row_of("node:a1")), false, false, 1);
+    EXPECT_TRUE(p.keyDown("enter", false, false));
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && keys().front() == "a1-1"; }));
+    // Nothing selected: Enter is not the listing's key.
+    EXPECT_FALSE(p.keyDown("enter", false, false));
     rig().player->stop();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/workspace/workspace.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "services/plugins/catalogue.h"
 
 namespace zyv::workspace {
 
@@ -56,6 +57,13 @@ Workspace* first_workspace_window() {
         if (w->window_id() == open->first) return w;
     auto live = workspace_windows();
     return live.empty() ? nullptr : live.front();
+}
+
+void refresh_views_after_plugin_reloads() {
+    // Reloads run on the UI thread, as the views do.
+    services::plugins::set_catalogue_changed_hook([] {
+        for (Workspace* w : workspace_windows()) w->refresh_view();
+    });
 }
 
 }  // namespace zyv::workspace

@@ -22,5 +22,9 @@ std::vector<Workspace*> workspace_windows();
 Workspace* primary_workspace();
 /// The main window activated last whose root is a workspace; null when none.
 Workspace* first_workspace_window();
+/// Has every plugin reload redraw the open windows' views, so an empty
+/// window's launcher offers what the plugins now add (the source browser
+/// once plugins are on). Once per process.
+void refresh_views_after_plugin_reloads();
 
 }  // namespace zyv::workspace

@@ -10,6 +10,7 @@
 #include "app/integrations/taskbar/launcher_progress.h"
 #include "app/integrations/tray/tray.h"
 #include "app/workspace/package_apply.h"
+#include "app/workspace/workspace_list.h"
 #include "app/workspaces/package_watch.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
@@ -256,6 +257,7 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     // The resolver searches through plugins, so it starts with their service.
     services::plugins::set_unknown_resolver_installer(services::install_unknown_resolver);
     services::plugins::start_plugin_service(catalogue, player);
+    refresh_views_after_plugin_reloads();
     const auto settings = core::load_settings();
     // One router for the process, over the player's feed; the pool is the
     // live workspace's until a package replaces it.

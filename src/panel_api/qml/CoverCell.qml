@@ -8,6 +8,9 @@ Item {
     id: cell
     property real size: 30
     property url source
+    // A picture laid over the cell by its user (a ThumbView child) hides
+    // the placeholder as a source does.
+    property bool covered: false
     readonly property real side: (cell.size - 6) * Theme.textScale
 
     objectName: "cover-cell"
@@ -26,7 +29,7 @@ Item {
         }
         Icon {
             anchors.centerIn: parent
-            visible: cell.source.toString().length === 0
+            visible: cell.source.toString().length === 0 && !cell.covered
             path: "icons/music.svg"
             size: 12
             color: Theme.textFaint

@@ -806,31 +806,36 @@ void SourceBrowserPanel::publish_selection() {
 bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ctrl) {
     const std::size_t n = state_.rows.size();
     if (name == "down" || name == "up") {
-        if (n == 0) return true;
-        std::size_t at = cursor_row_ ? *cursor_row_ : (name == "down" ? n : 0);
-        std::size_t to = at;
-        // Headings are stepped over.
-        do {
-            if (name == "down") {
-                to = to >= n ? 0 : std::min(to + 1, n - 1);
-            } else {
-                to = to == 0 ? 0 : to - 1;
+        const auto heading = [&](std::size_t k) {
+            return std::holds_alternative<SectionItem>(state_.rows[k]);
+        };
+        std::optional<std::size_t> to;
+        if (!cursor_row_ || *cursor_row_ >= n) {
+            // No cursor yet: the first row that is not a heading.
+            for (std::size_t k = 0; k < n && !to; ++k)
+                if (!heading(k)) to = k;
+        } else {
+            // Headings are stepped over; at either end the cursor stays.
+            to = *cursor_row_;
+            for (std::size_t k = *cursor_row_; name == "down" ? k + 1 < n : k > 0;) {
+                k = name == "down" ? k + 1 : k - 1;
+                if (!heading(k)) {
+                    to = k;
+                    break;
+                }
             }
-        } while (std::holds_alternative<SectionItem>(state_.rows[to]) && to != 0 && to != n - 1);
-        if (std::holds_alternative<SectionItem>(state_.rows[to])) return true;
-        select_row(to, shift, false);
-        reveal_row(to);
+        }
+        if (!to) return true;
+        select_row(*to, shift, false);
+        reveal_row(*to);
         return true;
     }
-    if (name == "enter") {
-        if (!cursor_row_ || *cursor_row_ >= n) return false;
-        pressRow(int(*cursor_row_), false, false, 2);
-        return true;
-    }
+    if (name == "enter") return activate_selection();
     if (name == "escape") {
         if (selection_.empty()) return false;
         selection_.clear();
         anchor_row_.reset();
+        cursor_row_.reset();
         publish_selection();
         redraw_rows();
         return true;
@@ -838,11 +843,30 @@ bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ct
     if (name == "a" && ctrl) {
         for (std::size_t k = 0; k < n; ++k)
             if (!std::holds_alternative<SectionItem>(state_.rows[k])) selection_.insert(k);
+        anchor_row_ = 0;
+        cursor_row_ = 0;
         publish_selection();
         redraw_rows();
         return true;
     }
     return false;
+}
+
+bool SourceBrowserPanel::activate_selection() {
+    std::vector<std::size_t> picked;
+    for (auto k : selection_)
+        if (k < state_.rows.size()) picked.push_back(k);
+    if (picked.empty()) return false;
+    if (picked.size() == 1) {
+        // One row opens or plays from itself, as a double click does.
+        pressRow(int(picked.front()), false, false, 2);
+        return true;
+    }
+    // Several: the picked tracks alone, from the first of them.
+    auto tracks = track_rows(picked);
+    if (tracks.empty()) return false;
+    play_rows(std::move(tracks), 0, state_.location);
+    return true;
 }
 
 void SourceBrowserPanel::pressRow(int row, bool shift, bool ctrl, int clicks) {

@@ -156,6 +156,9 @@ public:
     // ---- selection
     void select_row(std::size_t row, bool shift, bool ctrl);
     bool handle_key(const std::string& name, bool shift, bool ctrl);
+    /// Enter: one selected row opens or plays from itself; several play
+    /// their tracks in row order. False when nothing was picked.
+    bool activate_selection();
     /// The rows a context menu acts on: the selection when it holds the row.
     std::vector<std::size_t> picked_rows(std::size_t row) const;
     panel_api::Menu row_menu(std::size_t row, panel_api::WindowId window);
@@ -186,6 +189,7 @@ public:
     /// Merges what the service keeps for the source when it moved on since.
     void refresh_action_memory();
     const std::set<std::size_t>& selection() const { return selection_; }
+    std::optional<std::size_t> cursor_row() const { return cursor_row_; }
     const std::set<std::string>& busy_keys() const { return busy_keys_; }
     const std::set<std::string>& syncing_ids() const { return syncing_ids_; }
     const std::unordered_map<std::string, services::TrackId>& saved_keys() const {

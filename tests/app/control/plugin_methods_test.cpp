@@ -183,7 +183,8 @@ TEST_F(PluginMethods, APageIsAnsweredWithItsEntriesAndTheLibraryKeysOfStoredTrac
     EXPECT_EQ((*page)["cursor"], "p2");
     EXPECT_EQ((*page)["notice"], "Hello");
     EXPECT_EQ((*page)["views"].dump(),
-              R"([{"id":"all","label":"All"},{"id":"new","label":"New"}])");
+              R"([{"id":"all","label":"All"},{"id":"new","label":"New"},)"
+              R"({"id":"home","label":"Home"}])");
 
     sp::TrackItem t1;
     t1.key = "t1";

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/app_scene.h"
@@ -20,9 +21,11 @@
 #include "app/workspace/panel_placement.h"
 #include "app/workspace/root_actions.h"
 #include "app/workspace/window_state.h"
+#include "app/workspace/workspace_list.h"
 #include "base/atomic_file.h"
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
+#include "core/store/live_settings.h"
 #include "dock/layout/dock_layout.h"
 #include "dock/panel_registry.h"
 #include "dock/tree/dock_item.h"
@@ -30,6 +33,7 @@
 #include "i18n/locales.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
+#include "services/plugins/catalogue.h"
 
 namespace zyv::workspace {
 namespace {
@@ -188,6 +192,39 @@ TEST(LayoutWrite, FollowsTheTreeAndTheNotice) {
     for (const auto& c : cases)
         EXPECT_EQ(layout_write_for(c.empty, c.notice, c.dumped), c.write)
             << c.empty << c.notice << c.dumped;
+}
+
+// The kinds an empty window's launcher offers, in its order.
+std::vector<std::string> launcher_kinds(const Workspace& ws) {
+    std::vector<std::string> kinds;
+    for (const QVariant& section : ws.launcher_sections())
+        for (const QVariant& chip : section.toMap().value("chips").toList())
+            kinds.push_back(chip.toMap().value("kind").toString().toStdString());
+    return kinds;
+}
+
+TEST_F(WorkspaceTest, TheLauncherOffersTheSourceBrowserOncePluginsAreReloadedOn) {
+    core::set_plugins_enabled(false);
+    auto ws = make(LayoutChoice::empty());
+    QQuickWindow window;
+    ws->attach(&window);
+    refresh_views_after_plugin_reloads();
+    const auto has_browser = [&] {
+        return std::ranges::count(launcher_kinds(*ws), "source browser");
+    };
+    ASSERT_EQ(has_browser(), 0);
+    int redrawn = 0;
+    QObject::connect(ws.get(), &Workspace::viewChanged, [&] { ++redrawn; });
+    // The plugins page switches plugins on, then reloads them; the launcher's
+    // QML reads its sections again only when the view says it changed.
+    core::set_plugins_enabled(true);
+    services::plugins::run_catalogue_changed_hook();
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(has_browser(), 1);
+    core::set_plugins_enabled(false);
+    services::plugins::run_catalogue_changed_hook();
+    EXPECT_EQ(redrawn, 2);
+    EXPECT_EQ(has_browser(), 0);
 }
 
 TEST_F(WorkspaceTest, WindowOfEmptyContainersIsStoredWithoutLayout) {
