@@ -159,6 +159,35 @@ TEST_F(WorkspaceTest, ClosingALockedPanelAsksFirst) {
     EXPECT_EQ(tree_shape(*ws), "H([keep])");
 }
 
+// Closing the only panel takes the root's group or side row out of the
+// tree; the launcher's next panel of that placement puts it back instead of
+// landing in the detached one.
+TEST_F(WorkspaceTest, APanelAddedAfterTheLastOneClosedShows) {
+    struct Case {
+        std::uint8_t placement;
+        const char* closed;
+        const char* shape;
+    };
+    for (const Case& c : {Case{0, "V()", "V([second])"}, Case{1, "V([])", "V([] H([second]))"}}) {
+        SCOPED_TRACE(int(c.placement));
+        auto ws = make(LayoutChoice::empty());
+        place_panel(*ws, zyv::test::test_panel("first"), c.placement);
+        zyv::test::settle();
+        const auto& handles = ws->handles();
+        const auto group =
+            c.placement == 0
+                ? handles.main_tabs
+                : std::dynamic_pointer_cast<dock::TabPanel>(handles.row->stack_panel_children().at(0));
+        ASSERT_TRUE(group);
+        group->close_panel(group->panels().at(0));
+        zyv::test::settle();
+        ASSERT_EQ(tree_shape(*ws), c.closed);
+        place_panel(*ws, zyv::test::test_panel("second"), c.placement);
+        zyv::test::settle();
+        EXPECT_EQ(tree_shape(*ws), c.shape);
+    }
+}
+
 TEST_F(WorkspaceTest, ThePinnedCloseOpenerAsksInTheWindowThatHoldsThePanel) {
     core::update_settings([](core::Settings& s) {
         s.look.layout = dump_of(stack(0, {}, {tabs({leaf("keep"), leaf("drop")})}));
