@@ -5,6 +5,7 @@
 // objectName.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -450,6 +451,60 @@ TEST(SpectrogramPicture, GridAndLabelsNeedRoom) {
         << "1k, 2k, 5k and 10k stand apart (20k falls on the right edge)";
     EXPECT_GE(std::count_if(columns.begin(), columns.end(), [](int x) { return x < 10; }), 3)
         << "the low ones crowd the left edge";
+}
+
+// The ruler is kept between frames: after each change one state keeps
+// painting, its frame must be what a fresh state paints.
+TEST(SpectrogramPicture, AKeptRulerFollowsSizeRangeScaleAndFont) {
+    struct Step {
+        const char* what;
+        int w, h;
+        Orientation direction;
+        float lo, hi;
+        bool log_scale, labels;
+        float text_scale;
+        bool other_font;
+    };
+    using O = Orientation;
+    const Step steps[] = {
+        {"first", 300, 100, O::right, 20, 20000, true, true, 1, false},
+        {"same again", 300, 100, O::right, 20, 20000, true, true, 1, false},
+        {"wider", 420, 100, O::right, 20, 20000, true, true, 1, false},
+        {"taller", 420, 160, O::right, 20, 20000, true, true, 1, false},
+        {"turned", 420, 160, O::bottom, 20, 20000, true, true, 1, false},
+        {"narrower range", 420, 160, O::bottom, 200, 5000, true, true, 1, false},
+        {"linear", 420, 160, O::bottom, 200, 5000, false, true, 1, false},
+        {"labels off", 420, 160, O::bottom, 200, 5000, false, false, 1, false},
+        {"labels on", 420, 160, O::bottom, 200, 5000, false, true, 1, false},
+        {"larger text", 420, 160, O::bottom, 200, 5000, false, true, 1.8f, false},
+        {"another font", 420, 160, O::bottom, 200, 5000, false, true, 1.8f, true},
+    };
+    const QFont app_font = QGuiApplication::font();
+    auto frame = [](SpectrogramState& s, const Step& k) {
+        SpectrogramConfig c;
+        c.direction = k.direction;
+        c.lo_hz = k.lo;
+        c.hi_hz = k.hi;
+        c.log_scale = k.log_scale;
+        c.labels = k.labels;
+        QImage image(k.w, k.h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        spectrogram_paint(p, s, float(k.w), float(k.h), c, test_palette(), k.text_scale);
+        return image;
+    };
+    SpectrogramState kept;
+    for (const Step& k : steps) {
+        if (k.other_font) {
+            QFont f = app_font;
+            f.setFamily(QStringLiteral("DejaVu Serif"));
+            QGuiApplication::setFont(f);
+        }
+        SpectrogramState fresh;
+        const QImage expected = frame(fresh, k);
+        EXPECT_TRUE(frame(kept, k) == expected) << k.what;
+    }
+    QGuiApplication::setFont(app_font);
 }
 
 // ---- the page, the Behavior section and the menu

@@ -4,6 +4,7 @@
 // feed, found by objectName.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -389,6 +390,49 @@ QImage paint(const VuMeterState& s, const VuConfig& c, int w, int h) {
     QPainter painter(&image);
     paint_vu_meter(painter, s, float(w), float(h), c, test_palette(), 1.0f);
     return image;
+}
+
+// The scale's labels are kept between frames: after a change of text scale
+// or application font one state's frame must be what a fresh state paints.
+TEST(VuDrawing, KeptScaleLabelsFollowTheTextScaleAndTheFont) {
+    struct Step {
+        const char* what;
+        Orientation orientation;
+        float text_scale;
+        bool other_font;
+    };
+    const Step steps[] = {
+        {"first", Orientation::bottom, 1, false},
+        {"same again", Orientation::bottom, 1, false},
+        {"on its side", Orientation::right, 1, false},
+        {"larger text", Orientation::right, 1.7f, false},
+        {"another font", Orientation::right, 1.7f, true},
+    };
+    const QFont app_font = QGuiApplication::font();
+    auto frame = [](const VuMeterState& s, const Step& k) {
+        VuConfig c;
+        c.scale = true;
+        c.orientation = k.orientation;
+        QImage image(160, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        paint_vu_meter(painter, s, 160, 200, c, test_palette(), k.text_scale);
+        return image;
+    };
+    VuMeterState kept;
+    kept.level = {0.5f, 0.5f};
+    for (const Step& k : steps) {
+        if (k.other_font) {
+            QFont f = app_font;
+            f.setFamily(QStringLiteral("DejaVu Serif"));
+            QGuiApplication::setFont(f);
+        }
+        VuMeterState fresh;
+        fresh.level = kept.level;
+        const QImage expected = frame(fresh, k);
+        EXPECT_TRUE(frame(kept, k) == expected) << k.what;
+    }
+    QGuiApplication::setFont(app_font);
 }
 
 TEST(VuDrawing, StereoColumnsSitInTheirLanes) {

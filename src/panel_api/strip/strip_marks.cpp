@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -73,7 +74,7 @@ float marks_alpha(float opacity) {
     return float(alpha_byte(230, opacity)) / 255.0f;
 }
 
-std::vector<StripTriangle> mark_triangles(const StripBounds& b, float fraction) {
+std::array<StripTriangle, 4> mark_triangles(const StripBounds& b, float fraction) {
     const float c = b.x + clamp01(fraction) * b.width;
     const StripPoint apex{c, b.y + 7};
     const StripPoint rim[] = {{c + 5, b.y + 1},
@@ -81,8 +82,8 @@ std::vector<StripTriangle> mark_triangles(const StripBounds& b, float fraction) 
                               {c, b.y + 4.5f},
                               {c - kNotch, b.y + 1},
                               {c - 5, b.y + 1}};
-    std::vector<StripTriangle> out;
-    for (int i = 0; i < 4; ++i) out.push_back({apex, rim[i], rim[i + 1]});
+    std::array<StripTriangle, 4> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {apex, rim[i], rim[i + 1]};
     return out;
 }
 
@@ -103,8 +104,12 @@ void paint_position_marks(QPainter& painter, const StripBounds& bounds,
     if (alpha == 0) return;
     QColor c = accent;
     c.setAlphaF(alpha);
+    // One brush and one path for all the marks: these are painted on every
+    // frame, and each made afresh allocates.
+    const QBrush brush(c);
+    QPainterPath path;
     for (float fraction : fractions) {
-        QPainterPath path;
+        path.clear();
         for (const auto& t : mark_triangles(bounds, fraction)) {
             path.moveTo(t.a.x, t.a.y);
             path.lineTo(t.b.x, t.b.y);
@@ -112,7 +117,7 @@ void paint_position_marks(QPainter& painter, const StripBounds& bounds,
             path.closeSubpath();
         }
         path.setFillRule(Qt::WindingFill);
-        painter.fillPath(path, c);
+        painter.fillPath(path, brush);
     }
 }
 

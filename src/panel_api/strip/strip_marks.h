@@ -4,6 +4,7 @@
 // and bookmarks, and the time under the pointer; plus small helpers several
 // panels share. Geometry is worked out here and painted with QPainter.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,7 +59,7 @@ struct StripTriangle {
 };
 /// The downward pointer of a mark at `fraction` (clamped to 0..1): four
 /// triangles sharing the apex, a 10 px wide pointer with a notch on top.
-std::vector<StripTriangle> mark_triangles(const StripBounds& bounds, float fraction);
+std::array<StripTriangle, 4> mark_triangles(const StripBounds& bounds, float fraction);
 /// The alpha of marks at `opacity`; 0 draws none.
 float marks_alpha(float opacity);
 

@@ -1,8 +1,5 @@
 #include "panels/spectrogram/spectrogram_picture.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -220,33 +217,42 @@ void spectrogram_paint(QPainter& p, SpectrogramState& s, float w, float h,
     const float size = std::max(9 * text_scale, 8.0f);
     const auto [lo, hi] = spectrogram_bounds(c.lo_hz, c.hi_hz);
     const QColor grid = qcolor(palette.gridline, 0.2f);
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(std::max(int(std::lround(size)), 1));
-    const QFontMetricsF metrics(font);
-    if (labels) {
-        p.setFont(font);
-        p.setPen(qcolor(palette.text_muted, palette.text_muted.a));
+    const bool font_changed = labels && s.label_font.follow(std::max(int(std::lround(size)), 1));
+    const SpectrogramState::RulerKey key{w, h, o, lo, hi, c.log_scale, labels};
+    if (font_changed || s.ruler_key != key) {
+        s.ruler_key = key;
+        s.ruler.clear();
+        std::optional<float> last;
+        for (const auto& tick : playback::log_frequency_ticks(lo, hi)) {
+            if (!tick.major) continue;
+            const float f = tick.frequency;
+            const float pos =
+                c.log_scale ? std::log(f / lo) / std::log(hi / lo) : (f - lo) / (hi - lo);
+            if (!(pos >= 0 && pos <= 1)) continue;
+            SpectrogramState::RulerMark& mark = s.ruler.emplace_back();
+            mark.at = along_width ? pos * w : h - pos * h;
+            mark.labelled = false;
+            if (!labels) continue;
+            const float along = pos * A;
+            if (last && along - *last < size + 4) continue;
+            last = along;
+            mark.labelled = true;
+            mark.label = make_label(
+                s.label_font, QString::fromStdString(panel_kit::format_frequency_short(f)));
+            const float tw = mark.label.width;
+            const float x = along_width ? mark.at + 3 : 3;
+            const float y = along_width ? 2 : mark.at - size - 1;
+            mark.x = std::clamp(x, 0.0f, std::max(w - tw, 0.0f));
+            mark.y = std::clamp(y, 0.0f, std::max(h - size, 0.0f));
+        }
     }
-    std::optional<float> last;
-    for (const auto& tick : playback::log_frequency_ticks(lo, hi)) {
-        if (!tick.major) continue;
-        const float f = tick.frequency;
-        const float pos = c.log_scale ? std::log(f / lo) / std::log(hi / lo) : (f - lo) / (hi - lo);
-        if (!(pos >= 0 && pos <= 1)) continue;
-        const float at = along_width ? pos * w : h - pos * h;
+    if (labels) {
+        s.label_font.apply(p, qcolor(palette.text_muted, palette.text_muted.a));
+    }
+    for (const auto& mark : s.ruler) {
         if (c.grid)
-            fill_rect(p, along_width ? QRectF(at, 0, 1, h) : QRectF(0, at, w, 1), grid);
-        if (!labels) continue;
-        const float along = pos * A;
-        if (last && along - *last < size + 4) continue;
-        last = along;
-        const QString text = QString::fromStdString(panel_kit::format_frequency_short(f));
-        const float tw = float(metrics.horizontalAdvance(text));
-        float x = along_width ? at + 3 : 3;
-        float y = along_width ? 2 : at - size - 1;
-        x = std::clamp(x, 0.0f, std::max(w - tw, 0.0f));
-        y = std::clamp(y, 0.0f, std::max(h - size, 0.0f));
-        p.drawText(QRectF(x, y, tw + 1, size), Qt::AlignLeft | Qt::AlignVCenter, text);
+            fill_rect(p, along_width ? QRectF(mark.at, 0, 1, h) : QRectF(0, mark.at, w, 1), grid);
+        if (mark.labelled) draw_label(p, s.label_font, mark.label, mark.x, mark.y, size);
     }
 }
 

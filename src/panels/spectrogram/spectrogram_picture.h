@@ -5,7 +5,8 @@
 // owed from the time between frames, at most 0.1 s of them); the paint
 // keeps a picture of one pixel per cell up to date (only the columns pushed
 // since the last paint are drawn, after one move of the kept pixels),
-// stretches it over the canvas and draws gridlines and frequency labels.
+// stretches it over the canvas and draws gridlines and frequency labels
+// (placed and laid out again only when the size, range or font changes).
 // UI thread.
 
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "design/palette.h"
+#include "panels/common/label_text.h"
 #include "panels/spectrogram/spectrogram_config.h"
 #include "services/player/analysis_feed.h"
 
@@ -51,6 +53,23 @@ struct SpectrogramState {
     std::optional<PictureKey> key;
     std::vector<std::uint32_t> colour_table;  // 0xAARRGGBB, 256 entries
     QImage picture;
+    // The ruler's gridlines and labels for the size, range and scale of `ruler_key`.
+    struct RulerKey {
+        float width, height;
+        Orientation direction;
+        float lo, hi;
+        bool log_scale, labels;
+        bool operator==(const RulerKey&) const = default;
+    };
+    struct RulerMark {
+        float at;  // along the canvas' x or y
+        bool labelled;
+        LabelText label;
+        float x, y;
+    };
+    std::optional<RulerKey> ruler_key;
+    LabelFont label_font;
+    std::vector<RulerMark> ruler;
     std::size_t history() const { return ring.size() / kBands; }
 };
 

@@ -1,8 +1,5 @@
 #include "panels/vu/vu_meter.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -32,6 +29,8 @@ float measure(std::span<const float> v, Ballistics ballistics) {
     for (float x : v) sum += double(x) * double(x);
     return float(std::sqrt(sum / double(v.size())));
 }
+
+constexpr std::array<int, 3> kScaleMarks = {-6, -18, -36};  // dB
 
 }  // namespace
 
@@ -141,20 +140,19 @@ void paint_vu_meter(QPainter& p, const VuMeterState& s, float w, float h, const 
         QColor grid = qcolor(palette.gridline);
         grid.setAlpha(40);
         const bool labels = C >= 24 && L >= 56;
-        QFont font = QGuiApplication::font();
         const float f = std::max(9 * text_scale, 8.0f);
-        font.setPixelSize(std::max(int(std::lround(f)), 1));
-        const QFontMetricsF metrics(font);
         if (labels) {
-            p.setFont(font);
-            p.setPen(qcolor(palette.text_muted));
+            if (s.label_font.follow(std::max(int(std::lround(f)), 1)))
+                for (std::size_t k = 0; k < kScaleMarks.size(); ++k)
+                    s.scale_labels[k] = make_label(s.label_font, QString::number(kScaleMarks[k]));
+            s.label_font.apply(p, qcolor(palette.text_muted));
         }
-        for (int db : {-6, -18, -36}) {
-            const float pos = float(db + 60) / 60 * U;
+        for (std::size_t k = 0; k < kScaleMarks.size(); ++k) {
+            const float pos = float(kScaleMarks[k] + 60) / 60 * U;
             fill_rect(p, rect(pos, 1, 0, C), grid);
             if (!labels) continue;
-            const QString text = QString::number(db);
-            const float tw = float(metrics.horizontalAdvance(text));
+            const LabelText& label = s.scale_labels[k];
+            const float tw = label.width;
             float x = 0, y = 0;
             switch (o) {
                 case Orientation::bottom: x = 2, y = h - pos - f - 1; break;
@@ -164,7 +162,7 @@ void paint_vu_meter(QPainter& p, const VuMeterState& s, float w, float h, const 
             }
             x = std::clamp(x, 0.0f, std::max(w - tw, 0.0f));
             y = std::clamp(y, 0.0f, std::max(h - f, 0.0f));
-            p.drawText(QRectF(x, y, tw + 1, f), Qt::AlignLeft | Qt::AlignVCenter, text);
+            draw_label(p, s.label_font, label, x, y, f);
         }
     }
 

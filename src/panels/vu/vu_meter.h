@@ -4,8 +4,8 @@
 // -60..0 dBFS onto 0..1, smoothed by the chosen ballistics and followed by
 // caps falling under gravity; and the painting of a frame (dB scale,
 // columns or segment stacks, caps) in any orientation. The feed is read
-// only when its counter moved; the two sample buffers are made once. UI
-// thread.
+// only when its counter moved; the two sample buffers are made once, and
+// the scale's labels once per font. UI thread.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/palette.h"
+#include "panels/common/label_text.h"
 #include "panels/vu/vu_config.h"
 #include "services/player/analysis_feed.h"
 
@@ -29,6 +30,9 @@ struct VuMeterState {
     unsigned channel_count = 1;
     std::array<float, 2> target{}, level{}, cap{}, cap_speed{};
     bool active = false;
+    // The dB scale's labels, laid out for `label_font`; painting keeps them.
+    mutable LabelFont label_font;
+    mutable std::array<LabelText, 3> scale_labels;
 };
 
 /// A linear amplitude on the meter's scale: 0 at -60 dBFS, 1 at 0 dBFS.
