@@ -314,8 +314,10 @@ TEST(ContentSections, BiographyRowsFollowTheirConditions) {
     EXPECT_TRUE(has(s, "biography-cycle-interval"));
     EXPECT_EQ(row(s, "biography-cycle-interval")->choices[1].label, "30 s");
     EXPECT_FALSE(has(s, "biography-flag"));
-    // A search by keyword.
-    EXPECT_EQ(ids(b.render("dim")), std::vector<std::string>{"biography-background-opacity"});
+    // A search by keyword (the opacity row's) and by description (the
+    // background's fanart is "dimmed").
+    EXPECT_EQ(ids(b.render("dim")),
+              (std::vector<std::string>{"biography-background", "biography-background-opacity"}));
     EXPECT_FALSE(b.render("credited"));
 }
 
