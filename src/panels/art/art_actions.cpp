@@ -1,7 +1,6 @@
 // The album shelf's menus: its own popup entries, and the right-click menu
 // over a cover (the album's entries, then the panel's).
 #include <QPointer>
-#include <tuple>
 
 #include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
@@ -9,6 +8,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panels/art/art_panel.h"
+#include "panels/grid/scroll_menu.h"
 #include "panels/library/shared/view_track_menus.h"
 
 namespace zyv::panels::art {
@@ -60,24 +60,16 @@ panel_api::Menu ArtPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) 
     display.id = "panel-menu-display";
     display.label = i18n::tr(display.id);
     menu.add(std::move(display));
-    panel_api::Menu scroll;
-    for (const auto& [id, icon, vertical] :
-         {std::tuple{"grid-vertical-scroll", "icons/move-vertical.svg", true},
-          std::tuple{"grid-horizontal-scroll", "icons/move-horizontal.svg", false}}) {
-        panel_api::MenuEntry e;
-        e.id = id;
-        e.label = i18n::tr(id);
-        e.icon = icon;
-        e.checked = [self, vertical = vertical] {
-            return self && self->config().vertical == vertical;
-        };
-        e.action = [self, vertical = vertical] {
+    grid::add_scroll_submenu(
+        menu,
+        [self]() -> std::optional<bool> {
+            if (!self) return std::nullopt;
+            return self->config().vertical;
+        },
+        [self](bool vertical) {
             if (self && self->config().vertical != vertical)
                 self->set_option([vertical](ArtConfig& r) { r.vertical = vertical; });
-        };
-        scroll.add(std::move(e));
-    }
-    menu.submenu("grid-menu-scroll", i18n::tr("grid-menu-scroll"), "", std::move(scroll));
+        });
     panel_api::MenuEntry rail;
     rail.id = "art-letter-rail";
     rail.label = i18n::tr(rail.id);

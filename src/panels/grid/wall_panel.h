@@ -28,6 +28,7 @@
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panels/grid/grid_nav.h"
+#include "panels/grid/scroll_menu.h"
 #include "panels/grid/tiles.h"
 #include "panels/grid/wall_model.h"
 #include "services/selection/selection.h"
@@ -228,22 +229,16 @@ public:
         display.label = i18n::tr("library-menu-display");
         display.enabled = false;
         menu.add(std::move(display));
-        panel_api::Menu scroll;
-        for (const auto& [id, icon, vertical] :
-             {std::tuple{"grid-vertical-scroll", "icons/move-vertical.svg", true},
-              std::tuple{"grid-horizontal-scroll", "icons/move-horizontal.svg", false}}) {
-            panel_api::MenuEntry e;
-            e.id = id;
-            e.label = i18n::tr(id);
-            e.icon = icon;
-            e.action = run([vertical = vertical](WallPanel& p) { p.set_vertical(vertical); });
-            e.checked = [self, vertical = vertical] {
+        add_scroll_submenu(
+            menu,
+            [self]() -> std::optional<bool> {
                 auto* p = dynamic_cast<WallPanel*>(self.data());
-                return p && p->config().vertical == vertical;
-            };
-            scroll.add(std::move(e));
-        }
-        menu.submenu("grid-menu-scroll", i18n::tr("grid-menu-scroll"), "", std::move(scroll));
+                if (!p) return std::nullopt;
+                return p->config().vertical;
+            },
+            [self](bool vertical) {
+                if (auto* p = dynamic_cast<WallPanel*>(self.data())) p->set_vertical(vertical);
+            });
         display_entries(menu, window);
         QPointer<WallPanel> typed(this);
         auto binding = panel_api::query::config_query_binding(typed, [](WallPanel& p, bool on) {
