@@ -567,7 +567,8 @@ TEST(SpectrumPage, SearchKeepsMatchingRows) {
     };
     for (const Case& k : {Case{"crossover", {"spectrum-split-at"}},
                           Case{"mirror", {"spectrum-symmetry"}},
-                          Case{"tip", {"spectrum-gradient-tip-color"}},
+                          // The curve row's description speaks of the tip colour too.
+                          Case{"tip", {"spectrum-gradient-tip-color", "spectrum-gradient-curve"}},
                           Case{"cobalt", {}}}) {
         std::vector<std::string> rows;
         for (const auto& s : panel->kind_page("Layout", panel_kit::settings_search(k.query)))
