@@ -27,6 +27,7 @@
 #include "panel_kit/kit_test_support.h"
 #include "panels/biography/biography_panel.h"
 #include "panels/panels.h"
+#include "panels/settings_view_support.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::biography {
@@ -319,19 +320,10 @@ TEST_F(BiographyView, TheHeaderHeightFieldTakesOnlyNumbers) {
     panel_api::PanelSettingsController settings(panel, nullptr);
     settings.selectPage(int(panel_api::kFirstKindPage));
     QQmlEngine qml;
-    install_panels(qml);
-    panel_api::install_panel_windows(qml);
     QString errors;
-    auto root = test::create_qml(qml,
-                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 700; "
-                                 "height: 1600\n id: win\n property var ctl: null\n "
-                                 "PanelSettingsView { settings: win.ctl }\n}",
-                                 &errors);
+    auto root = test::show_settings_view(qml, &settings, 700, 1600, &errors);
     ASSERT_TRUE(root) << errors.toStdString();
-    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // The page is made anew after each change: the field is looked up each time.
     auto field = [&]() -> QQuickItem* {
         QString key;

@@ -35,6 +35,7 @@
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_panel.h"
 #include "panels/panels.h"
+#include "panels/settings_view_support.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
 #include "services/selection/selection.h"
@@ -390,19 +391,10 @@ TEST(MetadataFieldsEditor, TheEndsOfTheShownListHaveNoArrowOut) {
     panel_api::PanelSettingsController settings(panel, nullptr);
     settings.selectPage(int(panel_api::kFirstKindPage));
     QQmlEngine qml;
-    install_panels(qml);
-    panel_api::install_panel_windows(qml);
     QString errors;
-    auto root = test::create_qml(qml,
-                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 700; "
-                                 "height: 2400\n id: win\n property var ctl: null\n "
-                                 "PanelSettingsView { settings: win.ctl }\n}",
-                                 &errors);
+    auto root = test::show_settings_view(qml, &settings, 700, 2400, &errors);
     ASSERT_TRUE(root) << errors.toStdString();
-    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // Whether the field's up and down arrows take a press, once laid out.
     auto arrows = [&](const char* key) -> std::pair<bool, bool> {
         QQuickItem* row = nullptr;

@@ -209,12 +209,13 @@ struct Script {
 };
 Script* g_script = nullptr;
 
-void scripted_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig config,
-                   std::shared_ptr<md::RendererShared> shared, base::Sender<int>) {
-    shared->set_status(md::StatusRunning{"3.1.12", "scripted", "gl", std::nullopt});
+// Hands the script the renderer's shared state and config, then records
+// every command until the channel closes.
+void serve_script(base::Receiver<md::RenderCommand>& rx, md::RendererConfig config,
+                  std::shared_ptr<md::RendererShared> shared) {
     {
         std::lock_guard lock(g_script->m);
-        g_script->shared = shared;
+        g_script->shared = std::move(shared);
         g_script->config = std::move(config);
         ++g_script->starts;
     }
@@ -228,23 +229,16 @@ void scripted_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig conf
     }
 }
 
+void scripted_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig config,
+                   std::shared_ptr<md::RendererShared> shared, base::Sender<int>) {
+    shared->set_status(md::StatusRunning{"3.1.12", "scripted", "gl", std::nullopt});
+    serve_script(rx, std::move(config), std::move(shared));
+}
+
 // As the scripted thread, but its set-up never ends: the status stays Starting.
 void starting_body(base::Receiver<md::RenderCommand> rx, md::RendererConfig config,
                    std::shared_ptr<md::RendererShared> shared, base::Sender<int>) {
-    {
-        std::lock_guard lock(g_script->m);
-        g_script->shared = shared;
-        g_script->config = std::move(config);
-        ++g_script->starts;
-    }
-    g_script->cv.notify_all();
-    while (auto c = rx.recv()) {
-        {
-            std::lock_guard lock(g_script->m);
-            g_script->commands.push_back(std::move(*c));
-        }
-        g_script->cv.notify_all();
-    }
+    serve_script(rx, std::move(config), std::move(shared));
 }
 
 class MilkdropPanelTest : public ::testing::Test {

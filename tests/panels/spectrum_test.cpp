@@ -27,6 +27,7 @@
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/panels.h"
+#include "panels/settings_view_support.h"
 #include "panels/spectrum/spectrum_analysis.h"
 #include "panels/spectrum/spectrum_config.h"
 #include "panels/spectrum/spectrum_overlays.h"
@@ -633,19 +634,10 @@ TEST(SpectrumQml, HoldingTheSplitSliderInTheSettingsWindowShowsTheMarker) {
     ASSERT_TRUE(split);
     const QString key = split->key;
     QQmlEngine engine;
-    panels::install_panels(engine);
-    panel_api::install_panel_windows(engine);
     QString errors;
-    auto root = test::create_qml(engine,
-                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 900; "
-                                 "height: 1400\n id: win\n property var ctl: null\n "
-                                 "PanelSettingsView { settings: win.ctl }\n}",
-                                 &errors);
+    auto root = test::show_settings_view(engine, &settings, 900, 1400, &errors);
     ASSERT_TRUE(root) << errors.toStdString();
-    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    window->show();
-    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
     QQuickItem* strip = nullptr;
     ASSERT_TRUE(test::wait_until([&] {
         auto* row = test::find_named<QQuickItem>(window, key);
@@ -687,19 +679,10 @@ TEST(SpectrumQml, ColourPickersAndFrequencyReadoutsInTheSettingsWindow) {
     const QString tip_key = key_of("spectrum-gradient-tip-color");
     ASSERT_FALSE(base_key.isEmpty() || tip_key.isEmpty());
     QQmlEngine engine;
-    panels::install_panels(engine);
-    panel_api::install_panel_windows(engine);
     QString errors;
-    auto root = test::create_qml(engine,
-                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 900; "
-                                 "height: 1400\n id: win\n property var ctl: null\n "
-                                 "PanelSettingsView { settings: win.ctl }\n}",
-                                 &errors);
+    auto root = test::show_settings_view(engine, &settings, 900, 1400, &errors);
     ASSERT_TRUE(root) << errors.toStdString();
-    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    window->show();
-    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
     auto picker_of = [&](const QString& key) -> QQuickItem* {
         auto* row = test::find_named<QQuickItem>(window, key);
         return row ? test::find_named<QQuickItem>(row, "row-color") : nullptr;

@@ -16,6 +16,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/panels.h"
+#include "panels/settings_view_support.h"
 #include "panels/waveform/waveform_panel.h"
 
 namespace zyv::panels::waveform {
@@ -50,19 +51,10 @@ TEST(VizPagesQml, TheMotionExpressionIsALineOfTextAndSizesKeepTheirUnit) {
     panel_api::PanelSettingsController settings(panel, nullptr);
     settings.selectPage(int(panel_api::kFirstKindPage));
     QQmlEngine engine;
-    panels::install_panels(engine);
-    panel_api::install_panel_windows(engine);
     QString errors;
-    auto root = test::create_qml(engine,
-                                 "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 900; "
-                                 "height: 1400\n id: win\n property var ctl: null\n "
-                                 "PanelSettingsView { settings: win.ctl }\n}",
-                                 &errors);
+    auto root = test::show_settings_view(engine, &settings, 900, 1400, &errors);
     ASSERT_TRUE(root) << errors.toStdString();
-    root->setProperty("ctl", QVariant::fromValue<QObject*>(&settings));
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    window->show();
-    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
 
     QQuickItem* row = row_with(window, settings, "waveform-live-expression", "text-input");
     QQuickItem* line = named(row, "text-input");

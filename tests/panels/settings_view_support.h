@@ -1,0 +1,42 @@
+#pragma once
+// A window showing a panel's settings pages over their controller, as the
+// panel settings window draws them, for the offscreen view tests.
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/panels.h"
+
+namespace zyv::test {
+
+/// Installs the panels and the panel windows on `engine` and shows a
+/// `width` × `height` window of the settings view over `settings` (a
+/// PanelSettingsController); null, with the reason in `errors`, when the
+/// window could not be made or never showed.
+inline std::unique_ptr<QObject> show_settings_view(QQmlEngine& engine, QObject* settings,
+                                                   int width, int height, QString* errors) {
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    const QByteArray qml = "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: " +
+                           QByteArray::number(width) + "; height: " + QByteArray::number(height) +
+                           "\n id: win\n property var ctl: null\n "
+                           "PanelSettingsView { settings: win.ctl }\n}";
+    auto root = create_qml(engine, qml, errors);
+    if (!root) return root;
+    root->setProperty("ctl", QVariant::fromValue(settings));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    if (!wait_until([&] { return window->isExposed(); }, 3000)) {
+        if (errors) *errors = QStringLiteral("the settings view's window never showed");
+        return nullptr;
+    }
+    return root;
+}
+
+}  // namespace zyv::test
