@@ -61,16 +61,6 @@ float row_length_of(const dock::StackPanel& row, const panel_api::PanelView& pan
     return row.axis() == dock::Axis::horizontal ? min.width : min.height;
 }
 
-// Whether the root's own group or row is in the tree. Each keeps the stack it
-// was last in after its last panel closed and took it out, so that stack is
-// asked whether it still holds it (and the root too: a child learns its
-// parent one step after it is inserted).
-template <class Part>
-bool in_tree(const Part& part, const std::shared_ptr<dock::StackPanel>& parent,
-             const dock::StackPanel& root) {
-    return (parent && parent->index_of_panel(part)) || root.index_of_panel(part);
-}
-
 std::shared_ptr<dock::TabPanel> group_of_one(Workspace& workspace, PanelPtr panel) {
     dock::DockItem item = dock::DockItem::tabs({std::move(panel)}, workspace.dock_area()->handle());
     return item.as_tabs()->view;
@@ -99,15 +89,18 @@ void add_panel_as_tab(Workspace& workspace, PanelPtr panel) {
         return;
     }
     // The primary group: closing the last panel takes it out of the tree,
-    // while it still counts as shown, so it is put back first.
-    if (!in_tree(*handles.main_tabs, handles.main_tabs->stack_panel(), *handles.root_stack))
+    // while it still counts as shown, so it is put back first. A group
+    // already in the tree stays where it is (a child learns its parent one
+    // step after it is inserted, so the root is asked too).
+    if (!handles.main_tabs->stack_panel() &&
+        !handles.root_stack->index_of_panel(*handles.main_tabs))
         handles.root_stack->add_panel(handles.main_tabs, std::nullopt);
     handles.main_tabs->add_panel(std::move(panel));
 }
 
 void add_panel_in_side_stack(Workspace& workspace, PanelPtr panel) {
     const RootHandles& handles = workspace.handles();
-    if (!in_tree(*handles.row, handles.row->parent(), *handles.root_stack))
+    if (!handles.row->parent() && !handles.root_stack->index_of_panel(*handles.row))
         handles.root_stack->add_panel(handles.row, std::nullopt);
     const float length = row_length_of(*handles.row, *panel);
     handles.row->add_panel(group_of_one(workspace, std::move(panel)), length);

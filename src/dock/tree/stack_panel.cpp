@@ -90,6 +90,13 @@ void StackPanel::insert_panel(PanelPtr panel, std::size_t index, std::optional<f
 void StackPanel::remove_panel(const panel_api::PanelView& panel) {
     auto index = index_of_panel(panel);
     if (!index) return;
+    // A child taken out no longer names this split as its parent, so asking
+    // it tells whether it is in the tree.
+    const PanelPtr child = panels_[*index];
+    if (auto* group = dynamic_cast<TabPanel*>(child.get()); group && group->stack_panel().get() == this)
+        group->set_stack_panel({});
+    else if (auto* stack = dynamic_cast<StackPanel*>(child.get()); stack && stack->parent().get() == this)
+        stack->set_parent({});
     panels_.erase(panels_.begin() + static_cast<std::ptrdiff_t>(*index));
     state_->remove_panel(*index);
     emit_layout_changed();
