@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "net/addresses.h"
@@ -35,6 +37,14 @@ protected:
 };
 
 TEST_F(MusicBrainz, ConcurrentCallersStartAtLeastASpacingApart) {
+    // The pace is between the starts of requests. The gaps between the
+    // fake's arrival times also hold each request's own delay before it
+    // reaches the fake, which a loaded machine stretches more for one than
+    // another: the fake may then refuse a request as too soon, as the
+    // service would, and the client asks again. So each caller's first
+    // request is read against when all three began: the k-th of them to
+    // arrive cannot have started, nor arrived, before k spacings had passed.
+    const double began = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     std::vector<base::Result<std::vector<TagCandidate>>> got(3);
     {
         std::vector<std::jthread> threads;
@@ -44,12 +54,26 @@ TEST_F(MusicBrainz, ConcurrentCallersStartAtLeastASpacingApart) {
             });
     }
     for (const auto& g : got) ASSERT_TRUE(g) << g.error().message;
-    const auto seen = fake.requests();
-    ASSERT_EQ(seen.size(), 3u);
-    for (std::size_t i = 1; i < seen.size(); ++i) {
-        EXPECT_GE(seen[i].at - seen[i - 1].at, 1.07);
-        EXPECT_EQ(seen[i].status, 200);
+    std::vector<double> first(3, 0);
+    std::vector<int> answered(3, 0);
+    for (const auto& r : fake.requests()) {
+        std::string query;
+        for (const auto& [k, v] : r.query)
+            if (k == "query") query = v;
+        int caller = -1;
+        for (int i = 0; i < 3; ++i)
+            if (query.find("\"T" + std::to_string(i) + "\"") != std::string::npos) caller = i;
+        ASSERT_GE(caller, 0) << query;
+        if (first[caller] == 0) first[caller] = r.at;
+        if (r.status == 200)
+            ++answered[caller];
+        else
+            EXPECT_EQ(r.status, 503) << r.header("X-Refused");
     }
+    EXPECT_EQ(answered, std::vector<int>({1, 1, 1}));
+    std::sort(first.begin(), first.end());
+    for (std::size_t k = 1; k < first.size(); ++k)
+        EXPECT_GE(first[k] - began, 1.1 * static_cast<double>(k)) << "request " << k;
 }
 
 TEST(RetryAfter, DelaysAreClampedAndUnreadableOnesAreTwoSeconds) {
