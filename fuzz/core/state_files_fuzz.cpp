@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -48,11 +49,21 @@ void from_text_and_tree(std::string_view text, const zyv::base::Result<Json>& tr
     }
 }
 
+// The home made for the run; removed when the run ends (libFuzzer ends by
+// exit), so repeated runs leave nothing under /tmp.
+char home[] = "/tmp/zyv-fuzz-home-XXXXXX";
+
+void remove_home() {
+    const std::filesystem::path dir(home);
+    std::error_code ec;
+    if (dir.filename().string().starts_with("zyv-fuzz-home-")) std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/zyv-fuzz-home-XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) {
+    if (const char* dir = mkdtemp(home)) {
+        std::atexit(remove_home);
         setenv("HOME", dir, 1);
         setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
