@@ -123,8 +123,7 @@ struct WholeFile {
 // stops, and how many files of each batch are still being read.
 class PhaseOne {
 public:
-    explicit PhaseOne(std::size_t n)
-        : outcomes(n), limit_(n), left_((n + kBatch - 1) / kBatch) {
+    explicit PhaseOne(std::size_t n) : outcomes(n), limit_(n), left_((n + kBatch - 1) / kBatch) {
         for (std::size_t b = 0; b < left_.size(); ++b)
             left_[b].store(static_cast<std::uint32_t>(std::min(kBatch, n - b * kBatch)));
     }
@@ -343,7 +342,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                     const WholeFile& f = whole[*i];
                     const WalkedMeta& walked = walk.audio_meta[f.file];
                     const std::optional<Meta> meta =
-                        walked.found ? std::optional(Meta{walked.mtime, walked.size}) : std::nullopt;
+                        walked.found ? std::optional(Meta{walked.mtime, walked.size})
+                                     : std::nullopt;
                     one.outcomes[*i] = scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps);
                     jobs.finished(paths[f.file]);
                     one.done(*i);
@@ -353,8 +353,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         base::Result<> written;
         for (std::size_t b = 0; written && one.wait_for_batch(b); ++b) {
             const std::size_t at = b * kBatch;
-            written = write_batch(
-                std::span<FileOutcome>(one.outcomes).subspan(at, std::min(kBatch, whole.size() - at)));
+            written = write_batch(std::span<FileOutcome>(one.outcomes)
+                                      .subspan(at, std::min(kBatch, whole.size() - at)));
         }
         // A failed write reads no further files.
         if (!written) one.cut();
