@@ -11,8 +11,10 @@
 // minimum and maximum of the rounds.
 //
 // ZYV_BENCH_MUSIC names a folder of audio files to scan (for instance one
-// made by a library generator, kept outside the repository); without it 20,000
-// files are generated under a temporary folder and removed at the end.
+// made by a library generator, kept outside the repository); when that folder
+// does not exist yet, the 20,000 files are generated into it and kept there
+// for the next runs. Without it they are generated under a temporary folder
+// and removed at the end.
 // ZYV_BENCH_ROUNDS sets the rounds (5). Without a DISPLAY an Xvfb of our own
 // is started for the program's window.
 
@@ -330,9 +332,18 @@ double resident_mb(pid_t pid) {
     return 0;
 }
 
-// zyv on a fresh data folder under `home` whose settings name `music`.
-ProgramRound program_once(const fs::path& music, const fs::path& home, std::size_t expected) {
+// zyv on a fresh data folder under `home` whose settings name `music`. The
+// cache folder `cache` is shared by the rounds: it holds the graphics
+// stack's compiled shaders (Qt's and the GL driver's, shared on a desktop by
+// every program that draws with them), which the untimed round fills as a
+// desktop session would have; the program's own part of it starts empty.
+ProgramRound program_once(const fs::path& music, const fs::path& home, const fs::path& cache,
+                          std::size_t expected) {
     const fs::path data = home / "data";
+    {
+        std::error_code ec;
+        fs::remove_all(cache / "zyv", ec);
+    }
     const fs::path run_dir = home / "run";
     fs::create_directories(data / "zyv");
     fs::create_directories(run_dir);
@@ -357,7 +368,7 @@ ProgramRound program_once(const fs::path& music, const fs::path& home, std::size
     env.push_back("HOME=" + home.string());
     env.push_back("XDG_DATA_HOME=" + data.string());
     env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
-    env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
+    env.push_back("XDG_CACHE_HOME=" + cache.string());
     env.push_back("XDG_RUNTIME_DIR=" + run_dir.string());
     auto envp = argv_of(env);
     std::vector<std::string> args = {ZYV_PROGRAM};
@@ -456,6 +467,10 @@ int main(int argc, char** argv) {
     fs::path music;
     if (const char* given = std::getenv("ZYV_BENCH_MUSIC")) {
         music = fs::absolute(given);
+        if (!fs::exists(music)) {
+            std::fprintf(stderr, "generating %d files in %s (kept)\n", kFiles, music.c_str());
+            make_library(music);
+        }
     } else {
         music = dir / "music";
         std::fprintf(stderr, "generating %d files in %s\n", kFiles, music.c_str());
@@ -482,13 +497,14 @@ int main(int argc, char** argv) {
     Display display;
     auto program_round = [&](int round) {
         const fs::path home = dir / ("home-" + std::to_string(round));
-        const ProgramRound r = program_once(music, home, files.size());
+        const ProgramRound r = program_once(music, home, dir / "cache", files.size());
         std::error_code ec;
         fs::remove_all(home, ec);
         return r;
     };
 
-    // One untimed round of each warms the page cache and the loader.
+    // One untimed round of each warms the page cache, the loader and the
+    // shader caches.
     (void)loop_once();
     (void)program_round(-1);
     std::vector<double> loop, first, again, resident;

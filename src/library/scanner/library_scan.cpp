@@ -5,6 +5,7 @@
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/parallel_sort.h>
+#include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
@@ -116,6 +117,64 @@ struct CachesReleased {
 struct WholeFile {
     std::uint32_t file;
     std::string_view key;
+};
+
+// The shared state of phase 1: the next file to take, where the taking
+// stops, and how many files of each batch are still being read.
+class PhaseOne {
+public:
+    explicit PhaseOne(std::size_t n) : outcomes(n), limit_(n), left_((n + kBatch - 1) / kBatch) {
+        for (std::size_t b = 0; b < left_.size(); ++b)
+            left_[b].store(static_cast<std::uint32_t>(std::min(kBatch, n - b * kBatch)));
+    }
+
+    // The next file for a worker, or none when the reading ends. The first
+    // file of a batch is not taken once a stop was asked for.
+    std::optional<std::size_t> take(const std::atomic<bool>& stop) {
+        const std::size_t i = next_.fetch_add(1);
+        if (i >= limit_.load()) return std::nullopt;
+        if (i % kBatch == 0 && i != 0 && stop.load(std::memory_order_relaxed)) {
+            lower_limit(i);
+            return std::nullopt;
+        }
+        return i;
+    }
+    // File `i` is read and its outcome stored.
+    void done(std::size_t i) {
+        if (left_[i / kBatch].fetch_sub(1) == 1) wake();
+    }
+    // Takes no further file.
+    void cut() { lower_limit(next_.load()); }
+    // Waits until batch `b` is read in full: true, or false when it is
+    // beyond the reading's end.
+    bool wait_for_batch(std::size_t b) {
+        if (b >= left_.size()) return false;
+        for (;;) {
+            const std::uint64_t seen = events_.load();
+            if (left_[b].load() == 0) return true;
+            if (b * kBatch >= limit_.load()) return false;
+            events_.wait(seen);
+        }
+    }
+
+    std::vector<FileOutcome> outcomes;
+
+private:
+    void lower_limit(std::size_t to) {
+        std::size_t now = limit_.load();
+        while (to < now && !limit_.compare_exchange_weak(now, to)) {
+        }
+        wake();
+    }
+    void wake() {
+        events_.fetch_add(1);
+        events_.notify_all();
+    }
+
+    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> limit_;
+    std::vector<std::atomic<std::uint32_t>> left_;
+    std::atomic<std::uint64_t> events_{0};
 };
 
 // Only a file that changed becomes a path object and a row. `known`: the
@@ -249,22 +308,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     Jobs jobs{progress};
     jobs.total = whole.size() + cue_map.size();
 
-    // Phase 1: whole files. The next batch is read on the pool while this
-    // thread writes the current one; a stop seen after a batch starts no
-    // further one, as if the batches ran one after the other.
-    auto read_batch = [&](std::size_t at) {
-        const auto batch =
-            std::span<const WholeFile>(whole).subspan(at, std::min(kBatch, whole.size() - at));
-        return parallel_map<WholeFile, FileOutcome>(batch, [&](const WholeFile& f) {
-            const WalkedMeta& walked = walk.audio_meta[f.file];
-            const std::optional<Meta> meta =
-                walked.found ? std::optional(Meta{walked.mtime, walked.size}) : std::nullopt;
-            FileOutcome o = scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps);
-            jobs.finished(paths[f.file]);
-            return o;
-        });
-    };
-    auto write_batch = [&](std::vector<FileOutcome>& outcomes) -> base::Result<> {
+    auto write_batch = [&](std::span<FileOutcome> outcomes) -> base::Result<> {
         std::vector<ScannedTrack> rows;
         for (auto& o : outcomes) {
             if (std::holds_alternative<FileUnchanged>(o)) {
@@ -275,22 +319,47 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                 rows.push_back(std::move(r->row));
             }
         }
+        // The batch's outcomes are done with: their memory goes now.
+        for (auto& o : outcomes) o = FileGone{};
         if (rows.empty()) return {};
         return upsert_scanned_tracks(conn, rows);
     };
+
+    // Phase 1: whole files. The pool's workers take the files one by one in
+    // their order and read them without waiting for each other; this thread
+    // writes each batch of 512 once all of its files are read, while the
+    // workers read on. A stop seen by a worker as it would take the first
+    // file of a batch starts no further batch, as if the batches ran one
+    // after the other; files taken beyond that are read but not written.
     if (!whole.empty()) {
-        std::vector<FileOutcome> current = read_batch(0);
-        for (std::size_t at = 0;; at += kBatch) {
-            const bool more = at + kBatch < whole.size() && !jobs.stop.load();
-            std::vector<FileOutcome> upcoming;
-            tbb::task_group reading;
-            if (more) reading.run([&] { upcoming = read_batch(at + kBatch); });
-            auto written = write_batch(current);
-            reading.wait();
-            if (!written) return base::fail(written.error());
-            if (!more) break;
-            current = std::move(upcoming);
+        PhaseOne one(whole.size());
+        // The reading runs on a thread of its own that joins the pool's
+        // workers, so it goes on even where the pool has no worker.
+        std::jthread reading = base::spawn_named("zyv-scan-read", [&] {
+            tbb::parallel_for(0, tbb::this_task_arena::max_concurrency(), 1, [&](int) {
+                base::BlockCacheScope cache;
+                while (const auto i = one.take(jobs.stop)) {
+                    const WholeFile& f = whole[*i];
+                    const WalkedMeta& walked = walk.audio_meta[f.file];
+                    const std::optional<Meta> meta =
+                        walked.found ? std::optional(Meta{walked.mtime, walked.size})
+                                     : std::nullopt;
+                    one.outcomes[*i] = scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps);
+                    jobs.finished(paths[f.file]);
+                    one.done(*i);
+                }
+            });
+        });
+        base::Result<> written;
+        for (std::size_t b = 0; written && one.wait_for_batch(b); ++b) {
+            const std::size_t at = b * kBatch;
+            written = write_batch(std::span<FileOutcome>(one.outcomes)
+                                      .subspan(at, std::min(kBatch, whole.size() - at)));
         }
+        // A failed write reads no further files.
+        if (!written) one.cut();
+        reading.join();
+        if (!written) return base::fail(written.error());
     }
 
     // Phase 2: audio files with a cue sheet.

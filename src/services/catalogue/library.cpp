@@ -134,6 +134,17 @@ Library::~Library() {
     workers_.clear();  // joins
 }
 
+QEvent::Type Library::mail_event_type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool Library::event(QEvent* e) {
+    if (e->type() != mail_event_type()) return QObject::event(e);
+    drain_mail();
+    return true;
+}
+
 void Library::drain_mail() {
     for (;;) {
         auto [status, fn] = mail_.try_recv();

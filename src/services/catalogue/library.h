@@ -5,6 +5,7 @@
 // refresh, sync) as one background job at a time whose result comes back to
 // the UI thread through a channel.
 
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 
@@ -94,6 +95,10 @@ public:
     /// Opens the store, settles the roots and starts the first job.
     explicit Library(CatalogueSetup setup, QObject* parent = nullptr);
     ~Library() override;
+
+    /// The event that wakes the catalogue for its workers' mail.
+    static QEvent::Type mail_event_type();
+    bool event(QEvent* e) override;
 
     // State (read by views).
     const std::string& notice() const { return notice_; }

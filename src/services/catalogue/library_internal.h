@@ -1,7 +1,8 @@
 #pragma once
 // The worker hand-off shared by the catalogue's source files.
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <atomic>
 #include <mutex>
@@ -21,9 +22,10 @@ struct Library::Mailbox {
     void wake() {
         std::lock_guard guard(lock);
         if (!target) return;
-        Library* t = target;
-        QMetaObject::invokeMethod(
-            t, [t] { t->drain_mail(); }, Qt::QueuedConnection);
+        // Ahead of the events already queued: a finished job (a scan's
+        // projection) is not left waiting behind the window's own work.
+        QCoreApplication::postEvent(target, new QEvent(Library::mail_event_type()),
+                                    Qt::HighEventPriority);
     }
     void post(std::function<void()> fn) {
         tx.send(std::move(fn));

@@ -292,6 +292,36 @@ TEST_F(LibraryScan, BatchesOf512) {
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 513);
 }
 
+TEST_F(LibraryScan, AStopInALaterBatchKeepsTheBatchesBegunEachInFull) {
+    // Zero-padded names: the byte order of the paths is the numbers' order.
+    char name[32];
+    for (int i = 0; i < 1300; ++i) {
+        std::snprintf(name, sizeof name, "s/f%04d.mp3", i);
+        write(name, "not audio");
+    }
+    Recorder stopper;
+    stopper.stop_after = 600;  // inside the second batch
+    const auto s = scan_music_folder(conn(), music_, {}, stopper);
+    ASSERT_TRUE(s) << s.error().message;
+    EXPECT_TRUE(s->cancelled);
+    // The second batch had begun: it is written whole, the third never starts.
+    EXPECT_EQ(s->read, 1024u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 1024);
+    const std::string folder = (music_ / "s").string() + "/";
+    EXPECT_EQ(text("SELECT MIN(path) FROM tracks"), folder + "f0000.mp3");
+    EXPECT_EQ(text("SELECT MAX(path) FROM tracks"), folder + "f1023.mp3");
+    // Each row is its own file's (an unreadable file's row is named after it).
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE title != substr(path, -9, 5) OR "
+                      "codec != 'mp3'"),
+              0);
+
+    // The next scan reads only the files the stop left unread.
+    const auto again = scan();
+    EXPECT_EQ(again.read, 276u);
+    EXPECT_EQ(again.unchanged, 1024u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 1300);
+}
+
 TEST_F(LibraryScan, MissingFolderRemovesNothing) {
     add({.path = (music_ / "gone/x.flac").string()});
     Recorder r;
