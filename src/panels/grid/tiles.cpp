@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "library/genre/genre_aliases.h"
@@ -66,17 +67,25 @@ const lib::StringPool& artist_pool(const Projection& p, core::ArtistGroup group)
 namespace {
 
 /// Each row's place in `order` (none for a row it leaves out), made once
-/// per list and kept while the list is the one in force. UI thread.
-const std::vector<std::uint32_t>& order_places(const RowList& order, std::size_t rows) {
+/// per list and kept while the list is the one in force. Walls build on
+/// several threads at once: the last list's places are shared under a lock.
+std::shared_ptr<const std::vector<std::uint32_t>> order_places(const RowList& order,
+                                                               std::size_t rows) {
+    static std::mutex lock;
     static std::weak_ptr<const std::vector<RowIndex>> made_for;
-    static std::vector<std::uint32_t> places;
-    if (made_for.lock() != order || places.size() != rows) {
-        places.assign(rows, std::numeric_limits<std::uint32_t>::max());
-        for (std::size_t i = 0; i < order->size(); ++i)
-            if ((*order)[i] < rows) places[(*order)[i]] = std::uint32_t(i);
-        made_for = order;
+    static std::shared_ptr<const std::vector<std::uint32_t>> kept;
+    {
+        const std::lock_guard held(lock);
+        if (kept && made_for.lock() == order && kept->size() == rows) return kept;
     }
-    return places;
+    auto places = std::make_shared<std::vector<std::uint32_t>>(
+        rows, std::numeric_limits<std::uint32_t>::max());
+    for (std::size_t i = 0; i < order->size(); ++i)
+        if ((*order)[i] < rows) (*places)[(*order)[i]] = std::uint32_t(i);
+    const std::lock_guard held(lock);
+    made_for = order;
+    kept = std::move(places);
+    return kept;
 }
 
 // Puts `rows` in the list's order, leaving out rows it lacks: each row's
@@ -110,7 +119,7 @@ RowList visible_rows(const Projection& p, const RowList& order, const lib::Filte
         // A search that keeps few rows puts them in order by their places
         // rather than walking the whole list.
         if (found.size() < order->size() / 8) {
-            order_by_places(found, *order, order_places(order, p.row_count()));
+            order_by_places(found, *order, *order_places(order, p.row_count()));
             return std::make_shared<const std::vector<RowIndex>>(std::move(found));
         }
         std::vector<std::uint8_t> marked(p.row_count(), 0);
@@ -372,6 +381,43 @@ std::optional<std::size_t> genre_playing_tile(const Projection& p,
         for (const RowIndex r : tiles[t].members)
             if (p.ids[r] == id) return t;
     return std::nullopt;
+}
+
+AlbumBuild build_album_wall(const TileRequest& r, core::GridSort sort) {
+    AlbumBuild b;
+    if (!r.projection) return b;
+    const Projection& p = *r.projection;
+    b.rows = visible_rows(p, r.order, r.filter, r.text);
+    b.tiles = group_albums(p, *b.rows);
+    sort_album_tiles(b.tiles, p, *b.rows, sort);
+    b.letters = album_letters(p, *b.rows, b.tiles, sort);
+    if (r.playing) b.playing = album_playing_tile(p, *b.rows, b.tiles, *r.playing);
+    return b;
+}
+
+ArtistBuild build_artist_wall(const TileRequest& r, core::ArtistGroup group) {
+    ArtistBuild b;
+    if (!r.projection) return b;
+    const Projection& p = *r.projection;
+    b.rows = visible_rows(p, r.order, r.filter, r.text);
+    b.artist_rows = artist_rows(p, b.rows, group);
+    b.tiles = group_artists(p, *b.artist_rows, group);
+    b.letters = artist_letters(p, b.tiles, group);
+    if (r.picks_from) b.picks = artist_picks(p, b.tiles, group, *r.picks_from);
+    if (r.playing) b.playing = artist_playing_tile(p, *b.artist_rows, b.tiles, *r.playing);
+    return b;
+}
+
+GenreBuild build_genre_wall(const TileRequest& r) {
+    GenreBuild b;
+    if (!r.projection) return b;
+    const Projection& p = *r.projection;
+    b.rows = visible_rows(p, r.order, r.filter, r.text);
+    b.tiles = group_genres(p, *b.rows);
+    b.letters = genre_letters(b.tiles);
+    if (r.picks_from) b.picks = genre_picks(p, b.tiles, *r.picks_from);
+    if (r.playing) b.playing = genre_playing_tile(p, b.tiles, *r.playing);
+    return b;
 }
 
 }  // namespace zyv::panels::grid
