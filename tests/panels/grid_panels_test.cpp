@@ -190,7 +190,8 @@ TEST_F(GridPanels, ABuildOfAReplacedProjectionIsDropped) {
     GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{}, builds.deps());
     builds.run(0);
     ASSERT_EQ(genres.tiles().size(), 3u);  // Jazz, Pop, Rock
-    query.set_text("Album");  // every track still: a build of the same tiles
+    // Every track still matches: a build of the same tiles.
+    query.set_text("Album");
     ASSERT_EQ(builds.jobs.size(), 1u);
     const std::uint64_t before = catalogue->generation();
     catalogue->catalog_merge_genres({"Jazz", "Rock"}, "Pop");

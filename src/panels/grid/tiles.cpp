@@ -66,84 +66,218 @@ const lib::StringPool& artist_pool(const Projection& p, core::ArtistGroup group)
 
 namespace {
 
-/// Each row's place in `order` (none for a row it leaves out), made once
-/// per list and kept while the list is the one in force. Walls build on
-/// several threads at once: the last list's places are shared under a lock.
-std::shared_ptr<const std::vector<std::uint32_t>> order_places(const RowList& order,
-                                                               std::size_t rows) {
+constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
+constexpr PoolId kMixed = std::numeric_limits<PoolId>::max();
+
+std::uint64_t pack(PoolId high, PoolId low) {
+    return std::uint64_t(high) << 32 | std::uint64_t(low);
+}
+PoolId high_of(std::uint64_t pair) {
+    return PoolId(pair >> 32);
+}
+PoolId low_of(std::uint64_t pair) {
+    return PoolId(pair & 0xffffffffu);
+}
+
+/// What the builds read of the list in force, made once per list and shared
+/// by the walls' builds on their threads: each row's place, and the list's
+/// runs of one (album artist, album) with the genre their rows share. A
+/// projection's columns never change under its list (a changed track comes
+/// back as a new row, in a new list), so a list names what it was made from.
+/// A search's hits then find their album and genre here, in a few hundred
+/// kilobytes, rather than in the million-row columns.
+struct ListIndex {
+    std::vector<std::uint32_t> places;  // per row; kOut: not listed
+    std::vector<std::uint64_t> starts;  // a bit per place: a run begins there
+    std::vector<std::uint32_t> before;  // runs begun before each word of `starts`
+    std::vector<std::uint64_t> pair;    // per run: pack(album artist, album)
+    std::vector<PoolId> genre;          // per run; kMixed: its rows differ
+
+    std::uint32_t run_at(std::uint32_t place) const {
+        const std::uint32_t w = place / 64;
+        const std::uint64_t upto = starts[w] & (~std::uint64_t(0) >> (63 - place % 64));
+        return before[w] + std::uint32_t(std::popcount(upto)) - 1;
+    }
+};
+
+ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& order) {
+    ListIndex x;
+    const std::size_t rows = p.row_count();
+    x.places.assign(rows, kOut);
+    x.starts.assign((order.size() + 63) / 64, 0);
+    bool any = false;
+    std::uint64_t last = 0;
+    constexpr std::size_t kAhead = 16;  // the list reads its rows at random
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size() && order[i + kAhead] < rows) {
+            const RowIndex ahead = order[i + kAhead];
+            __builtin_prefetch(&p.album_artist[ahead]);
+            __builtin_prefetch(&p.album[ahead]);
+            __builtin_prefetch(&p.genre[ahead]);
+            __builtin_prefetch(&x.places[ahead], 1);
+        }
+        const RowIndex r = order[i];
+        if (r >= rows) continue;
+        x.places[r] = std::uint32_t(i);
+        const std::uint64_t pr = pack(p.album_artist[r], p.album[r]);
+        const PoolId g = p.genre[r];
+        if (!any || pr != last) {
+            x.starts[i / 64] |= std::uint64_t(1) << (i % 64);
+            x.pair.push_back(pr);
+            x.genre.push_back(g);
+        } else if (x.genre.back() != g) {
+            x.genre.back() = kMixed;
+        }
+        any = true;
+        last = pr;
+    }
+    x.before.resize(x.starts.size());
+    std::uint32_t count = 0;
+    for (std::size_t w = 0; w < x.starts.size(); ++w) {
+        x.before[w] = count;
+        count += std::uint32_t(std::popcount(x.starts[w]));
+    }
+    return x;
+}
+
+/// The index of `order`, kept while the list is the one in force.
+std::shared_ptr<const ListIndex> list_index(const Projection& p, const RowList& order) {
     static std::mutex lock;
     static std::weak_ptr<const std::vector<RowIndex>> made_for;
-    static std::shared_ptr<const std::vector<std::uint32_t>> kept;
-    {
-        const std::lock_guard held(lock);
-        if (kept && made_for.lock() == order && kept->size() == rows) return kept;
-    }
-    auto places = std::make_shared<std::vector<std::uint32_t>>(
-        rows, std::numeric_limits<std::uint32_t>::max());
-    for (std::size_t i = 0; i < order->size(); ++i)
-        if ((*order)[i] < rows) (*places)[(*order)[i]] = std::uint32_t(i);
+    static std::shared_ptr<const ListIndex> kept;
     const std::lock_guard held(lock);
-    made_for = order;
-    kept = std::move(places);
+    if (!kept || made_for.lock() != order || kept->places.size() != p.row_count()) {
+        kept = std::make_shared<const ListIndex>(make_list_index(p, *order));
+        made_for = order;
+    }
     return kept;
 }
 
-// Puts `rows` in the list's order, leaving out rows it lacks: each row's
-// place is marked in a bit set, which is small enough to stay in cache, and
-// the set is read back in place order. A comparison sort of a search's hits,
-// reading each place at random, cost several times the search.
-void order_by_places(std::vector<RowIndex>& rows, const std::vector<RowIndex>& order,
-                     const std::vector<std::uint32_t>& places) {
-    constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint64_t> marked((order.size() + 63) / 64, 0);
-    for (const RowIndex r : rows) {
+// Two pool columns read together, their values packed into one word per
+// row: what the album wall groups on (album artist, album) and the genre
+// wall (genre, album). None: the rows alone are wanted.
+enum class Pairs : std::uint8_t { none, albums, genres };
+
+// The rows in force with the grouped columns along them.
+struct InForce {
+    RowList rows;
+    std::vector<std::uint64_t> pairs;  // pairs[i]: the columns of rows[i]
+};
+
+// Puts a search's hits (ascending) in the list's order, leaving out rows it
+// lacks: each hit's place is marked in a bit set, small enough to stay in
+// cache, and a hit's position is the count of marks before its own. The
+// pairs come from the list's runs, read in place order.
+InForce place_hits(const Projection& p, const std::vector<RowIndex>& hits, const ListIndex& x,
+                   Pairs pairs) {
+    const auto& places = x.places;
+    const std::size_t listed = x.starts.size() * 64;
+    std::vector<std::uint64_t> marked(x.starts.size(), 0);
+    std::vector<std::uint32_t> place_of(hits.size());
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+        const RowIndex r = hits[k];
         const std::uint32_t place = r < places.size() ? places[r] : kOut;
-        if (place < order.size()) marked[place / 64] |= std::uint64_t(1) << (place % 64);
+        place_of[k] = place;
+        if (place < listed) marked[place / 64] |= std::uint64_t(1) << (place % 64);
     }
-    rows.clear();
-    for (std::size_t w = 0; w < marked.size(); ++w)
-        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1)
-            rows.push_back(order[w * 64 + std::size_t(std::countr_zero(bits))]);
+    std::vector<std::uint32_t> before(marked.size());
+    std::uint32_t count = 0;
+    for (std::size_t w = 0; w < marked.size(); ++w) {
+        before[w] = count;
+        count += std::uint32_t(std::popcount(marked[w]));
+    }
+    std::vector<RowIndex> rows(count);
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+        const std::uint32_t place = place_of[k];
+        if (place == kOut) continue;
+        const std::uint32_t w = place / 64;
+        const std::uint64_t lower = marked[w] & ((std::uint64_t(1) << (place % 64)) - 1);
+        rows[before[w] + std::uint32_t(std::popcount(lower))] = hits[k];
+    }
+    InForce out;
+    if (pairs != Pairs::none) {
+        out.pairs.reserve(count);
+        for (std::size_t w = 0; w < marked.size(); ++w)
+            for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+                const auto place = std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits)));
+                const std::uint32_t run = x.run_at(place);
+                if (pairs == Pairs::albums) {
+                    out.pairs.push_back(x.pair[run]);
+                } else {
+                    // Only a run whose rows differ in genre reads the row's own.
+                    const PoolId g =
+                        x.genre[run] != kMixed ? x.genre[run] : p.genre[rows[out.pairs.size()]];
+                    out.pairs.push_back(pack(g, low_of(x.pair[run])));
+                }
+            }
+    }
+    out.rows = std::make_shared<const std::vector<RowIndex>>(std::move(rows));
+    return out;
+}
+
+/// The columns along `rows`, read in the list's order.
+std::vector<std::uint64_t> pairs_along(const Projection& p, const std::vector<RowIndex>& rows,
+                                       Pairs pairs) {
+    const auto& high = pairs == Pairs::albums ? p.album_artist : p.genre;
+    const auto& low = p.album;
+    std::vector<std::uint64_t> out(rows.size());
+    constexpr std::size_t kAhead = 16;  // the reads a few rows ahead start early
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + kAhead < rows.size()) {
+            __builtin_prefetch(&high[rows[i + kAhead]]);
+            __builtin_prefetch(&low[rows[i + kAhead]]);
+        }
+        out[i] = pack(high[rows[i]], low[rows[i]]);
+    }
+    return out;
+}
+
+InForce rows_in_force(const Projection& p, const RowList& order, const lib::FilterSet& filter,
+                      std::string_view text, Pairs pairs) {
+    auto mask = lib::apply_filter(p, filter);
+    RowList rows;
+    if (!mask && text.empty()) {
+        rows = order;
+    } else if (!order) {
+        rows = std::make_shared<const std::vector<RowIndex>>();
+    } else {
+        if (!text.empty()) {
+            std::vector<RowIndex> found = lib::search_rows(p, text);
+            if (mask) std::erase_if(found, [&](RowIndex r) { return !(*mask)[r]; });
+            // A search that keeps few rows puts them in order by their
+            // places rather than walking the whole list.
+            if (found.size() < order->size() / 8)
+                return place_hits(p, found, *list_index(p, order), pairs);
+            std::vector<std::uint8_t> marked(p.row_count(), 0);
+            for (const RowIndex r : found) marked[r] = 1;
+            mask = std::move(marked);
+        }
+        rows = std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
+    }
+    InForce out{rows, {}};
+    if (rows && pairs != Pairs::none) out.pairs = pairs_along(p, *rows, pairs);
+    return out;
+}
+
+/// One tile per run of equal pairs.
+std::vector<AlbumTile> album_runs(const std::vector<std::uint64_t>& pairs) {
+    std::vector<AlbumTile> tiles;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i == 0 || pairs[i] != pairs[i - 1]) tiles.push_back({std::uint32_t(i), 0});
+        ++tiles.back().track_count;
+    }
+    return tiles;
 }
 
 }  // namespace
 
 RowList visible_rows(const Projection& p, const RowList& order, const lib::FilterSet& filter,
                      std::string_view text) {
-    auto mask = lib::apply_filter(p, filter);
-    if (!mask && text.empty()) return order;
-    if (!order) return std::make_shared<const std::vector<RowIndex>>();
-    if (!text.empty()) {
-        std::vector<RowIndex> found = lib::search_rows(p, text);
-        if (mask) std::erase_if(found, [&](RowIndex r) { return !(*mask)[r]; });
-        // A search that keeps few rows puts them in order by their places
-        // rather than walking the whole list.
-        if (found.size() < order->size() / 8) {
-            order_by_places(found, *order, *order_places(order, p.row_count()));
-            return std::make_shared<const std::vector<RowIndex>>(std::move(found));
-        }
-        std::vector<std::uint8_t> marked(p.row_count(), 0);
-        for (const RowIndex r : found) marked[r] = 1;
-        mask = std::move(marked);
-    }
-    return std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
+    return rows_in_force(p, order, filter, text, Pairs::none).rows;
 }
 
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {
-    std::vector<AlbumTile> tiles;
-    std::pair<PoolId, PoolId> last{};
-    constexpr std::size_t kAhead = 16;  // as in group_genres
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i + kAhead < rows.size()) {
-            __builtin_prefetch(&p.album_artist[rows[i + kAhead]]);
-            __builtin_prefetch(&p.album[rows[i + kAhead]]);
-        }
-        const std::pair<PoolId, PoolId> pair{p.album_artist[rows[i]], p.album[rows[i]]};
-        if (i == 0 || pair != last) tiles.push_back({std::uint32_t(i), 0});
-        ++tiles.back().track_count;
-        last = pair;
-    }
-    return tiles;
+    return album_runs(pairs_along(p, rows, Pairs::albums));
 }
 
 void sort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
@@ -234,7 +368,12 @@ std::vector<ArtistTile> group_artists(const Projection& p, const std::vector<Row
     return tiles;
 }
 
-std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIndex>& rows) {
+namespace {
+
+/// The genre tiles of `rows`, whose genre values and albums are `genres`
+/// paired with their albums in `pairs`, position for position.
+std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowIndex>& rows,
+                                   const std::vector<std::uint64_t>& pairs) {
     const bool fold = p.folds_case;
     std::vector<GenreTile> tiles;
     std::unordered_map<std::string, std::size_t> by_key;
@@ -281,25 +420,24 @@ std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIn
         }
         return value;
     };
-    // The rows come in the wall's order, so their columns are read at
-    // random: the reads a few rows ahead are started early.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i + kAhead < rows.size()) {
-            __builtin_prefetch(&p.genre[rows[i + kAhead]]);
-            __builtin_prefetch(&p.album[rows[i + kAhead]]);
-        }
-        const RowIndex r = rows[i];
-        const PoolId value = tiles_of(p.genre[r]);
-        const PoolId album = p.album[r];
-        for (std::uint32_t k = start[value], end = k + count[value]; k < end; ++k) {
+    // Rows come in runs of one genre value and album (an album's tracks):
+    // a run joins its tiles at once.
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && pairs[end] == pairs[i]) ++end;
+        const PoolId value = tiles_of(high_of(pairs[i]));
+        const PoolId album = low_of(pairs[i]);
+        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k) {
             const std::uint32_t t = spans[k];
-            tiles[t].members.push_back(r);
+            auto& members = tiles[t].members;
+            members.insert(members.end(), rows.begin() + std::ptrdiff_t(i),
+                           rows.begin() + std::ptrdiff_t(end));
             if (last_album[t] != album) {
                 ++tiles[t].album_count;
                 last_album[t] = album;
             }
         }
+        i = end;
     }
     std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
         if (a.key != b.key) return a.key < b.key;
@@ -308,14 +446,43 @@ std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIn
     return tiles;
 }
 
+}  // namespace
+
+std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIndex>& rows) {
+    return genre_tiles(p, rows, pairs_along(p, rows, Pairs::genres));
+}
+
+namespace {
+
+/// The rail of `count` album tiles, tile `i` filed under `name_at(i)` of
+/// `pool`. A run of one name gives one letter, worked out once.
+template <class NameAt>
+std::vector<LetterMark> album_letters_of(const lib::StringPool& pool, std::size_t count,
+                                         NameAt name_at) {
+    std::vector<LetterMark> out;
+    PoolId last = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PoolId id = name_at(i);
+        if (i > 0 && id == last) continue;
+        last = id;
+        std::string letter = panel_kit::letter_rail_key(filing_text(pool, id));
+        if (out.empty() || out.back().letter != letter) out.push_back({std::move(letter), i});
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<LetterMark> album_letters(const Projection& p, const std::vector<RowIndex>& rows,
                                       const std::vector<AlbumTile>& tiles, core::GridSort sort) {
-    if (sort != core::GridSort::artist && sort != core::GridSort::album) return {};
-    return marks(tiles.size(), [&](std::size_t i) {
-        const RowIndex r = rows[tiles[i].first];
-        return sort == core::GridSort::artist ? filing_text(p.album_artist_pool, p.album_artist[r])
-                                              : filing_text(p.album_pool, p.album[r]);
-    });
+    const auto first = [&](std::size_t i) { return rows[tiles[i].first]; };
+    if (sort == core::GridSort::artist)
+        return album_letters_of(p.album_artist_pool, tiles.size(),
+                                [&](std::size_t i) { return p.album_artist[first(i)]; });
+    if (sort == core::GridSort::album)
+        return album_letters_of(p.album_pool, tiles.size(),
+                                [&](std::size_t i) { return p.album[first(i)]; });
+    return {};
 }
 
 std::vector<LetterMark> artist_letters(const Projection& p, const std::vector<ArtistTile>& tiles,
@@ -387,10 +554,19 @@ AlbumBuild build_album_wall(const TileRequest& r, core::GridSort sort) {
     AlbumBuild b;
     if (!r.projection) return b;
     const Projection& p = *r.projection;
-    b.rows = visible_rows(p, r.order, r.filter, r.text);
-    b.tiles = group_albums(p, *b.rows);
+    const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::albums);
+    b.rows = in.rows;
+    b.tiles = album_runs(in.pairs);
     sort_album_tiles(b.tiles, p, *b.rows, sort);
-    b.letters = album_letters(p, *b.rows, b.tiles, sort);
+    // The tiles' first rows' names come with the pairs, unless the sort
+    // moved the tiles.
+    const auto pair_at = [&](std::size_t i) { return in.pairs[b.tiles[i].first]; };
+    if (sort == core::GridSort::artist)
+        b.letters = album_letters_of(p.album_artist_pool, b.tiles.size(),
+                                     [&](std::size_t i) { return high_of(pair_at(i)); });
+    else if (sort == core::GridSort::album)
+        b.letters = album_letters_of(p.album_pool, b.tiles.size(),
+                                     [&](std::size_t i) { return low_of(pair_at(i)); });
     if (r.playing) b.playing = album_playing_tile(p, *b.rows, b.tiles, *r.playing);
     return b;
 }
@@ -412,8 +588,9 @@ GenreBuild build_genre_wall(const TileRequest& r) {
     GenreBuild b;
     if (!r.projection) return b;
     const Projection& p = *r.projection;
-    b.rows = visible_rows(p, r.order, r.filter, r.text);
-    b.tiles = group_genres(p, *b.rows);
+    const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::genres);
+    b.rows = in.rows;
+    b.tiles = genre_tiles(p, *b.rows, in.pairs);
     b.letters = genre_letters(b.tiles);
     if (r.picks_from) b.picks = genre_picks(p, b.tiles, *r.picks_from);
     if (r.playing) b.playing = genre_playing_tile(p, b.tiles, *r.playing);

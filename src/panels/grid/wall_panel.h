@@ -379,9 +379,9 @@ public:
             playing_tile_.reset();
             clear_tiles();
             nav_.set_selection({});
-            show_built(!text_in_force().empty() ||
-                           !zyv::library::filter_is_empty(filter_in_force()),
-                       false);
+            show_built(
+                !text_in_force().empty() || !zyv::library::filter_is_empty(filter_in_force()),
+                false);
             redraw();
             return;
         }
