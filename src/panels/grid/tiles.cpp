@@ -92,6 +92,9 @@ struct ListIndex {
     std::vector<std::uint32_t> before;  // runs begun before each word of `starts`
     std::vector<std::uint64_t> pair;    // per run: pack(album artist, album)
     std::vector<PoolId> genre;          // per run; kMixed: its rows differ
+    /// The rail letter of each album artist, by pool id, in `letters`.
+    std::vector<std::uint32_t> artist_letter;
+    std::vector<std::string> letters;
 
     std::uint32_t run_at(std::uint32_t place) const {
         const std::uint32_t w = place / 64;
@@ -137,6 +140,15 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
         x.before[w] = count;
         count += std::uint32_t(std::popcount(x.starts[w]));
     }
+    std::unordered_map<std::string, std::uint32_t> seen;
+    const auto& artists = p.album_artist_pool;
+    x.artist_letter.resize(artists.names.size());
+    for (std::size_t id = 0; id < artists.names.size(); ++id) {
+        auto letter = panel_kit::letter_rail_key(filing_text(artists, PoolId(id)));
+        auto [it, fresh] = seen.try_emplace(letter, std::uint32_t(x.letters.size()));
+        if (fresh) x.letters.push_back(std::move(letter));
+        x.artist_letter[id] = it->second;
+    }
     return x;
 }
 
@@ -153,81 +165,113 @@ std::shared_ptr<const ListIndex> list_index(const Projection& p, const RowList& 
     return kept;
 }
 
-// Two pool columns read together, their values packed into one word per
-// row: what the album wall groups on (album artist, album) and the genre
-// wall (genre, album). None: the rows alone are wanted.
+// What a wall groups its rows on, two pool ids a row: (album artist, album)
+// for the album wall, (genre, album) for the genre wall. None: the rows
+// alone are wanted.
 enum class Pairs : std::uint8_t { none, albums, genres };
 
-// The rows in force with the grouped columns along them.
+// Rows [begin, end) of the rows in force sharing one pair.
+struct Chunk {
+    std::uint32_t begin = 0, end = 0;
+    std::uint64_t pair = 0;
+};
+
+// The rows in force and their pairs, chunk by chunk.
 struct InForce {
     RowList rows;
-    std::vector<std::uint64_t> pairs;  // pairs[i]: the columns of rows[i]
+    std::vector<Chunk> chunks;
 };
+
+void add_to_chunks(std::vector<Chunk>& chunks, std::uint32_t at, std::uint64_t pair) {
+    if (!chunks.empty() && chunks.back().end == at && chunks.back().pair == pair)
+        ++chunks.back().end;
+    else
+        chunks.push_back({at, at + 1, pair});
+}
 
 // Puts a search's hits (ascending) in the list's order, leaving out rows it
 // lacks: each hit's place is marked in a bit set, small enough to stay in
-// cache, and a hit's position is the count of marks before its own. The
-// pairs come from the list's runs, read in place order.
-InForce place_hits(const Projection& p, const std::vector<RowIndex>& hits, const ListIndex& x,
-                   Pairs pairs) {
+// cache, which is read back in place order. The pairs come from the list's
+// runs on the way.
+InForce place_hits(const Projection& p, const std::vector<RowIndex>& hits,
+                   const std::vector<RowIndex>& order, const ListIndex& x, Pairs pairs) {
     const auto& places = x.places;
-    const std::size_t listed = x.starts.size() * 64;
     std::vector<std::uint64_t> marked(x.starts.size(), 0);
-    std::vector<std::uint32_t> place_of(hits.size());
-    for (std::size_t k = 0; k < hits.size(); ++k) {
-        const RowIndex r = hits[k];
+    std::size_t count = 0;
+    for (const RowIndex r : hits) {
         const std::uint32_t place = r < places.size() ? places[r] : kOut;
-        place_of[k] = place;
-        if (place < listed) marked[place / 64] |= std::uint64_t(1) << (place % 64);
+        if (place >= order.size()) continue;
+        marked[place / 64] |= std::uint64_t(1) << (place % 64);
+        ++count;
     }
-    std::vector<std::uint32_t> before(marked.size());
-    std::uint32_t count = 0;
-    for (std::size_t w = 0; w < marked.size(); ++w) {
-        before[w] = count;
-        count += std::uint32_t(std::popcount(marked[w]));
-    }
-    std::vector<RowIndex> rows(count);
-    for (std::size_t k = 0; k < hits.size(); ++k) {
-        const std::uint32_t place = place_of[k];
-        if (place == kOut) continue;
-        const std::uint32_t w = place / 64;
-        const std::uint64_t lower = marked[w] & ((std::uint64_t(1) << (place % 64)) - 1);
-        rows[before[w] + std::uint32_t(std::popcount(lower))] = hits[k];
-    }
+    std::vector<RowIndex> rows;
+    rows.reserve(count);
     InForce out;
-    if (pairs != Pairs::none) {
-        out.pairs.reserve(count);
-        for (std::size_t w = 0; w < marked.size(); ++w)
-            for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
-                const auto place = std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits)));
-                const std::uint32_t run = x.run_at(place);
-                if (pairs == Pairs::albums) {
-                    out.pairs.push_back(x.pair[run]);
-                } else {
-                    // Only a run whose rows differ in genre reads the row's own.
-                    const PoolId g =
-                        x.genre[run] != kMixed ? x.genre[run] : p.genre[rows[out.pairs.size()]];
-                    out.pairs.push_back(pack(g, low_of(x.pair[run])));
-                }
+    std::uint32_t last_run = kOut;
+    for (std::size_t w = 0; w < marked.size(); ++w)
+        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+            const auto place = std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits)));
+            const auto at = std::uint32_t(rows.size());
+            rows.push_back(order[place]);
+            if (pairs == Pairs::none) continue;
+            const std::uint32_t run = x.run_at(place);
+            const bool mixed = pairs == Pairs::genres && x.genre[run] == kMixed;
+            if (run == last_run && !mixed) {
+                ++out.chunks.back().end;
+                continue;
             }
-    }
+            last_run = run;
+            // Only a run whose rows differ in genre reads the row's own.
+            const std::uint64_t pair = pairs == Pairs::albums ? x.pair[run]
+                                       : mixed ? pack(p.genre[order[place]], low_of(x.pair[run]))
+                                               : pack(x.genre[run], low_of(x.pair[run]));
+            if (mixed)
+                add_to_chunks(out.chunks, at, pair);
+            else
+                out.chunks.push_back({at, at + 1, pair});
+        }
     out.rows = std::make_shared<const std::vector<RowIndex>>(std::move(rows));
     return out;
 }
 
-/// The columns along `rows`, read in the list's order.
-std::vector<std::uint64_t> pairs_along(const Projection& p, const std::vector<RowIndex>& rows,
-                                       Pairs pairs) {
+/// The pairs along `rows`, read in the list's order.
+std::vector<Chunk> chunks_along(const Projection& p, const std::vector<RowIndex>& rows,
+                                Pairs pairs) {
     const auto& high = pairs == Pairs::albums ? p.album_artist : p.genre;
     const auto& low = p.album;
-    std::vector<std::uint64_t> out(rows.size());
+    std::vector<Chunk> out;
     constexpr std::size_t kAhead = 16;  // the reads a few rows ahead start early
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i + kAhead < rows.size()) {
             __builtin_prefetch(&high[rows[i + kAhead]]);
             __builtin_prefetch(&low[rows[i + kAhead]]);
         }
-        out[i] = pack(high[rows[i]], low[rows[i]]);
+        add_to_chunks(out, std::uint32_t(i), pack(high[rows[i]], low[rows[i]]));
+    }
+    return out;
+}
+
+/// The pairs along the whole list, from its runs.
+std::vector<Chunk> chunks_of_list(const Projection& p, const std::vector<RowIndex>& order,
+                                  const ListIndex& x, Pairs pairs) {
+    std::vector<std::uint32_t> begins;
+    begins.reserve(x.pair.size() + 1);
+    for (std::size_t w = 0; w < x.starts.size(); ++w)
+        for (std::uint64_t bits = x.starts[w]; bits != 0; bits &= bits - 1)
+            begins.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits))));
+    begins.push_back(std::uint32_t(order.size()));
+    std::vector<Chunk> out;
+    out.reserve(x.pair.size());
+    for (std::size_t run = 0; run + 1 < begins.size(); ++run) {
+        const std::uint32_t from = begins[run], to = begins[run + 1];
+        const PoolId album = low_of(x.pair[run]);
+        if (pairs == Pairs::albums)
+            out.push_back({from, to, x.pair[run]});
+        else if (x.genre[run] != kMixed)
+            out.push_back({from, to, pack(x.genre[run], album)});
+        else
+            for (std::uint32_t i = from; i < to; ++i)
+                add_to_chunks(out, i, pack(p.genre[order[i]], album));
     }
     return out;
 }
@@ -237,6 +281,9 @@ InForce rows_in_force(const Projection& p, const RowList& order, const lib::Filt
     auto mask = lib::apply_filter(p, filter);
     RowList rows;
     if (!mask && text.empty()) {
+        // The whole list: its runs are the chunks.
+        if (order && pairs != Pairs::none)
+            return {order, chunks_of_list(p, *order, *list_index(p, order), pairs)};
         rows = order;
     } else if (!order) {
         rows = std::make_shared<const std::vector<RowIndex>>();
@@ -247,24 +294,31 @@ InForce rows_in_force(const Projection& p, const RowList& order, const lib::Filt
             // A search that keeps few rows puts them in order by their
             // places rather than walking the whole list.
             if (found.size() < order->size() / 8)
-                return place_hits(p, found, *list_index(p, order), pairs);
+                return place_hits(p, found, *order, *list_index(p, order), pairs);
             std::vector<std::uint8_t> marked(p.row_count(), 0);
             for (const RowIndex r : found) marked[r] = 1;
             mask = std::move(marked);
         }
         rows = std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
     }
+    if (!rows) rows = std::make_shared<const std::vector<RowIndex>>();
     InForce out{rows, {}};
-    if (rows && pairs != Pairs::none) out.pairs = pairs_along(p, *rows, pairs);
+    if (pairs != Pairs::none) out.chunks = chunks_along(p, *rows, pairs);
     return out;
 }
 
-/// One tile per run of equal pairs.
-std::vector<AlbumTile> album_runs(const std::vector<std::uint64_t>& pairs) {
+/// One tile per run of equal pairs; with it, each tile's pair.
+std::vector<AlbumTile> album_runs(const std::vector<Chunk>& chunks,
+                                  std::vector<std::uint64_t>* pairs = nullptr) {
     std::vector<AlbumTile> tiles;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (i == 0 || pairs[i] != pairs[i - 1]) tiles.push_back({std::uint32_t(i), 0});
-        ++tiles.back().track_count;
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        const Chunk& k = chunks[c];
+        if (c > 0 && k.pair == chunks[c - 1].pair) {
+            tiles.back().track_count += k.end - k.begin;
+            continue;
+        }
+        tiles.push_back({k.begin, k.end - k.begin});
+        if (pairs) pairs->push_back(k.pair);
     }
     return tiles;
 }
@@ -277,7 +331,7 @@ RowList visible_rows(const Projection& p, const RowList& order, const lib::Filte
 }
 
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {
-    return album_runs(pairs_along(p, rows, Pairs::albums));
+    return album_runs(chunks_along(p, rows, Pairs::albums));
 }
 
 void sort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
@@ -371,9 +425,9 @@ std::vector<ArtistTile> group_artists(const Projection& p, const std::vector<Row
 namespace {
 
 /// The genre tiles of `rows`, whose genre values and albums are `genres`
-/// paired with their albums in `pairs`, position for position.
+/// paired with their albums chunk by chunk.
 std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowIndex>& rows,
-                                   const std::vector<std::uint64_t>& pairs) {
+                                   const std::vector<Chunk>& chunks) {
     const bool fold = p.folds_case;
     std::vector<GenreTile> tiles;
     std::unordered_map<std::string, std::size_t> by_key;
@@ -420,24 +474,20 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         }
         return value;
     };
-    // Rows come in runs of one genre value and album (an album's tracks):
-    // a run joins its tiles at once.
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t end = i + 1;
-        while (end < rows.size() && pairs[end] == pairs[i]) ++end;
-        const PoolId value = tiles_of(high_of(pairs[i]));
-        const PoolId album = low_of(pairs[i]);
+    // A chunk (mostly an album's tracks) joins its tiles at once.
+    for (const Chunk& chunk : chunks) {
+        const PoolId value = tiles_of(high_of(chunk.pair));
+        const PoolId album = low_of(chunk.pair);
         for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k) {
             const std::uint32_t t = spans[k];
             auto& members = tiles[t].members;
-            members.insert(members.end(), rows.begin() + std::ptrdiff_t(i),
-                           rows.begin() + std::ptrdiff_t(end));
+            members.insert(members.end(), rows.begin() + std::ptrdiff_t(chunk.begin),
+                           rows.begin() + std::ptrdiff_t(chunk.end));
             if (last_album[t] != album) {
                 ++tiles[t].album_count;
                 last_album[t] = album;
             }
         }
-        i = end;
     }
     std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
         if (a.key != b.key) return a.key < b.key;
@@ -449,7 +499,7 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
 }  // namespace
 
 std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIndex>& rows) {
-    return genre_tiles(p, rows, pairs_along(p, rows, Pairs::genres));
+    return genre_tiles(p, rows, chunks_along(p, rows, Pairs::genres));
 }
 
 namespace {
@@ -550,23 +600,38 @@ std::optional<std::size_t> genre_playing_tile(const Projection& p,
     return std::nullopt;
 }
 
+namespace {
+
+/// The rail of album tiles sorted by artist, the tiles' pairs in `pairs`.
+std::vector<LetterMark> artist_rail(const ListIndex& x, const std::vector<std::uint64_t>& pairs) {
+    static const std::string unnamed = panel_kit::letter_rail_key({});
+    std::vector<LetterMark> out;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const PoolId id = high_of(pairs[i]);
+        const std::string& letter =
+            id < x.artist_letter.size() ? x.letters[x.artist_letter[id]] : unnamed;
+        if (out.empty() || out.back().letter != letter) out.push_back({letter, i});
+    }
+    return out;
+}
+
+}  // namespace
+
 AlbumBuild build_album_wall(const TileRequest& r, core::GridSort sort) {
     AlbumBuild b;
     if (!r.projection) return b;
     const Projection& p = *r.projection;
     const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::albums);
     b.rows = in.rows;
-    b.tiles = album_runs(in.pairs);
+    std::vector<std::uint64_t> pairs;  // each tile's
+    b.tiles = album_runs(in.chunks, &pairs);
     sort_album_tiles(b.tiles, p, *b.rows, sort);
-    // The tiles' first rows' names come with the pairs, unless the sort
-    // moved the tiles.
-    const auto pair_at = [&](std::size_t i) { return in.pairs[b.tiles[i].first]; };
-    if (sort == core::GridSort::artist)
-        b.letters = album_letters_of(p.album_artist_pool, b.tiles.size(),
-                                     [&](std::size_t i) { return high_of(pair_at(i)); });
-    else if (sort == core::GridSort::album)
-        b.letters = album_letters_of(p.album_pool, b.tiles.size(),
-                                     [&](std::size_t i) { return low_of(pair_at(i)); });
+    // Sorted by artist the tiles keep the grouping order, and with it their
+    // pairs: the rail reads the list's letters of their artists.
+    if (sort == core::GridSort::artist && r.order)
+        b.letters = artist_rail(*list_index(p, r.order), pairs);
+    else
+        b.letters = album_letters(p, *b.rows, b.tiles, sort);
     if (r.playing) b.playing = album_playing_tile(p, *b.rows, b.tiles, *r.playing);
     return b;
 }
@@ -590,7 +655,7 @@ GenreBuild build_genre_wall(const TileRequest& r) {
     const Projection& p = *r.projection;
     const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::genres);
     b.rows = in.rows;
-    b.tiles = genre_tiles(p, *b.rows, in.pairs);
+    b.tiles = genre_tiles(p, *b.rows, in.chunks);
     b.letters = genre_letters(b.tiles);
     if (r.picks_from) b.picks = genre_picks(p, b.tiles, *r.picks_from);
     if (r.playing) b.playing = genre_playing_tile(p, b.tiles, *r.playing);
