@@ -232,11 +232,15 @@ int main(int argc, char** argv) {
         config.label_artist = config.label_year = true;  // with the title: three lines
         // The covers come through the thumbnail service, as in the window.
         panels::grid::GridPanel bare(*dock::find_panel_kind("album grid"), context, config);
+        if (!pump_until([&] { return !bare.building(); }, std::chrono::seconds(60)))
+            fail("wall", "the tiles were not built");
         services::ThumbsDeps deps;
         deps.db = album_thumbs(cache_dir, dir, wall_tracks, *catalogue, bare);
         services::Thumbs thumbs(catalogue.get(), std::move(deps));
         context.thumbs = &thumbs;
         panels::grid::GridPanel wall(*dock::find_panel_kind("album grid"), context, config);
+        if (!pump_until([&] { return !wall.building(); }, std::chrono::seconds(60)))
+            fail("wall", "the tiles were not built");
         const std::size_t albums = wall.tiles().size();
         QStringList names, artists;
         for (std::size_t i = 0; i < albums; ++i) {
@@ -309,19 +313,24 @@ int main(int argc, char** argv) {
         const auto p = catalogue->projection();
         const auto order = catalogue->order();
         const std::string text = "river";
-        // Each wall's own rebuild: the rows in force, then its grouping.
+        // Each wall's own build: the rows in force, its grouping, order and
+        // rail, as it runs in the background (the first also indexes the
+        // catalogue's list, which the later ones share: the median leaves
+        // it out).
+        panels::grid::TileRequest request;
+        request.projection = p;
+        request.order = order;
+        request.projection_generation = catalogue->generation();
+        request.text = text;
         std::vector<double> album_ms, genre_ms, theirs;
         for (int k = 0; k < 7; ++k) {
             auto t0 = Clock::now();
-            const auto rows = panels::grid::visible_rows(*p, order, {}, text);
-            auto albums = panels::grid::group_albums(*p, *rows);
-            panels::grid::sort_album_tiles(albums, *p, *rows, core::GridSort::artist);
+            const auto albums = panels::grid::build_album_wall(request, core::GridSort::artist);
             album_ms.push_back(ms_since(t0));
             t0 = Clock::now();
-            const auto genre_rows = panels::grid::visible_rows(*p, order, {}, text);
-            const auto genres = panels::grid::group_genres(*p, *genre_rows);
+            const auto genres = panels::grid::build_genre_wall(request);
             genre_ms.push_back(ms_since(t0));
-            if (albums.empty() || genres.empty()) fail("tiles", "nothing matched");
+            if (albums.tiles.empty() || genres.tiles.empty()) fail("tiles", "nothing matched");
             library::ViewSpec spec;
             spec.search = text;
             t0 = Clock::now();
@@ -331,8 +340,8 @@ int main(int argc, char** argv) {
         }
         const double ms = std::max(median(album_ms), median(genre_ms)), ref = median(theirs);
         fmt::print(
-            "grid/tiles-1m: {:.0f} ms ratio {:.2f} vs view-rows (albums {:.0f} ms, "
-            "genres {:.0f} ms, view rows {:.0f} ms)\n",
+            "grid/tiles-1m: {:.2f} ms ratio {:.2f} vs view-rows (albums {:.2f} ms, "
+            "genres {:.2f} ms, view rows {:.2f} ms)\n",
             ms, ms / ref, median(album_ms), median(genre_ms), ref);
     }
 

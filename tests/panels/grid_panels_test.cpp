@@ -43,6 +43,13 @@ const dock::PanelKind& kind(const char* name) {
     return *dock::find_panel_kind(name);
 }
 
+// The walls build their tiles in the background: waits for the newest
+// builds to land.
+template <class... Walls>
+bool landed(const Walls&... walls) {
+    return wait_for([&] { return (!walls.building() && ...); });
+}
+
 class GridPanels : public panel_api::testing::LibraryRig {
 protected:
     void SetUp() override {
@@ -111,6 +118,7 @@ TEST_F(GridPanels, TheSavedScrollIsTheFirstTileInView) {
     GridConfig saved;
     saved.scroll = 4;
     GridPanel album(kind("album grid"), context, saved);
+    ASSERT_TRUE(landed(album));
     ASSERT_EQ(album.tiles().size(), 6u);
     auto* wall = qobject_cast<WallModel*>(album.wall());
     ASSERT_TRUE(wall);
@@ -134,14 +142,83 @@ TEST_F(GridPanels, TheSavedScrollIsTheFirstTileInView) {
     EXPECT_EQ(qobject_cast<WallModel*>(follows.wall())->restore(), -1);
 }
 
+// The builds run where the test says: each runs when taken from `jobs`,
+// and its tiles land with the events that follow.
+struct HeldBuilds {
+    WallDeps deps() {
+        return {[this](std::function<void()> job) { jobs.push_back(std::move(job)); }};
+    }
+    void run(std::size_t k) {
+        auto job = std::move(jobs.at(k));
+        jobs.erase(jobs.begin() + std::ptrdiff_t(k));
+        job();
+        QCoreApplication::sendPostedEvents();
+    }
+    std::vector<std::function<void()>> jobs;
+};
+
+std::vector<std::string> names_of(const GridPanel& albums) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < albums.tiles().size(); ++i) out.push_back(albums.tile_name(i));
+    return out;
+}
+
+TEST_F(GridPanels, TheOldTilesStayUntilTheNewestBuildLands) {
+    HeldBuilds builds;
+    GridPanel albums(kind("album grid"), context, GridConfig{}, builds.deps());
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+    ASSERT_EQ(builds.jobs.size(), 1u);
+    EXPECT_TRUE(albums.building());
+    EXPECT_EQ(wall->count(), 0);
+    builds.run(0);
+    EXPECT_FALSE(albums.building());
+    ASSERT_EQ(wall->count(), 6);
+
+    query.set_text("Album 4");
+    query.set_text("Album 2");
+    ASSERT_EQ(builds.jobs.size(), 2u);
+    EXPECT_EQ(wall->count(), 6) << "the tiles shown stay meanwhile";
+    builds.run(1);
+    EXPECT_EQ(names_of(albums), std::vector<std::string>{"Album 2"});
+    EXPECT_FALSE(albums.building());
+    builds.run(0);  // the older request ends last: it is dropped
+    EXPECT_EQ(names_of(albums), std::vector<std::string>{"Album 2"});
+}
+
+TEST_F(GridPanels, ABuildOfAReplacedProjectionIsDropped) {
+    HeldBuilds builds;
+    GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{}, builds.deps());
+    builds.run(0);
+    ASSERT_EQ(genres.tiles().size(), 3u);  // Jazz, Pop, Rock
+    // Every track still matches: a build of the same tiles.
+    query.set_text("Album");
+    ASSERT_EQ(builds.jobs.size(), 1u);
+    const std::uint64_t before = catalogue->generation();
+    catalogue->catalog_merge_genres({"Jazz", "Rock"}, "Pop");
+    ASSERT_TRUE(wait_for([&] { return catalogue->generation() != before && catalogue->idle(); }));
+    ASSERT_GE(builds.jobs.size(), 2u);
+    while (builds.jobs.size() > 1) {
+        builds.run(0);
+        EXPECT_EQ(genres.tiles().size(), 3u) << "an older build: not shown";
+        EXPECT_TRUE(genres.building());
+    }
+    builds.run(0);
+    ASSERT_EQ(genres.tiles().size(), 1u);
+    EXPECT_EQ(genres.tiles()[0].name, "Pop");
+    EXPECT_EQ(genres.tiles()[0].members.size(), 6u);
+    EXPECT_FALSE(genres.building());
+}
+
 TEST_F(GridPanels, AGenrePickNarrowsTheAlbumWall) {
     GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
     GridPanel albums(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(genres, albums));
     ASSERT_EQ(genres.tiles().size(), 3u);  // Jazz, Pop, Rock
     ASSERT_EQ(genres.tiles()[0].name, "Jazz");
     auto* wall = qobject_cast<WallModel*>(genres.wall());
     wall->press(0, false, false);
     ASSERT_TRUE(query.filter());
+    ASSERT_TRUE(landed(genres, albums));
     EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Genre),
               std::vector<std::string>{"Jazz"});
     EXPECT_EQ(albums.tiles().size(), 3u) << "only the jazz albums stay";
@@ -150,13 +227,16 @@ TEST_F(GridPanels, AGenrePickNarrowsTheAlbumWall) {
     EXPECT_EQ(selection.ids().size(), 3u);
 
     wall->press(2, false, true);  // Ctrl adds Rock
+    ASSERT_TRUE(landed(genres, albums));
     EXPECT_EQ(albums.tiles().size(), 6u);
     EXPECT_EQ(genres.picked(), (std::set<std::size_t>{0, 2}));
 
     // The album wall's rows ignore nothing: an artist pick narrows it too.
     ArtistGridPanel artists(kind("artist grid"), context, ArtistGridConfig{});
+    ASSERT_TRUE(landed(artists));
     qobject_cast<WallModel*>(genres.wall())->press(0, false, false);
     qobject_cast<WallModel*>(artists.wall())->press(1, false, false);  // Bob
+    ASSERT_TRUE(landed(genres, albums, artists));
     EXPECT_EQ(albums.tiles().size(), 2u);
     EXPECT_EQ(artists.tiles().size(), 2u);
     EXPECT_EQ(artists.picked(), std::set<std::size_t>{1});
@@ -201,6 +281,7 @@ TEST_F(GridPanels, MenusFollowTheKindAndItsOptions) {
     EXPECT_TRUE(sorts->submenu[2].checked());
 
     auto genre = std::make_shared<GenreGridPanel>(kind("genre grid"), context, GenreGridConfig{});
+    ASSERT_TRUE(landed(*genre));
     auto gm = genre->popup_menu({}, 0);
     ASSERT_TRUE(entry(gm, "genre-grid-clear-picked"));
     EXPECT_FALSE(entry(gm, "genre-grid-clear-picked")->enabled) << "nothing is picked";
@@ -225,6 +306,7 @@ TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
     context.library = catalogue.get();
     auto artists =
         std::make_shared<ArtistGridPanel>(kind("artist grid"), context, ArtistGridConfig{});
+    ASSERT_TRUE(landed(*artists));
     ASSERT_EQ(artists->tiles().size(), 2u);  // Ann, Bob
     qobject_cast<WallModel*>(artists->wall())->press(0, false, false);
     EXPECT_EQ(
@@ -236,6 +318,7 @@ TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
     ASSERT_EQ(group->submenu.size(), 2u);
     group->submenu[1].action();  // track artist
     EXPECT_EQ(artists->config().group, ArtistGroup::artist);
+    ASSERT_TRUE(landed(*artists));
     EXPECT_TRUE(
         zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::AlbumArtist)
             .empty());
@@ -245,6 +328,7 @@ TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
 
 TEST_F(GridPanels, KeysMoveThePicksAndTypingJumps) {
     GridPanel albums(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(albums));
     auto* wall = qobject_cast<WallModel*>(albums.wall());
     wall->set_extent(1000);  // 192 px tiles: 6 a line
     EXPECT_TRUE(wall->keyDown("right", "", 0));
@@ -271,6 +355,7 @@ TEST_F(GridPanels, KeysMoveThePicksAndTypingJumps) {
 
 TEST_F(GridPanels, TileMenusActOnThePicksAndMergeGenres) {
     GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
+    ASSERT_TRUE(landed(genres));
     ASSERT_EQ(genres.tiles().size(), 3u);  // Jazz, Pop, Rock
     auto* wall = qobject_cast<WallModel*>(genres.wall());
     // Over an unpicked tile: it alone is picked and played.
@@ -283,6 +368,7 @@ TEST_F(GridPanels, TileMenusActOnThePicksAndMergeGenres) {
     wall->press(0, false, false);
     wall->press(1, true, false);
     wall->press(2, true, false);
+    ASSERT_TRUE(landed(genres));
     menu = genres.tile_menu(1, 0);  // over Pop, with all three picked
     EXPECT_EQ(genres.picked(), (std::set<std::size_t>{0, 1, 2}));
     EXPECT_EQ(menu.entries().front().label, "Play 3 Genres");
@@ -309,12 +395,14 @@ TEST_F(GridPanels, TileMenusActOnThePicksAndMergeGenres) {
 
 TEST_F(GridPanels, AnAlbumMenuFiltersByItsArtist) {
     GridPanel albums(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(albums));
     const auto menu = albums.tile_menu(4, 0);  // Album 4, Bob's
     EXPECT_EQ(menu.entries().front().label, "Play");
     const auto* by_artist = entry(menu, "library-filter-by-artist");
     ASSERT_TRUE(by_artist);
     by_artist->action();
     EXPECT_EQ(query.text(), "artist:\"Bob\"");
+    ASSERT_TRUE(landed(albums));
     EXPECT_EQ(albums.tiles().size(), 3u) << "the shared text narrows the wall";
 }
 
@@ -337,12 +425,14 @@ TEST_F(GridPanels, PortraitsShowTheArtistsOwnPicture) {
     context.portraits = &portraits;
 
     ArtistGridPanel plain(kind("artist grid"), context, ArtistGridConfig{});
+    ASSERT_TRUE(landed(plain));
     EXPECT_TRUE(plain.wall_cover(0).isNull());
     EXPECT_TRUE(asked.empty() && jobs.empty()) << "portraits off: no look-ups";
 
     ArtistGridConfig on;
     on.portraits = true;
     ArtistGridPanel artists(kind("artist grid"), context, on);
+    ASSERT_TRUE(landed(artists));
     EXPECT_TRUE(artists.wall_cover(0).isNull()) << "nothing until the picture lands";
     while (!jobs.empty()) {
         auto job = std::move(jobs.back());
@@ -378,6 +468,7 @@ TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
     follows.follow_playing = follows.smooth_follow = follows.resume_playing = true;
     GridPanel albums(kind("album grid"), context, follows);
     GridPanel still(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(albums, still));
     std::optional<std::size_t> waves;
     for (std::size_t i = 0; i < albums.tiles().size(); ++i)
         if (albums.tile_tracks(i).size() == 2) waves = i;
@@ -413,10 +504,12 @@ TEST_F(GridPanels, TheSearchRowEditsTheQueryInForce) {
     auto* follower = qobject_cast<WallModel*>(shared.wall());
     EXPECT_TRUE(wall->search_shown());
     EXPECT_FALSE(follower->search_shown());
+    ASSERT_TRUE(landed(mine, shared));
     ASSERT_EQ(wall->count(), 6);
 
     const int revision = wall->revision();
     wall->setSearchText("Album 4");
+    ASSERT_TRUE(landed(mine));
     EXPECT_EQ(wall->count(), 1);
     EXPECT_EQ(mine.config().query, "Album 4");
     EXPECT_EQ(wall->search_text(), "Album 4");
@@ -427,8 +520,10 @@ TEST_F(GridPanels, TheSearchRowEditsTheQueryInForce) {
     // Hidden, the own query no longer narrows; shown again, it does.
     mine.set_search_shown(false);
     EXPECT_FALSE(wall->search_shown());
+    ASSERT_TRUE(landed(mine));
     EXPECT_EQ(wall->count(), 6);
     mine.set_search_shown(true);
+    ASSERT_TRUE(landed(mine));
     EXPECT_EQ(wall->count(), 1);
 
     // Global: the text goes to the shared query, which every follower obeys.
@@ -450,6 +545,7 @@ TEST_F(GridPanels, AFailedPlayShowsWhyUntilAPlayGoesThrough) {
     services::Player player(std::move(env));
     context.player = &player;
     GridPanel albums(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(albums));
     auto* wall = qobject_cast<WallModel*>(albums.wall());
     ASSERT_GT(wall->count(), 1);
     EXPECT_EQ(wall->play_error(), "");
@@ -485,6 +581,7 @@ TEST_F(GridPanels, GenreFacesSampleDistinctAlbumsAndPaintTheirCards) {
     GenreGridConfig c;
     c.face = TileFace::mosaic;
     GenreGridPanel genres(kind("genre grid"), context, c);
+    ASSERT_TRUE(landed(genres));
     std::optional<std::size_t> soul;
     for (std::size_t i = 0; i < genres.tiles().size(); ++i)
         if (genres.tiles()[i].name == "Soul") soul = i;
@@ -574,6 +671,7 @@ TEST_F(GridPanels, CaptionLinesKeepTheirPlacesAndShowAddedAndLastPlayed) {
     c.labels = true;
     c.label_year = c.label_added = c.label_last_played = true;
     GridPanel albums(kind("album grid"), context, c);
+    ASSERT_TRUE(landed(albums));
     ASSERT_TRUE(albums.last_played());
     const auto zero = album_tile(albums, "Album 0"), one = album_tile(albums, "Album 1");
     ASSERT_TRUE(zero && one);
@@ -606,6 +704,7 @@ TEST_F(GridPanels, ReloadedPlayCountsReorderTheWallInPlace) {
     GridConfig c;
     c.sort = GridSort::plays;
     GridPanel albums(kind("album grid"), context, c);
+    ASSERT_TRUE(landed(albums));
     ASSERT_EQ(albums.tiles().size(), 6u);
     const auto five = album_tile(albums, "Album 5");
     ASSERT_TRUE(five);
@@ -636,6 +735,7 @@ TEST_F(GridPanels, ReloadedPlayCountsReorderTheWallInPlace) {
 TEST_F(GridPanels, AnEmptyWallSaysWhy) {
     query.set_text("nothing-like-this");
     GridPanel albums(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(albums));
     auto* wall = qobject_cast<WallModel*>(albums.wall());
     EXPECT_EQ(wall->count(), 0);
     EXPECT_FALSE(wall->library_empty());
@@ -649,6 +749,7 @@ TEST_F(GridPanels, AnEmptyWallSaysWhy) {
     context.library = catalogue.get();
     query.set_text("");
     GridPanel empty(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(empty));
     auto* bare = qobject_cast<WallModel*>(empty.wall());
     EXPECT_TRUE(bare->library_empty());
     EXPECT_EQ(bare->empty_text(), QString::fromStdString(i18n::tr("grid-library-empty")));
@@ -852,12 +953,14 @@ TEST_F(GridPanels, TheSettingsWindowShowsTheWallsPages) {
 
 TEST_F(GridPanels, PickFiltersFromItsRowWritesOrDropsTheFacet) {
     GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
+    ASSERT_TRUE(landed(genres));
     auto* wall = qobject_cast<WallModel*>(genres.wall());
     wall->press(0, false, false);  // Jazz
     ASSERT_TRUE(query.filter());
     const auto all = panel_kit::settings_search("");
     auto behavior = wall_behavior_sections(genres, all);
     find_row(behavior, "genre-grid-pick-filters")->set(0);
+    ASSERT_TRUE(landed(genres));
     EXPECT_FALSE(genres.config().pick_filters);
     EXPECT_TRUE(
         !query.filter() ||

@@ -5,6 +5,7 @@
 
 #include "core/store/live_settings.h"
 #include "library/genre/genre_split.h"
+#include "library/projection/search.h"
 #include "panel_api/library_rig.h"
 #include "panels/grid/tiles.h"
 
@@ -104,6 +105,81 @@ TEST_F(GridTiles, AFewHitsAmongThousandsKeepTheListsOrder) {
         if (pool_name(p().album_pool, p().album[r]) == "Rare Album") want.push_back(r);
     ASSERT_EQ(want.size(), 295u);
     EXPECT_EQ(*rows({}, "rare"), want);
+}
+
+// The walls' builds against a plain reference over the same rows: the
+// rows kept in the list's order, one album tile per run of (album artist,
+// album), and the genre tiles grouped from the rows' own columns. A search
+// that keeps few rows finds its albums and genres through the list's runs;
+// one that keeps many, or none, walks the list.
+TEST_F(GridTiles, BuildsMatchAPlainBuildOfTheSameRows) {
+    ASSERT_TRUE(conn().exec("BEGIN"));
+    for (int a = 0; a < 30; ++a)
+        for (int t = 0; t < 8; ++t) {
+            // Album 7 mixes genres, album 12 repeats album 3's name under
+            // another artist; "river" names two tracks of every fifth album.
+            const std::string genre = a == 7       ? (t % 2 ? "Jazz" : "rock;Pop")
+                                      : a % 3 == 0 ? "Rock"
+                                                   : "Folk, Blues";
+            add(TrackSeed{.path = "/m/" + std::to_string(a) + "/" + std::to_string(t) + ".flac",
+                          .title = (a % 5 == 0 && t < 2) || (a == 7 && t > 4)
+                                       ? "River " + std::to_string(t)
+                                       : "Song",
+                          .artist = "Artist " + std::to_string(a % 11),
+                          .album_artist = "Artist " + std::to_string(a % 11),
+                          .album = "Album " + std::to_string(a == 12 ? 3 : a),
+                          .track_no = t + 1,
+                          .extra = "genre = '" + genre + "'"});
+        }
+    ASSERT_TRUE(conn().exec("COMMIT"));
+    open_catalogue();
+    const auto order = catalogue->order();
+    FilterSet artist3;
+    artist3.fields.push_back({FilterField::AlbumArtist, {"Artist 3"}});
+    struct Case {
+        const char* text;
+        bool filtered;
+    };
+    for (const Case& c : {Case{"river", false}, Case{"river", true}, Case{"song", false},
+                          Case{"", true}, Case{"", false}, Case{"nothing-like-it", false}}) {
+        SCOPED_TRACE(std::string(c.text) + (c.filtered ? " + Artist 3" : ""));
+        TileRequest request;
+        request.projection = catalogue->projection();
+        request.order = order;
+        request.text = c.text;
+        if (c.filtered) request.filter = artist3;
+        const auto found = library::search_rows(p(), c.text);
+        const auto mask = library::apply_filter(p(), request.filter);
+        std::vector<RowIndex> want;
+        for (const RowIndex r : *order)
+            if ((!*c.text || std::binary_search(found.begin(), found.end(), r)) &&
+                (!mask || (*mask)[r]))
+                want.push_back(r);
+        std::vector<AlbumTile> runs;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            const RowIndex r = want[i];
+            if (i == 0 || p().album_artist[r] != p().album_artist[want[i - 1]] ||
+                p().album[r] != p().album[want[i - 1]])
+                runs.push_back({std::uint32_t(i), 0});
+            ++runs.back().track_count;
+        }
+        const auto albums = build_album_wall(request, core::GridSort::artist);
+        EXPECT_EQ(*albums.rows, want);
+        EXPECT_EQ(albums.tiles, runs);
+        EXPECT_EQ(albums.letters, album_letters(p(), want, runs, core::GridSort::artist));
+        const auto genres = build_genre_wall(request);
+        EXPECT_EQ(*genres.rows, want);
+        EXPECT_EQ(genres.tiles, group_genres(p(), want));
+    }
+    // The few-hit search saw the mixed album's own genres (without case
+    // folding its "rock" stays apart from "Rock").
+    TileRequest river;
+    river.projection = catalogue->projection();
+    river.order = order;
+    river.text = "river";
+    std::vector<std::string> names;
+    for (const auto& t : build_genre_wall(river).tiles) names.push_back(t.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Blues", "Folk", "Jazz", "Pop", "Rock", "rock"}));
 }
 
 TEST_F(GridTiles, AlbumsGroupAndSortByEachKey) {

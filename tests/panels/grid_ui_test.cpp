@@ -214,6 +214,8 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     album_config.dim_playing = true;
     grid::GridPanel albums(*dock::find_panel_kind("album grid"), context, album_config);
     grid::GenreGridPanel genres(*dock::find_panel_kind("genre grid"), context, {});
+    // The tiles are built in the background.
+    ASSERT_TRUE(test::wait_until([&] { return !albums.building() && !genres.building(); }));
     ASSERT_EQ(albums.tiles().size(), 40u);
 
     auto engine = test::make_kit_engine();
@@ -442,6 +444,7 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
                    std::abs(got.blue() - want.blue()) <
                40;
     };
+    ASSERT_TRUE(test::wait_until([&] { return !artists.building(); }));
     ASSERT_GE(artists.tiles().size(), 18u);
     ASSERT_TRUE(test::wait_until(
         [&] {

@@ -215,6 +215,7 @@ TEST_F(WallView, WhilePlayingOnlyThePlayingTileStaysInFullColour) {
     c.gap = 8;
     c.dim_playing = c.desaturate_playing = true;
     albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    ASSERT_TRUE(test::wait_until([&] { return !albums->building(); }));  // built in the background
     ASSERT_EQ(albums->tiles().size(), 7u);
     std::optional<int> waves;
     for (std::size_t i = 0; i < albums->tiles().size(); ++i)
@@ -249,6 +250,7 @@ TEST_F(WallView, EachGenreFaceDrawsItsLayersAndDrainsThemAll) {
     GenreGridConfig c;
     c.tile = 160;
     genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context, c);
+    ASSERT_TRUE(test::wait_until([&] { return !genres->building(); }));
     ASSERT_EQ(genres->tiles().size(), 2u);  // Jazz, Rock
     show(genres.get(), 1);
     struct Case {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "library/genre/genre_aliases.h"
@@ -65,76 +66,272 @@ const lib::StringPool& artist_pool(const Projection& p, core::ArtistGroup group)
 
 namespace {
 
-/// Each row's place in `order` (none for a row it leaves out), made once
-/// per list and kept while the list is the one in force. UI thread.
-const std::vector<std::uint32_t>& order_places(const RowList& order, std::size_t rows) {
-    static std::weak_ptr<const std::vector<RowIndex>> made_for;
-    static std::vector<std::uint32_t> places;
-    if (made_for.lock() != order || places.size() != rows) {
-        places.assign(rows, std::numeric_limits<std::uint32_t>::max());
-        for (std::size_t i = 0; i < order->size(); ++i)
-            if ((*order)[i] < rows) places[(*order)[i]] = std::uint32_t(i);
-        made_for = order;
-    }
-    return places;
+constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
+constexpr PoolId kMixed = std::numeric_limits<PoolId>::max();
+
+std::uint64_t pack(PoolId high, PoolId low) {
+    return std::uint64_t(high) << 32 | std::uint64_t(low);
+}
+PoolId high_of(std::uint64_t pair) {
+    return PoolId(pair >> 32);
+}
+PoolId low_of(std::uint64_t pair) {
+    return PoolId(pair & 0xffffffffu);
 }
 
-// Puts `rows` in the list's order, leaving out rows it lacks: each row's
-// place is marked in a bit set, which is small enough to stay in cache, and
-// the set is read back in place order. A comparison sort of a search's hits,
-// reading each place at random, cost several times the search.
-void order_by_places(std::vector<RowIndex>& rows, const std::vector<RowIndex>& order,
-                     const std::vector<std::uint32_t>& places) {
-    constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint64_t> marked((order.size() + 63) / 64, 0);
-    for (const RowIndex r : rows) {
-        const std::uint32_t place = r < places.size() ? places[r] : kOut;
-        if (place < order.size()) marked[place / 64] |= std::uint64_t(1) << (place % 64);
+/// What the builds read of the list in force, made once per list and shared
+/// by the walls' builds on their threads: each row's place, and the list's
+/// runs of one (album artist, album) with the genre their rows share. A
+/// projection's columns never change under its list (a changed track comes
+/// back as a new row, in a new list), so a list names what it was made from.
+/// A search's hits then find their album and genre here, in a few hundred
+/// kilobytes, rather than in the million-row columns.
+struct ListIndex {
+    std::vector<std::uint32_t> places;  // per row; kOut: not listed
+    std::vector<std::uint64_t> starts;  // a bit per place: a run begins there
+    std::vector<std::uint32_t> before;  // runs begun before each word of `starts`
+    std::vector<std::uint64_t> pair;    // per run: pack(album artist, album)
+    std::vector<PoolId> genre;          // per run; kMixed: its rows differ
+    /// The rail letter of each album artist, by pool id, in `letters`.
+    std::vector<std::uint32_t> artist_letter;
+    std::vector<std::string> letters;
+
+    std::uint32_t run_at(std::uint32_t place) const {
+        const std::uint32_t w = place / 64;
+        const std::uint64_t upto = starts[w] & (~std::uint64_t(0) >> (63 - place % 64));
+        return before[w] + std::uint32_t(std::popcount(upto)) - 1;
     }
-    rows.clear();
+};
+
+ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& order) {
+    ListIndex x;
+    const std::size_t rows = p.row_count();
+    x.places.assign(rows, kOut);
+    x.starts.assign((order.size() + 63) / 64, 0);
+    bool any = false;
+    std::uint64_t last = 0;
+    constexpr std::size_t kAhead = 16;  // the list reads its rows at random
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size() && order[i + kAhead] < rows) {
+            const RowIndex ahead = order[i + kAhead];
+            __builtin_prefetch(&p.album_artist[ahead]);
+            __builtin_prefetch(&p.album[ahead]);
+            __builtin_prefetch(&p.genre[ahead]);
+            __builtin_prefetch(&x.places[ahead], 1);
+        }
+        const RowIndex r = order[i];
+        if (r >= rows) continue;
+        x.places[r] = std::uint32_t(i);
+        const std::uint64_t pr = pack(p.album_artist[r], p.album[r]);
+        const PoolId g = p.genre[r];
+        if (!any || pr != last) {
+            x.starts[i / 64] |= std::uint64_t(1) << (i % 64);
+            x.pair.push_back(pr);
+            x.genre.push_back(g);
+        } else if (x.genre.back() != g) {
+            x.genre.back() = kMixed;
+        }
+        any = true;
+        last = pr;
+    }
+    x.before.resize(x.starts.size());
+    std::uint32_t count = 0;
+    for (std::size_t w = 0; w < x.starts.size(); ++w) {
+        x.before[w] = count;
+        count += std::uint32_t(std::popcount(x.starts[w]));
+    }
+    std::unordered_map<std::string, std::uint32_t> seen;
+    const auto& artists = p.album_artist_pool;
+    x.artist_letter.resize(artists.names.size());
+    for (std::size_t id = 0; id < artists.names.size(); ++id) {
+        auto letter = panel_kit::letter_rail_key(filing_text(artists, PoolId(id)));
+        auto [it, fresh] = seen.try_emplace(letter, std::uint32_t(x.letters.size()));
+        if (fresh) x.letters.push_back(std::move(letter));
+        x.artist_letter[id] = it->second;
+    }
+    return x;
+}
+
+/// The index of `order`, kept while the list is the one in force.
+std::shared_ptr<const ListIndex> list_index(const Projection& p, const RowList& order) {
+    static std::mutex lock;
+    static std::weak_ptr<const std::vector<RowIndex>> made_for;
+    static std::shared_ptr<const ListIndex> kept;
+    const std::lock_guard held(lock);
+    if (!kept || made_for.lock() != order || kept->places.size() != p.row_count()) {
+        kept = std::make_shared<const ListIndex>(make_list_index(p, *order));
+        made_for = order;
+    }
+    return kept;
+}
+
+// What a wall groups its rows on, two pool ids a row: (album artist, album)
+// for the album wall, (genre, album) for the genre wall. None: the rows
+// alone are wanted.
+enum class Pairs : std::uint8_t { none, albums, genres };
+
+// Rows [begin, end) of the rows in force sharing one pair.
+struct Chunk {
+    std::uint32_t begin = 0, end = 0;
+    std::uint64_t pair = 0;
+};
+
+// The rows in force and their pairs, chunk by chunk.
+struct InForce {
+    RowList rows;
+    std::vector<Chunk> chunks;
+};
+
+void add_to_chunks(std::vector<Chunk>& chunks, std::uint32_t at, std::uint64_t pair) {
+    if (!chunks.empty() && chunks.back().end == at && chunks.back().pair == pair)
+        ++chunks.back().end;
+    else
+        chunks.push_back({at, at + 1, pair});
+}
+
+// Puts a search's hits (ascending) in the list's order, leaving out rows it
+// lacks: each hit's place is marked in a bit set, small enough to stay in
+// cache, which is read back in place order. The pairs come from the list's
+// runs on the way.
+InForce place_hits(const Projection& p, const std::vector<RowIndex>& hits,
+                   const std::vector<RowIndex>& order, const ListIndex& x, Pairs pairs) {
+    const auto& places = x.places;
+    std::vector<std::uint64_t> marked(x.starts.size(), 0);
+    std::size_t count = 0;
+    for (const RowIndex r : hits) {
+        const std::uint32_t place = r < places.size() ? places[r] : kOut;
+        if (place >= order.size()) continue;
+        marked[place / 64] |= std::uint64_t(1) << (place % 64);
+        ++count;
+    }
+    std::vector<RowIndex> rows;
+    rows.reserve(count);
+    InForce out;
+    std::uint32_t last_run = kOut;
     for (std::size_t w = 0; w < marked.size(); ++w)
-        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1)
-            rows.push_back(order[w * 64 + std::size_t(std::countr_zero(bits))]);
+        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+            const auto place = std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits)));
+            const auto at = std::uint32_t(rows.size());
+            rows.push_back(order[place]);
+            if (pairs == Pairs::none) continue;
+            const std::uint32_t run = x.run_at(place);
+            const bool mixed = pairs == Pairs::genres && x.genre[run] == kMixed;
+            if (run == last_run && !mixed) {
+                ++out.chunks.back().end;
+                continue;
+            }
+            last_run = run;
+            // Only a run whose rows differ in genre reads the row's own.
+            const std::uint64_t pair = pairs == Pairs::albums ? x.pair[run]
+                                       : mixed ? pack(p.genre[order[place]], low_of(x.pair[run]))
+                                               : pack(x.genre[run], low_of(x.pair[run]));
+            if (mixed)
+                add_to_chunks(out.chunks, at, pair);
+            else
+                out.chunks.push_back({at, at + 1, pair});
+        }
+    out.rows = std::make_shared<const std::vector<RowIndex>>(std::move(rows));
+    return out;
+}
+
+/// The pairs along `rows`, read in the list's order.
+std::vector<Chunk> chunks_along(const Projection& p, const std::vector<RowIndex>& rows,
+                                Pairs pairs) {
+    const auto& high = pairs == Pairs::albums ? p.album_artist : p.genre;
+    const auto& low = p.album;
+    std::vector<Chunk> out;
+    constexpr std::size_t kAhead = 16;  // the reads a few rows ahead start early
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + kAhead < rows.size()) {
+            __builtin_prefetch(&high[rows[i + kAhead]]);
+            __builtin_prefetch(&low[rows[i + kAhead]]);
+        }
+        add_to_chunks(out, std::uint32_t(i), pack(high[rows[i]], low[rows[i]]));
+    }
+    return out;
+}
+
+/// The pairs along the whole list, from its runs.
+std::vector<Chunk> chunks_of_list(const Projection& p, const std::vector<RowIndex>& order,
+                                  const ListIndex& x, Pairs pairs) {
+    std::vector<std::uint32_t> begins;
+    begins.reserve(x.pair.size() + 1);
+    for (std::size_t w = 0; w < x.starts.size(); ++w)
+        for (std::uint64_t bits = x.starts[w]; bits != 0; bits &= bits - 1)
+            begins.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits))));
+    begins.push_back(std::uint32_t(order.size()));
+    std::vector<Chunk> out;
+    out.reserve(x.pair.size());
+    for (std::size_t run = 0; run + 1 < begins.size(); ++run) {
+        const std::uint32_t from = begins[run], to = begins[run + 1];
+        const PoolId album = low_of(x.pair[run]);
+        if (pairs == Pairs::albums)
+            out.push_back({from, to, x.pair[run]});
+        else if (x.genre[run] != kMixed)
+            out.push_back({from, to, pack(x.genre[run], album)});
+        else
+            for (std::uint32_t i = from; i < to; ++i)
+                add_to_chunks(out, i, pack(p.genre[order[i]], album));
+    }
+    return out;
+}
+
+InForce rows_in_force(const Projection& p, const RowList& order, const lib::FilterSet& filter,
+                      std::string_view text, Pairs pairs) {
+    auto mask = lib::apply_filter(p, filter);
+    RowList rows;
+    if (!mask && text.empty()) {
+        // The whole list: its runs are the chunks.
+        if (order && pairs != Pairs::none)
+            return {order, chunks_of_list(p, *order, *list_index(p, order), pairs)};
+        rows = order;
+    } else if (!order) {
+        rows = std::make_shared<const std::vector<RowIndex>>();
+    } else {
+        if (!text.empty()) {
+            std::vector<RowIndex> found = lib::search_rows(p, text);
+            if (mask) std::erase_if(found, [&](RowIndex r) { return !(*mask)[r]; });
+            // A search that keeps few rows puts them in order by their
+            // places rather than walking the whole list.
+            if (found.size() < order->size() / 8)
+                return place_hits(p, found, *order, *list_index(p, order), pairs);
+            std::vector<std::uint8_t> marked(p.row_count(), 0);
+            for (const RowIndex r : found) marked[r] = 1;
+            mask = std::move(marked);
+        }
+        rows = std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
+    }
+    if (!rows) rows = std::make_shared<const std::vector<RowIndex>>();
+    InForce out{rows, {}};
+    if (pairs != Pairs::none) out.chunks = chunks_along(p, *rows, pairs);
+    return out;
+}
+
+/// One tile per run of equal pairs; with it, each tile's pair.
+std::vector<AlbumTile> album_runs(const std::vector<Chunk>& chunks,
+                                  std::vector<std::uint64_t>* pairs = nullptr) {
+    std::vector<AlbumTile> tiles;
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        const Chunk& k = chunks[c];
+        if (c > 0 && k.pair == chunks[c - 1].pair) {
+            tiles.back().track_count += k.end - k.begin;
+            continue;
+        }
+        tiles.push_back({k.begin, k.end - k.begin});
+        if (pairs) pairs->push_back(k.pair);
+    }
+    return tiles;
 }
 
 }  // namespace
 
 RowList visible_rows(const Projection& p, const RowList& order, const lib::FilterSet& filter,
                      std::string_view text) {
-    auto mask = lib::apply_filter(p, filter);
-    if (!mask && text.empty()) return order;
-    if (!order) return std::make_shared<const std::vector<RowIndex>>();
-    if (!text.empty()) {
-        std::vector<RowIndex> found = lib::search_rows(p, text);
-        if (mask) std::erase_if(found, [&](RowIndex r) { return !(*mask)[r]; });
-        // A search that keeps few rows puts them in order by their places
-        // rather than walking the whole list.
-        if (found.size() < order->size() / 8) {
-            order_by_places(found, *order, order_places(order, p.row_count()));
-            return std::make_shared<const std::vector<RowIndex>>(std::move(found));
-        }
-        std::vector<std::uint8_t> marked(p.row_count(), 0);
-        for (const RowIndex r : found) marked[r] = 1;
-        mask = std::move(marked);
-    }
-    return std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
+    return rows_in_force(p, order, filter, text, Pairs::none).rows;
 }
 
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {
-    std::vector<AlbumTile> tiles;
-    std::pair<PoolId, PoolId> last{};
-    constexpr std::size_t kAhead = 16;  // as in group_genres
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i + kAhead < rows.size()) {
-            __builtin_prefetch(&p.album_artist[rows[i + kAhead]]);
-            __builtin_prefetch(&p.album[rows[i + kAhead]]);
-        }
-        const std::pair<PoolId, PoolId> pair{p.album_artist[rows[i]], p.album[rows[i]]};
-        if (i == 0 || pair != last) tiles.push_back({std::uint32_t(i), 0});
-        ++tiles.back().track_count;
-        last = pair;
-    }
-    return tiles;
+    return album_runs(chunks_along(p, rows, Pairs::albums));
 }
 
 void sort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
@@ -225,7 +422,12 @@ std::vector<ArtistTile> group_artists(const Projection& p, const std::vector<Row
     return tiles;
 }
 
-std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIndex>& rows) {
+namespace {
+
+/// The genre tiles of `rows`, whose genre values and albums are `genres`
+/// paired with their albums chunk by chunk.
+std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowIndex>& rows,
+                                   const std::vector<Chunk>& chunks) {
     const bool fold = p.folds_case;
     std::vector<GenreTile> tiles;
     std::unordered_map<std::string, std::size_t> by_key;
@@ -272,20 +474,15 @@ std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIn
         }
         return value;
     };
-    // The rows come in the wall's order, so their columns are read at
-    // random: the reads a few rows ahead are started early.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i + kAhead < rows.size()) {
-            __builtin_prefetch(&p.genre[rows[i + kAhead]]);
-            __builtin_prefetch(&p.album[rows[i + kAhead]]);
-        }
-        const RowIndex r = rows[i];
-        const PoolId value = tiles_of(p.genre[r]);
-        const PoolId album = p.album[r];
-        for (std::uint32_t k = start[value], end = k + count[value]; k < end; ++k) {
+    // A chunk (mostly an album's tracks) joins its tiles at once.
+    for (const Chunk& chunk : chunks) {
+        const PoolId value = tiles_of(high_of(chunk.pair));
+        const PoolId album = low_of(chunk.pair);
+        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k) {
             const std::uint32_t t = spans[k];
-            tiles[t].members.push_back(r);
+            auto& members = tiles[t].members;
+            members.insert(members.end(), rows.begin() + std::ptrdiff_t(chunk.begin),
+                           rows.begin() + std::ptrdiff_t(chunk.end));
             if (last_album[t] != album) {
                 ++tiles[t].album_count;
                 last_album[t] = album;
@@ -299,14 +496,43 @@ std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIn
     return tiles;
 }
 
+}  // namespace
+
+std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIndex>& rows) {
+    return genre_tiles(p, rows, chunks_along(p, rows, Pairs::genres));
+}
+
+namespace {
+
+/// The rail of `count` album tiles, tile `i` filed under `name_at(i)` of
+/// `pool`. A run of one name gives one letter, worked out once.
+template <class NameAt>
+std::vector<LetterMark> album_letters_of(const lib::StringPool& pool, std::size_t count,
+                                         NameAt name_at) {
+    std::vector<LetterMark> out;
+    PoolId last = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PoolId id = name_at(i);
+        if (i > 0 && id == last) continue;
+        last = id;
+        std::string letter = panel_kit::letter_rail_key(filing_text(pool, id));
+        if (out.empty() || out.back().letter != letter) out.push_back({std::move(letter), i});
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<LetterMark> album_letters(const Projection& p, const std::vector<RowIndex>& rows,
                                       const std::vector<AlbumTile>& tiles, core::GridSort sort) {
-    if (sort != core::GridSort::artist && sort != core::GridSort::album) return {};
-    return marks(tiles.size(), [&](std::size_t i) {
-        const RowIndex r = rows[tiles[i].first];
-        return sort == core::GridSort::artist ? filing_text(p.album_artist_pool, p.album_artist[r])
-                                              : filing_text(p.album_pool, p.album[r]);
-    });
+    const auto first = [&](std::size_t i) { return rows[tiles[i].first]; };
+    if (sort == core::GridSort::artist)
+        return album_letters_of(p.album_artist_pool, tiles.size(),
+                                [&](std::size_t i) { return p.album_artist[first(i)]; });
+    if (sort == core::GridSort::album)
+        return album_letters_of(p.album_pool, tiles.size(),
+                                [&](std::size_t i) { return p.album[first(i)]; });
+    return {};
 }
 
 std::vector<LetterMark> artist_letters(const Projection& p, const std::vector<ArtistTile>& tiles,
@@ -372,6 +598,68 @@ std::optional<std::size_t> genre_playing_tile(const Projection& p,
         for (const RowIndex r : tiles[t].members)
             if (p.ids[r] == id) return t;
     return std::nullopt;
+}
+
+namespace {
+
+/// The rail of album tiles sorted by artist, the tiles' pairs in `pairs`.
+std::vector<LetterMark> artist_rail(const ListIndex& x, const std::vector<std::uint64_t>& pairs) {
+    static const std::string unnamed = panel_kit::letter_rail_key({});
+    std::vector<LetterMark> out;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const PoolId id = high_of(pairs[i]);
+        const std::string& letter =
+            id < x.artist_letter.size() ? x.letters[x.artist_letter[id]] : unnamed;
+        if (out.empty() || out.back().letter != letter) out.push_back({letter, i});
+    }
+    return out;
+}
+
+}  // namespace
+
+AlbumBuild build_album_wall(const TileRequest& r, core::GridSort sort) {
+    AlbumBuild b;
+    if (!r.projection) return b;
+    const Projection& p = *r.projection;
+    const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::albums);
+    b.rows = in.rows;
+    std::vector<std::uint64_t> pairs;  // each tile's
+    b.tiles = album_runs(in.chunks, &pairs);
+    sort_album_tiles(b.tiles, p, *b.rows, sort);
+    // Sorted by artist the tiles keep the grouping order, and with it their
+    // pairs: the rail reads the list's letters of their artists.
+    if (sort == core::GridSort::artist && r.order)
+        b.letters = artist_rail(*list_index(p, r.order), pairs);
+    else
+        b.letters = album_letters(p, *b.rows, b.tiles, sort);
+    if (r.playing) b.playing = album_playing_tile(p, *b.rows, b.tiles, *r.playing);
+    return b;
+}
+
+ArtistBuild build_artist_wall(const TileRequest& r, core::ArtistGroup group) {
+    ArtistBuild b;
+    if (!r.projection) return b;
+    const Projection& p = *r.projection;
+    b.rows = visible_rows(p, r.order, r.filter, r.text);
+    b.artist_rows = artist_rows(p, b.rows, group);
+    b.tiles = group_artists(p, *b.artist_rows, group);
+    b.letters = artist_letters(p, b.tiles, group);
+    if (r.picks_from) b.picks = artist_picks(p, b.tiles, group, *r.picks_from);
+    if (r.playing) b.playing = artist_playing_tile(p, *b.artist_rows, b.tiles, *r.playing);
+    return b;
+}
+
+GenreBuild build_genre_wall(const TileRequest& r) {
+    GenreBuild b;
+    if (!r.projection) return b;
+    const Projection& p = *r.projection;
+    const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::genres);
+    b.rows = in.rows;
+    b.tiles = genre_tiles(p, *b.rows, in.chunks);
+    b.letters = genre_letters(b.tiles);
+    if (r.picks_from) b.picks = genre_picks(p, b.tiles, *r.picks_from);
+    if (r.playing) b.playing = genre_playing_tile(p, b.tiles, *r.playing);
+    return b;
 }
 
 }  // namespace zyv::panels::grid

@@ -102,6 +102,44 @@ std::optional<std::size_t> artist_playing_tile(const Projection& p,
 std::optional<std::size_t> genre_playing_tile(const Projection& p,
                                               const std::vector<GenreTile>& tiles, TrackId id);
 
+/// What one build of a wall's tiles reads: a snapshot of the catalogue and
+/// of the query the wall follows, shared with the UI thread.
+struct TileRequest {
+    std::shared_ptr<const Projection> projection;
+    RowList order;  // Library::order() of that projection
+    std::uint64_t projection_generation = 0;
+    zyv::library::FilterSet filter;  // in force, the wall's own facet left out
+    std::string text;
+    std::optional<TrackId> playing;
+    /// The shared filter whose values of the wall's facet are its picks;
+    /// none: the build picks nothing.
+    std::shared_ptr<const zyv::library::FilterSet> picks_from;
+};
+
+/// What every wall's build gives besides its tiles.
+struct WallBuild {
+    RowList rows = std::make_shared<const std::vector<RowIndex>>();
+    std::vector<LetterMark> letters;
+    std::optional<std::size_t> playing;  // the tile holding the request's playing track
+};
+struct AlbumBuild : WallBuild {
+    std::vector<AlbumTile> tiles;
+};
+struct ArtistBuild : WallBuild {
+    RowList artist_rows = std::make_shared<const std::vector<RowIndex>>();  // see artist_rows
+    std::vector<ArtistTile> tiles;
+    std::set<std::size_t> picks;
+};
+struct GenreBuild : WallBuild {
+    std::vector<GenreTile> tiles;
+    std::set<std::size_t> picks;
+};
+
+/// The walls' builds of a request, pure: any thread.
+AlbumBuild build_album_wall(const TileRequest& request, core::GridSort sort);
+ArtistBuild build_artist_wall(const TileRequest& request, core::ArtistGroup group);
+GenreBuild build_genre_wall(const TileRequest& request);
+
 /// The facet a wall's picks write and its own rows ignore.
 zyv::library::FilterField artist_facet(core::ArtistGroup group);
 /// The pool of an artist tile's name.

@@ -2,13 +2,19 @@
 // What the album, artist and genre walls share: the rows in force under the
 // query the wall follows, the rebuild on catalogue, query and selection
 // changes, the playing tile, picks, play and the saved scroll position. A
-// kind supplies its grouping and its tiles' faces. UI thread.
+// kind supplies its grouping and its tiles' faces. The tiles are built off
+// the UI thread from a snapshot of the query, the ones shown staying until
+// the newest build lands. UI thread.
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -71,17 +77,28 @@ QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::
                       bool dim_others, bool desaturate, bool dim_always, float dim);
 QVariantList letter_values(const std::vector<LetterMark>& marks);
 
+/// Where a wall's builds run besides the context's services; tests replace
+/// the background runner.
+struct WallDeps {
+    std::function<void(std::function<void()>)> run_background;  // the framework's pool
+};
+
 template <core::PanelConfig Config>
 class WallPanel : public dock::KindPanel<Config>, public WallHooks, public GridHost {
 public:
     using ConfigType = Config;
     /// `select_all`: Ctrl+A picks every tile (the album wall).
     WallPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
-              bool select_all)
+              bool select_all, WallDeps deps)
         : dock::KindPanel<Config>(kind, std::move(config), context.tab_hosts),
           context_(std::move(context)),
           model_(new WallModel(*this, this)),
-          nav_(*this, select_all) {
+          nav_(*this, select_all),
+          deps_(std::move(deps)) {
+        if (!deps_.run_background)
+            deps_.run_background = [](std::function<void()> job) {
+                QThreadPool::globalInstance()->start(std::move(job));
+            };
         origin_ = this->panel_id();
         // Restored panels start where they were left, unless they follow
         // the playing tile.
@@ -132,6 +149,10 @@ public:
     QObject* wall() { return model_; }
     const panel_api::PanelContext& context() const { return context_; }
     const RowList& rows() const { return rows_; }
+    /// The projection the shown tiles were built from.
+    const std::shared_ptr<const Projection>& projection() const { return projection_; }
+    /// A build was asked for and has not landed yet.
+    bool building() const { return installed_ != builds_; }
     const std::set<std::size_t>& picked() const { return nav_.selection(); }
     GridNav& wall_nav() override { return nav_; }
     std::optional<std::size_t> playing_tile() const { return playing_tile_; }
@@ -344,33 +365,38 @@ public:
         }
     }
 
-    /// Recomputes the rows and tiles from the catalogue's projection.
+    /// Builds the rows and tiles again from the catalogue's projection and
+    /// the query in force, in the background; the tiles shown stay until
+    /// the build lands. `follow`: a new playing tile is brought into view.
     void rebuild(bool follow) {
-        const auto before = playing_tile_;
+        const std::uint64_t build = ++builds_;
         const auto p = context_.library ? context_.library->projection() : nullptr;
         if (!p) {
+            installed_ = build;
+            projection_.reset();
             rows_ = std::make_shared<const std::vector<RowIndex>>();
+            letters_.clear();
             playing_tile_.reset();
             clear_tiles();
             nav_.set_selection({});
-        } else {
-            rows_ = visible_rows(*p, context_.library->order(), filter_in_force(), text_in_force());
-            build(*p);
-            playing_track_ = playing_track_id(context_);
-            playing_tile_ = playing_track_ ? find_playing(*p, *playing_track_) : std::nullopt;
+            show_built(
+                !text_in_force().empty() || !zyv::library::filter_is_empty(filter_in_force()),
+                false);
+            redraw();
+            return;
         }
-        const bool library_empty =
-            p && p->row_count() == 0 && context_.library && context_.library->idle();
-        model_->set_library_empty(library_empty);
-        // With no tiles: a query that leaves nothing, or a library with
-        // nothing (yet) to show.
-        const bool narrowed =
-            !text_in_force().empty() || !zyv::library::filter_is_empty(filter_in_force());
-        model_->set_empty_text(QString::fromStdString(
-            i18n::tr(narrowed ? "picker-no-matches" : "grid-library-empty")));
-        if (follow && this->config().follow_playing && playing_tile_ && playing_tile_ != before)
-            scroll_to_playing();
+        // The look (the search row, its text) follows the change at once,
+        // over the tiles shown until the build lands.
         redraw();
+        TileRequest r;
+        r.projection = p;
+        r.order = context_.library->order();
+        r.projection_generation = context_.library->generation();
+        r.filter = filter_in_force();
+        r.text = text_in_force();
+        r.playing = playing_track_id(context_);
+        if (picks_follow_query() && context_.query) r.picks_from = context_.query->filter();
+        start_build(std::move(r), follow);
     }
 
     // WallHooks
@@ -444,9 +470,8 @@ public:
     }
 
 protected:
-    /// Groups `rows()` into the kind's tiles, orders them, and sets the
-    /// picks restored from the shared query.
-    virtual void build(const Projection& p) = 0;
+    /// Starts the kind's build of `request` through `run_build`.
+    virtual void start_build(TileRequest request, bool follow) = 0;
     virtual void clear_tiles() = 0;
     virtual std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const = 0;
     /// The facet this wall picks and ignores in its own rows; none for albums.
@@ -459,7 +484,7 @@ protected:
     virtual void tile_entries(panel_api::Menu&, std::size_t, const std::vector<std::size_t>&) {}
     /// The kind's entries of the Display part of its menu.
     virtual void display_entries(panel_api::Menu& menu, panel_api::WindowId window) = 0;
-    /// A new projection is about to be grouped.
+    /// The catalogue holds a new projection; its tiles are on their way.
     virtual void library_changed() {}
     /// One play was counted; the tiles keep their places.
     virtual void play_counted() { redraw(); }
@@ -469,7 +494,29 @@ protected:
     virtual void flags_changed() {}
     /// The wall's look, set on each redraw.
     virtual QVariantMap look() const = 0;
-    virtual std::vector<LetterMark> letter_marks() const = 0;
+
+    /// Runs `build` (pure, any thread) over the request in the background.
+    /// The result lands on the UI thread only while it is still the newest
+    /// build and the catalogue still holds the request's projection: then
+    /// the rows, rail and playing tile are the build's and `install` takes
+    /// the kind's tiles from it. A stale projection is asked for again.
+    template <class Built, class Build, class Install>
+    void run_build(TileRequest request, bool follow, Build build, Install install) {
+        static_assert(std::is_base_of_v<WallBuild, Built>);
+        const std::uint64_t stamp = builds_;
+        QPointer<WallPanel> self(this);
+        auto shared = std::make_shared<const TileRequest>(std::move(request));
+        deps_.run_background([self, shared, stamp, follow, build, install] {
+            auto built = std::make_shared<Built>(build(*shared));
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, shared, built, stamp, follow, install] {
+                    if (!self) return;  // the wall closed meanwhile
+                    self->land(stamp, *shared, *built, follow, [&] { install(*built); });
+                },
+                Qt::QueuedConnection);
+        });
+    }
 
     /// The tiles were sorted again without a rebuild: the picks, cursor,
     /// anchor and the playing tile follow their tiles to `new_index[old]`.
@@ -487,6 +534,7 @@ protected:
     /// The picks a rebuild restores; cursor and anchor stay while they fit.
     void set_picked(std::set<std::size_t> picked) { nav_.set_selection(std::move(picked)); }
     std::optional<TrackId> playing_track() const { return playing_track_; }
+    const WallDeps& deps() const { return deps_; }
 
     void redraw() {
         QVariantMap l = look();
@@ -512,7 +560,7 @@ protected:
         model_->set_play_error(QString::fromStdString(play_error_.value_or(std::string())));
         l["glide"] = this->config().smooth_follow;
         model_->set_look(std::move(l));
-        model_->set_letters(letter_values(letter_marks()));
+        model_->set_letters(letter_values(letters_));
         model_->set_playing(playing_tile_ ? int(*playing_tile_) : -1);
         model_->announce();
         Q_EMIT this->changed();
@@ -552,8 +600,9 @@ protected:
             return;
         }
         playing_track_ = now;
-        const auto p = context_.library ? context_.library->projection() : nullptr;
-        playing_tile_ = p && now ? find_playing(*p, *now) : std::nullopt;
+        // The tiles shown are the installed projection's, whatever the
+        // catalogue holds by now.
+        playing_tile_ = projection_ && now ? find_playing(*projection_, *now) : std::nullopt;
         if (this->config().follow_playing) scroll_to_playing();
         redraw();
     }
@@ -561,8 +610,44 @@ protected:
     panel_api::PanelContext context_;
     WallModel* model_ = nullptr;
     GridNav nav_;
+    std::shared_ptr<const Projection> projection_;  // the shown tiles'
 
 private:
+    void land(std::uint64_t stamp, const TileRequest& r, WallBuild& built, bool follow,
+              const std::function<void()>& install) {
+        if (stamp != builds_) return;  // a newer request is on its way
+        const std::uint64_t now = context_.library ? context_.library->generation() : 0;
+        if (r.projection_generation != now || !context_.library) {
+            rebuild(follow);
+            return;
+        }
+        installed_ = stamp;
+        const auto before = playing_tile_;
+        projection_ = r.projection;
+        rows_ = std::move(built.rows);
+        letters_ = std::move(built.letters);
+        install();
+        playing_track_ = playing_track_id(context_);
+        playing_tile_ = playing_track_ == r.playing ? built.playing
+                        : playing_track_            ? find_playing(*projection_, *playing_track_)
+                                                    : std::nullopt;
+        const bool narrowed = !r.text.empty() || !zyv::library::filter_is_empty(r.filter);
+        show_built(narrowed, r.projection->row_count() == 0 && context_.library->idle());
+        if (follow && this->config().follow_playing && playing_tile_ && playing_tile_ != before)
+            scroll_to_playing();
+        redraw();
+    }
+    /// The empty state of what was built: a query that leaves nothing, or a
+    /// library with nothing (yet) to show.
+    void show_built(bool narrowed, bool library_empty) {
+        model_->set_library_empty(library_empty);
+        model_->set_empty_text(QString::fromStdString(
+            i18n::tr(narrowed ? "picker-no-matches" : "grid-library-empty")));
+    }
+
+    WallDeps deps_;
+    std::uint64_t builds_ = 0, installed_ = 0;
+    std::vector<LetterMark> letters_;
     QTimer pictures_;
     std::uint64_t origin_ = 0;
     RowList rows_ = std::make_shared<const std::vector<RowIndex>>();

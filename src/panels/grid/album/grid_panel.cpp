@@ -10,8 +10,8 @@
 namespace zyv::panels::grid {
 
 GridPanel::GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                     GridConfig config)
-    : WallPanel(kind, std::move(context), std::move(config), true) {
+                     GridConfig config, WallDeps deps)
+    : WallPanel(kind, std::move(context), std::move(config), true, std::move(deps)) {
     load_last_played();
     rebuild(false);
 }
@@ -47,18 +47,21 @@ QUrl GridPanel::view_source() const {
 }
 
 std::shared_ptr<panel_api::PanelView> GridPanel::duplicate() const {
-    return std::make_shared<GridPanel>(kind(), context_, config());
+    return std::make_shared<GridPanel>(kind(), context_, config(), deps());
 }
 
-void GridPanel::build(const Projection& p) {
-    projection_ = context_.library->projection();
-    covers_.clear();
-    tiles_ = group_albums(p, *rows());
-    sort_album_tiles(tiles_, p, *rows(), config().sort);
-    letters_ = album_letters(p, *rows(), tiles_, config().sort);
-    // The order may have changed under them: the album wall forgets its places.
-    set_picked({});
-    nav_.forget_places();
+void GridPanel::start_build(TileRequest request, bool follow) {
+    run_build<AlbumBuild>(
+        std::move(request), follow,
+        [sort = config().sort](const TileRequest& r) { return build_album_wall(r, sort); },
+        [this](AlbumBuild& built) {
+            covers_.clear();
+            tiles_ = std::move(built.tiles);
+            // The order may have changed under them: the album wall forgets
+            // its places.
+            set_picked({});
+            nav_.forget_places();
+        });
 }
 
 std::string GridPanel::tile_name(std::size_t index) const {

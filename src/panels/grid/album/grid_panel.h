@@ -25,7 +25,8 @@ public:
         const panel_kit::SettingsSearch& search) override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
-    GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context, GridConfig config);
+    GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context, GridConfig config,
+              WallDeps deps = {});
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
 
@@ -48,7 +49,7 @@ public:
     void apply_search_term(std::string_view field, std::string_view value);
 
 protected:
-    void build(const Projection& p) override;
+    void start_build(TileRequest request, bool follow) override;
     void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     QVariantMap look() const override;
@@ -56,7 +57,6 @@ protected:
     const char* play_many_id() const override { return "grid-play-albums"; }
     void tile_entries(panel_api::Menu& menu, std::size_t hovered,
                       const std::vector<std::size_t>& targets) override;
-    std::vector<LetterMark> letter_marks() const override { return letters_; }
     void library_changed() override { load_last_played(); }
     void play_counted() override;
     void play_counts_reloaded() override;
@@ -67,10 +67,8 @@ private:
     /// else drops them.
     void load_last_played();
 
-    std::shared_ptr<const Projection> projection_;
     std::optional<std::unordered_map<TrackId, std::int64_t>> last_played_;
     std::vector<AlbumTile> tiles_;
-    std::vector<LetterMark> letters_;
     CoverPaths covers_;
 };
 

@@ -7,8 +7,8 @@
 namespace zyv::panels::grid {
 
 ArtistGridPanel::ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                                 ArtistGridConfig config)
-    : WallPanel(kind, std::move(context), std::move(config), false) {
+                                 ArtistGridConfig config, WallDeps deps)
+    : WallPanel(kind, std::move(context), std::move(config), false, std::move(deps)) {
     if (context_.portraits)
         connect(context_.portraits, &services::Portraits::changed, this,
                 [this] { picture_landed(); });
@@ -20,22 +20,23 @@ QUrl ArtistGridPanel::view_source() const {
 }
 
 std::shared_ptr<panel_api::PanelView> ArtistGridPanel::duplicate() const {
-    return std::make_shared<ArtistGridPanel>(kind(), context_, config());
+    return std::make_shared<ArtistGridPanel>(kind(), context_, config(), deps());
 }
 
 std::optional<zyv::library::FilterField> ArtistGridPanel::own_facet() const {
     return artist_facet(config().group);
 }
 
-void ArtistGridPanel::build(const Projection& p) {
-    projection_ = context_.library->projection();
-    covers_.clear();
-    artist_rows_ = artist_rows(p, rows(), config().group);
-    tiles_ = group_artists(p, *artist_rows_, config().group);
-    letters_ = artist_letters(p, tiles_, config().group);
-    set_picked({});
-    if (config().pick_filters && context_.query && context_.query->filter())
-        set_picked(artist_picks(p, tiles_, config().group, *context_.query->filter()));
+void ArtistGridPanel::start_build(TileRequest request, bool follow) {
+    run_build<ArtistBuild>(
+        std::move(request), follow,
+        [group = config().group](const TileRequest& r) { return build_artist_wall(r, group); },
+        [this](ArtistBuild& built) {
+            covers_.clear();
+            artist_rows_ = std::move(built.artist_rows);
+            tiles_ = std::move(built.tiles);
+            set_picked(std::move(built.picks));
+        });
 }
 
 std::optional<std::size_t> ArtistGridPanel::find_playing(const Projection& p, TrackId id) const {

@@ -23,7 +23,7 @@ public:
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                    ArtistGridConfig config);
+                    ArtistGridConfig config, WallDeps deps = {});
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
 
@@ -37,7 +37,7 @@ public:
     void set_group_mode(std::uint8_t mode);
 
 protected:
-    void build(const Projection& p) override;
+    void start_build(TileRequest request, bool follow) override;
     void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     std::optional<zyv::library::FilterField> own_facet() const override;
@@ -47,13 +47,10 @@ protected:
     std::string clear_picked_id() const override { return "artist-grid-clear-picked"; }
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     const char* play_many_id() const override { return "artist-grid-play-artists"; }
-    std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:
-    std::shared_ptr<const Projection> projection_;
-    RowList artist_rows_;
+    RowList artist_rows_ = std::make_shared<const std::vector<RowIndex>>();
     std::vector<ArtistTile> tiles_;
-    std::vector<LetterMark> letters_;
     CoverPaths covers_;
     // The group-mode submenu's view of this wall, made on first use; kept
     // untyped so this header needs none of the library panel's.

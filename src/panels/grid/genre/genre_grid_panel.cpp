@@ -16,8 +16,8 @@
 namespace zyv::panels::grid {
 
 GenreGridPanel::GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                               GenreGridConfig config)
-    : WallPanel(kind, std::move(context), std::move(config), false) {
+                               GenreGridConfig config, WallDeps deps)
+    : WallPanel(kind, std::move(context), std::move(config), false, std::move(deps)) {
     rebuild(false);
 }
 
@@ -26,19 +26,19 @@ QUrl GenreGridPanel::view_source() const {
 }
 
 std::shared_ptr<panel_api::PanelView> GenreGridPanel::duplicate() const {
-    return std::make_shared<GenreGridPanel>(kind(), context_, config());
+    return std::make_shared<GenreGridPanel>(kind(), context_, config(), deps());
 }
 
-void GenreGridPanel::build(const Projection& p) {
-    projection_ = context_.library->projection();
-    covers_.clear();
-    tiles_ = group_genres(p, *rows());
-    samples_.assign(tiles_.size(), std::nullopt);
-    cards_.clear();
-    letters_ = genre_letters(tiles_);
-    set_picked({});
-    if (config().pick_filters && context_.query && context_.query->filter())
-        set_picked(genre_picks(p, tiles_, *context_.query->filter()));
+void GenreGridPanel::start_build(TileRequest request, bool follow) {
+    run_build<GenreBuild>(
+        std::move(request), follow, [](const TileRequest& r) { return build_genre_wall(r); },
+        [this](GenreBuild& built) {
+            covers_.clear();
+            tiles_ = std::move(built.tiles);
+            samples_.assign(tiles_.size(), std::nullopt);
+            cards_.clear();
+            set_picked(std::move(built.picks));
+        });
 }
 
 std::optional<std::size_t> GenreGridPanel::find_playing(const Projection& p, TrackId id) const {

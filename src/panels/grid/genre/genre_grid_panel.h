@@ -26,7 +26,7 @@ public:
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                   GenreGridConfig config);
+                   GenreGridConfig config, WallDeps deps = {});
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
 
@@ -49,7 +49,7 @@ public:
     QImage gradient_card(std::size_t index);
 
 protected:
-    void build(const Projection& p) override;
+    void start_build(TileRequest request, bool follow) override;
     void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     std::optional<zyv::library::FilterField> own_facet() const override {
@@ -65,12 +65,9 @@ protected:
     /// merged into it.
     void tile_entries(panel_api::Menu& menu, std::size_t hovered,
                       const std::vector<std::size_t>& targets) override;
-    std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:
-    std::shared_ptr<const Projection> projection_;
     std::vector<GenreTile> tiles_;
-    std::vector<LetterMark> letters_;
     CoverPaths covers_;
     std::vector<std::optional<std::vector<TrackId>>> samples_;
     std::vector<QImage> cards_;
