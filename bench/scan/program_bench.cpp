@@ -4,7 +4,7 @@
 // socket reports every file; then a rescan of the unchanged folder asked for
 // over the socket, timed until the library takes a request again; then the
 // program's resident memory (the default package applied after the scan,
-// every track held, read once the rescan ended).
+// every track held, read three seconds after a last rescan ended).
 //
 // The reference is a bare TagLib read loop over the same files on the same
 // worker pool, in a fresh child process of this binary. Rounds alternate the
@@ -313,7 +313,7 @@ private:
 struct ProgramRound {
     double first = 0;     // launch until every file is found by a search
     double again = 0;     // a rescan asked for until the library is free again
-    double resident = 0;  // resident megabytes, the default package applied and drawn
+    double resident = 0;  // resident megabytes, the default package drawn, settled
 };
 
 // The resident size of process `pid` in megabytes (10^6 bytes), from its
@@ -421,6 +421,9 @@ ProgramRound program_once(const fs::path& music, const fs::path& home, std::size
     if (!control->call("debug.workspace", Json{{"name", "(Default)"}}))
         stop("the default package could not be applied");
     (void)rescan();
+    // What stays: the program gives memory back a moment after a scan, so
+    // the figure is read once it has had three seconds to settle.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     round.resident = resident_mb(pid);
 
     ::kill(pid, SIGTERM);
@@ -520,7 +523,7 @@ int main(int argc, char** argv) {
     const Spread mb = spread_of(resident);
     std::printf(
         "memory/default-%zuk: %.0f MB ratio %.2f vs target-150 (resident, the default package "
-        "applied after the scan; median of %zu runs, min %.0f MB, max %.0f MB)\n",
+        "applied after the scan, settled; median of %zu runs, min %.0f MB, max %.0f MB)\n",
         files.size() / 1000, mb.median, mb.median / 150.0, resident.size(), mb.min, mb.max);
 
     // Only the folder made above, checked by its prefix.
