@@ -3,7 +3,8 @@
 // files, timed from the launch until `library.search` over the control
 // socket reports every file; then a rescan of the unchanged folder asked for
 // over the socket, timed until the library takes a request again; then the
-// program's resident memory (the default package applied, every track held).
+// program's resident memory (the default package applied after the scan,
+// every track held, read three seconds after a last rescan ended).
 //
 // The reference is a bare TagLib read loop over the same files on the same
 // worker pool, in a fresh child process of this binary. Rounds alternate the
@@ -314,7 +315,7 @@ private:
 struct ProgramRound {
     double first = 0;     // launch until every file is found by a search
     double again = 0;     // a rescan asked for until the library is free again
-    double resident = 0;  // the program's resident megabytes once the rescan ended
+    double resident = 0;  // resident megabytes, the default package drawn, settled
 };
 
 // The resident size of process `pid` in megabytes (10^6 bytes), from its
@@ -409,19 +410,31 @@ ProgramRound program_once(const fs::path& music, const fs::path& home, const fs:
 
     // The library takes a rescan only while no job runs: the first one it
     // takes starts the timing, the next one it takes marks that one's end.
-    Clock::time_point again{};
-    bool started = false;
-    for (;;) {
-        const bool took = control->call("library.rescan", Json(nullptr)).has_value();
-        if (took && started) break;
-        if (took) {
-            again = Clock::now();
-            started = true;
+    auto rescan = [&] {
+        Clock::time_point began{};
+        bool started = false;
+        for (;;) {
+            const bool took = control->call("library.rescan", Json(nullptr)).has_value();
+            if (took && started) break;
+            if (took) {
+                began = Clock::now();
+                started = true;
+            }
+            if (Clock::now() > deadline) stop("the rescan did not end");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        if (Clock::now() > deadline) stop("the rescan did not end");
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    round.again = seconds_since(again);
+        return began;
+    };
+    round.again = seconds_since(rescan());
+    // A fresh data folder opens the empty-window notice; the memory figure is
+    // the default package's, applied as a user picks it. Another rescan to
+    // its end lets the window lay the package out and draw it.
+    if (!control->call("debug.workspace", Json{{"name", "(Default)"}}))
+        stop("the default package could not be applied");
+    (void)rescan();
+    // What stays: the program gives memory back a moment after a scan, so
+    // the figure is read once it has had three seconds to settle.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     round.resident = resident_mb(pid);
 
     ::kill(pid, SIGTERM);
@@ -525,8 +538,8 @@ int main(int argc, char** argv) {
     print_program_line("program-again", spread_of(again), l, again.size(), threads, files.size());
     const Spread mb = spread_of(resident);
     std::printf(
-        "memory/default-%zuk: %.0f MB ratio %.2f vs target-150 (resident after the scan; "
-        "median of %zu runs, min %.0f MB, max %.0f MB)\n",
+        "memory/default-%zuk: %.0f MB ratio %.2f vs target-150 (resident, the default package "
+        "applied after the scan, settled; median of %zu runs, min %.0f MB, max %.0f MB)\n",
         files.size() / 1000, mb.median, mb.median / 150.0, resident.size(), mb.min, mb.max);
 
     // Only the folder made above, checked by its prefix.

@@ -22,6 +22,7 @@
 #include "app/startup/single_instance.h"
 #include "app/startup/socket_path.h"
 #include "app/startup/startup_routine.h"
+#include "app/startup/texture_atlas.h"
 #include "app/workspaces/package_store.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
@@ -33,6 +34,7 @@ namespace startup = zyv::startup;
 
 int main(int argc, char** argv) {
     startup::tune_allocator();
+    startup::size_texture_atlas();
     // Until the logger is installed on the UI thread nothing is recorded, so a
     // start that only hands off leaves no trace on standard error or in a log.
     zyv::base::set_log_sink([](const zyv::base::LogRecord&) {});

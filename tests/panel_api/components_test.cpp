@@ -271,6 +271,26 @@ TEST_F(Components, TrackRowCells) {
     };
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_EQ(icon_of(slot), slot <= 3 ? "icons/star-filled.svg" : "icons/star.svg") << slot;
+    // Only the look in force is built: the numeric bar comes with its style.
+    EXPECT_EQ(test::find_named(stars, "rating-numeric"), nullptr);
+    core::set_rating_style(core::RatingStyle::numeric);
+    stars->setProperty("rating", 60);  // the controller tells its look again
+    auto* bar = test::find_named(stars, "rating-numeric");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(test::find_named(stars, "rating-star-1"), nullptr);
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_EQ(test::find_named(bar, "rating-label")->property("text").toString(), "6");
+    auto fill_of = [&](int k) {
+        auto* segment = test::find_named(bar, QString("rating-segment-%1").arg(k));
+        return segment->childItems().first()->property("color").value<QColor>();
+    };
+    EXPECT_EQ(fill_of(1), fill_of(12));
+    EXPECT_NE(fill_of(12), fill_of(13));
+    core::set_rating_style(core::RatingStyle::stars);
+    stars->setProperty("rating", 50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(test::find_named(stars, "rating-numeric"), nullptr);
+    EXPECT_EQ(icon_of(3), "icons/star-filled.svg");
 }
 
 TEST(HeadValues, HighlightsSplitTheTextAndBadRangesAreClamped) {

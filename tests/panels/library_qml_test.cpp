@@ -294,6 +294,54 @@ TEST_F(LookAlikeValues, ANarrowFacetColumnKeepsItsValuesApart) {
     EXPECT_EQ(shown.size(), 3u) << "two values look the same once cut";
 }
 
+// One album long enough to need more rows than a short window shows.
+class LongAlbum : public Views {
+protected:
+    void add_tracks() override {
+        for (int i = 1; i <= 80; ++i)
+            add({.path = "/m/" + std::to_string(i) + ".flac",
+                 .title = "Song " + std::to_string(i),
+                 .artist = "Ann",
+                 .album_artist = "Ann",
+                 .album = "Blue",
+                 .track_no = i});
+    }
+};
+
+TEST_F(LongAlbum, TheRowItemsGrowWithTheWindowAndStayWhenItShrinks) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() > 80; }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
+    const int short_pool = panel.pool_size();
+    EXPECT_GT(short_pool, 0);
+    EXPECT_LT(short_pool, 40) << "a 400 px window made rows it cannot show";
+    // The rows are drawn down to the bottom edge of the table's body.
+    auto bottom_row_drawn = [&] {
+        for (const auto& slot : panel.qml_slots()) {
+            const auto row = slot.toMap();
+            if (row.isEmpty()) continue;
+            auto* item =
+                test::find_named(root.get(), "row-" + QString::number(row["entry"].toInt()));
+            if (!item || !item->isVisible() || item->height() <= 0) continue;
+            const double body = item->parentItem()->height();
+            if (body > 0 && item->y() + item->height() >= body - 0.5) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(wait_for(bottom_row_drawn));
+    window->resize(900, 1400);
+    ASSERT_TRUE(wait_for([&] { return panel.pool_size() > short_pool && bottom_row_drawn(); }));
+    const int tall_pool = panel.pool_size();
+    auto* first = test::find_named(root.get(), "row-0");
+    window->resize(900, 400);
+    ASSERT_TRUE(wait_for([&] { return first->parentItem()->height() < 400; }));
+    EXPECT_EQ(panel.pool_size(), tall_pool);
+    EXPECT_TRUE(wait_for(bottom_row_drawn));
+}
+
 // A new user's library: empty. A click on its empty state opens the folder
 // picker (the dialog module and everything it loads are there), and the
 // folder chosen there is added and scanned: its files become rows.

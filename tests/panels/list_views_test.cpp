@@ -4,6 +4,8 @@
 // land in the build folder's screenshots/.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -318,11 +320,30 @@ TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-line-2"); }));
     auto* first = test::find_named(test::find_named(root.get(), "history-line-0"), "cell-name");
     ASSERT_NE(first, nullptr);
+    // The text the cell shows, however deep its piece sits.
     QString name;
-    for (auto* child : first->childItems())
-        if (child->isVisible() && !child->property("text").toString().isEmpty())
-            name = child->property("text").toString();
+    std::function<void(QQuickItem*)> read = [&](QQuickItem* item) {
+        for (auto* child : item->childItems()) {
+            if (!child->isVisible()) continue;
+            if (!child->property("text").toString().isEmpty())
+                name = child->property("text").toString();
+            read(child);
+        }
+    };
+    read(first);
     EXPECT_EQ(name, "Noon");
+    // A cell builds the piece of its kind only: no stars or cover in a name.
+    EXPECT_EQ(test::find_named(first, "rating-cell"), nullptr);
+    EXPECT_EQ(test::find_named(first, "cover-square"), nullptr);
+    auto* line = test::find_named(root.get(), "history-line-0");
+    for (const char* cell : {"cell-rating", "cell-cover"}) {
+        if (auto* c = test::find_named(line, cell)) {
+            SCOPED_TRACE(cell);
+            const bool stars = test::find_named(c, "rating-cell") != nullptr;
+            const bool cover = test::find_named(c, "cover-square") != nullptr;
+            EXPECT_NE(stars, cover);
+        }
+    }
     EXPECT_FALSE(test::find_named(root.get(), "history-empty")->isVisible());
     click(window, test::find_named(root.get(), "history-line-1"));
     ASSERT_TRUE(wait_for([&] { return panel.selected().size() == 1; }));

@@ -251,6 +251,33 @@ TEST(RowPool, EntriesStillInViewKeepTheirSlots) {
     EXPECT_LE(pool.place(g, 0, 1e6).size(), 16u);  // never more rows than slots
 }
 
+TEST(RowPool, GrowsToTheRowsInViewUpToItsLimitAndNeverShrinks) {
+    std::vector<ViewEntry> many(1000, ViewEntry{K::Track, 0, 0});
+    RowGeometry g;
+    g.rebuild(many, {.track = 10});
+    RowPool pool(40);
+    EXPECT_EQ(pool.slots(), 0u);
+    const auto small = pool.place(g, 0, 100);  // entries 0..9
+    EXPECT_EQ(pool.slots(), 10u);
+    std::map<std::size_t, std::size_t> slot_of;
+    for (const auto& r : small) slot_of[r.entry] = r.slot;
+    // A taller viewport adds slots; the rows already shown keep theirs.
+    const auto tall = pool.place(g, 0, 250);
+    EXPECT_EQ(pool.slots(), 25u);
+    ASSERT_EQ(tall.size(), 25u);
+    std::set<std::size_t> used;
+    for (const auto& r : tall) {
+        EXPECT_LT(r.slot, pool.slots());
+        EXPECT_TRUE(used.insert(r.slot).second);
+        if (slot_of.count(r.entry)) EXPECT_EQ(slot_of[r.entry], r.slot);
+    }
+    // Back to a short one: the items stay for the next tall placement.
+    EXPECT_EQ(pool.place(g, 500, 50).size(), 5u);
+    EXPECT_EQ(pool.slots(), 25u);
+    EXPECT_EQ(pool.place(g, 0, 1e6).size(), 40u);
+    EXPECT_EQ(pool.slots(), 40u);
+}
+
 TEST(CoverPaths, OneLookupPerPageAndABoundedCache) {
     CoverPaths cache(100);
     std::vector<std::vector<TrackId>> asked;

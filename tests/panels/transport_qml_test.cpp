@@ -138,6 +138,28 @@ TEST_F(TransportQml, PlayPauseSeekAndWheelOnARealPlayer) {
 
 // With nothing playing no tick redraws the row, so the loop button shows a
 // mode only if changing it notifies: each press shows the next one.
+TEST_F(TransportQml, OnlyTheRatingButtonHoldsStars) {
+    queue_paused_track();
+    auto config = playback::transport_default();
+    config.items.push_back(P::rating);
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config);
+    ASSERT_TRUE(show("TransportPanel", panel.get(), 520, 48));
+    auto* rating = test::find_named(window, "rating");
+    ASSERT_NE(rating, nullptr);
+    for (int i = 1; i <= 5; ++i) {
+        auto* star = test::find_named(rating, "star-" + QString::number(i));
+        ASSERT_NE(star, nullptr) << i;
+        EXPECT_TRUE(star->isVisible());
+        EXPECT_EQ(star->property("path").toString(), "icons/star.svg") << "an unrated track";
+    }
+    for (const char* button : {"play", "next", "prev"}) {
+        auto* b = test::find_named(window, button);
+        ASSERT_NE(b, nullptr) << button;
+        EXPECT_EQ(test::find_named(b, "star-1"), nullptr) << button;
+    }
+}
+
 TEST_F(TransportQml, TheLoopButtonShowsEachModeItIsPressedIntoWhileNothingPlays) {
     while (player->loop_mode() != 0) player->cycle_loop_mode();
     const auto config = playback::transport_default();

@@ -3,12 +3,15 @@
 #include "app/workspace/broadcast_feed.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "app/integrations/media_controls/media_session.h"
 #include "app/integrations/taskbar/launcher_progress.h"
 #include "app/integrations/tray/tray.h"
+#include "app/startup/allocator.h"
 #include "app/workspace/package_apply.h"
 #include "app/workspace/workspace_list.h"
 #include "app/workspaces/package_watch.h"
@@ -204,6 +207,17 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     services::plugins::offer_plugin_lookups();
     auto* catalogue = new services::Library(services::CatalogueSetup{data_dir}, owner);
     reads->set_library(catalogue);
+    // A scan's workers leave their arenas holed with what they freed, and
+    // the views rebuilt after it free their old rows: a second after the
+    // last scan ended, those pages go back.
+    auto* trim = new QTimer(catalogue);
+    trim->setSingleShot(true);
+    trim->setInterval(std::chrono::seconds(1));
+    QObject::connect(trim, &QTimer::timeout, catalogue, [] { startup::trim_free_memory_soon(); });
+    QObject::connect(catalogue, &services::Library::scan_event, trim,
+                     [trim](services::ScanEvent event) {
+                         if (event != services::ScanEvent::Started) trim->start();
+                     });
     // The menubar's track count is the catalogue's last report, written as
     // text: a language switch writes it again.
     QObject::connect(&panel_kit::language_watch(), &panel_kit::LanguageWatch::changed, catalogue,

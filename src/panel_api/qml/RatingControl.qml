@@ -27,93 +27,101 @@ Item {
         trackId: root.trackId
     }
 
-    Row {
+    // Only the look in force is built: a table keeps a rating control on
+    // every pooled row, where the other look would sit hidden.
+    Loader {
         id: stars
-        objectName: "rating-stars-" + control.key
-        visible: root.look === 0
+        active: root.look === 0
+        visible: active
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 1
-        HoverHandler {
-            onHoveredChanged: if (!hovered) control.pointerLeft(root.Window.window)
-        }
-        Repeater {
-            model: 5
-            delegate: Item {
-                id: star
-                required property int index
-                readonly property int slot: index + 1
-                // 0 preview, 1 dot, 2 filled, 3 outline.
-                readonly property int kind: (control.rating, control.look, control.slotKind(slot))
-                objectName: "rating-star-" + slot
-                width: 14
-                height: 14
-                Icon {
-                    visible: star.kind !== 1
-                    path: star.kind === 2 ? "icons/star-filled.svg" : "icons/star.svg"
-                    size: 14
-                    color: star.kind === 3 ? Theme.textFaint : Theme.accent
-                }
-                Rectangle {
-                    visible: star.kind === 1
-                    anchors.centerIn: parent
-                    width: 3
-                    height: 3
-                    radius: 1.5
-                    color: Theme.textFaint
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onPositionChanged: control.pointerOver(star.slot, root.Window.window)
-                    onEntered: control.pointerOver(star.slot, root.Window.window)
-                    onPressed: control.pressStar(star.slot)
+        sourceComponent: Row {
+            objectName: "rating-stars-" + control.key
+            spacing: 1
+            HoverHandler {
+                onHoveredChanged: if (!hovered) control.pointerLeft(root.Window.window)
+            }
+            Repeater {
+                model: 5
+                delegate: Item {
+                    id: star
+                    required property int index
+                    readonly property int slot: index + 1
+                    // 0 preview, 1 dot, 2 filled, 3 outline.
+                    readonly property int kind: (control.rating, control.look, control.slotKind(slot))
+                    objectName: "rating-star-" + slot
+                    width: 14
+                    height: 14
+                    Icon {
+                        visible: star.kind !== 1
+                        path: star.kind === 2 ? "icons/star-filled.svg" : "icons/star.svg"
+                        size: 14
+                        color: star.kind === 3 ? Theme.textFaint : Theme.accent
+                    }
+                    Rectangle {
+                        visible: star.kind === 1
+                        anchors.centerIn: parent
+                        width: 3
+                        height: 3
+                        radius: 1.5
+                        color: Theme.textFaint
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onPositionChanged: control.pointerOver(star.slot, root.Window.window)
+                        onEntered: control.pointerOver(star.slot, root.Window.window)
+                        onPressed: control.pressStar(star.slot)
+                    }
                 }
             }
         }
     }
 
-    RowLayout {
-        objectName: "rating-numeric"
-        visible: root.look === 1
+    Loader {
+        active: root.look === 1
+        visible: active
         anchors.fill: parent
-        spacing: 8
-        Text {
-            objectName: "rating-label"
-            Layout.preferredWidth: 24
-            horizontalAlignment: Text.AlignRight
-            text: control.label
-            color: control.rating > 0 ? Theme.textMuted : Theme.textFaint
-            font.pixelSize: Theme.fontPx * 0.75
-        }
-        Row {
-            id: bar
-            Layout.fillWidth: true
-            Layout.preferredHeight: 14
-            Repeater {
-                model: 20
-                delegate: Item {
-                    id: segment
-                    required property int index
-                    readonly property int k: index + 1
-                    objectName: "rating-segment-" + k
-                    width: bar.width / 20
-                    height: 14
-                    KitRect {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: 3
-                        color: (control.rating, control.segmentFilled(segment.k)) ? Theme.accent
-                                                                                   : Theme.bgControl
-                        topLeftRadius: segment.k === 1 ? 1.5 : 0
-                        bottomLeftRadius: segment.k === 1 ? 1.5 : 0
-                        topRightRadius: segment.k === 20 ? 1.5 : 0
-                        bottomRightRadius: segment.k === 20 ? 1.5 : 0
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onPressed: control.pressSegment(segment.k)
+        sourceComponent: RowLayout {
+            objectName: "rating-numeric"
+            spacing: 8
+            Text {
+                objectName: "rating-label"
+                Layout.preferredWidth: 24
+                horizontalAlignment: Text.AlignRight
+                text: control.label
+                color: control.rating > 0 ? Theme.textMuted : Theme.textFaint
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+            Row {
+                id: bar
+                Layout.fillWidth: true
+                Layout.preferredHeight: 14
+                Repeater {
+                    model: 20
+                    delegate: Item {
+                        id: segment
+                        required property int index
+                        readonly property int k: index + 1
+                        objectName: "rating-segment-" + k
+                        width: bar.width / 20
+                        height: 14
+                        KitRect {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 3
+                            color: (control.rating, control.segmentFilled(segment.k)) ? Theme.accent
+                                                                                       : Theme.bgControl
+                            topLeftRadius: segment.k === 1 ? 1.5 : 0
+                            bottomLeftRadius: segment.k === 1 ? 1.5 : 0
+                            topRightRadius: segment.k === 20 ? 1.5 : 0
+                            bottomRightRadius: segment.k === 20 ? 1.5 : 0
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: control.pressSegment(segment.k)
+                        }
                     }
                 }
             }

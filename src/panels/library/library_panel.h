@@ -89,7 +89,7 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     /// The text scale the view draws with (the application's font size and
     /// the panel's font scale): row heights follow it.
     Q_PROPERTY(double textScale READ text_scale WRITE set_text_scale NOTIFY rows_changed)
-    Q_PROPERTY(int poolSize READ pool_size CONSTANT)
+    Q_PROPERTY(int poolSize READ pool_size NOTIFY pool_size_changed)
     Q_PROPERTY(QString badge READ badge NOTIFY look_changed)
     Q_PROPERTY(QString keyContext READ key_context NOTIFY look_changed)
     Q_PROPERTY(bool gliding READ gliding NOTIFY glide_changed)
@@ -261,6 +261,8 @@ public:
 Q_SIGNALS:
     void columns_changed();
     void slots_changed();
+    /// The row pool grew to show more rows at once.
+    void pool_size_changed();
     void rows_changed();
     void look_changed();
     void search_text_changed();

@@ -71,7 +71,8 @@ std::vector<PlacedRow> RowPool::place(const RowGeometry& g, double offset, doubl
     }
     const std::size_t first = g.first_below(offset);
     std::size_t last = first;
-    while (last < g.size() && g.top(last) < offset + height && last - first < slots()) ++last;
+    while (last < g.size() && g.top(last) < offset + height && last - first < limit_) ++last;
+    if (last - first > slots()) slot_entry_.resize(last - first);
     // Keep the slots of entries still in view; hand the others out again.
     std::vector<bool> keep(slots(), false);
     std::vector<std::optional<std::size_t>> slot_of(last - first);

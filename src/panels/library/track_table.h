@@ -76,19 +76,23 @@ struct PlacedRow {
     bool operator==(const PlacedRow&) const = default;
 };
 
-/// Assigns the visible entries to a fixed pool of row items; an entry that
-/// stays visible keeps its item, so a scroll step rebinds only the rows
-/// that came into view.
+/// Assigns the visible entries to a pool of row items; an entry that stays
+/// visible keeps its item, so a scroll step rebinds only the rows that came
+/// into view. The pool grows to the most rows a placement has shown, up to
+/// `limit`, and never shrinks: each slot is a whole row of items, so a small
+/// window does not hold the rows of a tall one.
 class RowPool {
 public:
-    explicit RowPool(std::size_t slots = 96) : slot_entry_(slots) {}
+    explicit RowPool(std::size_t limit = 96) : limit_(limit) {}
     std::size_t slots() const { return slot_entry_.size(); }
+    std::size_t limit() const { return limit_; }
     /// The rows to show at `offset` in a viewport of `height`.
     std::vector<PlacedRow> place(const RowGeometry& g, double offset, double height);
     /// Forgets every assignment (a new row list).
     void reset() { std::fill(slot_entry_.begin(), slot_entry_.end(), std::nullopt); }
 
 private:
+    std::size_t limit_;
     std::vector<std::optional<std::size_t>> slot_entry_;
 };
 

@@ -174,6 +174,8 @@ Rectangle {
 
         Repeater {
             model: view.panel.poolSize
+            // Colours and sizes come from the view's Theme: one look for every row,
+            // where each item naming Theme would get an attached object of its own.
             Item {
                 id: slot
                 property var row: view.panel.slots[index]
@@ -187,22 +189,22 @@ Rectangle {
                     anchors.fill: parent
                     visible: !!slot.row
                     color: !slot.row ? "transparent"
-                           : slot.row.kind === 1 ? Theme.bgHeader
-                           : slot.row.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
-                           : slot.row.playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
-                           : (view.panel.stripes && slot.row.stripe && slot.row.kind === 0) ? Theme.bgElevated
+                           : slot.row.kind === 1 ? view.Theme.bgHeader
+                           : slot.row.selected ? Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 38 / 255)
+                           : slot.row.playing ? Qt.rgba(view.Theme.highlight.r, view.Theme.highlight.g, view.Theme.highlight.b, 18 / 255)
+                           : (view.panel.stripes && slot.row.stripe && slot.row.kind === 0) ? view.Theme.bgElevated
                            : "transparent"
                 }
                 Rectangle {
                     visible: !!slot.row && slot.row.kind === 1 && slot.row.selected
                     anchors.fill: parent
-                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                    color: Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 38 / 255)
                 }
                 Rectangle {
                     visible: view.panel.rowBorders && !!slot.row && slot.row.kind === 0
                     anchors.bottom: parent.bottom
                     width: parent.width; height: 1
-                    color: Theme.border
+                    color: view.Theme.border
                     opacity: 0.5
                 }
                 // A track row: its cells under the columns (by count, as the
@@ -221,7 +223,7 @@ Rectangle {
                         elide: Text.ElideRight
                         text: cell ? cell.text : ""
                         color: view.tone(cell ? cell.color : "")
-                        font.pixelSize: Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                        font.pixelSize: view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
                     }
                 }
                 // A header line or a disc divider: one line of text, and the
@@ -239,8 +241,8 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: slot.row && slot.row.right ? slot.row.right : ""
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontPx * 0.9
+                    color: view.Theme.textSecondary
+                    font.pixelSize: view.Theme.fontPx * 0.9
                 }
                 Text {
                     id: leftText
@@ -252,8 +254,8 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: slot.row && slot.row.text ? slot.row.text : ""
-                    color: slot.row && slot.row.kind === 1 ? (slot.row.line === 0 ? Theme.textBright : Theme.textSecondary) : Theme.textMuted
-                    font.pixelSize: Theme.fontPx * (slot.row && slot.row.kind === 1 && slot.row.line === 0 ? 1.05 : 0.9)
+                    color: slot.row && slot.row.kind === 1 ? (slot.row.line === 0 ? view.Theme.textBright : view.Theme.textSecondary) : view.Theme.textMuted
+                    font.pixelSize: view.Theme.fontPx * (slot.row && slot.row.kind === 1 && slot.row.line === 0 ? 1.05 : 0.9)
                     font.bold: !!slot.row && slot.row.kind === 1 && slot.row.line === 0
                 }
                 // A track row drags to other panels what the panel says: the
@@ -308,7 +310,7 @@ Rectangle {
                         anchors.centerIn: parent
                         size: 12
                         path: slot.row && slot.row.collapsed ? "icons/chevron-right.svg" : "icons/chevron-down.svg"
-                        color: foldArea.containsMouse ? Theme.text : Theme.textMuted
+                        color: foldArea.containsMouse ? view.Theme.text : view.Theme.textMuted
                     }
                     MouseArea {
                         id: foldArea

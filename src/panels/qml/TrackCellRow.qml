@@ -58,80 +58,113 @@ RowLayout {
             readonly property bool stars: modelData.kind === 5
             readonly property bool heart: modelData.kind === 6
             readonly property real fixedWidth: flexible ? -1
-                                 : stars ? starCell.implicitWidth
-                                 : heart ? heartCell.implicitWidth
+                                 : stars || heart ? (piece.item ? piece.item.implicitWidth : 0)
                                  : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
             onFixedWidthChanged: Qt.callLater(row.measure)
             visible: index >= row.widths.length || index < row.shown
             Layout.fillWidth: flexible
             Layout.preferredWidth: flexible ? 40 : fixedWidth
             Layout.fillHeight: true
-            Icon {
-                visible: cell.icon
-                anchors.centerIn: parent
-                path: visible ? modelData.text : ""
-                size: 12
-                color: modelData.color === "accent" ? Theme.accent : Theme.textMuted
+            // Only the piece of the cell's kind is built: a line makes each of
+            // its cells, and every kind's piece would otherwise sit in each,
+            // hidden.
+            Loader {
+                id: piece
+                anchors.fill: parent
+                sourceComponent: cell.blank ? null
+                               : cell.icon ? iconPiece
+                               : cell.cover ? coverPiece
+                               : cell.stars ? starsPiece
+                               : cell.heart ? heartPiece
+                               : cell.badge ? badgePiece
+                               : textPiece
             }
-            Rectangle {
-                objectName: "cover-square"
-                visible: cell.cover
-                anchors.centerIn: parent
-                width: parent.width; height: parent.width
-                radius: 3
-                color: Theme.bgControl
-                ThumbView {
-                    id: thumb
-                    objectName: "cover-image"
-                    anchors.fill: parent
-                    radius: 3
-                    Binding on image {
-                        when: cell.cover && modelData.image !== undefined
-                        value: modelData.image
+            Component {
+                id: iconPiece
+                Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        path: modelData.text
+                        size: 12
+                        color: modelData.color === "accent" ? Theme.accent : Theme.textMuted
                     }
                 }
-                Icon {
-                    objectName: "cover-placeholder"
-                    anchors.centerIn: parent
-                    visible: thumb.empty
-                    path: "icons/music.svg"
-                    size: 12
-                    color: Theme.textFaint
+            }
+            Component {
+                id: coverPiece
+                Item {
+                    Rectangle {
+                        objectName: "cover-square"
+                        anchors.centerIn: parent
+                        width: parent.width; height: parent.width
+                        radius: 3
+                        color: Theme.bgControl
+                        ThumbView {
+                            id: thumb
+                            objectName: "cover-image"
+                            anchors.fill: parent
+                            radius: 3
+                            Binding on image {
+                                when: modelData.image !== undefined
+                                value: modelData.image
+                            }
+                        }
+                        Icon {
+                            objectName: "cover-placeholder"
+                            anchors.centerIn: parent
+                            visible: thumb.empty
+                            path: "icons/music.svg"
+                            size: 12
+                            color: Theme.textFaint
+                        }
+                    }
                 }
             }
-            RatingCell {
-                id: starCell
-                visible: cell.stars
-                anchors.verticalCenter: parent.verticalCenter
-                library: row.library
-                trackId: cell.stars ? modelData.track : -1
-                rating: cell.stars ? modelData.rating : 0
-                rowHovered: row.hovered
+            Component {
+                id: starsPiece
+                Item {
+                    implicitWidth: stars.implicitWidth
+                    RatingCell {
+                        id: stars
+                        anchors.verticalCenter: parent.verticalCenter
+                        library: row.library
+                        trackId: modelData.track
+                        rating: modelData.rating
+                        rowHovered: row.hovered
+                    }
+                }
             }
-            FavouriteCell {
-                id: heartCell
-                visible: cell.heart
-                anchors.verticalCenter: parent.verticalCenter
-                library: row.library
-                trackId: cell.heart ? modelData.track : -1
-                favourite: cell.heart ? modelData.favourite === true : false
-                rowHovered: row.hovered
+            Component {
+                id: heartPiece
+                Item {
+                    implicitWidth: heart.implicitWidth
+                    FavouriteCell {
+                        id: heart
+                        anchors.verticalCenter: parent.verticalCenter
+                        library: row.library
+                        trackId: modelData.track
+                        favourite: modelData.favourite === true
+                        rowHovered: row.hovered
+                    }
+                }
             }
-            SourceBadge {
-                visible: cell.badge
-                anchors.fill: parent
-                sourceKey: cell.badge ? modelData.key : ""
+            Component {
+                id: badgePiece
+                SourceBadge {
+                    sourceKey: modelData.key
+                }
             }
-            Text {
-                visible: !cell.icon && !cell.cover && !cell.blank && !cell.badge && !cell.stars && !cell.heart
-                anchors.fill: parent
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: modelData.kind === 1 || modelData.kind === 2 ? Text.AlignRight : Text.AlignLeft
-                elide: Text.ElideRight
-                // A name's reading (its sort name) follows it in parentheses.
-                text: modelData.reading ? modelData.text + " (" + modelData.reading + ")" : modelData.text
-                color: row.tint(modelData.color)
-                font.pixelSize: Theme.fontPx
+            Component {
+                id: textPiece
+                Text {
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: modelData.kind === 1 || modelData.kind === 2 ? Text.AlignRight : Text.AlignLeft
+                    elide: Text.ElideRight
+                    // A name's reading (its sort name) follows it in parentheses.
+                    text: modelData.reading ? modelData.text + " (" + modelData.reading + ")" : modelData.text
+                    color: row.tint(modelData.color)
+                    font.pixelSize: Theme.fontPx
+                }
             }
         }
     }

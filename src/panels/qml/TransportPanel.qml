@@ -152,23 +152,27 @@ Rectangle {
                     color: Theme.accent
                     opacity: cell.modelData.pulse
                 }
-                Row {
-                    visible: cell.modelData.id === "rating"
+                // The stars only in the rating button: each button would hold
+                // a hidden row of them otherwise.
+                Loader {
+                    active: cell.modelData.id === "rating"
                     anchors.centerIn: parent
-                    spacing: 0
-                    Repeater {
-                        model: 5
-                        delegate: Icon {
-                            required property int index
-                            objectName: "star-" + (index + 1)
-                            path: index < cell.modelData.rating ? "icons/star-filled.svg" : "icons/star.svg"
-                            size: 14
-                            color: index < cell.modelData.rating ? Theme.accent : Theme.textFaint
-                            MouseArea {
-                                anchors.fill: parent
-                                enabled: !cell.modelData.dimmed
-                                onPressed: view.panel.setRating(
-                                               parent.index + 1 === cell.modelData.rating ? 0 : parent.index + 1)
+                    sourceComponent: Row {
+                        spacing: 0
+                        Repeater {
+                            model: 5
+                            delegate: Icon {
+                                required property int index
+                                objectName: "star-" + (index + 1)
+                                path: index < cell.modelData.rating ? "icons/star-filled.svg" : "icons/star.svg"
+                                size: 14
+                                color: index < cell.modelData.rating ? Theme.accent : Theme.textFaint
+                                MouseArea {
+                                    anchors.fill: parent
+                                    enabled: !cell.modelData.dimmed
+                                    onPressed: view.panel.setRating(
+                                                   parent.index + 1 === cell.modelData.rating ? 0 : parent.index + 1)
+                                }
                             }
                         }
                     }

@@ -236,6 +236,7 @@ void LibraryPanel::place_rows() {
     const auto& g = table_.row_geometry();
     // Rows that shrank leave no blank space under the last one.
     offset_ = std::clamp(offset_, 0.0, std::max(0.0, g.total() - viewport_));
+    const std::size_t pool_before = pool_.slots();
     auto placed = pool_.place(g, offset_, viewport_);
     const auto& list = table_.entries();
     // One path lookup for the page's covers, only when a cover column shows.
@@ -293,6 +294,8 @@ void LibraryPanel::place_rows() {
         slots[int(p.slot)] = row;
     }
     slots_ = std::move(slots);
+    // The new row items read their slot as they are made.
+    if (pool_.slots() != pool_before) Q_EMIT pool_size_changed();
     Q_EMIT slots_changed();
 }
 
