@@ -4,6 +4,7 @@
 #include <oneapi/tbb/parallel_invoke.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zyv::library {
 namespace {
@@ -138,6 +139,10 @@ void ProjectionMerge::add(ProjectionBuilder part) {
                       &ProjectionBuilder::codec_pool, &ProjectionBuilder::folder_pool,
                       &ProjectionBuilder::source_pool, &ProjectionBuilder::comment_pool})
         spent_pools_.push_back(std::move(part.*pool));
+}
+
+std::vector<StringPoolBuilder> ProjectionMerge::take_spent_pools() {
+    return std::exchange(spent_pools_, {});
 }
 
 Projection ProjectionMerge::finish() {
