@@ -340,6 +340,30 @@ WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
     });
 }
 
+// The bits of the words of `words` listing at least a thirty-second of the
+// `rows`.
+DenseRows dense_rows(const RowPostings& words, std::size_t rows) {
+    DenseRows d;
+    d.slot.assign(words.keys(), DenseRows::none);
+    d.stride = (rows + 63) / 64;
+    std::vector<std::uint32_t> dense;
+    for (std::uint32_t w = 0; w < words.keys(); ++w)
+        if (words.count(w) * 32 >= rows && rows > 0) {
+            d.slot[w] = static_cast<std::uint32_t>(dense.size());
+            dense.push_back(w);
+        }
+    d.bits.assign(dense.size() * d.stride, 0);
+    tbb::parallel_for(std::size_t{0}, dense.size(), [&](std::size_t s) {
+        std::uint64_t* bits = d.bits.data() + s * d.stride;
+        const std::uint32_t w = dense[s];
+        for (std::uint32_t i = words.offsets[w]; i < words.offsets[w + 1]; ++i) {
+            const RowIndex r = words.rows[i];
+            bits[r / 64] |= std::uint64_t{1} << (r % 64);
+        }
+    });
+    return d;
+}
+
 // The words of the folded titles and folded title sorts, and their rows.
 WordPostings title_word_postings(const Projection& p) {
     return build_word_postings(p.row_count(), false, [&](std::size_t r, auto&& emit) {
@@ -420,7 +444,10 @@ SearchIndex build_search_index(const Projection& p) {
         });
     }
     group.run([&] { out.runs = build_runs(p, out.rows); });
-    group.run([&] { out.title_words = title_word_postings(p); });
+    group.run([&] {
+        out.title_words = title_word_postings(p);
+        out.title_dense = dense_rows(out.title_words.keys, out.rows);
+    });
     group.wait();
     return out;
 }

@@ -354,6 +354,24 @@ TEST(SearchIndex, EachIndexHoldsWhatItsDefinitionSays) {
                           }),
                  "titles");
     EXPECT_TRUE(idx.title_words.ready);
+    // The frequent words' bits are their rows; the others have none.
+    const RowPostings& wr = idx.title_words.keys;
+    std::size_t dense = 0;
+    for (std::uint32_t w = 0; w < wr.keys(); ++w) {
+        const std::uint64_t* bits = idx.title_dense.of(w);
+        ASSERT_EQ(bits != nullptr, wr.count(w) * 32 >= n) << arena_str(idx.title_words.words, w);
+        if (!bits) continue;
+        ++dense;
+        std::vector<RowIndex> rows;
+        for (std::size_t r = 0; r < n; ++r)
+            if (bits[r / 64] >> (r % 64) & 1) rows.push_back(static_cast<RowIndex>(r));
+        for (std::size_t r = n; r < idx.title_dense.stride * 64; ++r)
+            ASSERT_FALSE(bits[r / 64] >> (r % 64) & 1);
+        ASSERT_EQ(rows, std::vector<RowIndex>(wr.rows.begin() + wr.offsets[w],
+                                              wr.rows.begin() + wr.offsets[w + 1]));
+    }
+    EXPECT_GT(dense, 0u);
+    EXPECT_LT(dense, wr.keys());
 }
 
 }  // namespace
