@@ -166,6 +166,9 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
     };
     auto loader = [&] {
         std::optional<base::Result<sqlite::Connection>> conn;
+        // Entries of each pool in this loader's part before: the next part's
+        // indexes start about that large instead of growing by rehashes.
+        std::size_t entries[8] = {};
         for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
             try {
                 if (!conn) conn = open_library_connection(db);
@@ -174,9 +177,13 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
                     continue;
                 }
                 ProjectionBuilder builder = new_projection_builder(fold_case);
+                std::size_t i = 0;
+                for (auto pool : builder_pools) (builder.*pool).index.reserve(entries[i++]);
                 auto r =
                     for_each_track_row(**conn, ranges[k].first, ranges[k].second,
                                        [&](const TrackRow& row) { push_track_row(builder, row); });
+                i = 0;
+                for (auto pool : builder_pools) entries[i++] = (builder.*pool).size();
                 if (!r)
                     deliver(k, base::fail(r.error()));
                 else

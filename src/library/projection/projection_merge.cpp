@@ -9,12 +9,6 @@
 namespace zyv::library {
 namespace {
 
-constexpr StringPoolBuilder ProjectionBuilder::*pool_members[] = {
-    &ProjectionBuilder::artist_pool, &ProjectionBuilder::album_artist_pool,
-    &ProjectionBuilder::album_pool,  &ProjectionBuilder::genre_pool,
-    &ProjectionBuilder::codec_pool,  &ProjectionBuilder::folder_pool,
-    &ProjectionBuilder::source_pool, &ProjectionBuilder::comment_pool};
-
 template <class T>
 void append(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
@@ -139,7 +133,7 @@ void ProjectionMerge::add(ProjectionBuilder part) {
         // pool's index then grows in one step rather than being rehashed
         // about ten times on the way (the merge's longest task is the
         // folder pool's). Left at the merge's end, with the merge.
-        for (auto pool : pool_members) {
+        for (auto pool : builder_pools) {
             StringPoolBuilder& to = m_.*pool;
             const std::size_t entries =
                 std::min(rows, static_cast<std::size_t>(static_cast<double>((part.*pool).size()) /
@@ -155,8 +149,8 @@ void ProjectionMerge::add(ProjectionBuilder part) {
     }
     merge_part(m_, part);
     // The flat columns and arenas go now (a few large blocks each); the
-    // pools' small blocks wait for the merge's end.
-    for (auto pool : pool_members) spent_pools_.push_back(std::move(part.*pool));
+    // pools' small blocks are kept for take_spent_pools, else for the end.
+    for (auto pool : builder_pools) spent_pools_.push_back(std::move(part.*pool));
 }
 
 std::vector<StringPoolBuilder> ProjectionMerge::take_spent_pools() {
