@@ -62,6 +62,13 @@ struct ProjectionBuilder : RowColumns {
     bool hit_ceiling = false;
 };
 
+/// A builder's eight pools, in pool order.
+inline constexpr StringPoolBuilder ProjectionBuilder::*builder_pools[] = {
+    &ProjectionBuilder::artist_pool, &ProjectionBuilder::album_artist_pool,
+    &ProjectionBuilder::album_pool,  &ProjectionBuilder::genre_pool,
+    &ProjectionBuilder::codec_pool,  &ProjectionBuilder::folder_pool,
+    &ProjectionBuilder::source_pool, &ProjectionBuilder::comment_pool};
+
 struct TitleSorts {
     StringArena raw;
     StringArena folded;

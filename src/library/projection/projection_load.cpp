@@ -41,6 +41,59 @@ std::optional<std::pair<StringArena, StringArena>> rebuild_title_sorts(
     return std::pair{std::move(raw), std::move(folded)};
 }
 
+// Frees what it is handed on a thread of its own while the load goes on:
+// the loader parts' pools are hundreds of thousands of small blocks, which
+// would otherwise wait for the merge's end and then hold up its return.
+// Joined when destroyed; without a thread, things are freed as handed over.
+class Releaser {
+public:
+    Releaser() {
+        try {
+            thread_ = base::spawn_named("zyv-proj-free", [this] { run(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~Releaser() {
+        {
+            std::lock_guard guard(lock_);
+            done_ = true;
+        }
+        wake_.notify_one();
+    }
+    Releaser(const Releaser&) = delete;
+    Releaser& operator=(const Releaser&) = delete;
+
+    template <class T>
+    void hand(T&& garbage) {
+        if (!thread_.joinable()) return;  // freed here, as `garbage` goes
+        auto owned = std::make_shared<std::decay_t<T>>(std::forward<T>(garbage));
+        {
+            std::lock_guard guard(lock_);
+            queue_.push_back(std::move(owned));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock guard(lock_);
+        while (true) {
+            wake_.wait(guard, [&] { return done_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            auto batch = std::exchange(queue_, {});
+            guard.unlock();
+            batch.clear();
+            guard.lock();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::vector<std::shared_ptr<void>> queue_;
+    bool done_ = false;
+    std::jthread thread_;  // last: joined before the queue goes
+};
+
 }  // namespace
 
 base::Result<> load_track_rows(sqlite::Connection& conn, const std::vector<TrackId>& ids,
@@ -113,6 +166,9 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
     };
     auto loader = [&] {
         std::optional<base::Result<sqlite::Connection>> conn;
+        // Entries of each pool in this loader's part before: the next part's
+        // indexes start about that large instead of growing by rehashes.
+        std::size_t entries[8] = {};
         for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
             try {
                 if (!conn) conn = open_library_connection(db);
@@ -121,9 +177,13 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
                     continue;
                 }
                 ProjectionBuilder builder = new_projection_builder(fold_case);
+                std::size_t i = 0;
+                for (auto pool : builder_pools) (builder.*pool).index.reserve(entries[i++]);
                 auto r =
                     for_each_track_row(**conn, ranges[k].first, ranges[k].second,
                                        [&](const TrackRow& row) { push_track_row(builder, row); });
+                i = 0;
+                for (auto pool : builder_pools) entries[i++] = (builder.*pool).size();
                 if (!r)
                     deliver(k, base::fail(r.error()));
                 else
@@ -143,6 +203,7 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
         if (loaders.empty())
             return base::fail(std::string("projection loader could not start: ") + e.what());
     }
+    Releaser releaser;
     ProjectionMerge merge(fold_case, static_cast<std::size_t>(max_id));
     std::optional<base::Error> failed;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
@@ -160,20 +221,14 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
             break;
         }
         merge.add(std::move(**part));
+        releaser.hand(merge.take_spent_pools());
     }
     loaders.clear();  // joined
     if (failed) return base::fail(std::move(*failed));
     Projection p = merge.finish();
-    // What the merge still holds is freed beside the enrichment and the
-    // search index rather than before them; joined on return.
-    auto spent = std::make_unique<ProjectionMerge>(std::move(merge));
-    std::jthread release;
-    try {
-        release = base::spawn_named("zyv-proj-free",
-                                    [spent = std::move(spent)]() mutable { spent.reset(); });
-    } catch (const std::system_error&) {
-        // Freed here, as the lambda that could not start goes.
-    }
+    // What the merge still holds (its pools' indexes and counts) is freed
+    // beside the enrichment and the search index rather than before them.
+    releaser.hand(std::move(merge));
     auto conn = open_library_connection(db);
     if (!conn) return base::fail(conn.error());
     for (auto step : {apply_artist_sort_names, apply_album_sort_names, apply_title_sorts,
@@ -233,8 +288,8 @@ base::Result<> apply_cue_ranges(Projection& p, sqlite::Connection& conn) {
     return {};
 }
 
-base::Result<ProjectionBuilder> build_projection(sqlite::Connection& conn,
-                                                 std::vector<TrackId> ids, bool fold_case) {
+base::Result<ProjectionBuilder> build_projection(sqlite::Connection& conn, std::vector<TrackId> ids,
+                                                 bool fold_case) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     ProjectionBuilder b = new_projection_builder(fold_case);

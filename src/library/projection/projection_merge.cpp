@@ -4,6 +4,7 @@
 #include <oneapi/tbb/parallel_invoke.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zyv::library {
 namespace {
@@ -128,16 +129,32 @@ void ProjectionMerge::add(ProjectionBuilder part) {
         arena_reserve(m_.folded_titles, rows, estimate(part.folded_titles));
         arena_reserve(m_.title_sorts, rows, estimate(part.title_sorts));
         arena_reserve(m_.folded_title_sorts, rows, estimate(part.folded_title_sorts));
+        // The pools the same way, from the first part's entries per row: a
+        // pool's index then grows in one step rather than being rehashed
+        // about ten times on the way (the merge's longest task is the
+        // folder pool's). Left at the merge's end, with the merge.
+        for (auto pool : builder_pools) {
+            StringPoolBuilder& to = m_.*pool;
+            const std::size_t entries =
+                std::min(rows, static_cast<std::size_t>(static_cast<double>((part.*pool).size()) /
+                                                        static_cast<double>(part.row_count()) *
+                                                        1.25 * static_cast<double>(rows)) +
+                                   16);
+            to.index.reserve(entries);
+            to.names.reserve(entries);
+            to.sort_counts.reserve(entries);
+            if (to.fold) to.spellings.reserve(entries);
+        }
         reserved_texts_ = true;
     }
     merge_part(m_, part);
     // The flat columns and arenas go now (a few large blocks each); the
-    // pools' small blocks wait for the merge's end.
-    for (auto pool : {&ProjectionBuilder::artist_pool, &ProjectionBuilder::album_artist_pool,
-                      &ProjectionBuilder::album_pool, &ProjectionBuilder::genre_pool,
-                      &ProjectionBuilder::codec_pool, &ProjectionBuilder::folder_pool,
-                      &ProjectionBuilder::source_pool, &ProjectionBuilder::comment_pool})
-        spent_pools_.push_back(std::move(part.*pool));
+    // pools' small blocks are kept for take_spent_pools, else for the end.
+    for (auto pool : builder_pools) spent_pools_.push_back(std::move(part.*pool));
+}
+
+std::vector<StringPoolBuilder> ProjectionMerge::take_spent_pools() {
+    return std::exchange(spent_pools_, {});
 }
 
 Projection ProjectionMerge::finish() {

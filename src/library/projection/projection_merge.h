@@ -24,6 +24,9 @@ public:
     /// own and the parts'), freed when it is destroyed: a caller with more
     /// to do destroys it on another thread.
     Projection finish();
+    /// The pools of the parts absorbed since the last call, for the caller
+    /// to free where it suits it (else they go with the merge).
+    std::vector<StringPoolBuilder> take_spent_pools();
 
 private:
     ProjectionBuilder m_;

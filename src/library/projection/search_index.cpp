@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/task_group.h>
@@ -17,10 +16,13 @@
 namespace zyv::library {
 namespace {
 
+// Gram positions per task of a gram index build.
+constexpr std::size_t gram_chunk_positions = 1 << 18;
+
 std::uint32_t gram_hash(const char* s) noexcept {
     const auto* u = reinterpret_cast<const unsigned char*>(s);
-    const std::uint32_t v = std::uint32_t{u[0]} | std::uint32_t{u[1]} << 8 |
-                            std::uint32_t{u[2]} << 16;
+    const std::uint32_t v =
+        std::uint32_t{u[0]} | std::uint32_t{u[1]} << 8 | std::uint32_t{u[2]} << 16;
     return v * 0x9E3779B1u;
 }
 
@@ -40,11 +42,23 @@ GramIndex build_grams(std::size_t count, Texts texts) {
         std::clamp(static_cast<unsigned>(std::bit_width(positions / 4)), 10u, 16u);
     g.shift = 32 - bits;
     const std::size_t buckets = std::size_t{1} << bits;
-    g.offsets.assign(buckets + 1, 0);
-    std::vector<std::uint32_t> last(buckets, UINT32_MAX);
-    // Counting pass, then filling pass; an id is listed once per bucket.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t id = 0; id < count; ++id) {
+    // Ranges of ids hashed on tasks of their own (a pool of long folder paths
+    // holds millions of positions); range c lists its ids after those of the
+    // ranges before it, so every bucket stays ascending.
+    const std::size_t chunks = std::clamp<std::size_t>(positions / gram_chunk_positions, 1, 8);
+    const std::size_t per_chunk = (count + chunks - 1) / chunks;
+    std::vector<std::vector<std::uint32_t>> cursor(chunks), seen(chunks);
+    // pass 0 counts a range's ids per bucket, pass 1 writes them; an id is
+    // listed once per bucket.
+    auto walk = [&](std::size_t c, int pass) {
+        std::vector<std::uint32_t>& last = seen[c];
+        if (pass == 0)
+            last.assign(buckets, UINT32_MAX);
+        else
+            std::fill(last.begin(), last.end(), UINT32_MAX);
+        std::uint32_t* at = cursor[c].data();
+        const std::size_t end = std::min(count, (c + 1) * per_chunk);
+        for (std::size_t id = c * per_chunk; id < end; ++id) {
             const auto tid = static_cast<std::uint32_t>(id);
             texts(id, [&](std::string_view t) {
                 for (std::size_t i = 0; i + 3 <= t.size(); ++i) {
@@ -52,22 +66,33 @@ GramIndex build_grams(std::size_t count, Texts texts) {
                     if (last[b] == tid) continue;
                     last[b] = tid;
                     if (pass == 0)
-                        ++g.offsets[b + 1];
+                        ++at[b];
                     else
-                        g.ids[g.offsets[b]++] = tid;
+                        g.ids[at[b]++] = tid;
                 }
             });
         }
-        if (pass == 0) {
-            for (std::size_t b = 0; b < buckets; ++b) g.offsets[b + 1] += g.offsets[b];
-            g.ids.resize(g.offsets[buckets]);
-            std::fill(last.begin(), last.end(), UINT32_MAX);
-        } else {
-            // The filling pass moved each start to the next bucket's start.
-            for (std::size_t b = buckets; b > 0; --b) g.offsets[b] = g.offsets[b - 1];
-            g.offsets[0] = 0;
+    };
+    auto each_chunk = [&](int pass) {
+        if (chunks == 1) return walk(0, pass);
+        tbb::parallel_for(std::size_t{0}, chunks, [&](std::size_t c) { walk(c, pass); });
+    };
+    for (auto& c : cursor) c.assign(buckets, 0);
+    each_chunk(0);
+    // Counts become each range's first slot in its bucket.
+    g.offsets.assign(buckets + 1, 0);
+    std::uint32_t total = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        g.offsets[b] = total;
+        for (std::size_t c = 0; c < chunks; ++c) {
+            const std::uint32_t n = cursor[c][b];
+            cursor[c][b] = total;
+            total += n;
         }
     }
+    g.offsets[buckets] = total;
+    g.ids.resize(total);
+    each_chunk(1);
     return g;
 }
 
@@ -78,36 +103,42 @@ GramIndex pool_grams(const StringPool& pool) {
     });
 }
 
-// Each key's rows as stretches of consecutive rows.
-StretchPostings stretches_of(const RowPostings& rows) {
-    StretchPostings out;
-    out.offsets.reserve(rows.offsets.size());
-    for (std::size_t key = 0; key < rows.keys(); ++key) {
-        const RowIndex* r = rows.rows.data() + rows.offsets[key];
-        const RowIndex* end = rows.rows.data() + rows.offsets[key + 1];
-        while (r != end) {
-            const RowIndex first = *r;
-            RowIndex last = first;
-            for (++r; r != end && *r == last + 1; ++r) ++last;
-            out.stretches.emplace_back(first, last);
+// The rows of each value of a column (`keys` values), ascending, and the
+// same rows as stretches: a maximal stretch of equal values is one stretch of
+// its value, so both come from one walk over the column's runs instead of a
+// sort of every row. Library rows come an album at a time, so the runs are
+// about a tenth of the rows.
+void column_postings(const PoolId* column, std::size_t rows, std::size_t keys, RowPostings& out,
+                     StretchPostings& stretches) {
+    auto each_run = [&](auto&& f) {
+        for (std::size_t r = 0; r < rows;) {
+            const PoolId key = column[r];
+            std::size_t end = r + 1;
+            while (end < rows && column[end] == key) ++end;
+            f(key, static_cast<RowIndex>(r), static_cast<RowIndex>(end));
+            r = end;
         }
-        out.offsets.push_back(static_cast<std::uint32_t>(out.stretches.size()));
-    }
-    out.stretches.shrink_to_fit();
-    return out;
-}
-
-// Counting sort of the rows by their key.
-template <class Key>
-RowPostings postings_by_key(std::size_t rows, std::size_t keys, Key key) {
-    RowPostings out;
+    };
     out.offsets.assign(keys + 1, 0);
-    for (std::size_t r = 0; r < rows; ++r) ++out.offsets[key(r) + 1];
-    for (std::size_t k = 0; k < keys; ++k) out.offsets[k + 1] += out.offsets[k];
+    stretches.offsets.assign(keys + 1, 0);
+    each_run([&](PoolId key, RowIndex first, RowIndex end) {
+        out.offsets[key + 1] += end - first;
+        ++stretches.offsets[key + 1];
+    });
+    for (std::size_t k = 0; k < keys; ++k) {
+        out.offsets[k + 1] += out.offsets[k];
+        stretches.offsets[k + 1] += stretches.offsets[k];
+    }
     out.rows.resize(rows);
+    stretches.stretches.resize(stretches.offsets[keys]);
     std::vector<std::uint32_t> at(out.offsets.begin(), out.offsets.end() - 1);
-    for (std::size_t r = 0; r < rows; ++r) out.rows[at[key(r)]++] = static_cast<RowIndex>(r);
-    return out;
+    std::vector<std::uint32_t> stretch_at(stretches.offsets.begin(), stretches.offsets.end() - 1);
+    each_run([&](PoolId key, RowIndex first, RowIndex end) {
+        RowIndex* to = out.rows.data() + at[key];
+        for (RowIndex r = first; r < end; ++r) *to++ = r;
+        at[key] += end - first;
+        stretches.stretches[stretch_at[key]++] = {first, end - 1};
+    });
 }
 
 // Calls f(word) for every run of non-space bytes of `text`.
@@ -132,8 +163,8 @@ std::uint64_t word_hash(std::string_view w) noexcept {
 // local id, and (local id, row) pairs in row order.
 struct BlockWords {
     std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(1024, 0);  // local id + 1
-    std::vector<std::string_view> words;  // by local id
-    std::vector<std::uint32_t> counts;    // rows per local id
+    std::vector<std::string_view> words;                                     // by local id
+    std::vector<std::uint32_t> counts;                                       // rows per local id
     std::vector<std::pair<std::uint32_t, RowIndex>> pairs;
 
     std::uint32_t id_of(std::string_view w) {
@@ -172,50 +203,68 @@ struct BlockWords {
     }
 };
 
-void build_word_index(const Projection& p, SearchIndex& out) {
-    const std::size_t n = p.row_count();
-    // At least sixteen blocks where the rows allow, so a small library's
-    // titles are read in parallel too; more blocks only lengthen the merge.
-    const std::size_t block = std::clamp<std::size_t>((n + 15) / 16, 2048, row_block);
-    const std::size_t blocks = (n + block - 1) / block;
+// The words of `count` keys, in order of first appearance, and the keys
+// holding each, ascending and once per word; `texts(key, emit)` calls
+// emit(text) for each text of a key. Blocks of keys are read on tasks of
+// their own (at least sixteen where the keys allow, so a small library is
+// read in parallel too; more blocks only lengthen the merge). With
+// `at_most_half`, words taking more than half the bytes of the texts give
+// the empty, unready answer: a pass over them would save nothing.
+template <class Texts>
+WordPostings build_word_postings(std::size_t count, bool at_most_half, Texts texts) {
+    WordPostings out;
+    const std::size_t block = std::clamp<std::size_t>((count + 15) / 16, 2048, row_block);
+    const std::size_t blocks = (count + block - 1) / block;
     std::vector<BlockWords> parts(blocks);
+    std::vector<std::size_t> text_bytes(blocks, 0);
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         BlockWords& part = parts[b];
         const std::size_t begin = b * block;
-        const std::size_t end = std::min(n, begin + block);
+        const std::size_t end = std::min(count, begin + block);
         part.pairs.reserve((end - begin) * 4);
-        for (std::size_t r = begin; r < end; ++r) {
-            const std::size_t row_start = part.pairs.size();
-            auto add = [&](std::string_view w) { part.add(w, static_cast<RowIndex>(r), row_start); };
-            for_each_word(arena_str(p.folded_titles, r), add);
-            if (p.title_sorts) for_each_word(arena_str(p.title_sorts->folded, r), add);
+        std::size_t bytes = 0;
+        for (std::size_t key = begin; key < end; ++key) {
+            const std::size_t start = part.pairs.size();
+            texts(key, [&](std::string_view text) {
+                bytes += text.size();
+                for_each_word(text, [&](std::string_view w) {
+                    part.add(w, static_cast<RowIndex>(key), start);
+                });
+            });
         }
+        text_bytes[b] = bytes;
     });
     // One vocabulary, in order of first appearance.
-    std::unordered_map<std::string_view, std::uint32_t> global;
+    BlockWords global;
     std::vector<std::vector<std::uint32_t>> to_global(blocks);
     std::vector<std::uint32_t> totals;
+    std::size_t word_bytes = 0, all_text_bytes = 0;
+    for (const std::size_t bytes : text_bytes) all_text_bytes += bytes;
     for (std::size_t b = 0; b < blocks; ++b) {
         auto& map = to_global[b];
         map.resize(parts[b].words.size());
         for (std::size_t l = 0; l < parts[b].words.size(); ++l) {
             const std::string_view w = parts[b].words[l];
-            auto [it, fresh] = global.try_emplace(w, static_cast<std::uint32_t>(totals.size()));
-            if (fresh) {
+            const std::uint32_t g = global.id_of(w);
+            if (g == totals.size()) {
                 totals.push_back(0);
-                arena_push(out.title_words.words, w);
+                word_bytes += w.size();
+                // Words only add bytes: past half, the answer is known.
+                if (at_most_half && word_bytes * 2 > all_text_bytes) return out;
             }
-            map[l] = it->second;
-            totals[it->second] += parts[b].counts[l];
+            map[l] = g;
+            totals[g] += parts[b].counts[l];
         }
     }
-    global.clear();
-    RowPostings& wr = out.title_words.keys;
+    for (const std::string_view w : global.words)
+        if (!arena_push(out.words, w)) return WordPostings{};
+    global = BlockWords{};
+    RowPostings& wr = out.keys;
     wr.offsets.assign(totals.size() + 1, 0);
     for (std::size_t w = 0; w < totals.size(); ++w) wr.offsets[w + 1] = wr.offsets[w] + totals[w];
     wr.rows.resize(wr.offsets.back());
-    // Each block writes its rows of a word after those of the earlier blocks,
-    // so every word's rows come out ascending.
+    // Each block writes its keys of a word after those of the earlier blocks,
+    // so every word's keys come out ascending.
     std::vector<std::vector<std::uint32_t>> starts(blocks);
     {
         std::vector<std::uint32_t> running(wr.offsets.begin(), wr.offsets.end() - 1);
@@ -230,14 +279,13 @@ void build_word_index(const Projection& p, SearchIndex& out) {
     }
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         auto& at = starts[b];
-        for (const auto& [local, row] : parts[b].pairs) wr.rows[at[local]++] = row;
+        for (const auto& [local, key] : parts[b].pairs) wr.rows[at[local]++] = key;
         parts[b] = BlockWords{};
     });
-    WordPostings& tw = out.title_words;
-    tw.grams = build_grams(tw.words.size(), [&](std::size_t id, auto&& emit) {
-        emit(arena_str(tw.words, id));
-    });
-    tw.ready = true;
+    out.grams = build_grams(out.words.size(),
+                            [&](std::size_t id, auto&& emit) { emit(arena_str(out.words, id)); });
+    out.ready = true;
+    return out;
 }
 
 const std::vector<PoolId>* slot_column(const Projection& p, IndexedPool slot) {
@@ -253,55 +301,75 @@ const std::vector<PoolId>* slot_column(const Projection& p, IndexedPool slot) {
 }
 
 PoolRuns build_runs(const Projection& p, std::size_t n) {
-    const std::vector<PoolId>* columns[5] = {&p.artist, &p.album_artist, &p.album, &p.genre,
-                                             &p.folder};
+    const PoolId* columns[5] = {p.artist.data(), p.album_artist.data(), p.album.data(),
+                                p.genre.data(), p.folder.data()};
+    // A row starts a run when it is the first or one of its ids differs from
+    // the row before's: a test of two rows, so ranges of rows are read on
+    // tasks of their own and their starts put together in order.
+    const std::size_t chunk = row_block;
+    const std::size_t chunks = (n + chunk - 1) / chunk;
+    std::vector<std::vector<RowIndex>> starts(chunks);
+    tbb::parallel_for(std::size_t{0}, chunks, [&](std::size_t c) {
+        const std::size_t end = std::min(n, (c + 1) * chunk);
+        for (std::size_t r = c * chunk; r < end; ++r) {
+            bool same = r > 0;
+            for (std::size_t k = 0; k < 5 && same; ++k) same = columns[k][r] == columns[k][r - 1];
+            if (!same) starts[c].push_back(static_cast<RowIndex>(r));
+        }
+    });
     PoolRuns runs;
-    for (std::size_t r = 0; r < n; ++r) {
-        bool same = r > 0;
-        for (std::size_t c = 0; c < 5 && same; ++c) same = (*columns[c])[r] == runs.ids[c].back();
-        if (same) continue;
-        runs.starts.push_back(static_cast<RowIndex>(r));
-        for (std::size_t c = 0; c < 5; ++c) runs.ids[c].push_back((*columns[c])[r]);
-    }
+    std::size_t total = 0;
+    for (const auto& s : starts) total += s.size();
+    runs.starts.reserve(total + 1);
+    for (const auto& s : starts) runs.starts.insert(runs.starts.end(), s.begin(), s.end());
     runs.starts.push_back(static_cast<RowIndex>(n));
-    runs.starts.shrink_to_fit();
-    for (auto& ids : runs.ids) ids.shrink_to_fit();
+    for (std::size_t k = 0; k < 5; ++k) {
+        runs.ids[k].resize(total);
+        for (std::size_t i = 0; i < total; ++i) runs.ids[k][i] = columns[k][runs.starts[i]];
+    }
     return runs;
 }
 
 // The words of a pool's entries: folded names, and folded sort names when
-// `sorts`; each entry listed once per word.
+// `sorts`. Words about as long as the texts (folder paths are one word each)
+// save a search nothing over the grams of the texts themselves: not built.
 WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
-    WordPostings out;
-    BlockWords part;
-    std::size_t text_bytes = 0;
-    for (std::size_t id = 0; id < pool.size(); ++id) {
-        text_bytes += pool.folded_names[id].size();
-        if (sorts) text_bytes += pool_folded_sort_name(pool, static_cast<PoolId>(id)).size();
-        const std::size_t start = part.pairs.size();
-        auto add = [&](std::string_view w) { part.add(w, static_cast<RowIndex>(id), start); };
-        for_each_word(pool.folded_names[id], add);
-        if (sorts) for_each_word(pool_folded_sort_name(pool, static_cast<PoolId>(id)), add);
-    }
-    std::size_t word_bytes = 0;
-    for (const std::string_view w : part.words) word_bytes += w.size();
-    // Words about as long as the texts (folder paths are one word each) save
-    // a search nothing over the grams of the texts themselves: not built.
-    if (word_bytes * 2 > text_bytes) return out;
-    for (const std::string_view w : part.words)
-        if (!arena_push(out.words, w)) return WordPostings{};
-    RowPostings& keys = out.keys;
-    keys.offsets.assign(part.words.size() + 1, 0);
-    for (std::size_t w = 0; w < part.words.size(); ++w)
-        keys.offsets[w + 1] = keys.offsets[w] + part.counts[w];
-    keys.rows.resize(keys.offsets.back());
-    std::vector<std::uint32_t> at(keys.offsets.begin(), keys.offsets.end() - 1);
-    for (const auto& [local, id] : part.pairs) keys.rows[at[local]++] = id;
-    out.grams = build_grams(out.words.size(), [&](std::size_t id, auto&& emit) {
-        emit(arena_str(out.words, id));
+    return build_word_postings(pool.size(), true, [&](std::size_t id, auto&& emit) {
+        emit(std::string_view(pool.folded_names[id]));
+        if (sorts) emit(pool_folded_sort_name(pool, static_cast<PoolId>(id)));
     });
-    out.ready = true;
-    return out;
+}
+
+// The bits of the words of `words` listing at least a thirty-second of the
+// `rows`.
+DenseRows dense_rows(const RowPostings& words, std::size_t rows) {
+    DenseRows d;
+    d.slot.assign(words.keys(), DenseRows::none);
+    d.stride = (rows + 63) / 64;
+    std::vector<std::uint32_t> dense;
+    for (std::uint32_t w = 0; w < words.keys(); ++w)
+        if (words.count(w) * 32 >= rows && rows > 0) {
+            d.slot[w] = static_cast<std::uint32_t>(dense.size());
+            dense.push_back(w);
+        }
+    d.bits.assign(dense.size() * d.stride, 0);
+    tbb::parallel_for(std::size_t{0}, dense.size(), [&](std::size_t s) {
+        std::uint64_t* bits = d.bits.data() + s * d.stride;
+        const std::uint32_t w = dense[s];
+        for (std::uint32_t i = words.offsets[w]; i < words.offsets[w + 1]; ++i) {
+            const RowIndex r = words.rows[i];
+            bits[r / 64] |= std::uint64_t{1} << (r % 64);
+        }
+    });
+    return d;
+}
+
+// The words of the folded titles and folded title sorts, and their rows.
+WordPostings title_word_postings(const Projection& p) {
+    return build_word_postings(p.row_count(), false, [&](std::size_t r, auto&& emit) {
+        emit(arena_str(p.folded_titles, r));
+        if (p.title_sorts) emit(arena_str(p.title_sorts->folded, r));
+    });
 }
 
 }  // namespace
@@ -369,16 +437,17 @@ SearchIndex build_search_index(const Projection& p) {
                 }
             }
             if (const auto* column = slot_column(p, slot)) {
-                const PoolId* ids = column->data();
-                out.pool_rows[k] = postings_by_key(out.rows, pool.size(),
-                                                   [ids](std::size_t r) { return ids[r]; });
-                out.pool_stretches[k] = stretches_of(out.pool_rows[k]);
+                column_postings(column->data(), out.rows, pool.size(), out.pool_rows[k],
+                                out.pool_stretches[k]);
                 out.has_pool_rows[k] = true;
             }
         });
     }
     group.run([&] { out.runs = build_runs(p, out.rows); });
-    group.run([&] { build_word_index(p, out); });
+    group.run([&] {
+        out.title_words = title_word_postings(p);
+        out.title_dense = dense_rows(out.title_words.keys, out.rows);
+    });
     group.wait();
     return out;
 }

@@ -80,6 +80,24 @@ struct WordPostings {
     bool ready = false;
 };
 
+/// The rows of the words that list many rows, also as one bit per row (row
+/// r is bit r % 64 of word r / 64): a block scan takes such a word's bits
+/// for its block at once instead of setting one bit per listed row. Kept for
+/// words listing at least a thirty-second of the rows, whose bits take no
+/// more room than their list.
+struct DenseRows {
+    static constexpr std::uint32_t none = UINT32_MAX;
+    std::vector<std::uint32_t> slot;  // per word: its place in `bits`, or none
+    std::size_t stride = 0;           // words of bits per slot: (rows + 63) / 64
+    std::vector<std::uint64_t> bits;
+
+    /// The word's bits, or null when it has none.
+    const std::uint64_t* of(std::uint32_t word) const noexcept {
+        return word < slot.size() && slot[word] != none ? bits.data() + slot[word] * stride
+                                                        : nullptr;
+    }
+};
+
 struct SearchIndex {
     std::size_t rows = 0;  // rows covered: the projection's row count when built
     // Per indexed pool; a slot without postings (no comment column) is not
@@ -100,8 +118,9 @@ struct SearchIndex {
     WordPostings pool_words[indexed_pool_count];
     PoolRuns runs;
     // The words of the folded titles and folded title sort texts, and the
-    // rows holding each.
+    // rows holding each; the frequent ones' rows as bits too.
     WordPostings title_words;
+    DenseRows title_dense;
 };
 
 /// Builds every index of a projection, in parallel.

@@ -42,14 +42,24 @@ std::vector<std::string> fold_all(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-void count_add(CountMap& counts, std::string_view text, std::int32_t count) {
-    for (auto& [key, n] : counts) {
-        if (key == text) {
-            n += count;
-            return;
+namespace {
+
+// count_add, answering the place of `text` in `counts`.
+std::uint32_t count_add_at(CountMap& counts, std::string_view text, std::int32_t count) {
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        if (counts[k].first == text) {
+            counts[k].second += count;
+            return static_cast<std::uint32_t>(k);
         }
     }
     counts.emplace_back(std::string(text), count);
+    return static_cast<std::uint32_t>(counts.size() - 1);
+}
+
+}  // namespace
+
+void count_add(CountMap& counts, std::string_view text, std::int32_t count) {
+    (void)count_add_at(counts, text, count);
 }
 
 std::optional<std::string_view> most_frequent(const CountMap& counts) {
@@ -73,14 +83,16 @@ PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::s
                           std::int32_t count) {
     PoolId id = 0;
     if (pool.has_last && name == pool.last_name) {
+        // The same spelling as the row before: its count is bumped in place.
         id = pool.last_id;
-        if (pool.fold) count_add(pool.spellings[id], name, count);
+        if (pool.fold) pool.spellings[id][pool.last_spelling].second += count;
     } else {
         thread_local std::string buf;  // reused: interning runs once per row and pool
         const std::string_view key = name_key(name, pool.fold, buf);
+        std::uint32_t spelling = 0;
         if (auto it = pool.index.find(key); it != pool.index.end()) {
             id = it->second;
-            if (pool.fold) count_add(pool.spellings[id], name, count);
+            if (pool.fold) spelling = count_add_at(pool.spellings[id], name, count);
         } else {
             id = static_cast<PoolId>(pool.names.size());
             pool.index.emplace(std::string(key), id);
@@ -90,6 +102,7 @@ PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::s
         }
         pool.last_name.assign(name);
         pool.last_id = id;
+        pool.last_spelling = spelling;
         pool.has_last = true;
     }
     if (!sort.empty()) count_add(pool.sort_counts[id], sort, count);

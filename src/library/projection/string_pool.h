@@ -30,9 +30,11 @@ std::optional<std::string_view> most_frequent(const CountMap& counts);
 
 struct StringHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-        return std::hash<std::string_view>{}(s);
-    }
+    // Not noexcept on purpose: the standard library then keeps each key's
+    // hash in its node, so a look-up walking a bucket compares stored hashes
+    // instead of hashing every key it passes, and a rehash hashes nothing.
+    // The merge of a large library's pools is mostly such look-ups.
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 /// Name key -> pool id, looked up without allocating.
 using NameIndex = std::unordered_map<std::string, PoolId, StringHash, std::equal_to<>>;
@@ -49,6 +51,7 @@ struct StringPoolBuilder {
     // out of a builder, so the id stays good.
     std::string last_name;
     PoolId last_id = 0;
+    std::uint32_t last_spelling = 0;  // folding pools: last_name's place in its spellings
     bool has_last = false;
 
     std::size_t size() const noexcept { return names.size(); }

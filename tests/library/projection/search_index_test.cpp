@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -154,6 +156,222 @@ TEST(SearchIndex, GramCandidatesHoldEveryTextWithTheNeedle) {
     for (auto w : ab) found.push_back(arena_str(idx.title_words.words, w));
     EXPECT_EQ(found, (std::vector<std::string_view>{"ab"}));
     EXPECT_FALSE(words_containing(idx.title_words, "zz").empty());
+}
+
+// An album at a time with now and then a track of another artist between
+// them, many distinct artists, albums and long folder paths: enough entries
+// that the indexes are built in several ranges and blocks.
+std::vector<Track> many_albums() {
+    const char* syllables[] = {"ka", "lo", "mi", "Ré", "ne",  "so",    "tu", "vi",
+                               "an", "el", "or", "is", "Bjö", "ström", "田", "zo"};
+    const char* words[] = {"love", "Night", "café", "river", "東京", "blue", "déjà", "fire"};
+    auto name = [&](int k, int parts) {
+        std::string s;
+        for (int i = 0; i < parts; ++i) {
+            if (i) s += ' ';
+            s += syllables[(k >> (4 * i)) % 16];
+            s += syllables[(k * 7 + i) % 16];
+        }
+        return s;
+    };
+    std::vector<Track> tracks;
+    TrackId id = 0;
+    for (int album = 0; album < 9000; ++album) {
+        const std::string artist = name(album * 13 % 2500, 1 + album % 2);
+        const std::string title = std::string(words[album % 8]) + " " + words[(album / 8) % 8] +
+                                  " " + std::to_string(album % 97);
+        // One word each (no spaces), so the folder pool's words are not kept.
+        std::string folder = "/srv/music/collection/lossless/" + artist + "/" +
+                             std::to_string(1950 + album % 70) + "-" + std::to_string(album) + "-" +
+                             title;
+        std::replace(folder.begin(), folder.end(), ' ', '_');
+        for (int t = 0; t < 4 + album % 5; ++t) {
+            const bool stray = (album + t) % 23 == 0;
+            tracks.push_back(Track{
+                .id = ++id,
+                .title = std::string(words[(album + t) % 8]) + (t % 3 ? " " : "  ") +
+                         words[(album * 3 + t) % 8] + " " + name(t + album, 1),
+                .artist = stray ? "Stray Guest" : artist,
+                .album = title,
+                .album_artist = artist,
+                .genre = t % 7 == 0 ? "Jazz" : "Rock",
+                .path = folder + "/" + std::to_string(t) + ".flac",
+                .title_sort = id % 41 == 0 ? "sort " + name(t, 2) : "",
+                .artist_sort = album % 11 == 0 ? "Sorted " + artist : "",
+                .comment = t % 9 == 0 ? "live take " + std::to_string(album % 5) : "",
+            });
+        }
+    }
+    return tracks;
+}
+
+// Keys (rows or pool entries) of each word, as the index defines them: the
+// words are the runs of bytes other than the space, in order of first
+// appearance; a key is listed once per word.
+std::vector<std::pair<std::string, std::vector<std::uint32_t>>> words_of(
+    std::size_t keys, const std::function<std::vector<std::string_view>(std::size_t)>& texts) {
+    std::vector<std::pair<std::string, std::vector<std::uint32_t>>> out;
+    std::map<std::string, std::size_t, std::less<>> at;
+    for (std::size_t k = 0; k < keys; ++k)
+        for (std::string_view text : texts(k)) {
+            std::size_t i = 0;
+            while (i < text.size()) {
+                while (i < text.size() && text[i] == ' ') ++i;
+                const std::size_t start = i;
+                while (i < text.size() && text[i] != ' ') ++i;
+                if (i == start) continue;
+                const std::string word(text.substr(start, i - start));
+                auto [it, fresh] = at.try_emplace(word, out.size());
+                if (fresh) out.push_back({word, {}});
+                auto& list = out[it->second].second;
+                if (list.empty() || list.back() != k) list.push_back(static_cast<std::uint32_t>(k));
+            }
+        }
+    return out;
+}
+
+void expect_words(const WordPostings& w,
+                  const std::vector<std::pair<std::string, std::vector<std::uint32_t>>>& expected,
+                  const char* what) {
+    ASSERT_EQ(w.words.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(arena_str(w.words, i), expected[i].first) << what;
+        const std::vector<std::uint32_t> keys(w.keys.rows.begin() + w.keys.offsets[i],
+                                              w.keys.rows.begin() + w.keys.offsets[i + 1]);
+        ASSERT_EQ(keys, expected[i].second) << what << " " << expected[i].first;
+    }
+}
+
+// Every three bytes of every text find their id among the candidates, and
+// each bucket lists its ids ascending, once.
+void expect_grams(const GramIndex& g, std::size_t ids,
+                  const std::function<std::vector<std::string_view>(std::size_t)>& texts,
+                  const char* what) {
+    for (std::size_t b = 0; b + 1 < g.offsets.size(); ++b)
+        for (std::uint32_t i = g.offsets[b] + 1; i < g.offsets[b + 1]; ++i)
+            ASSERT_LT(g.ids[i - 1], g.ids[i]) << what << " bucket " << b;
+    for (std::size_t id = 0; id < ids; ++id)
+        for (std::string_view text : texts(id))
+            for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+                const auto [first, last] = gram_candidates(g, text.substr(i, 3));
+                ASSERT_TRUE(std::binary_search(first, last, static_cast<std::uint32_t>(id)))
+                    << what << " " << text;
+            }
+}
+
+TEST(SearchIndex, EachIndexHoldsWhatItsDefinitionSays) {
+    auto p = make_projection(many_albums(), true, 5);
+    const SearchIndex& idx = search_index(p);
+    const std::size_t n = p.row_count();
+    ASSERT_EQ(idx.rows, n);
+    // Runs: a new one wherever one of the five ids changes.
+    const std::vector<PoolId>* run_columns[5] = {&p.artist, &p.album_artist, &p.album, &p.genre,
+                                                 &p.folder};
+    std::vector<RowIndex> starts;
+    for (std::size_t r = 0; r < n; ++r) {
+        bool same = r > 0;
+        for (const auto* c : run_columns) same = same && (*c)[r] == (*c)[r - 1];
+        if (!same) starts.push_back(static_cast<RowIndex>(r));
+    }
+    starts.push_back(static_cast<RowIndex>(n));
+    ASSERT_EQ(idx.runs.starts, starts);
+    for (std::size_t c = 0; c < 5; ++c)
+        for (std::size_t k = 0; k + 1 < starts.size(); ++k)
+            ASSERT_EQ(idx.runs.ids[c][k], (*run_columns[c])[starts[k]]);
+    ASSERT_TRUE(p.comment.has_value());
+    const std::vector<PoolId>* columns[indexed_pool_count] = {
+        &p.artist, &p.album_artist, &p.album, &p.genre, &p.folder, &*p.comment};
+    for (std::size_t slot = 0; slot < indexed_pool_count; ++slot) {
+        const StringPool& pool = indexed_pool(p, static_cast<IndexedPool>(slot));
+        const char* what =
+            filter_field_name(static_cast<FilterField>(slot < 4 ? slot : slot + 1)).data();
+        // Rows of each entry ascending, and the same rows as maximal stretches.
+        ASSERT_TRUE(idx.has_pool_rows[slot]) << what;
+        std::vector<std::vector<RowIndex>> rows(pool.size());
+        for (std::size_t r = 0; r < n; ++r)
+            rows[(*columns[slot])[r]].push_back(static_cast<RowIndex>(r));
+        const RowPostings& pr = idx.pool_rows[slot];
+        const StretchPostings& ps = idx.pool_stretches[slot];
+        ASSERT_EQ(pr.keys(), pool.size()) << what;
+        for (std::uint32_t key = 0; key < pool.size(); ++key) {
+            ASSERT_EQ(std::vector<RowIndex>(pr.rows.begin() + pr.offsets[key],
+                                            pr.rows.begin() + pr.offsets[key + 1]),
+                      rows[key])
+                << what;
+            std::vector<std::pair<RowIndex, RowIndex>> stretches;
+            for (RowIndex r : rows[key]) {
+                if (!stretches.empty() && stretches.back().second + 1 == r)
+                    stretches.back().second = r;
+                else
+                    stretches.emplace_back(r, r);
+            }
+            using Stretches = std::vector<std::pair<RowIndex, RowIndex>>;
+            const Stretches listed(ps.stretches.begin() + ps.offsets[key],
+                                   ps.stretches.begin() + ps.offsets[key + 1]);
+            ASSERT_EQ(listed, stretches) << what;
+        }
+        auto texts = [&](std::size_t id) {
+            std::vector<std::string_view> t{pool.folded_names[id]};
+            if (slot != static_cast<std::size_t>(IndexedPool::Comment))
+                t.push_back(pool_folded_sort_name(pool, static_cast<PoolId>(id)));
+            return t;
+        };
+        expect_grams(
+            idx.pool_grams[slot], pool.size(),
+            [&](std::size_t id) {
+                return std::vector<std::string_view>{
+                    pool.folded_names[id], pool_folded_sort_name(pool, static_cast<PoolId>(id))};
+            },
+            what);
+        // Words only where they take at most half the texts' bytes.
+        const auto words = words_of(pool.size(), texts);
+        std::size_t word_bytes = 0, text_bytes = 0;
+        for (const auto& [w, keys] : words) word_bytes += w.size();
+        for (std::size_t id = 0; id < pool.size(); ++id)
+            for (std::string_view t : texts(id)) text_bytes += t.size();
+        ASSERT_EQ(idx.pool_words[slot].ready, word_bytes * 2 <= text_bytes) << what;
+        if (idx.pool_words[slot].ready) {
+            expect_words(idx.pool_words[slot], words, what);
+            const StringArena& vocabulary = idx.pool_words[slot].words;
+            expect_grams(
+                idx.pool_words[slot].grams, vocabulary.size(),
+                [&](std::size_t w) {
+                    return std::vector<std::string_view>{arena_str(vocabulary, w)};
+                },
+                what);
+        }
+    }
+    // Folders are one word each, albums' words few: one of each kind.
+    EXPECT_FALSE(idx.pool_words[static_cast<std::size_t>(IndexedPool::Folder)].ready);
+    EXPECT_TRUE(idx.pool_words[static_cast<std::size_t>(IndexedPool::Album)].ready);
+    ASSERT_TRUE(p.title_sorts.has_value());
+    expect_words(idx.title_words,
+                 words_of(n,
+                          [&](std::size_t r) {
+                              return std::vector<std::string_view>{
+                                  arena_str(p.folded_titles, r),
+                                  arena_str(p.title_sorts->folded, r)};
+                          }),
+                 "titles");
+    EXPECT_TRUE(idx.title_words.ready);
+    // The frequent words' bits are their rows; the others have none.
+    const RowPostings& wr = idx.title_words.keys;
+    std::size_t dense = 0;
+    for (std::uint32_t w = 0; w < wr.keys(); ++w) {
+        const std::uint64_t* bits = idx.title_dense.of(w);
+        ASSERT_EQ(bits != nullptr, wr.count(w) * 32 >= n) << arena_str(idx.title_words.words, w);
+        if (!bits) continue;
+        ++dense;
+        std::vector<RowIndex> rows;
+        for (std::size_t r = 0; r < n; ++r)
+            if (bits[r / 64] >> (r % 64) & 1) rows.push_back(static_cast<RowIndex>(r));
+        for (std::size_t r = n; r < idx.title_dense.stride * 64; ++r)
+            ASSERT_FALSE(bits[r / 64] >> (r % 64) & 1);
+        ASSERT_EQ(rows, std::vector<RowIndex>(wr.rows.begin() + wr.offsets[w],
+                                              wr.rows.begin() + wr.offsets[w + 1]));
+    }
+    EXPECT_GT(dense, 0u);
+    EXPECT_LT(dense, wr.keys());
 }
 
 }  // namespace

@@ -285,6 +285,13 @@ bool term_bits(const Projection& p, const TermMatcher& m, const TermFlagBits& fb
         if (!ti->exact) std::fill(unsure, unsure + words, Word{0});
         const RowPostings& wr = *ti->words;
         for (std::uint32_t w : ti->word_ids) {
+            if (const Word* bits = ti->dense ? ti->dense->of(w) : nullptr) {
+                // A frequent word: its block of bits at once (blocks start
+                // on a word of bits).
+                const Word* from = bits + begin / word_rows;
+                for (std::size_t k = 0; k < words; ++k) marks[k] |= from[k];
+                continue;
+            }
             const RowIndex* first = wr.rows.data() + wr.offsets[w];
             const RowIndex* last = wr.rows.data() + wr.offsets[w + 1];
             for (const RowIndex* r = std::lower_bound(first, last, begin); r != last && *r < end;

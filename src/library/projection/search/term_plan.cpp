@@ -86,6 +86,7 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t li
         if (piece.empty()) return false;
         ti.exact = piece.size() == t.text.size();
         ti.words = &idx.title_words.keys;
+        ti.dense = &idx.title_dense;
         ti.word_ids = words_containing(idx.title_words, piece);
         for (std::uint32_t w : ti.word_ids) ti.estimate += idx.title_words.keys.count(w);
         over();

@@ -20,6 +20,7 @@ struct TermIndex {
     bool exact = true;
     std::vector<std::pair<const RowPostings*, std::vector<std::uint32_t>>> sources;
     const RowPostings* words = nullptr;  // the word source, when the title counts
+    const DenseRows* dense = nullptr;    // the words' bits, where they have them
     // The pool source's rows as stretches, when there is one pool source.
     const StretchPostings* stretches = nullptr;
     std::vector<std::uint32_t> word_ids;
