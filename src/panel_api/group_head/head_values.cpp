@@ -89,21 +89,26 @@ void ThumbView::set_image(const QImage& image) {
     image_ = image;
     grey_image_ = QImage();
     Q_EMIT changed();
-    update();
+    repaint_.request(*this);
 }
 
 void ThumbView::set_radius(qreal radius) {
     if (radius == radius_) return;
     radius_ = radius;
     Q_EMIT changed();
-    update();
+    repaint_.request(*this);
 }
 
 void ThumbView::set_grey(bool on) {
     if (on == grey_) return;
     grey_ = on;
     Q_EMIT changed();
-    update();
+    repaint_.request(*this);
+}
+
+void ThumbView::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    repaint_.item_changed(*this, change);
 }
 
 void ThumbView::paint(QPainter* painter) {
