@@ -52,9 +52,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void scale_to(QSize size);
+
     panel_kit::ShownRepaint repaint_;
     QImage image_;
-    QImage grey_image_;  // made on first need, dropped with its picture
+    QImage scaled_;      // the drawn part at the drawn size, in device pixels
+    QImage grey_image_;  // made from `scaled_` on first need, dropped with it
     qreal radius_ = 0;
     bool grey_ = false;
 };

@@ -61,6 +61,9 @@ class WallModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    /// Moves when covers or portraits landed: only the pictures are read
+    /// again, not the tiles.
+    Q_PROPERTY(int pictures READ pictures NOTIFY picturesChanged)
     Q_PROPERTY(QVariantMap look READ look NOTIFY changed)
     Q_PROPERTY(QVariantList letters READ letters NOTIFY changed)
     Q_PROPERTY(int playing READ playing NOTIFY changed)
@@ -98,6 +101,12 @@ public:
 
     int count() const { return int(hooks_.wall_count()); }
     int revision() const { return revision_; }
+    int pictures() const { return pictures_; }
+    /// Pictures landed: the view asks for the shown tiles' pictures again.
+    void pictures_landed() {
+        ++pictures_;
+        Q_EMIT picturesChanged();
+    }
     QVariantMap look() const { return look_; }
     QVariantList letters() const { return letters_; }
     int playing() const { return playing_; }
@@ -237,6 +246,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void picturesChanged();
     void extentChanged();
     void folderWanted();
     /// A key the wall takes for browsing (the idle time starts again).
@@ -245,6 +255,7 @@ Q_SIGNALS:
 private:
     WallHooks& hooks_;
     int revision_ = 0;
+    int pictures_ = 0;
     QVariantMap look_;
     QVariantList letters_;
     int playing_ = -1;

@@ -337,7 +337,8 @@ Rectangle {
                                 id: cover
                                 objectName: "wall-cover"
                                 anchors.fill: parent
-                                image: (view.wall.revision, view.wall.cover(cell.tileIndex))
+                                image: (view.wall.revision, view.wall.pictures,
+                                        view.wall.cover(cell.tileIndex))
                                 radius: cell.radius
                                 visible: !empty && cell.t.face !== 3
                                 // The tinted face's covers, and every picture but the
