@@ -426,24 +426,25 @@ TEST_F(GridPanels, PortraitsShowTheArtistsOwnPicture) {
 
     ArtistGridPanel plain(kind("artist grid"), context, ArtistGridConfig{});
     ASSERT_TRUE(landed(plain));
-    EXPECT_TRUE(plain.wall_cover(0).isNull());
+    EXPECT_TRUE(plain.wall_portrait(0).isNull());
     EXPECT_TRUE(asked.empty() && jobs.empty()) << "portraits off: no look-ups";
 
     ArtistGridConfig on;
     on.portraits = true;
     ArtistGridPanel artists(kind("artist grid"), context, on);
     ASSERT_TRUE(landed(artists));
-    EXPECT_TRUE(artists.wall_cover(0).isNull()) << "nothing until the picture lands";
+    EXPECT_TRUE(artists.wall_portrait(0).isNull()) << "nothing until the picture lands";
     while (!jobs.empty()) {
         auto job = std::move(jobs.back());
         jobs.pop_back();
         job();
     }
-    ASSERT_TRUE(wait_for([&] { return !artists.wall_cover(0).isNull(); }));
-    const QImage ann = artists.wall_cover(0);
+    ASSERT_TRUE(wait_for([&] { return !artists.wall_portrait(0).isNull(); }));
+    const QImage ann = artists.wall_portrait(0);
     EXPECT_GT(qRed(ann.pixel(12, 12)), 150);
     EXPECT_LT(qBlue(ann.pixel(12, 12)), 100);
     EXPECT_EQ(asked, std::vector<std::string>{"Ann"});
+    EXPECT_TRUE(artists.wall_cover(0).isNull()) << "the portrait is laid over the cover, not in it";
 }
 
 TEST_F(GridPanels, ADoubleClickPlaysTheTile) {

@@ -436,7 +436,7 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
         const std::string name = artists.tile_name(i);
         if (!name.starts_with("Artist ")) return true;  // no picture of its own
         const int n = std::stoi(name.substr(7));
-        const QImage art = artists.wall_cover(i);
+        const QImage art = artists.wall_portrait(i);
         if (art.isNull()) return false;
         const QColor want = QColor::fromHsv((n * 53) % 360, 90, 160);
         const QColor got = art.pixelColor(art.width() / 2, art.height() / 2);
@@ -453,9 +453,14 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
             return true;
         },
         20000));
+    // Once faded in, only the portrait is drawn.
+    std::size_t pictured = 17;
+    while (pictured > 0 && !artists.tile_name(pictured).starts_with("Artist ")) --pictured;
     ASSERT_TRUE(test::wait_until([&] {
-        auto* cover = named(named(artist_root.get(), "wall-tile-17"), "wall-cover");
-        return cover && cover->isVisible();
+        auto* tile = named(artist_root.get(), "wall-tile-" + QString::number(pictured));
+        auto* portrait = tile ? named(tile, "wall-portrait") : nullptr;
+        return portrait && portrait->isVisible() && portrait->opacity() == 1.0 &&
+               !named(tile, "wall-cover")->isVisible();
     }));
     save(artist_window, "grid_window_artists");
     artist_root.reset();

@@ -49,6 +49,9 @@ public:
         return k == 0 ? wall_cover(index) : QImage();
     }
     virtual int wall_cover_count(std::size_t) { return 1; }
+    /// The artist's portrait, laid over the cover; null without one (and on
+    /// the walls that have none).
+    virtual QImage wall_portrait(std::size_t) { return {}; }
     /// The empty library's state was clicked: the catalogue asks for a
     /// folder (through `folderWanted`) and adds it.
     virtual void wall_pick_root() = 0;
@@ -182,6 +185,10 @@ public:
     Q_INVOKABLE QImage cover(int index) {
         if (index < 0 || std::size_t(index) >= hooks_.wall_count()) return {};
         return hooks_.wall_cover(std::size_t(index));
+    }
+    Q_INVOKABLE QImage portrait(int index) {
+        if (index < 0 || std::size_t(index) >= hooks_.wall_count()) return {};
+        return hooks_.wall_portrait(std::size_t(index));
     }
     Q_INVOKABLE void press(int index, bool shift, bool ctrl) {
         if (index >= 0 && std::size_t(index) < hooks_.wall_count())

@@ -337,10 +337,12 @@ Rectangle {
                                 id: cover
                                 objectName: "wall-cover"
                                 anchors.fill: parent
+                                // Under a portrait that is fully in, the cover is
+                                // neither looked up nor drawn.
                                 image: (view.wall.revision, view.wall.pictures,
-                                        view.wall.cover(cell.tileIndex))
+                                        view.wall.cover(portrait.whole ? -1 : cell.tileIndex))
                                 radius: cell.radius
-                                visible: !empty && cell.t.face !== 3
+                                visible: !empty && cell.t.face !== 3 && !portrait.whole
                                 // The tinted face's covers, and every picture but the
                                 // playing or hovered one while the wall drains them.
                                 grey: cell.t.face === 1 || cell.drained
@@ -360,7 +362,7 @@ Rectangle {
                             Rectangle {
                                 objectName: "wall-placeholder"
                                 anchors.fill: parent
-                                visible: cover.empty && !card.visible
+                                visible: cover.empty && !card.visible && !portrait.whole
                                 radius: cell.radius
                                 color: Theme.bgElevated
                                 Icon {
@@ -377,6 +379,46 @@ Rectangle {
                                 visible: cell.t.face === 2 && !cover.empty
                                 name: cell.t.name || ""
                                 color: Elements.emblemInk(cell.shade)
+                            }
+                            // The artist's portrait over the cover or the placeholder.
+                            // A tile drawn for the first time shows it as it is; one
+                            // that lands while its tile shows fades in.
+                            ThumbView {
+                                id: portrait
+                                objectName: "wall-portrait"
+                                readonly property bool whole: !empty && level >= 1
+                                property real level: 0
+                                property int levelTile: -1
+                                function settle() {
+                                    const target = empty ? 0 : 1
+                                    if (levelTile !== cell.tileIndex) {
+                                        levelTile = cell.tileIndex
+                                        fadeIn.enabled = false
+                                        level = target
+                                        fadeIn.enabled = true
+                                    } else {
+                                        level = target
+                                    }
+                                }
+                                anchors.fill: parent
+                                image: (view.wall.revision, view.wall.pictures,
+                                        view.wall.portrait(cell.tileIndex))
+                                radius: cell.radius
+                                grey: cell.drained
+                                visible: !empty
+                                opacity: level
+                                onEmptyChanged: settle()
+                                Component.onCompleted: settle()
+                                // Once the new tile's picture is read: a picture that
+                                // changes with the tile is not a landing.
+                                Connections {
+                                    target: cell
+                                    function onTileIndexChanged() { Qt.callLater(portrait.settle) }
+                                }
+                                Behavior on level {
+                                    id: fadeIn
+                                    NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
+                                }
                             }
                             Rectangle {
                                 // The tinted face washes the covers in the genre's colour.
