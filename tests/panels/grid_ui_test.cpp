@@ -16,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <fstream>
@@ -308,7 +309,16 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
         const double top = shown->mapToItem(album_host, QPointF(0, 0)).y();
         return top >= 0 && top + shown->height() <= album_host->height();
     })) << "the rail's Y brings the Japanese album into view";
+    // Y stays lit though the first tile in view files under A, until the
+    // wheel moves the wall.
+    EXPECT_EQ(rail->property("activeIndex").toInt(), *y_mark);
     save(window, "grid_window_reading_rail");
+    const QPointF over = album_host->mapToScene(QPointF(100, 100));
+    QWheelEvent wheel(over, over, QPoint(0, 0), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    ASSERT_TRUE(test::wait_until([&] { return rail->property("activeIndex").toInt() == 0; }))
+        << rail->property("activeIndex").toInt();
 
     // A genre pick narrows the album wall to that genre's albums.
     std::optional<std::size_t> jazz;

@@ -63,6 +63,9 @@ Rectangle {
     // the dock growing to their sizes), and each one puts its line first
     // again.
     property int anchorTile: -1
+    // The first tile of the letter the rail last jumped to: its mark stays
+    // lit until the wall is scrolled or moved another way.
+    property int railTarget: -1
     objectName: "tile-wall"
     color: Theme.bgRoot
     clip: true
@@ -91,6 +94,7 @@ Rectangle {
         if (look.resume === true) holdOff.touch()
     }
     function stopPursuit() {
+        railTarget = -1
         pursuing = false
         if (wall) wall.followed()
     }
@@ -126,11 +130,13 @@ Rectangle {
         }
         if (anchorTile >= 0) scrollToLine(Math.floor(Math.min(anchorTile, count - 1) / lanes))
         if (wall.scrollLine >= 0) {
+            railTarget = -1
             showLine(wall.scrollLine)
             wall.scrolled()
         }
         if (wall.followTile >= 0) {
             anchorTile = -1
+            railTarget = -1
             pursueLine = Math.floor(wall.followTile / lanes)
             pursueGlides = wall.glide
             wall.followed()
@@ -255,9 +261,10 @@ Rectangle {
         horizontal: !view.vertical
         compact: view.look.lettersCompact === true
         entries: view.wall ? view.wall.letters : []
-        // The stop of the first tile in view.
+        // The stop of the tile the rail jumped to, else of the first tile
+        // in view.
         activeIndex: {
-            const first = view.firstLine * view.lanes
+            const first = view.railTarget >= 0 ? view.railTarget : view.firstLine * view.lanes
             let at = -1
             for (let i = 0; i < entries.length && entries[i].target <= first; ++i) at = i
             return at
@@ -269,6 +276,7 @@ Rectangle {
         onPicked: (target) => {
             view.stopPursuit()
             view.touched()
+            view.railTarget = target
             view.scrollToLine(Math.floor(target / view.lanes))
         }
     }
