@@ -124,13 +124,15 @@ void ThumbView::scale_to(QSize size) {
     const qreal scale =
         std::max(size.width() / source.width(), size.height() / source.height());
     const QSizeF part(size.width() / scale, size.height() / scale);
-    const QRect from = QRect(qRound((source.width() - part.width()) / 2),
-                             qRound((source.height() - part.height()) / 2),
-                             std::max(1, qRound(part.width())), std::max(1, qRound(part.height())))
-                           .intersected(image_.rect());
-    // Scaling 32-bit pixels is far quicker than the decoder's 24-bit ones.
-    scaled_ = image_.copy(from)
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+    const QRect from(qRound((source.width() - part.width()) / 2),
+                     qRound((source.height() - part.height()) / 2),
+                     std::max(1, qRound(part.width())), std::max(1, qRound(part.height())));
+    // Scaling 32-bit pixels is far quicker than the decoder's 24-bit ones;
+    // an opaque picture takes the quick conversion to RGB32 (converting in
+    // place, or to premultiplied pixels, takes a slow one).
+    const QImage crop = image_.copy(from.intersected(image_.rect()));
+    scaled_ = crop.convertToFormat(crop.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32)
                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
