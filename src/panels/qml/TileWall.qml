@@ -330,8 +330,10 @@ Rectangle {
                         // the genre's colours alike.
                         readonly property bool drained: view.draining && !cell.t.playing
                                                         && !hover.containsMouse
-                        readonly property color hue: Elements.nameColor(cell.t.name || "",
-                                                                        Theme.light)
+                        // Only the genre's tinted and gradient faces draw in its
+                        // colour; the other tiles skip working it out.
+                        readonly property color hue: cell.t.face === 1 || cell.t.face === 2
+                            ? Elements.nameColor(cell.t.name || "", Theme.light) : "transparent"
                         readonly property color shade: drained ? view.greyOf(hue) : hue
                         opacity: view.dimming && !cell.t.playing && !hover.containsMouse
                                  ? 1 - (view.look.dim || 0) / 100 : 1
@@ -363,7 +365,9 @@ Rectangle {
                                 anchors.fill: parent
                                 visible: cell.t.face === 3
                                          || (cell.t.face === 1 && cover.empty && (cell.t.key || "") !== "")
-                                name: cell.t.name || ""
+                                // Hidden, it follows no name: its colour and emblem
+                                // are worked out when it shows.
+                                name: visible ? (cell.t.name || "") : ""
                                 grey: cell.drained
                                 radius: cell.radius
                             }
@@ -385,8 +389,8 @@ Rectangle {
                                 // flat card does.
                                 anchors.fill: parent
                                 visible: cell.t.face === 2 && !cover.empty
-                                name: cell.t.name || ""
-                                color: Elements.emblemInk(cell.shade)
+                                name: visible ? (cell.t.name || "") : ""
+                                color: visible ? Elements.emblemInk(cell.shade) : "transparent"
                             }
                             // The artist's portrait over the cover or the placeholder.
                             // A tile drawn for the first time shows it as it is; one
