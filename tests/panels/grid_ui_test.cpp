@@ -95,10 +95,9 @@ std::vector<Tagged> library_files(const fs::path& music) {
                             {"genre", genre},
                             {"track", std::to_string(t)}}});
             if (!readings.first.empty())
-                out.back().tags.insert(out.back().tags.end(),
-                                       {{"ARTISTSORT", readings.first},
-                                        {"ALBUMARTISTSORT", readings.first},
-                                        {"ALBUMSORT", readings.second}});
+                out.back().tags.insert(out.back().tags.end(), {{"ARTISTSORT", readings.first},
+                                                               {"ALBUMARTISTSORT", readings.first},
+                                                               {"ALBUMSORT", readings.second}});
         }
     };
     const char* genres[] = {"Rock;Pop", "Jazz", "Folk;Rock", "Ambient", "Electronic"};

@@ -47,7 +47,9 @@ std::vector<std::uint8_t> jpeg_of(QColor colour) {
     image.save(&buffer, "JPG");
     return {bytes.begin(), bytes.end()};
 }
-std::vector<std::uint8_t> red_jpeg() { return jpeg_of(QColor(230, 30, 30)); }
+std::vector<std::uint8_t> red_jpeg() {
+    return jpeg_of(QColor(230, 30, 30));
+}
 
 class WallView : public panel_api::testing::LibraryRig {
 protected:
@@ -363,11 +365,12 @@ TEST_F(WallView, APortraitLandingWhileShownFadesInOverTheCover) {
         return portrait->isVisible() && portrait->opacity() == 1.0 &&
                !layer(0, "wall-cover")->isVisible();
     }));
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
-                            [](const auto& s) { return s.first > 0 && s.first < 1 && s.second; }))
-        << "the portrait fades in over the cover";
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& s) {
+        return s.first > 0 && s.first < 1 && s.second;
+    })) << "the portrait fades in over the cover";
     const QImage shot = window->grabWindow();
-    const QPointF mid = portrait->mapToScene(QPointF(portrait->width() / 2, portrait->height() / 2));
+    const QPointF mid =
+        portrait->mapToScene(QPointF(portrait->width() / 2, portrait->height() / 2));
     const QColor centre = shot.pixelColor(mid.toPoint());
     EXPECT_GT(centre.blue(), 150);
     EXPECT_LT(centre.red(), 100);

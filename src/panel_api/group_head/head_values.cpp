@@ -121,8 +121,7 @@ void ThumbView::scale_to(QSize size) {
     // engine's transformed blend, which splits a tile's lines over worker
     // threads and waits for them: slow wherever the cores are busy.
     const QSizeF source = image_.size();
-    const qreal scale =
-        std::max(size.width() / source.width(), size.height() / source.height());
+    const qreal scale = std::max(size.width() / source.width(), size.height() / source.height());
     const QSizeF part(size.width() / scale, size.height() / scale);
     const QRect from(qRound((source.width() - part.width()) / 2),
                      qRound((source.height() - part.height()) / 2),

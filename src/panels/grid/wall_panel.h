@@ -124,8 +124,7 @@ public:
         // its tiles' pictures again, and only those, at most once a frame.
         pictures_.setSingleShot(true);
         pictures_.setInterval(16);
-        QObject::connect(&pictures_, &QTimer::timeout, this,
-                         [this] { model_->pictures_landed(); });
+        QObject::connect(&pictures_, &QTimer::timeout, this, [this] { model_->pictures_landed(); });
         if (context_.thumbs)
             QObject::connect(context_.thumbs, &services::Thumbs::changed, this,
                              [this] { picture_landed(); });
