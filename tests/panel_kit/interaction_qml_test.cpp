@@ -404,5 +404,45 @@ TEST(NameEmblemItem, PaintsTheEmblemAndNothingWhenEmpty) {
     EXPECT_LE(brightest, 26 * 4 + 2);  // at most four copies overlap
 }
 
+// A hidden emblem takes a new name without painting it; once shown it
+// draws that name, exactly as one that was shown all along.
+TEST(NameEmblemItem, AHiddenEmblemPaintsItsNewNameWhenShown) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 200; height: 100; color: "black"
+            NameEmblem { objectName: "shown"; width: 100; height: 100; name: "Shoegaze"; color: "white" }
+            Item {
+                objectName: "holder"
+                x: 100; width: 100; height: 100
+                NameEmblem { objectName: "hidden"; anchors.fill: parent; name: "Ambient"; color: "white" }
+            }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* holder = test::find_named<QQuickItem>(root.get(), "holder");
+    auto* hidden = test::find_named<NameEmblemItem>(root.get(), "hidden");
+    ASSERT_TRUE(holder && hidden);
+    (void)test::grab_window(window);
+    holder->setVisible(false);
+    hidden->setName("Shoegaze");
+    EXPECT_TRUE(hidden->repaint_pending());
+    holder->setVisible(true);
+    EXPECT_FALSE(hidden->repaint_pending());
+    const QImage shot = test::grab_window(window);
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            if (shot.pixel(x, y) != shot.pixel(x + 100, y)) ++differ;
+            if (shot.pixelColor(x + 100, y).red() > 0) ++lit;
+        }
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(differ, 0) << "the emblem shown after hiding is not the new name's";
+}
+
 }  // namespace
 }  // namespace zyv::panel_kit

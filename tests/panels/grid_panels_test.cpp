@@ -426,24 +426,25 @@ TEST_F(GridPanels, PortraitsShowTheArtistsOwnPicture) {
 
     ArtistGridPanel plain(kind("artist grid"), context, ArtistGridConfig{});
     ASSERT_TRUE(landed(plain));
-    EXPECT_TRUE(plain.wall_cover(0).isNull());
+    EXPECT_TRUE(plain.wall_portrait(0).isNull());
     EXPECT_TRUE(asked.empty() && jobs.empty()) << "portraits off: no look-ups";
 
     ArtistGridConfig on;
     on.portraits = true;
     ArtistGridPanel artists(kind("artist grid"), context, on);
     ASSERT_TRUE(landed(artists));
-    EXPECT_TRUE(artists.wall_cover(0).isNull()) << "nothing until the picture lands";
+    EXPECT_TRUE(artists.wall_portrait(0).isNull()) << "nothing until the picture lands";
     while (!jobs.empty()) {
         auto job = std::move(jobs.back());
         jobs.pop_back();
         job();
     }
-    ASSERT_TRUE(wait_for([&] { return !artists.wall_cover(0).isNull(); }));
-    const QImage ann = artists.wall_cover(0);
+    ASSERT_TRUE(wait_for([&] { return !artists.wall_portrait(0).isNull(); }));
+    const QImage ann = artists.wall_portrait(0);
     EXPECT_GT(qRed(ann.pixel(12, 12)), 150);
     EXPECT_LT(qBlue(ann.pixel(12, 12)), 100);
     EXPECT_EQ(asked, std::vector<std::string>{"Ann"});
+    EXPECT_TRUE(artists.wall_cover(0).isNull()) << "the portrait is laid over the cover, not in it";
 }
 
 TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
@@ -641,6 +642,49 @@ TEST_F(GridPanels, ACoverDrainedToGreyKeepsItsLuma) {
     EXPECT_EQ(grey.red(), grey.green());
     EXPECT_EQ(grey.green(), grey.blue());
     EXPECT_EQ(grey.red(), qGray(qRgb(200, 40, 40)));
+}
+
+// The cover fit: a picture of another shape shows its middle part, whole
+// across the box, scaled once to the box and drawn as it is.
+TEST_F(GridPanels, ACoverShowsTheMiddleOfAPictureOfAnotherShape) {
+    struct Case {
+        QSize picture;
+        bool bands_across;  // three bands side by side, else stacked
+        QSizeF box;
+    };
+    for (const Case k : {Case{{12, 4}, true, {4, 4}}, Case{{4, 12}, false, {4, 4}},
+                         Case{{300, 100}, true, {64, 64}}, Case{{8, 8}, false, {24, 8}}}) {
+        // Red, green and blue bands; the middle band is the box's shape or
+        // wider, so the box shows green alone.
+        QImage picture(k.picture, QImage::Format_RGB888);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const int at = k.bands_across ? x * 3 / picture.width() : y * 3 / picture.height();
+                picture.setPixelColor(x, y, at == 0 ? Qt::red : at == 1 ? Qt::green : Qt::blue);
+            }
+        if (!k.bands_across && k.box.width() > k.box.height())
+            for (int y = 0; y < picture.height(); ++y)  // the box takes the middle quarter
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixelColor(x, y, y >= 2 && y < 6 ? Qt::green : Qt::red);
+        panel_api::ThumbView view;
+        view.setSize(k.box);
+        view.set_image(picture);
+        QImage out(k.box.toSize(), QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        view.paint(&painter);
+        painter.end();
+        int off = 0;
+        // Away from the band edges, where smoothing blends the neighbours.
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const QColor c = out.pixelColor(x, y);
+                if (c.alpha() != 255 || c.green() < 200 || c.red() > 60 || c.blue() > 60) ++off;
+            }
+        EXPECT_LE(off, (out.width() + out.height()) / 2)
+            << k.picture.width() << "x" << k.picture.height() << " in " << k.box.width() << "x"
+            << k.box.height();
+    }
 }
 
 // Listens as the history holds them: `at` seconds for the track at `path`.

@@ -12,9 +12,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <fstream>
@@ -74,14 +76,17 @@ bool make_file(const Tagged& t) {
 std::vector<Tagged> library_files(const fs::path& music) {
     std::vector<Tagged> out;
     int n = 0;
-    auto album = [&](const std::string& artist, const std::string& name, const std::string& genre) {
+    // `readings`: the romanised artist and album names, kept as their sort
+    // names as the romanising pass keeps them.
+    auto album = [&](const std::string& artist, const std::string& name, const std::string& genre,
+                     std::pair<std::string, std::string> readings = {}) {
         const fs::path dir = music / ("a" + std::to_string(++n));
         fs::create_directories(dir);
         // Each album its own colour, so the covers tell the tiles apart.
         QImage cover(64, 64, QImage::Format_RGB32);
         cover.fill(QColor::fromHsv((n * 37) % 360, 160, 220));
         cover.save(QString::fromStdString((dir / "cover.jpg").string()), "JPG");
-        for (int t = 1; t <= 2; ++t)
+        for (int t = 1; t <= 2; ++t) {
             out.push_back({dir / (std::to_string(t) + ".flac"),
                            {{"title", name + " " + std::to_string(t)},
                             {"artist", artist},
@@ -89,12 +94,17 @@ std::vector<Tagged> library_files(const fs::path& music) {
                             {"album", name},
                             {"genre", genre},
                             {"track", std::to_string(t)}}});
+            if (!readings.first.empty())
+                out.back().tags.insert(out.back().tags.end(), {{"ARTISTSORT", readings.first},
+                                                               {"ALBUMARTISTSORT", readings.first},
+                                                               {"ALBUMSORT", readings.second}});
+        }
     };
     const char* genres[] = {"Rock;Pop", "Jazz", "Folk;Rock", "Ambient", "Electronic"};
     for (int a = 1; a <= 37; ++a)
         album("Artist " + std::to_string(a), "Album " + std::to_string(a), genres[a % 5]);
     album("Bebop Brothers", "Night Walk", "Jazz");
-    album("山田太郎", "東京の夜", "Jazz");
+    album("山田太郎", "東京の夜", "Jazz", {"Yamada Taro", "Tokyo no Yoru"});
     album("Nameless", "", "Folk");
     return out;
 }
@@ -270,6 +280,45 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     EXPECT_TRUE(rail->isVisible());
     save(window, "grid_window_covers");
 
+    // The Japanese artist files under its reading: the rail's "Y" leads to
+    // its album, and no mark shows the name's own first character.
+    std::optional<std::size_t> tokyo;
+    for (std::size_t i = 0; i < albums.tiles().size(); ++i)
+        if (albums.tile_name(i) == "東京の夜") tokyo = i;
+    ASSERT_TRUE(tokyo);
+    std::optional<int> y_mark;
+    const QVariantList marks = rail->property("entries").toList();
+    for (int k = 0; k < marks.size(); ++k) {
+        const QVariantMap mark = marks[k].toMap();
+        EXPECT_NE(mark["label"].toString(), QStringLiteral("山"));
+        if (mark["label"].toString() == "Y") {
+            y_mark = k;
+            EXPECT_EQ(mark["target"].toInt(), int(*tokyo));
+        }
+    }
+    ASSERT_TRUE(y_mark);
+    QQuickItem* y = named(rail, "letter-rail-" + QString::number(*y_mark));
+    ASSERT_TRUE(y);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      y->mapToScene(QPointF(y->width() / 2, y->height() / 2)).toPoint());
+    // Its line comes to the top, or as far as the end of the wall lets it.
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* shown = named(album_host, "wall-tile-" + QString::number(*tokyo));
+        if (!shown || !shown->isVisible() || albums.first_visible().value_or(0) == 0) return false;
+        const double top = shown->mapToItem(album_host, QPointF(0, 0)).y();
+        return top >= 0 && top + shown->height() <= album_host->height();
+    })) << "the rail's Y brings the Japanese album into view";
+    // Y stays lit though the first tile in view files under A, until the
+    // wheel moves the wall.
+    EXPECT_EQ(rail->property("activeIndex").toInt(), *y_mark);
+    save(window, "grid_window_reading_rail");
+    const QPointF over = album_host->mapToScene(QPointF(100, 100));
+    QWheelEvent wheel(over, over, QPoint(0, 0), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    ASSERT_TRUE(test::wait_until([&] { return rail->property("activeIndex").toInt() == 0; }))
+        << rail->property("activeIndex").toInt();
+
     // A genre pick narrows the album wall to that genre's albums.
     std::optional<std::size_t> jazz;
     for (std::size_t i = 0; i < genres.tiles().size(); ++i)
@@ -293,6 +342,20 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     ASSERT_TRUE(badge);
     EXPECT_TRUE(badge->isVisible());
     save(window, "grid_window_typed");
+
+    // Type-ahead matches the names as written: Escape drops "be", and the
+    // Japanese name typed through the input method finds its album.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return albums.wall_nav().type_ahead().typed.empty(); }));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("山田"));
+    QCoreApplication::sendEvent(named(album_host, "wall-keys"), &commit);
+    ASSERT_TRUE(test::wait_until([&] {
+        const auto at = albums.wall_nav().cursor();
+        return at && albums.tile_name(*at) == "東京の夜";
+    }));
+    EXPECT_EQ(badge->property("typed").toString(), QStringLiteral("山田"));
+    save(window, "grid_window_typed_japanese");
 
     // A double click plays the album; the other tiles dim.
     const std::size_t target = *albums.wall_nav().cursor();
@@ -436,7 +499,7 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
         const std::string name = artists.tile_name(i);
         if (!name.starts_with("Artist ")) return true;  // no picture of its own
         const int n = std::stoi(name.substr(7));
-        const QImage art = artists.wall_cover(i);
+        const QImage art = artists.wall_portrait(i);
         if (art.isNull()) return false;
         const QColor want = QColor::fromHsv((n * 53) % 360, 90, 160);
         const QColor got = art.pixelColor(art.width() / 2, art.height() / 2);
@@ -453,9 +516,14 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
             return true;
         },
         20000));
+    // Once faded in, only the portrait is drawn.
+    std::size_t pictured = 17;
+    while (pictured > 0 && !artists.tile_name(pictured).starts_with("Artist ")) --pictured;
     ASSERT_TRUE(test::wait_until([&] {
-        auto* cover = named(named(artist_root.get(), "wall-tile-17"), "wall-cover");
-        return cover && cover->isVisible();
+        auto* tile = named(artist_root.get(), "wall-tile-" + QString::number(pictured));
+        auto* portrait = tile ? named(tile, "wall-portrait") : nullptr;
+        return portrait && portrait->isVisible() && portrait->opacity() == 1.0 &&
+               !named(tile, "wall-cover")->isVisible();
     }));
     save(artist_window, "grid_window_artists");
     artist_root.reset();

@@ -13,7 +13,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
@@ -22,25 +25,30 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/grid/album/grid_panel.h"
+#include "panels/grid/artist/artist_grid_panel.h"
 #include "panels/grid/genre/genre_grid_panel.h"
 #include "panels/panels.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
+#include "services/portraits/portraits.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::grid {
 namespace {
 
-std::vector<std::uint8_t> red_jpeg() {
+std::vector<std::uint8_t> jpeg_of(QColor colour) {
     QImage image(48, 48, QImage::Format_RGB32);
-    image.fill(QColor(230, 30, 30));
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return {bytes.begin(), bytes.end()};
+}
+std::vector<std::uint8_t> red_jpeg() {
+    return jpeg_of(QColor(230, 30, 30));
 }
 
 class WallView : public panel_api::testing::LibraryRig {
@@ -156,6 +164,7 @@ protected:
     playback::testing::TempDir dir;
     library::ThumbStore store;
     std::unique_ptr<services::Thumbs> thumbs;
+    std::unique_ptr<services::Portraits> portraits;
     services::testing::MemoryDevices devices;
     std::unique_ptr<services::Player> player;
     panel_api::query::SharedQuery query;
@@ -163,6 +172,7 @@ protected:
     panel_api::PanelContext context;
     std::unique_ptr<GridPanel> albums;
     std::unique_ptr<GenreGridPanel> genres;
+    std::unique_ptr<ArtistGridPanel> artists;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
@@ -318,6 +328,66 @@ TEST_F(WallView, ARestoredWallKeepsItsTileFirstWhileItsSizeSettles) {
     window->setWidth(990);
     QCoreApplication::processEvents();
     EXPECT_EQ(albums->first_visible(), 18u);
+}
+
+// A portrait that lands while its tile shows fades in over the cover, and
+// once in it is drawn alone; a wall drawn with the portrait at hand shows it
+// at once; with portraits off the cover is back at once.
+TEST_F(WallView, APortraitLandingWhileShownFadesInOverTheCover) {
+    add_albums();  // all by Ann, red covers
+    open();
+    std::vector<std::function<void()>> jobs;
+    services::PortraitsDeps deps;
+    deps.load = [](const std::string&) -> base::Result<std::optional<services::ImageBytes>> {
+        const auto bytes = jpeg_of(QColor(30, 30, 230));
+        return std::optional(services::ImageBytes(bytes.begin(), bytes.end()));
+    };
+    deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    portraits = std::make_unique<services::Portraits>(std::move(deps));
+    context.portraits = portraits.get();
+    ArtistGridConfig c;
+    c.portraits = true;
+    c.tile = 160;
+    artists = std::make_unique<ArtistGridPanel>(*dock::find_panel_kind("artist grid"), context, c);
+    show(artists.get(), 0);
+    ASSERT_TRUE(test::wait_until([&] { return covers_shown({0}) && !jobs.empty(); }, 10000));
+    QQuickItem* portrait = layer(0, "wall-portrait");
+    ASSERT_TRUE(portrait);
+    EXPECT_FALSE(portrait->isVisible()) << "nothing has landed yet";
+
+    // Each opacity the portrait takes, and whether the cover shows under it.
+    std::vector<std::pair<double, bool>> seen;
+    QObject::connect(portrait, &QQuickItem::opacityChanged, [&] {
+        seen.emplace_back(portrait->opacity(), layer(0, "wall-cover")->isVisible());
+    });
+    for (auto& job : std::exchange(jobs, {})) job();
+    ASSERT_TRUE(test::wait_until([&] {
+        return portrait->isVisible() && portrait->opacity() == 1.0 &&
+               !layer(0, "wall-cover")->isVisible();
+    }));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& s) {
+        return s.first > 0 && s.first < 1 && s.second;
+    })) << "the portrait fades in over the cover";
+    const QImage shot = window->grabWindow();
+    const QPointF mid =
+        portrait->mapToScene(QPointF(portrait->width() / 2, portrait->height() / 2));
+    const QColor centre = shot.pixelColor(mid.toPoint());
+    EXPECT_GT(centre.blue(), 150);
+    EXPECT_LT(centre.red(), 100);
+
+    // Drawn afresh with the portrait at hand: in at once, the cover not drawn.
+    root.reset();
+    show(artists.get(), 0);
+    portrait = layer(0, "wall-portrait");
+    ASSERT_TRUE(portrait);
+    EXPECT_TRUE(portrait->isVisible());
+    EXPECT_EQ(portrait->opacity(), 1.0);
+    EXPECT_FALSE(layer(0, "wall-cover")->isVisible());
+
+    artists->set_option([](ArtistGridConfig& g) { g.portraits = false; });
+    ASSERT_TRUE(test::wait_until([&] {
+        return !layer(0, "wall-portrait")->isVisible() && layer(0, "wall-cover")->isVisible();
+    }));
 }
 
 }  // namespace

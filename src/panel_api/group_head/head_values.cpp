@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -87,44 +88,60 @@ ThumbView::ThumbView(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void ThumbView::set_image(const QImage& image) {
     if (image == image_) return;
     image_ = image;
+    scaled_ = QImage();
     grey_image_ = QImage();
     Q_EMIT changed();
-    update();
+    repaint_.request(*this);
 }
 
 void ThumbView::set_radius(qreal radius) {
     if (radius == radius_) return;
     radius_ = radius;
     Q_EMIT changed();
-    update();
+    repaint_.request(*this);
 }
 
 void ThumbView::set_grey(bool on) {
     if (on == grey_) return;
     grey_ = on;
     Q_EMIT changed();
-    update();
+    repaint_.request(*this);
+}
+
+void ThumbView::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    repaint_.item_changed(*this, change);
+}
+
+void ThumbView::scale_to(QSize size) {
+    if (!scaled_.isNull() && scaled_.size() == size) return;
+    grey_image_ = QImage();
+    // Cover: the image's middle part of the box's shape, scaled once per
+    // picture and size. Painting it scaled would go through the raster
+    // engine's transformed blend, which splits a tile's lines over worker
+    // threads and waits for them: slow wherever the cores are busy.
+    const QSizeF source = image_.size();
+    const qreal scale = std::max(size.width() / source.width(), size.height() / source.height());
+    const QSizeF part(size.width() / scale, size.height() / scale);
+    const QRect from(qRound((source.width() - part.width()) / 2),
+                     qRound((source.height() - part.height()) / 2),
+                     std::max(1, qRound(part.width())), std::max(1, qRound(part.height())));
+    // Scaling 32-bit pixels is far quicker than the decoder's 24-bit ones;
+    // an opaque picture takes the quick conversion to RGB32 (converting in
+    // place, or to premultiplied pixels, takes a slow one).
+    const QImage crop = image_.copy(from.intersected(image_.rect()));
+    scaled_ = crop.convertToFormat(crop.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32)
+                  .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void ThumbView::paint(QPainter* painter) {
     if (image_.isNull() || width() <= 0 || height() <= 0) return;
-    const QRectF box(0, 0, width(), height());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (radius_ > 0) {
-        QPainterPath clip;
-        clip.addRoundedRect(box, radius_, radius_);
-        painter->setClipPath(clip);
-    }
-    // Cover: the image's middle part of the box's shape.
-    const QSizeF source = image_.size();
-    const qreal scale = std::max(box.width() / source.width(), box.height() / source.height());
-    const QSizeF part(box.width() / scale, box.height() / scale);
-    const QRectF from((source.width() - part.width()) / 2, (source.height() - part.height()) / 2,
-                      part.width(), part.height());
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    scale_to(QSize(std::max(1, qCeil(width() * dpr)), std::max(1, qCeil(height() * dpr))));
     if (grey_ && grey_image_.isNull()) {
-        // Luma of each pixel, its alpha kept.
-        grey_image_ = image_.convertToFormat(QImage::Format_ARGB32);
+        // Luma of each pixel (premultiplied, so it stays within its alpha).
+        grey_image_ = scaled_.copy();
         for (int y = 0; y < grey_image_.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(grey_image_.scanLine(y));
             for (int x = 0; x < grey_image_.width(); ++x) {
@@ -133,7 +150,15 @@ void ThumbView::paint(QPainter* painter) {
             }
         }
     }
-    painter->drawImage(box, grey_ ? grey_image_ : image_, from);
+    QImage picture = grey_ ? grey_image_ : scaled_;
+    picture.setDevicePixelRatio(dpr);
+    if (radius_ > 0) {
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(0, 0, width(), height()), radius_, radius_);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(clip);
+    }
+    painter->drawImage(QPointF(0, 0), picture);
 }
 
 }  // namespace zyv::panel_api

@@ -11,6 +11,7 @@
 
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_kit/qml_types/shown_repaint.h"
 
 namespace zyv::panel_api {
 
@@ -24,7 +25,7 @@ QVariantMap head_row_value(const HeadRow& row);
 QVariantMap album_row_value(const AlbumRowLayout& row);
 
 /// An image (a shared thumbnail) scaled to cover the item, with rounded
-/// corners; nothing while it is null.
+/// corners; nothing while it is null. It repaints only while it shows.
 class ThumbView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -44,12 +45,19 @@ public:
     void set_grey(bool on);
     void paint(QPainter* painter) override;
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 Q_SIGNALS:
     void changed();
 
 private:
+    void scale_to(QSize size);
+
+    panel_kit::ShownRepaint repaint_;
     QImage image_;
-    QImage grey_image_;  // made on first need, dropped with its picture
+    QImage scaled_;      // the drawn part at the drawn size, in device pixels
+    QImage grey_image_;  // made from `scaled_` on first need, dropped with it
     qreal radius_ = 0;
     bool grey_ = false;
 };

@@ -21,20 +21,25 @@ void NameEmblemItem::setName(const QString& name) {
     if (name == name_) return;
     name_ = name;
     seed_ = design::name_hash_or_zero(name.toStdString(), {});
-    update();
+    repaint_.request(*this);
     Q_EMIT nameChanged();
 }
 
 void NameEmblemItem::setColor(const QColor& color) {
     if (color == color_) return;
     color_ = color;
-    update();
+    repaint_.request(*this);
     Q_EMIT colorChanged();
 }
 
 void NameEmblemItem::set_seed(std::uint64_t seed) {
     seed_ = seed;
-    update();
+    repaint_.request(*this);
+}
+
+void NameEmblemItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    repaint_.item_changed(*this, change);
 }
 
 void NameEmblemItem::paint(QPainter* painter) {

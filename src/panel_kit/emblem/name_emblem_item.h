@@ -1,7 +1,8 @@
 #pragma once
 // `NameEmblem` in QML: the emblem of a name painted over its tile, in the
 // ink given (the readable ink on the tile's colour). It repaints only when
-// the name, the ink or its size change; moving it costs nothing. UI thread
+// the name, the ink or its size change, and not while hidden; moving it
+// costs nothing. UI thread
 // (painting on the render thread, from a copy of the inputs).
 
 #include <QtQml/qqmlregistration.h>
@@ -10,6 +11,8 @@
 #include <QString>
 
 #include <cstdint>
+
+#include "panel_kit/qml_types/shown_repaint.h"
 
 namespace zyv::panel_kit {
 
@@ -32,6 +35,11 @@ public:
     void set_seed(std::uint64_t seed);
 
     void paint(QPainter* painter) override;
+    /// A repaint held back while hidden is pending (tests read it).
+    bool repaint_pending() const { return repaint_.stale(); }
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 Q_SIGNALS:
     void nameChanged();
@@ -41,6 +49,7 @@ private:
     QString name_;
     QColor color_ = Qt::white;
     std::uint64_t seed_ = 0;
+    ShownRepaint repaint_;
 };
 
 }  // namespace zyv::panel_kit

@@ -49,6 +49,9 @@ public:
         return k == 0 ? wall_cover(index) : QImage();
     }
     virtual int wall_cover_count(std::size_t) { return 1; }
+    /// The artist's portrait, laid over the cover; null without one (and on
+    /// the walls that have none).
+    virtual QImage wall_portrait(std::size_t) { return {}; }
     /// The empty library's state was clicked: the catalogue asks for a
     /// folder (through `folderWanted`) and adds it.
     virtual void wall_pick_root() = 0;
@@ -61,6 +64,9 @@ class WallModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    /// Moves when covers or portraits landed: only the pictures are read
+    /// again, not the tiles.
+    Q_PROPERTY(int pictures READ pictures NOTIFY picturesChanged)
     Q_PROPERTY(QVariantMap look READ look NOTIFY changed)
     Q_PROPERTY(QVariantList letters READ letters NOTIFY changed)
     Q_PROPERTY(int playing READ playing NOTIFY changed)
@@ -98,6 +104,12 @@ public:
 
     int count() const { return int(hooks_.wall_count()); }
     int revision() const { return revision_; }
+    int pictures() const { return pictures_; }
+    /// Pictures landed: the view asks for the shown tiles' pictures again.
+    void pictures_landed() {
+        ++pictures_;
+        Q_EMIT picturesChanged();
+    }
     QVariantMap look() const { return look_; }
     QVariantList letters() const { return letters_; }
     int playing() const { return playing_; }
@@ -174,6 +186,10 @@ public:
         if (index < 0 || std::size_t(index) >= hooks_.wall_count()) return {};
         return hooks_.wall_cover(std::size_t(index));
     }
+    Q_INVOKABLE QImage portrait(int index) {
+        if (index < 0 || std::size_t(index) >= hooks_.wall_count()) return {};
+        return hooks_.wall_portrait(std::size_t(index));
+    }
     Q_INVOKABLE void press(int index, bool shift, bool ctrl) {
         if (index >= 0 && std::size_t(index) < hooks_.wall_count())
             hooks_.wall_press(std::size_t(index), shift, ctrl);
@@ -237,6 +253,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void picturesChanged();
     void extentChanged();
     void folderWanted();
     /// A key the wall takes for browsing (the idle time starts again).
@@ -245,6 +262,7 @@ Q_SIGNALS:
 private:
     WallHooks& hooks_;
     int revision_ = 0;
+    int pictures_ = 0;
     QVariantMap look_;
     QVariantList letters_;
     int playing_ = -1;

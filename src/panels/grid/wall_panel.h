@@ -120,11 +120,11 @@ public:
                                      redraw();
                                  }
                              });
-        // Pictures land in bursts (many fetches run at once): the wall is
-        // drawn again for them at most once a frame.
+        // Pictures land in bursts (many fetches run at once): the view reads
+        // its tiles' pictures again, and only those, at most once a frame.
         pictures_.setSingleShot(true);
         pictures_.setInterval(16);
-        QObject::connect(&pictures_, &QTimer::timeout, this, [this] { redraw(); });
+        QObject::connect(&pictures_, &QTimer::timeout, this, [this] { model_->pictures_landed(); });
         if (context_.thumbs)
             QObject::connect(context_.thumbs, &services::Thumbs::changed, this,
                              [this] { picture_landed(); });

@@ -63,6 +63,9 @@ Rectangle {
     // the dock growing to their sizes), and each one puts its line first
     // again.
     property int anchorTile: -1
+    // The first tile of the letter the rail last jumped to: its mark stays
+    // lit until the wall is scrolled or moved another way.
+    property int railTarget: -1
     objectName: "tile-wall"
     color: Theme.bgRoot
     clip: true
@@ -91,6 +94,7 @@ Rectangle {
         if (look.resume === true) holdOff.touch()
     }
     function stopPursuit() {
+        railTarget = -1
         pursuing = false
         if (wall) wall.followed()
     }
@@ -126,11 +130,13 @@ Rectangle {
         }
         if (anchorTile >= 0) scrollToLine(Math.floor(Math.min(anchorTile, count - 1) / lanes))
         if (wall.scrollLine >= 0) {
+            railTarget = -1
             showLine(wall.scrollLine)
             wall.scrolled()
         }
         if (wall.followTile >= 0) {
             anchorTile = -1
+            railTarget = -1
             pursueLine = Math.floor(wall.followTile / lanes)
             pursueGlides = wall.glide
             wall.followed()
@@ -255,9 +261,10 @@ Rectangle {
         horizontal: !view.vertical
         compact: view.look.lettersCompact === true
         entries: view.wall ? view.wall.letters : []
-        // The stop of the first tile in view.
+        // The stop of the tile the rail jumped to, else of the first tile
+        // in view.
         activeIndex: {
-            const first = view.firstLine * view.lanes
+            const first = view.railTarget >= 0 ? view.railTarget : view.firstLine * view.lanes
             let at = -1
             for (let i = 0; i < entries.length && entries[i].target <= first; ++i) at = i
             return at
@@ -269,6 +276,7 @@ Rectangle {
         onPicked: (target) => {
             view.stopPursuit()
             view.touched()
+            view.railTarget = target
             view.scrollToLine(Math.floor(target / view.lanes))
         }
     }
@@ -322,8 +330,10 @@ Rectangle {
                         // the genre's colours alike.
                         readonly property bool drained: view.draining && !cell.t.playing
                                                         && !hover.containsMouse
-                        readonly property color hue: Elements.nameColor(cell.t.name || "",
-                                                                        Theme.light)
+                        // Only the genre's tinted and gradient faces draw in its
+                        // colour; the other tiles skip working it out.
+                        readonly property color hue: cell.t.face === 1 || cell.t.face === 2
+                            ? Elements.nameColor(cell.t.name || "", Theme.light) : "transparent"
                         readonly property color shade: drained ? view.greyOf(hue) : hue
                         opacity: view.dimming && !cell.t.playing && !hover.containsMouse
                                  ? 1 - (view.look.dim || 0) / 100 : 1
@@ -337,9 +347,12 @@ Rectangle {
                                 id: cover
                                 objectName: "wall-cover"
                                 anchors.fill: parent
-                                image: (view.wall.revision, view.wall.cover(cell.tileIndex))
+                                // Under a portrait that is fully in, the cover is
+                                // neither looked up nor drawn.
+                                image: (view.wall.revision, view.wall.pictures,
+                                        view.wall.cover(portrait.whole ? -1 : cell.tileIndex))
                                 radius: cell.radius
-                                visible: !empty && cell.t.face !== 3
+                                visible: !empty && cell.t.face !== 3 && !portrait.whole
                                 // The tinted face's covers, and every picture but the
                                 // playing or hovered one while the wall drains them.
                                 grey: cell.t.face === 1 || cell.drained
@@ -352,14 +365,16 @@ Rectangle {
                                 anchors.fill: parent
                                 visible: cell.t.face === 3
                                          || (cell.t.face === 1 && cover.empty && (cell.t.key || "") !== "")
-                                name: cell.t.name || ""
+                                // Hidden, it follows no name: its colour and emblem
+                                // are worked out when it shows.
+                                name: visible ? (cell.t.name || "") : ""
                                 grey: cell.drained
                                 radius: cell.radius
                             }
                             Rectangle {
                                 objectName: "wall-placeholder"
                                 anchors.fill: parent
-                                visible: cover.empty && !card.visible
+                                visible: cover.empty && !card.visible && !portrait.whole
                                 radius: cell.radius
                                 color: Theme.bgElevated
                                 Icon {
@@ -374,8 +389,48 @@ Rectangle {
                                 // flat card does.
                                 anchors.fill: parent
                                 visible: cell.t.face === 2 && !cover.empty
-                                name: cell.t.name || ""
-                                color: Elements.emblemInk(cell.shade)
+                                name: visible ? (cell.t.name || "") : ""
+                                color: visible ? Elements.emblemInk(cell.shade) : "transparent"
+                            }
+                            // The artist's portrait over the cover or the placeholder.
+                            // A tile drawn for the first time shows it as it is; one
+                            // that lands while its tile shows fades in.
+                            ThumbView {
+                                id: portrait
+                                objectName: "wall-portrait"
+                                readonly property bool whole: !empty && level >= 1
+                                property real level: 0
+                                property int levelTile: -1
+                                function settle() {
+                                    const target = empty ? 0 : 1
+                                    if (levelTile !== cell.tileIndex) {
+                                        levelTile = cell.tileIndex
+                                        fadeIn.enabled = false
+                                        level = target
+                                        fadeIn.enabled = true
+                                    } else {
+                                        level = target
+                                    }
+                                }
+                                anchors.fill: parent
+                                image: (view.wall.revision, view.wall.pictures,
+                                        view.wall.portrait(cell.tileIndex))
+                                radius: cell.radius
+                                grey: cell.drained
+                                visible: !empty
+                                opacity: level
+                                onEmptyChanged: settle()
+                                Component.onCompleted: settle()
+                                // Once the new tile's picture is read: a picture that
+                                // changes with the tile is not a landing.
+                                Connections {
+                                    target: cell
+                                    function onTileIndexChanged() { Qt.callLater(portrait.settle) }
+                                }
+                                Behavior on level {
+                                    id: fadeIn
+                                    NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
+                                }
                             }
                             Rectangle {
                                 // The tinted face washes the covers in the genre's colour.

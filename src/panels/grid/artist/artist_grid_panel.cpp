@@ -66,11 +66,14 @@ QVariantMap ArtistGridPanel::wall_tile(std::size_t index) {
             {"playing", playing_tile() == index}};
 }
 
-QImage ArtistGridPanel::wall_cover(std::size_t index) {
-    // The artist's own picture once the portrait service has it; the
-    // album cover until then and without portraits.
+QImage ArtistGridPanel::wall_portrait(std::size_t index) {
+    // The view fades it in over the cover when it lands while shown.
     if (config().portraits && context_.portraits)
         if (auto picture = context_.portraits->portrait(tile_name(index))) return picture->image;
+    return {};
+}
+
+QImage ArtistGridPanel::wall_cover(std::size_t index) {
     const auto art = [this](std::size_t i) {
         return projection_->ids[(*artist_rows_)[tiles_[i].first]];
     };

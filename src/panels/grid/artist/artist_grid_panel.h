@@ -32,6 +32,7 @@ public:
     std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
     QImage wall_cover(std::size_t index) override;
+    QImage wall_portrait(std::size_t index) override;
     std::string tile_name(std::size_t index) const override;
     /// 0 one tile per album artist, 1 per track artist.
     void set_group_mode(std::uint8_t mode);
