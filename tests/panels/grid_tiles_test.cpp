@@ -18,8 +18,14 @@ using library::testing_support::TrackSeed;
 
 class GridTiles : public panel_api::testing::LibraryRig {
 protected:
+    // The split rule is the process's; each test starts and ends with the
+    // program's default (compounds kept whole), whatever ran before.
+    void SetUp() override {
+        LibraryRig::SetUp();
+        library::set_split_genre_compounds(false);
+    }
     void TearDown() override {
-        library::set_split_genre_compounds(true);
+        library::set_split_genre_compounds(false);
         core::set_fold_case(false);
         LibraryRig::TearDown();
     }
@@ -113,6 +119,8 @@ TEST_F(GridTiles, AFewHitsAmongThousandsKeepTheListsOrder) {
 // that keeps few rows finds its albums and genres through the list's runs;
 // one that keeps many, or none, walks the list.
 TEST_F(GridTiles, BuildsMatchAPlainBuildOfTheSameRows) {
+    // "Folk, Blues" is two genres: commas separate too.
+    library::set_split_genre_compounds(true);
     ASSERT_TRUE(conn().exec("BEGIN"));
     for (int a = 0; a < 30; ++a)
         for (int t = 0; t < 8; ++t) {

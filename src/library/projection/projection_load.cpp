@@ -204,7 +204,7 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
             return base::fail(std::string("projection loader could not start: ") + e.what());
     }
     Releaser releaser;
-    ProjectionMerge merge(fold_case, static_cast<std::size_t>(max_id));
+    ProjectionMerge merge(fold_case, static_cast<std::size_t>(max_id), ranges.size());
     std::optional<base::Error> failed;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::optional<base::Result<ProjectionBuilder>> part;

@@ -95,8 +95,11 @@ std::vector<std::uint8_t> library_source_flags(const std::vector<std::string>& s
     return flags;
 }
 
-ProjectionMerge::ProjectionMerge(bool fold_case, std::size_t expected_rows)
-    : m_(new_projection_builder(fold_case)), fold_case_(fold_case), expected_rows_(expected_rows) {
+ProjectionMerge::ProjectionMerge(bool fold_case, std::size_t expected_rows, std::size_t parts)
+    : m_(new_projection_builder(fold_case)),
+      fold_case_(fold_case),
+      expected_rows_(expected_rows),
+      parts_(parts) {
     reserve_all(m_, expected_rows);
 }
 
@@ -133,13 +136,16 @@ void ProjectionMerge::add(ProjectionBuilder part) {
         // pool's index then grows in one step rather than being rehashed
         // about ten times on the way (the merge's longest task is the
         // folder pool's). Left at the merge's end, with the merge.
+        // With a bound for the rows, a library of sparse ids (one far past
+        // the others) would reserve for hundreds of millions of entries.
+        const std::size_t pool_rows = parts_ ? std::min(rows, part.row_count() * parts_) : rows;
         for (auto pool : builder_pools) {
             StringPoolBuilder& to = m_.*pool;
-            const std::size_t entries =
-                std::min(rows, static_cast<std::size_t>(static_cast<double>((part.*pool).size()) /
-                                                        static_cast<double>(part.row_count()) *
-                                                        1.25 * static_cast<double>(rows)) +
-                                   16);
+            const std::size_t entries = std::min(
+                pool_rows, static_cast<std::size_t>(static_cast<double>((part.*pool).size()) /
+                                                    static_cast<double>(part.row_count()) * 1.25 *
+                                                    static_cast<double>(pool_rows)) +
+                               16);
             to.index.reserve(entries);
             to.names.reserve(entries);
             to.sort_counts.reserve(entries);

@@ -17,7 +17,11 @@ namespace zyv::library {
 class ProjectionMerge {
 public:
     /// `expected_rows`: the rows all parts will hold, for reserving columns.
-    ProjectionMerge(bool fold_case, std::size_t expected_rows);
+    /// `parts`: when that is only a bound (the largest id, while ids may be
+    /// sparse), how many id ranges of equal width the parts cover; the pools'
+    /// indexes, which take memory when reserved, are then sized from the
+    /// first part's rows times that instead.
+    ProjectionMerge(bool fold_case, std::size_t expected_rows, std::size_t parts = 0);
     /// Absorbs the next part; a part past the arena ceiling is dropped whole.
     void add(ProjectionBuilder part);
     /// The projection. The merge keeps the pools' indexes and counts (its
@@ -35,6 +39,7 @@ private:
     std::vector<StringPoolBuilder> spent_pools_;
     bool fold_case_;
     std::size_t expected_rows_;
+    std::size_t parts_;
     bool reserved_texts_ = false;
     std::uint64_t title_bytes_ = 0, folded_bytes_ = 0, sort_bytes_ = 0, folded_sort_bytes_ = 0;
 };
