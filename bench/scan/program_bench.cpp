@@ -67,6 +67,19 @@ constexpr char kDirPrefix[] = "zyv-bench-program-";
 // One round's program gets this long to report every file.
 constexpr auto kRoundLimit = std::chrono::seconds(120);
 
+// Removes `path` only when it lies inside a folder this run made (one
+// named with kDirPrefix), never a cache or home of the user's.
+void remove_own(const fs::path& path) {
+    const fs::path normal = path.lexically_normal();
+    for (fs::path up = normal.parent_path(); !up.empty() && up != up.root_path();
+         up = up.parent_path())
+        if (up.filename().string().starts_with(kDirPrefix)) {
+            std::error_code ec;
+            fs::remove_all(normal, ec);
+            return;
+        }
+}
+
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -341,10 +354,7 @@ double resident_mb(pid_t pid) {
 ProgramRound program_once(const fs::path& music, const fs::path& home, const fs::path& cache,
                           std::size_t expected) {
     const fs::path data = home / "data";
-    {
-        std::error_code ec;
-        fs::remove_all(cache / "zyv", ec);
-    }
+    remove_own(cache / "zyv");
     const fs::path run_dir = home / "run";
     fs::create_directories(data / "zyv");
     fs::create_directories(run_dir);
@@ -511,8 +521,7 @@ int main(int argc, char** argv) {
     auto program_round = [&](int round) {
         const fs::path home = dir / ("home-" + std::to_string(round));
         const ProgramRound r = program_once(music, home, dir / "cache", files.size());
-        std::error_code ec;
-        fs::remove_all(home, ec);
+        remove_own(home);
         return r;
     };
 

@@ -136,8 +136,6 @@ TEST_F(TransportQml, PlayPauseSeekAndWheelOnARealPlayer) {
     EXPECT_NEAR(player->now_playing()->position, stopped, 0.05);  // the clock stands
 }
 
-// With nothing playing no tick redraws the row, so the loop button shows a
-// mode only if changing it notifies: each press shows the next one.
 TEST_F(TransportQml, OnlyTheRatingButtonHoldsStars) {
     queue_paused_track();
     auto config = playback::transport_default();
@@ -160,6 +158,8 @@ TEST_F(TransportQml, OnlyTheRatingButtonHoldsStars) {
     }
 }
 
+// With nothing playing no tick redraws the row, so the loop button shows a
+// mode only if changing it notifies: each press shows the next one.
 TEST_F(TransportQml, TheLoopButtonShowsEachModeItIsPressedIntoWhileNothingPlays) {
     while (player->loop_mode() != 0) player->cycle_loop_mode();
     const auto config = playback::transport_default();

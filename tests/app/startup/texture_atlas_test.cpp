@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -13,12 +12,11 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSGTextureProvider>
-#include <QThread>
 
-#include <functional>
 #include <memory>
 
 #include "app/startup/texture_atlas.h"
+#include "panel_kit/kit_test_support.h"
 
 namespace {
 
@@ -34,17 +32,6 @@ public:
         return image;
     }
 };
-
-bool wait_until(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 30000) return false;  // ends a hang only
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 TEST(TextureAtlas, SmallPicturesShareA512AtlasAndLargerOnesHaveTheirOwnTexture) {
     QQmlEngine engine;
@@ -66,7 +53,7 @@ TEST(TextureAtlas, SmallPicturesShareA512AtlasAndLargerOnesHaveTheirOwnTexture) 
         GTEST_SKIP() << "the software renderer has no atlas";
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
-    ASSERT_TRUE(wait_until([&] { return frames > 0; }));
+    ASSERT_TRUE(zyv::test::wait_until([&] { return frames > 0; }));
 
     // The basic render loop renders on this thread, so the textures may be
     // read here.
