@@ -38,6 +38,75 @@ function(zyv_test_home_env name out_var)
     "XDG_DATA_HOME=${home}/.local/share" "XDG_STATE_HOME=${home}/.local/state" PARENT_SCOPE)
 endfunction()
 
+# The modules' closure below zyv_app: `statics` gets every static library of
+# ours it reaches, `externals` everything else it links (other projects'
+# libraries and flags), objects Qt attaches to a library left out.
+function(zyv_link_closure root statics_var externals_var)
+  set(pending ${root})
+  set(seen)
+  set(statics)
+  set(externals)
+  while(pending)
+    list(POP_FRONT pending item)
+    # Private dependencies of a static library come wrapped in LINK_ONLY.
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item STREQUAL "" OR item IN_LIST seen OR item MATCHES "TARGET_OBJECTS")
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(TARGET ${item})
+      get_target_property(type ${item} TYPE)
+      get_target_property(imported ${item} IMPORTED)
+      if(NOT imported AND item MATCHES "^zyv_" AND type STREQUAL "STATIC_LIBRARY")
+        list(APPEND statics ${item})
+      elseif(NOT imported AND type STREQUAL "INTERFACE_LIBRARY")
+        # zyv_warnings and the like: only compile options, nothing to link.
+      else()
+        list(APPEND externals ${item})
+        continue()
+      endif()
+      get_target_property(deps ${item} INTERFACE_LINK_LIBRARIES)
+      if(deps)
+        list(APPEND pending ${deps})
+      endif()
+    else()
+      list(APPEND externals ${item})
+    endif()
+  endwhile()
+  set(${statics_var} ${statics} PARENT_SCOPE)
+  set(${externals_var} ${externals} PARENT_SCOPE)
+endfunction()
+
+# zyv_add_test_runtime(): the program's modules as one shared library for the
+# test programs. Linked statically, each of the ~250 window and service tests
+# carried its own 30-70 MB copy of them, and a clean build outgrew a CI
+# machine's disk. Every object of every module is kept (whole archive), so a
+# test finds whatever it calls, and the library binds its own calls to
+# itself, so loading it costs a test little more than a static program.
+function(zyv_add_test_runtime)
+  zyv_link_closure(zyv_app statics externals)
+  set(stub ${PROJECT_BINARY_DIR}/zyv_test_runtime.cpp)
+  file(WRITE ${stub} "// The test runtime is the modules' own objects; see cmake/zyv.cmake.\n")
+  add_library(zyv_test_runtime SHARED ${stub})
+  set(whole)
+  foreach(lib IN LISTS statics)
+    list(APPEND whole $<TARGET_FILE:${lib}>)
+  endforeach()
+  # Linking zyv_app brings the objects Qt attaches to it (resources, the QML
+  # cache's loader) and every library below ours.
+  target_link_libraries(zyv_test_runtime PRIVATE zyv_app)
+  target_link_options(zyv_test_runtime PRIVATE -Wl,-Bsymbolic-functions
+    -Wl,--whole-archive ${whole} -Wl,--no-whole-archive)
+  # What a test compiles and links against instead of the static modules.
+  add_library(zyv_test_runtime_usage INTERFACE)
+  target_link_libraries(zyv_test_runtime_usage INTERFACE zyv_test_runtime ${externals})
+  foreach(prop INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    set_property(TARGET zyv_test_runtime_usage APPEND PROPERTY INTERFACE_${prop}
+      $<TARGET_PROPERTY:zyv_app,INTERFACE_${prop}>)
+  endforeach()
+  set_property(GLOBAL PROPERTY ZYV_RUNTIME_STATICS ${statics})
+endfunction()
+
 # zyv_add_test(module NAME name [SOURCES …] [DEPS …] [LABELS ui peer …]
 #              [ENV VAR=value …] [TIMEOUT s] [NO_DISCOVER])
 # Builds the GoogleTest binary test_<module>_<name> (sources default to
@@ -66,7 +135,35 @@ function(zyv_add_test module)
   if(TARGET zyv_${module})
     set(module_lib zyv_${module})
   endif()
-  target_link_libraries(${target} PRIVATE ${module_lib} ${T_DEPS} GTest::gmock ${main} zyv_warnings)
+  set(link ${module_lib} ${T_DEPS})
+  # A test of the window, its panels or the services links the shared test
+  # runtime in place of every static module (see zyv_add_test_runtime).
+  get_property(runtime_statics GLOBAL PROPERTY ZYV_RUNTIME_STATICS)
+  set(use_runtime OFF)
+  foreach(lib IN LISTS link)
+    if(runtime_statics AND lib MATCHES "^zyv_(app|panels|panel_api|dock|panel_kit|services)$")
+      set(use_runtime ON)
+    endif()
+  endforeach()
+  if(use_runtime)
+    set(runtime_link zyv_test_runtime_usage)
+    foreach(lib IN LISTS link)
+      if(lib IN_LIST runtime_statics)
+        continue()
+      endif()
+      # A test helper library built on the modules names its own variant
+      # built on the runtime.
+      if(TARGET ${lib})
+        get_target_property(variant ${lib} ZYV_RUNTIME_VARIANT)
+        if(variant)
+          set(lib ${variant})
+        endif()
+      endif()
+      list(APPEND runtime_link ${lib})
+    endforeach()
+    set(link ${runtime_link})
+  endif()
+  target_link_libraries(${target} PRIVATE ${link} GTest::gmock ${main} zyv_warnings)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     ZYV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZYV_BINARY_DIR="${PROJECT_BINARY_DIR}")
