@@ -86,7 +86,9 @@ endfunction()
 function(zyv_add_test_runtime)
   zyv_link_closure(zyv_app statics externals)
   set(stub ${PROJECT_BINARY_DIR}/zyv_test_runtime.cpp)
-  file(WRITE ${stub} "// The test runtime is the modules' own objects; see cmake/zyv.cmake.\n")
+  # Written only when its text changes: a new stamp at each configure would
+  # relink the runtime and every test.
+  file(CONFIGURE OUTPUT ${stub} CONTENT "// The test runtime is the modules' own objects; see cmake/zyv.cmake.\n")
   add_library(zyv_test_runtime SHARED ${stub})
   set(whole)
   foreach(lib IN LISTS statics)

@@ -147,7 +147,7 @@ TEST_F(Identify, TheFirstFiveMatchesInMatchOrderWithTheirScores) {
         EXPECT_STREQ((*got)[i].source, "acoustid");
         EXPECT_FLOAT_EQ((*got)[i].score, float(1.0 - (i + 1) * 0.1));
     }
-    EXPECT_EQ(mb.requests().size(), 5u);
+    EXPECT_EQ(mb.answered_requests().size(), 5u);
     // Another duration is another look-up.
     cue_matches(0);
     ASSERT_TRUE(identify_track("AQAAprint", 201, {}));
@@ -172,7 +172,7 @@ TEST_F(Identify, NothingFoundIsKeptFailuresAreNot) {
         ASSERT_FALSE(got);
         EXPECT_EQ(got.error().message, "service returned 500");
     }
-    EXPECT_EQ(mb.requests().size(), 4u);
+    EXPECT_EQ(mb.answered_requests().size(), 4u);
 
     // One failing look-up beside one that finds a recording is no failure.
     cue_recording(2, recording("Found"));

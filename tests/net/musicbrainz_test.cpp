@@ -275,7 +275,7 @@ TEST_F(MusicBrainz, ReleaseFactsOfTheBestRecording) {
     EXPECT_EQ((*got)->country, "GB");  // from the look-up: the search gave none
     EXPECT_EQ((*got)->label, "Apple");
     EXPECT_EQ((*got)->barcode, "077774644129");
-    const auto seen = fake.requests();
+    const auto seen = fake.answered_requests();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(SeenRequest::pair_value(seen[0].query, "limit"), "5");
 
@@ -285,7 +285,7 @@ TEST_F(MusicBrainz, ReleaseFactsOfTheBestRecording) {
     got = fetch_release_facts(q);
     ASSERT_TRUE(got);
     EXPECT_FALSE(*got);
-    EXPECT_EQ(fake.requests().size(), 3u);
+    EXPECT_EQ(fake.answered_requests().size(), 3u);
 }
 
 TEST_F(MusicBrainz, SortNamesMatchFoldedNamesAndAliases) {

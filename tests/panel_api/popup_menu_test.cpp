@@ -150,7 +150,9 @@ TEST_F(PopupMenuTest, APointerReachesTheRowsWhereTheMenuIsDrawn) {
     open(8, 990, 690);  // drawn above and to the left of the point
     auto* row = test::find_named(window_, "e5");
     ASSERT_TRUE(row);
-    ASSERT_TRUE(test::wait_until([&] { return row->y() > 0; })) << "the rows are laid out";
+    // Laid out as it opens: a click that comes before the first frame (a
+    // driver's, a loaded machine's) meets each row where it will be drawn.
+    ASSERT_GT(row->y(), 0) << "the rows are laid out";
     const QPointF at = row->mapToScene({row->width() / 2, row->height() / 2});
     ASSERT_LT(at.y(), 690) << "the row stands above the point asked for";
     QTest::mouseMove(window_, at.toPoint());

@@ -12,6 +12,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
 
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -28,6 +32,7 @@
 #include "panels/source_browser/source_browser_panel.h"
 #include "services/plugins/plugin_operations.h"
 #include "services/plugins/plugin_rig.h"
+#include "services/plugins/task.h"
 #include "services/plugins/upkeep.h"
 #include "services/selection/selection.h"
 
@@ -41,6 +46,41 @@ using sp::testing::rig;
 
 constexpr char kShelf[] = "shelf-py";
 constexpr char kShelfKey[] = "plugin:shelf-py";
+
+// Takes every thread of a pool until it goes, so work started meanwhile
+// waits in its queue.
+class HeldPool {
+public:
+    explicit HeldPool(QThreadPool& pool) : count_(pool.maxThreadCount()) {
+        for (int i = 0; i < count_; ++i)
+            pool.start([this] {
+                std::unique_lock lock(mutex_);
+                ++taken_;
+                changed_.wait(lock, [this] { return gone_; });
+                ++done_;
+                changed_.notify_all();
+            });
+    }
+    // Lets them go, and waits until each has run: each refers to this.
+    ~HeldPool() {
+        std::unique_lock lock(mutex_);
+        gone_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return done_ == count_; });
+    }
+    bool all_taken() {
+        std::lock_guard lock(mutex_);
+        return taken_ == count_;
+    }
+
+private:
+    const int count_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int taken_ = 0;
+    int done_ = 0;
+    bool gone_ = false;
+};
 
 class SourceBrowser : public ::testing::Test {
 protected:
@@ -585,8 +625,14 @@ TEST_F(SourceBrowser, MenusOfferSimilarActionsAndThePanelEntries) {
     EXPECT_TRUE(panel_menu.find("plugin-action-export"));
     EXPECT_FALSE(panel_menu.find("source-browser-jump-to-playing")) << "nothing plays";
     // Play Similar runs the source's radio: the row is busy until it plays.
-    p.play_similar(t1, std::get<TrackItem>(p.state().rows[t1]));
-    EXPECT_TRUE(p.busy_keys().count("t1"));
+    // The plugin pool is held full meanwhile: on a loaded machine the whole
+    // radio could otherwise start before the row is looked at.
+    {
+        HeldPool held(sp::plugin_pool());
+        ASSERT_TRUE(wait_until([&] { return held.all_taken(); }));
+        p.play_similar(t1, std::get<TrackItem>(p.state().rows[t1]));
+        EXPECT_TRUE(p.busy_keys().count("t1"));
+    }
     ASSERT_TRUE(wait_until([&] { return p.busy_keys().empty(); }));
     ASSERT_TRUE(wait_until([&] {
         auto view = rig().player->queue_view();

@@ -99,6 +99,9 @@ Popup {
         measure()
         placeNow()
     }
+    // The column would place its rows at the next frame: a press that comes
+    // first (a driver's click) would meet them all at the top.
+    onOpened: rows.forceLayout()
     // A caller whose binding moves the point asked for while it is open.
     onXChanged: if (visible && askedAgain()) placeNow()
     onYChanged: if (visible && askedAgain()) placeNow()
@@ -203,8 +206,8 @@ Popup {
                 model: menu.model
                 // A menu may open before its rows are made (a caller that
                 // binds its visibility to the model): it grows to them.
-                onItemAdded: if (menu.visible) { menu.measure(); menu.placeNow() }
-                onItemRemoved: if (menu.visible) { menu.measure(); menu.placeNow() }
+                onItemAdded: if (menu.visible) { menu.measure(); menu.placeNow(); rows.forceLayout() }
+                onItemRemoved: if (menu.visible) { menu.measure(); menu.placeNow(); rows.forceLayout() }
                 delegate: Item {
                     id: row
                     required property int index

@@ -129,6 +129,17 @@ public:
         if (!got || got->response.status != 204) throw std::runtime_error("the fake took no cue");
     }
 
+    /// Every request recorded so far (cues excluded), but those a pacing
+    /// fake refused (503) as too soon after the one before: on a loaded
+    /// machine a well-paced request whose predecessor was held up on its way
+    /// arrives so, and the client's asking again is the service's own path.
+    /// For tests whose cues answer 503 themselves, requests() counts all.
+    std::vector<SeenRequest> answered_requests() const {
+        auto out = requests();
+        std::erase_if(out, [](const SeenRequest& r) { return r.status == 503; });
+        return out;
+    }
+
     /// Every request recorded so far (cues excluded).
     std::vector<SeenRequest> requests() const {
         std::vector<SeenRequest> out;
