@@ -411,9 +411,9 @@ TEST_F(WallView, APortraitLandingWhileShownFadesInOverTheCover) {
     }));
 }
 
-// A name that needs its reading shows it after the name in the faint colour,
-// under the tile and over the hovered one; switched off in the settings, the
-// readings leave the wall at once.
+// A name that needs its reading shows it after the name in the faint colour
+// under the tile; switched off in the settings, the readings leave the wall
+// at once.
 TEST_F(WallView, CaptionsShowTheirReadingsFaintAfterTheName) {
     add({.path = "/m/tokyo.flac",
          .artist = "山田太郎",
@@ -447,6 +447,7 @@ TEST_F(WallView, CaptionsShowTheirReadingsFaintAfterTheName) {
         EXPECT_TRUE(t->isVisible());
         EXPECT_EQ(t->property("text").toString(), QString::fromUtf8(reading));
         EXPECT_EQ(t->property("color").value<QColor>(), faint);
+        EXPECT_GT(t->width(), 0);
         EXPECT_FALSE(tail(1 - tokyo, line)->isVisible()) << "an ASCII name shows none";
     }
     // The reading follows the name on its line.
@@ -459,22 +460,48 @@ TEST_F(WallView, CaptionsShowTheirReadingsFaintAfterTheName) {
     EXPECT_FALSE(tail(tokyo, "wall-caption-0")->isVisible());
     EXPECT_FALSE(tail(tokyo, "wall-caption-1")->isVisible());
 
-    // Captions off: the hovered tile's caption carries the readings.
+    core::set_app_hooks({});
+}
+
+// Captions off: the hovered tile's caption carries the readings, also on a
+// tile its pooled cell took while scrolling, its caption hidden.
+TEST_F(WallView, AHoverCaptionShowsTheReadingsOfATileScrolledIn) {
+    for (int i = 0; i < 30; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
+    add({.path = "/m/tokyo.flac",
+         .artist = "山田太郎",
+         .album_artist = "山田太郎",
+         .album = "東京の夜",
+         .extra = "album_sort = 'Tokyo no Yoru', album_artist_sort = 'Yamada Taro'"});
+    open();
     core::set_show_readings(true);
-    albums->set_option([](GridConfig& g) { g.labels = false; });
-    hover(tokyo);
+    GridConfig c;
+    c.tile = 160;
+    c.gap = 8;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    ASSERT_TRUE(test::wait_until([&] { return !albums->building(); }));
+    ASSERT_EQ(albums->tile_name(30), "東京の夜") << "filed under Y, after Ann's";
+    // Six tiles a line, 168 px apart: lines 0 to 4 are made, the last one
+    // (line 5) comes in at the bottom.
+    show(albums.get(), 24);
+    ASSERT_EQ(tile(30), nullptr);
+    auto* list = test::find_named(root.get(), "album-grid");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 6 * 168.0 - 600);
+    ASSERT_TRUE(test::wait_until([&] { return tile(30) != nullptr; }));
+    hover(30);
     QQuickItem* over = nullptr;
     ASSERT_TRUE(test::wait_until([&] {
-        over = layer(tokyo, "wall-hover-caption");
+        over = layer(30, "wall-hover-caption");
         return over && over->isVisible();
     }));
     std::vector<QString> shown;
     for (QObject* o : over->findChildren<QObject*>(QStringLiteral("wall-reading")))
-        if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible())
+        if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible()) {
             shown.push_back(item->property("text").toString());
+            EXPECT_GT(item->width(), 20) << "drawn, not squeezed out";
+        }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<QString>{" (Tokyo no Yoru)", " (Yamada Taro)"}));
-    core::set_app_hooks({});
 }
 
 // The view asks for the covers of the two lines beyond the ones it shows:

@@ -81,16 +81,36 @@ Rectangle {
         property real size
         property int align: 0
         implicitHeight: nameText.implicitHeight
-        readonly property real tailWidth: tail.visible
-            ? Math.min(tail.implicitWidth, Math.max(width / 2, width - nameText.implicitWidth)) : 0
-        readonly property real nameWidth: Math.min(nameText.implicitWidth, width - tailWidth)
+        // From the values, not from `visible`, which is false while anything
+        // above hides the line.
+        readonly property bool shown: reading !== ""
+        // Both parts measured apart, and only beside a reading: a text handed
+        // a new value while hidden (a pooled tile's hover caption) reports no
+        // natural width once it shows. A line without a reading is one text
+        // across the line.
+        TextMetrics {
+            id: nameMetrics
+            font: nameText.font
+            text: nameLine.shown ? nameLine.name : ""
+        }
+        TextMetrics {
+            id: tailMetrics
+            font: tail.font
+            text: tail.text
+        }
+        readonly property real tailWidth: shown
+            ? Math.min(Math.ceil(tailMetrics.advanceWidth),
+                       Math.max(width / 2, width - Math.ceil(nameMetrics.advanceWidth))) : 0
+        readonly property real nameWidth: shown
+            ? Math.min(Math.ceil(nameMetrics.advanceWidth), width - tailWidth) : width
         Text {
             id: nameText
-            x: nameLine.align === 1 ? (nameLine.width - nameLine.nameWidth - nameLine.tailWidth) / 2
-             : nameLine.align === 2 ? nameLine.width - nameLine.nameWidth - nameLine.tailWidth : 0
+            readonly property real spare: nameLine.width - nameLine.nameWidth - nameLine.tailWidth
+            x: nameLine.align === 1 ? spare / 2 : nameLine.align === 2 ? spare : 0
             width: nameLine.nameWidth
             height: nameLine.height
-            verticalAlignment: Text.AlignTop
+            horizontalAlignment: nameLine.shown || nameLine.align === 0 ? Text.AlignLeft
+                : nameLine.align === 1 ? Text.AlignHCenter : Text.AlignRight
             text: nameLine.name
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -100,11 +120,11 @@ Rectangle {
         Text {
             id: tail
             objectName: "wall-reading"
-            visible: nameLine.reading !== ""
+            visible: nameLine.shown
             x: nameText.x + nameText.width
             width: nameLine.tailWidth
             height: nameLine.height
-            text: visible ? " (" + nameLine.reading + ")" : ""
+            text: nameLine.shown ? " (" + nameLine.reading + ")" : ""
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.textFaint
