@@ -1,7 +1,9 @@
 // The tile wall's QML over real walls on the offscreen platform: while the
 // wall pushes its tiles back, every tile but the playing and the hovered one
 // is faded and drained to grey (covers, colour cards and the genre's wash
-// alike), and each genre face draws its own layers. Covers come from the
+// alike), and each genre face draws its own layers; captions carry the
+// readings of names that need them, the hovered tile its two lines; the
+// covers of the lines just out of view are made ahead. Covers come from the
 // thumbnail service, stored under the tracks' paths.
 #include <gtest/gtest.h>
 
@@ -502,6 +504,55 @@ TEST_F(WallView, AHoverCaptionShowsTheReadingsOfATileScrolledIn) {
         }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<QString>{" (Tokyo no Yoru)", " (Yamada Taro)"}));
+}
+
+// Over the hovered tile of each wall: the album's title and artist, the
+// artist's and the genre's name and tally.
+TEST_F(WallView, EachWallsHoverCaptionShowsItsTwoLines) {
+    add_albums();  // Ann's, Jazz and Rock by turns
+    open();
+    // Captions off: the hovered tile carries them.
+    GridConfig album_config;
+    album_config.labels = false;
+    ArtistGridConfig artist_config;
+    artist_config.labels = false;
+    GenreGridConfig genre_config;
+    genre_config.labels = false;
+    albums =
+        std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, album_config);
+    artists = std::make_unique<ArtistGridPanel>(*dock::find_panel_kind("artist grid"), context,
+                                                artist_config);
+    genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context,
+                                              genre_config);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !albums->building() && !artists->building() && !genres->building(); }));
+    struct Case {
+        QObject* panel;
+        std::string first, second;
+    };
+    for (const Case& k :
+         {Case{albums.get(), albums->wall_tile(0)["name"].toString().toStdString(), "Ann"},
+          Case{artists.get(), "Ann", "6 albums, 6 track(s)"},
+          Case{genres.get(), "Jazz", "3 albums, 3 track(s)"}}) {
+        SCOPED_TRACE(k.first);
+        root.reset();
+        show(k.panel, 0);
+        hover(0);
+        QQuickItem* over = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            over = layer(0, "wall-hover-caption");
+            return over && over->isVisible();
+        }));
+        const auto line = [&](const char* name) {
+            return test::find_named(test::find_named(over, QString::fromLatin1(name)),
+                                    QStringLiteral("wall-name"))
+                ->property("text")
+                .toString()
+                .toStdString();
+        };
+        EXPECT_EQ(line("wall-hover-line-0"), k.first);
+        EXPECT_EQ(line("wall-hover-line-1"), k.second);
+    }
 }
 
 // The view asks for the covers of the two lines beyond the ones it shows:

@@ -105,6 +105,7 @@ Rectangle {
             ? Math.min(Math.ceil(nameMetrics.advanceWidth), width - tailWidth) : width
         Text {
             id: nameText
+            objectName: "wall-name"
             readonly property real spare: nameLine.width - nameLine.nameWidth - nameLine.tailWidth
             x: nameLine.align === 1 ? spare / 2 : nameLine.align === 2 ? spare : 0
             width: nameLine.nameWidth
@@ -547,6 +548,7 @@ Rectangle {
                                 y: 4
                                 width: parent.width - 16
                                 NameLine {
+                                    objectName: "wall-hover-line-0"
                                     width: parent.width
                                     visible: name !== ""
                                     name: cell.t.name || ""
@@ -554,10 +556,14 @@ Rectangle {
                                     color: Theme.textBright
                                     size: Theme.fontPx
                                 }
+                                // The album's artist; on the artist and genre
+                                // walls their one caption line, the tally.
                                 NameLine {
+                                    objectName: "wall-hover-line-1"
                                     width: parent.width
                                     visible: name !== ""
-                                    name: cell.t.artist || ""
+                                    name: cell.t.artist !== undefined ? cell.t.artist
+                                                                      : ((cell.t.lines || [])[0] || "")
                                     reading: cell.t.artistReading || ""
                                     color: Theme.textSecondary
                                     size: Math.round(Theme.fontPx * 0.75)
