@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <numbers>
 
+#include "core/store/app_hooks.h"
+#include "core/store/live_settings.h"
 #include "design/name_color.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
@@ -23,6 +25,7 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/theme/appearance.h"
 #include "panels/grid/album/grid_panel.h"
 #include "panels/grid/artist/artist_grid_panel.h"
 #include "panels/grid/genre/genre_grid_panel.h"
@@ -33,6 +36,7 @@
 #include "services/player/player_rig.h"
 #include "services/portraits/portraits.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs_rig.h"
 
 namespace zyv::panels::grid {
 namespace {
@@ -1018,6 +1022,207 @@ TEST_F(GridPanels, PickFiltersFromItsRowWritesOrDropsTheFacet) {
     ASSERT_TRUE(query.filter());
     EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Genre),
               std::vector<std::string>{"Jazz"});
+}
+
+// A caption line shows its reading only where the name needs one: readings
+// on, a reading that says something else, and a name that stays non-ASCII
+// once folded. The album's reading is its sort name, its artist's the album
+// artist's, or the track artist's where the album artist is empty.
+TEST_F(GridPanels, CaptionsShowAReadingOnlyWhereTheNameNeedsOne) {
+    struct Album {
+        const char* album;
+        const char* album_sort;
+        const char* artist;
+        const char* album_artist;
+        const char* artist_sorts;  // extra columns
+    };
+    const Album added[] = {
+        {"Blue Train", "Buru Torein", "Ann", "Ann", "album_artist_sort = 'An'"},
+        {"東京", "東京", "Ann", "Ann", "album_artist_sort = ''"},
+        {"大阪", "", "Ann", "Ann", "album_artist_sort = ''"},
+        {"Ångström", "Angstrom", "Ann", "Ann", "album_artist_sort = ''"},
+        {"東京の夜", "Tokyo no Yoru", "山田太郎", "山田太郎",
+         "artist_sort = 'Yamada Taro', album_artist_sort = 'Yamada Taro'"},
+        {"京都", "Kyoto", "鈴木", "", "artist_sort = 'Suzuki'"},
+    };
+    int n = 0;
+    for (const Album& a : added)
+        add({.path = "/r/" + std::to_string(++n) + ".flac",
+             .artist = a.artist,
+             .album_artist = a.album_artist,
+             .album = a.album,
+             .extra = std::string("album_sort = '") + a.album_sort + "', " + a.artist_sorts});
+    catalogue.reset();
+    open_catalogue();
+    context.library = catalogue.get();
+    core::set_show_readings(true);
+
+    GridConfig c;
+    c.labels = c.label_artist = c.label_year = true;
+    GridPanel albums(kind("album grid"), context, c);
+    ASSERT_TRUE(landed(albums));
+    struct Case {
+        const char* album;
+        bool readings;
+        const char* name_reading;
+        const char* artist_reading;
+    };
+    for (const Case& k :
+         {Case{"Blue Train", true, "", ""}, Case{"東京", true, "", ""}, Case{"大阪", true, "", ""},
+          Case{"Ångström", true, "", ""}, Case{"東京の夜", true, "Tokyo no Yoru", "Yamada Taro"},
+          Case{"京都", true, "Kyoto", "Suzuki"}, Case{"東京の夜", false, "", ""}}) {
+        SCOPED_TRACE(std::string(k.album) + (k.readings ? "" : ", readings off"));
+        core::set_show_readings(k.readings);
+        const auto at = album_tile(albums, k.album);
+        ASSERT_TRUE(at);
+        const QVariantMap t = albums.wall_tile(*at);
+        EXPECT_EQ(t["nameReading"].toString(), QString::fromUtf8(k.name_reading));
+        EXPECT_EQ(t["artistReading"].toString(), QString::fromUtf8(k.artist_reading));
+        // The artist line under the tile carries the artist's reading; the
+        // year line none.
+        const QStringList readings = t["readings"].toStringList();
+        if (*k.artist_reading) {
+            EXPECT_EQ(readings, (QStringList{QString::fromUtf8(k.artist_reading), QString()}));
+        } else {
+            EXPECT_TRUE(readings.isEmpty());
+        }
+    }
+
+    // The artist wall names its tiles by the grouping's pool, readings with them.
+    core::set_show_readings(true);
+    ArtistGridConfig by_artist;
+    by_artist.group = ArtistGroup::artist;
+    for (const ArtistGridConfig& config : {ArtistGridConfig{}, by_artist}) {
+        ArtistGridPanel artists(kind("artist grid"), context, config);
+        ASSERT_TRUE(landed(artists));
+        std::map<std::string, QString> seen;
+        for (std::size_t i = 0; i < artists.tiles().size(); ++i)
+            seen[artists.tile_name(i)] = artists.wall_tile(i)["nameReading"].toString();
+        EXPECT_EQ(seen["山田太郎"], "Yamada Taro");
+        EXPECT_EQ(seen["Ann"], "") << "an ASCII name shows none";
+        if (config.group == ArtistGroup::artist) {
+            EXPECT_EQ(seen["鈴木"], "Suzuki");
+        }
+    }
+}
+
+// Readings switched off in the settings refresh the windows: the walls draw
+// again, and a refresh that leaves the flag as it was draws nothing.
+TEST_F(GridPanels, SwitchingReadingsRedrawsTheWalls) {
+    core::set_show_readings(true);
+    core::AppHooks hooks;
+    hooks.refresh_windows = &panel_kit::refresh_appearance;  // as the program installs it
+    core::set_app_hooks(hooks);
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    ArtistGridPanel artists(kind("artist grid"), context, ArtistGridConfig{});
+    ASSERT_TRUE(landed(albums, artists));
+    auto* album_wall = qobject_cast<WallModel*>(albums.wall());
+    auto* artist_wall = qobject_cast<WallModel*>(artists.wall());
+    const int album_drawn = album_wall->revision(), artist_drawn = artist_wall->revision();
+    panel_kit::refresh_appearance();
+    EXPECT_EQ(album_wall->revision(), album_drawn) << "nothing switched";
+    core::set_show_readings(false);
+    EXPECT_GT(album_wall->revision(), album_drawn);
+    EXPECT_GT(artist_wall->revision(), artist_drawn);
+    core::set_app_hooks({});
+    core::set_show_readings(true);
+}
+
+TEST(AheadTiles, TheTwoLinesBeyondEachEdgeWithinTheWall) {
+    struct Case {
+        std::size_t first, end, lanes, count;
+        AheadTiles want;
+    };
+    for (const Case& k : {
+             Case{5, 8, 3, 40, {9, 15, 24, 30}},
+             Case{0, 3, 3, 40, {0, 0, 9, 15}},       // at the top: nothing before
+             Case{1, 4, 3, 40, {0, 3, 12, 18}},      // one line before
+             Case{11, 14, 3, 40, {27, 33, 40, 40}},  // the last line shown: nothing after
+             Case{10, 13, 3, 40, {24, 30, 39, 40}},  // the last line holds one tile
+             Case{0, 0, 4, 0, {0, 0, 0, 0}},         // no tiles
+             Case{2, 3, 0, 40, {0, 0, 0, 0}},        // no lanes yet
+         }) {
+        SCOPED_TRACE(std::to_string(k.first) + ".." + std::to_string(k.end) + " of " +
+                     std::to_string(k.lanes));
+        const AheadTiles got = ahead_tiles(k.first, k.end, k.lanes, k.count);
+        EXPECT_EQ(got, k.want) << got.before_from << " " << got.before_to << " " << got.after_from
+                               << " " << got.after_to;
+    }
+}
+
+// The view hands the wall the lines it shows: the covers of the two lines
+// beyond each edge are fetched, the line the wall moves towards first, and
+// nothing further; the service's sixteen fetches at once go to the nearest.
+TEST_F(GridPanels, TheCoversOfTheLinesAboutToShowAreFetchedAhead) {
+    for (int i = 6; i < 40; ++i)
+        add({.path = "/m/" + std::to_string(i) + ".flac",
+             .artist = "Cat",
+             .album_artist = "Cat",
+             .album = "Album " + std::to_string(i)});
+    catalogue.reset();
+    open_catalogue();
+    context.library = catalogue.get();
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    context.thumbs = rig.thumbs.get();
+    GridConfig c;
+    c.sort = GridSort::album;
+    GridPanel albums(kind("album grid"), context, c);
+    ASSERT_TRUE(landed(albums));
+    ASSERT_EQ(albums.tiles().size(), 40u);
+    // Tile i's cover is fetched under its album's track path.
+    const auto path_of = [&](std::size_t tile) {
+        const std::string name = albums.tile_name(tile);
+        return "/m/" + name.substr(name.find(' ') + 1) + ".flac";
+    };
+    const auto paths = [&](std::initializer_list<std::pair<std::size_t, std::size_t>> runs,
+                           bool down) {
+        std::vector<std::string> out;
+        for (const auto& [from, to] : runs) {
+            if (down)
+                for (std::size_t i = from; i < to; ++i) out.push_back(path_of(i));
+            else
+                for (std::size_t i = to; i > from; --i) out.push_back(path_of(i - 1));
+        }
+        return out;
+    };
+    // Runs the fetches started (each lands, known to have no art) and gives
+    // their keys in the order they were started.
+    const auto fetched = [&] {
+        rig.held.run_all();
+        return std::exchange(rig.fetched, {});
+    };
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+
+    // Lines 5 to 7 of three tiles shown, scrolling down: lines 8 and 9
+    // first, then 4 and 3, nearest first.
+    wall->askAhead(5, 8, 3);
+    auto want = paths({{24, 30}}, true);
+    for (const auto& p : paths({{9, 15}}, false)) want.push_back(p);
+    EXPECT_EQ(fetched(), want);
+    // One line back: only lines 2 and 7 are new, the one above first.
+    wall->askAhead(4, 7, 3);
+    want = paths({{6, 9}}, false);
+    for (const auto& p : paths({{21, 24}}, true)) want.push_back(p);
+    EXPECT_EQ(fetched(), want);
+    // The same lines again fetch nothing: the service holds their answers.
+    wall->askAhead(4, 7, 3);
+    EXPECT_TRUE(fetched().empty());
+
+    // Ten tiles a line on a fresh service, line 0 shown: lines 1 and 2 are
+    // twenty covers, and the service makes sixteen at once. Once they land
+    // (the view asks again as pictures land) the other four follow.
+    services::testing::ThumbsRig wide_rig(true, catalogue.get());
+    context.thumbs = wide_rig.thumbs.get();
+    GridPanel wide(kind("album grid"), context, c);
+    ASSERT_TRUE(landed(wide));
+    auto* wide_wall = qobject_cast<WallModel*>(wide.wall());
+    wide_wall->askAhead(0, 1, 10);
+    EXPECT_EQ(wide_rig.held.jobs.size(), services::kThumbsInFlight);
+    wide_rig.held.run_all();
+    EXPECT_EQ(std::exchange(wide_rig.fetched, {}), paths({{10, 26}}, true));
+    wide_wall->askAhead(0, 1, 10);
+    wide_rig.held.run_all();
+    EXPECT_EQ(wide_rig.fetched, paths({{26, 30}}, true));
 }
 
 TEST_F(GridPanels, TheArtViewsDimmingSectionUsesItsOwnTexts) {

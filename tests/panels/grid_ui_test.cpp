@@ -1,13 +1,13 @@
 // The album and genre walls in one window over a real folder: 40 generated
 // albums with cover.jpg files, genres joined by ";", one album without a
 // name and a Japanese artist, scanned by the catalogue. Covers and captions
-// show; a genre pick narrows the album wall; typing "be" jumps with its
-// badge; a double click plays through the player's memory output and the
-// other tiles dim and drain to grey; the genre wall shows each face; a merge
-// leaves one tile (genre_meta read with sqlite3); the artist wall shows the
-// portraits loaded from test JPEGs; a wall built again from its saved
-// record opens where it was left. Screenshots are saved beside the test
-// binary.
+// show, the Japanese album's with the readings of its names; a genre pick
+// narrows the album wall; typing "be" jumps with its badge; a double click
+// plays through the player's memory output and the other tiles dim and
+// drain to grey; the genre wall shows each face; a merge leaves one tile
+// (genre_meta read with sqlite3); the artist wall shows the portraits loaded
+// from test JPEGs; a wall built again from its saved record opens where it
+// was left. Screenshots are saved beside the test binary.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,6 +22,7 @@
 #include <fstream>
 #include <future>
 
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
@@ -165,6 +166,7 @@ void save(QQuickWindow* window, const QString& name) {
 
 TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     i18n::select_locale(std::string("en-CA"));
+    core::set_show_readings(true);
     TempDir data;
     const fs::path music = data.path() / "music";
     fs::create_directories(music);
@@ -311,6 +313,15 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     // Y stays lit though the first tile in view files under A, until the
     // wheel moves the wall.
     EXPECT_EQ(rail->property("activeIndex").toInt(), *y_mark);
+    // Its caption carries the readings of its title and artist after them.
+    QQuickItem* shown = named(album_host, "wall-tile-" + QString::number(*tokyo));
+    for (const auto& [line, reading] : {std::pair{"wall-caption-0", " (Tokyo no Yoru)"},
+                                        std::pair{"wall-caption-1", " (Yamada Taro)"}}) {
+        QQuickItem* tail = named(named(shown, line), "wall-reading");
+        ASSERT_TRUE(tail) << line;
+        EXPECT_TRUE(tail->isVisible()) << line;
+        EXPECT_EQ(tail->property("text").toString(), QString::fromUtf8(reading));
+    }
     save(window, "grid_window_reading_rail");
     const QPointF over = album_host->mapToScene(QPointF(100, 100));
     QWheelEvent wheel(over, over, QPoint(0, 0), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,

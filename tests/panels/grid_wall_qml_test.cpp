@@ -1,7 +1,9 @@
 // The tile wall's QML over real walls on the offscreen platform: while the
 // wall pushes its tiles back, every tile but the playing and the hovered one
 // is faded and drained to grey (covers, colour cards and the genre's wash
-// alike), and each genre face draws its own layers. Covers come from the
+// alike), and each genre face draws its own layers; captions carry the
+// readings of names that need them, the hovered tile its two lines; the
+// covers of the lines just out of view are made ahead. Covers come from the
 // thumbnail service, stored under the tracks' paths.
 #include <gtest/gtest.h>
 
@@ -18,12 +20,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/store/app_hooks.h"
+#include "core/store/live_settings.h"
+#include "design/state/token_access.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "library/thumbs/thumb_store.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/grid/album/grid_panel.h"
 #include "panels/grid/artist/artist_grid_panel.h"
 #include "panels/grid/genre/genre_grid_panel.h"
@@ -79,6 +86,15 @@ protected:
         open_catalogue();
         services::ThumbsDeps deps;
         deps.db = store;
+        // Each key the service makes a thumbnail for, as it starts on it.
+        deps.fetch = [this](const services::ThumbDb& db, const std::string& key,
+                            const std::optional<services::RemoteItem>&) {
+            {
+                std::lock_guard guard(fetched_lock);
+                fetched.push_back(key);
+            }
+            return services::thumb_for_path(db, key);
+        };
         thumbs = std::make_unique<services::Thumbs>(catalogue.get(), std::move(deps));
         context.library = catalogue.get();
         context.query = &query;
@@ -159,8 +175,15 @@ protected:
         return *player;
     }
 
+    bool was_fetched(const std::string& key) {
+        std::lock_guard guard(fetched_lock);
+        return std::find(fetched.begin(), fetched.end(), key) != fetched.end();
+    }
+
     // Declared in the order they may go: the window first, then the walls
     // it shows, then what the walls use.
+    std::mutex fetched_lock;
+    std::vector<std::string> fetched;
     playback::testing::TempDir dir;
     library::ThumbStore store;
     std::unique_ptr<services::Thumbs> thumbs;
@@ -388,6 +411,196 @@ TEST_F(WallView, APortraitLandingWhileShownFadesInOverTheCover) {
     ASSERT_TRUE(test::wait_until([&] {
         return !layer(0, "wall-portrait")->isVisible() && layer(0, "wall-cover")->isVisible();
     }));
+}
+
+// A name that needs its reading shows it after the name in the faint colour
+// under the tile; switched off in the settings, the readings leave the wall
+// at once.
+TEST_F(WallView, CaptionsShowTheirReadingsFaintAfterTheName) {
+    add({.path = "/m/tokyo.flac",
+         .artist = "山田太郎",
+         .album_artist = "山田太郎",
+         .album = "東京の夜",
+         .extra = "album_sort = 'Tokyo no Yoru', album_artist_sort = 'Yamada Taro'"});
+    add({.path = "/m/blue.flac", .artist = "Ann", .album_artist = "Ann", .album = "Blue"});
+    open();
+    core::set_show_readings(true);
+    core::AppHooks hooks;
+    hooks.refresh_windows = &panel_kit::refresh_appearance;  // as the program installs it
+    core::set_app_hooks(hooks);
+    GridConfig c;
+    c.tile = 200;
+    c.labels = true;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    ASSERT_TRUE(test::wait_until([&] { return !albums->building(); }));
+    ASSERT_EQ(albums->tiles().size(), 2u);
+    const int tokyo = albums->tile_name(0) == "東京の夜" ? 0 : 1;
+    show(albums.get(), 1);
+    const auto tail = [&](int i, const char* line) {
+        return test::find_named(layer(i, line), QStringLiteral("wall-reading"));
+    };
+    const QColor faint =
+        panel_kit::to_qcolor(design::current_palette(design::DrawContext{}).text_faint);
+    for (const auto& [line, reading] : {std::pair{"wall-caption-0", " (Tokyo no Yoru)"},
+                                        std::pair{"wall-caption-1", " (Yamada Taro)"}}) {
+        SCOPED_TRACE(line);
+        QQuickItem* t = tail(tokyo, line);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->property("text").toString(), QString::fromUtf8(reading));
+        EXPECT_EQ(t->property("color").value<QColor>(), faint);
+        EXPECT_GT(t->width(), 0);
+        EXPECT_FALSE(tail(1 - tokyo, line)->isVisible()) << "an ASCII name shows none";
+    }
+    // The reading follows the name on its line.
+    QQuickItem* caption = layer(tokyo, "wall-caption-0");
+    const QQuickItem* t = tail(tokyo, "wall-caption-0");
+    EXPECT_GT(t->x(), 0);
+    EXPECT_LE(t->x() + t->width(), caption->width());
+
+    core::set_show_readings(false);
+    EXPECT_FALSE(tail(tokyo, "wall-caption-0")->isVisible());
+    EXPECT_FALSE(tail(tokyo, "wall-caption-1")->isVisible());
+
+    core::set_app_hooks({});
+}
+
+// Captions off: the hovered tile's caption carries the readings, also on a
+// tile its pooled cell took while scrolling, its caption hidden.
+TEST_F(WallView, AHoverCaptionShowsTheReadingsOfATileScrolledIn) {
+    for (int i = 0; i < 30; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
+    add({.path = "/m/tokyo.flac",
+         .artist = "山田太郎",
+         .album_artist = "山田太郎",
+         .album = "東京の夜",
+         .extra = "album_sort = 'Tokyo no Yoru', album_artist_sort = 'Yamada Taro'"});
+    open();
+    core::set_show_readings(true);
+    GridConfig c;
+    c.tile = 160;
+    c.gap = 8;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    ASSERT_TRUE(test::wait_until([&] { return !albums->building(); }));
+    ASSERT_EQ(albums->tile_name(30), "東京の夜") << "filed under Y, after Ann's";
+    // Six tiles a line, 168 px apart: lines 0 to 4 are made, the last one
+    // (line 5) comes in at the bottom.
+    show(albums.get(), 24);
+    ASSERT_EQ(tile(30), nullptr);
+    auto* list = test::find_named(root.get(), "album-grid");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 6 * 168.0 - 600);
+    ASSERT_TRUE(test::wait_until([&] { return tile(30) != nullptr; }));
+    hover(30);
+    QQuickItem* over = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        over = layer(30, "wall-hover-caption");
+        return over && over->isVisible();
+    }));
+    std::vector<QString> shown;
+    for (QObject* o : over->findChildren<QObject*>(QStringLiteral("wall-reading")))
+        if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible()) {
+            shown.push_back(item->property("text").toString());
+            EXPECT_GT(item->width(), 20) << "drawn, not squeezed out";
+        }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<QString>{" (Tokyo no Yoru)", " (Yamada Taro)"}));
+}
+
+// Over the hovered tile of each wall: the album's title and artist, the
+// artist's and the genre's name and tally.
+TEST_F(WallView, EachWallsHoverCaptionShowsItsTwoLines) {
+    add_albums();  // Ann's, Jazz and Rock by turns
+    open();
+    // Captions off: the hovered tile carries them.
+    GridConfig album_config;
+    album_config.labels = false;
+    ArtistGridConfig artist_config;
+    artist_config.labels = false;
+    GenreGridConfig genre_config;
+    genre_config.labels = false;
+    albums =
+        std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, album_config);
+    artists = std::make_unique<ArtistGridPanel>(*dock::find_panel_kind("artist grid"), context,
+                                                artist_config);
+    genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context,
+                                              genre_config);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !albums->building() && !artists->building() && !genres->building(); }));
+    struct Case {
+        QObject* panel;
+        std::string first, second;
+    };
+    for (const Case& k :
+         {Case{albums.get(), albums->wall_tile(0)["name"].toString().toStdString(), "Ann"},
+          Case{artists.get(), "Ann", "6 albums, 6 track(s)"},
+          Case{genres.get(), "Jazz", "3 albums, 3 track(s)"}}) {
+        SCOPED_TRACE(k.first);
+        root.reset();
+        show(k.panel, 0);
+        hover(0);
+        QQuickItem* over = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            over = layer(0, "wall-hover-caption");
+            return over && over->isVisible();
+        }));
+        const auto line = [&](const char* name) {
+            return test::find_named(test::find_named(over, QString::fromLatin1(name)),
+                                    QStringLiteral("wall-name"))
+                ->property("text")
+                .toString()
+                .toStdString();
+        };
+        EXPECT_EQ(line("wall-hover-line-0"), k.first);
+        EXPECT_EQ(line("wall-hover-line-1"), k.second);
+    }
+}
+
+// The view asks for the covers of the two lines beyond the ones it shows:
+// opened at the top, those below; moved to the middle, those on both sides;
+// a line further off is never asked for.
+TEST_F(WallView, TheLinesJustOutOfViewHaveTheirCoversMadeAhead) {
+    for (int i = 0; i < 60; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
+    open();
+    GridConfig c;
+    c.tile = 110;
+    c.gap = 8;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    ASSERT_TRUE(test::wait_until([&] { return !albums->building(); }));
+    ASSERT_EQ(albums->tiles().size(), 60u);
+    // 340 px wide: three tiles of 108 px a line, 116 px apart; 600 px high:
+    // seven lines made (lines 0 to 6, tiles 0 to 20).
+    show(albums.get(), 20, 340);
+    auto* view = test::find_named(root.get(), "tile-wall");
+    ASSERT_EQ(view->property("lanes").toInt(), 3);
+    ASSERT_EQ(view->property("poolSize").toInt(), 7);
+    const auto key = [&](int tile) {
+        const std::string name = albums->tile_name(std::size_t(tile));
+        return "/m/" + name.substr(name.find(' ') + 1) + ".flac";
+    };
+    const auto all_fetched = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            if (!was_fetched(key(i))) return false;
+        return true;
+    };
+    const auto none_fetched = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            if (was_fetched(key(i))) return false;
+        return true;
+    };
+    const auto settled = [&] { return thumbs->stats().pending == 0; };
+    // The shown tiles and lines 7 and 8, though the service makes sixteen
+    // at a time.
+    ASSERT_TRUE(test::wait_until([&] { return all_fetched(0, 27) && settled(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(none_fetched(27, 60)) << "line 9 onwards waits";
+
+    // Moved to line 12: lines 12 to 18 show, 10, 11 and 19 come ahead, 9 does not.
+    auto* list = test::find_named(root.get(), "album-grid");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 12 * 116.0);
+    ASSERT_TRUE(test::wait_until([&] { return all_fetched(30, 60) && settled(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(none_fetched(27, 30)) << "line 9 is three lines off";
 }
 
 }  // namespace

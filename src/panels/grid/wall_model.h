@@ -49,6 +49,11 @@ public:
         return k == 0 ? wall_cover(index) : QImage();
     }
     virtual int wall_cover_count(std::size_t) { return 1; }
+    /// Starts the making of tile `index`'s pictures, the answers dropped:
+    /// the view is about to show it.
+    virtual void wall_ask_ahead(std::size_t index) {
+        for (int k = 0; k < wall_cover_count(index); ++k) (void)wall_cover_at(index, k);
+    }
     /// The artist's portrait, laid over the cover; null without one (and on
     /// the walls that have none).
     virtual QImage wall_portrait(std::size_t) { return {}; }
@@ -59,6 +64,28 @@ public:
     /// global query source, else the wall's own query.
     virtual void wall_set_search_text(const std::string& text) = 0;
 };
+
+/// Lines beyond each edge of the view whose pictures are asked for ahead.
+inline constexpr std::size_t kAheadLines = 2;
+
+/// The tiles of the `kAheadLines` lines before `first_line` and after
+/// `end_line` (the view shows [first_line, end_line) of `lanes` tiles), as
+/// [from, to) ranges of tile indices below `count`.
+struct AheadTiles {
+    std::size_t before_from = 0, before_to = 0, after_from = 0, after_to = 0;
+    bool operator==(const AheadTiles&) const = default;
+};
+inline AheadTiles ahead_tiles(std::size_t first_line, std::size_t end_line, std::size_t lanes,
+                              std::size_t count) {
+    AheadTiles a;
+    if (lanes == 0 || end_line < first_line) return a;
+    const auto tile = [&](std::size_t line) { return line > count / lanes ? count : line * lanes; };
+    a.before_from = tile(first_line > kAheadLines ? first_line - kAheadLines : 0);
+    a.before_to = tile(first_line);
+    a.after_from = tile(end_line);
+    a.after_to = tile(end_line + kAheadLines);
+    return a;
+}
 
 class WallModel : public QObject {
     Q_OBJECT
@@ -234,6 +261,32 @@ public:
         return hooks_.wall_cover_count(std::size_t(index));
     }
     Q_INVOKABLE void scrolled() { scroll_line_ = -1; }
+    /// The view shows lines [first, end) of `lanes` tiles: the pictures of
+    /// the lines just beyond are asked for, those the wall moves towards
+    /// first, so the service's few fetches at once go where they are needed
+    /// soonest. The view calls it when the lines it shows, the tiles or the
+    /// pictures change, after its own tiles have asked for theirs.
+    Q_INVOKABLE void askAhead(int first, int end, int lanes) {
+        if (first < 0 || end < first || lanes <= 0) return;
+        const auto a = ahead_tiles(std::size_t(first), std::size_t(end), std::size_t(lanes),
+                                   hooks_.wall_count());
+        const bool back = first < ahead_first_;
+        ahead_first_ = first;
+        // The nearest line first on either side.
+        const auto after = [&] {
+            for (std::size_t i = a.after_from; i < a.after_to; ++i) hooks_.wall_ask_ahead(i);
+        };
+        const auto before = [&] {
+            for (std::size_t i = a.before_to; i > a.before_from; --i) hooks_.wall_ask_ahead(i - 1);
+        };
+        if (back) {
+            before();
+            after();
+        } else {
+            after();
+            before();
+        }
+    }
     /// A keystroke from the wall's `NavArea`; whether it was taken.
     Q_INVOKABLE bool keyDown(const QString& name, const QString& text, int modifiers) {
         panel_kit::NavKey key;
@@ -279,6 +332,7 @@ private:
     std::function<void(std::optional<std::filesystem::path>)> folder_answer_;
     int scroll_line_ = -1;
     qreal extent_ = 0;
+    int ahead_first_ = 0;  // the first line shown at the last askAhead
 };
 
 }  // namespace zyv::panels::grid

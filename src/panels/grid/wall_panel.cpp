@@ -1,9 +1,12 @@
 #include "panels/grid/wall_panel.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "core/store/live_settings.h"
 #include "library/source_name.h"
 #include "library/store/track_queries.h"
+#include "panel_kit/theme/window_theme_state.h"
 
 namespace zyv::panels::grid {
 
@@ -13,6 +16,20 @@ std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context) 
     if (!now) return std::nullopt;
     return context.library->lookup_entry_facts(
         {zyv::library::source_name(now->item.source), now->item.path, now->item.sub_track});
+}
+
+void follow_readings(QObject* owner, std::function<void()> flipped) {
+    // Setting the flag refreshes every window, and the state of items
+    // outside a window with them; a refresh that leaves the flag as it was
+    // (a theme's fade ticks) costs one comparison.
+    auto seen = std::make_shared<bool>(core::show_readings());
+    QObject::connect(panel_kit::WindowThemeState::detached(), &panel_kit::WindowThemeState::changed,
+                     owner, [seen, flipped = std::move(flipped)] {
+                         const bool now = core::show_readings();
+                         if (now == *seen) return;
+                         *seen = now;
+                         flipped();
+                     });
 }
 
 QImage CoverPaths::cover(const panel_api::PanelContext& context, TrackId id, const Nearby& nearby) {

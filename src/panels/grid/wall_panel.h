@@ -45,6 +45,10 @@ namespace zyv::panels::grid {
 /// The playing track's id under the player's current entry, when the
 /// library holds it.
 std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context);
+/// Calls `flipped` whenever readings were switched on or off since the last
+/// time: the windows are refreshed after each switch, and a wall's captions
+/// read the flag again when it redraws. Ends with `owner`. UI thread.
+void follow_readings(QObject* owner, std::function<void()> flipped);
 /// How many tiles on either side of one whose path is not known yet have
 /// theirs looked up with it: the lines the view is about to show.
 inline constexpr std::size_t kCoverReach = 64;
@@ -144,6 +148,7 @@ public:
         if (context_.player)
             QObject::connect(context_.player, &services::Player::changed, this,
                              [this] { player_changed(); });
+        follow_readings(this, [this] { redraw(); });
     }
 
     QObject* wall() { return model_; }

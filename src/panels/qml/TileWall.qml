@@ -70,6 +70,69 @@ Rectangle {
     color: Theme.bgRoot
     clip: true
 
+    // A caption line: a name and, when it has one to show, its reading in
+    // parentheses in the faint colour. The name gives way first; the reading
+    // keeps at least half the line. `align`: 0 left, 1 centre, 2 right.
+    component NameLine: Item {
+        id: nameLine
+        property string name
+        property string reading
+        property color color
+        property real size
+        property int align: 0
+        implicitHeight: nameText.implicitHeight
+        // From the values, not from `visible`, which is false while anything
+        // above hides the line.
+        readonly property bool shown: reading !== ""
+        // Both parts measured apart, and only beside a reading: a text handed
+        // a new value while hidden (a pooled tile's hover caption) reports no
+        // natural width once it shows. A line without a reading is one text
+        // across the line.
+        TextMetrics {
+            id: nameMetrics
+            font: nameText.font
+            text: nameLine.shown ? nameLine.name : ""
+        }
+        TextMetrics {
+            id: tailMetrics
+            font: tail.font
+            text: tail.text
+        }
+        readonly property real tailWidth: shown
+            ? Math.min(Math.ceil(tailMetrics.advanceWidth),
+                       Math.max(width / 2, width - Math.ceil(nameMetrics.advanceWidth))) : 0
+        readonly property real nameWidth: shown
+            ? Math.min(Math.ceil(nameMetrics.advanceWidth), width - tailWidth) : width
+        Text {
+            id: nameText
+            objectName: "wall-name"
+            readonly property real spare: nameLine.width - nameLine.nameWidth - nameLine.tailWidth
+            x: nameLine.align === 1 ? spare / 2 : nameLine.align === 2 ? spare : 0
+            width: nameLine.nameWidth
+            height: nameLine.height
+            horizontalAlignment: nameLine.shown || nameLine.align === 0 ? Text.AlignLeft
+                : nameLine.align === 1 ? Text.AlignHCenter : Text.AlignRight
+            text: nameLine.name
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: nameLine.color
+            font.pixelSize: nameLine.size
+        }
+        Text {
+            id: tail
+            objectName: "wall-reading"
+            visible: nameLine.shown
+            x: nameText.x + nameText.width
+            width: nameLine.tailWidth
+            height: nameLine.height
+            text: nameLine.shown ? " (" + nameLine.reading + ")" : ""
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.textFaint
+            font.pixelSize: nameLine.size
+        }
+    }
+
     function scrollToLine(line) {
         const most = Math.max(0, lineCount * pitch - along)
         const to = Math.min(most, Math.max(0, line * pitch))
@@ -143,15 +206,34 @@ Rectangle {
             pursuing = true
         }
     }
-    onFirstLineChanged: if (wall) wall.firstVisible(firstLine * lanes)
-    onLanesChanged: restoreIfAsked()
+    // The pictures of the lines about to show are asked for after the shown
+    // tiles asked for theirs, once per change of the lines shown, the tiles
+    // or the pictures: a step that shows no new line asks nothing.
+    function askAhead() {
+        if (wall && visible && count > 0)
+            wall.askAhead(firstLine, Math.min(lineCount, firstLine + poolSize), lanes)
+    }
+    onFirstLineChanged: {
+        if (wall) wall.firstVisible(firstLine * lanes)
+        Qt.callLater(askAhead)
+    }
+    onLanesChanged: {
+        restoreIfAsked()
+        Qt.callLater(askAhead)
+    }
+    onPoolSizeChanged: Qt.callLater(askAhead)
+    onVisibleChanged: Qt.callLater(askAhead)
     onPitchChanged: if (anchorTile >= 0) restoreIfAsked()
     onAlongChanged: if (anchorTile >= 0) restoreIfAsked()
     onAcrossChanged: if (wall) wall.extent = across
     onWallChanged: if (wall) wall.extent = across
     Connections {
         target: view.wall
-        function onChanged() { view.restoreIfAsked() }
+        function onChanged() {
+            view.restoreIfAsked()
+            Qt.callLater(view.askAhead)
+        }
+        function onPicturesChanged() { Qt.callLater(view.askAhead) }
         function onInteracted() { view.touched() }
     }
     Binding {
@@ -465,21 +547,26 @@ Rectangle {
                                 x: 8
                                 y: 4
                                 width: parent.width - 16
-                                Text {
+                                NameLine {
+                                    objectName: "wall-hover-line-0"
                                     width: parent.width
-                                    visible: text !== ""
-                                    text: cell.t.name || ""
-                                    elide: Text.ElideRight
+                                    visible: name !== ""
+                                    name: cell.t.name || ""
+                                    reading: cell.t.nameReading || ""
                                     color: Theme.textBright
-                                    font.pixelSize: Theme.fontPx
+                                    size: Theme.fontPx
                                 }
-                                Text {
+                                // The album's artist; on the artist and genre
+                                // walls their one caption line, the tally.
+                                NameLine {
+                                    objectName: "wall-hover-line-1"
                                     width: parent.width
-                                    visible: text !== ""
-                                    text: cell.t.artist || ""
-                                    elide: Text.ElideRight
+                                    visible: name !== ""
+                                    name: cell.t.artist !== undefined ? cell.t.artist
+                                                                      : ((cell.t.lines || [])[0] || "")
+                                    reading: cell.t.artistReading || ""
                                     color: Theme.textSecondary
-                                    font.pixelSize: Math.round(Theme.fontPx * 0.75)
+                                    size: Math.round(Theme.fontPx * 0.75)
                                 }
                             }
                         }
@@ -491,16 +578,17 @@ Rectangle {
                             // changes their texts, no line item is made again.
                             Repeater {
                                 model: view.caption > 0 ? 1 + view.maxLines : 0
-                                Text {
+                                NameLine {
+                                    objectName: "wall-caption-" + index
                                     width: view.tileSize
                                     height: view.lineHeight
-                                    text: index === 0 ? (cell.t.name || "")
+                                    name: index === 0 ? (cell.t.name || "")
                                                       : ((cell.t.lines || [])[index - 1] || "")
-                                    elide: Text.ElideRight
-                                    horizontalAlignment: view.look.align === 1 ? Text.AlignHCenter
-                                        : view.look.align === 2 ? Text.AlignRight : Text.AlignLeft
+                                    reading: index === 0 ? (cell.t.nameReading || "")
+                                                         : ((cell.t.readings || [])[index - 1] || "")
+                                    align: view.look.align || 0
                                     color: index === 0 ? Theme.text : Theme.textMuted
-                                    font.pixelSize: Theme.fontPx
+                                    size: Theme.fontPx
                                 }
                             }
                         }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/store/live_settings.h"
 #include "i18n/time_texts.h"
+#include "library/projection/string_pool.h"
 #include "panel_api/group_head/group_head.h"
 #include "panels/grid/album_needle.h"
 #include "panels/grid/wall_texts.h"
@@ -97,7 +99,16 @@ QVariantMap GridPanel::wall_tile(std::size_t index) {
     const RowIndex first = row_at(0);
     const GridConfig& c = config();
     std::string_view artist = pool_name(p.album_artist_pool, p.album_artist[first]);
-    if (artist.empty()) artist = pool_name(p.artist_pool, p.artist[first]);
+    std::string_view artist_sort =
+        zyv::library::pool_sort_name(p.album_artist_pool, p.album_artist[first]);
+    if (artist.empty()) {
+        artist = pool_name(p.artist_pool, p.artist[first]);
+        artist_sort = zyv::library::pool_sort_name(p.artist_pool, p.artist[first]);
+    }
+    const std::string_view title = pool_name(p.album_pool, p.album[first]);
+    // Read once per tile: a switch in the settings redraws the wall.
+    const bool readings = core::show_readings();
+    const QString artist_reading = wall_reading(artist, artist_sort, readings);
     // Every line switched on keeps its place, empty or not, so the captions
     // line up across the wall.
     QStringList lines;
@@ -136,11 +147,22 @@ QVariantMap GridPanel::wall_tile(std::size_t index) {
         lines << (ms ? QString::fromStdString(i18n::format_clock(double(ms) / 1000.0)) : QString());
     }
     if (c.label_tracks) lines << QString::fromStdString(panel_api::head_tracks_text(t.track_count));
-    return {{"name", wall_name(pool_name(p.album_pool, p.album[first]))},
-            {"artist", wall_text(artist)},
-            {"lines", lines},
-            {"picked", picked().count(index) > 0},
-            {"playing", playing_tile() == index}};
+    QVariantMap tile{
+        {"name", wall_name(title)},
+        {"nameReading",
+         wall_reading(title, zyv::library::pool_sort_name(p.album_pool, p.album[first]), readings)},
+        {"artist", wall_text(artist)},
+        {"artistReading", artist_reading},
+        {"lines", lines},
+        {"picked", picked().count(index) > 0},
+        {"playing", playing_tile() == index}};
+    // The artist line leads the lines under the tile and carries its reading.
+    if (c.label_artist && !artist_reading.isEmpty()) {
+        QStringList readings_of_lines(lines.size());
+        readings_of_lines[0] = artist_reading;
+        tile["readings"] = readings_of_lines;
+    }
+    return tile;
 }
 
 QImage GridPanel::wall_cover(std::size_t index) {

@@ -1,5 +1,7 @@
 #include "panels/grid/artist/artist_grid_panel.h"
 
+#include "core/store/live_settings.h"
+#include "library/projection/string_pool.h"
 #include "panels/grid/wall_texts.h"
 #include "panels/library/shared/grid_and_particles.h"
 #include "services/portraits/portraits.h"
@@ -60,7 +62,12 @@ QVariantMap ArtistGridPanel::wall_tile(std::size_t index) {
     const ArtistTile& t = tiles_[index];
     QStringList lines;
     if (config().counts) lines << wall_tally("artist-grid-tally", t.album_count, t.track_count);
-    return {{"name", wall_name(tile_name(index))},
+    const auto& pool = artist_pool(*projection_, config().group);
+    const std::string_view name = pool_name(pool, t.name);
+    // The unknown text that stands in for an empty name has no reading.
+    return {{"name", wall_name(name)},
+            {"nameReading",
+             wall_reading(name, zyv::library::pool_sort_name(pool, t.name), core::show_readings())},
             {"lines", lines},
             {"picked", picked().count(index) > 0},
             {"playing", playing_tile() == index}};
