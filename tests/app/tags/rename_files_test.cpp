@@ -189,7 +189,7 @@ TEST_F(RenameView, TheCatalogueFollowsTheMovedFilesAndTheirLyrics) {
         std::sort(paths->begin(), paths->end());
         return *paths == std::vector<std::string>{(music / "Band/03 Alpha.flac").string(),
                                                   (music / "Band/03 Beta.flac").string()};
-    }));
+    })) << library.notice();
 }
 
 }  // namespace
