@@ -79,37 +79,44 @@ PoolId low_of(std::uint64_t pair) {
     return PoolId(pair & 0xffffffffu);
 }
 
+/// Rows `row`, `row` + 1, ... `row` + `count` - 1, listed one after the
+/// other within the list's run `run`, all of genre `genre`; at most 64, a
+/// word of a row bit set.
+struct Span {
+    RowIndex row = 0;
+    std::uint32_t count = 0;
+    std::uint32_t run = 0;
+    PoolId genre = 0;
+};
+
 /// What the builds read of the list in force, made once per list and shared
-/// by the walls' builds on their threads: each row's place, and the list's
-/// runs of one (album artist, album) with the genre their rows share. A
-/// projection's columns never change under its list (a changed track comes
+/// by the walls' builds on their threads: the list's runs of one (album
+/// artist, album) with the genre their rows share, and the list cut into
+/// spans. A library scanned folder by folder holds an album's tracks in
+/// consecutive rows, so a million rows make about as many spans as albums.
+/// A projection's columns never change under its list (a changed track comes
 /// back as a new row, in a new list), so a list names what it was made from.
-/// A search's hits then find their album and genre here, in a few hundred
-/// kilobytes, rather than in the million-row columns.
+/// A search's hits, marked in a bit set of rows, are then read span by span:
+/// in list order, each with its album and genre, and neither a row's place
+/// nor the million-row columns are looked up.
 struct ListIndex {
-    std::vector<std::uint32_t> places;  // per row; kOut: not listed
+    std::size_t row_count = 0;
     std::vector<std::uint64_t> starts;  // a bit per place: a run begins there
-    std::vector<std::uint32_t> before;  // runs begun before each word of `starts`
     std::vector<std::uint64_t> pair;    // per run: pack(album artist, album)
     std::vector<PoolId> genre;          // per run; kMixed: its rows differ
+    std::vector<Span> spans;            // in list order
     /// The rail letter of each album artist, by pool id, in `letters`.
     std::vector<std::uint32_t> artist_letter;
     std::vector<std::string> letters;
-
-    std::uint32_t run_at(std::uint32_t place) const {
-        const std::uint32_t w = place / 64;
-        const std::uint64_t upto = starts[w] & (~std::uint64_t(0) >> (63 - place % 64));
-        return before[w] + std::uint32_t(std::popcount(upto)) - 1;
-    }
 };
 
 ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& order) {
     ListIndex x;
     const std::size_t rows = p.row_count();
-    x.places.assign(rows, kOut);
+    x.row_count = rows;
     x.starts.assign((order.size() + 63) / 64, 0);
-    bool any = false;
     std::uint64_t last = 0;
+    std::size_t last_place = 0;
     constexpr std::size_t kAhead = 16;  // the list reads its rows at random
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + kAhead < order.size() && order[i + kAhead] < rows) {
@@ -117,28 +124,29 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
             __builtin_prefetch(&p.album_artist[ahead]);
             __builtin_prefetch(&p.album[ahead]);
             __builtin_prefetch(&p.genre[ahead]);
-            __builtin_prefetch(&x.places[ahead], 1);
         }
         const RowIndex r = order[i];
         if (r >= rows) continue;
-        x.places[r] = std::uint32_t(i);
         const std::uint64_t pr = pack(p.album_artist[r], p.album[r]);
         const PoolId g = p.genre[r];
-        if (!any || pr != last) {
+        const bool begins = x.pair.empty() || pr != last;
+        if (begins) {
             x.starts[i / 64] |= std::uint64_t(1) << (i % 64);
             x.pair.push_back(pr);
             x.genre.push_back(g);
         } else if (x.genre.back() != g) {
             x.genre.back() = kMixed;
         }
-        any = true;
         last = pr;
-    }
-    x.before.resize(x.starts.size());
-    std::uint32_t count = 0;
-    for (std::size_t w = 0; w < x.starts.size(); ++w) {
-        x.before[w] = count;
-        count += std::uint32_t(std::popcount(x.starts[w]));
+        // A row goes on the span before while it follows that span's last
+        // row in the rows, in the list and in its run, with its genre.
+        Span* open = x.spans.empty() ? nullptr : &x.spans.back();
+        if (!begins && open && last_place + 1 == i && r == open->row + open->count &&
+            open->count < 64 && g == open->genre)
+            ++open->count;
+        else
+            x.spans.push_back({r, 1, std::uint32_t(x.pair.size() - 1), g});
+        last_place = i;
     }
     std::unordered_map<std::string, std::uint32_t> seen;
     const auto& artists = p.album_artist_pool;
@@ -158,7 +166,7 @@ std::shared_ptr<const ListIndex> list_index(const Projection& p, const RowList& 
     static std::weak_ptr<const std::vector<RowIndex>> made_for;
     static std::shared_ptr<const ListIndex> kept;
     const std::lock_guard held(lock);
-    if (!kept || made_for.lock() != order || kept->places.size() != p.row_count()) {
+    if (!kept || made_for.lock() != order || kept->row_count != p.row_count()) {
         kept = std::make_shared<const ListIndex>(make_list_index(p, *order));
         made_for = order;
     }
@@ -189,49 +197,49 @@ void add_to_chunks(std::vector<Chunk>& chunks, std::uint32_t at, std::uint64_t p
         chunks.push_back({at, at + 1, pair});
 }
 
-// Puts a search's hits (ascending) in the list's order, leaving out rows it
-// lacks: each hit's place is marked in a bit set, small enough to stay in
-// cache, which is read back in place order. The pairs come from the list's
-// runs on the way.
-InForce place_hits(const Projection& p, const std::vector<RowIndex>& hits,
-                   const std::vector<RowIndex>& order, const ListIndex& x, Pairs pairs) {
-    const auto& places = x.places;
-    std::vector<std::uint64_t> marked(x.starts.size(), 0);
+// The list's rows whose bit is set in `marked` (a bit per row and one word
+// past them), in list order: the bits are read span by span, small enough
+// to stay in cache. The pairs come from the spans' runs on the way. At most
+// `most` bits are set. Half the spans of a search hold no hit and the rest
+// few, so the spans holding hits are picked out first without a branch (one
+// would guess wrong often), and only they are written out.
+InForce marked_rows(const std::vector<std::uint64_t>& marked, std::size_t most, const ListIndex& x,
+                    Pairs pairs) {
+    struct Held {
+        std::uint64_t bits;  // of the span's rows, its first row's lowest
+        std::uint32_t span;
+    };
+    const auto held = std::make_unique_for_overwrite<Held[]>(x.spans.size());
     std::size_t count = 0;
-    for (const RowIndex r : hits) {
-        const std::uint32_t place = r < places.size() ? places[r] : kOut;
-        if (place >= order.size()) continue;
-        marked[place / 64] |= std::uint64_t(1) << (place % 64);
-        ++count;
+    for (std::size_t k = 0; k < x.spans.size(); ++k) {
+        const Span& span = x.spans[k];
+        const std::size_t w = span.row / 64, shift = span.row % 64;
+        const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
+                                   ~std::uint64_t(0) >> (64 - span.count);
+        held[count] = {bits, std::uint32_t(k)};
+        count += std::size_t(bits != 0);
     }
-    std::vector<RowIndex> rows;
-    rows.reserve(count);
-    InForce out;
-    std::uint32_t last_run = kOut;
-    for (std::size_t w = 0; w < marked.size(); ++w)
-        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
-            const auto place = std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits)));
-            const auto at = std::uint32_t(rows.size());
-            rows.push_back(order[place]);
-            if (pairs == Pairs::none) continue;
-            const std::uint32_t run = x.run_at(place);
-            const bool mixed = pairs == Pairs::genres && x.genre[run] == kMixed;
-            if (run == last_run && !mixed) {
-                ++out.chunks.back().end;
-                continue;
-            }
-            last_run = run;
-            // Only a run whose rows differ in genre reads the row's own.
-            const std::uint64_t pair = pairs == Pairs::albums ? x.pair[run]
-                                       : mixed ? pack(p.genre[order[place]], low_of(x.pair[run]))
-                                               : pack(x.genre[run], low_of(x.pair[run]));
-            if (mixed)
-                add_to_chunks(out.chunks, at, pair);
-            else
-                out.chunks.push_back({at, at + 1, pair});
-        }
-    out.rows = std::make_shared<const std::vector<RowIndex>>(std::move(rows));
-    return out;
+    std::vector<RowIndex> rows(most);
+    RowIndex* put = rows.data();
+    std::vector<Chunk> chunks(pairs == Pairs::none ? 0 : count);
+    std::size_t made = 0;
+    for (std::size_t h = 0; h < count; ++h) {
+        const Span& span = x.spans[held[h].span];
+        const auto at = std::uint32_t(put - rows.data());
+        for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
+            *put++ = span.row + RowIndex(std::countr_zero(bits));
+        if (pairs == Pairs::none) continue;
+        const auto end = std::uint32_t(put - rows.data());
+        const std::uint64_t pair =
+            pairs == Pairs::albums ? x.pair[span.run] : pack(span.genre, low_of(x.pair[span.run]));
+        if (made > 0 && chunks[made - 1].pair == pair)
+            chunks[made - 1].end = end;
+        else
+            chunks[made++] = {at, end, pair};
+    }
+    rows.resize(std::size_t(put - rows.data()));
+    chunks.resize(made);
+    return {std::make_shared<const std::vector<RowIndex>>(std::move(rows)), std::move(chunks)};
 }
 
 /// The pairs along `rows`, read in the list's order.
@@ -278,39 +286,39 @@ std::vector<Chunk> chunks_of_list(const Projection& p, const std::vector<RowInde
 
 InForce rows_in_force(const Projection& p, const RowList& order, const lib::FilterSet& filter,
                       std::string_view text, Pairs pairs) {
-    auto mask = lib::apply_filter(p, filter);
-    RowList rows;
+    if (!order) return {std::make_shared<const std::vector<RowIndex>>(), {}};
+    const auto mask = lib::apply_filter(p, filter);
     if (!mask && text.empty()) {
         // The whole list: its runs are the chunks.
-        if (order && pairs != Pairs::none)
-            return {order, chunks_of_list(p, *order, *list_index(p, order), pairs)};
-        rows = order;
-    } else if (!order) {
-        rows = std::make_shared<const std::vector<RowIndex>>();
-    } else {
-        if (!text.empty()) {
-            std::vector<RowIndex> found = lib::search_rows(p, text);
-            if (mask) std::erase_if(found, [&](RowIndex r) { return !(*mask)[r]; });
-            // A search that keeps few rows puts them in order by their
-            // places rather than walking the whole list.
-            if (found.size() < order->size() / 8)
-                return place_hits(p, found, *order, *list_index(p, order), pairs);
-            std::vector<std::uint8_t> marked(p.row_count(), 0);
-            for (const RowIndex r : found) marked[r] = 1;
-            mask = std::move(marked);
-        }
-        rows = std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
+        if (pairs == Pairs::none) return {order, {}};
+        return {order, chunks_of_list(p, *order, *list_index(p, order), pairs)};
     }
-    if (!rows) rows = std::make_shared<const std::vector<RowIndex>>();
-    InForce out{rows, {}};
-    if (pairs != Pairs::none) out.chunks = chunks_along(p, *rows, pairs);
-    return out;
+    const auto index = list_index(p, order);
+    const std::size_t rows = index->row_count;
+    const auto kept = [&](RowIndex r) { return !mask || (r < mask->size() && (*mask)[r] != 0); };
+    std::vector<std::uint64_t> marked((rows + 63) / 64 + 1, 0);
+    std::size_t most = 0;
+    if (!text.empty()) {
+        const auto found = lib::search_rows(p, text);
+        most = found.size();
+        for (const RowIndex r : found)
+            if (r < rows && kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
+    } else {
+        for (std::size_t r = 0; r < rows; ++r)
+            if (kept(RowIndex(r))) {
+                marked[r / 64] |= std::uint64_t(1) << (r % 64);
+                ++most;
+            }
+    }
+    return marked_rows(marked, most, *index, pairs);
 }
 
 /// One tile per run of equal pairs; with it, each tile's pair.
 std::vector<AlbumTile> album_runs(const std::vector<Chunk>& chunks,
                                   std::vector<std::uint64_t>* pairs = nullptr) {
     std::vector<AlbumTile> tiles;
+    tiles.reserve(chunks.size());
+    if (pairs) pairs->reserve(chunks.size());
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         const Chunk& k = chunks[c];
         if (c > 0 && k.pair == chunks[c - 1].pair) {
@@ -474,15 +482,26 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         }
         return value;
     };
-    // A chunk (mostly an album's tracks) joins its tiles at once.
+    // A chunk (mostly an album's tracks) joins its tiles at once. The
+    // members are counted first, so each tile's list is made once.
+    std::vector<std::size_t> sizes;
     for (const Chunk& chunk : chunks) {
         const PoolId value = tiles_of(high_of(chunk.pair));
+        sizes.resize(tiles.size(), 0);
+        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
+            sizes[spans[k]] += chunk.end - chunk.begin;
+    }
+    std::vector<RowIndex*> put(tiles.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        tiles[t].members.resize(sizes[t]);
+        put[t] = tiles[t].members.data();
+    }
+    for (const Chunk& chunk : chunks) {
+        const PoolId value = high_of(chunk.pair);
         const PoolId album = low_of(chunk.pair);
         for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k) {
             const std::uint32_t t = spans[k];
-            auto& members = tiles[t].members;
-            members.insert(members.end(), rows.begin() + std::ptrdiff_t(chunk.begin),
-                           rows.begin() + std::ptrdiff_t(chunk.end));
+            for (std::uint32_t i = chunk.begin; i < chunk.end; ++i) *put[t]++ = rows[i];
             if (last_album[t] != album) {
                 ++tiles[t].album_count;
                 last_album[t] = album;
@@ -606,11 +625,14 @@ namespace {
 std::vector<LetterMark> artist_rail(const ListIndex& x, const std::vector<std::uint64_t>& pairs) {
     static const std::string unnamed = panel_kit::letter_rail_key({});
     std::vector<LetterMark> out;
+    const std::string* last = nullptr;  // the letters are told apart by place first
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const PoolId id = high_of(pairs[i]);
         const std::string& letter =
             id < x.artist_letter.size() ? x.letters[x.artist_letter[id]] : unnamed;
-        if (out.empty() || out.back().letter != letter) out.push_back({letter, i});
+        if (&letter == last) continue;
+        if (!last || *last != letter) out.push_back({letter, i});
+        last = &letter;
     }
     return out;
 }
