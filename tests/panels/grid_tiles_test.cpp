@@ -357,5 +357,29 @@ TEST_F(GridTiles, GenresMergeCaseCountAlbumsAndIgnoreTheirOwnFacet) {
         album_playing_tile(p(), *rows({}, "One"), group_albums(p(), *rows({}, "One")), pop));
 }
 
+// A folded genre tile is named by the spelling of the first row in the
+// list, not the one stored first (the two values differ; a folded pool
+// would hold "rock" and "ROCK" as one).
+TEST_F(GridTiles, AFoldedGenreIsNamedByTheFirstRowInTheList) {
+    core::set_fold_case(true);
+    track("1.flac", "Bea", "Late", 2000, "genre = 'ROCK;Pop'");
+    track("2.flac", "Abe", "Early", 2000, "genre = 'rock'");
+    open_catalogue();
+    const auto order = catalogue->order();
+    ASSERT_EQ(p().album_artist_pool.names[p().album_artist[order->front()]], "Abe");
+    TileRequest request;
+    request.projection = catalogue->projection();
+    request.order = order;
+    for (const char* text : {"", "rock"}) {
+        SCOPED_TRACE(text);
+        request.text = text;
+        const auto tiles = build_genre_wall(request).tiles;
+        ASSERT_EQ(tiles.size(), 2u);
+        EXPECT_EQ(tiles[0].name, "Pop");
+        EXPECT_EQ(tiles[1].name, "rock");
+        EXPECT_EQ(tiles[1].members, *order);
+    }
+}
+
 }  // namespace
 }  // namespace zyv::panels::grid

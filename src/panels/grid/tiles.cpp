@@ -483,14 +483,20 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         return value;
     };
     // A chunk (mostly an album's tracks) joins its tiles at once. The
-    // members are counted first, so each tile's list is made once.
-    std::vector<std::size_t> sizes;
+    // members are counted first, so each tile's list is made once; a value's
+    // tiles are made where it is first met, which names them.
+    std::vector<std::uint32_t> value_rows(start.size(), 0);
     for (const Chunk& chunk : chunks) {
-        const PoolId value = tiles_of(high_of(chunk.pair));
-        sizes.resize(tiles.size(), 0);
-        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
-            sizes[spans[k]] += chunk.end - chunk.begin;
+        const PoolId value = high_of(chunk.pair);
+        if (value >= value_rows.size()) value_rows.resize(std::size_t(value) + 1, 0);
+        if (value_rows[value] == 0) tiles_of(value);
+        value_rows[value] += chunk.end - chunk.begin;
     }
+    std::vector<std::size_t> sizes(tiles.size(), 0);
+    for (std::size_t value = 0; value < value_rows.size(); ++value)
+        if (value_rows[value] != 0)
+            for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
+                sizes[spans[k]] += value_rows[value];
     std::vector<RowIndex*> put(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         tiles[t].members.resize(sizes[t]);
@@ -499,13 +505,15 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
     for (const Chunk& chunk : chunks) {
         const PoolId value = high_of(chunk.pair);
         const PoolId album = low_of(chunk.pair);
+        const RowIndex* const from = rows.data() + chunk.begin;
+        const std::uint32_t n = chunk.end - chunk.begin;
         for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k) {
             const std::uint32_t t = spans[k];
-            for (std::uint32_t i = chunk.begin; i < chunk.end; ++i) *put[t]++ = rows[i];
-            if (last_album[t] != album) {
-                ++tiles[t].album_count;
-                last_album[t] = album;
-            }
+            RowIndex* to = put[t];
+            for (std::uint32_t i = 0; i < n; ++i) to[i] = from[i];
+            put[t] = to + n;
+            tiles[t].album_count += std::uint32_t(last_album[t] != album);
+            last_album[t] = album;
         }
     }
     std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
