@@ -79,16 +79,6 @@ PoolId low_of(std::uint64_t pair) {
     return PoolId(pair & 0xffffffffu);
 }
 
-/// Rows `row`, `row` + 1, ... `row` + `count` - 1, listed one after the
-/// other within the list's run `run`, all of genre `genre`; at most 64, a
-/// word of a row bit set.
-struct Span {
-    RowIndex row = 0;
-    std::uint32_t count = 0;
-    std::uint32_t run = 0;
-    PoolId genre = 0;
-};
-
 /// What the builds read of the list in force, made once per list and shared
 /// by the walls' builds on their threads: the list's runs of one (album
 /// artist, album) with the genre their rows share, and the list cut into
@@ -104,7 +94,17 @@ struct ListIndex {
     std::vector<std::uint64_t> starts;  // a bit per place: a run begins there
     std::vector<std::uint64_t> pair;    // per run: pack(album artist, album)
     std::vector<PoolId> genre;          // per run; kMixed: its rows differ
-    std::vector<Span> spans;            // in list order
+    /// The spans in list order, each rows `row`, `row` + 1, ... `row` +
+    /// `count` - 1 listed one after the other within the list's run `run`,
+    /// all of genre `genre`; at most 64, a word of a row bit set. Apart, as
+    /// a search reads every span's rows and few spans' runs.
+    struct Spans {
+        std::vector<RowIndex> row;
+        std::vector<std::uint8_t> count;
+        std::vector<std::uint32_t> run;
+        std::vector<PoolId> genre;
+        std::size_t size() const { return row.size(); }
+    } spans;
     /// The rail letter of each album artist, by pool id, in `letters`.
     std::vector<std::uint32_t> artist_letter;
     std::vector<std::string> letters;
@@ -140,12 +140,17 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
         last = pr;
         // A row goes on the span before while it follows that span's last
         // row in the rows, in the list and in its run, with its genre.
-        Span* open = x.spans.empty() ? nullptr : &x.spans.back();
-        if (!begins && open && last_place + 1 == i && r == open->row + open->count &&
-            open->count < 64 && g == open->genre)
-            ++open->count;
-        else
-            x.spans.push_back({r, 1, std::uint32_t(x.pair.size() - 1), g});
+        auto& spans = x.spans;
+        if (!begins && spans.size() > 0 && last_place + 1 == i &&
+            r == spans.row.back() + spans.count.back() && spans.count.back() < 64 &&
+            g == spans.genre.back()) {
+            ++spans.count.back();
+        } else {
+            spans.row.push_back(r);
+            spans.count.push_back(1);
+            spans.run.push_back(std::uint32_t(x.pair.size() - 1));
+            spans.genre.push_back(g);
+        }
         last_place = i;
     }
     std::unordered_map<std::string, std::uint32_t> seen;
@@ -212,10 +217,10 @@ InForce marked_rows(const std::vector<std::uint64_t>& marked, std::size_t most, 
     const auto held = std::make_unique_for_overwrite<Held[]>(x.spans.size());
     std::size_t count = 0;
     for (std::size_t k = 0; k < x.spans.size(); ++k) {
-        const Span& span = x.spans[k];
-        const std::size_t w = span.row / 64, shift = span.row % 64;
+        const RowIndex row = x.spans.row[k];
+        const std::size_t w = row / 64, shift = row % 64;
         const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
-                                   ~std::uint64_t(0) >> (64 - span.count);
+                                   ~std::uint64_t(0) >> (64 - x.spans.count[k]);
         held[count] = {bits, std::uint32_t(k)};
         count += std::size_t(bits != 0);
     }
@@ -224,14 +229,16 @@ InForce marked_rows(const std::vector<std::uint64_t>& marked, std::size_t most, 
     std::vector<Chunk> chunks(pairs == Pairs::none ? 0 : count);
     std::size_t made = 0;
     for (std::size_t h = 0; h < count; ++h) {
-        const Span& span = x.spans[held[h].span];
+        const std::uint32_t k = held[h].span;
+        const RowIndex row = x.spans.row[k];
         const auto at = std::uint32_t(put - rows.data());
         for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
-            *put++ = span.row + RowIndex(std::countr_zero(bits));
+            *put++ = row + RowIndex(std::countr_zero(bits));
         if (pairs == Pairs::none) continue;
         const auto end = std::uint32_t(put - rows.data());
+        const std::uint64_t run_pair = x.pair[x.spans.run[k]];
         const std::uint64_t pair =
-            pairs == Pairs::albums ? x.pair[span.run] : pack(span.genre, low_of(x.pair[span.run]));
+            pairs == Pairs::albums ? run_pair : pack(x.spans.genre[k], low_of(run_pair));
         if (made > 0 && chunks[made - 1].pair == pair)
             chunks[made - 1].end = end;
         else
