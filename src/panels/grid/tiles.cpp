@@ -66,7 +66,6 @@ const lib::StringPool& artist_pool(const Projection& p, core::ArtistGroup group)
 
 namespace {
 
-constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
 constexpr PoolId kMixed = std::numeric_limits<PoolId>::max();
 
 std::uint64_t pack(PoolId high, PoolId low) {
@@ -117,6 +116,8 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
     x.starts.assign((order.size() + 63) / 64, 0);
     std::uint64_t last = 0;
     std::size_t last_place = 0;
+    // A row is read off the spans once: one listed twice keeps its first place.
+    std::vector<std::uint64_t> listed((rows + 63) / 64, 0);
     constexpr std::size_t kAhead = 16;  // the list reads its rows at random
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + kAhead < order.size() && order[i + kAhead] < rows) {
@@ -126,7 +127,8 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
             __builtin_prefetch(&p.genre[ahead]);
         }
         const RowIndex r = order[i];
-        if (r >= rows) continue;
+        if (r >= rows || (listed[r / 64] >> (r % 64) & 1) != 0) continue;
+        listed[r / 64] |= std::uint64_t(1) << (r % 64);
         const std::uint64_t pr = pack(p.album_artist[r], p.album[r]);
         const PoolId g = p.genre[r];
         const bool begins = x.pair.empty() || pr != last;
