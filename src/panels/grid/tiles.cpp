@@ -511,20 +511,31 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         tiles[t].members.resize(sizes[t]);
         put[t] = tiles[t].members.data();
     }
+    // Most values are one genre: their tile is read in one step.
+    std::vector<std::uint32_t> only(value_rows.size(), kUnseen);
+    for (std::size_t value = 0; value < value_rows.size(); ++value)
+        if (value_rows[value] != 0 && count[value] == 1) only[value] = spans[start[value]];
+    std::vector<std::uint32_t> albums(tiles.size(), 0);
+    const auto join = [&](std::uint32_t t, const RowIndex* from, std::uint32_t n, PoolId album) {
+        RowIndex* to = put[t];
+        for (std::uint32_t i = 0; i < n; ++i) to[i] = from[i];
+        put[t] = to + n;
+        albums[t] += std::uint32_t(last_album[t] != album);
+        last_album[t] = album;
+    };
     for (const Chunk& chunk : chunks) {
         const PoolId value = high_of(chunk.pair);
         const PoolId album = low_of(chunk.pair);
         const RowIndex* const from = rows.data() + chunk.begin;
         const std::uint32_t n = chunk.end - chunk.begin;
-        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k) {
-            const std::uint32_t t = spans[k];
-            RowIndex* to = put[t];
-            for (std::uint32_t i = 0; i < n; ++i) to[i] = from[i];
-            put[t] = to + n;
-            tiles[t].album_count += std::uint32_t(last_album[t] != album);
-            last_album[t] = album;
+        if (only[value] != kUnseen) {
+            join(only[value], from, n, album);
+            continue;
         }
+        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
+            join(spans[k], from, n, album);
     }
+    for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t].album_count = albums[t];
     std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
         if (a.key != b.key) return a.key < b.key;
         return a.name < b.name;
