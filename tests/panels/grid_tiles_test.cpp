@@ -119,7 +119,8 @@ TEST_F(GridTiles, AFewHitsAmongThousandsKeepTheListsOrder) {
 // or a filter reads its rows off the list's stretches of consecutive rows;
 // neither walks the list's runs. The albums after the thirty break those
 // stretches every way: one longer than a word of rows, two stored
-// interleaved, one stored backwards.
+// interleaved, two stored backwards (the last in more stretches than one
+// worker reads).
 TEST_F(GridTiles, BuildsMatchAPlainBuildOfTheSameRows) {
     // "Folk, Blues" is two genres: commas separate too.
     library::set_split_genre_compounds(true);
@@ -154,6 +155,7 @@ TEST_F(GridTiles, BuildsMatchAPlainBuildOfTheSameRows) {
     for (int t = 0; t < 6; ++t)
         for (int a : {31, 32}) album_track(a, t, t % 2 == a % 2 || t == 5);
     for (int t = 7; t >= 0; --t) album_track(33, t, t != 3);
+    for (int t = 1199; t >= 0; --t) album_track(34, t, t % 3 == 0);
     ASSERT_TRUE(conn().exec("COMMIT"));
     open_catalogue();
     const auto order = catalogue->order();

@@ -16,6 +16,8 @@
 #include "library/unicode_text.h"
 #include "panel_kit/nav/type_ahead.h"
 
+#include <oneapi/tbb/parallel_for.h>
+
 namespace zyv::panels::grid {
 
 namespace lib = zyv::library;
@@ -204,50 +206,79 @@ void add_to_chunks(std::vector<Chunk>& chunks, std::uint32_t at, std::uint64_t p
         chunks.push_back({at, at + 1, pair});
 }
 
+// Set bits of a word, without assuming a popcount instruction of the target.
+std::size_t bit_count(std::uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555u);
+    v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return std::size_t((v * 0x0101010101010101u) >> 56);
+}
+
 // The list's rows whose bit is set in `marked` (a bit per row and one word
 // past them), in list order: the bits are read span by span, small enough
-// to stay in cache. The pairs come from the spans' runs on the way. At most
-// `most` bits are set. Half the spans of a search hold no hit and the rest
-// few, so the spans holding hits are picked out first without a branch (one
-// would guess wrong often), and only they are written out.
-InForce marked_rows(const std::vector<std::uint64_t>& marked, std::size_t most, const ListIndex& x,
-                    Pairs pairs) {
+// to stay in cache. The pairs come from the spans' runs on the way. Half the
+// spans of a search hold no hit and the rest few, so the spans holding hits
+// are picked out first without a branch (one would guess wrong often), and
+// only they are written out.
+InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x, Pairs pairs) {
     struct Held {
         std::uint64_t bits;  // of the span's rows, its first row's lowest
         std::uint32_t span;
     };
-    const auto held = std::make_unique_for_overwrite<Held[]>(x.spans.size());
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < x.spans.size(); ++k) {
-        const RowIndex row = x.spans.row[k];
-        const std::size_t w = row / 64, shift = row % 64;
-        const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
-                                   ~std::uint64_t(0) >> (64 - x.spans.count[k]);
-        held[count] = {bits, std::uint32_t(k)};
-        count += std::size_t(bits != 0);
-    }
-    std::vector<RowIndex> rows(most);
-    RowIndex* put = rows.data();
-    std::vector<Chunk> chunks(pairs == Pairs::none ? 0 : count);
-    std::size_t made = 0;
-    for (std::size_t h = 0; h < count; ++h) {
-        const std::uint32_t k = held[h].span;
-        const RowIndex row = x.spans.row[k];
-        const auto at = std::uint32_t(put - rows.data());
-        for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
-            *put++ = row + RowIndex(std::countr_zero(bits));
-        if (pairs == Pairs::none) continue;
-        const auto end = std::uint32_t(put - rows.data());
-        const std::uint64_t run_pair = x.pair[x.spans.run[k]];
-        const std::uint64_t pair =
-            pairs == Pairs::albums ? run_pair : pack(x.spans.genre[k], low_of(run_pair));
-        if (made > 0 && chunks[made - 1].pair == pair)
-            chunks[made - 1].end = end;
-        else
-            chunks[made++] = {at, end, pair};
-    }
-    rows.resize(std::size_t(put - rows.data()));
-    chunks.resize(made);
+    // The spans are read in parts on the shared pool: each part's held
+    // spans go to the part's own stretch of `held`, its rows to their place.
+    constexpr std::size_t kPart = 1024;
+    const std::size_t spans = x.spans.size(), parts = (spans + kPart - 1) / kPart;
+    const auto held = std::make_unique_for_overwrite<Held[]>(spans);
+    std::vector<std::size_t> held_in(parts), rows_before(parts + 1, 0);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const std::size_t from = part * kPart, to = std::min(spans, from + kPart);
+        std::size_t count = 0, bits_in = 0;
+        for (std::size_t k = from; k < to; ++k) {
+            const RowIndex row = x.spans.row[k];
+            const std::size_t w = row / 64, shift = row % 64;
+            const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
+                                       ~std::uint64_t(0) >> (64 - x.spans.count[k]);
+            held[from + count] = {bits, std::uint32_t(k)};
+            count += std::size_t(bits != 0);
+            bits_in += bit_count(bits);
+        }
+        held_in[part] = count;
+        rows_before[part + 1] = bits_in;
+    });
+    for (std::size_t part = 0; part < parts; ++part) rows_before[part + 1] += rows_before[part];
+    std::vector<RowIndex> rows(rows_before[parts]);
+    std::vector<std::vector<Chunk>> chunks_of(parts);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        RowIndex* const first = rows.data();
+        RowIndex* put = first + rows_before[part];
+        std::vector<Chunk>& chunks = chunks_of[part];
+        if (pairs != Pairs::none) chunks.resize(held_in[part]);
+        std::size_t made = 0;
+        for (std::size_t h = part * kPart, stop = h + held_in[part]; h < stop; ++h) {
+            const std::uint32_t k = held[h].span;
+            const RowIndex row = x.spans.row[k];
+            const auto at = std::uint32_t(put - first);
+            for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
+                *put++ = row + RowIndex(std::countr_zero(bits));
+            if (pairs == Pairs::none) continue;
+            const auto end = std::uint32_t(put - first);
+            const std::uint64_t run_pair = x.pair[x.spans.run[k]];
+            const std::uint64_t pair =
+                pairs == Pairs::albums ? run_pair : pack(x.spans.genre[k], low_of(run_pair));
+            if (made > 0 && chunks[made - 1].pair == pair)
+                chunks[made - 1].end = end;
+            else
+                chunks[made++] = {at, end, pair};
+        }
+        chunks.resize(made);
+    });
+    // A chunk cut where a part ends stays two: the tiles join equal pairs.
+    std::vector<Chunk> chunks;
+    std::size_t total = 0;
+    for (const auto& part : chunks_of) total += part.size();
+    chunks.reserve(total);
+    for (const auto& part : chunks_of) chunks.insert(chunks.end(), part.begin(), part.end());
     return {std::make_shared<const std::vector<RowIndex>>(std::move(rows)), std::move(chunks)};
 }
 
@@ -306,20 +337,14 @@ InForce rows_in_force(const Projection& p, const RowList& order, const lib::Filt
     const std::size_t rows = index->row_count;
     const auto kept = [&](RowIndex r) { return !mask || (r < mask->size() && (*mask)[r] != 0); };
     std::vector<std::uint64_t> marked((rows + 63) / 64 + 1, 0);
-    std::size_t most = 0;
     if (!text.empty()) {
-        const auto found = lib::search_rows(p, text);
-        most = found.size();
-        for (const RowIndex r : found)
+        for (const RowIndex r : lib::search_rows(p, text))
             if (r < rows && kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
     } else {
         for (std::size_t r = 0; r < rows; ++r)
-            if (kept(RowIndex(r))) {
-                marked[r / 64] |= std::uint64_t(1) << (r % 64);
-                ++most;
-            }
+            if (kept(RowIndex(r))) marked[r / 64] |= std::uint64_t(1) << (r % 64);
     }
-    return marked_rows(marked, most, *index, pairs);
+    return marked_rows(marked, *index, pairs);
 }
 
 /// One tile per run of equal pairs; with it, each tile's pair.
