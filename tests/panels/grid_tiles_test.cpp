@@ -116,8 +116,11 @@ TEST_F(GridTiles, AFewHitsAmongThousandsKeepTheListsOrder) {
 // The walls' builds against a plain reference over the same rows: the
 // rows kept in the list's order, one album tile per run of (album artist,
 // album), and the genre tiles grouped from the rows' own columns. A search
-// that keeps few rows finds its albums and genres through the list's runs;
-// one that keeps many, or none, walks the list.
+// or a filter reads its rows off the list's stretches of consecutive rows;
+// neither walks the list's runs. The albums after the thirty break those
+// stretches every way: one longer than a word of rows, two stored
+// interleaved, two stored backwards (the last in more stretches than one
+// worker reads).
 TEST_F(GridTiles, BuildsMatchAPlainBuildOfTheSameRows) {
     // "Folk, Blues" is two genres: commas separate too.
     library::set_split_genre_compounds(true);
@@ -139,6 +142,20 @@ TEST_F(GridTiles, BuildsMatchAPlainBuildOfTheSameRows) {
                           .track_no = t + 1,
                           .extra = "genre = '" + genre + "'"});
         }
+    const auto album_track = [&](int a, int t, bool river) {
+        add(TrackSeed{.path = "/m/" + std::to_string(a) + "/" + std::to_string(t) + ".flac",
+                      .title = river ? "River " + std::to_string(t) : "Song",
+                      .artist = "Artist " + std::to_string(a % 11),
+                      .album_artist = "Artist " + std::to_string(a % 11),
+                      .album = "Album " + std::to_string(a),
+                      .track_no = t + 1,
+                      .extra = "genre = 'Rock'"});
+    };
+    for (int t = 0; t < 70; ++t) album_track(30, t, t % 9 == 0 || (t >= 61 && t <= 66));
+    for (int t = 0; t < 6; ++t)
+        for (int a : {31, 32}) album_track(a, t, t % 2 == a % 2 || t == 5);
+    for (int t = 7; t >= 0; --t) album_track(33, t, t != 3);
+    for (int t = 1199; t >= 0; --t) album_track(34, t, t % 3 == 0);
     ASSERT_TRUE(conn().exec("COMMIT"));
     open_catalogue();
     const auto order = catalogue->order();
@@ -340,6 +357,30 @@ TEST_F(GridTiles, GenresMergeCaseCountAlbumsAndIgnoreTheirOwnFacet) {
     EXPECT_EQ(rows({}, "Two")->size(), 2u);
     EXPECT_FALSE(
         album_playing_tile(p(), *rows({}, "One"), group_albums(p(), *rows({}, "One")), pop));
+}
+
+// A folded genre tile is named by the spelling of the first row in the
+// list, not the one stored first (the two values differ; a folded pool
+// would hold "rock" and "ROCK" as one).
+TEST_F(GridTiles, AFoldedGenreIsNamedByTheFirstRowInTheList) {
+    core::set_fold_case(true);
+    track("1.flac", "Bea", "Late", 2000, "genre = 'ROCK;Pop'");
+    track("2.flac", "Abe", "Early", 2000, "genre = 'rock'");
+    open_catalogue();
+    const auto order = catalogue->order();
+    ASSERT_EQ(p().album_artist_pool.names[p().album_artist[order->front()]], "Abe");
+    TileRequest request;
+    request.projection = catalogue->projection();
+    request.order = order;
+    for (const char* text : {"", "rock"}) {
+        SCOPED_TRACE(text);
+        request.text = text;
+        const auto tiles = build_genre_wall(request).tiles;
+        ASSERT_EQ(tiles.size(), 2u);
+        EXPECT_EQ(tiles[0].name, "Pop");
+        EXPECT_EQ(tiles[1].name, "rock");
+        EXPECT_EQ(tiles[1].members, *order);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "library/unicode_text.h"
 #include "panel_kit/nav/type_ahead.h"
 
+#include <oneapi/tbb/parallel_for.h>
+
 namespace zyv::panels::grid {
 
 namespace lib = zyv::library;
@@ -66,7 +68,6 @@ const lib::StringPool& artist_pool(const Projection& p, core::ArtistGroup group)
 
 namespace {
 
-constexpr auto kOut = std::numeric_limits<std::uint32_t>::max();
 constexpr PoolId kMixed = std::numeric_limits<PoolId>::max();
 
 std::uint64_t pack(PoolId high, PoolId low) {
@@ -80,36 +81,45 @@ PoolId low_of(std::uint64_t pair) {
 }
 
 /// What the builds read of the list in force, made once per list and shared
-/// by the walls' builds on their threads: each row's place, and the list's
-/// runs of one (album artist, album) with the genre their rows share. A
-/// projection's columns never change under its list (a changed track comes
+/// by the walls' builds on their threads: the list's runs of one (album
+/// artist, album) with the genre their rows share, and the list cut into
+/// spans. A library scanned folder by folder holds an album's tracks in
+/// consecutive rows, so a million rows make about as many spans as albums.
+/// A projection's columns never change under its list (a changed track comes
 /// back as a new row, in a new list), so a list names what it was made from.
-/// A search's hits then find their album and genre here, in a few hundred
-/// kilobytes, rather than in the million-row columns.
+/// A search's hits, marked in a bit set of rows, are then read span by span:
+/// in list order, each with its album and genre, and neither a row's place
+/// nor the million-row columns are looked up.
 struct ListIndex {
-    std::vector<std::uint32_t> places;  // per row; kOut: not listed
+    std::size_t row_count = 0;
     std::vector<std::uint64_t> starts;  // a bit per place: a run begins there
-    std::vector<std::uint32_t> before;  // runs begun before each word of `starts`
     std::vector<std::uint64_t> pair;    // per run: pack(album artist, album)
     std::vector<PoolId> genre;          // per run; kMixed: its rows differ
+    /// The spans in list order, each rows `row`, `row` + 1, ... `row` +
+    /// `count` - 1 listed one after the other within the list's run `run`,
+    /// all of genre `genre`; at most 64, a word of a row bit set. Apart, as
+    /// a search reads every span's rows and few spans' runs.
+    struct Spans {
+        std::vector<RowIndex> row;
+        std::vector<std::uint8_t> count;
+        std::vector<std::uint32_t> run;
+        std::vector<PoolId> genre;
+        std::size_t size() const { return row.size(); }
+    } spans;
     /// The rail letter of each album artist, by pool id, in `letters`.
     std::vector<std::uint32_t> artist_letter;
     std::vector<std::string> letters;
-
-    std::uint32_t run_at(std::uint32_t place) const {
-        const std::uint32_t w = place / 64;
-        const std::uint64_t upto = starts[w] & (~std::uint64_t(0) >> (63 - place % 64));
-        return before[w] + std::uint32_t(std::popcount(upto)) - 1;
-    }
 };
 
 ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& order) {
     ListIndex x;
     const std::size_t rows = p.row_count();
-    x.places.assign(rows, kOut);
+    x.row_count = rows;
     x.starts.assign((order.size() + 63) / 64, 0);
-    bool any = false;
     std::uint64_t last = 0;
+    std::size_t last_place = 0;
+    // A row is read off the spans once: one listed twice keeps its first place.
+    std::vector<std::uint64_t> listed((rows + 63) / 64, 0);
     constexpr std::size_t kAhead = 16;  // the list reads its rows at random
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + kAhead < order.size() && order[i + kAhead] < rows) {
@@ -117,28 +127,35 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
             __builtin_prefetch(&p.album_artist[ahead]);
             __builtin_prefetch(&p.album[ahead]);
             __builtin_prefetch(&p.genre[ahead]);
-            __builtin_prefetch(&x.places[ahead], 1);
         }
         const RowIndex r = order[i];
-        if (r >= rows) continue;
-        x.places[r] = std::uint32_t(i);
+        if (r >= rows || (listed[r / 64] >> (r % 64) & 1) != 0) continue;
+        listed[r / 64] |= std::uint64_t(1) << (r % 64);
         const std::uint64_t pr = pack(p.album_artist[r], p.album[r]);
         const PoolId g = p.genre[r];
-        if (!any || pr != last) {
+        const bool begins = x.pair.empty() || pr != last;
+        if (begins) {
             x.starts[i / 64] |= std::uint64_t(1) << (i % 64);
             x.pair.push_back(pr);
             x.genre.push_back(g);
         } else if (x.genre.back() != g) {
             x.genre.back() = kMixed;
         }
-        any = true;
         last = pr;
-    }
-    x.before.resize(x.starts.size());
-    std::uint32_t count = 0;
-    for (std::size_t w = 0; w < x.starts.size(); ++w) {
-        x.before[w] = count;
-        count += std::uint32_t(std::popcount(x.starts[w]));
+        // A row goes on the span before while it follows that span's last
+        // row in the rows, in the list and in its run, with its genre.
+        auto& spans = x.spans;
+        if (!begins && spans.size() > 0 && last_place + 1 == i &&
+            r == spans.row.back() + spans.count.back() && spans.count.back() < 64 &&
+            g == spans.genre.back()) {
+            ++spans.count.back();
+        } else {
+            spans.row.push_back(r);
+            spans.count.push_back(1);
+            spans.run.push_back(std::uint32_t(x.pair.size() - 1));
+            spans.genre.push_back(g);
+        }
+        last_place = i;
     }
     std::unordered_map<std::string, std::uint32_t> seen;
     const auto& artists = p.album_artist_pool;
@@ -158,7 +175,7 @@ std::shared_ptr<const ListIndex> list_index(const Projection& p, const RowList& 
     static std::weak_ptr<const std::vector<RowIndex>> made_for;
     static std::shared_ptr<const ListIndex> kept;
     const std::lock_guard held(lock);
-    if (!kept || made_for.lock() != order || kept->places.size() != p.row_count()) {
+    if (!kept || made_for.lock() != order || kept->row_count != p.row_count()) {
         kept = std::make_shared<const ListIndex>(make_list_index(p, *order));
         made_for = order;
     }
@@ -189,49 +206,80 @@ void add_to_chunks(std::vector<Chunk>& chunks, std::uint32_t at, std::uint64_t p
         chunks.push_back({at, at + 1, pair});
 }
 
-// Puts a search's hits (ascending) in the list's order, leaving out rows it
-// lacks: each hit's place is marked in a bit set, small enough to stay in
-// cache, which is read back in place order. The pairs come from the list's
-// runs on the way.
-InForce place_hits(const Projection& p, const std::vector<RowIndex>& hits,
-                   const std::vector<RowIndex>& order, const ListIndex& x, Pairs pairs) {
-    const auto& places = x.places;
-    std::vector<std::uint64_t> marked(x.starts.size(), 0);
-    std::size_t count = 0;
-    for (const RowIndex r : hits) {
-        const std::uint32_t place = r < places.size() ? places[r] : kOut;
-        if (place >= order.size()) continue;
-        marked[place / 64] |= std::uint64_t(1) << (place % 64);
-        ++count;
-    }
-    std::vector<RowIndex> rows;
-    rows.reserve(count);
-    InForce out;
-    std::uint32_t last_run = kOut;
-    for (std::size_t w = 0; w < marked.size(); ++w)
-        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
-            const auto place = std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits)));
-            const auto at = std::uint32_t(rows.size());
-            rows.push_back(order[place]);
-            if (pairs == Pairs::none) continue;
-            const std::uint32_t run = x.run_at(place);
-            const bool mixed = pairs == Pairs::genres && x.genre[run] == kMixed;
-            if (run == last_run && !mixed) {
-                ++out.chunks.back().end;
-                continue;
-            }
-            last_run = run;
-            // Only a run whose rows differ in genre reads the row's own.
-            const std::uint64_t pair = pairs == Pairs::albums ? x.pair[run]
-                                       : mixed ? pack(p.genre[order[place]], low_of(x.pair[run]))
-                                               : pack(x.genre[run], low_of(x.pair[run]));
-            if (mixed)
-                add_to_chunks(out.chunks, at, pair);
-            else
-                out.chunks.push_back({at, at + 1, pair});
+// Set bits of a word, without assuming a popcount instruction of the target.
+std::size_t bit_count(std::uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555u);
+    v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return std::size_t((v * 0x0101010101010101u) >> 56);
+}
+
+// The list's rows whose bit is set in `marked` (a bit per row and one word
+// past them), in list order: the bits are read span by span, small enough
+// to stay in cache. The pairs come from the spans' runs on the way. Half the
+// spans of a search hold no hit and the rest few, so the spans holding hits
+// are picked out first without a branch (one would guess wrong often), and
+// only they are written out.
+InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x, Pairs pairs) {
+    struct Held {
+        std::uint64_t bits;  // of the span's rows, its first row's lowest
+        std::uint32_t span;
+    };
+    // The spans are read in parts on the shared pool: each part's held
+    // spans go to the part's own stretch of `held`, its rows to their place.
+    constexpr std::size_t kPart = 1024;
+    const std::size_t spans = x.spans.size(), parts = (spans + kPart - 1) / kPart;
+    const auto held = std::make_unique_for_overwrite<Held[]>(spans);
+    std::vector<std::size_t> held_in(parts), rows_before(parts + 1, 0);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const std::size_t from = part * kPart, to = std::min(spans, from + kPart);
+        std::size_t count = 0, bits_in = 0;
+        for (std::size_t k = from; k < to; ++k) {
+            const RowIndex row = x.spans.row[k];
+            const std::size_t w = row / 64, shift = row % 64;
+            const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
+                                       ~std::uint64_t(0) >> (64 - x.spans.count[k]);
+            held[from + count] = {bits, std::uint32_t(k)};
+            count += std::size_t(bits != 0);
+            bits_in += bit_count(bits);
         }
-    out.rows = std::make_shared<const std::vector<RowIndex>>(std::move(rows));
-    return out;
+        held_in[part] = count;
+        rows_before[part + 1] = bits_in;
+    });
+    for (std::size_t part = 0; part < parts; ++part) rows_before[part + 1] += rows_before[part];
+    std::vector<RowIndex> rows(rows_before[parts]);
+    std::vector<std::vector<Chunk>> chunks_of(parts);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        RowIndex* const first = rows.data();
+        RowIndex* put = first + rows_before[part];
+        std::vector<Chunk>& chunks = chunks_of[part];
+        if (pairs != Pairs::none) chunks.resize(held_in[part]);
+        std::size_t made = 0;
+        for (std::size_t h = part * kPart, stop = h + held_in[part]; h < stop; ++h) {
+            const std::uint32_t k = held[h].span;
+            const RowIndex row = x.spans.row[k];
+            const auto at = std::uint32_t(put - first);
+            for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
+                *put++ = row + RowIndex(std::countr_zero(bits));
+            if (pairs == Pairs::none) continue;
+            const auto end = std::uint32_t(put - first);
+            const std::uint64_t run_pair = x.pair[x.spans.run[k]];
+            const std::uint64_t pair =
+                pairs == Pairs::albums ? run_pair : pack(x.spans.genre[k], low_of(run_pair));
+            if (made > 0 && chunks[made - 1].pair == pair)
+                chunks[made - 1].end = end;
+            else
+                chunks[made++] = {at, end, pair};
+        }
+        chunks.resize(made);
+    });
+    // A chunk cut where a part ends stays two: the tiles join equal pairs.
+    std::vector<Chunk> chunks;
+    std::size_t total = 0;
+    for (const auto& part : chunks_of) total += part.size();
+    chunks.reserve(total);
+    for (const auto& part : chunks_of) chunks.insert(chunks.end(), part.begin(), part.end());
+    return {std::make_shared<const std::vector<RowIndex>>(std::move(rows)), std::move(chunks)};
 }
 
 /// The pairs along `rows`, read in the list's order.
@@ -278,39 +326,33 @@ std::vector<Chunk> chunks_of_list(const Projection& p, const std::vector<RowInde
 
 InForce rows_in_force(const Projection& p, const RowList& order, const lib::FilterSet& filter,
                       std::string_view text, Pairs pairs) {
-    auto mask = lib::apply_filter(p, filter);
-    RowList rows;
+    if (!order) return {std::make_shared<const std::vector<RowIndex>>(), {}};
+    const auto mask = lib::apply_filter(p, filter);
     if (!mask && text.empty()) {
         // The whole list: its runs are the chunks.
-        if (order && pairs != Pairs::none)
-            return {order, chunks_of_list(p, *order, *list_index(p, order), pairs)};
-        rows = order;
-    } else if (!order) {
-        rows = std::make_shared<const std::vector<RowIndex>>();
-    } else {
-        if (!text.empty()) {
-            std::vector<RowIndex> found = lib::search_rows(p, text);
-            if (mask) std::erase_if(found, [&](RowIndex r) { return !(*mask)[r]; });
-            // A search that keeps few rows puts them in order by their
-            // places rather than walking the whole list.
-            if (found.size() < order->size() / 8)
-                return place_hits(p, found, *order, *list_index(p, order), pairs);
-            std::vector<std::uint8_t> marked(p.row_count(), 0);
-            for (const RowIndex r : found) marked[r] = 1;
-            mask = std::move(marked);
-        }
-        rows = std::make_shared<const std::vector<RowIndex>>(lib::keep_marked_rows(*order, *mask));
+        if (pairs == Pairs::none) return {order, {}};
+        return {order, chunks_of_list(p, *order, *list_index(p, order), pairs)};
     }
-    if (!rows) rows = std::make_shared<const std::vector<RowIndex>>();
-    InForce out{rows, {}};
-    if (pairs != Pairs::none) out.chunks = chunks_along(p, *rows, pairs);
-    return out;
+    const auto index = list_index(p, order);
+    const std::size_t rows = index->row_count;
+    const auto kept = [&](RowIndex r) { return !mask || (r < mask->size() && (*mask)[r] != 0); };
+    std::vector<std::uint64_t> marked((rows + 63) / 64 + 1, 0);
+    if (!text.empty()) {
+        for (const RowIndex r : lib::search_rows(p, text))
+            if (r < rows && kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
+    } else {
+        for (std::size_t r = 0; r < rows; ++r)
+            if (kept(RowIndex(r))) marked[r / 64] |= std::uint64_t(1) << (r % 64);
+    }
+    return marked_rows(marked, *index, pairs);
 }
 
 /// One tile per run of equal pairs; with it, each tile's pair.
 std::vector<AlbumTile> album_runs(const std::vector<Chunk>& chunks,
                                   std::vector<std::uint64_t>* pairs = nullptr) {
     std::vector<AlbumTile> tiles;
+    tiles.reserve(chunks.size());
+    if (pairs) pairs->reserve(chunks.size());
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         const Chunk& k = chunks[c];
         if (c > 0 && k.pair == chunks[c - 1].pair) {
@@ -474,21 +516,51 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         }
         return value;
     };
-    // A chunk (mostly an album's tracks) joins its tiles at once.
+    // A chunk (mostly an album's tracks) joins its tiles at once. The
+    // members are counted first, so each tile's list is made once; a value's
+    // tiles are made where it is first met, which names them.
+    std::vector<std::uint32_t> value_rows(start.size(), 0);
     for (const Chunk& chunk : chunks) {
-        const PoolId value = tiles_of(high_of(chunk.pair));
-        const PoolId album = low_of(chunk.pair);
-        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k) {
-            const std::uint32_t t = spans[k];
-            auto& members = tiles[t].members;
-            members.insert(members.end(), rows.begin() + std::ptrdiff_t(chunk.begin),
-                           rows.begin() + std::ptrdiff_t(chunk.end));
-            if (last_album[t] != album) {
-                ++tiles[t].album_count;
-                last_album[t] = album;
-            }
-        }
+        const PoolId value = high_of(chunk.pair);
+        if (value >= value_rows.size()) value_rows.resize(std::size_t(value) + 1, 0);
+        if (value_rows[value] == 0) tiles_of(value);
+        value_rows[value] += chunk.end - chunk.begin;
     }
+    std::vector<std::size_t> sizes(tiles.size(), 0);
+    for (std::size_t value = 0; value < value_rows.size(); ++value)
+        if (value_rows[value] != 0)
+            for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
+                sizes[spans[k]] += value_rows[value];
+    std::vector<RowIndex*> put(tiles.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        tiles[t].members.resize(sizes[t]);
+        put[t] = tiles[t].members.data();
+    }
+    // Most values are one genre: their tile is read in one step.
+    std::vector<std::uint32_t> only(value_rows.size(), kUnseen);
+    for (std::size_t value = 0; value < value_rows.size(); ++value)
+        if (value_rows[value] != 0 && count[value] == 1) only[value] = spans[start[value]];
+    std::vector<std::uint32_t> albums(tiles.size(), 0);
+    const auto join = [&](std::uint32_t t, const RowIndex* from, std::uint32_t n, PoolId album) {
+        RowIndex* to = put[t];
+        for (std::uint32_t i = 0; i < n; ++i) to[i] = from[i];
+        put[t] = to + n;
+        albums[t] += std::uint32_t(last_album[t] != album);
+        last_album[t] = album;
+    };
+    for (const Chunk& chunk : chunks) {
+        const PoolId value = high_of(chunk.pair);
+        const PoolId album = low_of(chunk.pair);
+        const RowIndex* const from = rows.data() + chunk.begin;
+        const std::uint32_t n = chunk.end - chunk.begin;
+        if (only[value] != kUnseen) {
+            join(only[value], from, n, album);
+            continue;
+        }
+        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
+            join(spans[k], from, n, album);
+    }
+    for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t].album_count = albums[t];
     std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
         if (a.key != b.key) return a.key < b.key;
         return a.name < b.name;
@@ -606,11 +678,14 @@ namespace {
 std::vector<LetterMark> artist_rail(const ListIndex& x, const std::vector<std::uint64_t>& pairs) {
     static const std::string unnamed = panel_kit::letter_rail_key({});
     std::vector<LetterMark> out;
+    const std::string* last = nullptr;  // the letters are told apart by place first
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const PoolId id = high_of(pairs[i]);
         const std::string& letter =
             id < x.artist_letter.size() ? x.letters[x.artist_letter[id]] : unnamed;
-        if (out.empty() || out.back().letter != letter) out.push_back({letter, i});
+        if (&letter == last) continue;
+        if (!last || *last != letter) out.push_back({letter, i});
+        last = &letter;
     }
     return out;
 }
