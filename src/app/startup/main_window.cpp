@@ -39,6 +39,7 @@
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/windows/window_registry.h"
+#include "services/catalogue/library.h"
 #include "services/player/player.h"
 
 namespace zyv::startup {
@@ -154,6 +155,26 @@ WindowRect opening_screen_rect(const std::optional<SavedWindowGeometry>& saved) 
     return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
 }
 
+// A library job that ended while the window was being made (the first scan
+// of a new library runs beside it) is installed before the window's first
+// frame, so the window opens on its tracks instead of the result waiting in
+// the queue behind the first frames. Until the catalogue's running job is
+// done, each frame's start takes its result the same way.
+void take_library_results_before_frames(QQuickWindow* window, services::Library* library) {
+    if (!library) return;
+    const QPointer<services::Library> held(library);
+    auto take = [held] {
+        if (held) QCoreApplication::sendPostedEvents(held, services::Library::mail_event_type());
+    };
+    take();
+    if (library->idle()) return;
+    auto* watch = new QObject(window);
+    QObject::connect(window, &QQuickWindow::afterAnimating, watch, [watch, take, held] {
+        take();
+        if (!held || held->idle()) watch->deleteLater();
+    });
+}
+
 }  // namespace
 
 std::optional<SavedWindowGeometry> saved_main_window_geometry() {
@@ -198,6 +219,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
                                         {first_window, core::is_first_run()});
     QQuickWindow* window = create_workspace_window(engine, ws);
     if (!window) return nullptr;
+    take_library_results_before_frames(window, services.context().library.data());
 
     panel_api::set_window_title(window, "zyv");
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
