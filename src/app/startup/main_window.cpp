@@ -26,6 +26,7 @@
 #include "app/integrations/tray/tray.h"
 #include "app/startup/design_state.h"
 #include "app/startup/display_session.h"
+#include "app/startup/frame_intake.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
 #include "app/startup/launch_args.h"
@@ -155,26 +156,6 @@ WindowRect opening_screen_rect(const std::optional<SavedWindowGeometry>& saved) 
     return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
 }
 
-// A library job that ended while the window was being made (the first scan
-// of a new library runs beside it) is installed before the window's first
-// frame, so the window opens on its tracks instead of the result waiting in
-// the queue behind the first frames. Until the catalogue's running job is
-// done, each frame's start takes its result the same way.
-void take_library_results_before_frames(QQuickWindow* window, services::Library* library) {
-    if (!library) return;
-    const QPointer<services::Library> held(library);
-    auto take = [held] {
-        if (held) QCoreApplication::sendPostedEvents(held, services::Library::mail_event_type());
-    };
-    take();
-    if (library->idle()) return;
-    auto* watch = new QObject(window);
-    QObject::connect(window, &QQuickWindow::afterAnimating, watch, [watch, take, held] {
-        take();
-        if (!held || held->idle()) watch->deleteLater();
-    });
-}
-
 }  // namespace
 
 std::optional<SavedWindowGeometry> saved_main_window_geometry() {
@@ -219,7 +200,15 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
                                         {first_window, core::is_first_run()});
     QQuickWindow* window = create_workspace_window(engine, ws);
     if (!window) return nullptr;
-    take_library_results_before_frames(window, services.context().library.data());
+    // A library job that ended while the window was being made (the first
+    // scan of a new library runs beside it) is installed before the first
+    // frame, and the running job's result before the frame that follows it,
+    // instead of waiting in the queue behind the window's first frames.
+    if (services::Library* library = services.context().library.data()) {
+        const QPointer<services::Library> held(library);
+        take_posted_before_frames(window, library, services::Library::mail_event_type(),
+                                  [held] { return !held || held->idle(); });
+    }
 
     panel_api::set_window_title(window, "zyv");
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
