@@ -201,8 +201,8 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     QQuickWindow* window = create_workspace_window(engine, ws);
     if (!window) return nullptr;
     // A library job that ended while the window was being made (the first
-    // scan of a new library runs beside it) is installed before the first
-    // frame, and the running job's result before the frame that follows it,
+    // scan of a new library runs beside it) is installed before the window
+    // shows, and one that ends later as the window prepares its next frame,
     // instead of waiting in the queue behind the window's first frames.
     if (services::Library* library = services.context().library.data()) {
         const QPointer<services::Library> held(library);

@@ -1,5 +1,5 @@
-// A receiver's posted events taken before a window's frames: at once, then as
-// each frame begins, until nothing more is awaited.
+// A receiver's posted events taken ahead of a window's frames: at once, then
+// as each frame is prepared, until nothing more is awaited.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -65,11 +65,11 @@ TEST(FrameIntake, WhatIsPostedAlreadyIsTakenAtOnceAndOnlyOfItsType) {
     EXPECT_EQ(r.got.back(), 2);
 }
 
-TEST(FrameIntake, EachFrameTakesWhatWasPostedAsItBeganUntilNothingIsAwaited) {
+TEST(FrameIntake, EachFrameTakesWhatWasPostedAsItWasPreparedUntilNothingIsAwaited) {
     QQuickWindow window;
     window.resize(64, 64);
     Receiver r;
-    // Connected before the intake: posts a result as each frame begins.
+    // Connected before the intake: posts a result as each frame is prepared.
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::afterAnimating, &r, [&] {
         ++frames;
