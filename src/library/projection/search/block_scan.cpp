@@ -226,7 +226,7 @@ struct TermFlagBits {
 
 // Eligibility of the rows [begin, begin + len) as bits (the bits past len
 // clear); answers how many are set. The library-mode test reads the two flag
-// columns eight rows per step.
+// columns 64 rows to a word.
 std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& eligible,
                           RowIndex begin, std::size_t len, Word* keep) {
     const std::size_t words = (len + word_rows - 1) / word_rows;
@@ -237,11 +237,7 @@ std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& 
         const std::uint8_t* removed = p.removed.data() + begin;
         const std::uint8_t* in_library = p.in_library.data() + begin;
         for (; i + word_rows <= len; i += word_rows) {
-            Word w = 0;
-            for (unsigned j = 0; j < 8; ++j) {
-                const std::size_t at = i + 8 * j;
-                w |= Word{pack8(load8(in_library + at) & ~load8(removed + at))} << (8 * j);
-            }
+            const Word w = library_rows_word(in_library + i, removed + i);
             keep[i / word_rows] = w;
             kept += bit_count(w);
         }
