@@ -16,8 +16,9 @@
 // does not exist yet, the 20,000 files are generated into it and kept there
 // for the next runs. Without it they are generated under a temporary folder
 // and removed at the end.
-// ZYV_BENCH_ROUNDS sets the rounds (5). Without a DISPLAY an Xvfb of our own
-// is started for the program's window.
+// ZYV_BENCH_PROGRAM names another zyv binary to start, to compare two builds
+// on the same machine. ZYV_BENCH_ROUNDS sets the rounds (5). Without a
+// DISPLAY an Xvfb of our own is started for the program's window.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -382,7 +383,8 @@ ProgramRound program_once(const fs::path& music, const fs::path& home, const fs:
     env.push_back("XDG_CACHE_HOME=" + cache.string());
     env.push_back("XDG_RUNTIME_DIR=" + run_dir.string());
     auto envp = argv_of(env);
-    std::vector<std::string> args = {ZYV_PROGRAM};
+    const char* program = std::getenv("ZYV_BENCH_PROGRAM");
+    std::vector<std::string> args = {program ? program : ZYV_PROGRAM};
     auto argv = argv_of(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -26,6 +26,7 @@
 #include "app/integrations/tray/tray.h"
 #include "app/startup/design_state.h"
 #include "app/startup/display_session.h"
+#include "app/startup/frame_intake.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
 #include "app/startup/launch_args.h"
@@ -39,6 +40,7 @@
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/windows/window_registry.h"
+#include "services/catalogue/library.h"
 #include "services/player/player.h"
 
 namespace zyv::startup {
@@ -198,6 +200,15 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
                                         {first_window, core::is_first_run()});
     QQuickWindow* window = create_workspace_window(engine, ws);
     if (!window) return nullptr;
+    // A library job that ended while the window was being made (the first
+    // scan of a new library runs beside it) is installed before the window
+    // shows, and one that ends later as the window prepares its next frame,
+    // instead of waiting in the queue behind the window's first frames.
+    if (services::Library* library = services.context().library.data()) {
+        const QPointer<services::Library> held(library);
+        take_posted_before_frames(window, library, services::Library::mail_event_type(),
+                                  [held] { return !held || held->idle(); });
+    }
 
     panel_api::set_window_title(window, "zyv");
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));

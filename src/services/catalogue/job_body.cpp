@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <system_error>
 #include <unordered_set>
 
 #include "base/log.h"
+#include "base/thread.h"
 #include "library/listens/merge_unknown.h"
 #include "library/listens/track_merge.h"
 #include "library/projection/projection_load.h"
@@ -184,6 +186,8 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
         if (auto m = library::migrate_library_db(*conn); !m) return base::fail(m.error());
 
     std::optional<library::sqlite::CheckpointsAside> checkpoints;
+    // Joined when the job returns, whichever way it returns.
+    std::jthread scan_recorder;
     JobOutput out;
     std::vector<TrackId> touched, removed;
     auto repair = [&](auto step) {
@@ -200,6 +204,14 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
         auto report = run_scan(ops, *conn, *scan, *request.exclude, *request.progress);
         if (!report) return base::fail(report.error());
         out.scan_report = *report;
+        if (!report->stopped_early && request.on_whole_scan) {
+            try {
+                scan_recorder = base::spawn_named("library-scan-done", request.on_whole_scan);
+            } catch (const std::system_error&) {
+                // Without a thread to spare it is written here, before the reload.
+                request.on_whole_scan();
+            }
+        }
         repair(move_unknown_tracks);
         // A rescan that found every file as stored changed no row: an empty
         // patch keeps the projection instead of rebuilding it from the store.

@@ -44,6 +44,11 @@ struct JobRequest {
     std::shared_ptr<const library::LibraryExclude> exclude;
     std::shared_ptr<ScanProgress> progress;
     std::uint8_t decision = kFullReload;
+    /// Called once a scan has run to its end (not stopped early), on a thread
+    /// of its own while the job reloads the library; the job returns only
+    /// after it has returned, so what it writes is done before anyone hears
+    /// of the job's result.
+    std::function<void()> on_whole_scan;
 };
 
 /// Blocking; runs on a worker and touches nothing of the catalogue.

@@ -230,6 +230,10 @@ void Library::catalog_start_job(LibraryJob job) {
         inputs.roots_equal = same_paths(scan->folders, roots_);
 
     JobRequest request{db_path_, std::move(job), exclude_, progress, decision};
+    // The scan's time goes to disk (written and synced) on the job's side,
+    // while it reloads: the UI thread does not wait for the disk, and the
+    // record is there before the views hear that the scan finished.
+    if (is_scan) request.on_whole_scan = [] { record_last_scan(now_seconds()); };
     run_in_background<base::Result<JobOutput>>(
         "library-job",
         [ops = ops_, request = std::move(request)] {
@@ -399,10 +403,9 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
                     result->is_sync ? std::optional(result->sync_report) : std::nullopt);
     }
     if (result && result->repaired > 0) catalog_reload_play_counts();
-    if (result && inputs.is_scan && result->scan_report && !result->scan_report->stopped_early) {
-        record_last_scan(now_seconds());
-        if (inputs.roots_equal) Q_EMIT scan_event(ScanEvent::Finished);
-    }
+    if (result && inputs.is_scan && result->scan_report && !result->scan_report->stopped_early &&
+        inputs.roots_equal)
+        Q_EMIT scan_event(ScanEvent::Finished);
     bool ready = false;
     if (store_)
         if (auto has = library::has_embeddings(*store_, active_acoustic_model().id())) ready = *has;

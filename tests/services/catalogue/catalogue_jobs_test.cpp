@@ -151,6 +151,44 @@ TEST_F(CatalogueJobs, AStaleLastScanStartsAScanOfTheRoots) {
     EXPECT_EQ(lib->notice(), "1 track (1 indexed)");
 }
 
+TEST_F(CatalogueJobs, AFinishedScanIsOnDiskWhenItsFinishIsHeard) {
+    const auto before = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    touch(music_ / "one.flac");
+    // The second scan finds every file as stored: it keeps the projection.
+    auto scans = std::make_shared<int>(0);
+    ops_.scan_folder = [scans](library::sqlite::Connection& c, const fs::path& folder,
+                               const library::LibraryExclude& ex,
+                               const ScanCallback& progress) -> base::Result<ScanReport> {
+        if ((*scans)++ == 0) return fake_scan(c, folder, ex, progress);
+        return ScanReport{};
+    };
+    set_library_settings({music_}, false, 0);
+    auto lib = open();
+    // What a view reads from the store as it hears each event of the scan.
+    std::vector<std::pair<ScanEvent, std::int64_t>> heard;
+    QObject::connect(lib.get(), &Library::scan_event, [&](ScanEvent e) {
+        heard.emplace_back(e, core::load_settings().session.last_scan);
+    });
+    lib->catalog_rescan();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], std::pair(ScanEvent::Started, std::int64_t{0}));
+    EXPECT_EQ(heard[1].first, ScanEvent::Finished);
+    EXPECT_GE(heard[1].second, before);
+    // So does a rescan that changed nothing.
+    set_library_settings({music_}, false, 0);
+    heard.clear();
+    lib->catalog_rescan();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].first, ScanEvent::Finished);
+    EXPECT_GE(heard[1].second, before);
+    EXPECT_EQ(*scans, 2);
+    EXPECT_EQ(lib->projection()->row_count(), 1u);
+}
+
 TEST_F(CatalogueJobs, TheLastReportFollowsALanguageSwitchButALaterErrorStays) {
     touch(music_ / "one.flac");
     touch(music_ / "two.flac");

@@ -64,9 +64,40 @@ void for_each_run(const PoolRuns& runs, RowIndex begin, RowIndex end, F&& f) {
     }
 }
 
-// Calls f(from, to) for every run meeting [begin, end) in which an entry of
-// one of the live pools (bits 0 to 3 of `live_pools`: artist, album artist,
-// album, genre) matches; `test(tables[c], id)` reads pool c's verdict.
+// Calls f(from, to) for every stretch of rows in [begin, end) whose runs
+// hold an entry of one of the `Live` pools that matches, one call for
+// neighbouring matching runs; `tables`/`ids`: those pools' verdicts and id
+// lists, `test(table, id)` reads one verdict. The pools are ORed without a
+// branch per pool: a run's ids are read side by side.
+template <std::size_t Live, class Table, class Test, class F>
+void matching_runs_of(const PoolRuns& runs, RowIndex begin, RowIndex end,
+                      const Table* const* tables, const PoolId* const* ids, Test test, F&& f) {
+    const RowIndex* starts = runs.starts.data();
+    std::size_t k = static_cast<std::size_t>(
+        std::upper_bound(runs.starts.begin(), runs.starts.end() - 1, begin) - runs.starts.begin() -
+        1);
+    const std::size_t count = runs.size();
+    // The stretch of matching runs met so far, as offsets from begin.
+    std::size_t open_from = 0, open_to = 0;
+    for (; k < count && starts[k] < end; ++k) {
+        bool any = false;
+        for (std::size_t c = 0; c < Live; ++c) any |= test(tables[c], ids[c][k]);
+        if (!any) continue;
+        const std::size_t from = std::max(starts[k], begin) - begin;
+        const std::size_t to = std::min(starts[k + 1], end) - begin;
+        if (from != open_to) {
+            if (open_to > open_from) f(open_from, open_to);
+            open_from = from;
+        }
+        open_to = to;
+    }
+    if (open_to > open_from) f(open_from, open_to);
+}
+
+// Calls f(from, to) for the stretches of [begin, end) whose runs hold an
+// entry of one of the live pools (bits 0 to 3 of `live_pools`: artist, album
+// artist, album, genre) that matches; `test(tables[c], id)` reads pool c's
+// verdict.
 template <class Table, class Test, class F>
 void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned live_pools,
                    const Table* const (&tables)[4], Test test, F&& f) {
@@ -79,12 +110,13 @@ void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned 
         live_tables[live] = tables[c];
         ids[live++] = runs.ids[c].data();
     }
-    if (live == 0) return;
-    for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
-        bool any = false;
-        for (std::size_t c = 0; c < live && !any; ++c) any = test(live_tables[c], ids[c][k]);
-        if (any) f(from, to);
-    });
+    switch (live) {
+        case 1: return matching_runs_of<1>(runs, begin, end, live_tables, ids, test, f);
+        case 2: return matching_runs_of<2>(runs, begin, end, live_tables, ids, test, f);
+        case 3: return matching_runs_of<3>(runs, begin, end, live_tables, ids, test, f);
+        case 4: return matching_runs_of<4>(runs, begin, end, live_tables, ids, test, f);
+        default: return;
+    }
 }
 
 // Word lists longer than this are slower to walk per block than the titles.
@@ -194,7 +226,7 @@ struct TermFlagBits {
 
 // Eligibility of the rows [begin, begin + len) as bits (the bits past len
 // clear); answers how many are set. The library-mode test reads the two flag
-// columns eight rows per step.
+// columns 64 rows to a word.
 std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& eligible,
                           RowIndex begin, std::size_t len, Word* keep) {
     const std::size_t words = (len + word_rows - 1) / word_rows;
@@ -205,11 +237,7 @@ std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& 
         const std::uint8_t* removed = p.removed.data() + begin;
         const std::uint8_t* in_library = p.in_library.data() + begin;
         for (; i + word_rows <= len; i += word_rows) {
-            Word w = 0;
-            for (unsigned j = 0; j < 8; ++j) {
-                const std::size_t at = i + 8 * j;
-                w |= Word{pack8(load8(in_library + at) & ~load8(removed + at))} << (8 * j);
-            }
+            const Word w = library_rows_word(in_library + i, removed + i);
             keep[i / word_rows] = w;
             kept += bit_count(w);
         }

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "library/projection/types.h"
 
 namespace zyv::library::search_detail {
@@ -53,6 +57,29 @@ inline Word pack64(const std::uint8_t* bytes) noexcept {
 // A flag list as bits: what the workers of a scan read is an eighth of the
 // bytes, each of which first has to travel from the core that wrote it.
 std::vector<Word> flag_bits(const std::vector<std::uint8_t>& flags);
+
+// The library rows of 64 in a row: bit 0 of `in_library` set and bit 0 of
+// `removed` clear, byte j to bit j. Sixteen rows a step where the target has
+// SSE2 (every x86-64 has), else eight.
+inline Word library_rows_word(const std::uint8_t* in_library,
+                              const std::uint8_t* removed) noexcept {
+    Word w = 0;
+#if defined(__SSE2__)
+    const __m128i ones = _mm_set1_epi8(1);
+    const __m128i zero = _mm_setzero_si128();
+    for (unsigned j = 0; j < 4; ++j) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_library + 16 * j));
+        const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(removed + 16 * j));
+        const __m128i v = _mm_and_si128(_mm_andnot_si128(r, a), ones);
+        const auto clear = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        w |= Word{~clear & 0xffffu} << (16 * j);
+    }
+#else
+    for (unsigned j = 0; j < 8; ++j)
+        w |= Word{pack8(load8(in_library + 8 * j) & ~load8(removed + 8 * j))} << (8 * j);
+#endif
+    return w;
+}
 
 // Sets the bits [from, to).
 inline void set_bits(Word* words, std::size_t from, std::size_t to) noexcept {
