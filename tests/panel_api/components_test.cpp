@@ -4,6 +4,8 @@
 // icon the shared components draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -380,6 +382,69 @@ TEST_F(Components, AlbumHeadRows) {
     EXPECT_TRUE(test::find_named(head_row, "album-head-0-placeholder")->isVisible())
         << "no art path: the placeholder";
     window->grabWindow().save(QStringLiteral(ZYV_BINARY_DIR "/album-head-rows.png"));
+}
+
+// A list line's head row gets a new value at each track change: the pieces
+// it takes away must leave its layout at once, for a move or resize before
+// the next frame must not lay out pieces whose deferred delete has run.
+TEST_F(Components, AHeadRowLaysOutOnlyThePiecesItHasNow) {
+    auto root = make(R"(
+        GroupHeadRow { objectName: "head"; width: 400; height: 30 })");
+    ASSERT_TRUE(root);
+    auto* head = test::find_named(root.get(), "head");
+    ASSERT_TRUE(head);
+    QQuickItem* layout = head->childItems().first();
+    auto row = [](const QStringList& texts) {
+        HeadRow value;
+        value.padding_left = 6;
+        value.padding_right = 0;
+        for (const auto& t : texts) {
+            HeadItem item;
+            item.text = t.toStdString();
+            value.items.push_back(item);
+        }
+        return head_row_value(value);
+    };
+    // The pieces the layout holds, left to right; each keeps its text's width.
+    auto pieces = [&] {
+        QList<QQuickItem*> out;
+        for (auto* child : layout->childItems())
+            if (child->property("textWidth").isValid()) out.push_back(child);
+        std::sort(out.begin(), out.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+        return out;
+    };
+    auto expect_laid_out = [&](int count, const char* when) {
+        const auto now = pieces();
+        ASSERT_EQ(now.size(), count) << when;
+        qreal end = 0;
+        for (auto* piece : now) {
+            EXPECT_GT(piece->property("textWidth").toReal(), 0) << when;
+            EXPECT_EQ(piece->width(), piece->property("textWidth").toReal()) << when;
+            EXPECT_GE(piece->x(), end) << when;
+            end = piece->x() + piece->width() + 8;
+        }
+        EXPECT_LE(end - 8, layout->width()) << when;
+    };
+    head->setProperty("row", row({"Ada Wong", "1957", "Blue Train"}));
+    test::grab_window(qobject_cast<QQuickWindow*>(root.get()));
+    expect_laid_out(3, "drawn");
+    // Three pieces to one, then none and three again, as a line turns from
+    // heading to track and back; no frame in between, the taken pieces freed
+    // before the row moves.
+    const struct {
+        QStringList texts;
+        qreal width;
+    } steps[] = {{{"Solo"}, 300}, {{}, 380}, {{"Ada Wong", "1957", "Blue Train"}, 360}};
+    for (const auto& step : steps) {
+        head->setProperty("row", step.texts.isEmpty() ? QVariantMap{} : row(step.texts));
+        expect_laid_out(int(step.texts.size()), "at once");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        head->setWidth(step.width);
+        head->setX(head->x() + 1);
+        expect_laid_out(int(step.texts.size()), "after the move");
+        EXPECT_EQ(layout->width(), step.width - (step.texts.isEmpty() ? 0 : 6));
+    }
 }
 
 TEST_F(Components, HoverCardsDrawTheirOpeningValuesWithTheirTypesView) {
