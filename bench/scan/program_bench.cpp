@@ -68,17 +68,17 @@ constexpr char kDirPrefix[] = "zyv-bench-program-";
 // One round's program gets this long to report every file.
 constexpr auto kRoundLimit = std::chrono::seconds(120);
 
-// Removes `path` only when it lies inside a folder this run made (one
-// named with kDirPrefix), never a cache or home of the user's.
-void remove_own(const fs::path& path) {
+// Removes `path` only when it lies inside `own`, the folder this run made
+// (named with kDirPrefix), never a cache or home of the user's nor another
+// run's folder.
+void remove_own(const fs::path& own, const fs::path& path) {
+    if (!own.filename().string().starts_with(kDirPrefix)) return;
+    const fs::path root = own.lexically_normal();
     const fs::path normal = path.lexically_normal();
-    for (fs::path up = normal.parent_path(); !up.empty() && up != up.root_path();
-         up = up.parent_path())
-        if (up.filename().string().starts_with(kDirPrefix)) {
-            std::error_code ec;
-            fs::remove_all(normal, ec);
-            return;
-        }
+    const fs::path inside = normal.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "." || *inside.begin() == "..") return;
+    std::error_code ec;
+    fs::remove_all(normal, ec);
 }
 
 double seconds_since(Clock::time_point start) {
@@ -352,10 +352,11 @@ double resident_mb(pid_t pid) {
 // stack's compiled shaders (Qt's and the GL driver's, shared on a desktop by
 // every program that draws with them), which the untimed round fills as a
 // desktop session would have; the program's own part of it starts empty.
-ProgramRound program_once(const fs::path& music, const fs::path& home, const fs::path& cache,
-                          std::size_t expected) {
+// Folders are removed only inside `own`, the folder this run made.
+ProgramRound program_once(const fs::path& own, const fs::path& music, const fs::path& home,
+                          const fs::path& cache, std::size_t expected) {
     const fs::path data = home / "data";
-    remove_own(cache / "zyv");
+    remove_own(own, cache / "zyv");
     const fs::path run_dir = home / "run";
     fs::create_directories(data / "zyv");
     fs::create_directories(run_dir);
@@ -522,8 +523,8 @@ int main(int argc, char** argv) {
     Display display;
     auto program_round = [&](int round) {
         const fs::path home = dir / ("home-" + std::to_string(round));
-        const ProgramRound r = program_once(music, home, dir / "cache", files.size());
-        remove_own(home);
+        const ProgramRound r = program_once(dir, music, home, dir / "cache", files.size());
+        remove_own(dir, home);
         return r;
     };
 
