@@ -73,6 +73,10 @@ protected:
         if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
             w->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            // Keys go to the focused item of the active window only; a
+            // platform activates a shown window when it gets to it, if ever.
+            w->requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         }
         return root;
     }
@@ -241,6 +245,11 @@ TEST_F(ListViews, PlaylistHeadingsRunsMenusAndThePicker) {
     }));
     EXPECT_TRUE(panel->lines()[4].open);
     QTest::keyClick(window, Qt::Key_Escape);
+    // Escape closes the menu; while it is open it covers the reverse
+    // button and a click there is the menu's.
+    auto* export_menu = root->findChild<QObject*>("playlists-export-menu");
+    ASSERT_NE(export_menu, nullptr);
+    ASSERT_TRUE(wait_for([&] { return !export_menu->property("visible").toBool(); }));
     // The reverse button reverses without closing.
     auto* reverse = test::find_named(root.get(), "playlist-reverse-4");
     ASSERT_NE(reverse, nullptr);

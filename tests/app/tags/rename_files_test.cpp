@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "i18n/locales.h"
+#include "library/projection/row_lists.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "services/catalogue/catalogue_support.h"
@@ -152,6 +153,16 @@ bool make_song(const fs::path& p, const std::string& title, const std::string& a
          "-metadata", "artist=" + artist, "-metadata", "track=3", p.string()});
 }
 
+// The tracks the catalogue lists: a refresh patches a track in as a new
+// row and only marks its old row removed, so the projection's ids hold both.
+std::vector<services::TrackId> listed_ids(const services::Library& library) {
+    std::vector<services::TrackId> out;
+    const auto p = library.projection();
+    for (library::RowIndex r = 0; p && r < p->row_count(); ++r)
+        if (library::is_library_row(*p, r)) out.push_back(p->ids[r]);
+    return out;
+}
+
 TEST_F(RenameView, TheCatalogueFollowsTheMovedFilesAndTheirLyrics) {
     const fs::path music = dir.path() / "music";
     fs::create_directories(music / "old");
@@ -164,10 +175,10 @@ TEST_F(RenameView, TheCatalogueFollowsTheMovedFilesAndTheirLyrics) {
     library.catalog_rescan();
     ASSERT_TRUE(wait_until(
         [&] {
-            return library.idle() && library.projection() && library.projection()->row_count() == 2;
+            return library.idle() && listed_ids(library).size() == 2;
         },
         std::chrono::seconds(30)));
-    std::vector<services::TrackId> ids = library.projection()->ids;
+    std::vector<services::TrackId> ids = listed_ids(library);
     ids.push_back(-77);  // no such track: left out of the window
 
     auto sources = build_rename_sources(library, ids);
@@ -183,8 +194,11 @@ TEST_F(RenameView, TheCatalogueFollowsTheMovedFilesAndTheirLyrics) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(read(music / "Band/03 Alpha.lrc"), "[00:01.00]la");
     EXPECT_FALSE(fs::exists(music / "old/a.lrc"));
+    // Checked once the refresh of the moved files has ended: each track is
+    // listed once, at its new path.
     ASSERT_TRUE(wait_until([&] {
-        auto paths = library.catalog_track_paths(library.projection()->ids);
+        if (!library.idle()) return false;
+        auto paths = library.catalog_track_paths(listed_ids(library));
         if (!paths) return false;
         std::sort(paths->begin(), paths->end());
         return *paths == std::vector<std::string>{(music / "Band/03 Alpha.flac").string(),
