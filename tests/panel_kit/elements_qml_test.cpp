@@ -4,6 +4,8 @@
 // presses and keys do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 
 #include "i18n/locales.h"
@@ -319,6 +321,97 @@ TEST_F(ElementsQml, EmptyNavListStillFillsItsColumn) {
     auto* two = item("nav:Two");
     EXPECT_DOUBLE_EQ(one->y(), 0);
     EXPECT_DOUBLE_EQ(two->y(), one->height() + 4);
+}
+
+// A repeater in a layout renews its items when it gets a new array or count:
+// the layout must take in the new set at once, for a move or resize before
+// the next frame must not lay out items whose deferred delete has run.
+TEST_F(ElementsQml, LayoutRepeatersLayOutOnlyTheItemsTheyHaveNow) {
+    load(R"(
+        Window {
+            width: 400; height: 400
+            property var texts: ["Ada", "Blue Train", "1957"]
+            property int cells: 3
+            component Piece: Item {
+                property string text
+                objectName: "piece"
+                Layout.preferredWidth: text.length * 10
+                Layout.preferredHeight: text.length * 2
+            }
+            RowLayout {
+                objectName: "row"
+                width: 300; height: 20; spacing: 8
+                LayoutRepeater { model: texts; Piece { text: modelData } }
+            }
+            ColumnLayout {
+                objectName: "column"
+                y: 30; width: 100; height: 200; spacing: 4
+                LayoutRepeater { model: texts; Piece { text: modelData } }
+            }
+            GridLayout {
+                objectName: "grid"
+                y: 240; width: 300; columns: 2; columnSpacing: 8; rowSpacing: 4
+                LayoutRepeater { model: cells; Piece { text: "cell " + index } }
+            }
+        })");
+    struct Shape {
+        const char* name;
+        bool across;   // pieces follow each other left to right, else top to bottom
+        int columns;   // pieces in a line before the next starts
+        qreal spacing;
+    };
+    const Shape shapes[] = {{"row", true, 99, 8}, {"column", false, 99, 4}, {"grid", true, 2, 8}};
+    // The pieces a layout holds now, in reading order; each has the size it asks for,
+    // the next along sits after the one before, and none lies outside the layout.
+    auto expect_laid_out = [&](const Shape& shape, int count, const char* when) {
+        auto* layout = item(shape.name);
+        ASSERT_TRUE(layout);
+        QList<QQuickItem*> pieces;
+        for (auto* child : layout->childItems())
+            if (child->objectName() == QLatin1String("piece")) pieces.push_back(child);
+        ASSERT_EQ(pieces.size(), count) << shape.name << " " << when;
+        // A line's pieces of unlike heights are centred on it: lines go by
+        // their place along, a grid's (whose cells are alike) by row first.
+        std::sort(pieces.begin(), pieces.end(), [&](QQuickItem* a, QQuickItem* b) {
+            if (shape.columns < pieces.size() && a->y() != b->y()) return a->y() < b->y();
+            return shape.across ? a->x() < b->x() : a->y() < b->y();
+        });
+        for (int i = 0; i < pieces.size(); ++i) {
+            auto* piece = pieces[i];
+            const auto text = piece->property("text").toString();
+            SCOPED_TRACE(testing::Message() << shape.name << " " << when << " " << text.toStdString());
+            EXPECT_EQ(piece->width(), text.length() * 10);
+            EXPECT_EQ(piece->height(), text.length() * 2);
+            EXPECT_LE(piece->x() + piece->width(), layout->width());
+            if (i % shape.columns == 0) continue;
+            auto* before = pieces[i - 1];
+            if (shape.across)
+                EXPECT_GE(piece->x(), before->x() + before->width() + shape.spacing);
+            else
+                EXPECT_GE(piece->y(), before->y() + before->height() + shape.spacing);
+        }
+    };
+    for (const auto& shape : shapes) expect_laid_out(shape, 3, "drawn");
+    // Three to one, none, three of another count and a new array as long as
+    // the last; no frame in between, the pieces taken away freed before each
+    // layout moves and changes width.
+    const struct {
+        QStringList texts;
+        int cells;
+    } steps[] = {{{"Solo"}, 1}, {{}, 0}, {{"Cy", "Dee", "Eve Long"}, 5}, {{"Fay", "Gus", "Hal"}, 4}};
+    for (const auto& step : steps) {
+        root_->setProperty("texts", step.texts);
+        root_->setProperty("cells", step.cells);
+        const int counts[] = {int(step.texts.size()), int(step.texts.size()), step.cells};
+        for (int i = 0; i < 3; ++i) expect_laid_out(shapes[i], counts[i], "at once");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 0; i < 3; ++i) {
+            auto* layout = item(shapes[i].name);
+            layout->setX(layout->x() + 1);
+            layout->setWidth(layout->width() + 10);
+            expect_laid_out(shapes[i], counts[i], "after the move");
+        }
+    }
 }
 
 TEST_F(ElementsQml, HeaderBarsGroupLabelsAndAccentRails) {

@@ -1,7 +1,8 @@
 // The transport and seek strip views offscreen over a real player on a
 // memory output: a ten-minute track queued paused, Play pressed, the strip
 // pressed at three quarters, the volume wheeled, Pause pressed; hold buttons
-// and the panel's own menu on an injected timer; and a screenshot.
+// and the panel's own menu on an injected timer; and a screenshot. Rows of
+// pieces over stand-in panels, taking new lists between frames.
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
@@ -494,6 +495,104 @@ TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {
     const double frozen = panel->offsets()[0].toMap()["x"].toDouble();
     test::wait_until([] { return false; }, 200);
     EXPECT_EQ(panel->offsets()[0].toMap()["x"].toDouble(), frozen);
+}
+
+// A row of pieces gets a new list when its settings or its output change:
+// the pieces it takes away must leave its layout at once, for a resize of
+// the panel before the next frame must not lay out pieces whose deferred
+// delete has run. Each view over a stand-in panel holding what it draws.
+TEST_F(TransportQml, RowsOfPiecesLayOutOnlyThePiecesTheyHaveNow) {
+    const struct {
+        const char* type;
+        const char* values;  // the stand-in's values besides the list
+        const char* list;    // its property holding the pieces
+        bool chips;          // the list holds chips named by id, else piece names
+        const char* lead;    // a piece before the list's, or null
+        const char* prefix;  // a list piece's objectName before its name
+    } cases[] = {
+        {"StatusPanel",
+         "property bool shown: true; property int align: 1; property string countText: '3 tracks'; "
+         "property string timeText: '10:00'; property string albumsText: '2 albums'; "
+         "property string artistsText: '1 artist'; property string playsText: '3 plays'",
+         "pieces", false, nullptr, "status-"},
+        {"VolumePanel",
+         "property int align: 1; property real fraction: 0.5; property string iconPath: "
+         "'icons/volume-2.svg'; property bool muted: false; property bool percentDb: false; "
+         "property string readout: '50%'; property bool stretch: false; property string tooltip: ''",
+         "pieces", false, nullptr, "volume-"},
+        {"TrackInfoPanel",
+         "property var rows: []; property string idleText: 'Stopped'; property int align: 0; "
+         "property int shownRow: -1; property real rowOpacity: 1",
+         "idleChips", true, "track-info-idle-text", ""},
+    };
+    // Two, one, none and three again; the first drawn before the changes.
+    const std::vector<QStringList> status_steps = {
+        {"count", "time"}, {"plays"}, {}, {"albums", "artists", "count"}};
+    const std::vector<QStringList> volume_steps = {
+        {"icon", "slider", "percent"}, {"percent"}, {}, {"icon", "slider", "percent"}};
+    const std::vector<QStringList> chip_steps = {
+        {"chip-flac", "chip-rate"}, {"chip-mp3"}, {}, {"chip-flac", "chip-rate", "chip-bits"}};
+    const std::vector<QStringList>* steps_of[] = {&status_steps, &volume_steps, &chip_steps};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        const auto& kind = cases[c];
+        SCOPED_TRACE(kind.type);
+        engine = std::make_unique<QQmlEngine>();
+        panels::install_panels(*engine);
+        panel_api::install_panel_windows(*engine);
+        QString errors;
+        root = test::create_qml(*engine,
+                                QByteArray("import QtQuick\nimport Zyv.Panels\nWindow {\n"
+                                           " width: 600; height: 40\n ") +
+                                    kind.type +
+                                    " { objectName: 'view'; width: 400; height: 40\n"
+                                    "  panel: QtObject { objectName: 'stand-in'; " +
+                                    kind.values + "; property var " + kind.list + ": [] } }\n}",
+                                &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        auto* view = test::find_named(window, "view");
+        auto* stand_in = root->findChild<QObject*>("stand-in");
+        ASSERT_TRUE(view && stand_in);
+        auto set_list = [&](const QStringList& names) {
+            QVariantList list;
+            for (const auto& name : names)
+                list.push_back(kind.chips ? QVariant(QVariantMap{{"id", name}, {"label", name}})
+                                          : QVariant(name));
+            stand_in->setProperty(kind.list, list);
+        };
+        // The list's pieces and the lead in order along one layout, each with
+        // room of its own, none past the layout's end.
+        auto expect_laid_out = [&](const QStringList& names, const char* when) {
+            QList<QQuickItem*> pieces;
+            if (kind.lead) pieces.push_back(test::find_named(window, kind.lead));
+            for (const auto& name : names)
+                pieces.push_back(test::find_named(window, kind.prefix + name));
+            for (int i = 0; i < pieces.size(); ++i) {
+                ASSERT_TRUE(pieces[i]) << when << " piece " << i;
+                EXPECT_GT(pieces[i]->width(), 0) << when << " piece " << i;
+                EXPECT_EQ(pieces[i]->parentItem(), pieces[0]->parentItem()) << when;
+                EXPECT_LE(pieces[i]->x() + pieces[i]->width(), pieces[0]->parentItem()->width())
+                    << when << " piece " << i;
+                if (i > 0) {
+                    EXPECT_GE(pieces[i]->x(), pieces[i - 1]->x() + pieces[i - 1]->width() + 8)
+                        << when << " piece " << i;
+                }
+            }
+        };
+        const auto& steps = *steps_of[c];
+        set_list(steps[0]);
+        test::grab_window(window);
+        expect_laid_out(steps[0], "drawn");
+        for (std::size_t s = 1; s < steps.size(); ++s) {
+            set_list(steps[s]);
+            expect_laid_out(steps[s], "at once");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            view->setWidth(view->width() + 20);
+            expect_laid_out(steps[s], "after the resize");
+        }
+        root.reset();
+        window = nullptr;
+    }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ Rectangle {
                         columns: 2
                         columnSpacing: 12
                         rowSpacing: 12
-                        Repeater {
+                        LayoutRepeater {
                             model: view.editor ? view.editor.slotRows : []
                             delegate: ColumnLayout {
                                 id: slotBox

@@ -146,7 +146,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            Repeater {
+            LayoutRepeater {
                 model: [I18n.t("eq-heading"), I18n.t("eq-convolver-spatial")]
                 delegate: Rectangle {
                     required property int index

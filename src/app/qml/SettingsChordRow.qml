@@ -119,7 +119,7 @@ ColumnLayout {
             onActivated: row.settings.press(row.itemKey, "restore")
         }
     }
-    Repeater {
+    LayoutRepeater {
         model: row.extra.clashes
         Text {
             required property string modelData

@@ -53,7 +53,7 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 font.weight: Font.DemiBold
             }
-            Repeater {
+            LayoutRepeater {
                 model: confirmLayer.view.lines !== undefined ? confirmLayer.view.lines : []
                 Text {
                     required property string modelData
@@ -72,7 +72,7 @@ Rectangle {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.875
             }
-            Repeater {
+            LayoutRepeater {
                 model: confirmLayer.view.after !== undefined ? confirmLayer.view.after : []
                 Text {
                     required property string modelData
@@ -106,7 +106,7 @@ Rectangle {
                     }
                 }
             }
-            Repeater {
+            LayoutRepeater {
                 model: confirmLayer.view.closing !== undefined ? confirmLayer.view.closing : []
                 Text {
                     required property string modelData

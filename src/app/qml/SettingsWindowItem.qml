@@ -170,7 +170,7 @@ Item {
                     color: Theme.textMuted
                     font.pixelSize: entry.small
                 }
-                Repeater {
+                LayoutRepeater {
                     model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
                     SmallButton {
                         required property var modelData
@@ -205,7 +205,7 @@ Item {
         id: tableHead
         RowLayout {
             spacing: 8
-            Repeater {
+            LayoutRepeater {
                 model: entry.extra.labels
                 Text {
                     required property string modelData
@@ -340,7 +340,7 @@ Item {
                 font.pixelSize: Theme.fontPx
                 font.weight: Font.DemiBold
             }
-            Repeater {
+            LayoutRepeater {
                 model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
                 SmallButton {
                     required property var modelData
@@ -1159,7 +1159,7 @@ Item {
                     color: Theme.textFaint
                     font.pixelSize: entry.small
                 }
-                Repeater {
+                LayoutRepeater {
                     model: entry.extra.chips !== undefined ? entry.extra.chips : []
                     Rectangle {
                         required property var modelData
@@ -1180,7 +1180,7 @@ Item {
                         }
                     }
                 }
-                Repeater {
+                LayoutRepeater {
                     model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
                     Item {
                         id: slot

@@ -104,7 +104,7 @@ Rectangle {
                     }
                 }
             }
-            Repeater {
+            LayoutRepeater {
                 model: view.settings ? view.settings.links : []
                 Item {
                     required property var modelData

@@ -622,7 +622,7 @@ Rectangle {
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
                     }
-                    Repeater {
+                    LayoutRepeater {
                         model: guessBar.guessRows
                         delegate: RowLayout {
                             Layout.fillWidth: true

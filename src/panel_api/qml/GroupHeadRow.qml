@@ -15,17 +15,12 @@ Item {
     objectName: "group-head-row"
     implicitHeight: 20
     RowLayout {
-        id: pieces
         anchors.fill: parent
         anchors.leftMargin: head.row.paddingLeft || 0
         anchors.rightMargin: head.row.paddingRight || 0
         spacing: 8
-        Repeater {
+        LayoutRepeater {
             model: head.row.items || []
-            // Qt 6.4's layouts keep laying out the pieces a new row took away
-            // until their next polish, and a move or resize before it reads
-            // them freed once their deferred delete has run: lay out at once.
-            onCountChanged: pieces.ensurePolished()
             delegate: Item {
                 id: piece
                 required property int index

@@ -170,7 +170,7 @@ Item {
                 selected: entry.menuOpen
                 onPressed: entry.openMenu(presetsButton, entry.rowId)
             }
-            Repeater {
+            LayoutRepeater {
                 model: entry.buttons
                 IconButton {
                     required property var modelData

@@ -68,7 +68,7 @@ Rectangle {
             anchors.margins: 10
             spacing: 8
 
-            Repeater {
+            LayoutRepeater {
                 objectName: "presets-block"
                 model: view.settings ? view.settings.blockItems : null
                 delegate: PanelSettingsItem {

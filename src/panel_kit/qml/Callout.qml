@@ -66,7 +66,7 @@ Item {
                 Layout.leftMargin: 24
                 Layout.fillWidth: true
                 spacing: 8
-                Repeater {
+                LayoutRepeater {
                     model: callout.inline ? [] : callout.lines
                     Text {
                         objectName: "callout-line"

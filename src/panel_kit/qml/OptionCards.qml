@@ -15,7 +15,7 @@ ColumnLayout {
 
     spacing: 4
 
-    Repeater {
+    LayoutRepeater {
         model: cards.options
         Item {
             id: card

@@ -32,7 +32,7 @@ RowLayout {
         objectName: "sides-split"
         visible: group.split
         spacing: 4
-        Repeater {
+        LayoutRepeater {
             model: group.split ? 4 : 0
             RowLayout {
                 required property int index

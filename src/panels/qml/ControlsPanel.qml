@@ -37,7 +37,7 @@ Rectangle {
 
         // By count, each button reading its entry: a change of looks keeps
         // the buttons, so one under the pointer or pressed is not destroyed.
-        Repeater {
+        LayoutRepeater {
             model: view.entries.length
             delegate: Item {
                 id: entry

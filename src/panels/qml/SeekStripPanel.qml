@@ -30,7 +30,7 @@ Item {
         spacing: 2
         visible: !!view.panel && view.panel.mode !== 0
 
-        Repeater {
+        LayoutRepeater {
             model: view.panel ? view.panel.rows : []
             delegate: RowLayout {
                 id: pieceRow

@@ -13,6 +13,14 @@ Rectangle {
     property var panel
 
     objectName: "source-browser-view"
+    readonly property var messages: [
+        {name: "problem", title: view.panel.problem, detail: "", plugins: true},
+        {name: "failed", title: view.panel.loadError.length > 0
+             ? I18n.t("source-browser-failed", {source: view.panel.sourceLabel}) : "",
+         detail: view.panel.loadError, plugins: false},
+        {name: "error", title: view.panel.errorTitle, detail: view.panel.errorDetail, plugins: false},
+        {name: "notice", title: view.panel.notice, detail: "", plugins: view.panel.noticeSetup}
+    ]
     color: Theme.bgRoot
     focus: true
     activeFocusOnTab: true
@@ -58,7 +66,7 @@ Rectangle {
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * 0.875
         }
-        Repeater {
+        LayoutRepeater {
             model: view.panel.hasSource ? [] : view.panel.sources
             delegate: SmallButton {
                 required property var modelData
@@ -280,7 +288,7 @@ Rectangle {
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontPx * 0.75
                 }
-                Repeater {
+                LayoutRepeater {
                     model: view.panel.fields
                     delegate: SmallButton {
                         required property var modelData
@@ -294,20 +302,17 @@ Rectangle {
             }
         }
 
-        // Messages.
+        // Messages, by a fixed count: each reads its texts, so a new problem
+        // or error keeps the message items and only their bindings follow (a
+        // new array would make them all again, under a layout that lays out
+        // what it held until its next frame).
         Repeater {
-            model: [
-                {name: "problem", title: view.panel.problem, detail: "", plugins: true},
-                {name: "failed", title: view.panel.loadError.length > 0
-                     ? I18n.t("source-browser-failed", {source: view.panel.sourceLabel}) : "",
-                 detail: view.panel.loadError, plugins: false},
-                {name: "error", title: view.panel.errorTitle, detail: view.panel.errorDetail, plugins: false},
-                {name: "notice", title: view.panel.notice, detail: "", plugins: view.panel.noticeSetup}
-            ]
+            model: view.messages.length
             delegate: Rectangle {
-                required property var modelData
-                objectName: "source-message-" + modelData.name
-                visible: modelData.title.length > 0
+                required property int index
+                readonly property var note: view.messages[index]
+                objectName: "source-message-" + note.name
+                visible: note.title.length > 0
                 Layout.fillWidth: true
                 implicitHeight: visible ? message.implicitHeight + 12 : 0
                 color: "transparent"
@@ -320,28 +325,28 @@ Rectangle {
                     Text {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
-                        text: modelData.title
-                        color: modelData.name === "error" || modelData.name === "failed" ? Theme.fixedRed : Theme.text
+                        text: note.title
+                        color: note.name === "error" || note.name === "failed" ? Theme.fixedRed : Theme.text
                         font.pixelSize: Theme.fontPx * 0.8125
                     }
                     Text {
                         Layout.fillWidth: true
-                        visible: modelData.detail.length > 0
+                        visible: note.detail.length > 0
                         wrapMode: Text.WordWrap
-                        text: modelData.detail
+                        text: note.detail
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                     Row {
                         spacing: 4
-                        visible: modelData.plugins || (modelData.name === "notice" && view.panel.noticeLink.length > 0)
+                        visible: note.plugins || (note.name === "notice" && view.panel.noticeLink.length > 0)
                         SmallButton {
-                            visible: modelData.plugins
+                            visible: note.plugins
                             icon: "icons/plug.svg"; label: I18n.t("source-browser-open-plugins")
                             onActivated: view.panel.openPlugins()
                         }
                         SmallButton {
-                            visible: modelData.name === "notice" && view.panel.noticeLink.length > 0
+                            visible: note.name === "notice" && view.panel.noticeLink.length > 0
                             icon: "icons/external-link.svg"; label: view.panel.noticeLink
                             onActivated: view.panel.openNoticeLink()
                         }
@@ -437,7 +442,7 @@ Rectangle {
                         onActivated: view.panel.toggleUpNext()
                     }
                 }
-                Repeater {
+                LayoutRepeater {
                     model: view.panel.upNextOpen ? view.panel.upNext : []
                     delegate: EntryRow {
                         host: view
@@ -758,7 +763,7 @@ Rectangle {
                                         color: Theme.textMuted
                                         font.pixelSize: Theme.fontPx * 0.75
                                     }
-                                    Repeater {
+                                    LayoutRepeater {
                                         model: slotItem.cells
                                         delegate: Text {
                                             required property var modelData

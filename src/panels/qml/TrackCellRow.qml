@@ -40,15 +40,11 @@ RowLayout {
     // By count, so a line whose cells change (a track change renumbers every
     // queue line) keeps its cell items and only their bindings follow; a new
     // array as the model would have them all built again.
-    Repeater {
+    LayoutRepeater {
         id: cellRepeater
         model: row.cells ? row.cells.length : 0
         onItemAdded: Qt.callLater(row.measure)
         onItemRemoved: Qt.callLater(row.measure)
-        // Qt 6.4's layouts keep laying out the cells a shorter line took away
-        // until their next polish, and a resize before it reads them freed
-        // once their deferred delete has run: lay out at once.
-        onCountChanged: row.ensurePolished()
         Item {
             id: cell
             required property int index

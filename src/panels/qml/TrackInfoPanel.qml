@@ -73,7 +73,7 @@ Rectangle {
             horizontalAlignment: view.panel && view.panel.align === 1 ? Text.AlignHCenter
                                  : view.panel && view.panel.align === 2 ? Text.AlignRight : Text.AlignLeft
         }
-        Repeater {
+        LayoutRepeater {
             model: view.panel ? view.panel.idleChips : []
             delegate: Chip {
                 required property var modelData

@@ -54,7 +54,7 @@ Rectangle {
            : panel && panel.align === 2 ? view.width - width - 8 : 8
         width: view.hasFiller ? view.width - 16 : implicitWidth
 
-        Repeater {
+        LayoutRepeater {
             // By count, so a redraw updates the buttons in place.
             model: view.buttons.length
             delegate: Item {

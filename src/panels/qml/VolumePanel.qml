@@ -30,7 +30,7 @@ Rectangle {
            : view.panel && view.panel.align === 2 ? view.width - width - 12 : 12
         width: view.grows ? view.width - 24 : Math.min(implicitWidth, view.width - 24)
 
-        Repeater {
+        LayoutRepeater {
             model: view.pieces
             delegate: Item {
                 id: piece

@@ -32,7 +32,7 @@ Rectangle {
            : view.panel && view.panel.align === 2 ? view.width - width : 0
         width: view.grows ? view.width : Math.min(implicitWidth, view.width)
 
-        Repeater {
+        LayoutRepeater {
             model: view.pieces
             delegate: Loader {
                 id: piece
