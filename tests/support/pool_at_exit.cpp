@@ -12,7 +12,10 @@ namespace {
 
 class WaitForThePoolAtTheEnd final : public ::testing::Environment {
 public:
-    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+    void TearDown() override {
+        // None once a test's own application object has gone: it waited.
+        if (auto* pool = QThreadPool::globalInstance()) pool->waitForDone();
+    }
 };
 
 [[maybe_unused]] ::testing::Environment* const kWaitForThePool =
