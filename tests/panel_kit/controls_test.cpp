@@ -6,6 +6,7 @@
 
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/controls/focus_visible.h"
+#include "panel_kit/controls/open_menus.h"
 #include "panel_kit/controls/tip.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
@@ -192,6 +193,13 @@ TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {
     EXPECT_EQ(text->property("text").toString(), "Play this");
     EXPECT_EQ(binding->property("text").toString(), "Space");
     EXPECT_TRUE(binding->isVisible());
+    // A menu opened from the element would lie under its tip: the tip stands
+    // aside while any menu is open and comes back when it closes.
+    QObject menu;
+    OpenMenus::instance()->track(&menu, true);
+    EXPECT_TRUE(test::wait_until([&] { return !tip->property("shown").toBool(); }, 3000));
+    OpenMenus::instance()->track(&menu, false);
+    EXPECT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }, 3000));
     QTest::mouseMove(window, QPoint(190, 90));
     EXPECT_TRUE(test::wait_until([&] { return !tip->property("shown").toBool(); }, 3000));
     set_key_binding_lookup({});

@@ -262,9 +262,8 @@ Rectangle {
                             width: 22; height: 22; radius: 4
                             color: buttonArea.containsMouse ? Theme.bgControlHover : "transparent"
                             Icon { anchors.centerIn: parent; path: modelData.icon; size: 14; color: Theme.textMuted }
-                            ToolTip.visible: buttonArea.containsMouse
-                            ToolTip.delay: 500
-                            ToolTip.text: I18n.t(modelData.tip)
+                            // The kit's tip: it stays hidden while the export menu is open over it.
+                            Tooltip { text: I18n.t(modelData.tip); tipId: "" }
                             MouseArea {
                                 id: buttonArea
                                 anchors.fill: parent
