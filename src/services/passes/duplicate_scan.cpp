@@ -7,11 +7,11 @@
 #include <QString>
 
 #include <fmt/format.h>
-#include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -105,16 +105,54 @@ public:
         }
     }
 
-    // Waits for every batch; the batches with their paths, or the first failure.
-    base::Result<std::vector<std::unique_ptr<Batch>>> finish() {
+    // A batch's paths, parallel to its ids; read once finish() has begun its
+    // jobs.
+    std::vector<std::string>& paths(std::size_t batch) { return batches_[batch]->paths; }
+
+    // Once every batch is read, runs job(0) .. job(jobs - 1) on the readers'
+    // threads and the caller's, then stops the threads. The first failure of
+    // a read (then no job runs) or of a job.
+    base::Result<> finish(std::size_t jobs, const std::function<void(std::size_t)>& job) {
+        {
+            std::unique_lock lock(mutex_);
+            if (!threads_.empty())
+                done_.wait(lock, [&] { return read_ == batches_.size() || error_; });
+            if (read_ == batches_.size() && !error_) {
+                job_ = &job;
+                jobs_ = jobs;
+            }
+        }
+        wake_.notify_all();
+        run_jobs();
         stop();
         if (error_) return base::fail(*error_);
-        if (next_ != batches_.size())
+        if (read_ != batches_.size())
             return base::fail("duplicate scan part ended without a result");
-        return std::move(batches_);
+        return {};
     }
 
 private:
+    // Takes jobs until none is left; true when one was run.
+    bool run_jobs() {
+        bool ran = false;
+        for (;;) {
+            std::size_t k = 0;
+            {
+                std::lock_guard lock(mutex_);
+                if (next_job_ >= jobs_) return ran;
+                k = next_job_++;
+            }
+            ran = true;
+            try {
+                (*job_)(k);
+            } catch (const std::exception& e) {
+                std::lock_guard lock(mutex_);
+                if (!error_)
+                    error_ = base::Error(std::string("duplicate scan failed: ") + e.what());
+            }
+        }
+    }
+
     void stop() {
         {
             std::lock_guard lock(mutex_);
@@ -132,23 +170,37 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 ++idle_;
-                wake_.wait(lock, [&] { return next_ < batches_.size() || closed_; });
+                wake_.wait(lock,
+                           [&] { return next_ < batches_.size() || next_job_ < jobs_ || closed_; });
                 --idle_;
-                if (next_ == batches_.size()) return;
+                if (next_ == batches_.size()) {
+                    if (next_job_ < jobs_) {
+                        lock.unlock();
+                        run_jobs();
+                        continue;
+                    }
+                    return;
+                }
                 batch = batches_[next_++].get();
-                if (error_) continue;  // the scan fails anyway
             }
             base::Result<> r;
-            try {
-                r = read(conn, st, *batch);
-            } catch (const std::exception& e) {
-                r = base::fail(std::string("duplicate scan failed: ") + e.what());
-            }
-            if (!r) {
+            if (!failed()) try {
+                    r = read(conn, st, *batch);
+                } catch (const std::exception& e) {
+                    r = base::fail(std::string("duplicate scan failed: ") + e.what());
+                }
+            {
                 std::lock_guard lock(mutex_);
-                if (!error_) error_ = r.error();
+                if (!r && !error_) error_ = r.error();
+                ++read_;
             }
+            done_.notify_all();
         }
+    }
+
+    bool failed() {
+        std::lock_guard lock(mutex_);
+        return error_.has_value();
     }
 
     // The batch's paths, on this thread's connection (opened on first use).
@@ -203,10 +255,13 @@ private:
     std::vector<std::jthread> threads_;  // touched by the caller's thread only
     std::mutex mutex_;
     std::condition_variable wake_;
-    // Under mutex_: the batches, the next one to read, the threads waiting
-    // for one, the first failure.
+    std::condition_variable done_;
+    // Under mutex_: the batches, the next one to read, those read, the
+    // threads waiting, the jobs and the next one to run, the first failure.
     std::vector<std::unique_ptr<Batch>> batches_;
-    std::size_t next_ = 0, idle_ = 0;
+    std::size_t next_ = 0, read_ = 0, idle_ = 0;
+    const std::function<void(std::size_t)>* job_ = nullptr;
+    std::size_t jobs_ = 0, next_job_ = 0;
     bool closed_ = false;
     std::optional<base::Error> error_;
 };
@@ -233,21 +288,21 @@ base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projectio
     if (groups.empty()) return std::vector<DuplicateSet>{};
     // The order is found while the last batches are read.
     const auto order = library::duplicate_group_order(groups);
-    auto batches = readers.finish();
-    if (!batches) return base::fail(batches.error());
     // The sets are made in runs of their final order, so each run's strings
     // lie in memory in the order the caller frees them: made in the order the
-    // groups were found, freeing them took twice as long.
+    // groups were found, freeing them took twice as long. The readers' own
+    // threads make them: the shared pool's threads hand out memory the
+    // grouping's scratch has scattered.
     const std::size_t runs = (order.size() + kSetsPerRun - 1) / kSetsPerRun;
     std::vector<std::vector<DuplicateSet>> made(runs);
-    tbb::parallel_for(std::size_t{0}, runs, [&](std::size_t run) {
+    const std::function<void(std::size_t)> make_run = [&](std::size_t run) {
         const std::size_t lo = run * kSetsPerRun, hi = std::min(order.size(), lo + kSetsPerRun);
         auto& sets = made[run];
         sets.reserve(hi - lo);
         for (std::size_t i = lo; i < hi; ++i) {
             auto& g = groups[order[i]];
             const Place place = places[order[i]];
-            auto& paths = (*batches)[place.batch]->paths;
+            auto& paths = readers.paths(place.batch);
             std::size_t found = 0;
             for (std::size_t j = 0; j < g.members.size(); ++j)
                 found += paths[place.at + j].empty() ? 0 : 1;
@@ -260,7 +315,8 @@ base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projectio
                     set.copies.push_back(copy_at(std::move(g.members[j]), std::move(path)));
             sets.push_back(std::move(set));
         }
-    });
+    };
+    if (auto r = readers.finish(runs, make_run); !r) return base::fail(r.error());
     std::size_t total = 0;
     for (const auto& run : made) total += run.size();
     std::vector<DuplicateSet> sets;
