@@ -132,17 +132,15 @@ public:
     }
 
 private:
-    // Takes jobs until none is left; true when one was run.
-    bool run_jobs() {
-        bool ran = false;
+    // Takes jobs until none is left.
+    void run_jobs() {
         for (;;) {
             std::size_t k = 0;
             {
                 std::lock_guard lock(mutex_);
-                if (next_job_ >= jobs_) return ran;
+                if (next_job_ >= jobs_) return;
                 k = next_job_++;
             }
-            ran = true;
             try {
                 (*job_)(k);
             } catch (const std::exception& e) {
@@ -184,11 +182,11 @@ private:
                 batch = batches_[next_++].get();
             }
             base::Result<> r;
-            if (!failed()) try {
-                    r = read(conn, st, *batch);
-                } catch (const std::exception& e) {
-                    r = base::fail(std::string("duplicate scan failed: ") + e.what());
-                }
+            try {
+                if (!failed()) r = read(conn, st, *batch);  // else the scan fails anyway
+            } catch (const std::exception& e) {
+                r = base::fail(std::string("duplicate scan failed: ") + e.what());
+            }
             {
                 std::lock_guard lock(mutex_);
                 if (!r && !error_) error_ = r.error();
