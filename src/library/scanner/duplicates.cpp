@@ -29,7 +29,8 @@ std::string_view title_folded(const Projection& p, RowIndex r) {
 
 }  // namespace
 
-std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
+std::vector<DuplicateGroup> collect_duplicate_groups(
+    const Projection& p, const std::function<void(const DuplicateGroup&)>& found) {
     const std::size_t n = p.row_count();
     std::vector<Pair> pairs(n);
     std::vector<std::uint8_t> candidate(n, 0);
@@ -97,6 +98,7 @@ std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
                                                                 p.codec_pool.names[p.codec[r]],
                                                                 p.bitrate[r], p.added[r]});
                         }
+                        if (found) found(g);
                         groups.push_back(std::move(g));
                     }
                     c = ce;
@@ -105,6 +107,10 @@ std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
             s = e;
         }
     }
+    return groups;
+}
+
+std::vector<std::size_t> duplicate_group_order(const std::vector<DuplicateGroup>& groups) {
     std::vector<std::string> lowered;
     lowered.reserve(groups.size());
     std::vector<std::size_t> order(groups.size());
@@ -117,6 +123,12 @@ std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
         if (c != 0) return c < 0;
         return groups[a].title < groups[b].title;
     });
+    return order;
+}
+
+std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
+    auto groups = collect_duplicate_groups(p);
+    const auto order = duplicate_group_order(groups);
     std::vector<DuplicateGroup> out;
     out.reserve(groups.size());
     for (std::size_t i : order) out.push_back(std::move(groups[i]));

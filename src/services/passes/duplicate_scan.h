@@ -31,10 +31,10 @@ struct DuplicateSet {
     std::vector<DuplicateCopy> copies;  // two or more
 };
 
-/// The projection's groups with every member's path, read on connections of
-/// its own (a slice of the ids each, on threads of its own); members without
-/// a path are left out and groups left with fewer than two copies dropped.
-/// Any background thread.
+/// The projection's groups with every member's path, read in batches on
+/// threads and connections of its own while the groups are still being found;
+/// members without a path are left out and groups left with fewer than two
+/// copies dropped. Any background thread.
 base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projection& projection,
                                                         const std::filesystem::path& library_db);
 

@@ -140,6 +140,21 @@ TEST(Duplicates, GroupsByFoldedArtistTitleAndLength) {
     EXPECT_EQ(band.members,
               (std::vector<DuplicateMember>{{2, "mp3", 320, 6}, {1, "flac", 900, 5}}));
 
+    // Collected, each group is handed over whole as it is found, and the
+    // order puts the collected groups as the finder returns them.
+    std::vector<std::vector<DuplicateMember>> handed;
+    const auto collected =
+        collect_duplicate_groups(p, [&](const DuplicateGroup& g) { handed.push_back(g.members); });
+    ASSERT_EQ(handed.size(), collected.size());
+    for (std::size_t i = 0; i < collected.size(); ++i)
+        EXPECT_EQ(handed[i], collected[i].members) << i;
+    const auto order = duplicate_group_order(collected);
+    ASSERT_EQ(order.size(), groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(collected[order[i]].title, groups[i].title) << i;
+        EXPECT_EQ(collected[order[i]].members, groups[i].members) << i;
+    }
+
     // A removed row takes no part: the replaced copy never pairs with its newer row.
     mark_removed(p, 11);
     EXPECT_EQ(find_duplicate_groups(p).size(), 3u);
