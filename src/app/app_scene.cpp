@@ -1,6 +1,7 @@
 #include "app/app_scene.h"
 
 #include <QQmlComponent>
+#include <QQuickItem>
 
 #include <mutex>
 
@@ -25,7 +26,8 @@ void install_app_qml(QQmlEngine& engine) {
     std::call_once(registered, [] { qml_register_types_Zyv_App(); });
 }
 
-QQuickWindow* create_workspace_window(QQmlEngine& engine, workspace::Workspace* workspace) {
+QQuickWindow* create_workspace_window(QQmlEngine& engine, workspace::Workspace* workspace,
+                                      std::optional<QSize> size) {
     install_app_qml(engine);
     QQmlComponent component(&engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/WorkspaceWindow.qml")));
@@ -36,9 +38,20 @@ QQuickWindow* create_workspace_window(QQmlEngine& engine, workspace::Workspace* 
         delete workspace;
         return nullptr;
     }
-    QObject* made = component.createWithInitialProperties(
-        {{QStringLiteral("workspace"), QVariant::fromValue(static_cast<QObject*>(workspace))}});
+    QObject* made = component.beginCreate(engine.rootContext());
     auto* window = qobject_cast<QQuickWindow*>(made);
+    if (made)
+        component.setInitialProperties(
+            made,
+            {{QStringLiteral("workspace"), QVariant::fromValue(static_cast<QObject*>(workspace))}});
+    // Sized before its items complete: the launcher's chips and the panels'
+    // delegates are made for the width the window opens at, instead of for
+    // an empty window and then all over again at its first show.
+    if (window && size) {
+        window->resize(*size);
+        window->contentItem()->setSize(QSizeF(*size));
+    }
+    if (made) component.completeCreate();
     if (!window) {
         base::log_error("zyv::startup", "the main window did not load: {}",
                         component.errorString().toStdString());

@@ -2,6 +2,10 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
+
+#include <set>
+#include <vector>
 
 #include "app/app_scene.h"
 #include "app/workspace/workspace.h"
@@ -34,6 +38,39 @@ TEST(MainWindow, FirstFrameIsDrawn) {
     // The launcher's texts and chips are drawn over it.
     EXPECT_LT(elevated, total - 2000);
     EXPECT_EQ(test::count_near(frame, qRgb(0, 0, 0), 2), 0);
+    delete window;
+}
+
+void collect_items(QQuickItem* item, std::vector<QQuickItem*>& out) {
+    out.push_back(item);
+    for (QQuickItem* child : item->childItems()) collect_items(child, out);
+}
+
+// A window made at a size is laid out for it before it shows: the launcher's
+// chips already stand in lines of that width, several to a line, not one to
+// a line as for a window with no width yet.
+TEST(MainWindow, AWindowMadeAtASizeIsLaidOutForItBeforeItShows) {
+    QQmlApplicationEngine engine;
+    auto* ws = new workspace::Workspace(workspace::LayoutChoice::empty(), {}, {});
+    QQuickWindow* window = create_workspace_window(engine, ws, QSize(900, 640));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(900, 640));
+    std::vector<QQuickItem*> items;
+    collect_items(window->contentItem(), items);
+    QQuickItem* body = nullptr;
+    std::vector<QQuickItem*> chips;
+    for (QQuickItem* item : items) {
+        if (item->objectName() == "launcher-body") body = item;
+        if (item->objectName().startsWith("launcher-chip:")) chips.push_back(item);
+    }
+    ASSERT_NE(body, nullptr);
+    // At most 600 wide, 24 px clear of either side.
+    EXPECT_EQ(body->width(), 600);
+    ASSERT_GT(chips.size(), 3u);
+    std::set<QQuickItem*> lines;
+    for (QQuickItem* chip : chips) lines.insert(chip->parentItem());
+    EXPECT_LT(lines.size(), chips.size());
     delete window;
 }
 

@@ -49,8 +49,11 @@ Column {
         font.pixelSize: Theme.fontPx * 0.75
     }
 
+    // No chips before the section has its width: the window's items get
+    // their sizes as they complete, and chips laid out for no width would
+    // all be made again a moment later.
     Repeater {
-        model: (metrics.height, section.lines(section.width))
+        model: (metrics.height, section.width > 0 ? section.lines(section.width) : [])
         delegate: Row {
             required property var modelData
             anchors.horizontalCenter: parent.horizontalCenter

@@ -198,7 +198,8 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     workspace::WorkspaceServices& services = workspace::ensure_workspace_services();
     auto* ws = new workspace::Workspace(std::move(choice), services.context(),
                                         {first_window, core::is_first_run()});
-    QQuickWindow* window = create_workspace_window(engine, ws);
+    QQuickWindow* window = create_workspace_window(
+        engine, ws, QSize(int(bounds.rect.width), int(bounds.rect.height)));
     if (!window) return nullptr;
     // A library job that ended while the window was being made (the first
     // scan of a new library runs beside it) is installed before the window
