@@ -12,6 +12,7 @@
 #include "library/projection/name_orders.h"
 #include "library/projection/row_lists.h"
 #include "library/projection/search.h"
+#include "library/projection/search_bits.h"
 #include "library/sort/natural_order.h"
 #include "library/unicode_text.h"
 #include "panel_kit/nav/type_ahead.h"
@@ -335,14 +336,21 @@ InForce rows_in_force(const Projection& p, const RowList& order, const lib::Filt
     }
     const auto index = list_index(p, order);
     const std::size_t rows = index->row_count;
-    const auto kept = [&](RowIndex r) { return !mask || (r < mask->size() && (*mask)[r] != 0); };
-    std::vector<std::uint64_t> marked((rows + 63) / 64 + 1, 0);
+    const auto kept = [&](std::size_t r) { return r < mask->size() && (*mask)[r] != 0; };
+    // The search answers with a bit per row, which the spans read as they are.
+    std::vector<std::uint64_t> marked;
     if (!text.empty()) {
-        for (const RowIndex r : lib::search_rows(p, text))
-            if (r < rows && kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
+        marked = lib::search_row_bits(p, text, lib::now_unix_seconds());
+        if (mask)
+            for (std::size_t w = 0; w + 1 < marked.size(); ++w)
+                for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+                    const std::size_t r = w * 64 + std::size_t(std::countr_zero(bits));
+                    if (!kept(r)) marked[w] &= ~(std::uint64_t(1) << (r % 64));
+                }
     } else {
+        marked.assign((rows + 63) / 64 + 1, 0);
         for (std::size_t r = 0; r < rows; ++r)
-            if (kept(RowIndex(r))) marked[r / 64] |= std::uint64_t(1) << (r % 64);
+            if (kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
     }
     return marked_rows(marked, *index, pairs);
 }
