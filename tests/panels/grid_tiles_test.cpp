@@ -165,8 +165,11 @@ TEST_F(GridTiles, BuildsMatchAPlainBuildOfTheSameRows) {
         const char* text;
         bool filtered;
     };
-    for (const Case& c : {Case{"river", false}, Case{"river", true}, Case{"song", false},
-                          Case{"", true}, Case{"", false}, Case{"nothing-like-it", false}}) {
+    // "song" keeps most rows, read from the search's verdict bits; a text of
+    // spaces alone is no term and keeps every row.
+    for (const Case& c :
+         {Case{"river", false}, Case{"river", true}, Case{"song", false}, Case{"song", true},
+          Case{" ", true}, Case{"", true}, Case{"", false}, Case{"nothing-like-it", false}}) {
         SCOPED_TRACE(std::string(c.text) + (c.filtered ? " + Artist 3" : ""));
         TileRequest request;
         request.projection = catalogue->projection();

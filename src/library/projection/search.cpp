@@ -3,6 +3,7 @@
 // search/) and runs it; the entry points of both modes.
 
 #include "library/projection/search.h"
+#include "library/projection/search_bits.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,35 +31,63 @@ using search_detail::usable_index;
 // Listed rows beyond this share of the projection are cheaper to scan.
 constexpr std::size_t probe_share = 16;
 
-// `library`: library mode, else playable mode.
-std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTerm>& terms,
-                                 std::int64_t now, SearchPlan plan, bool library) {
-    const Eligibility eligible(p, library);
-    const SearchIndex* idx = plan == SearchPlan::Scan ? nullptr : usable_index(p, true);
+// A query's terms compiled, with the plan that answers them: the probe of
+// the driving term's postings, else the block scan (with the index's plans
+// when `indexed`).
+struct Planned {
     std::vector<TermMatcher> matchers;
-    matchers.reserve(terms.size());
-    for (const auto& t : terms) matchers.push_back(compile_term(p, t, idx));
-    if (!idx) return scan(p, matchers, nullptr, now, library, eligible);
     std::vector<TermIndex> plans;
-    plans.reserve(matchers.size());
+    bool indexed = false;
+    std::optional<std::size_t> probe_driver;
+};
+
+Planned plan_search(const Projection& p, const std::vector<QueryTerm>& terms, SearchPlan plan) {
+    Planned out;
+    const SearchIndex* idx = plan == SearchPlan::Scan ? nullptr : usable_index(p, true);
+    out.matchers.reserve(terms.size());
+    for (const auto& t : terms) out.matchers.push_back(compile_term(p, t, idx));
+    if (!idx) return out;
+    out.indexed = true;
+    auto& plans = out.plans;
+    plans.reserve(out.matchers.size());
     const std::size_t limit = plan == SearchPlan::Probe    ? SIZE_MAX
                               : plan == SearchPlan::Blocks ? 0
                                                            : p.row_count() / probe_share;
-    for (const auto& m : matchers) plans.push_back(plan_term(*idx, m, limit));
+    for (const auto& m : out.matchers) plans.push_back(plan_term(*idx, m, limit));
     std::optional<std::size_t> driver;
     for (std::size_t k = 0; k < plans.size(); ++k) {
-        if (!plans[k].usable || !plans[k].listed || matchers[k].term.mode != TermMode::Include)
+        if (!plans[k].usable || !plans[k].listed || out.matchers[k].term.mode != TermMode::Include)
             continue;
         if (!driver || plans[k].estimate < plans[*driver].estimate) driver = k;
     }
     const bool probing =
         driver && plan != SearchPlan::Blocks &&
         (plan == SearchPlan::Probe || plans[*driver].estimate * probe_share <= p.row_count());
-    if (probing)
-        return probe(p, matchers, plans[*driver], *driver, now, eligible,
-                     eligible.direct ? eligible.removed : nullptr,
-                     eligible.direct ? eligible.in_library : nullptr);
-    return scan(p, matchers, &plans, now, library, eligible);
+    if (probing) out.probe_driver = driver;
+    return out;
+}
+
+std::vector<RowIndex> run_probe(const Projection& p, const Planned& s, std::int64_t now,
+                                const Eligibility& eligible) {
+    return probe(p, s.matchers, s.plans[*s.probe_driver], *s.probe_driver, now, eligible,
+                 eligible.direct ? eligible.removed : nullptr,
+                 eligible.direct ? eligible.in_library : nullptr);
+}
+
+// `library`: library mode, else playable mode.
+std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTerm>& terms,
+                                 std::int64_t now, SearchPlan plan, bool library) {
+    const Eligibility eligible(p, library);
+    const Planned s = plan_search(p, terms, plan);
+    if (s.probe_driver) return run_probe(p, s, now, eligible);
+    return scan(p, s.matchers, s.indexed ? &s.plans : nullptr, now, library, eligible);
+}
+
+// Row r as bit r % 64 of word r / 64, one clear word past the rows.
+std::vector<std::uint64_t> bits_of(const Projection& p, const std::vector<RowIndex>& rows) {
+    std::vector<std::uint64_t> bits((p.row_count() + 63) / 64 + 1, 0);
+    for (const RowIndex r : rows) bits[r / 64] |= std::uint64_t{1} << (r % 64);
+    return bits;
 }
 
 }  // namespace
@@ -76,6 +105,18 @@ std::vector<RowIndex> search_rows_planned(const Projection& p, std::string_view 
     const auto n = static_cast<std::uint32_t>(p.row_count());
     if (terms.empty()) return library_rows_between(p, 0, n);
     return run_search(p, terms, now, plan, true);
+}
+
+std::vector<std::uint64_t> search_row_bits(const Projection& p, std::string_view text,
+                                           std::int64_t now, SearchPlan plan) {
+    const auto terms = tokenize_query(text);
+    const auto n = static_cast<std::uint32_t>(p.row_count());
+    if (terms.empty()) return bits_of(p, library_rows_between(p, 0, n));
+    const Eligibility eligible(p, true);
+    const Planned s = plan_search(p, terms, plan);
+    if (s.probe_driver) return bits_of(p, run_probe(p, s, now, eligible));
+    return search_detail::scan_bits(p, s.matchers, s.indexed ? &s.plans : nullptr, now, true,
+                                    eligible);
 }
 
 std::vector<RowIndex> search_rows_at(const Projection& p, std::string_view text, std::int64_t now) {

@@ -12,6 +12,7 @@
 #include "library/projection/name_orders.h"
 #include "library/projection/row_lists.h"
 #include "library/projection/search.h"
+#include "library/projection/search_bits.h"
 #include "library/sort/natural_order.h"
 #include "library/unicode_text.h"
 #include "panel_kit/nav/type_ahead.h"
@@ -193,10 +194,20 @@ struct Chunk {
     std::uint64_t pair = 0;
 };
 
+// Chunks in order, kept in the parts they were made in: a chunk cut where a
+// part ends stays two, which the tiles join as equal pairs.
+using Chunks = std::vector<std::vector<Chunk>>;
+
+Chunks one_part(std::vector<Chunk> chunks) {
+    Chunks out;
+    out.push_back(std::move(chunks));
+    return out;
+}
+
 // The rows in force and their pairs, chunk by chunk.
 struct InForce {
     RowList rows;
-    std::vector<Chunk> chunks;
+    Chunks chunks;
 };
 
 void add_to_chunks(std::vector<Chunk>& chunks, std::uint32_t at, std::uint64_t pair) {
@@ -273,13 +284,7 @@ InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x
         }
         chunks.resize(made);
     });
-    // A chunk cut where a part ends stays two: the tiles join equal pairs.
-    std::vector<Chunk> chunks;
-    std::size_t total = 0;
-    for (const auto& part : chunks_of) total += part.size();
-    chunks.reserve(total);
-    for (const auto& part : chunks_of) chunks.insert(chunks.end(), part.begin(), part.end());
-    return {std::make_shared<const std::vector<RowIndex>>(std::move(rows)), std::move(chunks)};
+    return {std::make_shared<const std::vector<RowIndex>>(std::move(rows)), std::move(chunks_of)};
 }
 
 /// The pairs along `rows`, read in the list's order.
@@ -331,37 +336,49 @@ InForce rows_in_force(const Projection& p, const RowList& order, const lib::Filt
     if (!mask && text.empty()) {
         // The whole list: its runs are the chunks.
         if (pairs == Pairs::none) return {order, {}};
-        return {order, chunks_of_list(p, *order, *list_index(p, order), pairs)};
+        return {order, one_part(chunks_of_list(p, *order, *list_index(p, order), pairs))};
     }
     const auto index = list_index(p, order);
     const std::size_t rows = index->row_count;
-    const auto kept = [&](RowIndex r) { return !mask || (r < mask->size() && (*mask)[r] != 0); };
-    std::vector<std::uint64_t> marked((rows + 63) / 64 + 1, 0);
+    const auto kept = [&](std::size_t r) { return r < mask->size() && (*mask)[r] != 0; };
+    // The search answers with a bit per row, which the spans read as they are.
+    std::vector<std::uint64_t> marked;
     if (!text.empty()) {
-        for (const RowIndex r : lib::search_rows(p, text))
-            if (r < rows && kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
+        marked = lib::search_row_bits(p, text, lib::now_unix_seconds());
+        if (mask)
+            for (std::size_t w = 0; w + 1 < marked.size(); ++w)
+                for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+                    const std::size_t r = w * 64 + std::size_t(std::countr_zero(bits));
+                    if (!kept(r)) marked[w] &= ~(std::uint64_t(1) << (r % 64));
+                }
     } else {
+        marked.assign((rows + 63) / 64 + 1, 0);
         for (std::size_t r = 0; r < rows; ++r)
-            if (kept(RowIndex(r))) marked[r / 64] |= std::uint64_t(1) << (r % 64);
+            if (kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
     }
     return marked_rows(marked, *index, pairs);
 }
 
 /// One tile per run of equal pairs; with it, each tile's pair.
-std::vector<AlbumTile> album_runs(const std::vector<Chunk>& chunks,
+std::vector<AlbumTile> album_runs(const Chunks& chunks,
                                   std::vector<std::uint64_t>* pairs = nullptr) {
+    std::size_t total = 0;
+    for (const auto& part : chunks) total += part.size();
     std::vector<AlbumTile> tiles;
-    tiles.reserve(chunks.size());
-    if (pairs) pairs->reserve(chunks.size());
-    for (std::size_t c = 0; c < chunks.size(); ++c) {
-        const Chunk& k = chunks[c];
-        if (c > 0 && k.pair == chunks[c - 1].pair) {
-            tiles.back().track_count += k.end - k.begin;
-            continue;
+    tiles.reserve(total);
+    if (pairs) pairs->reserve(total);
+    const Chunk* last = nullptr;
+    for (const auto& part : chunks)
+        for (const Chunk& k : part) {
+            const bool joins = last && k.pair == last->pair;
+            last = &k;
+            if (joins) {
+                tiles.back().track_count += k.end - k.begin;
+                continue;
+            }
+            tiles.push_back({k.begin, k.end - k.begin});
+            if (pairs) pairs->push_back(k.pair);
         }
-        tiles.push_back({k.begin, k.end - k.begin});
-        if (pairs) pairs->push_back(k.pair);
-    }
     return tiles;
 }
 
@@ -373,7 +390,7 @@ RowList visible_rows(const Projection& p, const RowList& order, const lib::Filte
 }
 
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {
-    return album_runs(chunks_along(p, rows, Pairs::albums));
+    return album_runs(one_part(chunks_along(p, rows, Pairs::albums)));
 }
 
 void sort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
@@ -469,7 +486,7 @@ namespace {
 /// The genre tiles of `rows`, whose genre values and albums are `genres`
 /// paired with their albums chunk by chunk.
 std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowIndex>& rows,
-                                   const std::vector<Chunk>& chunks) {
+                                   const Chunks& chunks) {
     const bool fold = p.folds_case;
     std::vector<GenreTile> tiles;
     std::unordered_map<std::string, std::size_t> by_key;
@@ -520,12 +537,13 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
     // members are counted first, so each tile's list is made once; a value's
     // tiles are made where it is first met, which names them.
     std::vector<std::uint32_t> value_rows(start.size(), 0);
-    for (const Chunk& chunk : chunks) {
-        const PoolId value = high_of(chunk.pair);
-        if (value >= value_rows.size()) value_rows.resize(std::size_t(value) + 1, 0);
-        if (value_rows[value] == 0) tiles_of(value);
-        value_rows[value] += chunk.end - chunk.begin;
-    }
+    for (const auto& part : chunks)
+        for (const Chunk& chunk : part) {
+            const PoolId value = high_of(chunk.pair);
+            if (value >= value_rows.size()) value_rows.resize(std::size_t(value) + 1, 0);
+            if (value_rows[value] == 0) tiles_of(value);
+            value_rows[value] += chunk.end - chunk.begin;
+        }
     std::vector<std::size_t> sizes(tiles.size(), 0);
     for (std::size_t value = 0; value < value_rows.size(); ++value)
         if (value_rows[value] != 0)
@@ -548,18 +566,19 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         albums[t] += std::uint32_t(last_album[t] != album);
         last_album[t] = album;
     };
-    for (const Chunk& chunk : chunks) {
-        const PoolId value = high_of(chunk.pair);
-        const PoolId album = low_of(chunk.pair);
-        const RowIndex* const from = rows.data() + chunk.begin;
-        const std::uint32_t n = chunk.end - chunk.begin;
-        if (only[value] != kUnseen) {
-            join(only[value], from, n, album);
-            continue;
+    for (const auto& part : chunks)
+        for (const Chunk& chunk : part) {
+            const PoolId value = high_of(chunk.pair);
+            const PoolId album = low_of(chunk.pair);
+            const RowIndex* const from = rows.data() + chunk.begin;
+            const std::uint32_t n = chunk.end - chunk.begin;
+            if (only[value] != kUnseen) {
+                join(only[value], from, n, album);
+                continue;
+            }
+            for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
+                join(spans[k], from, n, album);
         }
-        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
-            join(spans[k], from, n, album);
-    }
     for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t].album_count = albums[t];
     std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
         if (a.key != b.key) return a.key < b.key;
@@ -571,7 +590,7 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
 }  // namespace
 
 std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIndex>& rows) {
-    return genre_tiles(p, rows, chunks_along(p, rows, Pairs::genres));
+    return genre_tiles(p, rows, one_part(chunks_along(p, rows, Pairs::genres)));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "library/projection/projection_patch.h"
 #include "library/projection/row_lists.h"
 #include "library/projection/search.h"
+#include "library/projection/search_bits.h"
 #include "library/projection/visibility.h"
 
 namespace zyv::library {
@@ -82,8 +83,15 @@ const char* const queries[] = {
     "quill",      "artist:quillan", "-artist:quill", "an, z",     "artist:\"n, z\"",
 };
 
+// `rows` as the bits search_row_bits answers with.
+std::vector<std::uint64_t> bits_of(const Projection& p, const std::vector<RowIndex>& rows) {
+    std::vector<std::uint64_t> bits((p.row_count() + 63) / 64 + 1, 0);
+    for (const RowIndex r : rows) bits[r / 64] |= std::uint64_t{1} << (r % 64);
+    return bits;
+}
+
 // Every plan must give exactly the rows of the plain scan, which must give
-// the rows the one-row test accepts.
+// the rows the one-row test accepts, as a list and as bits.
 void expect_plans_agree(const Projection& p) {
     for (const char* q : queries) {
         const auto matchers = compile_terms(p, tokenize_query(q));
@@ -93,6 +101,11 @@ void expect_plans_agree(const Projection& p) {
         const auto scan = search_rows_planned(p, q, now, SearchPlan::Scan);
         ASSERT_EQ(scan, expected) << q;
         const auto scan_set = search_row_set_planned(p, q, now, SearchPlan::Scan);
+        const auto scan_bits = bits_of(p, scan);
+        for (SearchPlan plan :
+             {SearchPlan::Scan, SearchPlan::Auto, SearchPlan::Probe, SearchPlan::Blocks})
+            EXPECT_EQ(search_row_bits(p, q, now, plan), scan_bits)
+                << q << " plan " << static_cast<int>(plan);
         for (SearchPlan plan : {SearchPlan::Auto, SearchPlan::Probe, SearchPlan::Blocks}) {
             EXPECT_EQ(search_rows_planned(p, q, now, plan), scan)
                 << q << " plan " << static_cast<int>(plan);

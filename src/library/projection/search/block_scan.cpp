@@ -353,14 +353,14 @@ bool term_bits(const Projection& p, const TermMatcher& m, const TermFlagBits& fb
     return true;
 }
 
-}  // namespace
-
-std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
-                           const std::vector<TermIndex>* plans, std::int64_t now, bool library,
-                           const Eligibility& eligible) {
+// The first pass: each block's verdicts to its words of `all_keep` (block
+// b's from word b * block_words, its rows' words alone; the bits past the
+// last row clear) and its count of kept rows to counts[b + 1].
+void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
+              const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+              const Eligibility& eligible, Word* all_keep, std::size_t* counts) {
     const std::size_t n = p.row_count();
     const std::size_t blocks = (n + scan_block - 1) / scan_block;
-    std::vector<std::size_t> counts(blocks + 1, 0);
     std::vector<unsigned> live(matchers.size());
     std::vector<TermFlagBits> bits(matchers.size());
     for (std::size_t k = 0; k < matchers.size(); ++k) {
@@ -375,8 +375,6 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
             bits[k].field = flag_bits(m.flags);
         }
     }
-    Scratch<Word> verdicts(blocks * block_words);
-    Word* all_keep = verdicts.data();
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         const auto begin = static_cast<RowIndex>(b * scan_block);
         const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * scan_block));
@@ -411,6 +409,19 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
         if (kept == 0) std::fill(keep, keep + words, Word{0});
         counts[b + 1] = kept;
     });
+}
+
+}  // namespace
+
+std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
+                           const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+                           const Eligibility& eligible) {
+    const std::size_t n = p.row_count();
+    const std::size_t blocks = (n + scan_block - 1) / scan_block;
+    std::vector<std::size_t> counts(blocks + 1, 0);
+    Scratch<Word> bits(blocks * block_words);
+    Word* all_keep = bits.data();
+    verdicts(p, matchers, plans, now, library, eligible, all_keep, counts.data());
     for (std::size_t b = 0; b < blocks; ++b) counts[b + 1] += counts[b];
     std::vector<RowIndex> out(counts[blocks]);
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
@@ -421,6 +432,18 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
                    counts[b + 1] - counts[b]);
     });
     return out;
+}
+
+std::vector<Word> scan_bits(const Projection& p, const std::vector<TermMatcher>& matchers,
+                            const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+                            const Eligibility& eligible) {
+    const std::size_t n = p.row_count();
+    const std::size_t blocks = (n + scan_block - 1) / scan_block;
+    // Every row's word is written by its block; the one past them stays clear.
+    std::vector<Word> bits((n + word_rows - 1) / word_rows + 1, 0);
+    std::vector<std::size_t> counts(blocks + 1, 0);
+    verdicts(p, matchers, plans, now, library, eligible, bits.data(), counts.data());
+    return bits;
 }
 
 }  // namespace zyv::library::search_detail

@@ -2,7 +2,7 @@
 // The block scan: every row in blocks of 16,384 on the shared pool, each term
 // answered for a block as bits from the search index's runs and word lists
 // where it can, else row by row; then the kept rows written straight to their
-// place in the result.
+// place in the result, or the verdicts themselves handed over as the answer.
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "library/projection/search.h"
 #include "library/projection/search/eligibility.h"
 #include "library/projection/search/term_plan.h"
+#include "library/projection/search/verdict_bits.h"
 
 namespace zyv::library::search_detail {
 
@@ -19,5 +20,11 @@ namespace zyv::library::search_detail {
 std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
                            const std::vector<TermIndex>* plans, std::int64_t now, bool library,
                            const Eligibility& eligible);
+
+/// The first pass alone: the kept rows as bits, row r in bit r % 64 of word
+/// r / 64, and one clear word past the rows.
+std::vector<Word> scan_bits(const Projection& p, const std::vector<TermMatcher>& matchers,
+                            const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+                            const Eligibility& eligible);
 
 }  // namespace zyv::library::search_detail
