@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -65,14 +67,23 @@ TEST_F(TempoPass, ThreadsAreBoundByTracksWorkersAndProcessors) {
         sql("DELETE FROM tracks");
         tracks(c.tracks);
         std::mutex m;
+        std::condition_variable arrived;
         std::set<std::thread::id> threads;
         TempoProgress progress;
+        // Each estimate holds its thread until as many threads as the case
+        // expects have taken a track, so no thread can take a second one
+        // before the others have started, however the machine schedules
+        // them. The bound only turns a pass with too few threads into a
+        // failure instead of a hang.
         auto n = run_tempo_pass(db_path(), c.workers, false, progress,
                                 work(
                                     [&](auto&) {
-                                        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-                                        std::lock_guard lock(m);
+                                        std::unique_lock lock(m);
                                         threads.insert(std::this_thread::get_id());
+                                        arrived.notify_all();
+                                        arrived.wait_for(lock, std::chrono::seconds(20), [&] {
+                                            return threads.size() >= c.threads;
+                                        });
                                         return measured(100);
                                     },
                                     c.processors));
