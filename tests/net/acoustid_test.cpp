@@ -68,9 +68,8 @@ TEST_F(Acoustid, LookupsAreSpacedAndTheFormIsTheServicesOwn) {
     // loaded machine stretches more for one than the other, so the later
     // arrival is read against when both began instead: the fake stamps it on
     // the same monotonic clock, and a request sent before its wait would
-    // arrive sooner. For the same reason the fake, which reads the gap
-    // between arrivals as the service does, may refuse the later one as too
-    // soon after a well-paced start; the form was checked before that.
+    // arrive sooner. Two look-ups are within the service's three a second
+    // however they arrive, so the fake answers both.
     const double began =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     {
@@ -82,7 +81,7 @@ TEST_F(Acoustid, LookupsAreSpacedAndTheFormIsTheServicesOwn) {
     const auto& earlier = seen[0].at <= seen[1].at ? seen[0] : seen[1];
     const auto& later = seen[0].at <= seen[1].at ? seen[1] : seen[0];
     EXPECT_EQ(earlier.status, 200) << earlier.body;
-    EXPECT_TRUE(later.status == 200 || later.status == 429) << later.body;
+    EXPECT_EQ(later.status, 200) << later.body;
     EXPECT_GE(std::max(seen[0].at, seen[1].at) - began, 0.35);
     EXPECT_TRUE(
         seen[0].body ==
