@@ -78,6 +78,10 @@ public:
     std::atomic<bool> crossfade_from_previous{false};
     std::atomic<std::uint64_t> ab_start_bits{~0ull};  // f64 bits; all ones = none
     std::atomic<double> ab_end_secs{0};
+    /// The tap position (in samples) after which frames are missing because
+    /// the tap was full; 0 while none ever were. Only the output stores it,
+    /// after the samples before it are in the tap.
+    std::atomic<std::uint64_t> tap_gap{0};
     /// The audible clock: frames handed to the device; only the output adds.
     std::atomic<std::uint64_t> frames_played{0};
     std::atomic<std::uint64_t> queue_revision{0};

@@ -75,6 +75,26 @@ TEST(RenderOutput, ChannelMappingAndVolume) {
     EXPECT_EQ(tapped, (std::vector<float>{0.5f, 0.25f, 0.5f, 0.25f}));
 }
 
+TEST(RenderOutput, FramesTheTapCannotTakeLeaveAGapMarkAtItsEnd) {
+    Rig rig;
+    rig.fill(6000);
+    rig.render<float>(6000 * 2, 2);
+    EXPECT_EQ(rig.shared->tap_gap.load(), 0u) << "everything fitted";
+    rig.fill(6000);
+    rig.render<float>(6000 * 2, 2);  // 12000 frames into a tap of 8192
+    EXPECT_EQ(rig.rings.tap_consumer.readable(), 16384u);
+    EXPECT_EQ(rig.shared->tap_gap.load(), 16384u);
+    EXPECT_EQ(rig.shared->frames_played.load(), 12000u) << "the device heard it all";
+
+    // Drained, the tap takes the next render after the mark.
+    rig.rings.tap_consumer.clear();
+    rig.fill(100);
+    rig.render<float>(100 * 2, 2);
+    EXPECT_EQ(rig.rings.tap_consumer.readable(), 200u);
+    EXPECT_EQ(rig.shared->tap_gap.load(), 16384u);
+    EXPECT_EQ(rig.rings.tap_consumer.read_position(), 16384u);
+}
+
 TEST(RenderOutput, SampleConversions) {
     struct Case {
         float x;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "core/settings/paths.h"
 #include "services/player/player_rig.h"
 #include "viz/signals/signal_router.h"
@@ -62,6 +65,36 @@ TEST_F(RouterOnAPlayer, SinesLandInTheirBands) {
     ASSERT_TRUE(wait_until([&] { return !router->feed_recently_fed(); }));
     ASSERT_TRUE(wait_until([&] { return router->signal_raw_value(2) < 0.01f; }))
         << "silence after the end";
+}
+
+TEST_F(RouterOnAPlayer, AStalledUiThreadLeavesNoSpliceInTheBands) {
+    // The UI thread held (as a loaded machine preempts it) while the device
+    // renders more than the tap holds: what did not fit is lost, and the
+    // audio on either side of the loss must not reach the spectrum as one
+    // piece, whose jump would light up the high band under a 60 Hz sine.
+    const auto low = make_tone(dir, "low.wav", 3, 60);
+    auto player = make_player();
+    auto router =
+        signal_router_with_feed({make(1, {Kind::band, 30, 120}), make(2, {Kind::band, 2000, 8000})},
+                                player->analysis_feed());
+    player->play_items({local(low)}, 0);
+    ASSERT_TRUE(wait_until([&] { return router->signal_raw_value(1) > 0.9f; }));
+    const auto shared = player->engine_shared();
+    ASSERT_TRUE(shared);
+    const std::uint64_t held_at = shared->frames_played.load();
+    // The tap holds 8192 frames; a few thousand more are lost.
+    while (shared->frames_played.load() < held_at + 12000) std::this_thread::yield();
+
+    const std::uint64_t resumed = player->analysis_feed()->generation();
+    float highest = 0;
+    ASSERT_TRUE(wait_until([&] {
+        highest = std::max(highest, *router->signal_raw_value(2));
+        // Past the stall by twice the analysis window.
+        return player->analysis_feed()->generation() > resumed + 2 * (8192 + 2 * 2048);
+    }));
+    EXPECT_GT(shared->tap_gap.load(), 0u) << "frames were lost";
+    EXPECT_LT(highest, 0.1f);
+    EXPECT_GT(*router->signal_raw_value(1), 0.9f) << "the low band reads on after the stall";
 }
 
 TEST_F(RouterOnAPlayer, AClickTrackFiresAnOnsetPerClick) {

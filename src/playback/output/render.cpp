@@ -71,6 +71,8 @@ void render_output(Sample* buffer, std::size_t n, std::size_t channels, EngineSh
     std::size_t first = std::min(tap_samples, na);
     tap.push(a, first);
     if (tap_samples > first) tap.push(b, tap_samples - first);
+    // What follows in the tap does not join on to what is there.
+    if (tap_frames < k) shared.tap_gap.store(tap.written(), std::memory_order_release);
 
     const float vol = shared.volume.load();
     const bool unity = vol == 1.0f;

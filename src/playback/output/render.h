@@ -1,7 +1,8 @@
 #pragma once
 // The render step shared by every output thread: takes frames from the output
 // ring into one device buffer, honouring flush requests, pause, the preview
-// allowance and the volume, feeds the tap ring and advances the audible clock.
+// allowance and the volume, feeds the tap ring (marking where frames that did
+// not fit are missing) and advances the audible clock.
 // Allocates nothing, takes no lock, does no I/O.
 
 #include <cstddef>

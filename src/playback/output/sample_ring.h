@@ -31,6 +31,8 @@ public:
     std::size_t capacity() const { return s_ ? s_->capacity : 0; }
     std::size_t readable() const { return s_ ? std::size_t(s_->written.load() - s_->read.load()) : 0; }
     std::size_t free() const { return capacity() - readable(); }
+    /// Samples ever pushed: the position the next push starts at.
+    std::uint64_t written() const { return s_ ? s_->written.load(std::memory_order_relaxed) : 0; }
     /// Copies at most free() samples; returns how many were taken.
     std::size_t push(const float* src, std::size_t n) {
         if (!s_) return 0;
@@ -59,6 +61,10 @@ public:
     std::size_t capacity() const { return s_ ? s_->capacity : 0; }
     std::size_t readable() const {
         return s_ ? std::size_t(s_->written.load(std::memory_order_acquire) - s_->read.load()) : 0;
+    }
+    /// Samples ever consumed: the position of the first readable one.
+    std::uint64_t read_position() const {
+        return s_ ? s_->read.load(std::memory_order_relaxed) : 0;
     }
     /// The readable region in at most two contiguous pieces.
     void peek(const float*& a, std::size_t& na, const float*& b, std::size_t& nb) const {

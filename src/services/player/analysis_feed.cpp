@@ -68,6 +68,11 @@ void AnalysisFeed::push(std::span<const float> values) {
     written_.store(written + values.size(), std::memory_order_release);
 }
 
+void AnalysisFeed::mark_gap() {
+    std::lock_guard lock(ring_lock_);
+    gap_at_ = written_.load(std::memory_order_relaxed);
+}
+
 std::uint64_t AnalysisFeed::generation() const {
     return written_.load(std::memory_order_acquire);
 }
@@ -91,7 +96,7 @@ std::uint64_t AnalysisFeed::track_marker() const {
 std::pair<std::size_t, std::uint64_t> AnalysisFeed::latest_samples(std::span<float> out) const {
     std::lock_guard lock(ring_lock_);
     const std::uint64_t c = written_.load(std::memory_order_relaxed);
-    const std::uint64_t held = std::min<std::uint64_t>(c, kCapacity);
+    const std::uint64_t held = std::min<std::uint64_t>(c - gap_at_, kCapacity);
     const std::size_t n = std::min<std::size_t>(out.size(), std::size_t(held / 2));
     const std::uint64_t first = c - 2 * std::uint64_t(n);
     std::size_t slot = std::size_t(first % kCapacity);
@@ -117,7 +122,7 @@ std::pair<std::size_t, std::uint64_t> AnalysisFeed::latest_samples(std::span<flo
 std::size_t AnalysisFeed::latest_stereo(std::span<float> left, std::span<float> right) const {
     std::lock_guard lock(ring_lock_);
     const std::uint64_t c = written_.load(std::memory_order_relaxed);
-    const std::uint64_t held = std::min<std::uint64_t>(c, kCapacity);
+    const std::uint64_t held = std::min<std::uint64_t>(c - gap_at_, kCapacity);
     const std::size_t n = std::min({left.size(), std::size_t(held / 2), right.size()});
     const std::uint64_t first = c - 2 * std::uint64_t(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -34,6 +34,10 @@ public:
     /// newest kCapacity values; the counter grows by the count. An empty push
     /// changes nothing, so cached spectra stay current.
     void push(std::span<const float> values);
+    /// Audio is missing before the next push: the frame readers and the
+    /// spectra hold only what is pushed after it, so no window joins the
+    /// two sides. The counter and recent_into are unchanged.
+    void mark_gap();
     /// The number of values ever pushed; never decreases.
     std::uint64_t generation() const;
     void set_sample_rate(std::uint32_t rate);
@@ -43,14 +47,15 @@ public:
     /// The marker as stored: kNoTrack when none.
     std::uint64_t track_marker() const;
 
-    /// The newest min(out.size(), held / 2) frames, oldest first, as the mean
+    /// The newest min(out.size(), held / 2) frames (held: the values kept
+    /// since the last gap), oldest first, as the mean
     /// of both channels; the frame count and the counter read with them.
     std::pair<std::size_t, std::uint64_t> latest_samples(std::span<float> out) const;
     /// The newest min(left.size(), held / 2, right.size()) frames split by
     /// channel, oldest first; the frame count.
     std::size_t latest_stereo(std::span<float> left, std::span<float> right) const;
     /// Replaces `out`'s contents (its storage kept) with the values written
-    /// after the absolute position `since`, clamped to what is held; the
+    /// after the absolute position `since`, clamped to what the ring keeps; the
     /// counter, to pass back as `since` next time.
     std::uint64_t recent_into(std::uint64_t since, std::vector<float>& out) const;
 
@@ -66,6 +71,7 @@ private:
     mutable std::mutex ring_lock_;
     std::vector<float> ring_;  // kCapacity values, indexed by position mod kCapacity
     std::atomic<std::uint64_t> written_{0};
+    std::uint64_t gap_at_ = 0;  // the counter at the last gap; under the ring lock
     std::atomic<std::uint32_t> rate_{48000};
     std::atomic<std::uint64_t> track_{kNoTrack};
 

@@ -379,14 +379,29 @@ bool Player::tick() {
 
     // What reached the device goes to the visualizers, oldest first.
     if (auto& tap = link_->output->tap) {
-        if (tap.readable() > 0) {
-            const float *a, *b;
-            std::size_t na, nb;
-            tap.peek(a, na, b, nb);
-            feed_->push(std::span<const float>(a, na));
-            if (nb) feed_->push(std::span<const float>(b, nb));
-            tap.advance(na + nb);
+        const float *a, *b;
+        std::size_t na, nb;
+        tap.peek(a, na, b, nb);
+        // Read after the peek: a gap beyond what it saw waits for the next tick.
+        const std::uint64_t gap = shared.tap_gap.load(std::memory_order_acquire);
+        const std::uint64_t from = tap.read_position();
+        std::size_t before_gap = na + nb;
+        const bool gap_now = gap != link_->tap_gap_seen && gap <= from + na + nb;
+        if (gap_now) before_gap = gap > from ? std::size_t(gap - from) : 0;
+        // The values [begin, end) of the two pieces taken as one.
+        const auto push = [&](std::size_t begin, std::size_t end) {
+            const std::size_t in_a = std::min(end, na);
+            if (begin < in_a) feed_->push(std::span<const float>(a + begin, in_a - begin));
+            const std::size_t from_b = std::max(begin, na);
+            if (end > from_b) feed_->push(std::span<const float>(b + (from_b - na), end - from_b));
+        };
+        push(0, before_gap);
+        if (gap_now) {
+            feed_->mark_gap();
+            link_->tap_gap_seen = gap;
+            push(before_gap, na + nb);
         }
+        tap.advance(na + nb);
     }
     feed_->feed_set_track(now_playing_entry_key());
 

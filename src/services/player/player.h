@@ -250,6 +250,7 @@ private:
         std::vector<ItemRow> items;
         std::vector<std::uint8_t> start_marks;  // queued marks of the start entries, by key
         std::optional<std::uint32_t> requested_rate;
+        std::uint64_t tap_gap_seen = 0;  // the output's last tap gap, passed to the feed
         ~EngineLink();
     };
     // The thread of an engine: let go with its link, it ends once the engine

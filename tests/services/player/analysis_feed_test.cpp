@@ -156,6 +156,29 @@ TEST(AnalysisFeed, NewestFramesMonoAndByChannel) {
     EXPECT_EQ(right, (std::vector<float>{7, 11}));
 }
 
+TEST(AnalysisFeed, AfterAGapTheReadersHoldOnlyWhatFollows) {
+    AnalysisFeed feed;
+    feed.push(counting(2 * 4096));
+    ASSERT_TRUE(feed.spectrum(2048));
+    feed.mark_gap();
+    feed.push(counting(2 * 1000, 100000));
+    std::vector<float> out(4096), left(4096), right(4096);
+    const auto [frames, counter] = feed.latest_samples(out);
+    EXPECT_EQ(frames, 1000u);
+    EXPECT_EQ(counter, 2u * 5096);
+    EXPECT_EQ(out[0], 100000.5f) << "the first frame after the gap";
+    EXPECT_EQ(feed.latest_stereo(left, right), 1000u);
+    EXPECT_EQ(left[0], 100000.0f);
+    EXPECT_FALSE(feed.spectrum(2048)) << "no window across the gap";
+    EXPECT_TRUE(feed.spectrum(512));
+    std::vector<float> recent;
+    feed.recent_into(2 * 4096 - 2, recent);
+    EXPECT_EQ(recent.size(), 2u + 2000u) << "what was written is still counted and read";
+
+    feed.push(counting(2 * 1048, 200000));
+    EXPECT_TRUE(feed.spectrum(2048));
+}
+
 TEST(AnalysisFeed, RateAndTrackMarker) {
     AnalysisFeed feed;
     feed.set_sample_rate(44100);
