@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kTarget = "zyv::integrations::media_controls";
 // What the player's clock and ours may differ by in a steady comparison.
 constexpr double kClockMargin = 0.05;
-}
+}  // namespace
 
 MediaSession::MediaSession(panel_api::PanelContext services, std::unique_ptr<MprisService> controls,
                            std::filesystem::path art_folder, MediaWindowActions actions,
@@ -157,9 +157,9 @@ void MediaSession::set_art_url(const MediaIdentity& identity, std::optional<std:
     (void)controls_->set_metadata(stored_metadata());
 }
 
-bool MediaSession::attach_media_keys() {
+MprisService::Handler MediaSession::media_key_handler() {
     QPointer<MediaSession> self(this);
-    const bool ok = controls_->attach([self](const MediaEvent& event) {
+    return [self](const MediaEvent& event) {
         const auto command = media_event_to_command(event);
         if (!command) return;
         // The UI thread's event queue is the command queue: unbounded, in order.
@@ -169,19 +169,29 @@ bool MediaSession::attach_media_keys() {
                 if (self) self->dispatch_media_command(cmd);
             },
             Qt::QueuedConnection);
-    });
-    if (!ok) return false;
+    };
+}
+
+void MediaSession::publish_whole_state() {
     published_identity_.reset();
     published_revision_.reset();
     seen_change_.reset();
     status_.set_dirty();
     publish_now_playing();
+}
+
+bool MediaSession::attach_media_keys() {
+    if (!controls_->attach(media_key_handler())) return false;
+    publish_whole_state();
     return true;
 }
 
 void MediaSession::probe_session_bus() {
     QPointer<MediaSession> self(this);
-    QThreadPool::globalInstance()->start([self] {
+    // Connecting and registering wait on Qt's one bus thread, which a slow or
+    // stuck session bus can hold for good: none of it runs on the UI thread.
+    QThreadPool::globalInstance()->start([self, controls = controls_,
+                                          handler = media_key_handler()]() mutable {
         static std::atomic<int> probes{0};
         const QString name = QStringLiteral("zyv-mpris-probe-%1").arg(++probes);
         QString error;
@@ -192,16 +202,17 @@ void MediaSession::probe_session_bus() {
             if (!ok) error = bus.lastError().message();
         }
         QDBusConnection::disconnectFromBus(name);
+        const bool attached = ok && controls->attach(std::move(handler));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, ok, error] {
+            [self, ok, attached, error] {
                 if (!self) return;
                 if (!ok) {
                     base::log_warn(kTarget, "media controls: no session bus, no media keys: {}",
                                    error.toStdString());
                     return;
                 }
-                (void)self->attach_media_keys();
+                if (attached) self->publish_whole_state();
             },
             Qt::QueuedConnection);
     });

@@ -45,8 +45,9 @@ public:
     /// Serves the controls on the session bus and sends the whole state;
     /// false when that fails (the session then stays without effect).
     bool attach_media_keys();
-    /// Checks for a session bus in the background, then attaches; without
-    /// one, a warning and no media keys for the rest of the run.
+    /// Checks for a session bus and attaches in the background, then sends
+    /// the whole state; without a bus, a warning and no media keys for the
+    /// rest of the run.
     void probe_session_bus();
 
     const MprisService& controls() const { return *controls_; }
@@ -55,9 +56,12 @@ private:
     void fetch_now_playing_art(const MediaIdentity& identity, bool local);
     void set_art_url(const MediaIdentity& identity, std::optional<std::string> url);
     MediaMetadata stored_metadata() const;
+    MprisService::Handler media_key_handler();
+    void publish_whole_state();
 
     panel_api::PanelContext services_;
-    std::unique_ptr<MprisService> controls_;
+    // Shared with a background attach, which may outlive the session.
+    std::shared_ptr<MprisService> controls_;
     std::filesystem::path art_folder_;
     MediaWindowActions actions_;
     std::optional<MediaIdentity> published_identity_;
