@@ -13,6 +13,7 @@
 
 #include "library/projection/projection_load.h"
 #include "library/scanner/duplicates.h"
+#include "library/store/library_db.h"
 #include "library/support/library_fixture.h"
 #include "services/passes/duplicate_scan.h"
 
@@ -158,7 +159,11 @@ TEST_F(DuplicateScan, ALibraryWithoutItsTableFailsTheScan) {
     const auto p = projection();
     ASSERT_EQ(library::find_duplicate_groups(p).size(), 3000u);
     // A file of no tables where the library should be: every batch fails.
-    auto sets = scan_duplicates(p, db_path().parent_path() / "empty.db");
+    // It is made before the scan, as a library file is: readers that all
+    // made it at once would fail on its journal's set-up, not on its tables.
+    const auto empty = db_path().parent_path() / "empty.db";
+    ASSERT_TRUE(library::open_library_connection(empty));
+    auto sets = scan_duplicates(p, empty);
     ASSERT_FALSE(sets);
     EXPECT_NE(sets.error().message.find("tracks"), std::string::npos) << sets.error().message;
 }
