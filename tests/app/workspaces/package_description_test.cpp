@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/startup/test_support.h"
 #include "app/workspaces/package_description.h"
@@ -246,29 +248,48 @@ TEST_F(OnDisk, TheImportContinuationSavesAndDescribesTheLastPick) {
     EXPECT_EQ(describe_workspace_by_name("Second").byline, "by Ines");
 }
 
-void run_events_for(int ms) {
+// Runs events until `done` holds; false if it does not within a long bound.
+bool run_events_until(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done()) {
+        if (clock.elapsed() > 10000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 TEST(SettleTimer, OnlyTheLastRequestOfABurstRuns) {
-    SettleTimer timer(std::chrono::milliseconds(60));
+    using namespace std::chrono_literals;
+    constexpr auto wait = 60ms;
+    SettleTimer timer(wait);
     QObject window;
     std::vector<int> ran;
+    QElapsedTimer since_last;
+    qint64 ran_after_last = -1;
+    // The burst's requests come 40 ms apart, with no events run between them,
+    // so none can run early however the machine is loaded; the last comes
+    // after the first one's wait has passed, so a countdown that a request
+    // does not restart runs at once.
     for (int i = 0; i < 3; ++i) {
-        timer.restart(&window, [&ran, i] { ran.push_back(i); });
-        run_events_for(20);
+        if (i > 0) std::this_thread::sleep_for(40ms);
+        timer.restart(&window, [&, i] {
+            ran.push_back(i);
+            ran_after_last = since_last.elapsed();
+        });
+        since_last.start();
     }
     EXPECT_TRUE(ran.empty()) << "ran before things settled";
-    run_events_for(120);
+    ASSERT_TRUE(run_events_until([&] { return !timer.pending(); }));
     EXPECT_EQ(ran, std::vector<int>{2});
-    EXPECT_FALSE(timer.pending());
+    // A coarse timer may fire up to 5% early; a countdown that was not
+    // restarted would run at once.
+    EXPECT_GE(ran_after_last, wait.count() * 9 / 10) << "ran before the last request's wait";
 
     auto gone = std::make_unique<QObject>();
     timer.restart(gone.get(), [&ran] { ran.push_back(9); });
     gone.reset();
-    run_events_for(120);
+    ASSERT_TRUE(run_events_until([&] { return !timer.pending(); }));
     EXPECT_EQ(ran, std::vector<int>{2}) << "a window that closed meanwhile runs nothing";
 }
 
