@@ -17,11 +17,28 @@ std::vector<Word> flag_bits(const std::vector<std::uint8_t>& flags) {
 RowIndex* write_kept(const Word* keep, RowIndex begin, std::size_t len, RowIndex* out,
                      std::size_t room) {
     const std::size_t words = (len + word_rows - 1) / word_rows;
+    RowIndex* const limit = out + room;
     for (std::size_t k = 0; k < words; ++k) {
         const Word v = keep[k];
         if (v == 0) continue;
         const auto base = static_cast<RowIndex>(begin + k * word_rows);
-        if (room >= word_rows) {
+        if (static_cast<std::size_t>(limit - out) >= word_rows) {
+#if defined(__SSE2__)
+            // The eight positions of a byte are two vectors; the row they
+            // add to moves by eight a byte.
+            __m128i row = _mm_set1_epi32(static_cast<int>(base));
+            const __m128i eight = _mm_set1_epi32(8);
+            for (unsigned j = 0; j < 8; ++j) {
+                const auto mask = static_cast<unsigned>((v >> (8 * j)) & 0xff);
+                const auto* at = reinterpret_cast<const __m128i*>(mask_positions.at[mask]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                                 _mm_add_epi32(_mm_load_si128(at), row));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
+                                 _mm_add_epi32(_mm_load_si128(at + 1), row));
+                out += mask_positions.count[mask];
+                row = _mm_add_epi32(row, eight);
+            }
+#else
             for (unsigned j = 0; j < 8; ++j) {
                 const auto mask = static_cast<unsigned>((v >> (8 * j)) & 0xff);
                 const std::uint32_t* at = mask_positions.at[mask];
@@ -29,12 +46,11 @@ RowIndex* write_kept(const Word* keep, RowIndex begin, std::size_t len, RowIndex
                 for (int i = 0; i < 8; ++i) out[i] = row + at[i];
                 out += mask_positions.count[mask];
             }
-            room -= bit_count(v);
+#endif
             continue;
         }
         for (Word rest = v; rest != 0; rest &= rest - 1)
             *out++ = static_cast<RowIndex>(base + static_cast<unsigned>(std::countr_zero(rest)));
-        room -= bit_count(v);
     }
     return out;
 }

@@ -101,8 +101,8 @@ inline bool bit_at(const Word* words, std::size_t i) noexcept {
 }
 
 // For each 8-bit mask, the positions of its set bits (then zeros), and how
-// many there are.
-struct MaskPositions {
+// many there are. A mask's positions are read as two 16-byte loads.
+struct alignas(16) MaskPositions {
     std::uint32_t at[256][8];
     std::uint8_t count[256];
     constexpr MaskPositions() : at{}, count{} {
@@ -118,8 +118,8 @@ struct MaskPositions {
 inline constexpr MaskPositions mask_positions{};
 
 // The kept rows of [begin, begin + len) from their verdict bits, ascending.
-// Every byte of a non-zero word is written with eight stores (no branch on
-// its bits) and the cursor moves by its count. `room`: the slots this block
+// Every byte of a non-zero word is written as eight slots at once (no branch
+// on its bits) and the cursor moves by its count. `room`: the slots this block
 // owns from `out`; stores never pass them, so blocks writing at once never
 // meet.
 RowIndex* write_kept(const Word* keep, RowIndex begin, std::size_t len, RowIndex* out,
