@@ -17,21 +17,26 @@ bool one_pool(const TermIndex& ti) {
 }
 
 // The rows of a one-pool term as stretches of consecutive rows [first, last],
-// in order: an entry's rows mostly come in such stretches (an album's
-// tracks), so the stretches are put in order, not the rows.
-std::vector<std::pair<RowIndex, RowIndex>> pool_stretches(const TermIndex& ti) {
+// in order, each as one integer (first << 32 | last): an entry's rows mostly
+// come in such stretches (an album's tracks), so the stretches are put in
+// order, not the rows. Stretches of different entries never share a first
+// row, so they sort as plain integers.
+std::vector<std::uint64_t> pool_stretches(const TermIndex& ti) {
     const StretchPostings& sp = *ti.stretches;
     const std::vector<std::uint32_t>& keys = ti.sources.front().second;
     std::size_t count = 0;
     for (std::uint32_t key : keys) count += sp.offsets[key + 1] - sp.offsets[key];
-    std::vector<std::pair<RowIndex, RowIndex>> stretches;
-    stretches.reserve(count);
+    std::vector<std::uint64_t> stretches(count);
+    std::uint64_t* at = stretches.data();
     for (std::uint32_t key : keys)
-        stretches.insert(stretches.end(), sp.stretches.begin() + sp.offsets[key],
-                         sp.stretches.begin() + sp.offsets[key + 1]);
+        for (std::uint32_t i = sp.offsets[key]; i < sp.offsets[key + 1]; ++i)
+            *at++ = std::uint64_t{sp.stretches[i].first} << 32 | sp.stretches[i].second;
     std::sort(stretches.begin(), stretches.end());
     return stretches;
 }
+
+RowIndex stretch_first(std::uint64_t s) noexcept { return static_cast<RowIndex>(s >> 32); }
+RowIndex stretch_last(std::uint64_t s) noexcept { return static_cast<RowIndex>(s); }
 
 // Every row listed by the postings of one term, ascending, once each.
 std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {
@@ -49,8 +54,10 @@ std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {
     if (one_pool(ti)) {
         out.resize(ti.estimate);
         RowIndex* at = out.data();
-        for (const auto& [first, last] : pool_stretches(ti))
+        for (const std::uint64_t s : pool_stretches(ti)) {
+            const RowIndex first = stretch_first(s), last = stretch_last(s);
             for (RowIndex r = first, k = last - first + 1; k > 0; ++r, --k) *at++ = r;
+        }
         out.resize(static_cast<std::size_t>(at - out.data()));
         return out;
     }
@@ -111,8 +118,9 @@ std::vector<RowIndex> probe(const Projection& p, const std::vector<TermMatcher>&
         const std::size_t n = p.row_count();
         std::vector<RowIndex> out(driver.estimate + 8);
         RowIndex* at = out.data();
-        for (const auto& [first, last] : pool_stretches(driver)) {
-            std::size_t r = first;
+        for (const std::uint64_t s : pool_stretches(driver)) {
+            const RowIndex last = stretch_last(s);
+            std::size_t r = stretch_first(s);
             for (; r + 8 <= std::size_t{last} + 1 && r + 8 <= n; r += 8) {
                 const unsigned mask = pack8(load8(in_library + r) & ~load8(removed + r));
                 const std::uint32_t* pos = mask_positions.at[mask];
