@@ -128,10 +128,10 @@ template <std::size_t Live>
 void matching_run_bits_of(const PoolRuns& runs, RowIndex begin, RowIndex end,
                           const Word* const* tables, const PoolId* const* ids, Word* hit) {
     const RowIndex* starts = runs.starts.data();
-    std::size_t k = static_cast<std::size_t>(
-        std::upper_bound(runs.starts.begin(), runs.starts.end() - 1, begin) - runs.starts.begin() -
-        1);
-    const std::size_t count = runs.size();
+    const RowIndex* last = starts + runs.size();
+    // The runs meeting the block: [k, stop).
+    std::size_t k = static_cast<std::size_t>(std::upper_bound(starts, last, begin) - starts - 1);
+    const auto stop = static_cast<std::size_t>(std::lower_bound(starts + k, last, end) - starts);
     // The flips of the word being filled are gathered in a register and
     // stored whole (the word is clear until then): no store waits on the one
     // before it.
@@ -148,8 +148,8 @@ void matching_run_bits_of(const PoolRuns& runs, RowIndex begin, RowIndex end,
         before = verdict;
     };
     // Only the first run may start before the block.
-    if (k < count && starts[k] < end) flip(k++, 0);
-    for (; k < count && starts[k] < end; ++k) flip(k, starts[k] - begin);
+    if (k < stop) flip(k++, 0);
+    for (; k < stop; ++k) flip(k, starts[k] - begin);
     const std::size_t len = end - begin;
     const std::size_t words = (len + word_rows - 1) / word_rows;
     Word carry = 0;
@@ -448,7 +448,8 @@ void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
         const std::size_t len = end - begin;
         const std::size_t words = (len + word_rows - 1) / word_rows;
         Word* keep = all_keep + b * block_words;
-        thread_local Word hit[block_words], unsure[block_words];
+        // On the stack: the scan loops address them without a thread-local lookup.
+        Word hit[block_words], unsure[block_words];
         // The row-by-row fallback works on one byte per row.
         thread_local std::vector<std::uint8_t> keep_bytes, hit_bytes;
         std::size_t kept = eligible_bits(p, library, eligible, begin, len, keep);
