@@ -101,8 +101,9 @@ inline bool bit_at(const Word* words, std::size_t i) noexcept {
 }
 
 // For each 8-bit mask, the positions of its set bits (then zeros), and how
-// many there are. A mask's positions are read as two 16-byte loads.
-struct alignas(16) MaskPositions {
+// many there are. A mask's positions are read as one 32-byte load, or two
+// 16-byte ones.
+struct alignas(32) MaskPositions {
     std::uint32_t at[256][8];
     std::uint8_t count[256];
     constexpr MaskPositions() : at{}, count{} {
