@@ -295,13 +295,13 @@ struct TermFlagBits {
 };
 
 // Eligibility of the rows [begin, begin + len) as bits (the bits past len
-// clear); answers how many are set. The library-mode test reads the two flag
-// columns 64 rows to a word.
-std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& eligible,
-                          RowIndex begin, std::size_t len, Word* keep) {
+// clear); answers whether any is set. The library-mode test reads the two
+// flag columns 64 rows to a word.
+bool eligible_bits(const Projection& p, bool library, const Eligibility& eligible, RowIndex begin,
+                   std::size_t len, Word* keep) {
     const std::size_t words = (len + word_rows - 1) / word_rows;
     std::fill(keep, keep + words, Word{0});
-    std::size_t kept = 0;
+    Word any = 0;
     std::size_t i = 0;
     if (library && begin + len <= p.removed.size() && begin + len <= p.in_library.size()) {
         const std::uint8_t* removed = p.removed.data() + begin;
@@ -309,15 +309,15 @@ std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& 
         for (; i + word_rows <= len; i += word_rows) {
             const Word w = library_rows_word(in_library + i, removed + i);
             keep[i / word_rows] = w;
-            kept += bit_count(w);
+            any |= w;
         }
     }
     for (; i < len; ++i) {
         if (!eligible(static_cast<RowIndex>(begin + i))) continue;
         keep[i / word_rows] |= Word{1} << (i % word_rows);
-        ++kept;
+        any = 1;
     }
-    return kept;
+    return any != 0;
 }
 
 // A buffer a thread keeps between searches, so a keystroke does not pay for
@@ -452,8 +452,9 @@ void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
         Word hit[block_words], unsure[block_words];
         // The row-by-row fallback works on one byte per row.
         thread_local std::vector<std::uint8_t> keep_bytes, hit_bytes;
-        std::size_t kept = eligible_bits(p, library, eligible, begin, len, keep);
-        for (std::size_t k = 0; k < matchers.size() && kept > 0; ++k) {
+        // Whether any row is still kept; they are counted once, at the end.
+        bool kept = eligible_bits(p, library, eligible, begin, len, keep);
+        for (std::size_t k = 0; k < matchers.size() && kept; ++k) {
             const TermMatcher& m = matchers[k];
             const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
             if (!term_bits(p, m, bits[k], ti, live[k], begin, end, keep, hit, unsure)) {
@@ -468,14 +469,17 @@ void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
             }
             // An excluding term keeps the rows it misses.
             const Word flip = m.term.mode == TermMode::Exclude ? ~Word{0} : 0;
-            kept = 0;
+            Word any = 0;
             for (std::size_t w = 0; w < words; ++w) {
                 keep[w] &= hit[w] ^ flip;
-                kept += bit_count(keep[w]);
+                any |= keep[w];
             }
+            kept = any != 0;
         }
-        if (kept == 0) std::fill(keep, keep + words, Word{0});
-        counts[b + 1] = kept;
+        std::size_t count = 0;
+        if (kept)
+            for (std::size_t w = 0; w < words; ++w) count += bit_count(keep[w]);
+        counts[b + 1] = count;
     });
 }
 
