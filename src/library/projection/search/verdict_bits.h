@@ -47,10 +47,22 @@ inline std::size_t bit_count(Word v) noexcept {
     return static_cast<std::size_t>((v * byte_ones) >> 56);
 }
 
-// Sixty-four 0/1 bytes as one word.
+// Sixty-four 0/1 bytes as one word (bit 0 of byte j to bit j). Sixteen
+// bytes a step where the target has SSE2, else eight.
 inline Word pack64(const std::uint8_t* bytes) noexcept {
     Word w = 0;
+#if defined(__SSE2__)
+    const __m128i ones = _mm_set1_epi8(1);
+    const __m128i zero = _mm_setzero_si128();
+    for (unsigned j = 0; j < 4; ++j) {
+        const __m128i v = _mm_and_si128(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * j)), ones);
+        const auto clear = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        w |= Word{~clear & 0xffffu} << (16 * j);
+    }
+#else
     for (unsigned j = 0; j < 8; ++j) w |= Word{pack8(load8(bytes + 8 * j))} << (8 * j);
+#endif
     return w;
 }
 
