@@ -51,8 +51,12 @@ std::vector<std::uint64_t> pool_stretches(const TermIndex& ti, std::size_t rows)
     return stretches;
 }
 
-RowIndex stretch_first(std::uint64_t s) noexcept { return static_cast<RowIndex>(s >> 32); }
-RowIndex stretch_last(std::uint64_t s) noexcept { return static_cast<RowIndex>(s); }
+RowIndex stretch_first(std::uint64_t s) noexcept {
+    return static_cast<RowIndex>(s >> 32);
+}
+RowIndex stretch_last(std::uint64_t s) noexcept {
+    return static_cast<RowIndex>(s);
+}
 
 // Every row listed by the postings of one term, ascending, once each.
 std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {

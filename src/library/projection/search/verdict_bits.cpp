@@ -13,9 +13,8 @@ namespace {
 #if defined(ZYV_WRITE_KEPT_AVX2)
 // write_kept with a byte's eight slots as one 32-byte store, for processors
 // that have AVX2 (chosen at run time: the build targets every x86-64).
-[[gnu::target("avx2")]] RowIndex* write_kept_avx2(const Word* keep, RowIndex begin,
-                                                  std::size_t len, RowIndex* out,
-                                                  std::size_t room) {
+[[gnu::target("avx2")]] RowIndex* write_kept_avx2(const Word* keep, RowIndex begin, std::size_t len,
+                                                  RowIndex* out, std::size_t room) {
     const std::size_t words = (len + word_rows - 1) / word_rows;
     RowIndex* const limit = out + room;
     const __m256i eight = _mm256_set1_epi32(8);

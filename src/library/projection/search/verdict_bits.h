@@ -55,8 +55,8 @@ inline Word pack64(const std::uint8_t* bytes) noexcept {
     const __m128i ones = _mm_set1_epi8(1);
     const __m128i zero = _mm_setzero_si128();
     for (unsigned j = 0; j < 4; ++j) {
-        const __m128i v = _mm_and_si128(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * j)), ones);
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * j)), ones);
         const auto clear = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
         w |= Word{~clear & 0xffffu} << (16 * j);
     }
