@@ -92,7 +92,8 @@ std::vector<std::uint64_t> bits_of(const Projection& p, const std::vector<RowInd
 
 // Every plan must give exactly the rows of the plain scan, which must give
 // the rows the one-row test accepts, as a list and as bits.
-void expect_plans_agree(const Projection& p) {
+template <class Queries>
+void expect_plans_agree_on(const Projection& p, const Queries& queries) {
     for (const char* q : queries) {
         const auto matchers = compile_terms(p, tokenize_query(q));
         std::vector<RowIndex> expected;
@@ -113,6 +114,10 @@ void expect_plans_agree(const Projection& p) {
                 << q << " plan " << static_cast<int>(plan);
         }
     }
+}
+
+void expect_plans_agree(const Projection& p) {
+    expect_plans_agree_on(p, queries);
 }
 
 TEST(SearchIndex, EveryPlanGivesThePlainScanRows) {
@@ -147,6 +152,33 @@ TEST(SearchIndex, APatchThatAddsRowsIsSearchedWithIt) {
         EXPECT_EQ(search_rows_planned(p, "kalo", now, plan),
                   search_rows_planned(p, "kalo", now, SearchPlan::Scan));
     expect_plans_agree(p);
+}
+
+// A needle held by several words (or one) of a large pool's names, in few
+// of its entries: those entries are listed for the probe, from every word.
+TEST(SearchIndex, FewEntriesFoundThroughSeveralWordsAreAllListed) {
+    const char* holders[] = {"Amber Lane", "Lamberts", "The Amberlight", "Ambers"};
+    std::vector<Track> tracks;
+    for (int i = 0; i < 40000; ++i) {
+        const bool holder = i % 250 < 10;
+        const std::string artist =
+            holder ? holders[(i / 250) % 4] : "Artist " + std::to_string(i % 500);
+        tracks.push_back(Track{.id = i + 1,
+                               .title = "Song " + std::to_string(i % 300),
+                               .artist = artist,
+                               .album = "Album " + std::to_string(i / 12),
+                               .album_artist = artist,
+                               .genre = "Pop",
+                               .source = "local",
+                               .path = "/m/" + std::to_string(i) + ".flac"});
+    }
+    const auto p = make_projection(tracks, true, 2);
+    const char* const amber[] = {"amber",  "artist:amber",       "albumartist:mber", "amber lane",
+                                 "-amber", "artist:amber -lane", "lamberts",         "artist:lane"};
+    expect_plans_agree_on(p, amber);
+    // Ten of every 250 tracks are by one of the four.
+    EXPECT_EQ(search_rows_planned(p, "artist:amber", now, SearchPlan::Probe).size(),
+              std::size_t{40000 / 250 * 10});
 }
 
 TEST(SearchIndex, GramCandidatesHoldEveryTextWithTheNeedle) {

@@ -119,6 +119,76 @@ void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned 
     }
 }
 
+// Sets the bits of `hit` (len rows from begin, clear on entry; the bits past
+// len stay clear) of the runs holding an entry of one of the `Live` pools
+// whose bit is set in `tables`. A run's verdict is not branched on: each run
+// flips a bit where its verdict differs from the run before's, and a running
+// XOR over the words then fills every matching run.
+template <std::size_t Live>
+void matching_run_bits_of(const PoolRuns& runs, RowIndex begin, RowIndex end,
+                          const Word* const* tables, const PoolId* const* ids, Word* hit) {
+    const RowIndex* starts = runs.starts.data();
+    const RowIndex* last = starts + runs.size();
+    // The runs meeting the block: [k, stop).
+    std::size_t k = static_cast<std::size_t>(std::upper_bound(starts, last, begin) - starts - 1);
+    const auto stop = static_cast<std::size_t>(std::lower_bound(starts + k, last, end) - starts);
+    // The flips of the word being filled are gathered in a register and
+    // stored whole (the word is clear until then): no store waits on the one
+    // before it.
+    Word before = 0, flips = 0;
+    std::size_t at = 0;
+    auto flip = [&](std::size_t run, std::size_t from) {
+        Word verdict = 0;
+        for (std::size_t c = 0; c < Live; ++c) verdict |= bit_at(tables[c], ids[c][run]);
+        const std::size_t w = from / word_rows;
+        flips &= Word{0} - Word{w == at};
+        flips ^= (verdict ^ before) << (from % word_rows);
+        hit[w] = flips;
+        at = w;
+        before = verdict;
+    };
+    // Only the first run may start before the block.
+    if (k < stop) flip(k++, 0);
+    for (; k < stop; ++k) flip(k, starts[k] - begin);
+    const std::size_t len = end - begin;
+    const std::size_t words = (len + word_rows - 1) / word_rows;
+    Word carry = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        Word x = hit[w];
+        x ^= x << 1;
+        x ^= x << 2;
+        x ^= x << 4;
+        x ^= x << 8;
+        x ^= x << 16;
+        x ^= x << 32;
+        x ^= carry;
+        hit[w] = x;
+        carry = Word{0} - (x >> (word_rows - 1));
+    }
+    if (len % word_rows) hit[words - 1] &= ~Word{0} >> (word_rows - len % word_rows);
+}
+
+// matching_run_bits_of for the live pools (bits 0 to 3 of `live_pools`:
+// artist, album artist, album, genre) of `tables`.
+void matching_run_bits(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned live_pools,
+                       const Word* const (&tables)[4], Word* hit) {
+    const Word* live_tables[4];
+    const PoolId* ids[4];
+    std::size_t live = 0;
+    for (std::size_t c = 0; c < 4; ++c) {
+        if (!(live_pools & (1u << c))) continue;
+        live_tables[live] = tables[c];
+        ids[live++] = runs.ids[c].data();
+    }
+    switch (live) {
+        case 1: return matching_run_bits_of<1>(runs, begin, end, live_tables, ids, hit);
+        case 2: return matching_run_bits_of<2>(runs, begin, end, live_tables, ids, hit);
+        case 3: return matching_run_bits_of<3>(runs, begin, end, live_tables, ids, hit);
+        case 4: return matching_run_bits_of<4>(runs, begin, end, live_tables, ids, hit);
+        default: return;
+    }
+}
+
 // Word lists longer than this are slower to walk per block than the titles.
 constexpr std::size_t max_block_words = 4096;
 
@@ -225,13 +295,13 @@ struct TermFlagBits {
 };
 
 // Eligibility of the rows [begin, begin + len) as bits (the bits past len
-// clear); answers how many are set. The library-mode test reads the two flag
-// columns 64 rows to a word.
-std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& eligible,
-                          RowIndex begin, std::size_t len, Word* keep) {
+// clear); answers whether any is set. The library-mode test reads the two
+// flag columns 64 rows to a word.
+bool eligible_bits(const Projection& p, bool library, const Eligibility& eligible, RowIndex begin,
+                   std::size_t len, Word* keep) {
     const std::size_t words = (len + word_rows - 1) / word_rows;
     std::fill(keep, keep + words, Word{0});
-    std::size_t kept = 0;
+    Word any = 0;
     std::size_t i = 0;
     if (library && begin + len <= p.removed.size() && begin + len <= p.in_library.size()) {
         const std::uint8_t* removed = p.removed.data() + begin;
@@ -239,15 +309,15 @@ std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& 
         for (; i + word_rows <= len; i += word_rows) {
             const Word w = library_rows_word(in_library + i, removed + i);
             keep[i / word_rows] = w;
-            kept += bit_count(w);
+            any |= w;
         }
     }
     for (; i < len; ++i) {
         if (!eligible(static_cast<RowIndex>(begin + i))) continue;
         keep[i / word_rows] |= Word{1} << (i % word_rows);
-        ++kept;
+        any = 1;
     }
-    return kept;
+    return any != 0;
 }
 
 // A buffer a thread keeps between searches, so a keystroke does not pay for
@@ -302,10 +372,7 @@ bool term_bits(const Projection& p, const TermMatcher& m, const TermFlagBits& fb
         if (plain) {
             const Word* const flags[4] = {fb.pools[0].data(), fb.pools[1].data(),
                                           fb.pools[2].data(), fb.pools[3].data()};
-            matching_runs(
-                *ti->runs, begin, end, live_pools, flags,
-                [](const Word* f, PoolId id) { return bit_at(f, id); },
-                [&](std::size_t from, std::size_t to) { set_bits(hit, from, to); });
+            matching_run_bits(*ti->runs, begin, end, live_pools, flags, hit);
         }
         // Rows of the matching words. When the needle holds a space a word
         // only makes the row a candidate whose title must still be read.
@@ -381,11 +448,13 @@ void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
         const std::size_t len = end - begin;
         const std::size_t words = (len + word_rows - 1) / word_rows;
         Word* keep = all_keep + b * block_words;
-        thread_local Word hit[block_words], unsure[block_words];
+        // On the stack: the scan loops address them without a thread-local lookup.
+        Word hit[block_words], unsure[block_words];
         // The row-by-row fallback works on one byte per row.
         thread_local std::vector<std::uint8_t> keep_bytes, hit_bytes;
-        std::size_t kept = eligible_bits(p, library, eligible, begin, len, keep);
-        for (std::size_t k = 0; k < matchers.size() && kept > 0; ++k) {
+        // Whether any row is still kept; they are counted once, at the end.
+        bool kept = eligible_bits(p, library, eligible, begin, len, keep);
+        for (std::size_t k = 0; k < matchers.size() && kept; ++k) {
             const TermMatcher& m = matchers[k];
             const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
             if (!term_bits(p, m, bits[k], ti, live[k], begin, end, keep, hit, unsure)) {
@@ -400,14 +469,17 @@ void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
             }
             // An excluding term keeps the rows it misses.
             const Word flip = m.term.mode == TermMode::Exclude ? ~Word{0} : 0;
-            kept = 0;
+            Word any = 0;
             for (std::size_t w = 0; w < words; ++w) {
                 keep[w] &= hit[w] ^ flip;
-                kept += bit_count(keep[w]);
+                any |= keep[w];
             }
+            kept = any != 0;
         }
-        if (kept == 0) std::fill(keep, keep + words, Word{0});
-        counts[b + 1] = kept;
+        std::size_t count = 0;
+        if (kept)
+            for (std::size_t w = 0; w < words; ++w) count += bit_count(keep[w]);
+        counts[b + 1] = count;
     });
 }
 

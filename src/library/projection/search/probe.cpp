@@ -17,20 +17,45 @@ bool one_pool(const TermIndex& ti) {
 }
 
 // The rows of a one-pool term as stretches of consecutive rows [first, last],
-// in order: an entry's rows mostly come in such stretches (an album's
-// tracks), so the stretches are put in order, not the rows.
-std::vector<std::pair<RowIndex, RowIndex>> pool_stretches(const TermIndex& ti) {
+// in order, each as one integer (first << 32 | last): an entry's rows mostly
+// come in such stretches (an album's tracks), so the stretches are put in
+// order, not the rows. `rows`: the projection's row count. They are placed by
+// the high bits of their first rows, about one stretch to a bucket, and each
+// bucket's few are sorted: stretches of different entries never share a
+// first row, so they sort as plain integers.
+std::vector<std::uint64_t> pool_stretches(const TermIndex& ti, std::size_t rows) {
     const StretchPostings& sp = *ti.stretches;
     const std::vector<std::uint32_t>& keys = ti.sources.front().second;
     std::size_t count = 0;
     for (std::uint32_t key : keys) count += sp.offsets[key + 1] - sp.offsets[key];
-    std::vector<std::pair<RowIndex, RowIndex>> stretches;
-    stretches.reserve(count);
+    const auto row_bits = static_cast<unsigned>(std::bit_width(rows));
+    const auto count_bits = static_cast<unsigned>(std::bit_width(count));
+    const unsigned shift = row_bits > count_bits ? row_bits - count_bits : 0;
+    // starts[b + 1] counts bucket b's stretches, then is summed into where
+    // bucket b + 1 begins.
+    std::vector<std::uint32_t> starts((rows >> shift) + 2, 0);
     for (std::uint32_t key : keys)
-        stretches.insert(stretches.end(), sp.stretches.begin() + sp.offsets[key],
-                         sp.stretches.begin() + sp.offsets[key + 1]);
-    std::sort(stretches.begin(), stretches.end());
+        for (std::uint32_t i = sp.offsets[key]; i < sp.offsets[key + 1]; ++i)
+            ++starts[(sp.stretches[i].first >> shift) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    std::vector<std::uint64_t> stretches(count);
+    std::vector<std::uint32_t> at(starts.begin(), starts.end() - 1);
+    for (std::uint32_t key : keys)
+        for (std::uint32_t i = sp.offsets[key]; i < sp.offsets[key + 1]; ++i) {
+            const auto [first, last] = sp.stretches[i];
+            stretches[at[first >> shift]++] = std::uint64_t{first} << 32 | last;
+        }
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b)
+        if (starts[b + 1] - starts[b] > 1)
+            std::sort(stretches.begin() + starts[b], stretches.begin() + starts[b + 1]);
     return stretches;
+}
+
+RowIndex stretch_first(std::uint64_t s) noexcept {
+    return static_cast<RowIndex>(s >> 32);
+}
+RowIndex stretch_last(std::uint64_t s) noexcept {
+    return static_cast<RowIndex>(s);
 }
 
 // Every row listed by the postings of one term, ascending, once each.
@@ -49,8 +74,10 @@ std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {
     if (one_pool(ti)) {
         out.resize(ti.estimate);
         RowIndex* at = out.data();
-        for (const auto& [first, last] : pool_stretches(ti))
+        for (const std::uint64_t s : pool_stretches(ti, n)) {
+            const RowIndex first = stretch_first(s), last = stretch_last(s);
             for (RowIndex r = first, k = last - first + 1; k > 0; ++r, --k) *at++ = r;
+        }
         out.resize(static_cast<std::size_t>(at - out.data()));
         return out;
     }
@@ -111,8 +138,9 @@ std::vector<RowIndex> probe(const Projection& p, const std::vector<TermMatcher>&
         const std::size_t n = p.row_count();
         std::vector<RowIndex> out(driver.estimate + 8);
         RowIndex* at = out.data();
-        for (const auto& [first, last] : pool_stretches(driver)) {
-            std::size_t r = first;
+        for (const std::uint64_t s : pool_stretches(driver, n)) {
+            const RowIndex last = stretch_last(s);
+            std::size_t r = stretch_first(s);
             for (; r + 8 <= std::size_t{last} + 1 && r + 8 <= n; r += 8) {
                 const unsigned mask = pack8(load8(in_library + r) & ~load8(removed + r));
                 const std::uint32_t* pos = mask_positions.at[mask];

@@ -1,6 +1,7 @@
 #include "library/projection/search/term_compile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <oneapi/tbb/parallel_for.h>
 
 #include "library/projection/search/row_test.h"
+#include "library/projection/search/verdict_bits.h"
 #include "library/projection/source_labels.h"
 #include "library/projection/text_helpers.h"
 
@@ -54,16 +56,26 @@ std::vector<std::uint8_t> pool_contains(const PoolTexts& texts, std::string_view
         std::size_t entries = 0;
         for (const std::uint32_t w : words) entries += keys.count(w);
         const bool list = listed && entries * 16 <= size;
+        // One word lists its entries ascending and once each; those of
+        // several words are read back from the flags, which gives them so
+        // without sorting them.
+        const bool from_flags = list && words.size() > 1;
         for (const std::uint32_t w : words)
             for (std::uint32_t i = keys.offsets[w]; i < keys.offsets[w + 1]; ++i) {
                 flags[keys.rows[i]] = 1;
-                if (list) listed->push_back(keys.rows[i]);
+                if (list && !from_flags) listed->push_back(keys.rows[i]);
             }
-        if (list) {
-            std::sort(listed->begin(), listed->end());
-            listed->erase(std::unique(listed->begin(), listed->end()), listed->end());
-            *listed_ok = true;
+        if (from_flags) {
+            listed->reserve(entries);
+            std::size_t i = 0;
+            for (; i + word_rows <= size; i += word_rows)
+                for (Word v = pack64(flags.data() + i); v != 0; v &= v - 1)
+                    listed->push_back(static_cast<std::uint32_t>(
+                        i + static_cast<std::size_t>(std::countr_zero(v))));
+            for (; i < size; ++i)
+                if (flags[i]) listed->push_back(static_cast<std::uint32_t>(i));
         }
+        if (list) *listed_ok = true;
         return flags;
     }
     if (grams && needle.size() >= 3) {

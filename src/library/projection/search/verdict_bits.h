@@ -47,10 +47,22 @@ inline std::size_t bit_count(Word v) noexcept {
     return static_cast<std::size_t>((v * byte_ones) >> 56);
 }
 
-// Sixty-four 0/1 bytes as one word.
+// Sixty-four 0/1 bytes as one word (bit 0 of byte j to bit j). Sixteen
+// bytes a step where the target has SSE2, else eight.
 inline Word pack64(const std::uint8_t* bytes) noexcept {
     Word w = 0;
+#if defined(__SSE2__)
+    const __m128i ones = _mm_set1_epi8(1);
+    const __m128i zero = _mm_setzero_si128();
+    for (unsigned j = 0; j < 4; ++j) {
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * j)), ones);
+        const auto clear = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        w |= Word{~clear & 0xffffu} << (16 * j);
+    }
+#else
     for (unsigned j = 0; j < 8; ++j) w |= Word{pack8(load8(bytes + 8 * j))} << (8 * j);
+#endif
     return w;
 }
 
@@ -101,8 +113,9 @@ inline bool bit_at(const Word* words, std::size_t i) noexcept {
 }
 
 // For each 8-bit mask, the positions of its set bits (then zeros), and how
-// many there are.
-struct MaskPositions {
+// many there are. A mask's positions are read as one 32-byte load, or two
+// 16-byte ones.
+struct alignas(32) MaskPositions {
     std::uint32_t at[256][8];
     std::uint8_t count[256];
     constexpr MaskPositions() : at{}, count{} {
@@ -118,8 +131,8 @@ struct MaskPositions {
 inline constexpr MaskPositions mask_positions{};
 
 // The kept rows of [begin, begin + len) from their verdict bits, ascending.
-// Every byte of a non-zero word is written with eight stores (no branch on
-// its bits) and the cursor moves by its count. `room`: the slots this block
+// Every byte of a non-zero word is written as eight slots at once (no branch
+// on its bits) and the cursor moves by its count. `room`: the slots this block
 // owns from `out`; stores never pass them, so blocks writing at once never
 // meet.
 RowIndex* write_kept(const Word* keep, RowIndex begin, std::size_t len, RowIndex* out,
