@@ -356,12 +356,18 @@ TEST_F(PluginsPage, SyncNowCountsTheCollectionsAndShowsAFailure) {
     ASSERT_EQ(query.filter()->fields.size(), 1u);
     EXPECT_EQ(query.filter()->fields[0].values, std::vector<std::string>{"plugin:shelf-py"});
 
-    // Two presses start one sync; the button stays busy until it ends.
+    // Two presses start one sync; the button stays busy until it ends. The
+    // plugin holds the sync until both presses are in: one that ended first
+    // would rightly let the second press start another.
     const std::size_t before = requests_of(kShelf, "source.sync").size();
+    const fs::path hold = core::plugin_data_dir(kShelf) / "sync.hold";
+    std::ofstream(hold).put('\n');
     w->press(key("plugin-shelf-py-synced"), "sync");
     w->press(key("plugin-shelf-py-synced"), "sync");
     EXPECT_FALSE(extra("plugin-shelf-py-synced").value("buttons").toList()[0].toMap()
                      .value("enabled").toBool());
+    EXPECT_FALSE(w->record().plugins.syncing.empty()) << "busy while the sync runs";
+    fs::remove(hold);
     ASSERT_TRUE(wait_until([&] { return w->record().plugins.syncing.empty(); }));
     EXPECT_EQ(requests_of(kShelf, "source.sync").size(), before + 1);
     EXPECT_FALSE(item("plugin-shelf-py-sync-failure"));
