@@ -74,11 +74,11 @@ ControlSocket::~ControlSocket() = default;
 
 const std::shared_ptr<ipc::EventHub>& ControlSocket::hub() const { return running_->hub; }
 
-HandlerState app_handler_state(const AppServices& services, QObject* ui) {
+HandlerState app_handler_state(const AppServices& services) {
     HandlerState state;
     state.commands = std::make_shared<AppCommands>(services);
     state.driver = std::make_shared<UiDriver>();
-    state.entry = std::make_shared<LibraryEntry>(services, ui);
+    state.entry = std::make_shared<LibraryEntry>(services);
     state.services = services;
     return state;
 }
