@@ -89,6 +89,13 @@ Json search_hit_object(const library::Projection& p, library::RowIndex row,
     return o;
 }
 
+LibraryEntry::LibraryEntry(AppServices services) : services_(std::move(services)) {
+    if (services_.library) {
+        shelf_ = services_.library->shelf();
+        db_ = services_.library->db_path();
+    }
+}
+
 void LibraryEntry::library_search(ipc::AppRequest request) {
     const auto query = ipc::read_text_param(request.params, "query");
     if (!query) {
@@ -96,20 +103,18 @@ void LibraryEntry::library_search(ipc::AppRequest request) {
         return;
     }
     std::shared_ptr<const library::Projection> projection;
-    if (services_.library) projection = services_.library->projection();
+    if (shelf_) projection = shelf_->take();
     if (!projection) {
         request.respond(refuse("no library loaded"));
         return;
     }
     const std::size_t limit = search_limit(request.params);
     auto reply = std::make_shared<ipc::Replier>(std::move(request.reply));
-    std::filesystem::path db;
-    if (services_.library) db = services_.library->db_path();
     // The answer goes out from the search's own thread, hits and all: the UI
     // thread may be busy for a while (making the window, drawing a frame) and
     // the answer needs nothing of it.
     QThreadPool::globalInstance()->start(
-        [reply, projection, text = std::string(*query), limit, db = std::move(db)] {
+        [reply, projection, text = std::string(*query), limit, db = db_] {
             auto rows = library::search_row_set(*projection, text);
             const std::size_t total = rows.size();
             rows.resize(std::min(limit, total));

@@ -4,6 +4,8 @@
 // methods hand their request to the plugin service (plugin_methods.h).
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,15 +19,19 @@ namespace zyv::control {
 
 class LibraryEntry final : public EntryMethods {
 public:
-    explicit LibraryEntry(AppServices services) : services_(std::move(services)) {}
+    /// Searches read the catalogue's shelf: any thread may call them.
+    explicit LibraryEntry(AppServices services);
     void library_search(ipc::AppRequest request) override;
     void library_artwork(ipc::AppRequest request) override;
     void plugins_browse(ipc::AppRequest request) override;
     void plugins_search(ipc::AppRequest request) override;
     void plugins_action(ipc::AppRequest request) override;
+    bool searches_anywhere() const override { return true; }
 
 private:
     AppServices services_;
+    std::shared_ptr<const services::Library::Shelf> shelf_;  // none without a catalogue
+    std::filesystem::path db_;
 };
 
 /// The search hit object of one projection row; the playable item is read
