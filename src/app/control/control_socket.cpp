@@ -74,11 +74,11 @@ ControlSocket::~ControlSocket() = default;
 
 const std::shared_ptr<ipc::EventHub>& ControlSocket::hub() const { return running_->hub; }
 
-HandlerState app_handler_state(const AppServices& services, QObject* ui) {
+HandlerState app_handler_state(const AppServices& services) {
     HandlerState state;
     state.commands = std::make_shared<AppCommands>(services);
     state.driver = std::make_shared<UiDriver>();
-    state.entry = std::make_shared<LibraryEntry>(services, ui);
+    state.entry = std::make_shared<LibraryEntry>(services);
     state.services = services;
     return state;
 }
@@ -114,6 +114,14 @@ std::unique_ptr<ControlSocket> start_ipc_server(const std::filesystem::path& dat
                 auto [status, request] = requests.recv_for(std::chrono::milliseconds(100));
                 if (status == base::RecvStatus::Closed) return;
                 if (!request) continue;
+                // A search reads only the catalogue's installed snapshot: it
+                // starts here, and its answer does not wait for the UI thread
+                // (making a window, drawing a frame).
+                if (shared->entry && shared->entry->searches_anywhere() &&
+                    is_library_search(request->method)) {
+                    shared->entry->library_search(std::move(*request));
+                    continue;
+                }
                 auto turn = std::make_shared<Turn>();
                 auto held = std::make_shared<ipc::AppRequest>(std::move(*request));
                 auto ticket = std::make_shared<TurnTicket>(TurnTicket{turn});

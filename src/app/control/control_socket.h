@@ -30,8 +30,8 @@ private:
 };
 
 /// The handlers the running application answers with: its command handler and
-/// the library entry over `services`, on the UI-thread object `ui`.
-HandlerState app_handler_state(const AppServices& services, QObject* ui);
+/// the library entry over `services`.
+HandlerState app_handler_state(const AppServices& services);
 
 /// Binds the data folder's control socket and starts serving; `context` is the
 /// UI-thread object requests are handled on (normally the application). Without

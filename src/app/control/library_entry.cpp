@@ -1,9 +1,9 @@
 #include "app/control/library_entry.h"
 
-#include <QMetaObject>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/control/plugin_methods.h"
 #include "base/base64.h"
@@ -12,6 +12,8 @@
 #include "library/projection/row_view.h"
 #include "library/projection/search.h"
 #include "library/projection/text_helpers.h"
+#include "library/store/library_db.h"
+#include "library/store/track_queries.h"
 
 namespace zyv::control {
 namespace {
@@ -29,19 +31,34 @@ std::size_t search_limit(const Json& params) {
     return kDefaultLimit;
 }
 
+// A connection of the search's own to the catalogue's file, for its hits'
+// items; none when the catalogue has no file (opening would make one).
+std::optional<library::sqlite::Connection> open_store(const std::filesystem::path& db) {
+    std::error_code ec;
+    if (db.empty() || !std::filesystem::is_regular_file(db, ec)) return std::nullopt;
+    auto opened = library::open_library_connection(db);
+    if (!opened) return std::nullopt;
+    return std::move(*opened);
+}
+
 }  // namespace
 
 std::optional<std::string> image_mime_type(std::span<const std::uint8_t> bytes) {
     return library::sniff_image_mime(bytes);
 }
 
-Json search_hit_object(const library::Projection& p, library::RowIndex row, services::Library* library) {
+Json search_hit_object(const library::Projection& p, library::RowIndex row,
+                       library::sqlite::Connection* store) {
     const auto id = p.ids[row];
     const auto r = library::track_row(p, row);
     std::optional<library::TrackLocation> item;
-    if (library) {
-        auto items = library->resolve_queue_items({id});
-        if (items && !items->empty()) item = items->back();
+    if (store) {
+        // An unknown track's placeholder is nothing a player can open.
+        auto at = library::track_location(*store, id);
+        if (at && *at && !((*at)->source && *(*at)->source == "unknown")) {
+            item = std::move(**at);
+            item->sub = row < p.sub.size() ? p.sub[row] : 0;
+        }
     }
     Json o = Json::object();
     o["id"] = id;
@@ -72,6 +89,13 @@ Json search_hit_object(const library::Projection& p, library::RowIndex row, serv
     return o;
 }
 
+LibraryEntry::LibraryEntry(AppServices services) : services_(std::move(services)) {
+    if (services_.library) {
+        shelf_ = services_.library->shelf();
+        db_ = services_.library->db_path();
+    }
+}
+
 void LibraryEntry::library_search(ipc::AppRequest request) {
     const auto query = ipc::read_text_param(request.params, "query");
     if (!query) {
@@ -79,34 +103,31 @@ void LibraryEntry::library_search(ipc::AppRequest request) {
         return;
     }
     std::shared_ptr<const library::Projection> projection;
-    if (services_.library) projection = services_.library->projection();
+    if (shelf_) projection = shelf_->take();
     if (!projection) {
         request.respond(refuse("no library loaded"));
         return;
     }
     const std::size_t limit = search_limit(request.params);
     auto reply = std::make_shared<ipc::Replier>(std::move(request.reply));
-    QThreadPool::globalInstance()->start([reply, projection, text = std::string(*query), limit, ui = ui_,
-                                          library = services_.library]() mutable {
-        auto rows = library::search_row_set(*projection, text);
-        const std::size_t total = rows.size();
-        rows.resize(std::min(limit, total));
-        // Hits are built on the UI thread (they read the catalogue), from the
-        // projection the search ran on, not whatever is current by then.
-        const bool posted = ui && QMetaObject::invokeMethod(
-                                      ui.data(),
-                                      [reply, projection, rows = std::move(rows), total, library] {
-                                          Json tracks = Json::array();
-                                          for (auto row : rows)
-                                              tracks.push_back(search_hit_object(*projection, row, library.data()));
-                                          Json answer = Json::object();
-                                          answer["total"] = total;
-                                          answer["tracks"] = std::move(tracks);
-                                          reply->send(std::move(answer));
-                                      },
-                                      Qt::QueuedConnection);
-        if (!posted) reply->send(ipc::answer_error(ipc::shutting_down()));
-    });
+    // The answer goes out from the search's own thread, hits and all: the UI
+    // thread may be busy for a while (making the window, drawing a frame) and
+    // the answer needs nothing of it.
+    QThreadPool::globalInstance()->start(
+        [reply, projection, text = std::string(*query), limit, db = db_] {
+            auto rows = library::search_row_set(*projection, text);
+            const std::size_t total = rows.size();
+            rows.resize(std::min(limit, total));
+            Json tracks = Json::array();
+            std::optional<library::sqlite::Connection> store;
+            if (!rows.empty()) store = open_store(db);
+            for (auto row : rows)
+                tracks.push_back(search_hit_object(*projection, row, store ? &*store : nullptr));
+            Json answer = Json::object();
+            answer["total"] = total;
+            answer["tracks"] = std::move(tracks);
+            reply->send(std::move(answer));
+        });
 }
 
 void LibraryEntry::library_artwork(ipc::AppRequest request) {

@@ -20,6 +20,10 @@ std::optional<EntryMethod> entry_method(std::string_view name) {
 
 }  // namespace
 
+bool is_library_search(std::string_view method) {
+    return entry_method(method) == EntryMethod::LibrarySearch;
+}
+
 void handle_ipc_request(HandlerState& state, ipc::AppRequest request) {
     if (auto method = entry_method(request.method)) {
         if (!state.entry) {

@@ -33,7 +33,13 @@ public:
     virtual void plugins_browse(ipc::AppRequest request) = 0;
     virtual void plugins_search(ipc::AppRequest request) = 0;
     virtual void plugins_action(ipc::AppRequest request) = 0;
+    /// True when library_search may be called on any thread: the control
+    /// socket then hands searches over without a turn of the UI thread.
+    virtual bool searches_anywhere() const { return false; }
 };
+
+/// True for the one method name a searching entry takes.
+bool is_library_search(std::string_view method);
 
 /// UI thread. Every request given is answered exactly once, now or later.
 void handle_ipc_request(HandlerState& state, ipc::AppRequest request);

@@ -290,8 +290,7 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     integrations::taskbar::start_launcher_progress(catalogue);
 
     const control::AppServices handles{player, catalogue, thumbs};
-    parts->socket =
-        control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
+    parts->socket = control::start_ipc_server(data_dir, control::app_handler_state(handles), owner);
     base::log_debug(kTarget, "workspace services ready");
     return std::make_unique<WorkspaceServices>(std::move(parts));
 }

@@ -21,10 +21,12 @@ bool same_path(const fs::path& a, const fs::path& b) { return path_within(a, b) 
 
 namespace {
 
+// From the type the listing gave, where it gave one: a library's folders hold
+// thousands of files, and a status call for each of them was most of a set-up.
 bool is_real_folder(const fs::directory_entry& entry) {
     std::error_code ec;
-    auto status = entry.symlink_status(ec);
-    return !ec && fs::is_directory(status);
+    if (entry.is_symlink(ec) || ec) return false;
+    return entry.is_directory(ec) && !ec;
 }
 
 // `path` with its leading `from` replaced by `to`.

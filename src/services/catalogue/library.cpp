@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "core/settings/paths.h"
@@ -337,15 +338,28 @@ void Library::periodic_reload_step() {
 
 // ---- installing and patching ------------------------------------------------
 
+std::shared_ptr<const Projection> Library::Shelf::take() const {
+    std::lock_guard guard(lock);
+    return current.lock();
+}
+
 void Library::catalog_install_projection(LoadedLibrary loaded) {
     row_of_ = std::move(loaded.row_of);
-    projection_ = std::make_shared<Projection>(std::move(loaded.projection));
+    auto next = std::make_shared<Projection>(std::move(loaded.projection));
+    std::shared_ptr<Projection> last;  // goes after the swap: a reader never finds none between
+    {
+        std::lock_guard guard(shelf_->lock);
+        shelf_->current = next;
+        last = std::exchange(projection_, std::move(next));
+    }
     order_ = std::make_shared<const std::vector<RowIndex>>(std::move(loaded.album_order));
     ++generation_;
 }
 
 bool Library::catalog_apply_patch(ProjectionPatch patch) {
     if (!projection_) return false;
+    // Readers on other threads take no snapshot until the patch is done.
+    std::lock_guard shelved(shelf_->lock);
     if (projection_.use_count() > 1) {
         base::log_debug(
             kCatalogTarget,

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -115,6 +116,16 @@ public:
     }
     /// The snapshot views read; only its play-count and rating cells change while shared.
     std::shared_ptr<const Projection> projection() const { return projection_; }
+    /// The installed snapshot for readers on other threads; it holds no
+    /// snapshot itself, so a patch still finds the projection unshared.
+    struct Shelf {
+        /// The snapshot installed now (none before the first); waits while
+        /// the UI thread patches it in place.
+        std::shared_ptr<const Projection> take() const;
+        mutable std::mutex lock;
+        std::weak_ptr<const Projection> current;
+    };
+    std::shared_ptr<const Shelf> shelf() const { return shelf_; }
     std::shared_ptr<const std::vector<RowIndex>> order() const { return order_; }
     const std::unordered_map<TrackId, RowIndex>& row_of() const { return row_of_; }
     std::uint64_t generation() const { return generation_; }
@@ -358,6 +369,7 @@ private:
                        RenameHash>
         rename_echoes_;
     std::shared_ptr<Projection> projection_;
+    std::shared_ptr<Shelf> shelf_ = std::make_shared<Shelf>();
     std::uint64_t generation_ = 0;
     std::shared_ptr<ScanProgress> progress_;
     bool reload_running_ = false;

@@ -65,6 +65,8 @@ public:
     void plugins_browse(ipc::AppRequest r) override { r.respond(ipc::Json("browse")); }
     void plugins_search(ipc::AppRequest r) override { r.respond(ipc::Json("search")); }
     void plugins_action(ipc::AppRequest r) override { r.respond(ipc::Json("action")); }
+    std::atomic<bool> anywhere{false};  // takes searches on any thread
+    bool searches_anywhere() const override { return anywhere.load(); }
 };
 
 // The server runs until the process ends, so the suite shares one.
@@ -144,6 +146,26 @@ TEST_F(ControlSocketTest, ASlowEntryMethodDoesNotHoldUpTheNextRequest) {
     ASSERT_TRUE(late.has_value());
     EXPECT_EQ(ipc::Json::parse(*late)["result"], "found");
     EXPECT_EQ(ipc::Json::parse(*late)["id"], 9);
+}
+
+TEST_F(ControlSocketTest, AnEntryThatSearchesAnywhereIsHandedSearchesWithoutTheUiThread) {
+    entry->anywhere = true;
+    TestClient c(path);
+    ASSERT_TRUE(with_events([&] { return c.handshake(); }));
+    const int before = entry->searches.load();
+    c.send(R"({"id":11,"method":"library.search","params":{"query":"x"}})"
+           "\n");
+    // This thread runs no events from here on, as while it draws a frame.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (entry->searches.load() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(entry->searches.load(), before + 1) << "the search waited for the UI thread";
+    entry->held.back().send(ipc::Json("found"));
+    auto answer = c.read_line();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(ipc::Json::parse(*answer)["result"], "found");
+    EXPECT_EQ(ipc::Json::parse(*answer)["id"], 11);
+    entry->anywhere = false;
 }
 
 TEST_F(ControlSocketTest, SettingsAnswerCarriesNoSecrets) {

@@ -74,7 +74,7 @@ protected:
     static inline TempDir* data = nullptr;
     static inline fs::path music;
     static inline services::Library* library = nullptr;
-    LibraryEntry entry{AppServices{nullptr, library}, QCoreApplication::instance()};
+    LibraryEntry entry{AppServices{nullptr, library}};
 };
 
 TEST_F(LibraryEntryTest, LimitsBoundTheAnswerButNotTheTotal) {
@@ -122,11 +122,25 @@ TEST_F(LibraryEntryTest, HitsCarryThePlayableItemAndTheDisplayRow) {
     EXPECT_EQ(hit["artist"], "Drops");
 }
 
+TEST_F(LibraryEntryTest, AnAnswerNeedsNoTurnOfTheUiThread) {
+    // This thread is the UI thread: it waits for the answer without running
+    // its events, as it does while it makes a window or draws a frame.
+    auto [tx, rx] = base::make_channel<ipc::IpcAnswer>(1);
+    entry.library_search(
+        ipc::AppRequest{"library.search", Json{{"query", "rain 7"}}, ipc::Replier(std::move(tx))});
+    auto [status, answer] = rx.recv_for(std::chrono::seconds(60));
+    ASSERT_TRUE(answer.has_value()) << "no answer while the UI thread was held";
+    ASSERT_TRUE(answer->has_value()) << error_of(*answer).dump();
+    ASSERT_EQ((**answer)["tracks"].size(), 1u);
+    EXPECT_EQ((**answer)["tracks"][0]["path"], (music / "song 7.flac").string());
+    EXPECT_EQ((**answer)["tracks"][0]["sub"], 0);
+}
+
 TEST_F(LibraryEntryTest, RefusalsComeAtOnce) {
     const Json usage = error(-32602, "invalid params: search takes {\"query\": \"..\", \"limit\"?}");
     for (Json params : {Json{{"query", 42}}, Json{{"query", nullptr}}, Json()})
         EXPECT_EQ(error_of(ask(entry, "library.search", params)), usage) << params.dump();
-    LibraryEntry unloaded{AppServices{}, QCoreApplication::instance()};
+    LibraryEntry unloaded{AppServices{}};
     EXPECT_EQ(error_of(ask(unloaded, "library.search", {{"query", "x"}, {"limit", "bad"}})),
               error(-32000, "no library loaded"));
     EXPECT_EQ(error_of(ask(entry, "library.artwork", {{"path", 7}})),

@@ -253,6 +253,25 @@ TEST(FolderWatch, NonRecursiveWatchIgnoresSubfolders) {
     EXPECT_EQ(rec.watcher->watched_folders(), 1u);
 }
 
+TEST(FolderWatch, RecursiveWatchTakesRealFoldersOnlyNotLinksOrFiles) {
+    TempFolder tmp;
+    TempFolder outside;
+    fs::create_directories(tmp.path() / "a/b");
+    fs::create_directories(outside.path() / "c/d");
+    write_file(tmp.path() / "a/song.flac", "x");
+    fs::create_directory_symlink(outside.path() / "c", tmp.path() / "a/linked");
+    fs::create_symlink(tmp.path() / "a/song.flac", tmp.path() / "a/linked.flac");
+    Recorder rec(kDebounce, kTick);
+    ASSERT_TRUE(rec.watcher);
+    ASSERT_TRUE(rec.watcher->watch(tmp.path(), true));
+    // The root, a and a/b: not the linked folder nor what lies below it.
+    EXPECT_EQ(rec.watcher->watched_folders(), 3u);
+    write_file(outside.path() / "c/d/far.flac", "f");
+    write_file(tmp.path() / "a/b/near.flac", "n");
+    ASSERT_TRUE(rec.wait_for_path(tmp.path() / "a/b/near.flac"));
+    EXPECT_FALSE(Recorder::mentions(rec.events, tmp.path() / "a/linked/d/far.flac"));
+}
+
 TEST(FolderWatch, BudgetLimitsTheWatchesAndCountsTheRest) {
     struct Case {
         std::uint64_t budget;
