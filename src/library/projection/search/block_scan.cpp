@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include <oneapi/tbb/parallel_for.h>
 
@@ -94,14 +95,13 @@ void matching_runs_of(const PoolRuns& runs, RowIndex begin, RowIndex end,
     if (open_to > open_from) f(open_from, open_to);
 }
 
-// Calls f(from, to) for the stretches of [begin, end) whose runs hold an
-// entry of one of the live pools (bits 0 to 3 of `live_pools`: artist, album
-// artist, album, genre) that matches; `test(tables[c], id)` reads pool c's
-// verdict.
-template <class Table, class Test, class F>
-void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned live_pools,
-                   const Table* const (&tables)[4], Test test, F&& f) {
-    // Only the pools with a matching entry are read.
+// Calls run(std::integral_constant<std::size_t, N>, tables, ids) with the N
+// live pools (bits 0 to 3 of `live_pools`: artist, album artist, album,
+// genre) of `tables` and their id lists: only the pools with a matching entry
+// are read, and the loops over them are unrolled for their count.
+template <class Table, class Run>
+void with_live_pools(const PoolRuns& runs, unsigned live_pools, const Table* const (&tables)[4],
+                     Run&& run) {
     const Table* live_tables[4];
     const PoolId* ids[4];
     std::size_t live = 0;
@@ -111,12 +111,25 @@ void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned 
         ids[live++] = runs.ids[c].data();
     }
     switch (live) {
-        case 1: return matching_runs_of<1>(runs, begin, end, live_tables, ids, test, f);
-        case 2: return matching_runs_of<2>(runs, begin, end, live_tables, ids, test, f);
-        case 3: return matching_runs_of<3>(runs, begin, end, live_tables, ids, test, f);
-        case 4: return matching_runs_of<4>(runs, begin, end, live_tables, ids, test, f);
+        case 1: return run(std::integral_constant<std::size_t, 1>{}, live_tables, ids);
+        case 2: return run(std::integral_constant<std::size_t, 2>{}, live_tables, ids);
+        case 3: return run(std::integral_constant<std::size_t, 3>{}, live_tables, ids);
+        case 4: return run(std::integral_constant<std::size_t, 4>{}, live_tables, ids);
         default: return;
     }
+}
+
+// Calls f(from, to) for the stretches of [begin, end) whose runs hold an
+// entry of one of the live pools (see with_live_pools) that matches;
+// `test(tables[c], id)` reads pool c's verdict.
+template <class Table, class Test, class F>
+void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned live_pools,
+                   const Table* const (&tables)[4], Test test, F&& f) {
+    with_live_pools(runs, live_pools, tables,
+                    [&](auto live, const Table* const* live_tables, const PoolId* const* ids) {
+                        matching_runs_of<decltype(live)::value>(runs, begin, end, live_tables, ids,
+                                                                test, f);
+                    });
 }
 
 // Sets the bits of `hit` (len rows from begin, clear on entry; the bits past
@@ -168,25 +181,14 @@ void matching_run_bits_of(const PoolRuns& runs, RowIndex begin, RowIndex end,
     if (len % word_rows) hit[words - 1] &= ~Word{0} >> (word_rows - len % word_rows);
 }
 
-// matching_run_bits_of for the live pools (bits 0 to 3 of `live_pools`:
-// artist, album artist, album, genre) of `tables`.
+// matching_run_bits_of for the live pools (see with_live_pools) of `tables`.
 void matching_run_bits(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned live_pools,
                        const Word* const (&tables)[4], Word* hit) {
-    const Word* live_tables[4];
-    const PoolId* ids[4];
-    std::size_t live = 0;
-    for (std::size_t c = 0; c < 4; ++c) {
-        if (!(live_pools & (1u << c))) continue;
-        live_tables[live] = tables[c];
-        ids[live++] = runs.ids[c].data();
-    }
-    switch (live) {
-        case 1: return matching_run_bits_of<1>(runs, begin, end, live_tables, ids, hit);
-        case 2: return matching_run_bits_of<2>(runs, begin, end, live_tables, ids, hit);
-        case 3: return matching_run_bits_of<3>(runs, begin, end, live_tables, ids, hit);
-        case 4: return matching_run_bits_of<4>(runs, begin, end, live_tables, ids, hit);
-        default: return;
-    }
+    with_live_pools(runs, live_pools, tables,
+                    [&](auto live, const Word* const* live_tables, const PoolId* const* ids) {
+                        matching_run_bits_of<decltype(live)::value>(runs, begin, end, live_tables,
+                                                                    ids, hit);
+                    });
 }
 
 // Word lists longer than this are slower to walk per block than the titles.
