@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "core/store/live_settings.h"
 #include "i18n/locales.h"
@@ -106,6 +107,36 @@ TEST(Rating, OnePreviewAtATime) {
     clear_rating_hover(7, nullptr);
     EXPECT_EQ(rating_hover().key, 7u) << "the key stays";
     EXPECT_EQ(rating_hover_count(7), 0);
+}
+
+TEST(Rating, AControlThatGoesUnderThePointerTakesItsPreviewAlong) {
+    testing::gui_app();
+    // A row recycled for another track, or closed with its panel, under a
+    // resting pointer gets no leave; its track must not keep the preview.
+    enum class Ends { destroyed, rekeyed };
+    for (Ends end : {Ends::destroyed, Ends::rekeyed}) {
+        auto hovered = std::make_unique<RatingController>();
+        hovered->set_key(11);
+        RatingController bystander;  // the same track elsewhere, not under the pointer
+        bystander.set_key(11);
+        hovered->pointerOver(4, nullptr);
+        ASSERT_EQ(rating_hover_count(11), 4);
+        if (end == Ends::destroyed)
+            hovered.reset();
+        else
+            hovered->set_key(12);
+        EXPECT_EQ(rating_hover_count(11), 0) << int(end);
+        EXPECT_EQ(bystander.slotKind(1), int(StarSlot::Outline)) << int(end);
+    }
+    // A control that never held the preview leaves another's alone.
+    RatingController a;
+    a.set_key(21);
+    a.pointerOver(2, nullptr);
+    {
+        RatingController idle;
+        idle.set_key(21);
+    }
+    EXPECT_EQ(rating_hover_count(21), 2);
 }
 
 class CellWrites : public testing::LibraryRig {

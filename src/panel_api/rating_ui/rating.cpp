@@ -101,8 +101,16 @@ RatingController::RatingController(QObject* parent) : QObject(parent) {
     HoverHub::get().controls.emplace_back(this);
 }
 
+RatingController::~RatingController() {
+    std::erase_if(HoverHub::get().controls,
+                  [this](const QPointer<RatingController>& c) { return !c || c == this; });
+    if (previewing_) clear_rating_hover(key_, nullptr);
+}
+
 void RatingController::set_key(std::uint64_t key) {
     if (key == key_) return;
+    if (previewing_) clear_rating_hover(key_, nullptr);
+    previewing_ = false;
     key_ = key;
     Q_EMIT changed();
 }
@@ -137,10 +145,12 @@ int RatingController::slotKind(int i) const {
 }
 
 void RatingController::pointerOver(int i, QQuickWindow* window) {
+    previewing_ = true;
     set_rating_hover(key_, std::uint8_t(i), window);
 }
 
 void RatingController::pointerLeft(QQuickWindow* window) {
+    previewing_ = false;
     clear_rating_hover(key_, window);
 }
 

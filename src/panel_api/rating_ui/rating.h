@@ -96,6 +96,7 @@ class RatingController : public QObject {
     Q_PROPERTY(qlonglong trackId READ track_id WRITE set_track_id NOTIFY changed)
 public:
     explicit RatingController(QObject* parent = nullptr);
+    ~RatingController() override;
 
     std::uint64_t key() const { return key_; }
     void set_key(std::uint64_t key);
@@ -129,6 +130,9 @@ private:
     QPointer<services::Library> library_;
     std::optional<services::TrackId> track_;
     std::shared_ptr<RatingTarget> target_;
+    // Set while this control holds the preview: a control that goes, or is
+    // reused for another track, under the pointer gets no leave to clear it.
+    bool previewing_ = false;
 };
 
 }  // namespace zyv::panel_api
