@@ -204,7 +204,8 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
             return base::fail(std::string("projection loader could not start: ") + e.what());
     }
     Releaser releaser;
-    ProjectionMerge merge(fold_case, static_cast<std::size_t>(max_id), ranges.size());
+    auto merge = std::make_unique<ProjectionMerge>(fold_case, static_cast<std::size_t>(max_id),
+                                                   ranges.size());
     std::optional<base::Error> failed;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::optional<base::Result<ProjectionBuilder>> part;
@@ -220,14 +221,15 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
             next.store(ranges.size());
             break;
         }
-        merge.add(std::move(**part));
-        releaser.hand(merge.take_spent_pools());
+        merge->add(std::move(**part));
+        if (auto spent = merge->take_spent_parts(); !spent.empty()) releaser.hand(std::move(spent));
     }
     loaders.clear();  // joined
     if (failed) return base::fail(std::move(*failed));
-    Projection p = merge.finish();
-    // What the merge still holds (its pools' indexes and counts) is freed
-    // beside the enrichment and the search index rather than before them.
+    Projection p = merge->finish();
+    // What the merge still holds (its pools' indexes and counts, the last
+    // parts) is freed beside the enrichment and the search index rather than
+    // before them.
     releaser.hand(std::move(merge));
     auto conn = open_library_connection(db);
     if (!conn) return base::fail(conn.error());
