@@ -1,9 +1,12 @@
 #include "library/projection/projection_load.h"
 
+#include <oneapi/tbb/parallel_for.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -41,31 +44,38 @@ std::optional<std::pair<StringArena, StringArena>> rebuild_title_sorts(
     return std::pair{std::move(raw), std::move(folded)};
 }
 
-// Frees what it is handed on a thread of its own while the load goes on:
+// Frees what it is handed on threads of its own while the load goes on:
 // the loader parts' pools are hundreds of thousands of small blocks, which
 // would otherwise wait for the merge's end and then hold up its return.
-// Joined when destroyed; without a thread, things are freed as handed over.
+// Things are freed one at a time, in the order handed; those the threads
+// have not reached when the releaser is destroyed are freed there on the
+// worker pool, idle by then, rather than one after another while the load's
+// return waits. Without a thread, things are freed as handed over.
 class Releaser {
 public:
-    Releaser() {
+    explicit Releaser(unsigned threads) {
         try {
-            thread_ = base::spawn_named("zyv-proj-free", [this] { run(); });
+            for (unsigned t = 0; t < threads; ++t)
+                threads_.push_back(base::spawn_named("zyv-proj-free", [this] { run(); }));
         } catch (const std::system_error&) {
         }
     }
     ~Releaser() {
+        std::deque<std::shared_ptr<void>> rest;
         {
             std::lock_guard guard(lock_);
             done_ = true;
+            rest = std::exchange(queue_, {});
         }
-        wake_.notify_one();
+        wake_.notify_all();
+        tbb::parallel_for(std::size_t{0}, rest.size(), [&](std::size_t i) { rest[i].reset(); });
     }
     Releaser(const Releaser&) = delete;
     Releaser& operator=(const Releaser&) = delete;
 
     template <class T>
     void hand(T&& garbage) {
-        if (!thread_.joinable()) return;  // freed here, as `garbage` goes
+        if (threads_.empty()) return;  // freed here, as `garbage` goes
         auto owned = std::make_shared<std::decay_t<T>>(std::forward<T>(garbage));
         {
             std::lock_guard guard(lock_);
@@ -74,24 +84,31 @@ public:
         wake_.notify_one();
     }
 
+    /// Each element as a thing of its own.
+    template <class T>
+    void hand_each(std::vector<T>&& garbage) {
+        for (auto& g : garbage) hand(std::move(g));
+    }
+
 private:
     void run() {
         std::unique_lock guard(lock_);
         while (true) {
             wake_.wait(guard, [&] { return done_ || !queue_.empty(); });
             if (queue_.empty()) return;
-            auto batch = std::exchange(queue_, {});
+            std::shared_ptr<void> next = std::move(queue_.front());
+            queue_.pop_front();
             guard.unlock();
-            batch.clear();
+            next.reset();
             guard.lock();
         }
     }
 
     std::mutex lock_;
     std::condition_variable wake_;
-    std::vector<std::shared_ptr<void>> queue_;
+    std::deque<std::shared_ptr<void>> queue_;
     bool done_ = false;
-    std::jthread thread_;  // last: joined before the queue goes
+    std::vector<std::jthread> threads_;  // last: joined before the queue goes
 };
 
 }  // namespace
@@ -203,7 +220,8 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
         if (loaders.empty())
             return base::fail(std::string("projection loader could not start: ") + e.what());
     }
-    Releaser releaser;
+    // One thread alone was still freeing parts when the search index was done.
+    Releaser releaser(2);
     auto merge = std::make_unique<ProjectionMerge>(fold_case, static_cast<std::size_t>(max_id),
                                                    ranges.size());
     std::optional<base::Error> failed;
@@ -222,14 +240,16 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
             break;
         }
         merge->add(std::move(**part));
-        if (auto spent = merge->take_spent_parts(); !spent.empty()) releaser.hand(std::move(spent));
+        releaser.hand_each(merge->take_spent_parts());
     }
     loaders.clear();  // joined
     if (failed) return base::fail(std::move(*failed));
     Projection p = merge->finish();
-    // What the merge still holds (its pools' indexes and counts, the last
-    // parts) is freed beside the enrichment and the search index rather than
-    // before them.
+    // What the merge still holds (the last parts, its pools' indexes and
+    // counts) is freed beside the enrichment and the search index rather than
+    // before them, a part or a pool at a time.
+    releaser.hand_each(merge->take_spent_parts());
+    releaser.hand_each(merge->take_pools());
     releaser.hand(std::move(merge));
     auto conn = open_library_connection(db);
     if (!conn) return base::fail(conn.error());

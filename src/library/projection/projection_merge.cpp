@@ -226,6 +226,12 @@ std::vector<std::unique_ptr<MergePart>> ProjectionMerge::take_spent_parts() {
     return spent;
 }
 
+std::vector<StringPoolBuilder> ProjectionMerge::take_pools() {
+    std::vector<StringPoolBuilder> pools;
+    for (auto pool : builder_pools) pools.push_back(std::move(m_.*pool));
+    return pools;
+}
+
 Projection ProjectionMerge::finish() {
     lanes_->group.wait();
     ProjectionBuilder& m = m_;

@@ -51,6 +51,9 @@ public:
     /// thousands of small blocks, and freeing their large ones on a lane
     /// sweeps the allocator's small free blocks each time.
     std::vector<std::unique_ptr<MergePart>> take_spent_parts();
+    /// After finish: what is left of the merged pools (their indexes and
+    /// counts), for the caller to free where it suits it.
+    std::vector<StringPoolBuilder> take_pools();
 
 private:
     struct Lanes;

@@ -138,7 +138,11 @@ StringPool freeze_pool(StringPoolBuilder&& pool) {
     for (PoolId id = 0; id < n; ++id) {
         if (pool.fold && id < pool.spellings.size()) {
             if (auto best = most_frequent(pool.spellings[id])) {
-                out.names.emplace_back(*best);
+                // Mostly the spelling that made the entry: taken, not copied.
+                if (*best == pool.names[id])
+                    out.names.push_back(std::move(pool.names[id]));
+                else
+                    out.names.emplace_back(*best);
                 continue;
             }
         }
