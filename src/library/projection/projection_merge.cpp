@@ -238,16 +238,24 @@ Projection ProjectionMerge::finish() {
     Projection p;
     static_cast<RowColumns&>(p) = std::move(static_cast<RowColumns&>(m));
     const std::size_t rows = p.row_count();
-    p.plays.assign(rows, 0);
     p.rating = RelaxedColumn<std::uint8_t>(std::move(m.rating));
+    // The fresh columns are filled beside the pools' freezing rather than
+    // after it, when most workers would wait on the largest pool.
     tbb::parallel_invoke([&] { p.artist_pool = freeze_pool(std::move(m.artist_pool)); },
                          [&] { p.album_artist_pool = freeze_pool(std::move(m.album_artist_pool)); },
                          [&] { p.album_pool = freeze_pool(std::move(m.album_pool)); },
                          [&] { p.genre_pool = freeze_pool(std::move(m.genre_pool)); },
                          [&] { p.codec_pool = freeze_pool(std::move(m.codec_pool)); },
                          [&] { p.folder_pool = freeze_pool(std::move(m.folder_pool)); },
-                         [&] { p.source_pool = freeze_pool(std::move(m.source_pool)); },
-                         [&] { p.comment_pool = freeze_pool(std::move(m.comment_pool)); });
+                         [&] {
+                             p.source_pool = freeze_pool(std::move(m.source_pool));
+                             const auto flags = library_source_flags(p.source_pool.names);
+                             p.in_library.resize(rows);
+                             for (std::size_t r = 0; r < rows; ++r)
+                                 p.in_library[r] = flags[p.source[r]];
+                         },
+                         [&] { p.comment_pool = freeze_pool(std::move(m.comment_pool)); },
+                         [&] { p.plays.assign(rows, 0); }, [&] { p.removed.assign(rows, 0); });
     if (!m.title_sorts.bytes.empty())
         p.title_sorts = TitleSorts{std::move(m.title_sorts), std::move(m.folded_title_sorts)};
     bool any_comment = false;
@@ -259,10 +267,6 @@ Projection ProjectionMerge::finish() {
         p.comment_pool.names.emplace_back();
         p.comment_pool.folded_names.emplace_back();
     }
-    const auto source_flags = library_source_flags(p.source_pool.names);
-    p.in_library.resize(rows);
-    for (std::size_t r = 0; r < rows; ++r) p.in_library[r] = source_flags[p.source[r]];
-    p.removed.assign(rows, 0);
     p.folds_case = fold_case_;
     return p;
 }

@@ -97,7 +97,11 @@ PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::s
             id = static_cast<PoolId>(pool.names.size());
             pool.index.emplace(std::string(key), id);
             pool.names.emplace_back(name);
-            if (pool.fold) pool.spellings.push_back(CountMap{{std::string(name), count}});
+            if (pool.fold) {
+                // Built in place: a list of one pair would copy the text twice.
+                pool.spellings.emplace_back();
+                pool.spellings.back().emplace_back(name, count);
+            }
             pool.sort_counts.emplace_back();
         }
         pool.last_name.assign(name);
