@@ -289,8 +289,9 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
         if (loaders.empty())
             return base::fail(std::string("projection loader could not start: ") + e.what());
     }
-    // One thread alone was still freeing parts when the search index was done.
-    Releaser releaser(2);
+    // One thread alone was still freeing parts when the search index was
+    // done, two at times.
+    Releaser releaser(3);
     auto merge = std::make_unique<ProjectionMerge>(fold_case, static_cast<std::size_t>(max_id),
                                                    ranges.size());
     const auto side = read_side_tables(db);
