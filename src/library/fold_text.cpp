@@ -82,7 +82,7 @@ PointFold fold_point(UChar32 c) {
 
 }  // namespace
 
-std::string fold_text(std::string_view text) {
+void fold_text_append(std::string& out, std::string_view text) {
     const bool ascii = std::all_of(text.begin(), text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
@@ -90,8 +90,11 @@ std::string fold_text(std::string_view text) {
         // kept per thread: the whole-text fold goes through UTF-16 and a
         // normaliser for every text, and was most of a library load's folding.
         thread_local std::unordered_map<UChar32, PointFold> folds;
-        std::string out;
-        out.reserve(text.size());
+        const std::size_t base = out.size();
+        auto whole = [&] {
+            out.resize(base);
+            out += fold_text_whole(text);
+        };
         const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
         const auto length = static_cast<std::int32_t>(text.size());
         for (std::int32_t i = 0; i < length;) {
@@ -102,27 +105,35 @@ std::string fold_text(std::string_view text) {
             }
             UChar32 c = 0;
             U8_NEXT(s, i, length, c);
-            if (c < 0) return fold_text_whole(text);  // bad bytes: the whole fold replaces them
+            if (c < 0) return whole();  // bad bytes: the whole fold replaces them
             auto it = folds.find(c);
             if (it == folds.end()) {
                 // Bounded, should a text run through most of Unicode.
                 if (folds.size() >= kKeptFolds) {
                     const PointFold f = fold_point(c);
-                    if (f.whole) return fold_text_whole(text);
+                    if (f.whole) return whole();
                     out += f.bytes;
                     continue;
                 }
                 it = folds.emplace(c, fold_point(c)).first;
             }
-            if (it->second.whole) return fold_text_whole(text);
+            if (it->second.whole) return whole();
             out += it->second.bytes;
         }
-        return out;
+        return;
     }
-    std::string out(text);
-    for (char& c : out) {
+    const std::size_t base = out.size();
+    out.append(text);
+    for (std::size_t i = base; i < out.size(); ++i) {
+        char& c = out[i];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
+}
+
+std::string fold_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    fold_text_append(out, text);
     return out;
 }
 

@@ -14,6 +14,10 @@ namespace zyv::library {
 /// Any thread; never fails.
 std::string fold_text(std::string_view text);
 
+/// Appends fold_text(text) to `out` (which `text` must not lie in), without a
+/// string of its own in between.
+void fold_text_append(std::string& out, std::string_view text);
+
 /// The same fold done on the whole text at once; fold_text folds a text code
 /// point by code point where that gives these very bytes. Any thread.
 std::string fold_text_whole(std::string_view text);

@@ -85,4 +85,19 @@ TEST(FoldText, CodePointFoldsGiveTheWholeTextFold) {
 }
 
 }  // namespace
+
+// Appending keeps what the string held and adds exactly the text's fold,
+// also where the code-point walk hands over to the whole fold part way
+// through (bad bytes, a capital sigma) after writing some bytes.
+TEST(FoldText, AppendAddsTheFoldAfterWhatTheStringHeld) {
+    for (const std::string text : {"MiXed ASCII", "Café Ünïcode",
+                                   "Ab\xff"
+                                   "cd",
+                                   "Éa ΟΔΟΣ b", ""}) {
+        std::string out = "Kept ";
+        fold_text_append(out, text);
+        EXPECT_EQ(out, "Kept " + fold_text_whole(text)) << text;
+    }
+}
+
 }  // namespace zyv::library

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "library/projection/text_helpers.h"
@@ -64,12 +65,20 @@ std::optional<std::string_view> row_folder_view(std::string_view source, std::st
     if (source != "local") return std::string_view();
     // Plain paths (no doubled or trailing separator, no dot components) cut
     // at their last '/' exactly as the path functions do; the rest take the
-    // slow road.
-    if (path.empty() || path.back() == '/' || path.find("//") != std::string_view::npos ||
-        path.find("/.") != std::string_view::npos || path.starts_with('.'))
-        return std::nullopt;
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return std::string_view();
+    // slow road. One pass from separator to separator finds both.
+    if (path.empty() || path.back() == '/' || path.front() == '.') return std::nullopt;
+    const char* const begin = path.data();
+    const char* const end = begin + path.size();
+    const char* last = nullptr;
+    for (const char* at = begin;
+         (at = static_cast<const char*>(std::memchr(at, '/', static_cast<std::size_t>(end - at))));
+         ++at) {
+        // Not the last byte (checked above), so at[1] exists.
+        if (at[1] == '/' || at[1] == '.') return std::nullopt;
+        last = at;
+    }
+    if (!last) return std::string_view();
+    const auto slash = static_cast<std::size_t>(last - begin);
     if (slash == 0) return path.substr(0, 1);
     return path.substr(0, slash);
 }

@@ -1,15 +1,20 @@
 #include "library/projection/projection_load.h"
 
+#include <oneapi/tbb/parallel_for.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "base/thread.h"
 #include "library/projection/enrichment_reads.h"
@@ -41,31 +46,38 @@ std::optional<std::pair<StringArena, StringArena>> rebuild_title_sorts(
     return std::pair{std::move(raw), std::move(folded)};
 }
 
-// Frees what it is handed on a thread of its own while the load goes on:
+// Frees what it is handed on threads of its own while the load goes on:
 // the loader parts' pools are hundreds of thousands of small blocks, which
 // would otherwise wait for the merge's end and then hold up its return.
-// Joined when destroyed; without a thread, things are freed as handed over.
+// Things are freed one at a time, in the order handed; those the threads
+// have not reached when the releaser is destroyed are freed there on the
+// worker pool, idle by then, rather than one after another while the load's
+// return waits. Without a thread, things are freed as handed over.
 class Releaser {
 public:
-    Releaser() {
+    explicit Releaser(unsigned threads) {
         try {
-            thread_ = base::spawn_named("zyv-proj-free", [this] { run(); });
+            for (unsigned t = 0; t < threads; ++t)
+                threads_.push_back(base::spawn_named("zyv-proj-free", [this] { run(); }));
         } catch (const std::system_error&) {
         }
     }
     ~Releaser() {
+        std::deque<std::shared_ptr<void>> rest;
         {
             std::lock_guard guard(lock_);
             done_ = true;
+            rest = std::exchange(queue_, {});
         }
-        wake_.notify_one();
+        wake_.notify_all();
+        tbb::parallel_for(std::size_t{0}, rest.size(), [&](std::size_t i) { rest[i].reset(); });
     }
     Releaser(const Releaser&) = delete;
     Releaser& operator=(const Releaser&) = delete;
 
     template <class T>
     void hand(T&& garbage) {
-        if (!thread_.joinable()) return;  // freed here, as `garbage` goes
+        if (threads_.empty()) return;  // freed here, as `garbage` goes
         auto owned = std::make_shared<std::decay_t<T>>(std::forward<T>(garbage));
         {
             std::lock_guard guard(lock_);
@@ -74,25 +86,99 @@ public:
         wake_.notify_one();
     }
 
+    /// Each element as a thing of its own.
+    template <class T>
+    void hand_each(std::vector<T>&& garbage) {
+        for (auto& g : garbage) hand(std::move(g));
+    }
+
 private:
     void run() {
         std::unique_lock guard(lock_);
         while (true) {
             wake_.wait(guard, [&] { return done_ || !queue_.empty(); });
             if (queue_.empty()) return;
-            auto batch = std::exchange(queue_, {});
+            std::shared_ptr<void> next = std::move(queue_.front());
+            queue_.pop_front();
             guard.unlock();
-            batch.clear();
+            next.reset();
             guard.lock();
         }
     }
 
     std::mutex lock_;
     std::condition_variable wake_;
-    std::vector<std::shared_ptr<void>> queue_;
+    std::deque<std::shared_ptr<void>> queue_;
     bool done_ = false;
-    std::jthread thread_;  // last: joined before the queue goes
+    std::vector<std::jthread> threads_;  // last: joined before the queue goes
 };
+
+// What a full load reads from the side tables, read on a connection of its
+// own while the loaders run: the calling thread waits for parts meanwhile.
+struct SideTables {
+    SortNameMap artist_sorts;
+    SortNameMap album_sorts;
+    std::unordered_map<std::int64_t, std::string> title_sorts;
+    std::unordered_map<TrackId, std::uint32_t> plays;
+    std::unordered_map<TrackId, CueRange> cues;
+};
+
+base::Result<SideTables> read_side_tables(const std::filesystem::path& db) {
+    auto open = open_library_connection(db);
+    if (!open) return base::fail(open.error());
+    sqlite::Connection& conn = *open;
+    SideTables t;
+    auto artists = artist_sort_names(conn);
+    if (!artists) return base::fail(artists.error());
+    t.artist_sorts = std::move(*artists);
+    auto albums = album_sort_names(conn);
+    if (!albums) return base::fail(albums.error());
+    t.album_sorts = std::move(*albums);
+    auto titles = load_title_sorts(conn);
+    if (!titles) return base::fail(titles.error());
+    t.title_sorts = std::move(*titles);
+    auto plays = play_counts(conn);
+    if (!plays) return base::fail(plays.error());
+    t.plays = std::move(*plays);
+    auto cues = cue_ranges_by_track(conn);
+    if (!cues) return base::fail(cues.error());
+    t.cues = std::move(*cues);
+    return t;
+}
+
+void use_artist_sort_names(Projection& p, const SortNameMap& map) {
+    if (map.empty()) return;
+    p.search_index_cache.reset();
+    pool_apply_sort_names(p.artist_pool, map);
+    pool_apply_sort_names(p.album_artist_pool, map);
+}
+
+void use_album_sort_names(Projection& p, const SortNameMap& map) {
+    if (map.empty()) return;
+    p.search_index_cache.reset();
+    pool_apply_sort_names(p.album_pool, map);
+}
+
+void use_title_sorts(Projection& p, const std::unordered_map<std::int64_t, std::string>& map) {
+    if (map.empty()) return;
+    p.search_index_cache.reset();
+    auto rebuilt = rebuild_title_sorts(p.ids, map, [&](std::size_t r) {
+        return p.title_sorts ? arena_str(p.title_sorts->raw, r) : std::string_view();
+    });
+    if (rebuilt) p.title_sorts = TitleSorts{std::move(rebuilt->first), std::move(rebuilt->second)};
+}
+
+void use_play_counts(Projection& p, const std::unordered_map<TrackId, std::uint32_t>& map) {
+    if (map.empty()) return;
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (auto it = map.find(p.ids[r]); it != map.end()) p.plays.set_exclusive(r, it->second);
+}
+
+void use_cue_ranges(Projection& p, const std::unordered_map<TrackId, CueRange>& map) {
+    if (map.empty()) return;
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (auto it = map.find(p.ids[r]); it != map.end()) p.cue_ranges[r] = it->second;
+}
 
 }  // namespace
 
@@ -203,8 +289,12 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
         if (loaders.empty())
             return base::fail(std::string("projection loader could not start: ") + e.what());
     }
-    Releaser releaser;
-    ProjectionMerge merge(fold_case, static_cast<std::size_t>(max_id), ranges.size());
+    // One thread alone was still freeing parts when the search index was
+    // done, two at times.
+    Releaser releaser(3);
+    auto merge = std::make_unique<ProjectionMerge>(fold_case, static_cast<std::size_t>(max_id),
+                                                   ranges.size());
+    const auto side = read_side_tables(db);
     std::optional<base::Error> failed;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::optional<base::Result<ProjectionBuilder>> part;
@@ -220,22 +310,24 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
             next.store(ranges.size());
             break;
         }
-        merge.add(std::move(**part));
-        releaser.hand(merge.take_spent_pools());
+        merge->add(std::move(**part));
+        releaser.hand_each(merge->take_spent_parts());
     }
     loaders.clear();  // joined
     if (failed) return base::fail(std::move(*failed));
-    Projection p = merge.finish();
-    // What the merge still holds (its pools' indexes and counts) is freed
-    // beside the enrichment and the search index rather than before them.
+    Projection p = merge->finish();
+    // What the merge still holds (the last parts, its pools' indexes and
+    // counts) is freed beside the enrichment and the search index rather than
+    // before them, a part or a pool at a time.
+    releaser.hand_each(merge->take_spent_parts());
+    releaser.hand_each(merge->take_pools());
     releaser.hand(std::move(merge));
-    auto conn = open_library_connection(db);
-    if (!conn) return base::fail(conn.error());
-    for (auto step : {apply_artist_sort_names, apply_album_sort_names, apply_title_sorts,
-                      apply_play_counts, apply_cue_ranges}) {
-        auto r = step(p, *conn);
-        if (!r) return base::fail(r.error());
-    }
+    if (!side) return base::fail(side.error());
+    use_artist_sort_names(p, side->artist_sorts);
+    use_album_sort_names(p, side->album_sorts);
+    use_title_sorts(p, side->title_sorts);
+    use_play_counts(p, side->plays);
+    use_cue_ranges(p, side->cues);
     // The first keystroke should not wait for the search index.
     (void)search_index(p);
     return p;
@@ -244,47 +336,35 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
 base::Result<> apply_artist_sort_names(Projection& p, sqlite::Connection& conn) {
     auto map = artist_sort_names(conn);
     if (!map) return base::fail(map.error());
-    if (map->empty()) return {};
-    p.search_index_cache.reset();
-    pool_apply_sort_names(p.artist_pool, *map);
-    pool_apply_sort_names(p.album_artist_pool, *map);
+    use_artist_sort_names(p, *map);
     return {};
 }
 
 base::Result<> apply_album_sort_names(Projection& p, sqlite::Connection& conn) {
     auto map = album_sort_names(conn);
     if (!map) return base::fail(map.error());
-    if (map->empty()) return {};
-    p.search_index_cache.reset();
-    pool_apply_sort_names(p.album_pool, *map);
+    use_album_sort_names(p, *map);
     return {};
 }
 
 base::Result<> apply_title_sorts(Projection& p, sqlite::Connection& conn) {
     auto map = load_title_sorts(conn);
     if (!map) return base::fail(map.error());
-    if (map->empty()) return {};
-    p.search_index_cache.reset();
-    auto rebuilt = rebuild_title_sorts(p.ids, *map, [&](std::size_t r) {
-        return p.title_sorts ? arena_str(p.title_sorts->raw, r) : std::string_view();
-    });
-    if (rebuilt) p.title_sorts = TitleSorts{std::move(rebuilt->first), std::move(rebuilt->second)};
+    use_title_sorts(p, *map);
     return {};
 }
 
 base::Result<> apply_play_counts(Projection& p, sqlite::Connection& conn) {
     auto map = play_counts(conn);
     if (!map) return base::fail(map.error());
-    for (RowIndex r = 0; r < p.row_count(); ++r)
-        if (auto it = map->find(p.ids[r]); it != map->end()) p.plays.set_exclusive(r, it->second);
+    use_play_counts(p, *map);
     return {};
 }
 
 base::Result<> apply_cue_ranges(Projection& p, sqlite::Connection& conn) {
     auto map = cue_ranges_by_track(conn);
     if (!map) return base::fail(map.error());
-    for (RowIndex r = 0; r < p.row_count(); ++r)
-        if (auto it = map->find(p.ids[r]); it != map->end()) p.cue_ranges[r] = it->second;
+    use_cue_ranges(p, *map);
     return {};
 }
 

@@ -141,22 +141,34 @@ void column_postings(const PoolId* column, std::size_t rows, std::size_t keys, R
     });
 }
 
-// Calls f(word) for every run of non-space bytes of `text`.
+constexpr std::uint64_t kWordHashSeed = 0xcbf29ce484222325u;
+
+std::uint64_t word_hash_step(std::uint64_t h, char c) noexcept {
+    return (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+}
+
+// Calls f(word, hash) for every run of non-space bytes of `text`, with the
+// word's FNV-1a hash taken in the pass that finds its end.
 template <class F>
 void for_each_word(std::string_view text, F&& f) {
+    const char* s = text.data();
+    const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
+    while (i < n) {
+        while (i < n && s[i] == ' ') ++i;
         const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ') ++i;
-        if (i > start) f(text.substr(start, i - start));
+        std::uint64_t h = kWordHashSeed;
+        while (i < n && s[i] != ' ') h = word_hash_step(h, s[i++]);
+        if (i > start) f(std::string_view(s + start, i - start), h);
     }
 }
 
-std::uint64_t word_hash(std::string_view w) noexcept {
-    std::uint64_t h = 0xcbf29ce484222325u;
-    for (const char c : w) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-    return h;
+// Words are short: a byte loop beats a call to memcmp.
+bool same_word(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 // The words of one block of rows: an open-addressed table from word to
@@ -164,27 +176,31 @@ std::uint64_t word_hash(std::string_view w) noexcept {
 struct BlockWords {
     std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(1024, 0);  // local id + 1
     std::vector<std::string_view> words;                                     // by local id
+    std::vector<std::uint64_t> hashes;                                       // by local id
     std::vector<std::uint32_t> counts;                                       // rows per local id
     std::vector<std::pair<std::uint32_t, RowIndex>> pairs;
 
-    std::uint32_t id_of(std::string_view w) {
+    // `h` is the hash for_each_word gave `w`.
+    std::uint32_t id_of(std::string_view w, std::uint64_t h) {
         std::size_t mask = slots.size() - 1;
-        for (std::size_t i = word_hash(w) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
             const std::uint32_t s = slots[i];
             if (s == 0) {
                 slots[i] = static_cast<std::uint32_t>(words.size() + 1);
                 words.push_back(w);
+                hashes.push_back(h);
                 counts.push_back(0);
                 if (words.size() * 2 > slots.size()) grow();
                 return static_cast<std::uint32_t>(words.size() - 1);
             }
-            if (words[s - 1] == w) return s - 1;
+            if (hashes[s - 1] == h && same_word(words[s - 1], w)) return s - 1;
         }
     }
 
-    // Lists word `w` for `key` once: the pairs from `start` on are this key's.
-    void add(std::string_view w, RowIndex key, std::size_t start) {
-        const std::uint32_t id = id_of(w);
+    // Lists word `w` (hash `h`) for `key` once: the pairs from `start` on are
+    // this key's.
+    void add(std::string_view w, std::uint64_t h, RowIndex key, std::size_t start) {
+        const std::uint32_t id = id_of(w, h);
         for (std::size_t k = start; k < pairs.size(); ++k)
             if (pairs[k].first == id) return;
         pairs.emplace_back(id, key);
@@ -195,7 +211,7 @@ struct BlockWords {
         std::vector<std::uint32_t> bigger(slots.size() * 2, 0);
         const std::size_t mask = bigger.size() - 1;
         for (std::size_t id = 0; id < words.size(); ++id) {
-            std::size_t i = word_hash(words[id]) & mask;
+            std::size_t i = hashes[id] & mask;
             while (bigger[i] != 0) i = (i + 1) & mask;
             bigger[i] = static_cast<std::uint32_t>(id + 1);
         }
@@ -227,8 +243,8 @@ WordPostings build_word_postings(std::size_t count, bool at_most_half, Texts tex
             const std::size_t start = part.pairs.size();
             texts(key, [&](std::string_view text) {
                 bytes += text.size();
-                for_each_word(text, [&](std::string_view w) {
-                    part.add(w, static_cast<RowIndex>(key), start);
+                for_each_word(text, [&](std::string_view w, std::uint64_t h) {
+                    part.add(w, h, static_cast<RowIndex>(key), start);
                 });
             });
         }
@@ -245,7 +261,7 @@ WordPostings build_word_postings(std::size_t count, bool at_most_half, Texts tex
         map.resize(parts[b].words.size());
         for (std::size_t l = 0; l < parts[b].words.size(); ++l) {
             const std::string_view w = parts[b].words[l];
-            const std::uint32_t g = global.id_of(w);
+            const std::uint32_t g = global.id_of(w, parts[b].hashes[l]);
             if (g == totals.size()) {
                 totals.push_back(0);
                 word_bytes += w.size();

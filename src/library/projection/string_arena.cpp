@@ -47,7 +47,16 @@ bool arena_push_folded(StringArena& arena, std::string_view text) {
         arena.ends.push_back(static_cast<std::uint32_t>(arena.bytes.size()));
         return true;
     }
-    return arena_push(arena, fold_text(text));
+    // Folded in place; the ceiling is checked on the folded length.
+    const std::size_t base = arena.bytes.size();
+    fold_text_append(arena.bytes, text);
+    if (!arena_fits(base, arena.bytes.size() - base)) {
+        arena.bytes.resize(base);
+        warn_arena_ceiling();
+        return false;
+    }
+    arena.ends.push_back(static_cast<std::uint32_t>(arena.bytes.size()));
+    return true;
 }
 
 bool arena_append(StringArena& arena, const StringArena& other) {

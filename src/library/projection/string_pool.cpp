@@ -97,7 +97,11 @@ PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::s
             id = static_cast<PoolId>(pool.names.size());
             pool.index.emplace(std::string(key), id);
             pool.names.emplace_back(name);
-            if (pool.fold) pool.spellings.push_back(CountMap{{std::string(name), count}});
+            if (pool.fold) {
+                // Built in place: a list of one pair would copy the text twice.
+                pool.spellings.emplace_back();
+                pool.spellings.back().emplace_back(name, count);
+            }
             pool.sort_counts.emplace_back();
         }
         pool.last_name.assign(name);
@@ -138,7 +142,11 @@ StringPool freeze_pool(StringPoolBuilder&& pool) {
     for (PoolId id = 0; id < n; ++id) {
         if (pool.fold && id < pool.spellings.size()) {
             if (auto best = most_frequent(pool.spellings[id])) {
-                out.names.emplace_back(*best);
+                // Mostly the spelling that made the entry: taken, not copied.
+                if (*best == pool.names[id])
+                    out.names.push_back(std::move(pool.names[id]));
+                else
+                    out.names.emplace_back(*best);
                 continue;
             }
         }
