@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -124,6 +125,9 @@ struct JobOutput {
     bool is_sync = false;
     SyncReport sync_report;
     std::variant<LoadedLibrary, ProjectionPatch> outcome;
+    /// A loaded outcome's projection once it went on the catalogue's shelf
+    /// (the outcome's own projection is then empty).
+    std::shared_ptr<Projection> shelved;
     std::optional<ScanReport> scan_report;
     std::uint64_t repaired = 0;
     bool favourites_moved = false;

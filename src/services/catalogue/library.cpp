@@ -237,8 +237,15 @@ void Library::catalog_start_job(LibraryJob job) {
     if (is_scan) request.on_whole_scan = [] { record_last_scan(now_seconds()); };
     run_in_background<base::Result<JobOutput>>(
         "library-job",
-        [ops = ops_, request = std::move(request)] {
+        [ops = ops_, request = std::move(request), shelf = shelf_] {
             auto output = run_library_job(ops, request);
+            // A whole new snapshot is searchable at once, before the UI
+            // thread hears of the job: a request that takes a turn on the UI
+            // thread after a search that saw it finds it installed, since
+            // the job's end is posted there first.
+            if (output)
+                if (auto* loaded = std::get_if<LoadedLibrary>(&output->outcome))
+                    output->shelved = shelf->put_ahead(std::move(loaded->projection));
             // The job's passing memory (read buffers, the scan's block
             // caches, the loaders' parts) is free now but stays resident in
             // the allocator's arenas: give those pages back.
@@ -328,7 +335,9 @@ void Library::periodic_reload_step() {
                 return;
             }
             reload_interval_ = reload_interval_ == kFirstReload ? kSecondReload : kLaterReload;
-            if (!progress_) return;  // the scan ended; its own result wins
+            // The scan ended, or its result is on the shelf already: its
+            // own result wins, and searches never go back to an older one.
+            if (!progress_ || shelf_->ahead_of_install()) return;
             catalog_install_projection(std::move(*loaded));
             emit_library(LibraryEvent::Changed);
             notify();
@@ -343,13 +352,29 @@ std::shared_ptr<const Projection> Library::Shelf::take() const {
     return current.lock();
 }
 
-void Library::catalog_install_projection(LoadedLibrary loaded) {
+std::shared_ptr<Projection> Library::Shelf::put_ahead(Projection next) {
+    auto made = std::make_shared<Projection>(std::move(next));
+    std::lock_guard guard(lock);
+    current = made;
+    ahead = true;
+    return made;
+}
+
+bool Library::Shelf::ahead_of_install() const {
+    std::lock_guard guard(lock);
+    return ahead;
+}
+
+void Library::catalog_install_projection(LoadedLibrary loaded,
+                                         std::shared_ptr<Projection> shelved) {
     row_of_ = std::move(loaded.row_of);
-    auto next = std::make_shared<Projection>(std::move(loaded.projection));
+    auto next = shelved ? std::move(shelved)
+                        : std::make_shared<Projection>(std::move(loaded.projection));
     std::shared_ptr<Projection> last;  // goes after the swap: a reader never finds none between
     {
         std::lock_guard guard(shelf_->lock);
         shelf_->current = next;
+        shelf_->ahead = false;
         last = std::exchange(projection_, std::move(next));
     }
     order_ = std::make_shared<const std::vector<RowIndex>>(std::move(loaded.album_order));
@@ -407,9 +432,11 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
             for (auto& r : inputs.sync_copies->renames) pending_renames_.push_back(std::move(r));
         }
     } else if (auto* loaded = std::get_if<LoadedLibrary>(&result->outcome)) {
-        show_report(library::visible_row_count(loaded->projection), result->scan_report,
+        show_report(library::visible_row_count(result->shelved ? *result->shelved
+                                                                : loaded->projection),
+                    result->scan_report,
                     result->is_sync ? std::optional(result->sync_report) : std::nullopt);
-        catalog_install_projection(std::move(*loaded));
+        catalog_install_projection(std::move(*loaded), std::move(result->shelved));
     } else {
         refused = !catalog_apply_patch(std::move(std::get<ProjectionPatch>(result->outcome)));
         show_report(projection_ ? library::visible_row_count(*projection_) : 0,

@@ -122,8 +122,15 @@ public:
         /// The snapshot installed now (none before the first); waits while
         /// the UI thread patches it in place.
         std::shared_ptr<const Projection> take() const;
+        /// Puts a job's whole new snapshot here from the job's thread, ahead
+        /// of its install: the UI thread may be busy for a while (making the
+        /// window, drawing a frame) and the install is this same snapshot.
+        std::shared_ptr<Projection> put_ahead(Projection next);
+        /// True from `put_ahead` until the UI thread installs a snapshot.
+        bool ahead_of_install() const;
         mutable std::mutex lock;
         std::weak_ptr<const Projection> current;
+        bool ahead = false;
     };
     std::shared_ptr<const Shelf> shelf() const { return shelf_; }
     std::shared_ptr<const std::vector<RowIndex>> order() const { return order_; }
@@ -151,7 +158,10 @@ public:
     void catalog_stop_pass() { catalog_stop_scan(); }
 
     // Projection.
-    void catalog_install_projection(LoadedLibrary loaded);
+    /// `shelved`: the snapshot a job already put on the shelf, made from
+    /// `loaded`'s projection; none to make it here.
+    void catalog_install_projection(LoadedLibrary loaded,
+                                    std::shared_ptr<Projection> shelved = nullptr);
     bool catalog_apply_patch(ProjectionPatch patch);
 
     // Roots and watching.

@@ -507,6 +507,33 @@ TEST_F(CatalogueJobs, TracksAppearWhileAScanRunsAndAStopEndsIt) {
     EXPECT_EQ(lib->catalog_scan_progress(), std::nullopt);
 }
 
+TEST_F(CatalogueJobs, AScansWholeResultIsSearchableBeforeTheUiThreadHearsOfIt) {
+    touch(music_ / "a.flac");
+    touch(music_ / "b.flac");
+    set_library_settings({music_}, false, 0);
+    auto lib = open();
+    const auto shelf = lib->shelf();
+    ASSERT_EQ(shelf->take()->row_count(), 0u);
+    lib->catalog_rescan();
+    // This thread runs no events, as a UI thread making a window: the job's
+    // end waits in its queue, yet readers on other threads find the tracks.
+    std::shared_ptr<const library::Projection> seen;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < limit) {
+        seen = shelf->take();
+        if (seen && seen->row_count() == 2) break;
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(seen && seen->row_count() == 2);
+    EXPECT_FALSE(lib->idle());
+    EXPECT_EQ(lib->projection()->row_count(), 0u);
+    // The views then get that very snapshot, and the shelf keeps it.
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->projection().get(), seen.get());
+    EXPECT_EQ(shelf->take().get(), seen.get());
+    EXPECT_EQ(lib->notice(), "2 tracks (2 indexed)");
+}
+
 TEST_F(CatalogueJobs, LoadingHidesUnconfiguredSourcesAndRootOnlyMembers) {
     const auto local = add({.path = "/m/a.flac"});
     const auto remote = add({.source = "subsonic:0123456789abcdef", .path = "s1"});
