@@ -128,21 +128,22 @@ base::Result<SideTables> read_side_tables(const std::filesystem::path& db) {
     if (!open) return base::fail(open.error());
     sqlite::Connection& conn = *open;
     SideTables t;
-    auto artists = artist_sort_names(conn);
-    if (!artists) return base::fail(artists.error());
-    t.artist_sorts = std::move(*artists);
-    auto albums = album_sort_names(conn);
-    if (!albums) return base::fail(albums.error());
-    t.album_sorts = std::move(*albums);
-    auto titles = load_title_sorts(conn);
-    if (!titles) return base::fail(titles.error());
-    t.title_sorts = std::move(*titles);
-    auto plays = play_counts(conn);
-    if (!plays) return base::fail(plays.error());
-    t.plays = std::move(*plays);
-    auto cues = cue_ranges_by_track(conn);
-    if (!cues) return base::fail(cues.error());
-    t.cues = std::move(*cues);
+    std::optional<base::Error> failed;
+    // Each table into its field; the first failure ends the reading.
+    auto read = [&](auto table, auto& into) {
+        if (failed) return;
+        auto r = table(conn);
+        if (r)
+            into = std::move(*r);
+        else
+            failed = r.error();
+    };
+    read(artist_sort_names, t.artist_sorts);
+    read(album_sort_names, t.album_sorts);
+    read(load_title_sorts, t.title_sorts);
+    read(play_counts, t.plays);
+    read(cue_ranges_by_track, t.cues);
+    if (failed) return base::fail(std::move(*failed));
     return t;
 }
 
@@ -331,41 +332,6 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
     // The first keystroke should not wait for the search index.
     (void)search_index(p);
     return p;
-}
-
-base::Result<> apply_artist_sort_names(Projection& p, sqlite::Connection& conn) {
-    auto map = artist_sort_names(conn);
-    if (!map) return base::fail(map.error());
-    use_artist_sort_names(p, *map);
-    return {};
-}
-
-base::Result<> apply_album_sort_names(Projection& p, sqlite::Connection& conn) {
-    auto map = album_sort_names(conn);
-    if (!map) return base::fail(map.error());
-    use_album_sort_names(p, *map);
-    return {};
-}
-
-base::Result<> apply_title_sorts(Projection& p, sqlite::Connection& conn) {
-    auto map = load_title_sorts(conn);
-    if (!map) return base::fail(map.error());
-    use_title_sorts(p, *map);
-    return {};
-}
-
-base::Result<> apply_play_counts(Projection& p, sqlite::Connection& conn) {
-    auto map = play_counts(conn);
-    if (!map) return base::fail(map.error());
-    use_play_counts(p, *map);
-    return {};
-}
-
-base::Result<> apply_cue_ranges(Projection& p, sqlite::Connection& conn) {
-    auto map = cue_ranges_by_track(conn);
-    if (!map) return base::fail(map.error());
-    use_cue_ranges(p, *map);
-    return {};
 }
 
 base::Result<ProjectionBuilder> build_projection(sqlite::Connection& conn, std::vector<TrackId> ids,

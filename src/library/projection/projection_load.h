@@ -41,10 +41,4 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
 base::Result<ProjectionBuilder> build_projection(sqlite::Connection& conn, std::vector<TrackId> ids,
                                                  bool fold_case);
 
-base::Result<> apply_artist_sort_names(Projection& p, sqlite::Connection& conn);
-base::Result<> apply_album_sort_names(Projection& p, sqlite::Connection& conn);
-base::Result<> apply_title_sorts(Projection& p, sqlite::Connection& conn);
-base::Result<> apply_play_counts(Projection& p, sqlite::Connection& conn);
-base::Result<> apply_cue_ranges(Projection& p, sqlite::Connection& conn);
-
 }  // namespace zyv::library
