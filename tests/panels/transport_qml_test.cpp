@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -216,6 +218,36 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
     ASSERT_GE(strip->vertices().size(), 6u);
     EXPECT_NEAR(strip->vertices().back().x, strip->width() * 0.75, 3.0);
     if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab_seek.save(QString(keep) + "/seek.png");
+}
+
+// Pressed at a quarter and dragged to three quarters while held: the
+// playhead and the time under the pointer follow before the release.
+TEST_F(TransportQml, AStripDraggedWhileHeldSeeksUnderThePointer) {
+    queue_paused_track();
+    auto panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                        seek::seek_config_default());
+    ASSERT_TRUE(show("SeekStripPanel", panel.get(), 600, 40));
+    auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(test::wait_until([&] {
+        return panel->painted_width() > 300 && strip->width() > 300;
+    })) << strip->width();
+    const auto at = [&](double f) {
+        return strip->mapToScene(QPointF(strip->width() * f, strip->height() / 2)).toPoint();
+    };
+    const auto position = [&] { return player->now_playing()->position; };
+    QTest::mousePress(window, Qt::LeftButton, {}, at(0.25));
+    ASSERT_TRUE(test::wait_until([&] { return std::abs(position() - 150) <= 1; }, 5000))
+        << position();
+    for (double f = 0.3; f < 0.76; f += 0.05) QTest::mouseMove(window, at(f));
+    ASSERT_TRUE(test::wait_until([&] { return std::abs(position() - 450) <= 3; }, 5000))
+        << "still held, the track follows the pointer: " << position();
+    auto* bubble = test::find_named(window, "seek-hover-time");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(test::wait_until([&] { return bubble->isVisible(); }, 3000));
+    const QPointF middle = bubble->mapToScene(QPointF(bubble->width() / 2, 0));
+    EXPECT_NEAR(middle.x(), at(0.75).x(), 2) << "the time under the pointer went with it";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(0.75));
 }
 
 TEST_F(TransportQml, CueSlotsShowTheirChipSeekAndOpenTheirMenu) {
@@ -518,7 +550,8 @@ TEST_F(TransportQml, RowsOfPiecesLayOutOnlyThePiecesTheyHaveNow) {
         {"VolumePanel",
          "property int align: 1; property real fraction: 0.5; property string iconPath: "
          "'icons/volume-2.svg'; property bool muted: false; property bool percentDb: false; "
-         "property string readout: '50%'; property bool stretch: false; property string tooltip: ''",
+         "property string readout: '50%'; property bool stretch: false; property string tooltip: "
+         "''",
          "pieces", false, nullptr, "volume-"},
         {"TrackInfoPanel",
          "property var rows: []; property string idleText: 'Stopped'; property int align: 0; "
