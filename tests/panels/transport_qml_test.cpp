@@ -250,6 +250,70 @@ TEST_F(TransportQml, AStripDraggedWhileHeldSeeksUnderThePointer) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, at(0.75));
 }
 
+// The play button shows a turning spinner while a track opens; once it has
+// opened the play glyph stands upright again, whatever angle the spinner
+// had reached.
+TEST_F(TransportQml, ThePlayGlyphStandsUprightAfterTheSpinner) {
+    engine = std::make_unique<QQmlEngine>();
+    panels::install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    QString errors;
+    root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        import Zyv.Panels
+        Window {
+            width: 200; height: 40
+            property bool spinning: true
+            TransportPanel {
+                anchors.fill: parent
+                // A stand-in with the faces' fields; only the spinner changes.
+                panel: QtObject {
+                    property int align: 0
+                    property bool volumePopupOpen: false
+                    property point popupPoint: Qt.point(0, 0)
+                    property real volume: 1
+                    property bool muted: false
+                    property string percentText: ""
+                    property var holdMenu: null
+                    property var buttons: [{ id: "play", icon: "icons/play.svg", tone: "text",
+                                             tooltip: "", hold: false, spinner: spinning,
+                                             dimmed: false, filled: true, round: true,
+                                             sweep: false, sweepFrom: 0, sweepTo: 0,
+                                             sweepBackward: false, flash: 0, pulse: -1,
+                                             rating: 0 }]
+                }
+            }
+        })",
+                            &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* play = test::find_named(window, "play");
+    ASSERT_NE(play, nullptr);
+    // The icons drawn in the button, and how far the most turned one is turned.
+    const auto turned = [&] {
+        qreal most = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->isVisible()) most = std::max(most, std::abs(child->rotation()));
+                walk(child);
+            }
+        };
+        walk(play);
+        return most;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return turned() > 20; }, 5000)) << "the spinner turns";
+    root->setProperty("spinning", false);
+    test::grab_window(window);
+    EXPECT_EQ(turned(), 0);
+    auto* glyph = test::find_named(play, "icon");
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_TRUE(glyph->isVisible());
+    EXPECT_EQ(glyph->property("path").toString(), "icons/play.svg");
+}
+
 TEST_F(TransportQml, CueSlotsShowTheirChipSeekAndOpenTheirMenu) {
     services::Cues cues;
     context.cues = &cues;
