@@ -30,18 +30,22 @@ namespace {
 constexpr float kIconSize = 14;
 constexpr qreal kButtonRadius = 6;
 constexpr qreal kRingWidth = 1.5;
+constexpr float kEndMarkSize = 12;
 const QString kMenuIcon = QStringLiteral("icons/ellipsis-vertical.svg");
+const QString kMoreBefore = QStringLiteral("icons/chevron-left.svg");
+const QString kMoreAfter = QStringLiteral("icons/chevron-right.svg");
 
-// The menu icon by colour and pixel size, drawn once: every bar shows it, and
-// bars paint on the render thread (one per window), hence the lock.
-QImage menu_icon(const QColor& color, int px) {
+// A bar's icon by path, colour and pixel size, drawn once: every bar shows
+// the menu's, and bars paint on the render thread (one per window), hence
+// the lock.
+QImage bar_icon(const QString& path, const QColor& color, int px) {
     static std::mutex lock;
-    static QHash<QPair<QRgb, int>, QImage> drawn;
+    static QHash<QString, QImage> drawn;
     const std::lock_guard guard(lock);
-    const auto key = qMakePair(color.rgb(), px);
+    const QString key =
+        path + QChar(0x1f) + QString::number(color.rgb()) + QChar(0x1f) + QString::number(px);
     auto it = drawn.find(key);
-    if (it == drawn.end())
-        it = drawn.insert(key, panel_kit::render_icon(kMenuIcon, color, {px, px}));
+    if (it == drawn.end()) it = drawn.insert(key, panel_kit::render_icon(path, color, {px, px}));
     return *it;
 }
 
@@ -371,16 +375,28 @@ void TabStrip::paint_label(QPainter* painter, std::size_t tab, const QString& ti
 
 void TabStrip::paint_hidden_ends(QPainter* painter, const QRectF& view) const {
     const HiddenEnds ends = hidden_tab_ends(layout_, content_x_);
+    if (!ends.start && !ends.end) return;
     QColor clear = bar_;
     clear.setAlpha(0);
-    const auto shade = [&](qreal from, qreal to) {
-        QLinearGradient g(from, 0, to, 0);
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const int px = static_cast<int>(std::ceil(kEndMarkSize * dpr));
+    // A shade over the tabs running out of view and a chevron in it, which
+    // shows even where a tab's edge meets the row's.
+    const auto mark = [&](qreal edge, qreal inner, const QString& icon) {
+        QLinearGradient g(edge, 0, inner, 0);
         g.setColorAt(0, bar_);
+        g.setColorAt(0.6, bar_);
         g.setColorAt(1, clear);
-        painter->fillRect(QRectF(std::min(from, to), view.y(), kHiddenEndShade, view.height()), g);
+        painter->fillRect(QRectF(std::min(edge, inner), view.y(), kHiddenEndShade, view.height()),
+                          g);
+        const QImage image = bar_icon(icon, text_, px);
+        if (image.isNull()) return;
+        const qreal x = std::min(edge, inner) + (kHiddenEndShade - kEndMarkSize) / 2;
+        painter->drawImage(
+            QRectF(x, view.center().y() - kEndMarkSize / 2, kEndMarkSize, kEndMarkSize), image);
     };
-    if (ends.start) shade(view.left(), view.left() + kHiddenEndShade);
-    if (ends.end) shade(view.right(), view.right() - kHiddenEndShade);
+    if (ends.start) mark(view.left(), view.left() + kHiddenEndShade, kMoreBefore);
+    if (ends.end) mark(view.right(), view.right() - kHiddenEndShade, kMoreAfter);
 }
 
 void TabStrip::wheelEvent(QWheelEvent* event) {
@@ -490,7 +506,7 @@ void TabStrip::paint(QPainter* painter) {
     }
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const int px = static_cast<int>(std::ceil(kIconSize * dpr));
-    const QImage icon = menu_icon(icon_, px);
+    const QImage icon = bar_icon(kMenuIcon, icon_, px);
     if (!icon.isNull()) {
         painter->setOpacity(icon_.alphaF());
         const QPointF c = button.center();

@@ -149,7 +149,7 @@ private:
     void show_selected_tab();
     void paint(QPainter* painter);
     void paint_label(QPainter* painter, std::size_t tab, const QString& title) const;
-    /// Shades the ends of the row that hide tabs.
+    /// Marks the ends of the row that hide tabs: a shade and a chevron.
     void paint_hidden_ends(QPainter* painter, const QRectF& view) const;
     bool rings_shown() const;
     QColor ring_color() const;

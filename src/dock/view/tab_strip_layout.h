@@ -58,7 +58,8 @@ struct HiddenEnds {
 };
 HiddenEnds hidden_tab_ends(const TabStripLayout& l, float content_x);
 
-/// The width of the shade the bar lays over an end that hides tabs.
+/// The width of the mark (a shade and a chevron) the bar lays over an end
+/// that hides tabs.
 inline constexpr float kHiddenEndShade = 14;
 
 /// Where a tab's label goes, in the bar: its box and which end of the text
