@@ -26,6 +26,26 @@ Rectangle {
 
     InlineEditor { id: inlineEditor }
 
+    // The label columns: 44 px beside the band's rows and 64 px on the
+    // Spatial tab, wider where a language's words are longer than that.
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: Theme.fontPx * 0.8
+    }
+    function labelColumn(least, ids) {
+        let width = least
+        for (let i = 0; i < ids.length; ++i)
+            width = Math.max(width, Math.ceil(labelMetrics.advanceWidth(I18n.t(ids[i]))) + 6)
+        return width
+    }
+    readonly property real bandLabels: labelColumn(44, ["eq-freq-label", "eq-gain-label",
+                                                        "eq-width-label"])
+    readonly property real spatialLabels: labelColumn(64, [
+        "eq-convolver-profile-label", "eq-convolver-mode-label", "eq-convolver-wet-label",
+        "eq-convolver-width-label", "eq-convolver-crossfeed-label", "eq-convolver-gain-label",
+        "eq-convolver-fl", "eq-convolver-fr", "eq-convolver-fc", "eq-convolver-sl",
+        "eq-convolver-sr", "eq-convolver-bl", "eq-convolver-br"])
+
     // A drop-down of {value, label} choices beside its closed look.
     // In a row it takes its width down to `least` when the row is short of room.
     component Choice: SelectField {
@@ -106,7 +126,7 @@ Rectangle {
     component StripRow: RowLayout {
         id: stripRow
         property string label
-        property real labelWidth: 44
+        property real labelWidth: page.bandLabels
         property real value: 0
         property real low: 0
         property real high: 1
@@ -116,6 +136,7 @@ Rectangle {
         Layout.fillWidth: true
         spacing: 8
         Text {
+            objectName: stripRow.objectName + "-label"
             Layout.preferredWidth: stripRow.labelWidth
             text: stripRow.label
             color: Theme.textMuted
@@ -422,7 +443,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 8
                         Text {
-                            Layout.preferredWidth: 44
+                            Layout.preferredWidth: page.bandLabels
                             text: I18n.t("eq-freq-label")
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.8
@@ -473,7 +494,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 6
                         Text {
-                            Layout.preferredWidth: 64
+                            Layout.preferredWidth: page.spatialLabels
                             text: I18n.t("eq-convolver-profile-label")
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.8
@@ -511,7 +532,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 6
                         Text {
-                            Layout.preferredWidth: 64
+                            Layout.preferredWidth: page.spatialLabels
                             text: I18n.t("eq-convolver-mode-label")
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.8
@@ -545,7 +566,7 @@ Rectangle {
                             required property var modelData
                             required property int index
                             objectName: "eq-mix-" + index
-                            labelWidth: 64
+                            labelWidth: page.spatialLabels
                             label: I18n.t(modelData.id)
                             low: modelData.low
                             high: modelData.high
@@ -580,7 +601,7 @@ Rectangle {
                             required property int index
                             objectName: "eq-speaker-" + index
                             visible: page.eq !== null && index < page.eq.speakerCount
-                            labelWidth: 64
+                            labelWidth: page.spatialLabels
                             label: I18n.t(modelData)
                             low: -18
                             high: 6

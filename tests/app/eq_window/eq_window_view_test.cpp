@@ -376,6 +376,25 @@ TEST_F(EqWindowView, EveryControlFitsTheWindowAndTheRestScrollsIntoView) {
         EXPECT_LE(box(last).bottom(), box(scroller).bottom() + 0.5);
         EXPECT_GE(box(last).top(), box(scroller).top() - 0.5);
         EXPECT_LE(box(scroller).bottom(), page->height());
+
+        // On the Spatial tab each label keeps clear of its slider.
+        click(w, find(w, "eq-tab-1"));
+        ASSERT_TRUE(wait_for([&] { return find(w, "eq-spatial-tab")->isVisible(); }));
+        (void)w->grabWindow();
+        for (int i = 0; i < 4; ++i) {
+            const QString row = "eq-mix-" + QString::number(i);
+            SCOPED_TRACE(row.toStdString());
+            QQuickItem* label = find(w, row + "-label");
+            QQuickItem* strip = find(w, row + "-strip");
+            ASSERT_TRUE(label && strip);
+            EXPECT_LE(box(label).left() + label->property("contentWidth").toReal(),
+                      box(strip).left());
+            EXPECT_LE(box(strip).right(), page->width());
+        }
+        for (const char* name : {"eq-convolver-reset", "eq-spatial-enabled"}) {
+            SCOPED_TRACE(name);
+            EXPECT_LE(box(find(w, name)).right(), page->width() + 0.5);
+        }
         save(w, std::string("eq-window-fits-") + c.locale);
         w->close();
         ASSERT_TRUE(wait_for([&] { return shown(title).empty(); }));
