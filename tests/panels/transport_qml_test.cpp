@@ -1,8 +1,9 @@
 // The transport and seek strip views offscreen over a real player on a
 // memory output: a ten-minute track queued paused, Play pressed, the strip
-// pressed at three quarters, the volume wheeled, Pause pressed; hold buttons
-// and the panel's own menu on an injected timer; and a screenshot. Rows of
-// pieces over stand-in panels, taking new lists between frames.
+// pressed at three quarters and dragged while held, the volume wheeled, Pause
+// pressed; hold buttons and the panel's own menu on an injected timer; the
+// play glyph after the loading spinner; and a screenshot. Rows of pieces over
+// stand-in panels, taking new lists between frames.
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
@@ -80,6 +81,18 @@ protected:
         EXPECT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
         return window->contentItem();
     }
+    /// A seek strip 600 x 40 over the player, once it has been painted wide;
+    /// null when it is not.
+    seek::SeekStripItem* painted_strip() {
+        seek_panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                            seek::seek_config_default());
+        if (!show("SeekStripPanel", seek_panel.get(), 600, 40)) return nullptr;
+        auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+        const bool wide = strip && test::wait_until([&] {
+                              return seek_panel->painted_width() > 300 && strip->width() > 300;
+                          });
+        return wide ? strip : nullptr;
+    }
     QPoint centre(QQuickItem* item) {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
@@ -88,6 +101,7 @@ protected:
     services::testing::MemoryDevices devices;
     std::unique_ptr<services::Player> player;
     panel_api::PanelContext context;
+    std::shared_ptr<seek::SeekStripPanel> seek_panel;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
@@ -188,14 +202,9 @@ TEST_F(TransportQml, TheLoopButtonShowsEachModeItIsPressedIntoWhileNothingPlays)
 
 TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
     queue_paused_track();
-    auto panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
-                                                        seek::seek_config_default());
-    ASSERT_TRUE(show("SeekStripPanel", panel.get(), 600, 40));
-    auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+    auto* strip = painted_strip();
     ASSERT_NE(strip, nullptr);
-    ASSERT_TRUE(test::wait_until([&] {
-        return panel->painted_width() > 300 && strip->width() > 300;
-    })) << strip->width();
+    const auto& panel = seek_panel;
     const QPointF at = strip->mapToScene(QPointF(strip->width() * 0.75, strip->height() / 2));
     const auto drawn_before = panel->redraws();
     QTest::mousePress(window, Qt::LeftButton, {}, at.toPoint());
@@ -224,14 +233,8 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
 // playhead and the time under the pointer follow before the release.
 TEST_F(TransportQml, AStripDraggedWhileHeldSeeksUnderThePointer) {
     queue_paused_track();
-    auto panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
-                                                        seek::seek_config_default());
-    ASSERT_TRUE(show("SeekStripPanel", panel.get(), 600, 40));
-    auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+    auto* strip = painted_strip();
     ASSERT_NE(strip, nullptr);
-    ASSERT_TRUE(test::wait_until([&] {
-        return panel->painted_width() > 300 && strip->width() > 300;
-    })) << strip->width();
     const auto at = [&](double f) {
         return strip->mapToScene(QPointF(strip->width() * f, strip->height() / 2)).toPoint();
     };
