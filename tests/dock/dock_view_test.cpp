@@ -11,6 +11,7 @@
 
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
@@ -219,6 +220,53 @@ TEST_F(View, ABarOfMoreTabsThanFitScrollsTheActiveOneIntoView) {
     EXPECT_GT(row->property("contentX").toReal(), 0);
     EXPECT_GE(seen.left(), 0);
     EXPECT_LE(seen.right(), row->width() + 0.5);
+}
+
+// Tab walks a bar of more tabs than fit to its end; once the keys leave
+// the tabs the row shows the chosen tab again. A wheel turn over the row
+// scrolls it, within its length.
+TEST_F(View, ABarGoesBackToItsChosenTabWhenTheKeysLeaveAndTheWheelScrollsIt) {
+    std::vector<core::dock::PanelState> many;
+    for (int i = 0; i < 12; ++i) many.push_back(leaf("tab number " + std::to_string(i)));
+    restore(stack(0, {300, 700}, {tabs(std::move(many)), tabs({leaf("other")})}));
+    auto g = group_at(0);
+    g->set_active_ix(0);
+    settle();
+    view->relayout_now();
+    QQuickItem* bar = named(view->group_item(*g), "tab-bar");
+    QQuickItem* row = named(bar, "tabs");
+    ASSERT_TRUE(bar && row);
+    const auto offset = [&] { return row->property("contentX").toReal(); };
+    ASSERT_EQ(offset(), 0);
+
+    named(bar, "tab-0")->forceActiveFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 11; ++i) QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(window->activeFocusItem(), named(bar, "tab-11"));
+    EXPECT_GT(offset(), 0) << "the focused tab was brought into view";
+    QTest::keyClick(window, Qt::Key_Tab);  // on to the menu button
+    ASSERT_FALSE(window->activeFocusItem() &&
+                 window->activeFocusItem()->objectName().startsWith("tab-"));
+    ASSERT_TRUE(test::wait_until([&] { return offset() == 0; }))
+        << "the chosen first tab shows whole again, at " << offset();
+
+    QQuickItem* first = named(bar, "tab-1");
+    const QPointF at = first->mapToScene(QPointF(first->width() / 2, first->height() / 2));
+    const auto turn = [&](int angle) {
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+        settle();
+    };
+    turn(-120);
+    const qreal scrolled = offset();
+    EXPECT_GT(scrolled, 0) << "a turn down moves the row on";
+    for (int i = 0; i < 40; ++i) turn(-120);
+    const qreal end = offset();
+    EXPECT_GT(end, scrolled);
+    turn(-120);
+    EXPECT_EQ(offset(), end) << "no further than the row's end";
+    for (int i = 0; i < 40; ++i) turn(120);
+    EXPECT_EQ(offset(), 0) << "and back no further than its start";
 }
 
 TEST_F(View, AnUnknownKindShowsTheNotice) {

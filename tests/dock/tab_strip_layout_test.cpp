@@ -82,13 +82,13 @@ TEST(TabStripLayout, APointFallsOnATabTheEmptyEndOrNeither) {
         int hit;
     };
     for (const Case& c : {
-             Case{0, 10, 15, 4},     // first tab
-             Case{0, 60, 15, 7},     // second, after the gap
-             Case{0, 200, 15, -1},   // the empty end
-             Case{0, 380, 15, -2},   // the menu button
-             Case{0, 10, 1, -2},     // the padding above the row
-             Case{30, 10, 15, 4},    // scrolled: still inside the first tab
-             Case{30, 30, 15, 7},    // scrolled: the second has moved under
+             Case{0, 10, 15, 4},    // first tab
+             Case{0, 60, 15, 7},    // second, after the gap
+             Case{0, 200, 15, -1},  // the empty end
+             Case{0, 380, 15, -2},  // the menu button
+             Case{0, 10, 1, -2},    // the padding above the row
+             Case{30, 10, 15, 4},   // scrolled: still inside the first tab
+             Case{30, 30, 15, 7},   // scrolled: the second has moved under
          })
         EXPECT_EQ(tab_strip_hit(l, widths, indices, c.content_x, c.x, c.y), c.hit)
             << c.content_x << " " << c.x << " " << c.y;
@@ -100,16 +100,64 @@ TEST(TabStripLayout, ScrollingMovesAsLittleAsItCanAndStaysInTheRow) {
     };
     // A 100 wide view of a 500 wide row.
     for (const Case& c : {
-             Case{0, 20, 30, 0},       // already seen
-             Case{200, 50, 30, 50},    // left of the view: its start comes in
-             Case{0, 150, 30, 80},     // right of it: its end comes in
-             Case{0, 480, 60, 400},    // past the end: no further than the row goes
+             Case{0, 20, 30, 0},     // already seen
+             Case{200, 50, 30, 50},  // left of the view: its start comes in
+             Case{0, 150, 30, 80},   // right of it: its end comes in
+             Case{0, 480, 60, 400},  // past the end: no further than the row goes
          })
         EXPECT_FLOAT_EQ(scroll_into_view(c.content_x, c.left, c.size, 100, 500), c.expected)
             << c.left;
     EXPECT_FLOAT_EQ(clamp_scroll(450, 100, 500), 400);
     EXPECT_FLOAT_EQ(clamp_scroll(-5, 100, 500), 0);
     EXPECT_FLOAT_EQ(clamp_scroll(40, 600, 500), 0) << "a row that fits does not scroll";
+}
+
+TEST(TabStripLayout, TheEndsThatHideTabsAreTheOnesTheBarMarks) {
+    // Row 364 wide (from 3 to 367) over tabs of 604 and the 64 px empty end.
+    const TabStripLayout l = lay_out_tab_strip(bar({200, 200, 200}));
+    ASSERT_FLOAT_EQ(l.view_width, 364);
+    struct Case {
+        float content_x;
+        bool start, end;
+    };
+    for (const Case& c : {
+             Case{0, false, true},    // at the start: more to the right
+             Case{120, true, true},   // in the middle: more both ways
+             Case{240, true, false},  // the last tab's end in view
+             Case{304, true, false},  // scrolled to the empty end
+         }) {
+        const HiddenEnds ends = hidden_tab_ends(l, c.content_x);
+        EXPECT_EQ(ends.start, c.start) << c.content_x;
+        EXPECT_EQ(ends.end, c.end) << c.content_x;
+    }
+    const HiddenEnds fits = hidden_tab_ends(lay_out_tab_strip(bar({50, 70})), 0);
+    EXPECT_FALSE(fits.start || fits.end) << "tabs that fit hide nothing";
+}
+
+TEST(TabStripLayout, ALabelRunningPastAnEndOfTheRowIsCutBeforeItsShade) {
+    // The view runs from 3 to 367; margins of 12 inside each tab.
+    const std::vector<float> widths{200, 200, 200};
+    const TabStripLayout l = lay_out_tab_strip(bar(widths));
+    using Cut = TabLabelBox::Cut;
+    struct Case {
+        float content_x;
+        std::size_t tab;
+        float x, width;
+        Cut cut;
+    };
+    for (const Case& c : {
+             Case{0, 0, 15, 176, Cut::none},                          // in full view
+             Case{0, 1, 217, 367 - kHiddenEndShade - 217, Cut::end},  // runs past the right
+             Case{120, 0, 3 + kHiddenEndShade, 83 - 12 - 3 - kHiddenEndShade, Cut::start},
+             Case{240, 2, 179, 176, Cut::none},  // the last one, at the end of the row
+             Case{0, 2, 0, 0, Cut::end},         // wholly out of view: no label
+         }) {
+        SCOPED_TRACE(testing::Message() << c.content_x << " tab " << c.tab);
+        const TabLabelBox box = tab_label_box(l, c.content_x, c.tab, widths[c.tab]);
+        EXPECT_EQ(box.cut, c.cut);
+        EXPECT_FLOAT_EQ(box.width, c.width);
+        if (c.width > 0) EXPECT_FLOAT_EQ(box.x, c.x);
+    }
 }
 
 }  // namespace

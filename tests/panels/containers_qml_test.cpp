@@ -171,19 +171,25 @@ TEST_F(ContainersQml, TabReadsEachContainersCornerButtonsLeftToRight) {
     };
     const Case cases[] = {
         {"GroupPanel",
-         [&] { return std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
-                                                           children()); }},
+         [&] {
+             return std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                        children());
+         }},
         {"OverlayPanel",
          [&] {
              return std::make_shared<overlay::OverlayPanel>(overlay::OverlayConfig{},
-                                                             ContainerEnv{}, children());
+                                                            ContainerEnv{}, children());
          }},
         {"SlidePanel",
-         [&] { return std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
-                                                           children()); }},
+         [&] {
+             return std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
+                                                        children());
+         }},
         {"DrawerPanel",
-         [&] { return std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{},
-                                                             ContainerEnv{}, children()); }},
+         [&] {
+             return std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{}, ContainerEnv{},
+                                                          children());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -271,6 +277,37 @@ TEST_F(ContainersQml, SlideDrawsTwoPagesMidwayAndItsDotsNavigate) {
     ASSERT_TRUE(show("SlidePanel", empty.get()));
     EXPECT_FALSE(named("slide-dots")->isVisible());
     EXPECT_FALSE(named("slide-add-first")->isVisible());
+}
+
+// In design mode the slide's corner buttons keep to a band above the shown
+// slide: a library page's column header starts below them.
+TEST_F(ContainersQml, TheSlidesCornerButtonsStayAboveTheShownSlide) {
+    core::set_design_mode(true);
+    auto s = std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
+                                                 std::vector<PanelPtr>{titled("One")});
+    ASSERT_TRUE(show("SlidePanel", s.get()));
+    QMetaObject::invokeMethod(s.get(), "refreshFlags");
+    settle();
+    QQuickItem* page = named("slide-page-0");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(drawn_title(page), "One");
+    const QRectF shown = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+    EXPECT_NEAR(shown.bottom(), 400, 0.5) << "the slide still reaches the bottom";
+    for (const char* corner : {"composite-parent", "slide-add", "slide-slot-0"}) {
+        SCOPED_TRACE(corner);
+        QQuickItem* button = named(corner);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_LE(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).bottom(),
+                  shown.top());
+    }
+
+    // Out of design mode the slide fills the panel again.
+    core::set_design_mode(false);
+    QMetaObject::invokeMethod(s.get(), "refreshFlags");
+    settle();
+    EXPECT_FALSE(named("slide-add")->isVisible());
+    EXPECT_EQ(page->mapToScene({0, 0}).y(), 0);
 }
 
 TEST_F(ContainersQml, DrawerHandleOpensTheDrawerOverTheDimmedMain) {

@@ -555,6 +555,32 @@ TEST_F(WallView, EachWallsHoverCaptionShowsItsTwoLines) {
     }
 }
 
+// Captions under the tiles are in the small sizes, so an artist's tally
+// reads in full under a tile narrower than the wall's nominal one.
+TEST_F(WallView, AnArtistsTallyFitsUnderItsTile) {
+    for (int i = 0; i < 40; ++i)
+        add({.path = "/m/a" + std::to_string(i) + ".flac",
+             .artist = "Amber Amber",
+             .album_artist = "Amber Amber",
+             .album = "Amber " + std::to_string(i)});
+    open();
+    artists = std::make_unique<ArtistGridPanel>(*dock::find_panel_kind("artist grid"), context,
+                                                ArtistGridConfig{});
+    ASSERT_TRUE(test::wait_until([&] { return !artists->building(); }));
+    ASSERT_EQ(artists->tiles().size(), 1u);
+    show(artists.get(), 0, 940);  // six lanes: tiles of 150 px
+    ASSERT_LT(tile(0)->width(), 155);
+    for (const auto& [line, text] : {std::pair{"wall-caption-0", "Amber Amber"},
+                                     std::pair{"wall-caption-1", "40 albums, 40 track(s)"}}) {
+        SCOPED_TRACE(line);
+        QQuickItem* name = test::find_named(layer(0, line), QStringLiteral("wall-name"));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->property("text").toString().toStdString(), text);
+        EXPECT_FALSE(name->property("truncated").toBool());
+        EXPECT_LE(name->property("contentWidth").toReal(), tile(0)->width());
+    }
+}
+
 // The view asks for the covers of the two lines beyond the ones it shows:
 // opened at the top, those below; moved to the middle, those on both sides;
 // a line further off is never asked for.

@@ -740,6 +740,40 @@ TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
 namespace zyv::panels {
 namespace {
 
+// The View page's Columns row is the check list of the catalogue's columns,
+// each checked while the table shows it, and pressing one shows or hides it.
+TEST_F(Panels, TheViewPagesColumnsRowChecksAndTogglesTheCatalogueColumns) {
+    auto p = library_panel();
+    const auto all = panel_kit::settings_search("");
+    const auto columns_row = [&] {
+        auto view = library::library_kind_page(*p, "View", all);
+        EXPECT_FALSE(view.empty());
+        return view.empty() ? panel_api::SettingRow{} : view[0].rows[0];
+    };
+    const auto checked = [](const panel_api::SettingRow& row, const std::string& key) {
+        for (const auto& e : row.checklist)
+            if (e.key == key) return std::optional<bool>(e.checked);
+        return std::optional<bool>();
+    };
+    const auto row = columns_row();
+    EXPECT_EQ(row.id, "library-columns");
+    EXPECT_EQ(row.kind, panel_api::SettingRow::Kind::TrackColumns);
+    ASSERT_EQ(row.checklist.size(), library::column_checklist(*p).size());
+    for (const auto& e : row.checklist)
+        EXPECT_EQ(e.checked, p->shown_columns().count(e.key) > 0) << e.key;
+    ASSERT_EQ(checked(row, "genre"), std::optional<bool>(false)) << "hidden by default";
+    ASSERT_TRUE(row.set_column);
+    ASSERT_TRUE(row.reset);
+
+    row.set_column("genre", true);
+    EXPECT_TRUE(p->shown_columns().count("genre"));
+    row.set_column("genre", true);  // a second press on a stale list changes nothing
+    EXPECT_TRUE(p->shown_columns().count("genre"));
+    EXPECT_EQ(checked(columns_row(), "genre"), std::optional<bool>(true));
+    columns_row().set_column("genre", false);
+    EXPECT_FALSE(p->shown_columns().count("genre"));
+}
+
 TEST_F(Panels, SimilarityScoresOnlyForAShownColumnAndAPlayingTrack) {
     auto p = library_panel();
     auto& table = const_cast<library::TrackTable&>(p->table());

@@ -488,6 +488,38 @@ TEST_F(ListPanels, HistorySettingsRowsFollowTheViewAndTheSearch) {
     EXPECT_TRUE(h.behavior_sections(panel_kit::settings_search("qqqzzz")).empty());
 }
 
+// The Columns row shows a check box per column of the history catalogue,
+// checked while the list shows it; pressing one shows or hides it.
+TEST_F(ListPanels, HistoryColumnsRowIsACheckListOfItsCatalogue) {
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    const auto columns_row = [&] {
+        auto section = history::history_settings_section(h, panel_kit::settings_search("fields"));
+        EXPECT_TRUE(section && section->rows.size() == 1u);
+        return section && !section->rows.empty() ? section->rows[0] : panel_api::SettingRow{};
+    };
+    const auto row = columns_row();
+    EXPECT_EQ(row.id, "library-columns");
+    EXPECT_EQ(row.kind, panel_api::SettingRow::Kind::TrackColumns);
+    EXPECT_EQ(row.description, i18n::tr("panel-columns-description"));
+    const auto catalogue = panel_api::history_track_columns();
+    ASSERT_EQ(row.checklist.size(), catalogue.size());
+    const auto& shown = h.config().columns;
+    std::string hidden;
+    for (const auto& e : row.checklist) {
+        const bool on = std::find(shown.begin(), shown.end(), e.key) != shown.end();
+        EXPECT_EQ(e.checked, on) << e.key;
+        if (!on && hidden.empty()) hidden = e.key;
+    }
+    ASSERT_FALSE(hidden.empty()) << "the default list leaves a column out";
+    ASSERT_TRUE(row.set_column);
+    row.set_column(hidden, true);
+    EXPECT_EQ(std::count(h.config().columns.begin(), h.config().columns.end(), hidden), 1);
+    row.set_column(hidden, true);  // a stale list's second press adds it no second time
+    EXPECT_EQ(std::count(h.config().columns.begin(), h.config().columns.end(), hidden), 1);
+    columns_row().set_column(hidden, false);
+    EXPECT_EQ(std::count(h.config().columns.begin(), h.config().columns.end(), hidden), 0);
+}
+
 TEST(ListPresets, BuiltInPresetsChangeOnlyTheirOptions) {
     const auto h = history::history_presets();
     ASSERT_EQ(h.size(), 3u);

@@ -1,14 +1,17 @@
 // The transport and seek strip views offscreen over a real player on a
 // memory output: a ten-minute track queued paused, Play pressed, the strip
-// pressed at three quarters, the volume wheeled, Pause pressed; hold buttons
-// and the panel's own menu on an injected timer; and a screenshot. Rows of
-// pieces over stand-in panels, taking new lists between frames.
+// pressed at three quarters and dragged while held, the volume wheeled, Pause
+// pressed; hold buttons and the panel's own menu on an injected timer; the
+// play glyph after the loading spinner; and a screenshot. Rows of pieces over
+// stand-in panels, taking new lists between frames.
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
@@ -78,6 +81,18 @@ protected:
         EXPECT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
         return window->contentItem();
     }
+    /// A seek strip 600 x 40 over the player, once it has been painted wide;
+    /// null when it is not.
+    seek::SeekStripItem* painted_strip() {
+        seek_panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                            seek::seek_config_default());
+        if (!show("SeekStripPanel", seek_panel.get(), 600, 40)) return nullptr;
+        auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+        const bool wide = strip && test::wait_until([&] {
+                              return seek_panel->painted_width() > 300 && strip->width() > 300;
+                          });
+        return wide ? strip : nullptr;
+    }
     QPoint centre(QQuickItem* item) {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
@@ -86,6 +101,7 @@ protected:
     services::testing::MemoryDevices devices;
     std::unique_ptr<services::Player> player;
     panel_api::PanelContext context;
+    std::shared_ptr<seek::SeekStripPanel> seek_panel;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
@@ -186,14 +202,9 @@ TEST_F(TransportQml, TheLoopButtonShowsEachModeItIsPressedIntoWhileNothingPlays)
 
 TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
     queue_paused_track();
-    auto panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
-                                                        seek::seek_config_default());
-    ASSERT_TRUE(show("SeekStripPanel", panel.get(), 600, 40));
-    auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+    auto* strip = painted_strip();
     ASSERT_NE(strip, nullptr);
-    ASSERT_TRUE(test::wait_until([&] {
-        return panel->painted_width() > 300 && strip->width() > 300;
-    })) << strip->width();
+    const auto& panel = seek_panel;
     const QPointF at = strip->mapToScene(QPointF(strip->width() * 0.75, strip->height() / 2));
     const auto drawn_before = panel->redraws();
     QTest::mousePress(window, Qt::LeftButton, {}, at.toPoint());
@@ -216,6 +227,94 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
     ASSERT_GE(strip->vertices().size(), 6u);
     EXPECT_NEAR(strip->vertices().back().x, strip->width() * 0.75, 3.0);
     if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab_seek.save(QString(keep) + "/seek.png");
+}
+
+// Pressed at a quarter and dragged to three quarters while held: the
+// playhead and the time under the pointer follow before the release.
+TEST_F(TransportQml, AStripDraggedWhileHeldSeeksUnderThePointer) {
+    queue_paused_track();
+    auto* strip = painted_strip();
+    ASSERT_NE(strip, nullptr);
+    const auto at = [&](double f) {
+        return strip->mapToScene(QPointF(strip->width() * f, strip->height() / 2)).toPoint();
+    };
+    const auto position = [&] { return player->now_playing()->position; };
+    QTest::mousePress(window, Qt::LeftButton, {}, at(0.25));
+    ASSERT_TRUE(test::wait_until([&] { return std::abs(position() - 150) <= 1; }, 5000))
+        << position();
+    for (double f = 0.3; f < 0.76; f += 0.05) QTest::mouseMove(window, at(f));
+    ASSERT_TRUE(test::wait_until([&] { return std::abs(position() - 450) <= 3; }, 5000))
+        << "still held, the track follows the pointer: " << position();
+    auto* bubble = test::find_named(window, "seek-hover-time");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(test::wait_until([&] { return bubble->isVisible(); }, 3000));
+    const QPointF middle = bubble->mapToScene(QPointF(bubble->width() / 2, 0));
+    EXPECT_NEAR(middle.x(), at(0.75).x(), 2) << "the time under the pointer went with it";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(0.75));
+}
+
+// The play button shows a turning spinner while a track opens; once it has
+// opened the play glyph stands upright again, whatever angle the spinner
+// had reached.
+TEST_F(TransportQml, ThePlayGlyphStandsUprightAfterTheSpinner) {
+    engine = std::make_unique<QQmlEngine>();
+    panels::install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    QString errors;
+    root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        import Zyv.Panels
+        Window {
+            width: 200; height: 40
+            property bool spinning: true
+            TransportPanel {
+                anchors.fill: parent
+                // A stand-in with the faces' fields; only the spinner changes.
+                panel: QtObject {
+                    property int align: 0
+                    property bool volumePopupOpen: false
+                    property point popupPoint: Qt.point(0, 0)
+                    property real volume: 1
+                    property bool muted: false
+                    property string percentText: ""
+                    property var holdMenu: null
+                    property var buttons: [{ id: "play", icon: "icons/play.svg", tone: "text",
+                                             tooltip: "", hold: false, spinner: spinning,
+                                             dimmed: false, filled: true, round: true,
+                                             sweep: false, sweepFrom: 0, sweepTo: 0,
+                                             sweepBackward: false, flash: 0, pulse: -1,
+                                             rating: 0 }]
+                }
+            }
+        })",
+                            &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* play = test::find_named(window, "play");
+    ASSERT_NE(play, nullptr);
+    // The icons drawn in the button, and how far the most turned one is turned.
+    const auto turned = [&] {
+        qreal most = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->isVisible()) most = std::max(most, std::abs(child->rotation()));
+                walk(child);
+            }
+        };
+        walk(play);
+        return most;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return turned() > 20; }, 5000)) << "the spinner turns";
+    root->setProperty("spinning", false);
+    test::grab_window(window);
+    EXPECT_EQ(turned(), 0);
+    auto* glyph = test::find_named(play, "icon");
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_TRUE(glyph->isVisible());
+    EXPECT_EQ(glyph->property("path").toString(), "icons/play.svg");
 }
 
 TEST_F(TransportQml, CueSlotsShowTheirChipSeekAndOpenTheirMenu) {
@@ -518,7 +617,8 @@ TEST_F(TransportQml, RowsOfPiecesLayOutOnlyThePiecesTheyHaveNow) {
         {"VolumePanel",
          "property int align: 1; property real fraction: 0.5; property string iconPath: "
          "'icons/volume-2.svg'; property bool muted: false; property bool percentDb: false; "
-         "property string readout: '50%'; property bool stretch: false; property string tooltip: ''",
+         "property string readout: '50%'; property bool stretch: false; property string tooltip: "
+         "''",
          "pieces", false, nullptr, "volume-"},
         {"TrackInfoPanel",
          "property var rows: []; property string idleText: 'Stopped'; property int align: 0; "

@@ -26,13 +26,38 @@ Rectangle {
 
     InlineEditor { id: inlineEditor }
 
+    // The label columns: 44 px beside the band's rows and 64 px on the
+    // Spatial tab, wider where a language's words are longer than that.
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: Theme.fontPx * 0.8
+    }
+    function labelColumn(least, ids) {
+        let width = least
+        for (let i = 0; i < ids.length; ++i)
+            width = Math.max(width, Math.ceil(labelMetrics.advanceWidth(I18n.t(ids[i]))) + 6)
+        return width
+    }
+    readonly property real bandLabels: labelColumn(44, ["eq-freq-label", "eq-gain-label",
+                                                        "eq-width-label"])
+    readonly property real spatialLabels: labelColumn(64, [
+        "eq-convolver-profile-label", "eq-convolver-mode-label", "eq-convolver-wet-label",
+        "eq-convolver-width-label", "eq-convolver-crossfeed-label", "eq-convolver-gain-label",
+        "eq-convolver-fl", "eq-convolver-fr", "eq-convolver-fc", "eq-convolver-sl",
+        "eq-convolver-sr", "eq-convolver-bl", "eq-convolver-br"])
+
     // A drop-down of {value, label} choices beside its closed look.
+    // In a row it takes its width down to `least` when the row is short of room.
     component Choice: SelectField {
         id: select
         property var choices: []
         property int value: 0
+        property real least: 72
         signal chose(int value)
         implicitWidth: 150
+        Layout.fillWidth: true
+        Layout.minimumWidth: least
+        Layout.maximumWidth: implicitWidth
         label: {
             for (let i = 0; i < choices.length; ++i)
                 if (choices[i].value === value) return choices[i].label
@@ -101,7 +126,7 @@ Rectangle {
     component StripRow: RowLayout {
         id: stripRow
         property string label
-        property real labelWidth: 44
+        property real labelWidth: page.bandLabels
         property real value: 0
         property real low: 0
         property real high: 1
@@ -111,6 +136,7 @@ Rectangle {
         Layout.fillWidth: true
         spacing: 8
         Text {
+            objectName: stripRow.objectName + "-label"
             Layout.preferredWidth: stripRow.labelWidth
             text: stripRow.label
             color: Theme.textMuted
@@ -198,357 +224,395 @@ Rectangle {
             }
         }
 
-        // The Equalizer tab.
-        ColumnLayout {
-            objectName: "eq-equalizer-tab"
-            visible: page.eq !== null && page.eq.activeTab === 0
+        // The shown tab's body scrolls when the window is shorter than it,
+        // and is laid out at the window's width, never wider.
+        Flickable {
+            id: scroller
+            objectName: "eq-scroll"
             Layout.fillWidth: true
-            spacing: 8
-
-            // Presets row.
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 6
-                SmallButton {
-                    objectName: "eq-autoeq"
-                    label: I18n.t("eq-autoeq")
-                    icon: "icons/headphones.svg"
-                    onActivated: page.eq.openAutoEq()
-                }
-                Choice {
-                    objectName: "eq-preset"
-                    implicitWidth: 130
-                    enabled: page.eq !== null && page.eq.presetNames.length > 0
-                    muted: !enabled
-                    choices: {
-                        const out = [{ value: -1, label: I18n.t("eq-presets") }]
-                        if (page.eq)
-                            for (let i = 0; i < page.eq.presetNames.length; ++i)
-                                out.push({ value: i, label: page.eq.presetNames[i] })
-                        return out
-                    }
-                    value: page.eq ? page.eq.presetNames.indexOf(page.eq.currentPreset) : -1
-                    onChose: (v) => { if (v >= 0) page.eq.loadPreset(page.eq.presetNames[v]) }
-                }
-                IconButton {
-                    objectName: "eq-preset-delete"
-                    icon: "icons/trash-2.svg"
-                    enabled: page.eq !== null && page.eq.currentPreset.length > 0
-                    onActivated: page.eq.deleteCurrentPreset()
-                }
-                Item { Layout.fillWidth: true }
-                LineInput {
-                    objectName: "eq-preset-name"
-                    Layout.preferredWidth: 140
-                    width: 140
-                    placeholder: I18n.t("eq-preset-name")
-                    text: page.eq ? page.eq.presetName : ""
-                    onEdited: (text) => page.eq.setPresetName(text)
-                    onAccepted: page.eq.savePreset()
-                }
-                SmallButton {
-                    objectName: "eq-preset-save"
-                    label: I18n.t("eq-preset-save")
-                    icon: "icons/download.svg"
-                    enabled: page.eq !== null && page.eq.canSavePreset
-                    onActivated: page.eq.savePreset()
-                }
-                SmallButton {
-                    objectName: "eq-preset-export"
-                    label: I18n.t("eq-preset-export")
-                    icon: "icons/upload.svg"
-                    onActivated: page.eq.exportPreset()
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: body.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            // Drags belong to the plot's points and the sliders: the bar and
+            // the wheel scroll.
+            interactive: false
+            ScrollBar.vertical: ScrollBar {
+                objectName: "eq-scrollbar"
+                policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
+                                                                 : ScrollBar.AlwaysOff
+            }
+            // Under the body: a turn that no control takes scrolls it.
+            MouseArea {
+                width: scroller.contentWidth
+                height: scroller.contentHeight
+                acceptedButtons: Qt.NoButton
+                onWheel: (wheel) => {
+                    const d = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 48
+                    const most = Math.max(0, scroller.contentHeight - scroller.height)
+                    scroller.contentY = Math.max(0, Math.min(most, scroller.contentY - d))
                 }
             }
 
-            Text {
-                Layout.fillWidth: true
-                text: I18n.t("eq-help-text")
-                wrapMode: Text.WordWrap
-                color: Theme.textFaint
-                font.pixelSize: Theme.fontPx * 0.75
-            }
-
-            // The plot with its band points, then the axis labels 4 px below.
             ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-                Rectangle {
+                id: body
+                // Room for the scroll bar while it shows.
+                width: scroller.width - (scroller.contentHeight > scroller.height ? 12 : 0)
+                spacing: 10
+                // The Equalizer tab.
+                ColumnLayout {
+                    objectName: "eq-equalizer-tab"
+                    visible: page.eq !== null && page.eq.activeTab === 0
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 150
-                    radius: 6
-                    color: Theme.bgControl
-                    clip: true
-                    EqPlotItem {
-                        id: plot
-                        objectName: "eq-plot"
-                        anchors.fill: parent
-                        window: page.eq
-                        accent: Theme.accent
-                        faint: Theme.textFaint
+                    spacing: 8
+
+                    // Presets row.
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        SmallButton {
+                            objectName: "eq-autoeq"
+                            label: I18n.t("eq-autoeq")
+                            icon: "icons/headphones.svg"
+                            onActivated: page.eq.openAutoEq()
+                        }
+                        Choice {
+                            objectName: "eq-preset"
+                            implicitWidth: 130
+                            enabled: page.eq !== null && page.eq.presetNames.length > 0
+                            muted: !enabled
+                            choices: {
+                                const out = [{ value: -1, label: I18n.t("eq-presets") }]
+                                if (page.eq)
+                                    for (let i = 0; i < page.eq.presetNames.length; ++i)
+                                        out.push({ value: i, label: page.eq.presetNames[i] })
+                                return out
+                            }
+                            value: page.eq ? page.eq.presetNames.indexOf(page.eq.currentPreset) : -1
+                            onChose: (v) => { if (v >= 0) page.eq.loadPreset(page.eq.presetNames[v]) }
+                        }
+                        IconButton {
+                            objectName: "eq-preset-delete"
+                            icon: "icons/trash-2.svg"
+                            enabled: page.eq !== null && page.eq.currentPreset.length > 0
+                            onActivated: page.eq.deleteCurrentPreset()
+                        }
+                        Item { Layout.fillWidth: true }
+                        LineInput {
+                            objectName: "eq-preset-name"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 140
+                            Layout.minimumWidth: 64
+                            Layout.maximumWidth: 140
+                            placeholder: I18n.t("eq-preset-name")
+                            text: page.eq ? page.eq.presetName : ""
+                            onEdited: (text) => page.eq.setPresetName(text)
+                            onAccepted: page.eq.savePreset()
+                        }
+                        SmallButton {
+                            objectName: "eq-preset-save"
+                            label: I18n.t("eq-preset-save")
+                            icon: "icons/download.svg"
+                            enabled: page.eq !== null && page.eq.canSavePreset
+                            onActivated: page.eq.savePreset()
+                        }
+                        SmallButton {
+                            objectName: "eq-preset-export"
+                            label: I18n.t("eq-preset-export")
+                            icon: "icons/upload.svg"
+                            onActivated: page.eq.exportPreset()
+                        }
                     }
-                    // Ten lasting points, each following its band (a list model would
-                    // rebuild them on every move).
-                    Repeater {
-                        model: 10
-                        delegate: Rectangle {
-                            required property int index
-                            readonly property var band: page.eq ? page.eq.points[index] : ({ x: 0, y: 0.5, alpha: 0.4, label: index + 1 })
-                            objectName: "eq-point-" + index
-                            x: band.x * plot.width - 7
-                            y: band.y * plot.height - 7
-                            width: 14
-                            height: 14
-                            radius: 7
-                            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, band.alpha)
-                            Text {
-                                anchors.centerIn: parent
-                                text: parent.band.label
-                                color: Theme.accent.hslLightness > 0.6 ? "#111111" : "#ffffff"
-                                font.pixelSize: 8
-                                font.weight: Font.DemiBold
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: I18n.t("eq-help-text")
+                        wrapMode: Text.WordWrap
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+
+                    // The plot with its band points, then the axis labels 4 px below.
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 150
+                            radius: 6
+                            color: Theme.bgControl
+                            clip: true
+                            EqPlotItem {
+                                id: plot
+                                objectName: "eq-plot"
+                                anchors.fill: parent
+                                window: page.eq
+                                accent: Theme.accent
+                                faint: Theme.textFaint
+                            }
+                            // Ten lasting points, each following its band (a list model would
+                            // rebuild them on every move).
+                            Repeater {
+                                model: 10
+                                delegate: Rectangle {
+                                    required property int index
+                                    readonly property var band: page.eq ? page.eq.points[index] : ({ x: 0, y: 0.5, alpha: 0.4, label: index + 1 })
+                                    objectName: "eq-point-" + index
+                                    x: band.x * plot.width - 7
+                                    y: band.y * plot.height - 7
+                                    width: 14
+                                    height: 14
+                                    radius: 7
+                                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, band.alpha)
+                                    Text {
+                                        anchors.centerIn: parent
+                                        text: parent.band.label
+                                        color: Theme.accent.hslLightness > 0.6 ? "#111111" : "#ffffff"
+                                        font.pixelSize: 8
+                                        font.weight: Font.DemiBold
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 14
+                            Repeater {
+                                model: page.eq ? page.eq.axisLabels : []
+                                delegate: Text {
+                                    required property var modelData
+                                    width: modelData.align === 0 ? 40 : implicitWidth
+                                    x: modelData.align < 0 ? 0
+                                       : modelData.align > 0 ? parent.width - implicitWidth
+                                       : modelData.x * parent.width - 20
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: modelData.text
+                                    color: Theme.textFaint
+                                    font.pixelSize: Theme.fontPx * 0.65
+                                }
                             }
                         }
                     }
+
+                    // Buttons and analyzer choices under the plot.
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        SmallButton {
+                            objectName: "eq-flatten"
+                            label: I18n.t("eq-flatten")
+                            icon: "icons/minus.svg"
+                            onActivated: page.eq.flatten()
+                        }
+                        SmallButton {
+                            objectName: "eq-reset-bands"
+                            label: I18n.t("eq-reset-bands")
+                            icon: "icons/refresh-cw.svg"
+                            onActivated: page.eq.resetBands()
+                        }
+                        Item { Layout.fillWidth: true }
+                        Choice {
+                            objectName: "eq-analyzer"
+                            implicitWidth: 120
+                            choices: [{ value: 0, label: I18n.t("eq-analyzer-wave") },
+                                      { value: 1, label: I18n.t("eq-analyzer-bars") },
+                                      { value: 2, label: I18n.t("eq-analyzer-off") }]
+                            value: page.eq ? page.eq.analyzerMode : 0
+                            onChose: (v) => page.eq.setAnalyzer(v)
+                        }
+                        Choice {
+                            objectName: "eq-fft"
+                            implicitWidth: 100
+                            visible: page.eq !== null && page.eq.analyzerMode !== 2
+                            choices: page.eq ? page.eq.fftChoices : []
+                            value: page.eq ? page.eq.fftSize : 0
+                            onChose: (v) => page.eq.setFftSize(v)
+                        }
+                    }
+
+                    // The selected band's editor rows.
+                    Text {
+                        objectName: "eq-band-heading"
+                        text: page.eq ? page.eq.bandHeading : ""
+                        color: Theme.textBright
+                        font.pixelSize: Theme.fontPx * 0.9
+                        font.weight: Font.DemiBold
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Text {
+                            Layout.preferredWidth: page.bandLabels
+                            text: I18n.t("eq-freq-label")
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.8
+                        }
+                        SliderRow {
+                            objectName: "eq-freq"
+                            Layout.fillWidth: true
+                            edit: inlineEditor
+                            readout: page.eq ? page.eq.freqReadout : ""
+                            editText: page.eq ? page.eq.freqEditText : ""
+                            fraction: page.eq ? page.eq.freqFraction : 0
+                            step: 0.025
+                            entryLimit: 1
+                            toPosition: function (n) { return page.eq.typedFreqPosition(n) }
+                            onMoved: (position) => page.eq.setFreqPosition(position)
+                        }
+                    }
+                    StripRow {
+                        objectName: "eq-gain"
+                        label: I18n.t("eq-gain-label")
+                        low: -12
+                        high: 12
+                        decimals: 1
+                        unit: " dB"
+                        value: page.eq ? page.eq.gain : 0
+                        onChose: (v) => page.eq.setGain(v)
+                    }
+                    StripRow {
+                        objectName: "eq-width"
+                        label: I18n.t("eq-width-label")
+                        low: 0.2
+                        high: 12
+                        decimals: 2
+                        unit: " Q"
+                        value: page.eq ? page.eq.q : 1
+                        onChose: (v) => page.eq.setQ(v)
+                    }
                 }
-                Item {
+
+                // The Spatial tab.
+                ColumnLayout {
+                    objectName: "eq-spatial-tab"
+                    visible: page.eq !== null && page.eq.activeTab === 1
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 14
+                    spacing: 8
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Text {
+                            Layout.preferredWidth: page.spatialLabels
+                            text: I18n.t("eq-convolver-profile-label")
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.8
+                        }
+                        Choice {
+                            objectName: "eq-convolver-ir"
+                            implicitWidth: 230
+                            choices: page.eq ? page.eq.profileChoices : []
+                            value: page.eq ? page.eq.profileValue : 0
+                            onChose: (v) => page.eq.selectProfile(v)
+                        }
+                        SmallButton {
+                            objectName: "eq-convolver-load"
+                            label: I18n.t("eq-convolver-load")
+                            icon: "icons/folder.svg"
+                            onActivated: page.eq.loadImpulseFile()
+                        }
+                        SmallButton {
+                            objectName: "eq-convolver-clear"
+                            visible: page.eq !== null && page.eq.profileActive
+                            label: I18n.t("eq-convolver-clear")
+                            icon: "icons/minus.svg"
+                            onActivated: page.eq.clearProfile()
+                        }
+                        SmallButton {
+                            objectName: "eq-convolver-reset"
+                            label: I18n.t("eq-convolver-reset")
+                            icon: "icons/refresh-cw.svg"
+                            onActivated: page.eq.resetMix()
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                    RowLayout {
+                        visible: page.eq !== null && page.eq.showMode
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Text {
+                            Layout.preferredWidth: page.spatialLabels
+                            text: I18n.t("eq-convolver-mode-label")
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.8
+                        }
+                        Choice {
+                            objectName: "eq-convolver-mode"
+                            implicitWidth: 150
+                            choices: [{ value: 0, label: I18n.t("eq-convolver-mode-virtual-stereo") },
+                                      { value: 1, label: I18n.t("eq-convolver-mode-surround-71") }]
+                            value: page.eq ? page.eq.spatialMode : 0
+                            onChose: (v) => page.eq.setSpatialMode(v)
+                        }
+                    }
+                    Text {
+                        objectName: "eq-convolver-error"
+                        visible: text.length > 0
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: page.eq ? page.eq.loadError : ""
+                        color: Theme.fixedRed
+                        font.pixelSize: Theme.fontPx * 0.8
+                    }
                     Repeater {
-                        model: page.eq ? page.eq.axisLabels : []
-                        delegate: Text {
+                        model: [
+                            { id: "eq-convolver-wet-label", low: 0, high: 100, decimals: 0, unit: "%" },
+                            { id: "eq-convolver-width-label", low: 0, high: 200, decimals: 0, unit: "%" },
+                            { id: "eq-convolver-crossfeed-label", low: 0, high: 100, decimals: 0, unit: "%" },
+                            { id: "eq-convolver-gain-label", low: -12, high: 12, decimals: 1, unit: " dB" }
+                        ]
+                        delegate: StripRow {
                             required property var modelData
-                            width: modelData.align === 0 ? 40 : implicitWidth
-                            x: modelData.align < 0 ? 0
-                               : modelData.align > 0 ? parent.width - implicitWidth
-                               : modelData.x * parent.width - 20
-                            horizontalAlignment: Text.AlignHCenter
-                            text: modelData.text
-                            color: Theme.textFaint
-                            font.pixelSize: Theme.fontPx * 0.65
+                            required property int index
+                            objectName: "eq-mix-" + index
+                            labelWidth: page.spatialLabels
+                            label: I18n.t(modelData.id)
+                            low: modelData.low
+                            high: modelData.high
+                            decimals: modelData.decimals
+                            unit: modelData.unit
+                            value: page.eq ? page.eq.mix[index] : 0
+                            onChose: (v) => page.eq.setMix(index, v)
+                        }
+                    }
+                    RowLayout {
+                        visible: page.eq !== null && page.eq.profileActive
+                        Layout.fillWidth: true
+                        Text {
+                            text: I18n.t("eq-convolver-speakers-title")
+                            color: Theme.textBright
+                            font.pixelSize: Theme.fontPx * 0.9
+                            font.weight: Font.DemiBold
+                        }
+                        Item { Layout.fillWidth: true }
+                        SmallButton {
+                            objectName: "eq-speakers-reset"
+                            label: I18n.t("eq-convolver-reset")
+                            icon: "icons/refresh-cw.svg"
+                            onActivated: page.eq.resetSpeakers()
+                        }
+                    }
+                    Repeater {
+                        model: ["eq-convolver-fl", "eq-convolver-fr", "eq-convolver-fc", "eq-convolver-sl",
+                                "eq-convolver-sr", "eq-convolver-bl", "eq-convolver-br"]
+                        delegate: StripRow {
+                            required property string modelData
+                            required property int index
+                            objectName: "eq-speaker-" + index
+                            visible: page.eq !== null && index < page.eq.speakerCount
+                            labelWidth: page.spatialLabels
+                            label: I18n.t(modelData)
+                            low: -18
+                            high: 6
+                            decimals: 1
+                            unit: " dB"
+                            value: page.eq ? page.eq.speakerLevels[index] : 0
+                            onChose: (v) => page.eq.setSpeaker(index, v)
                         }
                     }
                 }
             }
-
-            // Buttons and analyzer choices under the plot.
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 6
-                SmallButton {
-                    objectName: "eq-flatten"
-                    label: I18n.t("eq-flatten")
-                    icon: "icons/minus.svg"
-                    onActivated: page.eq.flatten()
-                }
-                SmallButton {
-                    objectName: "eq-reset-bands"
-                    label: I18n.t("eq-reset-bands")
-                    icon: "icons/refresh-cw.svg"
-                    onActivated: page.eq.resetBands()
-                }
-                Item { Layout.fillWidth: true }
-                Choice {
-                    objectName: "eq-analyzer"
-                    implicitWidth: 120
-                    choices: [{ value: 0, label: I18n.t("eq-analyzer-wave") },
-                              { value: 1, label: I18n.t("eq-analyzer-bars") },
-                              { value: 2, label: I18n.t("eq-analyzer-off") }]
-                    value: page.eq ? page.eq.analyzerMode : 0
-                    onChose: (v) => page.eq.setAnalyzer(v)
-                }
-                Choice {
-                    objectName: "eq-fft"
-                    implicitWidth: 100
-                    visible: page.eq !== null && page.eq.analyzerMode !== 2
-                    choices: page.eq ? page.eq.fftChoices : []
-                    value: page.eq ? page.eq.fftSize : 0
-                    onChose: (v) => page.eq.setFftSize(v)
-                }
-            }
-
-            // The selected band's editor rows.
-            Text {
-                objectName: "eq-band-heading"
-                text: page.eq ? page.eq.bandHeading : ""
-                color: Theme.textBright
-                font.pixelSize: Theme.fontPx * 0.9
-                font.weight: Font.DemiBold
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                Text {
-                    Layout.preferredWidth: 44
-                    text: I18n.t("eq-freq-label")
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.8
-                }
-                SliderRow {
-                    objectName: "eq-freq"
-                    Layout.fillWidth: true
-                    edit: inlineEditor
-                    readout: page.eq ? page.eq.freqReadout : ""
-                    editText: page.eq ? page.eq.freqEditText : ""
-                    fraction: page.eq ? page.eq.freqFraction : 0
-                    step: 0.025
-                    entryLimit: 1
-                    toPosition: function (n) { return page.eq.typedFreqPosition(n) }
-                    onMoved: (position) => page.eq.setFreqPosition(position)
-                }
-            }
-            StripRow {
-                objectName: "eq-gain"
-                label: I18n.t("eq-gain-label")
-                low: -12
-                high: 12
-                decimals: 1
-                unit: " dB"
-                value: page.eq ? page.eq.gain : 0
-                onChose: (v) => page.eq.setGain(v)
-            }
-            StripRow {
-                objectName: "eq-width"
-                label: I18n.t("eq-width-label")
-                low: 0.2
-                high: 12
-                decimals: 2
-                unit: " Q"
-                value: page.eq ? page.eq.q : 1
-                onChose: (v) => page.eq.setQ(v)
-            }
         }
-
-        // The Spatial tab.
-        ColumnLayout {
-            objectName: "eq-spatial-tab"
-            visible: page.eq !== null && page.eq.activeTab === 1
-            Layout.fillWidth: true
-            spacing: 8
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 6
-                Text {
-                    Layout.preferredWidth: 64
-                    text: I18n.t("eq-convolver-profile-label")
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.8
-                }
-                Choice {
-                    objectName: "eq-convolver-ir"
-                    implicitWidth: 230
-                    choices: page.eq ? page.eq.profileChoices : []
-                    value: page.eq ? page.eq.profileValue : 0
-                    onChose: (v) => page.eq.selectProfile(v)
-                }
-                SmallButton {
-                    objectName: "eq-convolver-load"
-                    label: I18n.t("eq-convolver-load")
-                    icon: "icons/folder.svg"
-                    onActivated: page.eq.loadImpulseFile()
-                }
-                SmallButton {
-                    objectName: "eq-convolver-clear"
-                    visible: page.eq !== null && page.eq.profileActive
-                    label: I18n.t("eq-convolver-clear")
-                    icon: "icons/minus.svg"
-                    onActivated: page.eq.clearProfile()
-                }
-                SmallButton {
-                    objectName: "eq-convolver-reset"
-                    label: I18n.t("eq-convolver-reset")
-                    icon: "icons/refresh-cw.svg"
-                    onActivated: page.eq.resetMix()
-                }
-                Item { Layout.fillWidth: true }
-            }
-            RowLayout {
-                visible: page.eq !== null && page.eq.showMode
-                Layout.fillWidth: true
-                spacing: 6
-                Text {
-                    Layout.preferredWidth: 64
-                    text: I18n.t("eq-convolver-mode-label")
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.8
-                }
-                Choice {
-                    objectName: "eq-convolver-mode"
-                    implicitWidth: 150
-                    choices: [{ value: 0, label: I18n.t("eq-convolver-mode-virtual-stereo") },
-                              { value: 1, label: I18n.t("eq-convolver-mode-surround-71") }]
-                    value: page.eq ? page.eq.spatialMode : 0
-                    onChose: (v) => page.eq.setSpatialMode(v)
-                }
-            }
-            Text {
-                objectName: "eq-convolver-error"
-                visible: text.length > 0
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
-                text: page.eq ? page.eq.loadError : ""
-                color: Theme.fixedRed
-                font.pixelSize: Theme.fontPx * 0.8
-            }
-            Repeater {
-                model: [
-                    { id: "eq-convolver-wet-label", low: 0, high: 100, decimals: 0, unit: "%" },
-                    { id: "eq-convolver-width-label", low: 0, high: 200, decimals: 0, unit: "%" },
-                    { id: "eq-convolver-crossfeed-label", low: 0, high: 100, decimals: 0, unit: "%" },
-                    { id: "eq-convolver-gain-label", low: -12, high: 12, decimals: 1, unit: " dB" }
-                ]
-                delegate: StripRow {
-                    required property var modelData
-                    required property int index
-                    objectName: "eq-mix-" + index
-                    labelWidth: 64
-                    label: I18n.t(modelData.id)
-                    low: modelData.low
-                    high: modelData.high
-                    decimals: modelData.decimals
-                    unit: modelData.unit
-                    value: page.eq ? page.eq.mix[index] : 0
-                    onChose: (v) => page.eq.setMix(index, v)
-                }
-            }
-            RowLayout {
-                visible: page.eq !== null && page.eq.profileActive
-                Layout.fillWidth: true
-                Text {
-                    text: I18n.t("eq-convolver-speakers-title")
-                    color: Theme.textBright
-                    font.pixelSize: Theme.fontPx * 0.9
-                    font.weight: Font.DemiBold
-                }
-                Item { Layout.fillWidth: true }
-                SmallButton {
-                    objectName: "eq-speakers-reset"
-                    label: I18n.t("eq-convolver-reset")
-                    icon: "icons/refresh-cw.svg"
-                    onActivated: page.eq.resetSpeakers()
-                }
-            }
-            Repeater {
-                model: ["eq-convolver-fl", "eq-convolver-fr", "eq-convolver-fc", "eq-convolver-sl",
-                        "eq-convolver-sr", "eq-convolver-bl", "eq-convolver-br"]
-                delegate: StripRow {
-                    required property string modelData
-                    required property int index
-                    objectName: "eq-speaker-" + index
-                    visible: page.eq !== null && index < page.eq.speakerCount
-                    labelWidth: 64
-                    label: I18n.t(modelData)
-                    low: -18
-                    high: 6
-                    decimals: 1
-                    unit: " dB"
-                    value: page.eq ? page.eq.speakerLevels[index] : 0
-                    onChose: (v) => page.eq.setSpeaker(index, v)
-                }
-            }
-        }
-
-        Item { Layout.fillHeight: true }
     }
 }

@@ -54,11 +54,49 @@ std::shared_ptr<panel_api::TabHost> roomiest_group(const std::shared_ptr<dock::T
     return best;
 }
 
-// The length a new widget asks for along its row: its own minimum, so the
-// row's other panels give up only what it needs.
-float row_length_of(const dock::StackPanel& row, const panel_api::PanelView& panel) {
-    const auto min = panel.min_size();
-    return row.axis() == dock::Axis::horizontal ? min.width : min.height;
+// A row has room for a new panel when it is at least this tall: the rows of
+// controls (a seek bar, the transport row) are 40 to 60 px, and a visualizer
+// squeezed into one of them shows nothing a user can make out.
+constexpr float kRoomyRow = 64.0f;
+
+float along(const dock::StackPanel& stack, const dock::Rect& r) {
+    return stack.axis() == dock::Axis::horizontal ? r.width : r.height;
+}
+
+float across(const dock::StackPanel& stack, const dock::Rect& r) {
+    return stack.axis() == dock::Axis::horizontal ? r.height : r.width;
+}
+
+// An equal share of a split's laid-out length for one more child, never less
+// than `least`; none before the split has been laid out, when the split's
+// own fit decides.
+std::optional<float> share_of(const dock::StackPanel& stack, float least) {
+    const float length = along(stack, stack.state().bounds());
+    if (!(length > 0)) return std::nullopt;
+    const auto n = float(stack.stack_panel_children().size() + 1);
+    return std::max(least, length / n);
+}
+
+bool in_tree(const RootHandles& handles, const dock::StackPanel& row) {
+    return row.parent() || handles.root_stack->index_of_panel(row);
+}
+
+// A row not laid out yet has no height to judge: it is taken as it is.
+bool roomy(const dock::StackPanel& row) {
+    const float height = across(row, row.state().bounds());
+    return !(height > 0) || height >= kRoomyRow;
+}
+
+// The row a new side group joins: the side row while it is out of the tree
+// (it joins the root with its share) or tall enough, else the last row of
+// the root that is; null when none is.
+std::shared_ptr<dock::StackPanel> row_with_room(const RootHandles& handles) {
+    if (!in_tree(handles, *handles.row) || roomy(*handles.row)) return handles.row;
+    const auto& children = handles.root_stack->stack_panel_children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto row = std::dynamic_pointer_cast<dock::StackPanel>(*it))
+            if (row->axis() == handles.row->axis() && roomy(*row)) return row;
+    return nullptr;
 }
 
 std::shared_ptr<dock::TabPanel> group_of_one(Workspace& workspace, PanelPtr panel) {
@@ -100,10 +138,19 @@ void add_panel_as_tab(Workspace& workspace, PanelPtr panel) {
 
 void add_panel_in_side_stack(Workspace& workspace, PanelPtr panel) {
     const RootHandles& handles = workspace.handles();
-    if (!handles.row->parent() && !handles.root_stack->index_of_panel(*handles.row))
-        handles.root_stack->add_panel(handles.row, std::nullopt);
-    const float length = row_length_of(*handles.row, *panel);
-    handles.row->add_panel(group_of_one(workspace, std::move(panel)), length);
+    std::shared_ptr<dock::StackPanel> row = row_with_room(handles);
+    if (!row) {
+        // No row is tall enough: the panel starts a row of its own below them,
+        // where the next ones join it.
+        row = dock::StackPanel::create(handles.row->axis(), workspace.dock_area()->handle());
+        handles.root_stack->add_panel(row, share_of(*handles.root_stack, 0));
+    } else if (!in_tree(handles, *row)) {
+        handles.root_stack->add_panel(row, share_of(*handles.root_stack, 0));
+    }
+    const auto min = panel->min_size();
+    const float least = row->axis() == dock::Axis::horizontal ? min.width : min.height;
+    const auto length = share_of(*row, least);
+    row->add_panel(group_of_one(workspace, std::move(panel)), length);
 }
 
 void add_panel_as_strip(Workspace& workspace, PanelPtr panel) {

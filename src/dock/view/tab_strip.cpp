@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <mutex>
@@ -28,18 +30,22 @@ namespace {
 constexpr float kIconSize = 14;
 constexpr qreal kButtonRadius = 6;
 constexpr qreal kRingWidth = 1.5;
+constexpr float kEndMarkSize = 12;
 const QString kMenuIcon = QStringLiteral("icons/ellipsis-vertical.svg");
+const QString kMoreBefore = QStringLiteral("icons/chevron-left.svg");
+const QString kMoreAfter = QStringLiteral("icons/chevron-right.svg");
 
-// The menu icon by colour and pixel size, drawn once: every bar shows it, and
-// bars paint on the render thread (one per window), hence the lock.
-QImage menu_icon(const QColor& color, int px) {
+// A bar's icon by path, colour and pixel size, drawn once: every bar shows
+// the menu's, and bars paint on the render thread (one per window), hence
+// the lock.
+QImage bar_icon(const QString& path, const QColor& color, int px) {
     static std::mutex lock;
-    static QHash<QPair<QRgb, int>, QImage> drawn;
+    static QHash<QString, QImage> drawn;
     const std::lock_guard guard(lock);
-    const auto key = qMakePair(color.rgb(), px);
+    const QString key =
+        path + QChar(0x1f) + QString::number(color.rgb()) + QChar(0x1f) + QString::number(px);
     auto it = drawn.find(key);
-    if (it == drawn.end())
-        it = drawn.insert(key, panel_kit::render_icon(kMenuIcon, color, {px, px}));
+    if (it == drawn.end()) it = drawn.insert(key, panel_kit::render_icon(path, color, {px, px}));
     return *it;
 }
 
@@ -242,6 +248,10 @@ void TabStrip::apply() {
         connect(tab, &StripPart::activated, this, [this, tab] { activate_tab(tab); });
         connect(tab, &QQuickItem::activeFocusChanged, this, [this](bool focused) {
             if (focused) show_focused_tab();
+            // Once the keys have left the tabs (not just moved to the next
+            // one), the row goes back to showing the chosen tab.
+            else
+                QMetaObject::invokeMethod(this, &TabStrip::show_selected_tab, Qt::QueuedConnection);
             update();
         });
         tab_parts_.push_back(tab);
@@ -347,6 +357,83 @@ void TabStrip::show_focused_tab() {
     }
 }
 
+void TabStrip::paint_label(QPainter* painter, std::size_t tab, const QString& title) const {
+    const TabLabelBox box = tab_label_box(layout_, content_x_, tab, tab_widths_[tab]);
+    if (!(box.width > 0)) return;
+    const QRectF r(box.x, layout_.view_y, box.width, layout_.view_height);
+    if (box.cut == TabLabelBox::Cut::none) {
+        painter->drawText(r, Qt::AlignCenter, title);
+        return;
+    }
+    // The label keeps the place it has in full view and gives way at the
+    // end of the row it runs past.
+    const bool start = box.cut == TabLabelBox::Cut::start;
+    const QString shown = QFontMetricsF(painter->font())
+                              .elidedText(title, start ? Qt::ElideLeft : Qt::ElideRight, box.width);
+    painter->drawText(r, Qt::AlignVCenter | (start ? Qt::AlignRight : Qt::AlignLeft), shown);
+}
+
+void TabStrip::paint_hidden_ends(QPainter* painter, const QRectF& view) const {
+    const HiddenEnds ends = hidden_tab_ends(layout_, content_x_);
+    if (!ends.start && !ends.end) return;
+    QColor clear = bar_;
+    clear.setAlpha(0);
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const int px = static_cast<int>(std::ceil(kEndMarkSize * dpr));
+    // A shade over the tabs running out of view and a chevron in it, which
+    // shows even where a tab's edge meets the row's.
+    const auto mark = [&](qreal edge, qreal inner, const QString& icon) {
+        QLinearGradient g(edge, 0, inner, 0);
+        g.setColorAt(0, bar_);
+        g.setColorAt(0.6, bar_);
+        g.setColorAt(1, clear);
+        painter->fillRect(QRectF(std::min(edge, inner), view.y(), kHiddenEndShade, view.height()),
+                          g);
+        const QImage image = bar_icon(icon, text_, px);
+        if (image.isNull()) return;
+        const qreal x = std::min(edge, inner) + (kHiddenEndShade - kEndMarkSize) / 2;
+        painter->drawImage(
+            QRectF(x, view.center().y() - kEndMarkSize / 2, kEndMarkSize, kEndMarkSize), image);
+    };
+    if (ends.start) mark(view.left(), view.left() + kHiddenEndShade, kMoreBefore);
+    if (ends.end) mark(view.right(), view.right() - kHiddenEndShade, kMoreAfter);
+}
+
+void TabStrip::wheelEvent(QWheelEvent* event) {
+    if (!(layout_.content_width > layout_.view_width)) return event->ignore();
+    // A turn either way moves the row along: most wheels turn only up and down.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    const qreal d = !pixels.isNull() ? (pixels.x() != 0 ? pixels.x() : pixels.y())
+                                     : (angle.x() != 0 ? angle.x() : angle.y()) / 120.0 * 48;
+    const float x = clamp_scroll(content_x_ - float(d), layout_.view_width, layout_.content_width);
+    event->accept();
+    if (x == content_x_) return;
+    content_x_ = x;
+    relayout();
+    update();
+}
+
+void TabStrip::show_selected_tab() {
+    if (!group_) return;
+    for (const StripPart* tab : tab_parts_)
+        if (tab->hasActiveFocus()) return;
+    const auto& tabs = group_->tab_entries();
+    for (std::size_t i = 0; i < tabs.size() && i < layout_.tab_x.size(); ++i) {
+        if (!tabs[i].selected) continue;
+        // As a row at rest shows it: scrolled from its start no further
+        // than the chosen tab needs.
+        const float x = scroll_into_view(0, layout_.tab_x[i], tab_widths_[i], layout_.view_width,
+                                         layout_.content_width);
+        if (x != content_x_) {
+            content_x_ = x;
+            relayout();
+            update();
+        }
+        return;
+    }
+}
+
 void TabStrip::open_menu() {
     if (!group_) return;
     QQuickItem* origin = menu_origin_ ? menu_origin_ : this;
@@ -387,7 +474,7 @@ void TabStrip::paint(QPainter* painter) {
         if (bg.isValid() && bg.alpha() > 0) painter->fillRect(r, bg);
         if (t.selected) painter->fillRect(QRectF(r.x(), r.bottom() - 2, r.width(), 2), accent_);
         painter->setPen(t.own_colors ? t.text : (t.selected ? selected_text_ : text_));
-        painter->drawText(r, Qt::AlignCenter, t.title);
+        paint_label(painter, i, t.title);
         // The ring stays inside the tab: the bar clips at its edges.
         if (i < tab_parts_.size() && tab_parts_[i]->hasActiveFocus() && rings_shown()) {
             painter->save();
@@ -399,6 +486,7 @@ void TabStrip::paint(QPainter* painter) {
             painter->restore();
         }
     }
+    paint_hidden_ends(painter, view);
     if (group_ && group_->drag_over_empty()) {
         QColor tint = accent_;
         tint.setAlphaF(0.22f);
@@ -418,7 +506,7 @@ void TabStrip::paint(QPainter* painter) {
     }
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const int px = static_cast<int>(std::ceil(kIconSize * dpr));
-    const QImage icon = menu_icon(icon_, px);
+    const QImage icon = bar_icon(kMenuIcon, icon_, px);
     if (!icon.isNull()) {
         painter->setOpacity(icon_.alphaF());
         const QPointF c = button.center();

@@ -131,6 +131,8 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void componentComplete() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    /// A turn of the wheel over a row of more tabs than fit scrolls it.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     /// What QML sets while it makes the bar is applied once, when it is
@@ -142,7 +144,13 @@ private:
     void activate_tab(const StripPart* tab);
     /// Brings the tab the keyboard reached into the bar's view.
     void show_focused_tab();
+    /// Once no tab holds the keys, scrolls the row back as far towards its
+    /// start as keeps the chosen tab in view.
+    void show_selected_tab();
     void paint(QPainter* painter);
+    void paint_label(QPainter* painter, std::size_t tab, const QString& title) const;
+    /// Marks the ends of the row that hide tabs: a shade and a chevron.
+    void paint_hidden_ends(QPainter* painter, const QRectF& view) const;
     bool rings_shown() const;
     QColor ring_color() const;
     QFont font() const;

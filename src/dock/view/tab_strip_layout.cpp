@@ -68,4 +68,37 @@ float clamp_scroll(float content_x, float view_width, float content_width) {
     return std::clamp(content_x, 0.0f, std::max(0.0f, content_width - view_width));
 }
 
+HiddenEnds hidden_tab_ends(const TabStripLayout& l, float content_x) {
+    // Half a pixel either way: a row scrolled to its end stays "at the end".
+    return {content_x > 0.5f, l.empty_x > content_x + l.view_width + 0.5f};
+}
+
+TabLabelBox tab_label_box(const TabStripLayout& l, float content_x, std::size_t tab,
+                          float tab_width) {
+    TabLabelBox box;
+    if (tab >= l.tab_x.size()) return box;
+    const float margin = kTabTextMargin / 2;
+    const float left = l.view_x + l.tab_x[tab] - content_x;
+    const float right = left + tab_width;
+    const float view_left = l.view_x, view_right = l.view_x + l.view_width;
+    if (left >= view_left - 0.5f && right <= view_right + 0.5f) {
+        box.x = left + margin;
+        box.width = std::max(0.0f, tab_width - 2 * margin);
+        return box;
+    }
+    const HiddenEnds ends = hidden_tab_ends(l, content_x);
+    float from = left + margin, to = right - margin;
+    if (left < view_left) {
+        from = std::max(from, view_left + (ends.start ? kHiddenEndShade : margin / 2));
+        box.cut = TabLabelBox::Cut::start;
+    }
+    if (right > view_right) {
+        to = std::min(to, view_right - (ends.end ? kHiddenEndShade : margin / 2));
+        box.cut = TabLabelBox::Cut::end;
+    }
+    box.x = from;
+    box.width = std::max(0.0f, to - from);
+    return box;
+}
+
 }  // namespace zyv::dock

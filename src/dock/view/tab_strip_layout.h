@@ -4,6 +4,7 @@
 // the menu button and the right dock toggle. Logical pixels, in the bar;
 // tabs in the row's own (scrolled) coordinates. Pure; any thread.
 
+#include <cstddef>
 #include <vector>
 
 namespace zyv::dock {
@@ -49,5 +50,28 @@ float scroll_into_view(float content_x, float left, float size, float view_width
 
 /// A scroll offset kept inside the row once its content or width changed.
 float clamp_scroll(float content_x, float view_width, float content_width);
+
+/// Which ends of the row hide tabs at this offset, so the bar can show that
+/// there are more than it shows.
+struct HiddenEnds {
+    bool start = false, end = false;
+};
+HiddenEnds hidden_tab_ends(const TabStripLayout& l, float content_x);
+
+/// The width of the mark (a shade and a chevron) the bar lays over an end
+/// that hides tabs.
+inline constexpr float kHiddenEndShade = 14;
+
+/// Where a tab's label goes, in the bar: its box and which end of the text
+/// gives way. A tab in full view has its label centred in the tab; one that
+/// runs past an end of the row keeps only the part of its box in view,
+/// short of that end's shade, and is cut with "…" at the end it runs past.
+/// An empty box: no label shows.
+struct TabLabelBox {
+    float x = 0, width = 0;
+    enum class Cut { none, start, end } cut = Cut::none;
+};
+TabLabelBox tab_label_box(const TabStripLayout& l, float content_x, std::size_t tab,
+                          float tab_width);
 
 }  // namespace zyv::dock

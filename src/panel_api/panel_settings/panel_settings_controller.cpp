@@ -45,7 +45,6 @@ QString kind_name(SettingRow::Kind k) {
         case K::Choice: return QStringLiteral("choice");
         case K::HeadRow: return QStringLiteral("headrow");
         case K::HeadLines: return QStringLiteral("headlines");
-        case K::Columns: return QStringLiteral("columns");
         case K::QuerySearch: return QStringLiteral("toggle");
         case K::QuerySource: return QStringLiteral("choice");
         case K::TrackColumns: return QStringLiteral("trackcolumns");
@@ -319,13 +318,14 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
                          &PanelSettingsController::backdropChanged);
     // A new build error of this panel shows on its Shader page (or in a
     // search through every page) without waiting for another change.
-    QObject::connect(&panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
-                     [this](quint64 id) {
-                         auto shown = panel_.lock();
-                         if (!shown || shown->panel_id() != id) return;
-                         if (record_.page == kShaderPage || !record_.search_text.empty())
-                             rebuild();
-                     }, Qt::QueuedConnection);
+    QObject::connect(
+        &panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
+        [this](quint64 id) {
+            auto shown = panel_.lock();
+            if (!shown || shown->panel_id() != id) return;
+            if (record_.page == kShaderPage || !record_.search_text.empty()) rebuild();
+        },
+        Qt::QueuedConnection);
     rebuild();
 }
 
@@ -412,9 +412,8 @@ QVariantList PanelSettingsController::pages() const {
     auto panel = panel_.lock();
     if (!panel) return out;
     for (const auto& e : page_entries(panel->settings_traits())) {
-        const bool dimmed =
-            searching() && std::find(matched_pages_.begin(), matched_pages_.end(), e.id) ==
-                               matched_pages_.end();
+        const bool dimmed = searching() && std::find(matched_pages_.begin(), matched_pages_.end(),
+                                                     e.id) == matched_pages_.end();
         out.push_back(QVariantMap{{QStringLiteral("label"), q(e.label)},
                                   {QStringLiteral("icon"), q(e.icon)},
                                   {QStringLiteral("id"), int(e.id)},

@@ -66,7 +66,6 @@ struct SettingRow {
         Choice,
         HeadRow,
         HeadLines,
-        Columns,
         QuerySearch,
         QuerySource,
         TrackColumns,  // a track list's column chooser (`checklist`, `set_column`)

@@ -369,8 +369,9 @@ Item {
         }
     }
 
-    // A track list's columns: the check boxes, and for an ordered list the
-    // shown entries' up and down buttons.
+    // A track list's columns: the check boxes, for an ordered list the
+    // shown entries' up and down buttons, and the Reset of a list that has
+    // default columns to go back to.
     Component {
         id: columnsRow
         Column {
@@ -379,6 +380,16 @@ Item {
                 width: parent.width
                 label: entry.label
                 description: entry.description === undefined ? undefined : entry.description
+                Loader {
+                    active: entry.resettable
+                    visible: active
+                    sourceComponent: SmallButton {
+                        objectName: "panel-reset"
+                        label: I18n.t("panel-reset")
+                        icon: "icons/refresh-cw.svg"
+                        onActivated: entry.settings.reset(entry.itemKey)
+                    }
+                }
             }
             Row {
                 spacing: 12

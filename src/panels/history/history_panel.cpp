@@ -470,6 +470,13 @@ void HistoryPanel::toggle_stripes() {
     redraw();
 }
 
+void HistoryPanel::set_column(const std::string& key, bool on) {
+    const auto& cols = config().columns;
+    if ((std::find(cols.begin(), cols.end(), key) != cols.end()) == on) return;
+    edit_config([&](HistoryConfig& c) { panel_api::set_column(c.columns, key, on); });
+    redraw();
+}
+
 void HistoryPanel::select_row(std::size_t entry, bool shift, bool ctrl) {
     if (entry >= entries_.size()) return;
     const auto at = line_of_entry(entry);

@@ -161,6 +161,8 @@ public:
     void toggle_search_box();
     void set_search_text(const std::string& text);
     void toggle_stripes();
+    /// Shows or hides the column `key`; a column already in that state stays put.
+    void set_column(const std::string& key, bool on);
 
     /// Selection and play name entries by index; the view's lines map to them.
     void select_row(std::size_t entry, bool shift, bool ctrl);

@@ -458,9 +458,7 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
         e.action = [self, id] {
             if (!self) return;
             const auto& cols = self->config().columns;
-            const bool on = std::find(cols.begin(), cols.end(), id) == cols.end();
-            self->edit_config([&](HistoryConfig& c) { panel_api::set_column(c.columns, id, on); });
-            self->redraw();
+            self->set_column(id, std::find(cols.begin(), cols.end(), id) == cols.end());
         };
         e.checked = [self, id] {
             if (!self) return false;

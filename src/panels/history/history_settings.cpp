@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 #include "i18n/messages.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panels/library/setting_rows.h"
@@ -38,11 +40,13 @@ std::optional<panel_api::SettingSection> history_settings_section(
     const HistoryConfig& c = panel.config();
     panel_api::SettingSection out;
     panel_kit::Section section = panel_kit::section(search, false);
-    const auto add = [&](SettingRow row, const std::vector<std::string>& keywords) {
-        const auto texts = panel_kit::row_texts(section, row.id, keywords);
-        if (!texts ||
-            !panel_kit::section_admit(section, keywords, texts->label, texts->description))
-            return;
+    // `description`: a message that describes the row here instead of its own.
+    const auto add = [&](SettingRow row, const std::vector<std::string>& keywords,
+                         const char* description = nullptr) {
+        auto texts = panel_kit::row_texts(section, row.id, keywords);
+        if (!texts) return;
+        if (description) texts->description = i18n::tr(description);
+        if (!panel_kit::section_admit(section, keywords, texts->label, texts->description)) return;
         row.label = texts->label;
         row.description = texts->description;
         out.rows.push_back(std::move(row));
@@ -74,8 +78,15 @@ std::optional<panel_api::SettingSection> history_settings_section(
     }
 
     // The columns block: its toggles follow the history catalogue.
-    SettingRow columns = make_row(Kind::Columns, "library-columns", 0);
-    add(std::move(columns), words({"columns", "fields"}));
+    SettingRow columns = make_row(Kind::TrackColumns, "library-columns", 0);
+    for (const auto& column : panel_api::history_track_columns()) {
+        const bool on = std::find(c.columns.begin(), c.columns.end(), column.id) != c.columns.end();
+        columns.checklist.push_back({column.id, column.label, on});
+    }
+    columns.set_column = [self](const std::string& key, bool on) {
+        if (self) self->set_column(key, on);
+    };
+    add(std::move(columns), words({"columns", "fields"}), "panel-columns-description");
 
     if (c.view == HistoryView::recent) {
         SettingRow heads = make_row(Kind::Choice, "panel-headings", float(c.headers));

@@ -199,11 +199,16 @@ std::vector<SettingSection> library_kind_page(LibraryPanel& panel, std::string_v
             }
         }
     } else {
-        if (auto* row = s.add(Kind::Columns, "library-columns", {"fields", "table"})) {
+        if (auto* row = s.add(Kind::TrackColumns, "library-columns", {"fields", "table"})) {
+            row->checklist = column_checklist(panel);
+            row->set_column = [self](const std::string& key, bool on) {
+                // Only a change of state toggles: a stale click changes nothing.
+                if (self && (self->shown_columns().count(key) > 0) != on)
+                    self->toggle_library_column(key);
+            };
             row->reset = [self] {
                 if (self) self->reset_library_columns();
             };
-            row->set = nullptr;
         }
         toggle(s.add(Kind::Toggle, "library-column-headers", {"header", "titles"}),
                c.column_headers, [self](bool on) {

@@ -104,13 +104,20 @@ Item {
                             bgRoot: Theme.bgRoot
                             textMuted: Theme.textMuted
                         }
+                        // The pointer over the strip: a press seeks there, and
+                        // while it is held every move seeks again, so the time
+                        // under the pointer and the playhead follow a drag.
                         MouseArea {
                             id: hover
                             objectName: !piece.isStrip ? "" : view.panel && view.panel.mode === 2 ? "shift-hover" : "seek-hover"
                             visible: piece.isStrip
                             anchors.fill: parent
                             hoverEnabled: true
-                            acceptedButtons: Qt.NoButton
+                            acceptedButtons: Qt.LeftButton
+                            onPressed: (mouse) => view.panel.pressStrip(mouse.x)
+                            onPositionChanged: (mouse) => {
+                                if (pressed) view.panel.pressStrip(mouse.x)
+                            }
                         }
                         Loader {
                             active: piece.isStrip
@@ -180,7 +187,8 @@ Item {
                         // top, so a label above the strip would never show.
                         Rectangle {
                             objectName: piece.isStrip ? "seek-hover-time" : ""
-                            visible: piece.isStrip && hover.containsMouse && hoverLabel.text.length > 0
+                            visible: piece.isStrip && (hover.containsMouse || hover.pressed)
+                                     && hoverLabel.text.length > 0
                                      && !(view.panel && view.panel.marks.onMark)
                                      && !songTip.visible
                             x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
@@ -197,7 +205,7 @@ Item {
                                 font.pixelSize: Theme.fontPx * 0.75
                                 color: Theme.text
                                 text: {
-                                    if (!view.panel || !piece.isStrip || !hover.containsMouse) return ""
+                                    if (!view.panel || !piece.isStrip || !(hover.containsMouse || hover.pressed)) return ""
                                     const f = Math.max(0, Math.min(1, hover.mouseX / Math.max(1, hover.width)))
                                     return view.panel.hoverText(f)
                                 }

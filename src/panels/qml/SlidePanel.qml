@@ -5,7 +5,8 @@ import Zyv.Panels
 // The slide panel: the at most two slides near the displayed position, the
 // edge shades and buttons, the dot strip along the bottom (click, drag,
 // wheel), and in design mode the add and child-menu buttons and the host
-// badge. A frame timer runs only while the slides still move.
+// badge in a band above the slides. A frame timer runs only while the slides
+// still move.
 Rectangle {
     id: view
     property var panel
@@ -19,6 +20,10 @@ Rectangle {
     readonly property int count: panel ? panel.count : 0
     readonly property int active: panel ? panel.active : 0
     readonly property bool design: !!panel && panel.showControls
+    // In design mode the corner buttons keep a band of their own above the
+    // slides, so they never cover the top of a slide (a table's column
+    // header); the band reaches below this level's row of buttons.
+    readonly property real band: design && count > 0 ? 30 + 26 * nest : 0
 
     Connections {
         target: view.Theme
@@ -82,8 +87,9 @@ Rectangle {
             objectName: "slide-page-" + index
             visible: slide >= 0
             x: pageLeft * view.width
+            y: view.band
             width: view.width
-            height: view.height
+            height: Math.max(0, view.height - view.band)
             clip: true
             CompositeChild {
                 anchors.fill: parent

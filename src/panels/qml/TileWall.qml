@@ -22,8 +22,11 @@ Rectangle {
         const first = wall.tile(0)
         return first.lines ? first.lines.length : 0
     }
-    readonly property real lineHeight: Math.ceil(Theme.fontPx * 1.35)
-    readonly property real caption: look.labels ? lineHeight * (1 + maxLines) + 4 : 0
+    // The caption block: 4 px above an 18 px name line and a 16 px line for
+    // each further one, in the small sizes a tile's width has room for.
+    readonly property real nameLineHeight: 18 * Theme.textScale
+    readonly property real lineHeight: 16 * Theme.textScale
+    readonly property real caption: look.labels ? (24 + 16 * maxLines) * Theme.textScale : 0
     readonly property real across: vertical ? flick.width : flick.height
     // As the kit's lane count: tiles fill the line, at least 1 px each.
     readonly property int lanes: {
@@ -571,7 +574,7 @@ Rectangle {
                             }
                         }
                         Column {
-                            y: view.tileSize + 2
+                            y: view.tileSize + 4
                             width: view.tileSize
                             visible: view.look.labels === true
                             // A fixed count of lines: a tile taking another album only
@@ -581,14 +584,14 @@ Rectangle {
                                 NameLine {
                                     objectName: "wall-caption-" + index
                                     width: view.tileSize
-                                    height: view.lineHeight
+                                    height: index === 0 ? view.nameLineHeight : view.lineHeight
                                     name: index === 0 ? (cell.t.name || "")
                                                       : ((cell.t.lines || [])[index - 1] || "")
                                     reading: index === 0 ? (cell.t.nameReading || "")
                                                          : ((cell.t.readings || [])[index - 1] || "")
                                     align: view.look.align || 0
-                                    color: index === 0 ? Theme.text : Theme.textMuted
-                                    size: Theme.fontPx
+                                    color: index === 0 ? Theme.textBright : Theme.textSecondary
+                                    size: Math.round(Theme.fontPx * (index === 0 ? 0.875 : 0.75))
                                 }
                             }
                         }

@@ -120,16 +120,28 @@ Rectangle {
                 Icon {
                     objectName: "icon"
                     anchors.centerIn: parent
-                    visible: !cell.filler && cell.modelData.id !== "rating"
-                    path: cell.modelData.spinner ? "icons/loader-circle.svg" : cell.modelData.icon
+                    visible: !cell.filler && cell.modelData.id !== "rating" && !cell.modelData.spinner
+                    path: cell.modelData.icon
                     size: cell.isPlay ? Theme.fontPx : 16
                     color: view.toneColor(cell.modelData.tone)
-                    RotationAnimation on rotation {
-                        running: cell.modelData.spinner
-                        from: 0
-                        to: 360
-                        duration: 800
-                        loops: Animation.Infinite
+                }
+                // The loading spinner turns on an item of its own, made while
+                // it shows: an animation stopped mid-turn leaves its angle
+                // behind, and the glyph it stood in for would keep it.
+                Loader {
+                    objectName: "spinner"
+                    anchors.centerIn: parent
+                    active: cell.modelData.spinner === true
+                    sourceComponent: Icon {
+                        path: "icons/loader-circle.svg"
+                        size: cell.isPlay ? Theme.fontPx : 16
+                        color: view.toneColor(cell.modelData.tone)
+                        RotationAnimation on rotation {
+                            from: 0
+                            to: 360
+                            duration: 800
+                            loops: Animation.Infinite
+                        }
                     }
                 }
                 Icon {

@@ -41,13 +41,19 @@ Rectangle {
         text: view.panel ? view.panel.unavailableText : ""
     }
 
+    // A press seeks, and while it is held every move seeks again, so the
+    // time under the pointer and the playhead follow a drag.
     MouseArea {
         id: hover
         objectName: "waveform-hover"
         anchors.fill: parent
         visible: !!view.panel && view.panel.seekable
         hoverEnabled: true
-        acceptedButtons: Qt.NoButton
+        acceptedButtons: Qt.LeftButton
+        onPressed: (mouse) => view.panel.pressStrip(mouse.x)
+        onPositionChanged: (mouse) => {
+            if (pressed) view.panel.pressStrip(mouse.x)
+        }
     }
 
     Loader {
@@ -58,7 +64,7 @@ Rectangle {
 
     Rectangle {
         objectName: "waveform-hover-time"
-        visible: hover.containsMouse && hoverLabel.text.length > 0
+        visible: (hover.containsMouse || hover.pressed) && hoverLabel.text.length > 0
                  && !(view.panel && view.panel.marks.onMark)
         x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
         y: Math.max(0, Math.min(hover.mouseY - height - 4, parent.height - height))
@@ -74,7 +80,7 @@ Rectangle {
             font.pixelSize: Theme.fontPx * 0.75
             color: Theme.text
             text: {
-                if (!view.panel || !hover.containsMouse) return ""
+                if (!view.panel || !(hover.containsMouse || hover.pressed)) return ""
                 const f = Math.max(0, Math.min(1, hover.mouseX / Math.max(1, hover.width)))
                 return view.panel.hoverText(f)
             }

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <fstream>
@@ -28,12 +29,13 @@
 #include "app/workspace/workspace_services.h"
 #include "core/settings/paths.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "net/addresses.h"
+#include "net/autoeq/profile_text.h"
 #include "net/fakes/fake_process.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
-#include "net/autoeq/profile_text.h"
 #include "panels/eq_widget/eq_figures.h"
 #include "playback/audio_fixtures.h"
 #include "playback/engine/engine.h"
@@ -323,6 +325,80 @@ TEST_F(EqWindowView, LoadIrTakesTheChosenFileAndShowsAFailure) {
     EXPECT_EQ(core::load_settings().eq.convolver.ir_path, room.string());
     ASSERT_TRUE(wait_for([&] { return find(w, "eq-convolver-clear")->isVisible(); }));
     save(w, "eq-window-ir-loaded");
+}
+
+// At its opening size in German and at its smallest in English the window
+// lays everything out inside its width, and the rows that do not fit below
+// scroll into view.
+TEST_F(EqWindowView, EveryControlFitsTheWindowAndTheRestScrollsIntoView) {
+    struct Case {
+        const char* locale;
+        QSize size;
+    };
+    // The suite's language again afterwards, however the test ends.
+    struct Suites {
+        ~Suites() { i18n::select_locale(std::string("en-CA")); }
+    } back;
+    for (const Case& c : {Case{"de", {620, 660}}, Case{"en-CA", {560, 400}}}) {
+        SCOPED_TRACE(c.locale);
+        i18n::select_locale(std::string(c.locale));
+        const QString title = QString::fromStdString(i18n::tr("eq-window-title"));
+        eq_window::open_eq_window(bundle->context().player);
+        QQuickWindow* w = opened(title);
+        ASSERT_TRUE(w);
+        w->resize(c.size);
+        QQuickItem* page = find(w, "eq-page");
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(wait_for([&] { return page->size() == QSizeF(c.size); }));
+        (void)w->grabWindow();  // a frame: the layouts have settled
+        const auto box = [&](QQuickItem* item) {
+            return item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        };
+        for (const char* name : {"eq-enabled", "eq-preset-export", "eq-preset-save", "eq-plot",
+                                 "eq-point-9", "eq-analyzer", "eq-fft", "eq-gain", "eq-width"}) {
+            SCOPED_TRACE(name);
+            QQuickItem* item = find(w, name);
+            ASSERT_TRUE(item);
+            EXPECT_GE(box(item).left(), -0.5);
+            EXPECT_LE(box(item).right(), page->width() + 0.5);
+        }
+        // The last row is reached by the wheel over the body.
+        QQuickItem* scroller = find(w, "eq-scroll");
+        ASSERT_TRUE(scroller);
+        QQuickItem* last = find(w, "eq-width");
+        const QPointF over = centre(find(w, "eq-band-heading"));
+        for (int i = 0; i < 30 && box(last).bottom() > box(scroller).bottom() + 0.5; ++i) {
+            QWheelEvent wheel(over, w->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w, &wheel);
+            (void)w->grabWindow();
+        }
+        EXPECT_LE(box(last).bottom(), box(scroller).bottom() + 0.5);
+        EXPECT_GE(box(last).top(), box(scroller).top() - 0.5);
+        EXPECT_LE(box(scroller).bottom(), page->height());
+
+        // On the Spatial tab each label keeps clear of its slider.
+        click(w, find(w, "eq-tab-1"));
+        ASSERT_TRUE(wait_for([&] { return find(w, "eq-spatial-tab")->isVisible(); }));
+        (void)w->grabWindow();
+        for (int i = 0; i < 4; ++i) {
+            const QString row = "eq-mix-" + QString::number(i);
+            SCOPED_TRACE(row.toStdString());
+            QQuickItem* label = find(w, row + "-label");
+            QQuickItem* strip = find(w, row + "-strip");
+            ASSERT_TRUE(label && strip);
+            EXPECT_LE(box(label).left() + label->property("contentWidth").toReal(),
+                      box(strip).left());
+            EXPECT_LE(box(strip).right(), page->width());
+        }
+        for (const char* name : {"eq-convolver-reset", "eq-spatial-enabled"}) {
+            SCOPED_TRACE(name);
+            EXPECT_LE(box(find(w, name)).right(), page->width() + 0.5);
+        }
+        save(w, std::string("eq-window-fits-") + c.locale);
+        w->close();
+        ASSERT_TRUE(wait_for([&] { return shown(title).empty(); }));
+    }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
-#include <QQmlEngine>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -282,7 +282,8 @@ TEST_F(WorkspaceTest, OnlyTheFirstWindowOfAFirstRunAsksForTheWelcome) {
     auto wait_for = [](const std::function<bool()>& done) {
         QElapsedTimer clock;
         clock.start();
-        while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!done() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     };
     auto close_welcomes = [&] {
@@ -328,7 +329,7 @@ TEST_F(WorkspaceTest, RestoredRootWithoutGroupsGetsDetachedHandles) {
     EXPECT_EQ(tree_shape(*ws), "V(V([deep,t1*]))");
 }
 
-TEST_F(WorkspaceTest, ATabGoesToTheRoomiestGroupAndAWidgetTakesOnlyItsMinimum) {
+TEST_F(WorkspaceTest, ATabGoesToTheRoomiestGroupAndASideGroupToARowWithRoom) {
     // The main group is detached (nested), the strip is the newest group.
     store_saved_layout(dump_of(
         stack(1, {600, 40},
@@ -349,19 +350,66 @@ TEST_F(WorkspaceTest, ATabGoesToTheRoomiestGroupAndAWidgetTakesOnlyItsMinimum) {
     zyv::test::settle();
     EXPECT_EQ(tree_shape(*seek_first), "V(H([main,t*]) [seek])");
 
-    // In the row, a new widget asks for its minimum, not a share of the row.
+    // A side group never goes into the 40 px strip, where it would be a
+    // sliver; it takes its share of a row that has room.
     place_panel(*ws, zyv::test::test_panel("w1"), 1);
     zyv::test::settle();
     dock::layout_dock(*ws->dock_area(), {0, 0, 1000, 640});
     place_panel(*ws, zyv::test::test_panel("w2"), 1);
     zyv::test::settle();
-    EXPECT_EQ(tree_shape(*ws), "V(H([main,t*]) H([strip] [w1] [w2]))");
-    const auto& row = ws->handles().row;
+    EXPECT_EQ(tree_shape(*ws), "V(H([main,t*] [w1] [w2]) H([strip]))");
+    const auto row = std::dynamic_pointer_cast<dock::StackPanel>(
+        ws->handles().root_stack->stack_panel_children()[0]);
+    ASSERT_TRUE(row);
     const auto& sizes = row->state().requested_sizes();
     ASSERT_EQ(sizes.size(), 3u);
-    const float min = zyv::test::test_panel("x")->min_size().width;
-    EXPECT_EQ(sizes[2], min);
-    EXPECT_GT(*sizes[0] + *sizes[1], 1000 - 2 * min) << "the others give up only that";
+    EXPECT_NEAR(*sizes[2], 1000.0f / 3, 1) << "a third of the row for the third group";
+}
+
+// Where a visualizer goes in rows like the built-in layouts': the tallest
+// row of panels rather than the row of controls at the bottom; with no row
+// tall enough, a row of its own that later ones join; and in a window that
+// had no row, a row of a fair height.
+TEST_F(WorkspaceTest, ASideGroupGoesWhereItCanBeSeen) {
+    const dock::Rect window{0, 0, 1000, 700};
+    store_saved_layout(dump_of(stack(
+        1, {500, 100, 40, 60},
+        {tabs({leaf("main")}), stack(0, {500, 500}, {tabs({leaf("a")}), tabs({leaf("b")})}),
+         tabs({leaf("seek")}), stack(0, {500, 500}, {tabs({leaf("x")}), tabs({leaf("y")})})})));
+    auto rows = make();
+    dock::layout_dock(*rows->dock_area(), window);
+    place_panel(*rows, zyv::test::test_panel("viz"), 1);
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*rows), "V([main] H([a] [b] [viz]) [seek] H([x] [y]))");
+    const auto viz_row = std::dynamic_pointer_cast<dock::StackPanel>(
+        rows->handles().root_stack->stack_panel_children()[1]);
+    ASSERT_TRUE(viz_row);
+    EXPECT_NEAR(*viz_row->state().requested_sizes()[2], 1000.0f / 3, 1);
+
+    store_saved_layout(
+        dump_of(stack(1, {600, 40}, {tabs({leaf("main")}), stack(0, {}, {tabs({leaf("bar")})})})));
+    auto thin = make();
+    dock::layout_dock(*thin->dock_area(), window);
+    place_panel(*thin, zyv::test::test_panel("v1"), 1);
+    zyv::test::settle();
+    dock::layout_dock(*thin->dock_area(), window);
+    place_panel(*thin, zyv::test::test_panel("v2"), 1);
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*thin), "V([main] H([bar]) H([v1] [v2]))");
+    const auto& root_sizes = thin->handles().root_stack->state().requested_sizes();
+    ASSERT_EQ(root_sizes.size(), 3u);
+    EXPECT_NEAR(*root_sizes[2], 700.0f / 3, 1) << "the new row takes a third of the height";
+
+    auto empty = make(LayoutChoice::empty());
+    add_panel_as_tab(*empty, zyv::test::test_panel("library"));
+    zyv::test::settle();
+    dock::layout_dock(*empty->dock_area(), window);
+    place_panel(*empty, zyv::test::test_panel("spectrum"), 1);
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*empty), "V([library] H([spectrum]))");
+    const auto& empty_sizes = empty->handles().root_stack->state().requested_sizes();
+    ASSERT_EQ(empty_sizes.size(), 2u);
+    EXPECT_NEAR(*empty_sizes[1], 350, 1) << "half the window, not a 40 px strip";
 }
 
 TEST_F(WorkspaceTest, TabWithoutAnyGroupAttachesTheMainGroup) {

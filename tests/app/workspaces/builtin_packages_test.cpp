@@ -474,6 +474,45 @@ TEST(BuiltinPackages, WindowShadersAndAppearanceFollowTheirLooks) {
     EXPECT_TRUE(metro.appearance.art_theming);
 }
 
+// The width every filter panel of a layout gets at the layout's own size:
+// a horizontal split shares its width by its sizes, a vertical one hands it
+// down whole.
+void filter_widths(const core::dock::PanelState& state, float width,
+                   std::vector<std::pair<float, std::size_t>>& out) {
+    if (const auto* payload = std::get_if<core::dock::PanelPayload>(&state.info)) {
+        if (state.panel_name == "filter" && payload->config.contains("columns"))
+            out.emplace_back(width, payload->config["columns"].size());
+    }
+    const auto* stack = std::get_if<core::dock::StackInfo>(&state.info);
+    float total = 0;
+    if (stack && stack->axis == 0)
+        for (float s : stack->sizes) total += s;
+    for (std::size_t i = 0; i < state.children.size(); ++i) {
+        const bool shared = stack && stack->axis == 0 && total > 0 && i < stack->sizes.size();
+        filter_widths(state.children[i], shared ? width * stack->sizes[i] / total : width, out);
+    }
+}
+
+// A filter column of a built-in layout has room for a name like "Amber
+// Amber" beside its count at the layout's size: the columns share the
+// panel's width after the strip of the add button.
+TEST(BuiltinPackages, EveryFilterColumnHasRoomForAName) {
+    constexpr float kAddStrip = 32, kColumn = 150;
+    for (const Expected& x : expected()) {
+        auto bundle = load_workspace_package(x.name);
+        ASSERT_TRUE(bundle);
+        for (const auto& layout : bundle->layouts) {
+            auto dump = core::dock::read_dock<core::dock::DockAreaState>(layout.dump);
+            ASSERT_TRUE(dump && layout.size) << layout.name;
+            std::vector<std::pair<float, std::size_t>> filters;
+            filter_widths(dump->center, layout.size->width, filters);
+            for (const auto& [width, columns] : filters)
+                EXPECT_GE((width - kAddStrip) / float(std::max<std::size_t>(columns, 1)), kColumn)
+                    << layout.name << ": " << columns << " columns in " << width << " px";
+        }
+    }
+}
+
 class StoredOverBuiltin : public ::testing::Test {
 protected:
     void TearDown() override {

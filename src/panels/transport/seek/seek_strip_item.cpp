@@ -1,6 +1,5 @@
 #include "panels/transport/seek/seek_strip_item.h"
 
-#include <QMouseEvent>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
@@ -93,8 +92,8 @@ void strip_vertices(const SeekPaint& paint, const StripColors& colors,
     out.clear();
     for (const auto& f : paint.fills) fill_vertices(f, colors, out);
     for (const auto& m : paint.marks) {
-        const QColor color = m.rgb ? QColor::fromRgb(QRgb(0xff000000u | *m.rgb))
-                                   : ink_color(m.ink, colors);
+        const QColor color =
+            m.rgb ? QColor::fromRgb(QRgb(0xff000000u | *m.rgb)) : ink_color(m.ink, colors);
         triangle(out, vertex(m.triangle.a.x, m.triangle.a.y, color, m.alpha),
                  vertex(m.triangle.b.x, m.triangle.b.y, color, m.alpha),
                  vertex(m.triangle.c.x, m.triangle.c.y, color, m.alpha));
@@ -103,7 +102,6 @@ void strip_vertices(const SeekPaint& paint, const StripColors& colors,
 
 SeekStripItem::SeekStripItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents, true);
-    setAcceptedMouseButtons(Qt::LeftButton);
     connect(this, &SeekStripItem::colors_changed, this, &QQuickItem::update);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
@@ -136,7 +134,8 @@ QSGNode* SeekStripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Another frame while the panel asks for them; update() belongs to the
     // item's own thread, not the render thread this runs on.
     if (panel_ && panel_->wants_frames())
-        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
     auto* node = static_cast<QSGGeometryNode*>(old);
     if (!node) {
         node = new QSGGeometryNode;
@@ -159,15 +158,6 @@ QSGNode* SeekStripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     for (int i = needed; i < g->vertexCount(); ++i) v[i].set(0, 0, 0, 0, 0, 0);
     node->markDirty(QSGNode::DirtyGeometry);
     return node;
-}
-
-void SeekStripItem::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !panel_) {
-        event->ignore();
-        return;
-    }
-    panel_->press_strip(event->position().x());
-    event->accept();
 }
 
 }  // namespace zyv::panels::transport::seek

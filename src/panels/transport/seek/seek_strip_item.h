@@ -2,8 +2,9 @@
 // The painted strip of the seek panel: one scene-graph geometry of coloured
 // triangles, rebuilt from the panel's shapes on every redraw into buffers
 // that only grow, so a steady strip allocates nothing after its first
-// frames. Presses are handed to the panel as x positions. UI thread (the
-// node is filled on the render thread while the UI thread waits).
+// frames. The view's pointer layer over it hands presses and drags to the
+// panel. UI thread (the node is filled on the render thread while the UI
+// thread waits).
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -51,7 +52,6 @@ Q_SIGNALS:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QPointer<SeekStripPanel> panel_;
