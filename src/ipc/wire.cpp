@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/version.h"
+
 namespace zyv::ipc {
 namespace {
 
@@ -69,7 +71,7 @@ std::string write_event(std::string_view method, const Json& params) {
 Json hello_reply() {
     Json out = Json::object();
     out["name"] = "zyv";
-    out["version"] = kZyvVersion;
+    out["version"] = base::program_version();
     out["protocol"] = kProtocol;
     return out;
 }

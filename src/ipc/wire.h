@@ -15,8 +15,6 @@ namespace zyv::ipc {
 
 /// The protocol number `hello` must ask for.
 inline constexpr std::int64_t kProtocol = 1;
-/// The version text `hello` reports.
-inline constexpr std::string_view kZyvVersion = "1.32.0";
 /// A line that reaches this many bytes, its line feed counted, is refused.
 inline constexpr std::size_t kMaxLineBytes = 1'048'577;
 /// The usage text of `hello`'s invalid-params answer.

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/version.h"
 #include "mcp/tools.h"
 #include "mcp/ui_tools.h"
 #include "mcp/utf8.h"
@@ -51,7 +52,7 @@ Json initialize_result(const Json& params) {
     out["capabilities"] = Json{{"tools", Json::object()}};
     Json info = Json::object();
     info["name"] = "zyv";
-    info["version"] = kVersion;
+    info["version"] = base::program_version();
     out["serverInfo"] = std::move(info);
     return out;
 }

@@ -14,7 +14,6 @@ namespace zyv::mcp {
 
 /// The protocol version answered when the client asks for none we speak.
 inline constexpr std::string_view kLatestProtocol = "2025-06-18";
-inline constexpr std::string_view kVersion = "1.32.0";
 
 struct McpSession {
     std::string socket_path;  // fixed for the session

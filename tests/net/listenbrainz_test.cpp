@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/version.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
 #include "net/listenbrainz/client.h"
@@ -18,7 +19,7 @@ TEST(ListenForm, MembersInOrderAndAbsentOnesLeftOut) {
     EXPECT_EQ(now_playing.dump(),
               R"({"track_metadata":{"artist_name":"A","track_name":"T","additional_info":)"
               R"({"media_player":"zyv","submission_client":"zyv","submission_client_version":")" +
-                  program_version() + R"("}}})");
+                  std::string(base::program_version()) + R"("}}})");
     const auto timed = listen_json(build_listen("A", "T", " ", 215.4996, 1700000000u));
     EXPECT_EQ(timed.begin().key(), "listened_at");
     EXPECT_EQ(timed["listened_at"], 1700000000u);

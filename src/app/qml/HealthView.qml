@@ -91,9 +91,27 @@ Rectangle {
                     }
 
                     Column {
+                        id: checks
+                        // The text column holds the wider of its two texts as
+                        // drawn at the text size in force, and never less than
+                        // the width the controller gives for the base size.
+                        readonly property real textColumn: Math.max(
+                            (page.overview.textWidth || 64) * Theme.textScale,
+                            Math.ceil(Math.max(completeMetrics.advanceWidth,
+                                               missingMetrics.advanceWidth)))
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
                         spacing: 8
+                        TextMetrics {
+                            id: completeMetrics
+                            font.pixelSize: Theme.fontPx * 0.75
+                            text: (page.overview.columnTexts || [])[0] || ""
+                        }
+                        TextMetrics {
+                            id: missingMetrics
+                            font.pixelSize: Theme.fontPx * 0.75
+                            text: (page.overview.columnTexts || [])[1] || ""
+                        }
                         Repeater {
                             model: page.overview.rows || []
                             delegate: Item {
@@ -132,7 +150,7 @@ Rectangle {
                                     }
                                     Text {
                                         objectName: "health-check-text"
-                                        Layout.preferredWidth: page.overview.textWidth || 64
+                                        Layout.preferredWidth: checks.textColumn
                                         horizontalAlignment: Text.AlignRight
                                         text: check.modelData.text
                                         color: check.modelData.missing ? Theme.textMuted

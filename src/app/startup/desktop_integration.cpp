@@ -16,6 +16,7 @@
 #include "app/startup/utf8.h"
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "base/version.h"
 
 extern char** environ;
 
@@ -187,7 +188,7 @@ std::string desktop_entry_text(const std::filesystem::path& appimage) {
         }
         if (line == "Type=Application") {
             out += "TryExec=" + lossy_text(appimage.native()) + "\n";
-            out += "X-AppImage-Version=" + std::string(kEntryVersion) + "\n";
+            out += "X-AppImage-Version=" + std::string(base::program_version()) + "\n";
         }
     }
     return out;
@@ -244,7 +245,7 @@ void refresh_desktop_entry(const std::optional<std::filesystem::path>& appimage,
     auto version = first_line_after(*entry, "X-AppImage-Version=");
     std::string previous;
     if (*program == *appimage) {
-        if (version && *version == kEntryVersion) return;
+        if (version && *version == base::program_version()) return;
         previous =
             fmt::format("version {}", version ? std::string(*version) : std::string("unset"));
     } else {

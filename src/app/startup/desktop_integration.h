@@ -15,7 +15,6 @@ namespace zyv::startup {
 
 inline constexpr const char* kDesktopTarget = "zyv::startup::desktop_integration";
 inline constexpr std::string_view kAppId = design::kApplicationId;
-inline constexpr std::string_view kEntryVersion = "1.32.0";
 
 /// Loads a built-in file ("app/zyv-music.svg"); none when the build lacks it.
 using AssetLoader = std::function<std::optional<std::string>(std::string_view path)>;

@@ -189,7 +189,9 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     // A size fixed on the command line wins over everything.
     std::optional<WindowSize> pending = fixed_window_size();
     if (!pending) pending = later::take_pending_window_size();
-    auto bounds = main_window_bounds(saved, layout_size, pending, opening_screen_rect(saved));
+    const WindowRect screen = opening_screen_rect(saved);
+    auto bounds = cascade_past_open_windows(main_window_bounds(saved, layout_size, pending, screen),
+                                            open_main_windows().size(), screen);
 
     // The first main window brings up the player, the catalogue and the
     // control socket; later windows share them, each with its own window state.
@@ -211,7 +213,9 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
                                   [held] { return !held || held->idle(); });
     }
 
-    panel_api::set_window_title(window, "zyv");
+    // The workspace gave the window its title as it attached ("zyv", then
+    // what is audible): setting it again here would hide the playing track
+    // until the next one.
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
     // Without the window system's frame the program draws its own.
     window->setFlag(Qt::FramelessWindowHint, !core::os_decorations());

@@ -16,15 +16,13 @@
 
 #include "app/startup/updater.h"
 #include "base/log.h"
+#include "base/version.h"
 #include "core/json/json.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "http/curl/client.h"
 #include "net/providers/web.h"
 
-#ifndef ZYV_VERSION
-#define ZYV_VERSION "0.0.0"
-#endif
 #ifndef ZYV_RELEASE_API
 #define ZYV_RELEASE_API "https://api.github.com"
 #endif
@@ -165,7 +163,7 @@ int compare_versions(const Version& a, const Version& b) {
 }
 
 const std::string& running_version() {
-    static const std::string v = ZYV_VERSION;
+    static const std::string v(base::program_version());
     return v;
 }
 

@@ -104,6 +104,9 @@ Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared,
     area_ = dock::DockArea::create("zyv", 1, context_);
     area_->set_host(this);
     connect(area_.get(), &dock::DockArea::layout_changed, this, &Workspace::on_layout_changed);
+    // A burst of edits (a slider dragged) restarts the wait each time, so
+    // the layout is written once, after the last of them.
+    connect(area_.get(), &dock::DockArea::panel_edited, this, &Workspace::start_placement_task);
     register_panel_kinds();
     restore(choice, settings);
     refresh_view();

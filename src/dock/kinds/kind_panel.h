@@ -34,11 +34,13 @@ public:
 
     const PanelKind& kind() const { return kind_; }
     const Config& config() const { return config_; }
-    /// Changes the configuration and asks to be drawn again.
+    /// Changes the configuration, asks to be drawn again and has the layout
+    /// holding the panel saved.
     template <class Edit>
     void edit_config(Edit&& edit) {
         edit(config_);
         Q_EMIT changed();
+        note_config_edited();
     }
 
     std::string panel_name() const override { return std::string(kind_.name); }

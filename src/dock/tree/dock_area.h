@@ -109,6 +109,9 @@ public:
     /// overlay) changed what it holds: answered as the dock's own layout
     /// changes are, after the current update and once for the update.
     void note_layout_changed();
+    /// A panel's own configuration changed; the arrangement did not, so
+    /// nothing is drawn again, but the layout is to be saved.
+    void note_panel_edited() { Q_EMIT panel_edited(); }
     /// Asks the window to draw the area again.
     void request_redraw() { Q_EMIT redraw(); }
     /// Asks the window to focus the item of that panel (or group).
@@ -117,6 +120,9 @@ public:
 Q_SIGNALS:
     /// The arrangement changed and is to be saved.
     void layout_changed();
+    /// A panel's configuration changed and is to be saved (see
+    /// note_panel_edited); a burst of edits raises it once per edit.
+    void panel_edited();
     void redraw();
     void focus_requested(quint64 handle);
 

@@ -432,6 +432,10 @@ panel_api::WindowId TabPanel::host_window() const {
     return area ? area->window() : panel_api::kNoWindow;
 }
 
+void TabPanel::note_panel_edited() {
+    if (auto area = dock_area().lock()) area->note_panel_edited();
+}
+
 std::shared_ptr<panel_api::PanelView> TabPanel::copy_panel(
     const panel_api::PanelView& panel) const {
     const auto state = panel.dump_state();

@@ -152,6 +152,7 @@ public:
     }
     panel_api::PanelContext host_context() const override;
     panel_api::WindowId host_window() const override;
+    void note_panel_edited() override;
     std::shared_ptr<panel_api::PanelView> copy_panel(
         const panel_api::PanelView& panel) const override;
 

@@ -7,11 +7,9 @@
 #include <fmt/format.h>
 
 #include "base/hash.h"
+#include "base/version.h"
 #include "http/curl/easy.h"
 
-#ifndef ZYV_VERSION
-#define ZYV_VERSION "0"
-#endif
 #ifndef ZYV_PROJECT_URL
 #define ZYV_PROJECT_URL ""
 #endif
@@ -116,8 +114,8 @@ std::optional<std::string> Response::header(std::string_view name) const {
 const std::string& user_agent() {
     static const auto* agent =
         new std::string(std::string_view(ZYV_PROJECT_URL).empty()
-                            ? fmt::format("zyv/{}", ZYV_VERSION)
-                            : fmt::format("zyv/{} ({})", ZYV_VERSION, ZYV_PROJECT_URL));
+                            ? fmt::format("zyv/{}", base::program_version())
+                            : fmt::format("zyv/{} ({})", base::program_version(), ZYV_PROJECT_URL));
     return *agent;
 }
 

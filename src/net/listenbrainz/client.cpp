@@ -3,19 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "base/version.h"
 #include "net/addresses.h"
 #include "net/providers/web.h"
 
-#ifndef ZYV_VERSION
-#define ZYV_VERSION "0"
-#endif
-
 namespace zyv::net {
-
-const std::string& program_version() {
-    static const auto* version = new std::string(ZYV_VERSION);
-    return *version;
-}
 
 Listen build_listen(std::string artist, std::string title, std::string album,
                     std::optional<double> duration, std::optional<std::uint64_t> listened_at) {
@@ -44,7 +36,7 @@ core::Json listen_json(const Listen& listen) {
     core::Json info = core::Json::object();
     info["media_player"] = "zyv";
     info["submission_client"] = "zyv";
-    info["submission_client_version"] = program_version();
+    info["submission_client_version"] = base::program_version();
     if (m.additional_info.duration_ms) info["duration_ms"] = *m.additional_info.duration_ms;
     meta["additional_info"] = std::move(info);
     out["track_metadata"] = std::move(meta);

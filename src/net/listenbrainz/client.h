@@ -42,9 +42,6 @@ struct ListenBrainzError {
 template <class T>
 using ListenBrainzResult = base::Expected<T, ListenBrainzError>;
 
-/// The program version the listens name as their submission client.
-const std::string& program_version();
-
 Listen build_listen(std::string artist, std::string title, std::string album,
                     std::optional<double> duration, std::optional<std::uint64_t> listened_at);
 /// The JSON form: members in the documented order, absent ones left out.

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/panel_window_openers.h"
 #include "panel_kit/text/panel_kind_title.h"
@@ -91,6 +92,11 @@ std::string panel_title(const std::optional<std::string>& custom,
                         std::string_view default_title_id) {
     if (custom) return *custom;
     return i18n::tr(default_title_id);
+}
+
+void PanelView::note_config_edited() const {
+    if (host_)
+        if (auto host = host_->lock()) host->note_panel_edited();
 }
 
 void PanelView::open_settings() {

@@ -126,6 +126,10 @@ public:
     virtual void update_chrome(const std::function<void(core::PanelChrome&)>& change) {
         (void)change;
     }
+    /// Tells the tab group holding the panel (when there is one) that what
+    /// dump() writes changed, so the window saves its layout soon after
+    /// instead of only when it closes.
+    void note_config_edited() const;
     virtual SettingsTraits settings_traits() const { return {}; }
     /// The kind's own sections after the common ones of the Appearance and
     /// Behavior pages, and the body of one of its own pages by name; each

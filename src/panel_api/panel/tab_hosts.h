@@ -32,6 +32,9 @@ public:
     /// the menu entries of its panels act with.
     virtual PanelContext host_context() const { return {}; }
     virtual WindowId host_window() const { return kNoWindow; }
+    /// A panel it holds, or one inside such a panel, changed its stored
+    /// configuration: the layout that holds the group is due to be saved.
+    virtual void note_panel_edited() {}
     /// A new panel built from `panel`'s stored state, as a saved layout
     /// would build it; none when the group cannot build panels.
     virtual std::shared_ptr<PanelView> copy_panel(const PanelView& panel) const {

@@ -293,6 +293,7 @@ void MilkdropPanel::set_lock(bool on) {
     mutable_config().preset_locked = on;
     send_command(md::cmd::SetLocked{on});
     Q_EMIT changed();
+    note_config_edited();
 }
 void MilkdropPanel::toggle_lock() {
     set_lock(!config().preset_locked);
@@ -303,6 +304,7 @@ void MilkdropPanel::toggle_hard_cuts() {
     mutable_config().hard_cuts = on;
     send_command(md::cmd::SetHardCuts{on});
     Q_EMIT changed();
+    note_config_edited();
 }
 
 void MilkdropPanel::toggle_favorites_only() {
@@ -313,6 +315,7 @@ void MilkdropPanel::set_favorites_only(bool on) {
     mutable_config().favorites_only = on;
     send_command(md::cmd::SetRotation{on ? favourites_filter() : rotation_filter()});
     Q_EMIT changed();
+    note_config_edited();
 }
 
 bool MilkdropPanel::current_is_favorite() const {
@@ -372,6 +375,7 @@ void MilkdropPanel::set_rotation_all() {
     mutable_config().rotation_folder.reset();
     send_command(md::cmd::SetRotation{rotation_filter()});
     Q_EMIT changed();
+    note_config_edited();
 }
 
 void MilkdropPanel::set_rotation_folder(const md::fs::path& folder) {
@@ -386,6 +390,7 @@ void MilkdropPanel::set_rotation_folder(const md::fs::path& folder) {
     if (!c.rotation_folder && !folder.filename().empty()) c.rotation_folder = path_text(folder.filename());
     send_command(md::cmd::SetRotation{rotation_filter()});
     Q_EMIT changed();
+    note_config_edited();
 }
 
 void MilkdropPanel::clear_overlay() {

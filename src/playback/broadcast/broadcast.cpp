@@ -20,13 +20,10 @@
 #include "base/base64.h"
 #include "base/channel.h"
 #include "base/log.h"
+#include "base/version.h"
 #include "i18n/text_util.h"
 #include "playback/broadcast/mp3_encoder.h"
 #include "playback/engine/broadcast_tap.h"
-
-#ifndef ZYV_VERSION
-#define ZYV_VERSION "0"
-#endif
 
 namespace zyv::playback::broadcast {
 namespace {
@@ -265,7 +262,7 @@ std::string source_request(const core::BroadcastSettings& s, const std::string& 
     std::string req = fmt::format(
         "PUT {} HTTP/1.1\r\nHost: {}:{}\r\nAuthorization: Basic {}\r\nUser-Agent: zyv/{}\r\nAccept: */*\r\n"
         "Content-Type: audio/mpeg\r\nIce-Public: 0\r\nIce-Audio-Info: bitrate={}\r\nExpect: 100-continue\r\n",
-        mount, s.host, s.port, credentials(s), ZYV_VERSION, s.bitrate);
+        mount, s.host, s.port, credentials(s), base::program_version(), s.bitrate);
     const std::string_view name = i18n::text::trim(s.name);
     if (!name.empty()) req += fmt::format("Ice-Name: {}\r\n", name);
     req += "\r\n";
@@ -317,7 +314,7 @@ base::Result<> send_metadata(const core::BroadcastSettings& settings, const std:
         "Authorization: Basic {}\r\n"
         "User-Agent: zyv/{}\r\n\r\n",
         percent_encode(mount), percent_encode(title), settings.host, settings.port, credentials(settings),
-        ZYV_VERSION);
+        base::program_version());
     if (auto w = write_all(socket->fd(), req); !w) return base::fail(w.error());
     char buf[4096];
     while (::recv(socket->fd(), buf, sizeof buf, 0) > 0) {

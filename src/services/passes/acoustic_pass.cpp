@@ -56,7 +56,7 @@ void start_acoustic_job(QPointer<Library> catalogue) {
     const core::AcousticSave save = settings.acoustic_save;
     const acoustic::AcousticModel model = active_acoustic_model();
     auto progress = std::make_shared<acoustic::AnalysisProgress>(model.id());
-    pass_status_slots().fill(PassKind::acoustic, progress);
+    occupy_slot(PassKind::acoustic, progress);
     last_failure().reset();
     stop_on_quit<acoustic::AnalysisProgress>(progress, acoustic::request_pass_stop);
     if (!catalogue) {  // the application is being torn down
@@ -116,7 +116,7 @@ void start_tempo_job(QPointer<Library> catalogue, bool include_refused) {
     if (!settings.tempo_analysis) return;
     const std::uint64_t workers = std::max<std::uint64_t>(1, settings.tempo_workers);
     auto progress = std::make_shared<acoustic::TempoProgress>();
-    pass_status_slots().fill(PassKind::tempo, progress);
+    occupy_slot(PassKind::tempo, progress);
     stop_on_quit<acoustic::TempoProgress>(progress,
                                           [](acoustic::TempoProgress& p) { p.stop = true; });
     if (!catalogue) {

@@ -112,10 +112,14 @@ void stop_on_quit(const std::shared_ptr<PassStatus>& status) {
 
 std::shared_ptr<PassStatus> occupy_slot(PassKind kind) {
     auto status = std::make_shared<PassStatus>();
-    pass_status_slots().fill(kind, status);
     stop_on_quit(status);
-    ensure_progress_loops();
+    occupy_slot(kind, status);
     return status;
+}
+
+void occupy_slot(PassKind kind, PassRecord record) {
+    pass_status_slots().fill(kind, std::move(record));
+    ensure_progress_loops();
 }
 
 void spawn_pass(std::string name, std::shared_ptr<PassStatus> status,

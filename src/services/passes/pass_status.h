@@ -129,6 +129,10 @@ void stop_replaygain_pass();
 /// A new status in the kind's slot, raised to stopping when the application
 /// quits (quitting never waits for a pass). UI thread; the slot must be empty.
 std::shared_ptr<PassStatus> occupy_slot(PassKind kind);
+/// A pass's own record in the kind's slot; like every start, it makes the
+/// progress readers follow the run (ensure_progress_loops). UI thread; the
+/// slot must be empty.
+void occupy_slot(PassKind kind, PassRecord record);
 
 /// Raises `status`'s stop flag when the application quits. UI thread.
 void stop_on_quit(const std::shared_ptr<PassStatus>& status);

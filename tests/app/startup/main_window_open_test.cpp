@@ -35,6 +35,7 @@
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/qml_warnings.h"
 #include "panel_kit/theme/appearance.h"
+#include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 
 namespace zyv::startup {
@@ -90,6 +91,23 @@ TEST(MainWindowOpen, DefaultGeometryTitleAndHandOffDelivery) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_TRUE(second->isVisible());
+    close_all(engine);
+}
+
+// New Window opens from the same saved geometry as the window already open:
+// it steps past it instead of covering it exactly.
+TEST(MainWindowOpen, ASecondWindowOpensBesideTheFirst) {
+    QQmlApplicationEngine engine;
+    QQuickWindow* first =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    ASSERT_NE(first, nullptr);
+    QCoreApplication::processEvents();
+    QQuickWindow* second =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    ASSERT_NE(second, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second->position(), first->position() + QPoint(32, 32));
+    EXPECT_EQ(second->size(), first->size());
     close_all(engine);
 }
 
@@ -528,6 +546,31 @@ TEST(MainWindowOpen, WindowsShareOneServiceBundle) {
     EXPECT_NE(a->context().selection, b->context().selection);
     EXPECT_NE(a->context().tab_hosts, b->context().tab_hosts);
     EXPECT_FALSE(b->first_window());
+    close_all(engine);
+}
+
+// A window opened while a track plays is titled with it at once: the title
+// the workspace builds as it attaches is the one the window keeps, also for
+// New Window and for the first window of a start that restored a track.
+TEST(MainWindowOpen, AWindowOpenedWhileATrackPlaysIsTitledWithIt) {
+    QQmlApplicationEngine engine;
+    const auto file = core::data_dir() / "Tone.wav";
+    playback::testing::write_wav16(file, playback::testing::test_signal(44100 * 60), 44100, 2);
+    QQuickWindow* first =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    ASSERT_NE(first, nullptr);
+    services::Player* player = workspace::workspace_of(first)->context().player.data();
+    ASSERT_TRUE(player);
+    player->set_output_device("null");  // ALSA's device that takes everything
+    deliver_launch(engine, Launch{false, {file.string()}});
+    ASSERT_TRUE(test::wait_until([&] { return first->title() == "Tone - zyv"; }))
+        << first->title().toStdString();
+    QQuickWindow* second =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->title(), "Tone - zyv");
+    player->stop();
+    player->set_output_device(std::nullopt);
     close_all(engine);
 }
 

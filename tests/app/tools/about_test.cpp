@@ -19,6 +19,7 @@
 #include "app/tools/about/about_window.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "ipc/wire.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::tools::about {
@@ -136,6 +137,17 @@ TEST(AboutUpdate, TheAreaFollowsTheInstallerThenTheCheck) {
     }
     EXPECT_EQ(download_percent(1, 3), 33);
     EXPECT_EQ(download_percent(2, 3), 67);
+}
+
+// About, the update check and the control socket read one version: the
+// one the release list is compared with is the one the user is shown.
+TEST(AboutVersion, TheWindowShowsTheVersionTheUpdateCheckAndHelloUse) {
+    services::testing::app();
+    i18n::select_locale(std::string("en-CA"));
+    const std::string reported = ipc::hello_reply()["version"].get<std::string>();
+    EXPECT_EQ(reported, "1.32.0");
+    EXPECT_EQ(AboutWindow().version_text().toStdString(), "Version " + reported);
+    EXPECT_EQ(startup::updates::running_version(), reported);
 }
 
 TEST(AboutUpdate, TheWindowGrowsWithTheTextSize) {

@@ -13,6 +13,7 @@
 #include "library/embeddings/embedding_store.h"
 #include "library/health/health_report.h"
 #include "library/projection/projection_load.h"
+#include "library/store/track_queries.h"
 #include "library/support/library_fixture.h"
 
 namespace zyv::tools::health {
@@ -98,6 +99,36 @@ TEST_F(HealthMeasure, TheFourStagesMeasureGapsDuplicatesFormatsAndArt) {
     EXPECT_EQ(m.coverless_tracks, ids({b, c}));
     EXPECT_EQ(done.art_done.load(), 0u) << "a publication resets the art counters";
     EXPECT_EQ(done.art_total.load(), 0u);
+}
+
+// An album is an album artist's album, as the settings and the status bar
+// count it: two album artists' "Hits" are two albums, and the gaps are
+// counted over those same albums, once however many discs skip a number.
+TEST_F(HealthMeasure, AlbumsAreCountedAsEverywhereElseAndGapsOverThem) {
+    auto by = [&](const std::string& rel, const std::string& album_artist, int disc, int number) {
+        const fs::path file = root() / rel;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "";
+        return add({.path = file.string(),
+                    .title = rel,
+                    .artist = album_artist,
+                    .album_artist = album_artist,
+                    .album = "Hits",
+                    .disc_no = disc,
+                    .track_no = number});
+    };
+    const std::vector<std::int64_t> x = {by("X/1-1.flac", "X", 1, 1), by("X/1-3.flac", "X", 1, 3),
+                                         by("X/2-1.flac", "X", 2, 1), by("X/2-3.flac", "X", 2, 3)};
+    by("Y/1.flac", "Y", 0, 1);
+    by("Y/2.flac", "Y", 0, 2);
+    const MeasuredFigures& m = measure(db_path(), load()).published;
+    auto totals = library::library_totals(conn());
+    ASSERT_TRUE(totals) << totals.error().message;
+    EXPECT_EQ(m.albums_total, 2u);
+    EXPECT_EQ(std::int64_t(m.albums_total), totals->albums) << "the settings' own count";
+    EXPECT_EQ(m.gap_groups, 1u) << "X's two discs with a gap are one album";
+    EXPECT_EQ(m.gap_tracks, ids({x}));
+    EXPECT_EQ(m.coverless_albums, 2u);
 }
 
 TEST_F(HealthMeasure, AnImagePutIntoAFolderIsFoundByTheNextMeasurement) {

@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "app/app_scene.h"
+#include "app/quick_play/quick_play.h"
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
 #include "app/tools/health/health_window.h"
-#include "app/quick_play/quick_play.h"
 #include "app/tools/search/search_window.h"
 #include "app/tools/signals/signals_window.h"
 #include "app/tools/stats/stats_window.h"
@@ -28,12 +28,13 @@
 #include "core/logging/logger.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "library/projection/fixture.h"
 #include "library/store/library_db.h"
+#include "panel_api/signals/signals_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
-#include "panel_api/signals/signals_host.h"
 #include "panels/common/viz_canvas_item.h"
 #include "panels/spectrum/spectrum_panel.h"
 #include "services/passes/pass_status.h"
@@ -221,6 +222,34 @@ TEST_F(ToolViews, TheHealthPageShowsTheRingRowsAndTilesAndDrills) {
     EXPECT_EQ(seeds[1].query, "-genre");
     search::set_search_window_opener({});
     window.reset();
+}
+
+// The overview's texts keep to their column at every text size: a bar never
+// runs under "Nothing missing" or "2 missing".
+TEST_F(ToolViews, TheHealthOverviewTextsFitTheirColumnAsTheTextGrows) {
+    auto projection = std::make_shared<const library::Projection>(library::testing::make_projection(
+        {{.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001},
+         {.id = 2, .title = "b", .artist = "x", .album = "y", .year = 2001}}));
+    health::HealthWindow controller({}, {[projection] { return projection; }, {}, ""});
+    ASSERT_TRUE(
+        test::wait_until([&] { return controller.refreshes() > 0 && !controller.polling(); }));
+    for (float px : {16.0f, 18.0f, 24.0f}) {
+        SCOPED_TRACE(px);
+        design::set_app_font_size(px);
+        show("HealthView", "health", &controller);
+        for (const char* id : {"health-check-title", "health-check-genre"}) {
+            SCOPED_TRACE(id);
+            QQuickItem* row = named(id);
+            ASSERT_TRUE(row);
+            QQuickItem* text = named(row, "health-check-text");
+            QQuickItem* bar = named(row, "health-check-bar");
+            ASSERT_TRUE(text && bar);
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width());
+            EXPECT_LE(bar->x() + bar->width(), text->x());
+        }
+        window.reset();
+    }
+    design::set_app_font_size(16.0f);
 }
 
 TEST_F(ToolViews, TheStatsPageShowsItsEmptyRecordAndTiles) {

@@ -30,10 +30,12 @@
 #include "core/settings/preset_pools.h"
 #include "core/store/live_settings.h"
 #include "library/support/temp_dir.h"
-#include "panel_kit/gestures/clock.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/shaders/shader_bake.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_kit/gestures/clock.h"
 #include "panels/catalog/panel_catalog.h"
+#include "panels/composite/container.h"
 #include "panels/group/group_panel.h"
 #include "playback/broadcast/broadcast.h"
 #include "services/catalogue/library.h"
@@ -353,6 +355,68 @@ TEST_F(WorkspaceTest, AContainersChildIsSavedWhenItComes) {
     ASSERT_TRUE(services::testing::wait_until([&] {
         return stored_places() == std::vector<std::string>{"", "kept", ""};
     })) << "the added place is not stored";
+}
+
+// What a panel's settings window changes is saved as a container's edits
+// are, once the wait after the last change ends: a crash after that loses
+// nothing. A burst (a slider dragged) writes nothing until it stops. The
+// panel on top, the one inside a group, and a kind's own row all count.
+TEST_F(WorkspaceTest, APanelSettingsChangeIsSavedWithTheLayoutAfterTheBurst) {
+    const core::dock::PanelState lyrics{
+        "lyrics", {}, core::dock::PanelPayload{core::Json::object()}};
+    const core::dock::PanelState group{
+        "group", {lyrics}, core::dock::PanelPayload{core::Json::object()}};
+    core::update_settings([&](core::Settings& s) {
+        s.look.layout = dump_of(stack(0, {}, {tabs({lyrics, group})}));
+    });
+    auto ws = make();
+    ASSERT_TRUE(services::testing::wait_until([&] { return !ws->placement_pending(); }));
+    auto found = ws->dock_area()->find_panel("lyrics");
+    ASSERT_TRUE(found);
+    const std::shared_ptr<panel_api::PanelView> top = found->second;
+    auto* container = dynamic_cast<panels::composite::Container*>(found->first->panels()[1].get());
+    ASSERT_TRUE(container);
+    container->prepare_render();  // what drawing it does: its child joins the tab group
+    const std::shared_ptr<panel_api::PanelView> inner = container->child_at(0);
+    ASSERT_TRUE(inner && inner->host());
+
+    auto stored = [] {
+        const auto layout = core::load_settings().look.layout;
+        return layout ? layout->dump() : std::string();
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<panel_api::PanelView> panel;
+        const char* row;
+        std::vector<double> values;  // the last one stays
+        const char* written;         // what the stored layout then holds
+    } cases[] = {
+        {"the panel on top", top, "panel-rounding", {3, 5, 9, 11, 17}, "\"rounding\":17.0"},
+        {"the panel in a group", inner, "panel-rounding", {2, 4, 6}, "\"rounding\":6.0"},
+        {"a kind's own row", top, "lyrics-line-spacing", {1.4, 2.5}, "\"line_spacing\":2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel_api::PanelSettingsController settings(
+            c.panel, std::make_shared<const panel_api::PanelContext>(ws->context()));
+        const auto* row = [&]() -> const panel_api::SettingsItems::Item* {
+            for (const auto& it : settings.shown().items())
+                if (!it.section && it.row.id == c.row) return &it;
+            return nullptr;
+        }();
+        ASSERT_TRUE(row);
+        const QString key = row->key;
+        const std::string before = stored();
+        for (double v : c.values) settings.setValue(key, v);
+        zyv::test::settle();
+        EXPECT_TRUE(ws->placement_pending());
+        EXPECT_EQ(stored(), before) << "written while the burst goes on";
+        ASSERT_TRUE(services::testing::wait_until([&] {
+            return stored().find(c.written) != std::string::npos;
+        })) << "not stored: "
+            << c.written;
+        EXPECT_FALSE(ws->placement_pending());
+    }
 }
 
 TEST_F(WorkspaceTest, PackageBringsItsPrimaryLayout) {

@@ -123,6 +123,31 @@ TEST_F(AnalysisJobs, AStartDoesNothingWhenSwitchedOffOrAlreadyRunning) {
     pass_status_slots().empty(PassKind::tempo);
 }
 
+// The tasks window and the launcher's bar follow a run through the loops a
+// start sets going; a start that skipped them left an open window showing
+// the count it had when it last heard of the library.
+TEST_F(AnalysisJobs, AStartSetsTheProgressReadersGoing) {
+    int started = 0;
+    set_progress_loops_hook([&started] { ++started; });
+    const struct {
+        PassKind kind;
+        void (*start)(QPointer<Library>);
+    } cases[] = {
+        {PassKind::acoustic, [](QPointer<Library> l) { start_acoustic_job(l); }},
+        {PassKind::tempo, [](QPointer<Library> l) { start_tempo_job(l, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(pass_name(c.kind)));
+        const int before = started;
+        c.start(library);
+        EXPECT_TRUE(pass_status_slots().running(c.kind));
+        EXPECT_EQ(started, before + 1);
+        ASSERT_TRUE(wait_until([&] { return !pass_status_slots().running(c.kind); },
+                               std::chrono::seconds(60)));
+    }
+    set_progress_loops_hook({});
+}
+
 TEST_F(AnalysisJobs, TheEndRecordsThePaceFromSixteenTracksOn) {
     core::update_settings([](core::Settings& s) { s.session.acoustic_pace["panns-cnn10"] = 9.0f; });
     finish_acoustic_job(acoustic::PassSummary{}, progress_of(15, 10), "dsp-timbre-1", 3, library);

@@ -130,8 +130,9 @@ Overview health_overview(const library::HealthReport& report) {
         row.drill = DrillTarget{row.element_id, tag.label_id, missing, tag.list, tag.field};
         o.rows.push_back(std::move(row));
     }
-    o.text_width = missing_column_width(tr("health-complete"),
-                                        tr("health-overview-missing", {{"missing", integer(total)}}));
+    o.complete_text = tr("health-complete");
+    o.most_missing_text = tr("health-overview-missing", {{"missing", integer(total)}});
+    o.text_width = missing_column_width(o.complete_text, o.most_missing_text);
     return o;
 }
 

@@ -55,7 +55,10 @@ struct Overview {
     std::string percent;    // centre of the ring
     std::string complete;   // "{complete} of {total} fully tagged"
     std::vector<OverviewRow> rows;
-    float text_width = 64.0f;  // the rows' right-hand column
+    float text_width = 64.0f;  // the rows' right-hand column at the base text size
+    /// The two texts that column is made to hold: "Nothing missing" and the
+    /// missing text of the whole track count.
+    std::string complete_text, most_missing_text;
 };
 
 struct TileButton {

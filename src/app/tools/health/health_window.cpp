@@ -243,6 +243,8 @@ void HealthWindow::render() {
                  {"percent", qs(overview_rows_.percent)},
                  {"complete", qs(overview_rows_.complete)},
                  {"textWidth", double(overview_rows_.text_width)},
+                 {"columnTexts", QStringList{qs(overview_rows_.complete_text),
+                                             qs(overview_rows_.most_missing_text)}},
                  {"rows", rows}};
     Q_EMIT changed();
 }

@@ -22,7 +22,8 @@ constexpr std::string_view kTarget = "zyv::health_window";
 using library::PoolId;
 using library::RowIndex;
 
-// (source, album): one album of the album list.
+// (album artist, album): one album of the album list, as the rest of the
+// program counts albums; two album artists' "Greatest Hits" are two.
 using AlbumKey = std::pair<PoolId, PoolId>;
 // (album artist, album, disc): one group whose track numbers are checked.
 using GroupKey = std::tuple<PoolId, PoolId, std::uint16_t>;
@@ -48,6 +49,10 @@ bool live(const library::Projection& p, RowIndex row) {
 bool has_album(const library::Projection& p, RowIndex row) {
     const PoolId album = p.album[row];
     return album < p.album_pool.size() && !p.album_pool.names[album].empty();
+}
+
+AlbumKey album_of(const library::Projection& p, RowIndex row) {
+    return {p.album_artist[row], p.album[row]};
 }
 
 GroupKey group_of(const library::Projection& p, RowIndex row) {
@@ -129,17 +134,23 @@ void measure_library_structure(const std::filesystem::path& db,
     std::vector<AlbumKey> album_order;
     for (RowIndex row = 0; row < p.row_count(); ++row) {
         if (!live(p, row) || !has_album(p, row)) continue;
-        const AlbumKey key{p.source[row], p.album[row]};
+        const AlbumKey key = album_of(p, row);
         if (albums.try_emplace(key, Album{row}).second) album_order.push_back(key);
     }
     r.albums_total = albums.size();
     std::unordered_map<GroupKey, std::vector<std::uint16_t>, KeyHash> groups;
     for (RowIndex row = 0; row < p.row_count(); ++row)
         if (live(p, row) && has_album(p, row)) groups[group_of(p, row)].push_back(p.track_no[row]);
+    // Numbers are checked disc by disc (a second disc starts again at 1);
+    // an album counts once however many of its discs have a gap.
     std::unordered_set<GroupKey, KeyHash> gapped;
+    std::unordered_set<AlbumKey, KeyHash> gapped_albums;
     for (auto& [key, numbers] : groups)
-        if (track_numbers_have_gap(std::move(numbers))) gapped.insert(key);
-    r.gap_groups = gapped.size();
+        if (track_numbers_have_gap(std::move(numbers))) {
+            gapped.insert(key);
+            gapped_albums.insert({std::get<0>(key), std::get<1>(key)});
+        }
+    r.gap_groups = gapped_albums.size();
     if (cancelled()) return end();
     for (RowIndex row = 0; row < p.row_count(); ++row)
         if (live(p, row) && has_album(p, row) && gapped.contains(group_of(p, row)))
@@ -198,7 +209,7 @@ void measure_library_structure(const std::filesystem::path& db,
     prune_art_cache(probed);
     r.coverless_albums = coverless.size();
     for (RowIndex row = 0; row < p.row_count(); ++row)
-        if (live(p, row) && has_album(p, row) && coverless.contains({p.source[row], p.album[row]}))
+        if (live(p, row) && has_album(p, row) && coverless.contains(album_of(p, row)))
             r.coverless_tracks.push_back(p.ids[row]);
     publish_stage(progress, MeasureStage::art, r);
 }

@@ -28,8 +28,12 @@ inline constexpr std::uint64_t kMeasureStages = 4;
 
 struct MeasuredFigures {
     std::vector<TrackId> gap_tracks;  // projection row order
+    /// Albums with a gap on at least one disc: counted over the albums of
+    /// `albums_total`, so never more than they.
     std::uint64_t gap_groups = 0;
-    std::uint64_t albums_total = 0;  // (source, album) pairs with an album name
+    /// (album artist, album) pairs with an album name: an album as the
+    /// library, the status bar and the settings count one.
+    std::uint64_t albums_total = 0;
     std::uint64_t duplicate_groups = 0, duplicate_tracks = 0;
     std::vector<TrackId> unwritable_tracks;
     std::uint64_t unwritable = 0, census_total = 0;
