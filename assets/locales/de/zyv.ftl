@@ -885,6 +885,7 @@ genre-grid-preset-cards = Karten
 
 goto-placeholder = 1:23, 83 oder 1:02:03
 goto-nothing-playing = Es läuft nichts
+goto-start-a-track = Spiele zuerst einen Titel ab, um darin zu einer Zeit zu springen
 goto-target = Gehe zu { $time }
 goto-unreadable = Keine Zeitangabe
 goto-hint-before = Drücke

@@ -868,6 +868,7 @@ genre-grid-preset-cards = Cards
 
 goto-placeholder = 1:23, 83, or 1:02:03
 goto-nothing-playing = Nothing is playing
+goto-start-a-track = Play a track first to jump to a time in it
 goto-target = Go to { $time }
 goto-unreadable = Not a time
 goto-hint-before = Press

@@ -893,6 +893,7 @@ genre-grid-preset-cards = Tarjetas
 
 goto-placeholder = 1:23, 83 o 1:02:03
 goto-nothing-playing = No suena nada
+goto-start-a-track = Reproduce primero una pista para saltar a un momento de ella
 goto-target = Ir a { $time }
 goto-unreadable = No es un tiempo
 goto-hint-before = Pulsa

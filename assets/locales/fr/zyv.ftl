@@ -927,6 +927,7 @@ genre-grid-preset-cards = Cartes
 
 goto-placeholder = 1:23, 83 ou 1:02:03
 goto-nothing-playing = Rien n'est en lecture
+goto-start-a-track = Lancez d'abord un morceau pour aller à un moment précis
 goto-target = Aller à { $time }
 goto-unreadable = Ce n'est pas une durée
 goto-hint-before = Appuyez sur

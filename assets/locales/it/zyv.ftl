@@ -917,6 +917,7 @@ genre-grid-preset-cards = Schede
 
 goto-placeholder = 1:23, 83 o 1:02:03
 goto-nothing-playing = Non è in riproduzione nulla
+goto-start-a-track = Avvia prima un brano per saltare a un punto preciso
 goto-target = Vai a { $time }
 goto-unreadable = Non è un orario
 goto-hint-before = Premi

@@ -820,6 +820,7 @@ genre-grid-preset-cards = カード
 
 goto-placeholder = 1:23、83、1:02:03 など
 goto-nothing-playing = 何も再生していません
+goto-start-a-track = 時間へ移動するには、先に曲を再生してください
 goto-target = { $time } へ移動
 goto-unreadable = 時間として読めません
 goto-hint-before = 移動するには

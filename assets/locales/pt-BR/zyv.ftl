@@ -892,6 +892,7 @@ genre-grid-preset-cards = Cartões
 
 goto-placeholder = 1:23, 83 ou 1:02:03
 goto-nothing-playing = Nada está tocando
+goto-start-a-track = Toque uma faixa primeiro para pular para um momento dela
 goto-target = Ir para { $time }
 goto-unreadable = Não é um tempo
 goto-hint-before = Pressione

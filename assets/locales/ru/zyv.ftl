@@ -957,6 +957,7 @@ genre-grid-preset-cards = Карточки
 
 goto-placeholder = 1:23, 83 или 1:02:03
 goto-nothing-playing = Ничего не играет
+goto-start-a-track = Сначала включите трек, чтобы перейти к нужному моменту
 goto-target = Перейти к { $time }
 goto-unreadable = Это не время
 goto-hint-before = Нажмите

@@ -957,6 +957,7 @@ genre-grid-preset-cards = Картки
 
 goto-placeholder = 1:23, 83 або 1:02:03
 goto-nothing-playing = Нічого не грає
+goto-start-a-track = Спершу увімкніть трек, щоб перейти до потрібного моменту
 goto-target = Перейти до { $time }
 goto-unreadable = Це не час
 goto-hint-before = Натисніть

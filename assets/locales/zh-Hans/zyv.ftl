@@ -818,6 +818,7 @@ genre-grid-preset-cards = 卡片
 
 goto-placeholder = 1:23、83 或 1:02:03
 goto-nothing-playing = 没有正在播放的内容
+goto-start-a-track = 请先播放一首曲目，再跳转到其中的某个时间
 goto-target = 跳到 { $time }
 goto-unreadable = 不是有效的时间
 goto-hint-before = 按
