@@ -47,7 +47,7 @@ Rectangle {
             width: Math.max(select.width, 180)
             padding: 4
             background: Rectangle {
-                color: Theme.bgMenu
+                color: Theme.bgMenuRaw
                 border.color: Theme.border
                 radius: 6
             }

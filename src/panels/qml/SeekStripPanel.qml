@@ -164,7 +164,7 @@ Item {
                             width: songText.implicitWidth + 12
                             height: songText.implicitHeight + 4
                             radius: 4
-                            color: Theme.bgMenu
+                            color: Theme.bgMenuRaw
                             border.color: Theme.border
                             Text {
                                 id: songText
@@ -189,7 +189,7 @@ Item {
                             width: hoverLabel.implicitWidth + 8
                             height: hoverLabel.implicitHeight + 4
                             radius: 4
-                            color: Theme.bgMenu
+                            color: Theme.bgMenuRaw
                             border.color: Theme.border
                             Text {
                                 id: hoverLabel
