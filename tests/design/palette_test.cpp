@@ -179,13 +179,25 @@ double contrast(Color a, Color b) {
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-TEST(Palette, WarningTextReadsOnTheSurfacesOfBothThemes) {
-    // The surfaces warning lines sit on: panels, dialogs and prompts, menus.
-    for (const auto& [name, p] : {std::pair{"dark", dark_palette()}, {"light", light_palette()}})
-        for (Color bg : {p.bg_panel, p.bg_elevated, p.bg_menu, p.bg_root})
-            EXPECT_GE(contrast(warning_text_on(bg), bg), 4.5)
-                << name << " on " << color_hex(bg) << ": " << color_hex(warning_text_on(bg));
-    EXPECT_EQ(warning_text_on(dark_palette().bg_panel), fixed_amber());
+TEST(Palette, SignalTextReadsOnTheSurfacesOfBothThemes) {
+    // The surfaces warning, error and ok lines sit on: panels, dialogs and
+    // prompts, menus, and the chips of controls.
+    const struct {
+        const char* name;
+        Color (*ink)(Color);
+        Color fixed;
+    } inks[] = {{"warning", warning_text_on, fixed_amber()},
+                {"ok", ok_text_on, fixed_green()},
+                {"error", error_text_on, fixed_red()}};
+    for (const auto& ink : inks) {
+        for (const auto& [name, p] :
+             {std::pair{"dark", dark_palette()}, {"light", light_palette()}})
+            for (Color bg : {p.bg_panel, p.bg_elevated, p.bg_menu, p.bg_root, p.bg_control})
+                EXPECT_GE(contrast(ink.ink(bg), bg), 4.5)
+                    << ink.name << ", " << name << " on " << color_hex(bg) << ": "
+                    << color_hex(ink.ink(bg));
+        EXPECT_EQ(ink.ink(dark_palette().bg_panel), ink.fixed) << ink.name;
+    }
 }
 
 }  // namespace

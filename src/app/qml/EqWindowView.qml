@@ -488,7 +488,7 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: page.eq ? page.eq.loadError : ""
-                color: Theme.fixedRed
+                color: Theme.errorText
                 font.pixelSize: Theme.fontPx * 0.8
             }
             Repeater {

@@ -113,7 +113,7 @@ Rectangle {
                 width: parent.width
                 elide: Text.ElideRight
                 text: card.goTo ? card.goTo.feedback : ""
-                color: card.goTo && card.goTo.readable ? Theme.textBright : "#F87171"
+                color: card.goTo && card.goTo.readable ? Theme.textBright : Theme.errorText
                 font.pixelSize: Theme.fontPx * 0.875
             }
             Row {
