@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/app_scene.h"
+#include "app/bookmark_dialog/bookmark_window.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/quick_play/quick_play.h"
 #include "app/tools/console/console_window.h"
@@ -184,6 +185,29 @@ TEST_F(ToolViews, PromptCardsStaySolidOverATranslucentWindow) {
         window.reset();
     }
     design::set_opacity_levels(1.0f, 1.0f);
+}
+
+// The bookmark name's placeholder is a whole sentence; in the dialog's
+// 400 px window it shrinks to fit its field rather than being cut, in the
+// languages whose sentence runs longest.
+TEST_F(ToolViews, TheBookmarkPlaceholderReadsWholeInItsWindow) {
+    for (const char* locale : {"en-CA", "de", "es"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        bookmark_dialog::BookmarkWindow controller(bookmark_dialog::EditTarget{1}, "", std::nullopt,
+                                                   nullptr);
+        show("BookmarkWindow", "dialog", &controller);
+        window->resize(400, 250);
+        QQuickItem* field = named("bookmark-name");
+        ASSERT_TRUE(field);
+        QQuickItem* hint = named(field, "line-input-placeholder");
+        ASSERT_TRUE(hint);
+        ASSERT_TRUE(test::wait_until([&] { return field->width() < 300; }));
+        EXPECT_FALSE(hint->property("truncated").toBool())
+            << hint->property("text").toString().toStdString() << " in " << field->width();
+        window.reset();
+    }
+    i18n::select_locale(std::string("en-CA"));
 }
 
 // The open windows titled `title`.
