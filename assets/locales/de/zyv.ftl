@@ -2126,6 +2126,7 @@ pass-workers = Worker
 
 picker-no-matches = Keine Treffer
     .description = Erscheint, wenn die Suche jeden Eintrag ausblendet
+picker-choose-folder = Ordner wählen
 
 ## playback- (Wiedergabe)
 
@@ -4448,6 +4449,8 @@ waveform-preset-blocks = Blöcke
 ## welcome- (Willkommen)
 
 welcome-add-folder = Ordner hinzufügen
+welcome-folder-added = { $folder } ist jetzt in der Mediathek; zyv liest den Ordner ein
+welcome-folder-busy = Die Mediathek ist beschäftigt; füge { $folder } erneut hinzu, sobald sie fertig ist
 welcome-and = und
 welcome-back = Zurück
 welcome-card-menubar-title = Menüleiste

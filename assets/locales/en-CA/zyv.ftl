@@ -2105,6 +2105,7 @@ pass-workers = Workers
 
 picker-no-matches = No matches
     .description = Shown when the search hides every entry
+picker-choose-folder = Choose a Folder
 
 ## playback-
 
@@ -4442,6 +4443,8 @@ waveform-preset-blocks = Blocks
 ## welcome-
 
 welcome-add-folder = Add Folder
+welcome-folder-added = { $folder } is in the library now; zyv is scanning it
+welcome-folder-busy = The library is busy; add { $folder } again once it has finished
 welcome-and = and
 welcome-back = Back
 welcome-card-menubar-title = Menubar

@@ -2202,6 +2202,7 @@ pass-workers = Tâches parallèles
 
 picker-no-matches = Aucun résultat
     .description = Affiché quand la recherche masque toutes les entrées
+picker-choose-folder = Choisir un dossier
 
 ## playback- (lecture)
 
@@ -4605,6 +4606,8 @@ waveform-preset-blocks = Blocs
 ## welcome- (accueil)
 
 welcome-add-folder = Ajouter un dossier
+welcome-folder-added = { $folder } est maintenant dans la bibliothèque ; zyv l'analyse
+welcome-folder-busy = La bibliothèque est occupée ; ajoutez { $folder } à nouveau quand elle aura fini
 welcome-and = et
 welcome-back = Retour
 welcome-card-menubar-title = Barre de menus

@@ -1985,6 +1985,7 @@ pass-workers = ワーカー
 
 picker-no-matches = 一致なし
     .description = 検索ですべての項目が隠れたときに表示されます
+picker-choose-folder = フォルダーを選択
 
 ## playback- (再生)
 
@@ -4190,6 +4191,8 @@ waveform-preset-blocks = ブロック
 ## welcome- (ようこそ)
 
 welcome-add-folder = フォルダーを追加
+welcome-folder-added = { $folder } をライブラリに追加しました。zyv がスキャンしています
+welcome-folder-busy = ライブラリは処理中です。完了してからもう一度 { $folder } を追加してください
 welcome-and = と
 welcome-back = 戻る
 welcome-card-menubar-title = メニューバー

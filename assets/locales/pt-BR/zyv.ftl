@@ -2147,6 +2147,7 @@ pass-workers = Threads
 
 picker-no-matches = Nenhum resultado
     .description = Aparece quando a busca oculta todas as entradas
+picker-choose-folder = Escolher uma pasta
 
 ## playback- — Controles de reprodução
 
@@ -4525,6 +4526,8 @@ waveform-preset-blocks = Blocos
 ## welcome- — Boas-vindas e tour
 
 welcome-add-folder = Adicionar pasta
+welcome-folder-added = { $folder } agora está na biblioteca; o zyv está examinando a pasta
+welcome-folder-busy = A biblioteca está ocupada; adicione { $folder } de novo quando ela terminar
 welcome-and = e
 welcome-back = Voltar
 welcome-card-menubar-title = Barra de menus

@@ -2264,6 +2264,7 @@ pass-workers = Потоки
 
 picker-no-matches = Ничего не найдено
     .description = Показывается, когда поиск скрывает все записи
+picker-choose-folder = Выберите папку
 
 ## playback- — Управление воспроизведением
 
@@ -4727,6 +4728,8 @@ waveform-preset-blocks = Блоки
 ## welcome- — Приветствие и знакомство
 
 welcome-add-folder = Добавить папку
+welcome-folder-added = { $folder } теперь в медиатеке; zyv сканирует папку
+welcome-folder-busy = Медиатека занята; добавьте { $folder } ещё раз, когда она закончит
 welcome-and = и
 welcome-back = Назад
 welcome-card-menubar-title = Строка меню

@@ -2270,6 +2270,7 @@ pass-workers = Обробники
 
 picker-no-matches = Немає збігів
     .description = Показується, коли пошук приховує всі пункти
+picker-choose-folder = Виберіть теку
 
 ## playback- (відтворення)
 
@@ -4739,6 +4740,8 @@ waveform-preset-blocks = Блоки
 ## welcome- (привітання)
 
 welcome-add-folder = Додати теку
+welcome-folder-added = { $folder } тепер у бібліотеці; zyv сканує теку
+welcome-folder-busy = Бібліотека зайнята; додайте { $folder } ще раз, коли вона закінчить
 welcome-and = і
 welcome-back = Назад
 welcome-card-menubar-title = Рядок меню

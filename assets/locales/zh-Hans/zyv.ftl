@@ -1983,6 +1983,7 @@ pass-workers = 工作线程
 
 picker-no-matches = 无匹配项
     .description = 搜索隐藏了所有条目时显示
+picker-choose-folder = 选择文件夹
 
 ## playback- (播放)
 
@@ -4188,6 +4189,8 @@ waveform-preset-blocks = 方块
 ## welcome- (欢迎)
 
 welcome-add-folder = 添加文件夹
+welcome-folder-added = { $folder } 已加入音乐库，zyv 正在扫描
+welcome-folder-busy = 音乐库正忙，请在完成后再次添加 { $folder }
 welcome-and = 和
 welcome-back = 返回
 welcome-card-menubar-title = 菜单栏
