@@ -293,11 +293,18 @@ TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
     EXPECT_TRUE(heading->isVisible());
 
     QQuickItem* ground = nullptr;
+    QObject* crumbs = nullptr;
     for (QObject* o : own->findChildren<QObject*>())
-        if (o->inherits("QQuickFolderBreadcrumbBar"))
+        if (o->inherits("QQuickFolderBreadcrumbBar")) {
+            crumbs = o;
             ground = o->property("background").value<QQuickItem*>();
+        }
     ASSERT_TRUE(ground);
     EXPECT_EQ(ground->property("color").value<QColor>(), theme->bgInput()) << "no white bar";
+    // The separators between the crumbs draw in the bar's button colour.
+    auto* palette = crumbs->property("palette").value<QObject*>();
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->property("button").value<QColor>(), theme->border());
 
     auto* list = own->findChild<QQuickItem*>(QStringLiteral("folderDialogListView"));
     ASSERT_TRUE(list);

@@ -1,5 +1,6 @@
 #include "panel_api/windows/file_dialogs.h"
 
+#include <QtQuick/private/qquickpalette_p.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -132,6 +133,11 @@ void dress_own_dialog(QObject* own, QWindow* parent) {
     for (QObject* bar : own->findChildren<QObject*>()) {
         if (!bar->inherits("QQuickFolderBreadcrumbBar")) continue;
         bar->setProperty("upButtonSpacing", 8);
+        // Its separators draw in the button colour, which the input colour
+        // all but hides.
+        if (auto* palette =
+                qobject_cast<QQuickPalette*>(bar->property("palette").value<QObject*>()))
+            palette->setButton(theme->border());
         auto* ground = bar->property("background").value<QQuickItem*>();
         if (!ground) continue;
         ground->setProperty("color", theme->bgInput());
