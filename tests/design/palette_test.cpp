@@ -1,4 +1,5 @@
 #include "design/palette.h"
+#include "design/contrast_support.h"
 
 #include <gtest/gtest.h>
 
@@ -167,17 +168,7 @@ TEST(Palette, ReadableTextOn) {
     EXPECT_EQ(color_hex(fixed_amber()), "#fbbf24");
 }
 
-// WCAG contrast of two opaque colours on encoded sRGB channels.
-double contrast(Color a, Color b) {
-    auto lum = [](Color c) {
-        auto lin = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-    };
-    const double x = lum(a), y = lum(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
+using design::testing::contrast;
 
 TEST(Palette, SignalTextReadsOnTheSurfacesOfBothThemes) {
     // The surfaces warning, error and ok lines sit on: panels, dialogs and

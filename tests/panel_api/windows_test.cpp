@@ -220,21 +220,40 @@ QObject* own_folder_dialog(QQuickWindow* window) {
     return own;
 }
 
-// A folder typed into the dialog is the answer to Open, not the first of its
-// subfolders the dialog marks on entering; a subfolder the user marks is.
-TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
-    char made[] = "/tmp/zyv-test-folder-pick-XXXXXX";
-    ASSERT_TRUE(mkdtemp(made));
-    const std::filesystem::path typed = made;
-    std::filesystem::create_directories(typed / "Amber");
-    std::filesystem::create_directories(typed / "Brook");
+// A folder of its own under /tmp holding `subfolders`; it goes with it.
+struct TempFolder {
+    explicit TempFolder(std::initializer_list<const char*> subfolders) {
+        char made[] = "/tmp/zyv-test-folder-XXXXXX";
+        if (mkdtemp(made)) path = made;
+        for (const char* s : subfolders) std::filesystem::create_directories(path / s);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (path.string().starts_with("/tmp/zyv-test-folder-"))
+            std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// The child window a folder dialog opens over, drawn once.
+QQuickWindow* open_dialog_host() {
     ChildWindowRequest request;
     request.title = "zyv - Test Tool";
     request.size = QSizeF(720, 520);
     request.content = testing::test_panel_view();
     QQuickWindow* window = open_child_window(request);
+    if (window) test::grab_window(window);
+    return window;
+}
+
+// A folder typed into the dialog is the answer to Open, not the first of its
+// subfolders the dialog marks on entering; a subfolder the user marks is.
+TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
+    const TempFolder folder({"Amber", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    const std::filesystem::path& typed = folder.path;
+    QQuickWindow* window = open_dialog_host();
     ASSERT_TRUE(window);
-    test::grab_window(window);
     const QUrl typed_url = QUrl::fromLocalFile(QString::fromStdString(typed.string()));
     for (const auto& [marked, expected] :
          {std::pair{std::optional<std::string>{}, typed},
@@ -259,9 +278,6 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
         // The answered dialog goes before the next one opens.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::error_code ec;
-    if (typed.string().starts_with("/tmp/zyv-test-folder-pick-"))
-        std::filesystem::remove_all(typed, ec);
 }
 
 // Qt's own folder dialog, where the platform has none, follows the theme:
@@ -269,17 +285,11 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
 // reads (three quarters of the window's text, not of a size never set).
 TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
     i18n::select_locale(std::string("en-CA"));
-    char made[] = "/tmp/zyv-test-folder-look-XXXXXX";
-    ASSERT_TRUE(mkdtemp(made));
-    const std::filesystem::path shown = made;
-    std::filesystem::create_directories(shown / "Amber");
-    ChildWindowRequest request;
-    request.title = "zyv - Test Tool";
-    request.size = QSizeF(720, 520);
-    request.content = testing::test_panel_view();
-    QQuickWindow* window = open_child_window(request);
+    const TempFolder folder({"Amber"});
+    ASSERT_FALSE(folder.path.empty());
+    const std::filesystem::path& shown = folder.path;
+    QQuickWindow* window = open_dialog_host();
     ASSERT_TRUE(window);
-    test::grab_window(window);
     QObject* chooser = pick_folder([](std::optional<std::filesystem::path>) {});
     ASSERT_TRUE(chooser);
     QObject* own = own_folder_dialog(window);
@@ -325,9 +335,6 @@ TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
 
     QMetaObject::invokeMethod(chooser, "reject");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::error_code ec;
-    if (shown.string().starts_with("/tmp/zyv-test-folder-look-"))
-        std::filesystem::remove_all(shown, ec);
 }
 
 TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {

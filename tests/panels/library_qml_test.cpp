@@ -256,17 +256,26 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
     EXPECT_NE(test::find_named(box.get(), "search-chips"), nullptr);
 }
 
-// Values that share their first words, as one artist's albums do.
-class LookAlikeValues : public Views {
+// One track for each of `artists()`, as its artist and album artist.
+class ArtistValues : public Views {
 protected:
+    virtual std::vector<std::string> artists() const = 0;
     void add_tracks() override {
-        for (const char* name : {"Echo Lake North", "Echo Lake South", "Echo Lake West"})
-            add({.path = std::string("/m/") + name + ".flac",
+        for (const std::string& name : artists())
+            add({.path = "/m/" + name + ".flac",
                  .title = "t",
                  .artist = name,
                  .album_artist = name,
                  .album = "a",
                  .track_no = 1});
+    }
+};
+
+// Values that share their first words, as one artist's albums do.
+class LookAlikeValues : public ArtistValues {
+protected:
+    std::vector<std::string> artists() const override {
+        return {"Echo Lake North", "Echo Lake South", "Echo Lake West"};
     }
 };
 
@@ -295,17 +304,9 @@ TEST_F(LookAlikeValues, ANarrowFacetColumnKeepsItsValuesApart) {
 }
 
 // Values that share both their first and their last letters.
-class SameEnds : public Views {
+class SameEnds : public ArtistValues {
 protected:
-    void add_tracks() override {
-        for (const char* name : {"Amber Amber", "Amber Ember"})
-            add({.path = std::string("/m/") + name + ".flac",
-                 .title = "t",
-                 .artist = name,
-                 .album_artist = name,
-                 .album = "a",
-                 .track_no = 1});
-    }
+    std::vector<std::string> artists() const override { return {"Amber Amber", "Amber Ember"}; }
 };
 
 TEST_F(SameEnds, ACutValueShowsWholeOnItsTip) {

@@ -8,15 +8,14 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
-
+#include "design/contrast_support.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/eq_widget/eq_widget_panel.h"
 #include "panels/output/output_panel.h"
 #include "panels/panels.h"
@@ -25,18 +24,6 @@
 
 namespace zyv::panels {
 namespace {
-
-// WCAG's contrast ratio of two colours, taken opaque.
-double design_contrast(const QColor& a, const QColor& b) {
-    auto luminance = [](const QColor& c) {
-        auto lin = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
 
 class SmallPanelsQml : public ::testing::Test {
 protected:
@@ -139,7 +126,9 @@ TEST_F(SmallPanelsQml, OutputDrawsOnlyWhenTheOutputChanges) {
         ASSERT_TRUE(text && chip);
         const QColor ink = text->property("color").value<QColor>();
         const QColor ground = chip->property("color").value<QColor>();
-        EXPECT_GE(design_contrast(ink, ground), 4.5)
+        EXPECT_GE(
+            design::testing::contrast(panel_kit::from_qcolor(ink), panel_kit::from_qcolor(ground)),
+            4.5)
             << ink.name().toStdString() << " on " << ground.name().toStdString();
         shot("output_badge_light");
     }

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,6 +20,7 @@
 #include "core/panel/dock_state.h"
 #include "core/settings/paths.h"
 #include "core/store/record_helpers.h"
+#include "design/contrast_support.h"
 #include "design/palette.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -477,17 +476,7 @@ TEST(BuiltinPackages, WindowShadersAndAppearanceFollowTheirLooks) {
     EXPECT_TRUE(metro.appearance.art_theming);
 }
 
-// WCAG's contrast ratio of two opaque sRGB colours, 1 to 21.
-double contrast(design::Color a, design::Color b) {
-    auto luminance = [](design::Color c) {
-        auto lin = [](float v) {
-            return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using design::testing::contrast;
 
 // Every text colour of every look, light and dark, stays readable on every
 // surface a prompt, card or panel draws it on: body texts at WCAG's 4.5, the
