@@ -152,14 +152,29 @@ Color fixed_amber() {
     return rgb_hex(0xFBBF24);
 }
 
-Color warning_text_on(Color background) {
+namespace {
+
+bool light_surface(Color background) {
     const float luma = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
-    return luma > 0.55f ? rgb_hex(0x92400E) : fixed_amber();
+    return luma > 0.55f;
+}
+
+}  // namespace
+
+Color warning_text_on(Color background) {
+    return light_surface(background) ? rgb_hex(0x92400E) : fixed_amber();
+}
+
+Color ok_text_on(Color background) {
+    return light_surface(background) ? rgb_hex(0x166534) : fixed_green();
+}
+
+Color error_text_on(Color background) {
+    return light_surface(background) ? rgb_hex(0x991B1B) : fixed_red();
 }
 
 Color readable_text_on(Color background) {
-    const float luma = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
-    return luma > 0.55f ? rgb_hex(0x1C1C1E) : rgb_hex(0xF3F3F5);
+    return light_surface(background) ? rgb_hex(0x1C1C1E) : rgb_hex(0xF3F3F5);
 }
 
 }  // namespace zyv::design

@@ -76,6 +76,9 @@ Color fixed_amber();
 /// Warning ink that stays readable on `background`: the signal amber on a
 /// dark surface, a deep amber on a light one (same luma split as below).
 Color warning_text_on(Color background);
+/// The same for the signal green and red: a deep shade on a light surface.
+Color ok_text_on(Color background);
+Color error_text_on(Color background);
 
 /// Dark ink on a light background, light ink on a dark one (luma > 0.55 on
 /// the encoded channels picks the dark ink).

@@ -1,4 +1,5 @@
 #include "design/palette.h"
+#include "design/contrast_support.h"
 
 #include <gtest/gtest.h>
 
@@ -167,25 +168,27 @@ TEST(Palette, ReadableTextOn) {
     EXPECT_EQ(color_hex(fixed_amber()), "#fbbf24");
 }
 
-// WCAG contrast of two opaque colours on encoded sRGB channels.
-double contrast(Color a, Color b) {
-    auto lum = [](Color c) {
-        auto lin = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-    };
-    const double x = lum(a), y = lum(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
+using design::testing::contrast;
 
-TEST(Palette, WarningTextReadsOnTheSurfacesOfBothThemes) {
-    // The surfaces warning lines sit on: panels, dialogs and prompts, menus.
-    for (const auto& [name, p] : {std::pair{"dark", dark_palette()}, {"light", light_palette()}})
-        for (Color bg : {p.bg_panel, p.bg_elevated, p.bg_menu, p.bg_root})
-            EXPECT_GE(contrast(warning_text_on(bg), bg), 4.5)
-                << name << " on " << color_hex(bg) << ": " << color_hex(warning_text_on(bg));
-    EXPECT_EQ(warning_text_on(dark_palette().bg_panel), fixed_amber());
+TEST(Palette, SignalTextReadsOnTheSurfacesOfBothThemes) {
+    // The surfaces warning, error and ok lines sit on: panels, dialogs and
+    // prompts, menus, and the chips of controls.
+    const struct {
+        const char* name;
+        Color (*ink)(Color);
+        Color fixed;
+    } inks[] = {{"warning", warning_text_on, fixed_amber()},
+                {"ok", ok_text_on, fixed_green()},
+                {"error", error_text_on, fixed_red()}};
+    for (const auto& ink : inks) {
+        for (const auto& [name, p] :
+             {std::pair{"dark", dark_palette()}, {"light", light_palette()}})
+            for (Color bg : {p.bg_panel, p.bg_elevated, p.bg_menu, p.bg_root, p.bg_control})
+                EXPECT_GE(contrast(ink.ink(bg), bg), 4.5)
+                    << ink.name << ", " << name << " on " << color_hex(bg) << ": "
+                    << color_hex(ink.ink(bg));
+        EXPECT_EQ(ink.ink(dark_palette().bg_panel), ink.fixed) << ink.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and save-as-preset windows.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -36,6 +37,7 @@
 #include "panel_api/windows/window_titles.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 #include "test_panel.h"
 
@@ -218,21 +220,40 @@ QObject* own_folder_dialog(QQuickWindow* window) {
     return own;
 }
 
-// A folder typed into the dialog is the answer to Open, not the first of its
-// subfolders the dialog marks on entering; a subfolder the user marks is.
-TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
-    char made[] = "/tmp/zyv-test-folder-pick-XXXXXX";
-    ASSERT_TRUE(mkdtemp(made));
-    const std::filesystem::path typed = made;
-    std::filesystem::create_directories(typed / "Amber");
-    std::filesystem::create_directories(typed / "Brook");
+// A folder of its own under /tmp holding `subfolders`; it goes with it.
+struct TempFolder {
+    explicit TempFolder(std::initializer_list<const char*> subfolders) {
+        char made[] = "/tmp/zyv-test-folder-XXXXXX";
+        if (mkdtemp(made)) path = made;
+        for (const char* s : subfolders) std::filesystem::create_directories(path / s);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (path.string().starts_with("/tmp/zyv-test-folder-"))
+            std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// The child window a folder dialog opens over, drawn once.
+QQuickWindow* open_dialog_host() {
     ChildWindowRequest request;
     request.title = "zyv - Test Tool";
     request.size = QSizeF(720, 520);
     request.content = testing::test_panel_view();
     QQuickWindow* window = open_child_window(request);
+    if (window) test::grab_window(window);
+    return window;
+}
+
+// A folder typed into the dialog is the answer to Open, not the first of its
+// subfolders the dialog marks on entering; a subfolder the user marks is.
+TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
+    const TempFolder folder({"Amber", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    const std::filesystem::path& typed = folder.path;
+    QQuickWindow* window = open_dialog_host();
     ASSERT_TRUE(window);
-    test::grab_window(window);
     const QUrl typed_url = QUrl::fromLocalFile(QString::fromStdString(typed.string()));
     for (const auto& [marked, expected] :
          {std::pair{std::optional<std::string>{}, typed},
@@ -248,17 +269,72 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
             return own->property("selectedFolder").toUrl() == typed_url;
         }));
         if (marked)
-            own->setProperty("selectedFolder",
-                             QUrl::fromLocalFile(QString::fromStdString((typed / *marked).string())));
+            own->setProperty(
+                "selectedFolder",
+                QUrl::fromLocalFile(QString::fromStdString((typed / *marked).string())));
         QMetaObject::invokeMethod(chooser, "accept");
         ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
         EXPECT_EQ(*answer, std::optional<std::filesystem::path>(expected));
         // The answered dialog goes before the next one opens.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::error_code ec;
-    if (typed.string().starts_with("/tmp/zyv-test-folder-pick-"))
-        std::filesystem::remove_all(typed, ec);
+}
+
+// Qt's own folder dialog, where the platform has none, follows the theme:
+// a heading, the path bar in the input colours, and dates in a size that
+// reads (three quarters of the window's text, not of a size never set).
+TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Amber"});
+    ASSERT_FALSE(folder.path.empty());
+    const std::filesystem::path& shown = folder.path;
+    QQuickWindow* window = open_dialog_host();
+    ASSERT_TRUE(window);
+    QObject* chooser = pick_folder([](std::optional<std::filesystem::path>) {});
+    ASSERT_TRUE(chooser);
+    QObject* own = own_folder_dialog(window);
+    ASSERT_TRUE(own);
+    own->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(shown.string())));
+    const auto* theme = panel_kit::theme_of(window->contentItem());
+
+    auto* heading = test::find_named(own, "dialogTitleBarLabel");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->property("text").toString(), "Choose a Folder");
+    EXPECT_TRUE(heading->isVisible());
+
+    QQuickItem* ground = nullptr;
+    QObject* crumbs = nullptr;
+    for (QObject* o : own->findChildren<QObject*>())
+        if (o->inherits("QQuickFolderBreadcrumbBar")) {
+            crumbs = o;
+            ground = o->property("background").value<QQuickItem*>();
+        }
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->property("color").value<QColor>(), theme->bgInput()) << "no white bar";
+    // The separators between the crumbs draw in the bar's button colour.
+    auto* palette = crumbs->property("palette").value<QObject*>();
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->property("button").value<QColor>(), theme->border());
+
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("folderDialogListView"));
+    ASSERT_TRUE(list);
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        row = test::find_named(list, "folderDialogDelegate0");
+        return row != nullptr;
+    }));
+    int smallest = 1000;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            smallest =
+                std::min(smallest, QFontInfo(item->property("font").value<QFont>()).pixelSize());
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(row);
+    EXPECT_GE(smallest, std::lround(theme->fontPx() * 0.75) - 1) << "the date under the name";
+
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {
@@ -612,9 +688,9 @@ TEST_F(PanelWindows, FromFileReadsTheChosenFileIntoThePanel) {
         click(window, "panel-shader-source");
         QQuickItem* entry = nullptr;
         ASSERT_TRUE(test::wait_until([&] { return (entry = shown_entry(window->contentItem())); }));
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
     };
 
     // Cancelled: the panel keeps having no shader.

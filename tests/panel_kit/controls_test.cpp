@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "design/state/design_state.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/controls/open_menus.h"
@@ -193,6 +194,15 @@ TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {
     EXPECT_EQ(text->property("text").toString(), "Play this");
     EXPECT_EQ(binding->property("text").toString(), "Space");
     EXPECT_TRUE(binding->isVisible());
+    // Over a translucent window the tip stays solid, so what lies under it
+    // does not mix with its text.
+    design::set_backdrop_all_windows(true);
+    design::set_opacity_levels(0.5f, 1.0f);
+    auto* ground = test::find_named(root.get(), "tooltip-background");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->property("color").value<QColor>().alpha(), 255);
+    EXPECT_EQ(ground->property("color").value<QColor>(), theme_of(ground)->bgMenuRaw());
+    design::set_opacity_levels(1.0f, 1.0f);
     // A menu opened from the element would lie under its tip: the tip stands
     // aside while any menu is open and comes back when it closes.
     QObject menu;

@@ -12,12 +12,13 @@
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
-#include "panel_kit/actions/keymap_rows.h"
-#include "panel_kit/kit_test_support.h"
-#include "panel_kit/theme/theme.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/actions/keymap_rows.h"
+#include "panel_kit/controls/open_menus.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/panels.h"
@@ -120,8 +121,8 @@ TEST_F(ChromeQml, StripFollowsTheSnapshotAndRunsItsCommand) {
 // state row appears, and delete takes the card away.
 TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
     using namespace controls;
-    panel_kit::install_keymap_rows({{"toggle_playback", "toggle_playback", false},
-                                    {"toggle_mute", "toggle_mute", false}});
+    panel_kit::install_keymap_rows(
+        {{"toggle_playback", "toggle_playback", false}, {"toggle_mute", "toggle_mute", false}});
     engine = std::make_unique<QQmlEngine>();
     install_panels(*engine);
     panel_api::install_panel_windows(*engine);
@@ -169,7 +170,8 @@ TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
     input->forceActiveFocus();
     for (const char c : std::string("toggle_mute")) QTest::keyClick(win, c);
     QTest::keyClick(win, Qt::Key_Return);
-    ASSERT_TRUE(test::wait_until([&] { return panel->config().buttons[0].action == "toggle_mute"; }));
+    ASSERT_TRUE(
+        test::wait_until([&] { return panel->config().buttons[0].action == "toggle_mute"; }));
     EXPECT_EQ(panel->config().buttons[0].cases.size(), 1u) << "one stateless case";
     ASSERT_TRUE(test::wait_until([&] {
         card = test::find_named(win, ("button-" + id).c_str());
@@ -324,6 +326,35 @@ TEST_F(ChromeQml, QueueCardOpensAtTheIconInATallPanel) {
     EXPECT_TRUE(test::card_beside_drawing(card, test::find_named(window, "icon")))
         << card->x() << "," << card->y();
     QTest::mouseMove(window, QPoint(1, 1));  // the next window starts with no row hovered
+}
+
+// The card stands over a translucent window in the theme's own solid menu
+// colour, and goes while a menu is open (the panel's menu that a right press
+// on the widget opens, the pointer still resting on the widget), so it never
+// stands beside that menu; it is back once the menu closes.
+TEST_F(ChromeQml, TheQueueCardIsSolidAndStandsAsideWhileAMenuIsOpen) {
+    design::set_backdrop_all_windows(true);
+    design::set_opacity_levels(0.5f, 1.0f);
+    auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
+        *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},
+        queue_widget::QueueWidgetConfig{});
+    ASSERT_TRUE(show("QueueWidgetPanel", panel.get(), 300, 200));
+    panel->refresh({1, 3, 7});
+    auto* card = test::find_named(window, "queue-tooltip");
+    auto* widget = test::find_named(window, "queue-widget");
+    ASSERT_TRUE(card && widget);
+    QTest::mouseMove(window, centre(widget));
+    ASSERT_TRUE(test::wait_until([&] { return card->isVisible(); }));
+    const QColor ground = card->property("color").value<QColor>();
+    EXPECT_EQ(ground, panel_kit::theme_of(card)->bgMenuRaw());
+    EXPECT_EQ(ground.alpha(), 255);
+    QObject menu;
+    panel_kit::OpenMenus::instance()->track(&menu, true);
+    EXPECT_FALSE(card->isVisible()) << "no card beside an open menu";
+    panel_kit::OpenMenus::instance()->track(&menu, false);
+    EXPECT_TRUE(card->isVisible()) << "back once the menu is closed";
+    QTest::mouseMove(window, QPoint(299, 199));
+    design::set_opacity_levels(1.0f, 1.0f);
 }
 
 TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {

@@ -256,17 +256,26 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
     EXPECT_NE(test::find_named(box.get(), "search-chips"), nullptr);
 }
 
-// Values that share their first words, as one artist's albums do.
-class LookAlikeValues : public Views {
+// One track for each of `artists()`, as its artist and album artist.
+class ArtistValues : public Views {
 protected:
+    virtual std::vector<std::string> artists() const = 0;
     void add_tracks() override {
-        for (const char* name : {"Echo Lake North", "Echo Lake South", "Echo Lake West"})
-            add({.path = std::string("/m/") + name + ".flac",
+        for (const std::string& name : artists())
+            add({.path = "/m/" + name + ".flac",
                  .title = "t",
                  .artist = name,
                  .album_artist = name,
                  .album = "a",
                  .track_no = 1});
+    }
+};
+
+// Values that share their first words, as one artist's albums do.
+class LookAlikeValues : public ArtistValues {
+protected:
+    std::vector<std::string> artists() const override {
+        return {"Echo Lake North", "Echo Lake South", "Echo Lake West"};
     }
 };
 
@@ -292,6 +301,36 @@ TEST_F(LookAlikeValues, ANarrowFacetColumnKeepsItsValuesApart) {
                                         label->width()));
     }
     EXPECT_EQ(shown.size(), 3u) << "two values look the same once cut";
+}
+
+// Values that share both their first and their last letters.
+class SameEnds : public ArtistValues {
+protected:
+    std::vector<std::string> artists() const override { return {"Amber Amber", "Amber Ember"}; }
+};
+
+TEST_F(SameEnds, ACutValueShowsWholeOnItsTip) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0); }));
+    auto root = show("FilterView", &filter, 200);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        row = test::find_named(root.get(), "filter-value-0-1");
+        return row != nullptr;
+    }));
+    auto* label = test::find_named(row, "label");
+    ASSERT_TRUE(label && label->property("truncated").toBool()) << "not narrow enough";
+    QTest::mouseMove(window, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    auto* tip = test::find_named(row, "value-tip");
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(wait_for([&] { return tip->property("shown").toBool(); }));
+    auto* text = test::find_named(root.get(), "tooltip-text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), "Amber Ember");
+    QTest::mouseMove(window, QPoint(1, 1));
 }
 
 // One album long enough to need more rows than a short window shows.

@@ -590,7 +590,8 @@ TEST_F(QueueOnPlayer, NotificationsRebuildOnlyOnChangeAndRatingsLandInPlace) {
 TEST_F(QueueOnPlayer, ARadioEntryOffersPlayAndRemoveOnlyAndShowsItsIcon) {
     QueueConfig c;
     c.columns = {"number", "name", "rating", "favourite"};
-    auto p = playing_queue(c);
+    // Shared, as the dock holds a panel: its menu then ends with the Panel section.
+    std::shared_ptr<QueuePanel> p = playing_queue(c);
     player->enqueue_end({{"http://127.0.0.1:9/stream", "radio", 0}});
     ASSERT_TRUE(wait_for([&] { return p->entries().size() == 6; }));
     const auto& radio = p->entries()[0];
@@ -600,15 +601,24 @@ TEST_F(QueueOnPlayer, ARadioEntryOffersPlayAndRemoveOnlyAndShowsItsIcon) {
     EXPECT_EQ(cells, (std::vector<std::string>{"source-icon=icons/radio.svg",
                                                "name=http://127.0.0.1:9/stream"}));
     p->row_menu_pressed(0);
-    EXPECT_EQ(p->queue_row_menu(0).ids(),
+    // The line's own items, then the panel's menu down to its Panel section.
+    const auto ids = p->queue_row_menu(0).ids();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 2),
               (std::vector<std::string>{"library-play", "queue-remove"}));
-    // Once the entry has left the queue, the menu has none of its items.
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "queue-clear"), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "panel-menu-label"), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "panel-settings"), ids.end());
+    // Once the entry has left the queue, the menu has none of its items but
+    // still the panel's.
     p->remove_entries({radio.entry_id});
     p->row_menu_pressed(0);
     const auto target = p->menu_entry();
     ASSERT_TRUE(target);
     p->remove_entries({*target});
-    EXPECT_TRUE(p->queue_row_menu(0).empty());
+    const auto left = p->queue_row_menu(0).ids();
+    EXPECT_EQ(std::find(left.begin(), left.end(), "library-play"), left.end());
+    EXPECT_NE(std::find(left.begin(), left.end(), "panel-settings"), left.end());
 }
 
 // The settings window's rows of a queue call the panel's own setters.
@@ -697,7 +707,7 @@ TEST(QueueCells, NonLocalEntriesShowTheirSourceIconAndNoLibraryCells) {
     EXPECT_EQ(cells[0].text, "icons/radio.svg");
     EXPECT_EQ(cells[1].id, "name");
     EXPECT_EQ(p.message(), "Queue is empty") << "no engine: an empty queue";
-    EXPECT_TRUE(p.queue_row_menu(0).empty()) << "no menu target";
+    EXPECT_FALSE(p.queue_row_menu(0).find("library-play")) << "no menu target";
 }
 
 // ---- bookmarks
@@ -2116,9 +2126,10 @@ TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
         auto* segment = test::find_named(chips, "segment-" + QString::number(i));
         return segment ? segment->mapRectToScene(QRectF(0, 0, segment->width(), 1)).right() : 1e9;
     };
-    EXPECT_TRUE(wait_for([&] { return right_of(0) <= 300 && right_of(1) <= 300 && right_of(2) <= 300; }))
-        << "the segments end at " << right_of(0) << ", " << right_of(1) << ", " << right_of(2)
-        << " in a 300 px panel";
+    EXPECT_TRUE(wait_for([&] {
+        return right_of(0) <= 300 && right_of(1) <= 300 && right_of(2) <= 300;
+    })) << "the segments end at "
+        << right_of(0) << ", " << right_of(1) << ", " << right_of(2) << " in a 300 px panel";
     for (int i = 0; i < 3; ++i) {
         auto* segment = test::find_named(chips, "segment-" + QString::number(i));
         ASSERT_NE(segment, nullptr);

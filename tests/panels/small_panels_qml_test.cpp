@@ -8,10 +8,14 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "design/contrast_support.h"
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/eq_widget/eq_widget_panel.h"
 #include "panels/output/output_panel.h"
 #include "panels/panels.h"
@@ -111,6 +115,25 @@ TEST_F(SmallPanelsQml, OutputDrawsOnlyWhenTheOutputChanges) {
     QTest::qWait(100);
     EXPECT_EQ(panel->redraws(), drawn);
     shot("output_badge");
+
+    // On a light theme the warning ink stays readable on its chip: the
+    // fixed amber would fade to pale yellow there.
+    design::set_theme_light(true, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 3000));
+    {
+        auto* text = test::find_named(window, "output-badge-text");
+        auto* chip = test::find_named(window, "output-badge");
+        ASSERT_TRUE(text && chip);
+        const QColor ink = text->property("color").value<QColor>();
+        const QColor ground = chip->property("color").value<QColor>();
+        EXPECT_GE(
+            design::testing::contrast(panel_kit::from_qcolor(ink), panel_kit::from_qcolor(ground)),
+            4.5)
+            << ink.name().toStdString() << " on " << ground.name().toStdString();
+        shot("output_badge_light");
+    }
+    design::set_theme_light(false, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 3000));
 
     // The chip's card holds the headline and the reasons.
     auto* chip = test::find_named(window, "output-badge");

@@ -885,6 +885,7 @@ genre-grid-preset-cards = Karten
 
 goto-placeholder = 1:23, 83 oder 1:02:03
 goto-nothing-playing = Es läuft nichts
+goto-start-a-track = Spiele zuerst einen Titel ab, um darin zu einer Zeit zu springen
 goto-target = Gehe zu { $time }
 goto-unreadable = Keine Zeitangabe
 goto-hint-before = Drücke
@@ -2125,6 +2126,7 @@ pass-workers = Worker
 
 picker-no-matches = Keine Treffer
     .description = Erscheint, wenn die Suche jeden Eintrag ausblendet
+picker-choose-folder = Ordner wählen
 
 ## playback- (Wiedergabe)
 
@@ -4447,6 +4449,8 @@ waveform-preset-blocks = Blöcke
 ## welcome- (Willkommen)
 
 welcome-add-folder = Ordner hinzufügen
+welcome-folder-added = { $folder } ist jetzt in der Mediathek; zyv liest den Ordner ein
+welcome-folder-busy = Die Mediathek ist beschäftigt; füge { $folder } erneut hinzu, sobald sie fertig ist
 welcome-and = und
 welcome-back = Zurück
 welcome-card-menubar-title = Menüleiste

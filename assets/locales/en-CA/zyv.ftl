@@ -868,6 +868,7 @@ genre-grid-preset-cards = Cards
 
 goto-placeholder = 1:23, 83, or 1:02:03
 goto-nothing-playing = Nothing is playing
+goto-start-a-track = Play a track first to jump to a time in it
 goto-target = Go to { $time }
 goto-unreadable = Not a time
 goto-hint-before = Press
@@ -2104,6 +2105,7 @@ pass-workers = Workers
 
 picker-no-matches = No matches
     .description = Shown when the search hides every entry
+picker-choose-folder = Choose a Folder
 
 ## playback-
 
@@ -4441,6 +4443,8 @@ waveform-preset-blocks = Blocks
 ## welcome-
 
 welcome-add-folder = Add Folder
+welcome-folder-added = { $folder } is in the library now; zyv is scanning it
+welcome-folder-busy = The library is busy; add { $folder } again once it has finished
 welcome-and = and
 welcome-back = Back
 welcome-card-menubar-title = Menubar

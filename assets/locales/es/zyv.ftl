@@ -893,6 +893,7 @@ genre-grid-preset-cards = Tarjetas
 
 goto-placeholder = 1:23, 83 o 1:02:03
 goto-nothing-playing = No suena nada
+goto-start-a-track = Reproduce primero una pista para saltar a un momento de ella
 goto-target = Ir a { $time }
 goto-unreadable = No es un tiempo
 goto-hint-before = Pulsa
@@ -2147,6 +2148,7 @@ pass-workers = Hilos
 
 picker-no-matches = Sin resultados
     .description = Se muestra cuando la búsqueda oculta todas las entradas
+picker-choose-folder = Elegir una carpeta
 
 ## playback- — Controles de reproducción
 
@@ -4525,6 +4527,8 @@ waveform-preset-blocks = Bloques
 ## welcome- — Bienvenida y visita guiada
 
 welcome-add-folder = Añadir carpeta
+welcome-folder-added = { $folder } ya está en la biblioteca; zyv la está escaneando
+welcome-folder-busy = La biblioteca está ocupada; vuelve a añadir { $folder } cuando termine
 welcome-and = y
 welcome-back = Atrás
 welcome-card-menubar-title = Barra de menús

@@ -927,6 +927,7 @@ genre-grid-preset-cards = Cartes
 
 goto-placeholder = 1:23, 83 ou 1:02:03
 goto-nothing-playing = Rien n'est en lecture
+goto-start-a-track = Lancez d'abord un morceau pour aller à un moment précis
 goto-target = Aller à { $time }
 goto-unreadable = Ce n'est pas une durée
 goto-hint-before = Appuyez sur
@@ -2201,6 +2202,7 @@ pass-workers = Tâches parallèles
 
 picker-no-matches = Aucun résultat
     .description = Affiché quand la recherche masque toutes les entrées
+picker-choose-folder = Choisir un dossier
 
 ## playback- (lecture)
 
@@ -4604,6 +4606,8 @@ waveform-preset-blocks = Blocs
 ## welcome- (accueil)
 
 welcome-add-folder = Ajouter un dossier
+welcome-folder-added = { $folder } est maintenant dans la bibliothèque ; zyv l'analyse
+welcome-folder-busy = La bibliothèque est occupée ; ajoutez { $folder } à nouveau quand elle aura fini
 welcome-and = et
 welcome-back = Retour
 welcome-card-menubar-title = Barre de menus

@@ -917,6 +917,7 @@ genre-grid-preset-cards = Schede
 
 goto-placeholder = 1:23, 83 o 1:02:03
 goto-nothing-playing = Non è in riproduzione nulla
+goto-start-a-track = Avvia prima un brano per saltare a un punto preciso
 goto-target = Vai a { $time }
 goto-unreadable = Non è un orario
 goto-hint-before = Premi
@@ -2186,6 +2187,7 @@ pass-workers = Processi
 
 picker-no-matches = Nessun risultato
     .description = Mostrato quando la ricerca nasconde ogni voce
+picker-choose-folder = Scegli una cartella
 
 ## playback- (riproduzione)
 
@@ -4579,6 +4581,8 @@ waveform-preset-blocks = Blocchi
 ## welcome- (benvenuto)
 
 welcome-add-folder = Aggiungi cartella
+welcome-folder-added = { $folder } ora è nella libreria; zyv la sta analizzando
+welcome-folder-busy = La libreria è occupata; aggiungi di nuovo { $folder } quando ha finito
 welcome-and = e
 welcome-back = Indietro
 welcome-card-menubar-title = Barra dei menu

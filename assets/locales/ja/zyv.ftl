@@ -820,6 +820,7 @@ genre-grid-preset-cards = カード
 
 goto-placeholder = 1:23、83、1:02:03 など
 goto-nothing-playing = 何も再生していません
+goto-start-a-track = 時間へ移動するには、先に曲を再生してください
 goto-target = { $time } へ移動
 goto-unreadable = 時間として読めません
 goto-hint-before = 移動するには
@@ -1984,6 +1985,7 @@ pass-workers = ワーカー
 
 picker-no-matches = 一致なし
     .description = 検索ですべての項目が隠れたときに表示されます
+picker-choose-folder = フォルダーを選択
 
 ## playback- (再生)
 
@@ -4189,6 +4191,8 @@ waveform-preset-blocks = ブロック
 ## welcome- (ようこそ)
 
 welcome-add-folder = フォルダーを追加
+welcome-folder-added = { $folder } をライブラリに追加しました。zyv がスキャンしています
+welcome-folder-busy = ライブラリは処理中です。完了してからもう一度 { $folder } を追加してください
 welcome-and = と
 welcome-back = 戻る
 welcome-card-menubar-title = メニューバー

@@ -892,6 +892,7 @@ genre-grid-preset-cards = Cartões
 
 goto-placeholder = 1:23, 83 ou 1:02:03
 goto-nothing-playing = Nada está tocando
+goto-start-a-track = Toque uma faixa primeiro para pular para um momento dela
 goto-target = Ir para { $time }
 goto-unreadable = Não é um tempo
 goto-hint-before = Pressione
@@ -2146,6 +2147,7 @@ pass-workers = Threads
 
 picker-no-matches = Nenhum resultado
     .description = Aparece quando a busca oculta todas as entradas
+picker-choose-folder = Escolher uma pasta
 
 ## playback- — Controles de reprodução
 
@@ -4524,6 +4526,8 @@ waveform-preset-blocks = Blocos
 ## welcome- — Boas-vindas e tour
 
 welcome-add-folder = Adicionar pasta
+welcome-folder-added = { $folder } agora está na biblioteca; o zyv está examinando a pasta
+welcome-folder-busy = A biblioteca está ocupada; adicione { $folder } de novo quando ela terminar
 welcome-and = e
 welcome-back = Voltar
 welcome-card-menubar-title = Barra de menus

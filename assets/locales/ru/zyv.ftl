@@ -957,6 +957,7 @@ genre-grid-preset-cards = Карточки
 
 goto-placeholder = 1:23, 83 или 1:02:03
 goto-nothing-playing = Ничего не играет
+goto-start-a-track = Сначала включите трек, чтобы перейти к нужному моменту
 goto-target = Перейти к { $time }
 goto-unreadable = Это не время
 goto-hint-before = Нажмите
@@ -2263,6 +2264,7 @@ pass-workers = Потоки
 
 picker-no-matches = Ничего не найдено
     .description = Показывается, когда поиск скрывает все записи
+picker-choose-folder = Выберите папку
 
 ## playback- — Управление воспроизведением
 
@@ -4726,6 +4728,8 @@ waveform-preset-blocks = Блоки
 ## welcome- — Приветствие и знакомство
 
 welcome-add-folder = Добавить папку
+welcome-folder-added = { $folder } теперь в медиатеке; zyv сканирует папку
+welcome-folder-busy = Медиатека занята; добавьте { $folder } ещё раз, когда она закончит
 welcome-and = и
 welcome-back = Назад
 welcome-card-menubar-title = Строка меню

@@ -957,6 +957,7 @@ genre-grid-preset-cards = Картки
 
 goto-placeholder = 1:23, 83 або 1:02:03
 goto-nothing-playing = Нічого не грає
+goto-start-a-track = Спершу увімкніть трек, щоб перейти до потрібного моменту
 goto-target = Перейти до { $time }
 goto-unreadable = Це не час
 goto-hint-before = Натисніть
@@ -2269,6 +2270,7 @@ pass-workers = Обробники
 
 picker-no-matches = Немає збігів
     .description = Показується, коли пошук приховує всі пункти
+picker-choose-folder = Виберіть теку
 
 ## playback- (відтворення)
 
@@ -4738,6 +4740,8 @@ waveform-preset-blocks = Блоки
 ## welcome- (привітання)
 
 welcome-add-folder = Додати теку
+welcome-folder-added = { $folder } тепер у бібліотеці; zyv сканує теку
+welcome-folder-busy = Бібліотека зайнята; додайте { $folder } ще раз, коли вона закінчить
 welcome-and = і
 welcome-back = Назад
 welcome-card-menubar-title = Рядок меню

@@ -818,6 +818,7 @@ genre-grid-preset-cards = 卡片
 
 goto-placeholder = 1:23、83 或 1:02:03
 goto-nothing-playing = 没有正在播放的内容
+goto-start-a-track = 请先播放一首曲目，再跳转到其中的某个时间
 goto-target = 跳到 { $time }
 goto-unreadable = 不是有效的时间
 goto-hint-before = 按
@@ -1982,6 +1983,7 @@ pass-workers = 工作线程
 
 picker-no-matches = 无匹配项
     .description = 搜索隐藏了所有条目时显示
+picker-choose-folder = 选择文件夹
 
 ## playback- (播放)
 
@@ -4187,6 +4189,8 @@ waveform-preset-blocks = 方块
 ## welcome- (欢迎)
 
 welcome-add-folder = 添加文件夹
+welcome-folder-added = { $folder } 已加入音乐库，zyv 正在扫描
+welcome-folder-busy = 音乐库正忙，请在完成后再次添加 { $folder }
 welcome-and = 和
 welcome-back = 返回
 welcome-card-menubar-title = 菜单栏

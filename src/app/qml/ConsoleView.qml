@@ -151,7 +151,7 @@ Rectangle {
                 width: parent.width - timeText.width - 8
                 wrapMode: Text.Wrap
                 text: parent.text
-                color: parent.level === 1 ? "#F87171" : parent.level === 2 ? Theme.warningText : Theme.text
+                color: parent.level === 1 ? Theme.errorText : parent.level === 2 ? Theme.warningText : Theme.text
                 font.pixelSize: Theme.fontPx * 0.75
                 font.family: "monospace"
             }

@@ -72,7 +72,7 @@ Rectangle {
             width: Math.max(select.width, 180)
             padding: 4
             background: Rectangle {
-                color: Theme.bgMenu
+                color: Theme.bgMenuRaw
                 border.color: Theme.border
                 radius: 6
             }
@@ -552,7 +552,7 @@ Rectangle {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         text: page.eq ? page.eq.loadError : ""
-                        color: Theme.fixedRed
+                        color: Theme.errorText
                         font.pixelSize: Theme.fontPx * 0.8
                     }
                     Repeater {

@@ -13,11 +13,16 @@ Rectangle {
     width: 420
     height: column.implicitHeight
     radius: 6
-    color: Theme.bgMenu
+    // The theme's own menu colour: solid over a translucent window.
+    color: Theme.bgMenuRaw
     border.width: 1
     border.color: Theme.borderLight
 
-    KitShadow { radius: 6 }
+    KitShadow {
+        // Under the card, not over its edges.
+        z: -1
+        radius: 6
+    }
 
     Keys.onEscapePressed: card.goTo.dismiss()
 
@@ -108,7 +113,7 @@ Rectangle {
                 width: parent.width
                 elide: Text.ElideRight
                 text: card.goTo ? card.goTo.feedback : ""
-                color: card.goTo && card.goTo.readable ? Theme.textBright : "#F87171"
+                color: card.goTo && card.goTo.readable ? Theme.textBright : Theme.errorText
                 font.pixelSize: Theme.fontPx * 0.875
             }
             Row {

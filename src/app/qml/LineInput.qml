@@ -31,10 +31,14 @@ Rectangle {
         onAccepted: box.accepted()
     }
     Text {
+        objectName: "line-input-placeholder"
         anchors.fill: input
         verticalAlignment: Text.AlignVCenter
         visible: input.text.length === 0
         text: box.placeholder
+        // A hint that is a sentence shrinks to the field before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.floor(Theme.fontPx * 0.7)
         elide: Text.ElideRight
         color: Theme.textFaint
         font.pixelSize: Theme.fontPx

@@ -37,136 +37,134 @@ Item {
         }
     }
 
-    Rectangle {
+    // The kit's dialog frame: the theme's own solid menu background, so the
+    // rows behind never show through a translucent window.
+    DialogFrame {
+        id: card
         objectName: "pass-prompt-card"
+        bodyId: "pass-prompt-body"
         anchors.centerIn: parent
-        width: 400
-        height: card.implicitHeight + 32
-        radius: 10
-        color: Theme.bgElevated
-        border.color: Theme.border
+        width: Math.min(400, layer.width - 24)
+        maximumHeight: layer.height - 24
 
-        ColumnLayout {
-            id: card
-            anchors.fill: parent
-            anchors.margins: 16
+        Column {
+            id: body
+            width: card.width - 26
             spacing: 10
-
-            ColumnLayout {
-                objectName: "pass-prompt-body"
-                Layout.fillWidth: true
-                spacing: 10
+            Text {
+                objectName: "pass-prompt-title"
+                width: parent.width
+                text: layer.prompt ? layer.prompt.title : ""
+                color: Theme.textBright
+                font.pixelSize: Theme.fontPx * 1.15
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "pass-prompt-text"
+                width: parent.width
+                text: layer.prompt ? layer.prompt.body : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                objectName: "pass-workers"
+                visible: layer.prompt !== null && layer.prompt.showWorkers
+                width: parent.width
+                spacing: 12
                 Text {
-                    objectName: "pass-prompt-title"
-                    Layout.fillWidth: true
-                    text: layer.prompt ? layer.prompt.title : ""
-                    color: Theme.textBright
-                    font.pixelSize: Theme.fontPx * 1.15
-                    font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                }
-                Text {
-                    objectName: "pass-prompt-text"
-                    Layout.fillWidth: true
-                    text: layer.prompt ? layer.prompt.body : ""
-                    color: Theme.textFaint
+                    text: layer.prompt ? layer.prompt.workersLabel : ""
+                    color: Theme.text
                     font.pixelSize: Theme.fontPx
-                    wrapMode: Text.Wrap
                 }
-                RowLayout {
-                    objectName: "pass-workers"
-                    visible: layer.prompt !== null && layer.prompt.showWorkers
-                    Layout.fillWidth: true
-                    spacing: 12
-                    Text {
-                        text: layer.prompt ? layer.prompt.workersLabel : ""
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
-                    }
-                    SliderStrip {
-                        objectName: "pass-workers-slider"
-                        fill: true
-                        readonly property int span: layer.prompt ? Math.max(1, layer.prompt.maxWorkers - 1) : 1
-                        fraction: layer.prompt ? (layer.prompt.workers - 1) / span : 0
-                        step: 1 / span
-                        onMoved: (position) => layer.prompt.setWorkersFraction(position)
-                    }
-                    Text {
-                        objectName: "pass-workers-value"
-                        text: layer.prompt ? layer.prompt.workers : ""
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
-                    }
-                }
-                RowLayout {
-                    objectName: "pass-scope"
-                    visible: layer.prompt !== null && layer.prompt.showScope
-                    Layout.fillWidth: true
-                    spacing: 8
-                    Rectangle {
-                        objectName: "pass-scope-box"
-                        width: 16
-                        height: 16
-                        radius: 4
-                        color: layer.prompt && layer.prompt.scopeAll ? Theme.accent : Theme.bgInput
-                        border.color: Theme.border
-                        Text {
-                            anchors.centerIn: parent
-                            visible: layer.prompt !== null && layer.prompt.scopeAll
-                            text: "✓"
-                            color: Theme.textOnAccent
-                            font.pixelSize: 12
-                        }
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: layer.prompt ? layer.prompt.scopeLabel : ""
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
-                        wrapMode: Text.Wrap
-                    }
-                    TapHandler { onTapped: layer.prompt.toggleScope() }
+                SliderStrip {
+                    objectName: "pass-workers-slider"
+                    fill: true
+                    readonly property int span: layer.prompt ? Math.max(1, layer.prompt.maxWorkers - 1) : 1
+                    fraction: layer.prompt ? (layer.prompt.workers - 1) / span : 0
+                    step: 1 / span
+                    onMoved: (position) => layer.prompt.setWorkersFraction(position)
                 }
                 Text {
-                    objectName: "pass-estimate"
-                    Layout.fillWidth: true
-                    text: layer.prompt ? layer.prompt.estimateText : ""
-                    color: layer.prompt && layer.prompt.estimateAmber ? Theme.warningText : Theme.textFaint
+                    objectName: "pass-workers-value"
+                    text: layer.prompt ? layer.prompt.workers : ""
+                    color: Theme.text
                     font.pixelSize: Theme.fontPx
-                    wrapMode: Text.Wrap
-                }
-                Text {
-                    objectName: "pass-blocked-note"
-                    visible: text.length > 0
-                    Layout.fillWidth: true
-                    text: layer.prompt ? layer.prompt.blockedNote : ""
-                    color: Theme.warningText
-                    font.pixelSize: Theme.fontPx
-                    wrapMode: Text.Wrap
-                }
-                Text {
-                    objectName: "pass-kanji-note"
-                    visible: text.length > 0
-                    Layout.fillWidth: true
-                    text: layer.prompt ? layer.prompt.kanjiNote : ""
-                    color: Theme.warningText
-                    font.pixelSize: Theme.fontPx
-                    wrapMode: Text.Wrap
-                }
-                DialogButton {
-                    objectName: "pass-estimate-button"
-                    visible: layer.prompt !== null && layer.prompt.estimateButton.length > 0
-                    label: layer.prompt ? layer.prompt.estimateButton : ""
-                    disabled: !(layer.prompt !== null && layer.prompt.estimateEnabled)
-                    onActivated: layer.prompt.estimate()
                 }
             }
-
             RowLayout {
-                objectName: "pass-prompt-footer"
-                Layout.fillWidth: true
+                objectName: "pass-scope"
+                visible: layer.prompt !== null && layer.prompt.showScope
+                width: parent.width
                 spacing: 8
-                Item { Layout.fillWidth: true }
+                Rectangle {
+                    objectName: "pass-scope-box"
+                    width: 16
+                    height: 16
+                    radius: 4
+                    color: layer.prompt && layer.prompt.scopeAll ? Theme.accent : Theme.bgInput
+                    border.color: Theme.border
+                    Text {
+                        anchors.centerIn: parent
+                        visible: layer.prompt !== null && layer.prompt.scopeAll
+                        text: "✓"
+                        color: Theme.textOnAccent
+                        font.pixelSize: 12
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: layer.prompt ? layer.prompt.scopeLabel : ""
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx
+                    wrapMode: Text.Wrap
+                }
+                TapHandler { onTapped: layer.prompt.toggleScope() }
+            }
+            Text {
+                objectName: "pass-estimate"
+                width: parent.width
+                text: layer.prompt ? layer.prompt.estimateText : ""
+                color: layer.prompt && layer.prompt.estimateAmber ? Theme.warningText : Theme.textFaint
+                font.pixelSize: Theme.fontPx
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "pass-blocked-note"
+                visible: text.length > 0
+                width: parent.width
+                text: layer.prompt ? layer.prompt.blockedNote : ""
+                color: Theme.warningText
+                font.pixelSize: Theme.fontPx
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "pass-kanji-note"
+                visible: text.length > 0
+                width: parent.width
+                text: layer.prompt ? layer.prompt.kanjiNote : ""
+                color: Theme.warningText
+                font.pixelSize: Theme.fontPx
+                wrapMode: Text.Wrap
+            }
+            DialogButton {
+                objectName: "pass-estimate-button"
+                visible: layer.prompt !== null && layer.prompt.estimateButton.length > 0
+                label: layer.prompt ? layer.prompt.estimateButton : ""
+                disabled: !(layer.prompt !== null && layer.prompt.estimateEnabled)
+                onActivated: layer.prompt.estimate()
+            }
+        }
+
+        footer: Item {
+            objectName: "pass-prompt-footer"
+            width: card.width - 26
+            implicitHeight: buttons.implicitHeight
+            Row {
+                id: buttons
+                anchors.right: parent.right
+                spacing: 8
                 DialogButton {
                     objectName: "pass-cancel"
                     label: layer.prompt ? layer.prompt.cancelLabel : ""

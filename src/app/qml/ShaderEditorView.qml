@@ -254,7 +254,7 @@ Rectangle {
                 visible: text.length > 0
                 wrapMode: Text.Wrap
                 text: view.editor ? view.editor.applyNotice : ""
-                color: Theme.fixedAmber
+                color: Theme.warningText
                 font.pixelSize: Theme.fontPx * 0.75
             }
         }

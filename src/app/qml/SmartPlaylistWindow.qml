@@ -272,7 +272,7 @@ Rectangle {
         width: 200
         height: choices.implicitHeight + 8
         radius: 6
-        color: Theme.bgMenu
+        color: Theme.bgMenuRaw
         border.color: Theme.borderLight
         Column {
             id: choices

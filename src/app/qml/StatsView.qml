@@ -193,7 +193,7 @@ Rectangle {
                         width: Math.max(picker.width, 180)
                         padding: 4
                         background: Rectangle {
-                            color: Theme.bgMenu
+                            color: Theme.bgMenuRaw
                             border.color: Theme.border
                             radius: 6
                         }
@@ -620,7 +620,7 @@ Rectangle {
             width: 380
             height: dialogColumn.implicitHeight + 32
             radius: 8
-            color: Theme.bgMenu
+            color: Theme.bgMenuRaw
             border.color: Theme.border
             Column {
                 id: dialogColumn

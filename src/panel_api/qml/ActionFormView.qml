@@ -98,7 +98,7 @@ Rectangle {
                                 width: select.width
                                 padding: 4
                                 background: Rectangle {
-                                    color: Theme.bgMenu
+                                    color: Theme.bgMenuRaw
                                     border.color: Theme.border
                                     radius: 6
                                 }

@@ -139,7 +139,7 @@ Column {
         padding: 4
         height: Math.min(320, links.implicitHeight + 8)
         background: Rectangle {
-            color: Theme.bgMenu
+            color: Theme.bgMenuRaw
             border.color: Theme.border
             radius: 6
         }

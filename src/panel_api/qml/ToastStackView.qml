@@ -63,7 +63,7 @@ Item {
                     width: 380
                     height: body.implicitHeight + 24
                     radius: 6
-                    color: Theme.bgMenu
+                    color: Theme.bgMenuRaw
                     border.color: Theme.border
                     border.width: 1
 

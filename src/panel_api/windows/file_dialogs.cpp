@@ -1,18 +1,23 @@
 #include "panel_api/windows/file_dialogs.h"
 
+#include <QtQuick/private/qquickpalette_p.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
 #include "base/log.h"
+#include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/theme/theme.h"
 
 namespace zyv::panel_api {
 
@@ -98,15 +103,48 @@ public Q_SLOTS:
     }
 };
 
-void keep_shown_folder(QWindow* parent) {
-    if (!parent) return;
+// Qt's own folder dialog, open in `parent`; none when the platform showed its own.
+QObject* own_folder_dialog(QWindow* parent) {
+    if (!parent) return nullptr;
     QObject* own = nullptr;
     for (QObject* o : parent->findChildren<QObject*>())
         if (o->inherits("QQuickFolderDialogImpl") && o->property("visible").toBool()) own = o;
-    if (!own || own->findChild<ShownFolderKeeper*>()) return;
+    return own;
+}
+
+void keep_shown_folder(QObject* own) {
+    if (own->findChild<ShownFolderKeeper*>()) return;
     answer_with_shown_folder(own);
     auto* keeper = new ShownFolderKeeper(own);
     QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
+}
+
+// Qt's own dialog draws with the window's controls palette, which follows
+// the theme, but its path bar is a bare white box, its dates are three
+// quarters of a font size it never set (8 px), and its crumbs start far
+// from the up button. It takes the window's text size and the input colours.
+void dress_own_dialog(QObject* own, QWindow* parent) {
+    auto* window = qobject_cast<QQuickWindow*>(parent);
+    if (!window) return;
+    const panel_kit::ThemeAttached* theme = panel_kit::theme_of(window->contentItem());
+    QFont font = own->property("font").value<QFont>();
+    font.setPixelSize(qRound(theme->fontPx()));
+    own->setProperty("font", font);
+    for (QObject* bar : own->findChildren<QObject*>()) {
+        if (!bar->inherits("QQuickFolderBreadcrumbBar")) continue;
+        bar->setProperty("upButtonSpacing", 8);
+        // Its separators draw in the button colour, which the input colour
+        // all but hides.
+        if (auto* palette =
+                qobject_cast<QQuickPalette*>(bar->property("palette").value<QObject*>()))
+            palette->setButton(theme->border());
+        auto* ground = bar->property("background").value<QQuickItem*>();
+        if (!ground) continue;
+        ground->setProperty("color", theme->bgInput());
+        ground->setProperty("radius", 5);
+        if (auto* edge = ground->property("border").value<QObject*>())
+            edge->setProperty("color", theme->border());
+    }
 }
 
 QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer answer,
@@ -139,7 +177,10 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     QObject::connect(dialog, SIGNAL(rejected()), sink, SLOT(rejected()));
     QMetaObject::invokeMethod(dialog, "open");
     propose_name(parent, name);
-    if (folders) keep_shown_folder(parent);
+    if (QObject* own = folders ? own_folder_dialog(parent) : nullptr) {
+        keep_shown_folder(own);
+        dress_own_dialog(own, parent);
+    }
     return dialog;
 }
 
@@ -153,8 +194,10 @@ QObject* pick_file_to_open(FileAnswer answer) {
 }
 
 QObject* pick_folder(FileAnswer answer) {
-    return open_chooser({{QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())}},
-                        {}, std::move(answer), true);
+    return open_chooser(
+        {{QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())},
+         {QStringLiteral("title"), QString::fromStdString(i18n::tr("picker-choose-folder"))}},
+        {}, std::move(answer), true);
 }
 
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,

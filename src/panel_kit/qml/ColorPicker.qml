@@ -71,7 +71,7 @@ Item {
         // Focused while open, so Escape reaches it before anything behind.
         focus: true
         background: Rectangle {
-            color: Theme.bgMenu
+            color: Theme.bgMenuRaw
             border.color: Theme.border
             radius: 6
         }

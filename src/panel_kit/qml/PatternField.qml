@@ -70,7 +70,7 @@ ColumnLayout {
                     }
                 }
                 background: Rectangle {
-                    color: Theme.bgElevated
+                    color: Theme.bgMenuRaw
                     border.color: Theme.border
                     border.width: 1
                     radius: 6

@@ -65,7 +65,9 @@ Item {
                 }
             }
             background: Rectangle {
-                color: Theme.bgElevated
+                objectName: "tooltip-background"
+                // Solid over a translucent window, as the menus are.
+                color: Theme.bgMenuRaw
                 border.color: Theme.border
                 border.width: 1
                 radius: 6

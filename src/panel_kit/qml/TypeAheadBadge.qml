@@ -19,7 +19,7 @@ Rectangle {
     radius: 6
     border.width: 1
     border.color: Theme.border
-    color: Theme.bgMenu
+    color: Theme.bgMenuRaw
     z: 100
 
     Text {

@@ -76,6 +76,10 @@ QColor KitRules::toneColor(int tone, const QColor& muted) const {
     return to_qcolor(tone_color(std::uint8_t(tone), from_qcolor(muted)));
 }
 
+QColor KitRules::toneTextOn(int tone, const QColor& muted, const QColor& background) const {
+    return to_qcolor(tone_text_on(std::uint8_t(tone), from_qcolor(muted), from_qcolor(background)));
+}
+
 QString KitRules::toneIcon(int tone) const {
     const auto icon = tone_icon(std::uint8_t(tone));
     return QString::fromUtf8(icon.data(), qsizetype(icon.size()));

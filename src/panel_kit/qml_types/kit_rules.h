@@ -26,6 +26,8 @@ public:
 
     /// A tone's colour; Info is the muted colour given (as the item draws it).
     Q_INVOKABLE QColor toneColor(int tone, const QColor& muted) const;
+    /// The tone as ink for text drawn on `background` (`tone_text_on`).
+    Q_INVOKABLE QColor toneTextOn(int tone, const QColor& muted, const QColor& background) const;
     Q_INVOKABLE QString toneIcon(int tone) const;
     /// The colour with its alpha replaced.
     Q_INVOKABLE QColor withAlpha(const QColor& color, qreal alpha) const;

@@ -13,6 +13,15 @@ design::Color tone_color(std::uint8_t tone, design::Color text_muted) {
     }
 }
 
+design::Color tone_text_on(std::uint8_t tone, design::Color text_muted, design::Color background) {
+    switch (tone) {
+        case 1: return design::ok_text_on(background);
+        case 2: return design::warning_text_on(background);
+        case 3: return design::error_text_on(background);
+        default: return text_muted;
+    }
+}
+
 std::string_view tone_icon(std::uint8_t tone) {
     switch (tone) {
         case 1: return "icons/check.svg";

@@ -18,6 +18,11 @@ inline design::Color tone_color(Tone tone, design::Color text_muted) {
     return tone_color(static_cast<std::uint8_t>(tone), text_muted);
 }
 
+/// The tone's colour as ink for text on `background`: the fixed colours
+/// fade on a light surface, so there a deep shade of each (Info stays
+/// `text_muted`).
+design::Color tone_text_on(std::uint8_t tone, design::Color text_muted, design::Color background);
+
 /// "icons/info.svg", "icons/check.svg", and the triangle for Warn and Error.
 std::string_view tone_icon(std::uint8_t tone);
 

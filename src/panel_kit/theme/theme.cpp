@@ -165,6 +165,9 @@ QColor ThemeAttached::fixedAmber() const {
 QColor ThemeAttached::warningText() const {
     return to_qcolor(design::warning_text_on(themed().bg_panel));
 }
+QColor ThemeAttached::errorText() const {
+    return to_qcolor(design::error_text_on(themed().bg_panel));
+}
 bool ThemeAttached::light() const {
     return window_state_->light();
 }

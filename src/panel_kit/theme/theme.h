@@ -63,6 +63,8 @@ class ThemeAttached : public QObject {
     Q_PROPERTY(QColor fixedAmber READ fixedAmber CONSTANT)
     // Amber for warning text: the fixed one fades on light surfaces.
     Q_PROPERTY(QColor warningText READ warningText NOTIFY changed)
+    // The same for error text: the fixed red, or a deep red on light surfaces.
+    Q_PROPERTY(QColor errorText READ errorText NOTIFY changed)
     /// The widgets' light mode for what the window shows now.
     Q_PROPERTY(bool light READ light NOTIFY changed)
     /// The app font size times the panel's own text scale, px.
@@ -110,6 +112,7 @@ public:
     QColor fixedGreen() const;
     QColor fixedAmber() const;
     QColor warningText() const;
+    QColor errorText() const;
     bool light() const;
     qreal fontPx() const;
     qreal textScale() const;

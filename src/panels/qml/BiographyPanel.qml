@@ -386,7 +386,7 @@ Rectangle {
         width: Math.min(noticeText.implicitWidth + 16, parent.width - 16)
         height: noticeText.implicitHeight + 8
         radius: 6
-        color: Theme.bgMenu
+        color: Theme.bgMenuRaw
         border.color: Theme.border
         border.width: 1
         Text {
@@ -418,7 +418,7 @@ Rectangle {
             objectName: "biography-play-from"
             width: pickerColumn.implicitWidth + 8
             height: pickerColumn.implicitHeight + 8
-            color: Theme.bgMenu
+            color: Theme.bgMenuRaw
             border.color: Theme.border
             border.width: 1
             radius: 6

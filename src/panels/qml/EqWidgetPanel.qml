@@ -108,8 +108,12 @@ Rectangle {
             }
         }
         HoverHandler {
+            id: hover
             cursorShape: view.panel && view.panel.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onHoveredChanged: card.card = hovered && view.panel ? view.panel.hoverCard() : null
+        }
+        CardGate {
+            hovered: hover.hovered
+            onAllowedChanged: card.card = allowed && view.panel ? view.panel.hoverCard() : null
         }
         TapHandler {
             acceptedButtons: Qt.LeftButton

@@ -103,6 +103,7 @@ Rectangle {
                         // middle, so that values sharing their first words
                         // (one artist's albums) stay apart in a narrow column.
                         Text {
+                            id: valueLabel
                             objectName: "label"
                             x: 8; width: Math.max(0, parent.width - 24 - valueCount.width); height: parent.height
                             verticalAlignment: Text.AlignVCenter
@@ -110,6 +111,9 @@ Rectangle {
                             text: model.label; color: Theme.text
                             font.pixelSize: Theme.fontPx
                         }
+                        // Values may share both their ends ("Amber Amber",
+                        // "Amber Ember"): a cut one shows whole on its tip.
+                        Tooltip { objectName: "value-tip"; tipId: ""; text: valueLabel.truncated ? model.label : "" }
                         Text {
                             id: valueCount
                             anchors.right: parent.right; anchors.rightMargin: 8; height: parent.height

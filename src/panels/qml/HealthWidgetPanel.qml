@@ -51,7 +51,11 @@ Rectangle {
             cursorShape: view.panel && view.panel.openOnClick ? Qt.PointingHandCursor : Qt.ArrowCursor
             onPressed: if (view.panel) view.panel.click()
             // The card's rows are taken as it opens and stay while it is shown.
-            onContainsMouseChanged: card.card = containsMouse && view.panel ? view.panel.hoverCard() : null
+            CardGate {
+                id: gate
+                hovered: mouse.containsMouse
+                onAllowedChanged: card.card = allowed && view.panel ? view.panel.hoverCard() : null
+            }
         }
     }
 

@@ -213,7 +213,7 @@ Rectangle {
             objectName: "history-play-from"
             width: pickerColumn.implicitWidth + 8
             height: pickerColumn.implicitHeight + 8
-            color: Theme.bgMenu
+            color: Theme.bgMenuRaw
             border.color: Theme.border
             border.width: 1
             radius: 6

@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.bgRoot
     clip: true
     readonly property int detail: panel ? panel.detail : 0
-    readonly property color toneColor: Kit.toneColor(panel ? panel.tone : 0, Theme.textMuted)
+    readonly property int tone: panel ? panel.tone : 0
 
     Rectangle {
         id: chip
@@ -31,14 +31,18 @@ Rectangle {
             anchors.rightMargin: 8
             verticalAlignment: Text.AlignVCenter
             text: view.panel ? view.panel.badge : ""
-            color: view.toneColor
+            // The signal colours fade on a light chip; their deep shades do not.
+            color: Kit.toneTextOn(view.tone, Theme.textMuted, chip.color)
             font.pixelSize: Theme.fontPx * 0.75
             elide: Text.ElideRight
             maximumLineCount: 1
         }
         HoverHandler {
             id: chipHover
-            onHoveredChanged: card.card = hovered && view.panel ? view.panel.badgeCard() : null
+        }
+        CardGate {
+            hovered: chipHover.hovered
+            onAllowedChanged: card.card = allowed && view.panel ? view.panel.badgeCard() : null
         }
     }
 
@@ -49,7 +53,7 @@ Rectangle {
         x: 12
         width: Math.max(0, view.width - 24)
         text: view.panel ? view.panel.headline : ""
-        color: view.toneColor
+        color: Kit.toneTextOn(view.tone, Theme.textMuted, view.color)
         font.pixelSize: Theme.fontPx
         elide: Text.ElideRight
         maximumLineCount: 1

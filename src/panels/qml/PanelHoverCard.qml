@@ -36,11 +36,15 @@ Item {
     HoverHandler {
         id: hover
         parent: root.parent
-        onHoveredChanged: if (!hovered) popup.close()
+    }
+    CardGate {
+        id: gate
+        hovered: hover.hovered
+        onAllowedChanged: if (!allowed) popup.close()
     }
     Timer {
         interval: 400
-        running: hover.hovered && !popup.visible
+        running: gate.allowed && !popup.visible
         onTriggered: root.openNow()
     }
     Popup {

@@ -539,7 +539,7 @@ Rectangle {
             objectName: "playlists-picker"
             width: 200
             height: pickerColumn.implicitHeight + 8
-            color: Theme.bgMenu
+            color: Theme.bgMenuRaw
             border.color: Theme.border
             radius: 6
             readonly property var entries: picker.shown ? view.panel.pickerMenu() : null

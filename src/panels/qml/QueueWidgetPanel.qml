@@ -64,6 +64,10 @@ Rectangle {
             cursorShape: view.panel && view.panel.openOnClick ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: if (view.panel && view.panel.openOnClick) view.panel.click()
             onContainsMouseChanged: if (containsMouse && view.upcoming > 0) card.model = view.panel.card()
+            CardGate {
+                id: gate
+                hovered: mouse.containsMouse
+            }
         }
     }
 
@@ -74,7 +78,7 @@ Rectangle {
         objectName: "queue-tooltip"
         property var model: ({rows: [], more: "", heading: ""})
         parent: view.Window.window ? view.Window.window.contentItem : view
-        visible: mouse.containsMouse && view.upcoming > 0
+        visible: gate.allowed && view.upcoming > 0
         z: 1000
         width: Math.min(280, column.implicitWidth + 16)
         height: column.implicitHeight + 16
@@ -89,7 +93,7 @@ Rectangle {
             shown: card.visible
         }
         radius: 6
-        color: Theme.bgMenu
+        color: Theme.bgMenuRaw
         border.width: 1
         border.color: Theme.border
         Column {

@@ -171,7 +171,7 @@ Item {
                             width: songText.implicitWidth + 12
                             height: songText.implicitHeight + 4
                             radius: 4
-                            color: Theme.bgMenu
+                            color: Theme.bgMenuRaw
                             border.color: Theme.border
                             Text {
                                 id: songText
@@ -197,7 +197,7 @@ Item {
                             width: hoverLabel.implicitWidth + 8
                             height: hoverLabel.implicitHeight + 4
                             radius: 4
-                            color: Theme.bgMenu
+                            color: Theme.bgMenuRaw
                             border.color: Theme.border
                             Text {
                                 id: hoverLabel

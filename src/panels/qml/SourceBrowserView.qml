@@ -326,7 +326,7 @@ Rectangle {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         text: note.title
-                        color: note.name === "error" || note.name === "failed" ? Theme.fixedRed : Theme.text
+                        color: note.name === "error" || note.name === "failed" ? Theme.errorText : Theme.text
                         font.pixelSize: Theme.fontPx * 0.8125
                     }
                     Text {

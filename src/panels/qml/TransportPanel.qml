@@ -248,7 +248,7 @@ Rectangle {
         height: popupRow.implicitHeight + 16
         x: Math.max(8, Math.min(view.panel ? view.panel.popupPoint.x : 0, (parent ? parent.width : 0) - width - 8))
         y: Math.max(8, Math.min(view.panel ? view.panel.popupPoint.y : 0, (parent ? parent.height : 0) - height - 8))
-        color: Theme.bgMenu
+        color: Theme.bgMenuRaw
         border.color: Theme.border
         border.width: 1
         radius: 6

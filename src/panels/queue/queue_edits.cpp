@@ -108,7 +108,8 @@ panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId
             if (self) self->set_headers(Headers(v));
         }};
     panel_api::Menu display;
-    display.add(panel_api::columns_submenu(panel_api::queue_track_columns(), self.data(), shown, flip));
+    display.add(
+        panel_api::columns_submenu(panel_api::queue_track_columns(), self.data(), shown, flip));
     display.add(panel_api::option_submenu(
         "panel-headings", self.data(),
         panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
@@ -129,6 +130,14 @@ panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId
 }
 
 panel_api::Menu QueuePanel::queue_row_menu(panel_api::WindowId window) {
+    panel_api::Menu menu = queue_entry_items(window);
+    // Below the line's own items, the panel's menu, as every list panel's
+    // right-click menu ends.
+    if (!menu.empty()) menu.separator();
+    return panel_api::panel_menu(*this, std::move(menu), window);
+}
+
+panel_api::Menu QueuePanel::queue_entry_items(panel_api::WindowId window) {
     panel_api::Menu menu;
     if (!menu_entry_ || !entry_position(*menu_entry_)) return menu;
     const std::uint64_t target = *menu_entry_;

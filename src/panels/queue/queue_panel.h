@@ -193,6 +193,8 @@ public:
     panel_api::query::SearchBox& search_box() { return search_box_; }
 
     // ---- menus and edits
+    /// The right-click menu of the line `menu_entry`: its own items, then
+    /// the panel's menu.
     panel_api::Menu queue_row_menu(panel_api::WindowId window);
     void remove_entries(const std::vector<std::uint64_t>& ids);
     void remove_entry_or_selection(std::uint64_t id);
@@ -259,6 +261,9 @@ Q_SIGNALS:
     void drawn();
 
 private:
+    /// Play, Remove and the shared track entries of `menu_entry`; none when
+    /// it has left the queue.
+    panel_api::Menu queue_entry_items(panel_api::WindowId window);
     std::size_t row_count() const override { return rows_.size(); }
     QVariant row_data(std::size_t row, int role) const override;
     QHash<int, QByteArray> role_names() const override;

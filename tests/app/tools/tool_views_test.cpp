@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "app/app_scene.h"
+#include "app/bookmark_dialog/bookmark_window.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/quick_play/quick_play.h"
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
@@ -140,6 +142,74 @@ TEST_F(ToolViews, TheGoToCardReadsAsYouType) {
     EXPECT_EQ(named("goto-feedback")->property("text").toString(), "Not a time");
 }
 
+// A window that shows its backdrop draws its surfaces translucent; the cards
+// over it keep the theme's own solid menu colour, so the rows behind never
+// show through their texts. Each card over a red ground, grabbed at a point
+// of its background clear of text.
+TEST_F(ToolViews, PromptCardsStaySolidOverATranslucentWindow) {
+    design::set_backdrop_all_windows(true);
+    design::set_opacity_levels(0.5f, 1.0f);
+    pass_prompt::PassPromptController prompt(nullptr);
+    prompt.open_prompt(pass_prompt::PassKind::replaygain, false);
+    go_to::GoTo go_to(panel_api::PanelContext{});
+    const struct {
+        const char* view;
+        QObject* controller;
+        const char* card;
+    } cases[] = {
+        {"PassPrompt { anchors.fill: parent; prompt: ctl }", &prompt, "pass-prompt-card"},
+        {"GoToCard { x: 20; y: 20; goTo: ctl }", &go_to, "goto-card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        QQmlComponent component(&engine);
+        component.setData(
+            QByteArray("import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+                       "Window { width: 640; height: 480; property var ctl\n"
+                       "  Rectangle { anchors.fill: parent; color: \"#ff0000\" }\n  ") +
+                c.view + " }",
+            QUrl("qrc:/zyv-test/SolidCard.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{"ctl", QVariant::fromValue(c.controller)}})));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+        QQuickItem* card = named(c.card);
+        ASSERT_TRUE(card);
+        const QColor raw = panel_kit::theme_of(card)->bgMenuRaw();
+        ASSERT_EQ(raw.alpha(), 255);
+        ASSERT_LT(panel_kit::theme_of(card)->bgMenu().alpha(), 255) << "the window is translucent";
+        const QImage shot = test::grab_window(window.get());
+        const QPointF at = card->mapToScene(QPointF(card->width() - 12, card->height() - 4));
+        EXPECT_EQ(shot.pixelColor(at.toPoint()).rgb(), raw.rgb()) << "nothing shows through";
+        window.reset();
+    }
+    design::set_opacity_levels(1.0f, 1.0f);
+}
+
+// The bookmark name's placeholder is a whole sentence; in the dialog's
+// 400 px window it shrinks to fit its field rather than being cut, in the
+// languages whose sentence runs longest.
+TEST_F(ToolViews, TheBookmarkPlaceholderReadsWholeInItsWindow) {
+    for (const char* locale : {"en-CA", "de", "es"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        bookmark_dialog::BookmarkWindow controller(bookmark_dialog::EditTarget{1}, "", std::nullopt,
+                                                   nullptr);
+        show("BookmarkWindow", "dialog", &controller);
+        window->resize(400, 250);
+        QQuickItem* field = named("bookmark-name");
+        ASSERT_TRUE(field);
+        QQuickItem* hint = named(field, "line-input-placeholder");
+        ASSERT_TRUE(hint);
+        ASSERT_TRUE(test::wait_until([&] { return field->width() < 300; }));
+        EXPECT_FALSE(hint->property("truncated").toBool())
+            << hint->property("text").toString().toStdString() << " in " << field->width();
+        window.reset();
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // The open windows titled `title`.
 std::vector<QQuickWindow*> windows_titled(const QString& title) {
     std::vector<QQuickWindow*> out;
@@ -192,7 +262,8 @@ TEST_F(ToolViews, TheHealthPageShowsTheRingRowsAndTilesAndDrills) {
         {{.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001},
          {.id = 2, .title = "b", .artist = "x", .album = "y", .year = 2001}}));
     health::HealthWindow controller({}, {[projection] { return projection; }, {}, ""});
-    ASSERT_TRUE(test::wait_until([&] { return controller.refreshes() > 0 && !controller.polling(); }));
+    ASSERT_TRUE(
+        test::wait_until([&] { return controller.refreshes() > 0 && !controller.polling(); }));
     show("HealthView", "health", &controller);
     EXPECT_EQ(named("health-ring-percent")->property("text").toString(), "0%");
     EXPECT_EQ(named("health-overview-complete")->property("text").toString(),
@@ -202,7 +273,8 @@ TEST_F(ToolViews, TheHealthPageShowsTheRingRowsAndTilesAndDrills) {
     EXPECT_EQ(named(genre_row, "health-check-text")->property("text").toString(), "2 missing");
     EXPECT_EQ(named(genre_row, "health-check-fill")->width(), 0);
     QQuickItem* title_row = named("health-check-title");
-    EXPECT_EQ(named(title_row, "health-check-text")->property("text").toString(), "Nothing missing");
+    EXPECT_EQ(named(title_row, "health-check-text")->property("text").toString(),
+              "Nothing missing");
     EXPECT_EQ(named(title_row, "health-check-fill")->width(),
               named(title_row, "health-check-bar")->width());
     // 640 px wide: two columns, so the four Tagging tiles make two rows.
@@ -253,7 +325,8 @@ TEST_F(ToolViews, TheHealthOverviewTextsFitTheirColumnAsTheTextGrows) {
 }
 
 TEST_F(ToolViews, TheStatsPageShowsItsEmptyRecordAndTiles) {
-    stats::StatsWindow controller({}, std::filesystem::path(), [] { return std::int64_t(1'773'144'000); });
+    stats::StatsWindow controller({}, std::filesystem::path(),
+                                  [] { return std::int64_t(1'773'144'000); });
     ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
     show("StatsView", "stats", &controller);
     QQuickItem* chart = named("stats-section-listens-over-time");
@@ -277,10 +350,11 @@ TEST_F(ToolViews, GenreCardsShowTheirNamesColoursAndArtwork) {
         ASSERT_TRUE(library::migrate_library_db(*conn));
         for (int g = 0; g < 7; ++g)
             for (int n = 0; n <= g; ++n)
-                ASSERT_TRUE(conn->exec("INSERT INTO listens (track_id, played_at, title, artist, "
-                                       "album, genre) VALUES (0, " +
-                                       std::to_string(1'773'000'000 + g * 10 + n) +
-                                       ", 't', 'a', 'b', 'Genre " + std::to_string(g) + "')"));
+                ASSERT_TRUE(
+                    conn->exec("INSERT INTO listens (track_id, played_at, title, artist, "
+                               "album, genre) VALUES (0, " +
+                               std::to_string(1'773'000'000 + g * 10 + n) +
+                               ", 't', 'a', 'b', 'Genre " + std::to_string(g) + "')"));
     }
     stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
     ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
@@ -289,7 +363,8 @@ TEST_F(ToolViews, GenreCardsShowTheirNamesColoursAndArtwork) {
     for (int i = 0; i < 7; ++i) {
         QQuickItem* card = named(("genre-" + std::to_string(i)).c_str());
         ASSERT_TRUE(card) << i;
-        const QString name = QString::fromStdString(controller.figures().top_genres[std::size_t(i)].name);
+        const QString name =
+            QString::fromStdString(controller.figures().top_genres[std::size_t(i)].name);
         const stats::GenreCardLook look =
             stats::genre_card_look(name.toStdString(), panel_kit::theme_of(card)->light());
         EXPECT_EQ(named(card, "genre-name")->property("text").toString(), name);
@@ -338,9 +413,8 @@ TEST_F(ToolViews, HealthAndStatsOpenersTakeASavedSizeFromTheirMinimum) {
         ASSERT_EQ(open.size(), 1u) << c.title;
         EXPECT_EQ(open.front()->size(), c.size) << c.title << " saved " << c.width;
         open.front()->close();
-        ASSERT_TRUE(test::wait_until([&] {
-            return windows_titled(QString::fromLatin1(c.title)).empty();
-        }));
+        ASSERT_TRUE(
+            test::wait_until([&] { return windows_titled(QString::fromLatin1(c.title)).empty(); }));
     }
 }
 
@@ -389,9 +463,9 @@ TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
     };
     using K = core::Source::Kind;
     panel_api::PanelContext context;
-    context.signals = viz::signal_router_new({signal(1, "Bass", K::band, 60, 250),
-                                              signal(2, "", K::level, 0, 0),
-                                              signal(3, "", K::onset, 2000, 8000)});
+    context.signals =
+        viz::signal_router_new({signal(1, "Bass", K::band, 60, 250), signal(2, "", K::level, 0, 0),
+                                signal(3, "", K::onset, 2000, 8000)});
     signals_window::SignalsWindow controller(context, true);
     show("SignalsView", "signalsWindow", &controller);
     ASSERT_TRUE(controller.live() && controller.live_view());
@@ -524,7 +598,8 @@ TEST_F(ToolViews, ThePowerSearchWindowOpensFocusedAndTakesRequestsWithoutASecond
     QQuickItem* controller = named(open->contentItem(), "search-window");
     ASSERT_TRUE(controller);
     auto* prompt = qobject_cast<quick_play::QuickPlay*>(
-        qvariant_cast<QObject*>(controller->property("searchWindow"))->property("prompt")
+        qvariant_cast<QObject*>(controller->property("searchWindow"))
+            ->property("prompt")
             .value<QObject*>());
     ASSERT_TRUE(prompt);
     EXPECT_TRUE(prompt->embedded());
@@ -578,7 +653,8 @@ TEST_F(ToolViews, AHealthDrillOpensThePowerSearchWindowSeeded) {
     search::open_search_window({}, {"-genre", {}, ""});
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").size() == 1; }));
     QQuickWindow* open = windows_titled("zyv - Power Search").front();
-    EXPECT_EQ(named(open->contentItem(), "quick-play-query")->property("text").toString(), "-genre");
+    EXPECT_EQ(named(open->contentItem(), "quick-play-query")->property("text").toString(),
+              "-genre");
     search::set_search_window_opener({});
     open->close();
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));

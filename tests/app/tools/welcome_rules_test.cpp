@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QBuffer>
+#include <QImage>
 
 #include <fstream>
 
@@ -14,6 +14,7 @@
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "services/catalogue/catalogue_support.h"
 
 namespace zyv::tools::welcome {
 namespace {
@@ -49,12 +50,11 @@ TEST(WelcomeRules, TheShelfTakesAColumnPer400PixelsUpToThreeAndTilesStopAt900) {
         float width;
         ShelfLayout layout;
     } cases[] = {
-        {458, {1, 458, 458}},    // the first render's width
-        {799, {1, 799, 799}},
-        {800, {2, 396, 800}},    // (800 - 8) / 2
-        {1199, {2, 595, 1198}},  // floor(1191 / 2)
-        {1200, {3, 394, 1198}},  // floor(1184 / 3)
-        {3000, {3, 900, 2716}},  // capped at 900
+        {458, {1, 458, 458}},                          // the first render's width
+        {799, {1, 799, 799}},   {800, {2, 396, 800}},  // (800 - 8) / 2
+        {1199, {2, 595, 1198}},                        // floor(1191 / 2)
+        {1200, {3, 394, 1198}},                        // floor(1184 / 3)
+        {3000, {3, 900, 2716}},                        // capped at 900
         {120, {1, 120, 120}},
     };
     for (const auto& c : cases) EXPECT_EQ(shelf_layout(c.width), c.layout) << c.width;
@@ -72,11 +72,11 @@ TEST(WelcomeRules, OnlyAPictureTallerThanSixteenByNinePansAndItsPeriodIsClamped)
         double period;
     } cases[] = {
         {480, 16.0f / 9.0f, 270, 270, false, 0},
-        {480, 2.5f, 270, 192, false, 0},  // wider: covers the box
+        {480, 2.5f, 270, 192, false, 0},             // wider: covers the box
         {480, 480.0f / 294.0f, 270, 294, true, 4},   // 24 px over: the 4 s minimum
         {480, 480.0f / 570.0f, 270, 570, true, 16},  // 300 px over: the 16 s maximum
         {480, 480.0f / 390.0f, 270, 390, true, 10},  // 120 / 12
-        {480, 0.0f, 270, 270, false, 0},              // no picture
+        {480, 0.0f, 270, 270, false, 0},             // no picture
     };
     for (const auto& c : cases) {
         const PreviewFit fit = preview_fit(c.tile, c.ratio);
@@ -102,7 +102,8 @@ TEST(WelcomeRules, HintLinesAlternateTextAndKeysInTheirOrder) {
             out += (s.kind == HintKind::key ? "[" + s.text + "]" : s.text) + "|";
         return out;
     };
-    EXPECT_EQ(flat(TourHint::step), "Step through it with|[Left]|and|[Right]|, or the buttons below.|");
+    EXPECT_EQ(flat(TourHint::step),
+              "Step through it with|[Left]|and|[Right]|, or the buttons below.|");
     EXPECT_EQ(flat(TourHint::quick_play),
               "[Ctrl+P]|opens quick play: type a track, hit|[Enter]|and it plays.|");
     EXPECT_EQ(flat(TourHint::playback), "[Space]|toggles playback;|[Left]|and|[Right]|seek.|");
@@ -174,10 +175,17 @@ protected:
             return std::nullopt;
         };
         sources.entries = {
-            {.title = "Alpha", .preview_dark = "tall.png", .preview_light = std::nullopt,
-             .name = "Alpha", .author = "someone", .builtin = true},
-            {.title = "beta", .preview_dark = "wide.png", .preview_light = "wide.png",
-             .name = "beta", .builtin = true},
+            {.title = "Alpha",
+             .preview_dark = "tall.png",
+             .preview_light = std::nullopt,
+             .name = "Alpha",
+             .author = "someone",
+             .builtin = true},
+            {.title = "beta",
+             .preview_dark = "wide.png",
+             .preview_light = "wide.png",
+             .name = "beta",
+             .builtin = true},
         };
         sources.apply_workspace = [this](const std::string& name) { applied.push_back(name); };
     }
@@ -185,6 +193,37 @@ protected:
     WelcomeSources sources;
     std::vector<std::string> applied;
 };
+
+// Add Folder adds the chosen folder to the library and says so in a toast,
+// the welcome window itself staying as it was; a cancelled choice says
+// nothing.
+TEST_F(WelcomeController, AddFolderAddsTheChosenFolderAndSaysSo) {
+    services::testing::set_library_settings({}, false, 0);
+    services::Library library(services::CatalogueSetup{home / "welcome-db"});
+    ASSERT_TRUE(services::testing::wait_until([&] { return library.idle(); }));
+    const fs::path music = home / "welcome-music";
+    fs::create_directories(music);
+    std::optional<fs::path> answer;
+    std::vector<panel_api::Toast> said;
+    sources.pick_folder = [&](std::function<void(std::optional<fs::path>)> take) { take(answer); };
+    sources.show_toast = [&](panel_api::Toast t) { said.push_back(std::move(t)); };
+    panel_api::PanelContext context;
+    context.library = &library;
+    WelcomeWindow w(context, sources);
+
+    w.addFolder();  // cancelled
+    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(library.catalog_roots().empty());
+
+    answer = music;
+    w.addFolder();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].message, music.string() + " is in the library now; zyv is scanning it");
+    EXPECT_EQ(said[0].kind, panel_api::ToastKind::Success);
+    EXPECT_EQ(library.catalog_roots(), std::vector<fs::path>{music});
+    EXPECT_EQ(w.stage(), 0) << "the window stays on its stage";
+    ASSERT_TRUE(services::testing::wait_until([&] { return library.idle(); }));
+}
 
 TEST_F(WelcomeController, StagesMoveByButtonsAndKeysAndClearTheHover) {
     WelcomeWindow w({}, sources);

@@ -5,6 +5,7 @@
 #include "app/workspace/workspace_list.h"
 #include "app/workspace/workspace_support.h"
 
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <chrono>
@@ -33,6 +34,7 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/shaders/shader_bake.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_api/toast/toast.h"
 #include "panel_kit/gestures/clock.h"
 #include "panels/catalog/panel_catalog.h"
 #include "panels/composite/container.h"
@@ -176,10 +178,9 @@ TEST_F(WorkspaceTest, APanelAddedAfterTheLastOneClosedShows) {
         place_panel(*ws, zyv::test::test_panel("first"), c.placement);
         zyv::test::settle();
         const auto& handles = ws->handles();
-        const auto group =
-            c.placement == 0
-                ? handles.main_tabs
-                : std::dynamic_pointer_cast<dock::TabPanel>(handles.row->stack_panel_children().at(0));
+        const auto group = c.placement == 0 ? handles.main_tabs
+                                            : std::dynamic_pointer_cast<dock::TabPanel>(
+                                                  handles.row->stack_panel_children().at(0));
         ASSERT_TRUE(group);
         group->close_panel(group->panels().at(0));
         zyv::test::settle();
@@ -203,6 +204,24 @@ TEST_F(WorkspaceTest, ThePinnedCloseOpenerAsksInTheWindowThatHoldsThePanel) {
     run_dialog_action(*ws, DialogAction::close_panel);
     zyv::test::settle();
     EXPECT_EQ(tree_shape(*ws), "H([keep])");
+}
+
+// With nothing playing the go-to-time card has nothing to seek in: no card
+// opens, and the window says why (once, however often it is asked).
+TEST_F(WorkspaceTest, GoToTimeWithNothingPlayingSaysWhyInsteadOfOpening) {
+    auto ws = make(LayoutChoice::empty());
+    QQuickWindow window;
+    window.show();
+    ws->attach(&window);
+    ws->toggle_go_to();
+    ws->toggle_go_to();
+    EXPECT_FALSE(ws->go_to());
+    auto* stack = panel_api::toast_stack_of(ws->window_id());
+    ASSERT_TRUE(stack);
+    const auto toasts = stack->toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].title, std::optional<std::string>("Nothing is playing"));
+    EXPECT_EQ(toasts[0].message, "Play a track first to jump to a time in it");
 }
 
 TEST(DialogView, ApplyButtonsFollowWhatIsAtStake) {
@@ -344,7 +363,8 @@ TEST_F(WorkspaceTest, AContainersChildIsSavedWhenItComes) {
         if (!state || state->center.children.empty()) return places;
         const auto& tabs = state->center.children[0];
         if (tabs.children.empty()) return places;
-        for (const auto& child : tabs.children[0].children) places.push_back(zyv::test::shape(child));
+        for (const auto& child : tabs.children[0].children)
+            places.push_back(zyv::test::shape(child));
         return places;
     };
     group->set_group_slot(1, zyv::test::test_panel("kept"));

@@ -20,6 +20,8 @@
 #include "core/panel/dock_state.h"
 #include "core/settings/paths.h"
 #include "core/store/record_helpers.h"
+#include "design/contrast_support.h"
+#include "design/palette.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panels/biography/biography_config.h"
@@ -511,6 +513,45 @@ TEST(BuiltinPackages, EveryFilterColumnHasRoomForAName) {
                     << layout.name << ": " << columns << " columns in " << width << " px";
         }
     }
+}
+
+using design::testing::contrast;
+
+// Every text colour of every look, light and dark, stays readable on every
+// surface a prompt, card or panel draws it on: body texts at WCAG's 4.5, the
+// secondary inks at 3, muted at 2.4 and faint at 2, as the program's own
+// palettes keep them.
+TEST(BuiltinPackages, EveryLooksTextsReadOnItsSurfaces) {
+    using design::Palette;
+    const struct {
+        const char* name;
+        design::Color Palette::*ink;
+        double floor;
+    } inks[] = {
+        {"text", &Palette::text, 4.5},
+        {"text_bright", &Palette::text_bright, 4.5},
+        {"text_secondary", &Palette::text_secondary, 3.0},
+        {"text_dim", &Palette::text_dim, 3.0},
+        {"text_muted", &Palette::text_muted, 2.4},
+        {"text_faint", &Palette::text_faint, 2.0},
+    };
+    const std::pair<const char*, design::Color Palette::*> surfaces[] = {
+        {"bg_root", &Palette::bg_root},         {"bg_panel", &Palette::bg_panel},
+        {"bg_elevated", &Palette::bg_elevated}, {"bg_menu", &Palette::bg_menu},
+        {"bg_control", &Palette::bg_control},   {"bg_input", &Palette::bg_input},
+    };
+    std::vector<std::pair<std::string, Palette>> looks = {
+        {"built-in dark", design::dark_palette()}, {"built-in light", design::light_palette()}};
+        ASSERT_TRUE(bundle) << x.name;
+        looks.emplace_back(x.stem + " dark", design::apply_color_overrides(design::dark_palette(),
+                                                                           bundle->palette_dark));
+        looks.emplace_back(x.stem + " light", design::apply_color_overrides(design::light_palette(),
+                                                                            bundle->palette_light));
+    for (const auto& [look, palette] : looks)
+        for (const auto& ink : inks)
+            for (const auto& [surface, bg] : surfaces)
+                EXPECT_GE(contrast(palette.*ink.ink, palette.*bg), ink.floor)
+                    << look << ": " << ink.name << " on " << surface;
 }
 
 class StoredOverBuiltin : public ::testing::Test {

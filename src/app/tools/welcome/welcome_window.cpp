@@ -29,7 +29,8 @@ QString q(const std::string& s) {
 QVariantList segments(TourHint hint) {
     QVariantList out;
     for (const auto& s : tour_hint(hint))
-        out.push_back(QVariantMap{{s.kind == panel_kit::HintKind::key ? "key" : "text", q(s.text)}});
+        out.push_back(
+            QVariantMap{{s.kind == panel_kit::HintKind::key ? "key" : "text", q(s.text)}});
     return out;
 }
 
@@ -53,6 +54,7 @@ WelcomeSources live_sources() {
     s.pick_folder = [](std::function<void(std::optional<std::filesystem::path>)> answer) {
         panel_api::pick_folder(std::move(answer));
     };
+    s.show_toast = [](panel_api::Toast toast) { panel_api::show_toast_anywhere(std::move(toast)); };
     return s;
 }
 
@@ -142,12 +144,10 @@ QString WelcomeWindow::language_label() const {
 }
 
 QVariantMap WelcomeWindow::hints() const {
-    return {{"step", segments(TourHint::step)},
-            {"quickPlay", segments(TourHint::quick_play)},
-            {"playback", segments(TourHint::playback)},
-            {"settings", segments(TourHint::settings)},
-            {"rearrange", segments(TourHint::rearrange)},
-            {"menubar", segments(TourHint::menubar)}};
+    return {
+        {"step", segments(TourHint::step)},           {"quickPlay", segments(TourHint::quick_play)},
+        {"playback", segments(TourHint::playback)},   {"settings", segments(TourHint::settings)},
+        {"rearrange", segments(TourHint::rearrange)}, {"menubar", segments(TourHint::menubar)}};
 }
 
 int WelcomeWindow::columns() const {
@@ -200,17 +200,17 @@ void WelcomeWindow::chooseLanguage(const QVariant& value) {
 }
 
 void WelcomeWindow::addToMenu() {
-    auto done = startup::install_desktop_entry(sources_.appimage, sources_.data_home,
-                                               sources_.assets);
+    auto done =
+        startup::install_desktop_entry(sources_.appimage, sources_.data_home, sources_.assets);
     if (done) {
         menu_error_.reset();
     } else {
         menu_error_ = done.error().message;
         base::log_warn(kLogTarget, "desktop entry: {}", done.error().message);
     }
-    menu_offer_ = startup::desktop_entry_status(
-        sources_.appimage, sources_.data_home,
-        core::load_settings().session.appimage_menu_declined);
+    menu_offer_ =
+        startup::desktop_entry_status(sources_.appimage, sources_.data_home,
+                                      core::load_settings().session.appimage_menu_declined);
     Q_EMIT changed();
 }
 
@@ -221,8 +221,26 @@ void WelcomeWindow::notNow() {
 }
 
 void WelcomeWindow::addFolder() {
-    if (context_.library && sources_.pick_folder)
-        context_.library->catalog_pick_root(sources_.pick_folder);
+    if (!context_.library || !sources_.pick_folder) return;
+    // The window stays as it is, and the library it feeds is often behind
+    // it: a toast says what came of the choice.
+    sources_.pick_folder([library = context_.library,
+                          show = sources_.show_toast](std::optional<std::filesystem::path> chosen) {
+        if (!library || !chosen) return;
+        panel_api::Toast toast;
+        toast.key = "welcome-folder";
+        const std::string folder = chosen->string();
+        if (library->idle()) {
+            library->catalog_add_root(*chosen);
+            toast.message = i18n::tr("welcome-folder-added", {{"folder", folder}});
+            toast.kind = panel_api::ToastKind::Success;
+        } else {
+            // A busy library takes no new folder.
+            toast.message = i18n::tr("welcome-folder-busy", {{"folder", folder}});
+            toast.kind = panel_api::ToastKind::Warning;
+        }
+        if (show) show(std::move(toast));
+    });
 }
 
 void WelcomeWindow::hoverTile(int index, bool inside) {

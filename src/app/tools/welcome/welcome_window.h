@@ -24,6 +24,7 @@
 #include "app/startup/desktop_integration.h"
 #include "app/workspaces/package_store.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/toast/toast.h"
 #include "panel_kit/loads/loaded_images.h"
 #include "services/catalogue/library.h"
 
@@ -38,6 +39,8 @@ struct WelcomeSources {
     std::vector<workspaces::WorkspaceEntry> entries;
     std::function<void(const std::string& name)> apply_workspace;
     services::Library::FolderPicker pick_folder;
+    /// Where the outcome of Add Folder is said (a toast in the live window).
+    std::function<void(panel_api::Toast)> show_toast;
 };
 WelcomeSources live_sources();
 
@@ -81,7 +84,9 @@ public:
     QVariantList language_items() const;
     QVariant language_current() const;
     QString language_label() const;
-    bool menu_offer() const { return menu_offer_.state == startup::DesktopEntryState::NotInstalled; }
+    bool menu_offer() const {
+        return menu_offer_.state == startup::DesktopEntryState::NotInstalled;
+    }
     const startup::DesktopEntryStatus& menu_status() const { return menu_offer_; }
     QString menu_error() const { return QString::fromStdString(menu_error_.value_or("")); }
     QVariantMap hints() const;
