@@ -9,7 +9,8 @@
 //       plugin; a server of our own when none runs), its frames a second in
 //       the line, against the bare window redrawing at that same rate;
 //   cpu/paused-default, cpu/stopped-default: percent of one core over 10 s
-//       while the track is paused, and after it stopped, against 1 %;
+//       while the track is paused, and after it stopped, against 1 %, each
+//       once what the pause or the stop set moving has come to rest;
 //   memory/default-20k: resident memory after the scan with the package
 //       applied, settled, against the bare window's after it has drawn.
 //
@@ -69,6 +70,22 @@ std::size_t frames_logged(const fs::path& log) {
              line.find("Frame rendered with") != std::string::npos))
             ++n;
     return n;
+}
+
+// Waits until the window has drawn no frame for two seconds (what a pause or
+// a stop set moving, such as peak caps falling, has come to rest), or 30 s.
+void wait_for_rest(const fs::path& log) {
+    const auto limit = Clock::now() + std::chrono::seconds(30);
+    std::size_t seen = frames_logged(log);
+    auto since = Clock::now();
+    while (Clock::now() < limit && Clock::now() - since < std::chrono::seconds(2)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::size_t now = frames_logged(log);
+        if (now != seen) {
+            seen = now;
+            since = Clock::now();
+        }
+    }
 }
 
 struct Reading {
@@ -269,10 +286,10 @@ Round program_round(const std::string& self, const OwnDir& own, const fs::path& 
         sleep_for(kSettle);
         round.playing = measure(zyv.pid(), zyv.log());
         transport("transport.pause");
-        sleep_for(kSettle);
+        wait_for_rest(zyv.log());
         round.paused = measure(zyv.pid(), zyv.log());
         transport("transport.stop");
-        sleep_for(kSettle);
+        wait_for_rest(zyv.log());
         round.stopped = measure(zyv.pid(), zyv.log());
         zyv.stop();
     }
