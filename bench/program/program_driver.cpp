@@ -453,8 +453,9 @@ double resident_mb(pid_t pid) {
     return 0;
 }
 
-double cpu_seconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+double cpu_seconds(pid_t pid, pid_t thread) {
+    const std::string dir = "/proc/" + std::to_string(pid);
+    std::ifstream in(thread ? dir + "/task/" + std::to_string(thread) + "/stat" : dir + "/stat");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The command name may hold spaces and parentheses: fields count from
     // the last ')'. utime and stime are fields 14 and 15.

@@ -130,8 +130,9 @@ private:
 /// The resident size of process `pid` in megabytes (10^6 bytes), from its
 /// smaps roll-up; 0 when it cannot be read.
 double resident_mb(pid_t pid);
-/// User and system CPU time of process `pid` (all its threads) in seconds.
-double cpu_seconds(pid_t pid);
+/// User and system CPU time of process `pid` (all its threads) in seconds;
+/// with `thread`, of that thread of it alone.
+double cpu_seconds(pid_t pid, pid_t thread = 0);
 
 struct Spread {
     double min, median, max;

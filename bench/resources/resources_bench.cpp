@@ -37,9 +37,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "program/program_driver.h"
 #include "resources/bare_window.h"
@@ -93,8 +96,26 @@ struct Reading {
     double fps = 0;
 };
 
-// CPU and frames of `pid` over kMeasureSecs.
-Reading measure(pid_t pid, const fs::path& log) {
+// CPU seconds of each thread of `pid` by its name (threads of one name added).
+std::map<std::string, double> thread_seconds(pid_t pid) {
+    std::map<std::string, double> out;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        // Software rendering's workers are numbered; one line for all of them.
+        if (name.starts_with("llvmpipe-")) name = "llvmpipe-*";
+        out[name] += cpu_seconds(pid, std::stoi(task.path().filename().string()));
+    }
+    return out;
+}
+
+// CPU and frames of `pid` over kMeasureSecs; with ZYV_BENCH_DETAIL the
+// threads that took more than 0.1 % of a core, under `what`.
+Reading measure(pid_t pid, const fs::path& log, const char* what) {
+    const bool detail = std::getenv("ZYV_BENCH_DETAIL") != nullptr;
+    const auto threads0 = detail ? thread_seconds(pid) : std::map<std::string, double>{};
     const double cpu0 = cpu_seconds(pid);
     const std::size_t frames0 = frames_logged(log);
     const auto start = Clock::now();
@@ -102,6 +123,16 @@ Reading measure(pid_t pid, const fs::path& log) {
     const double cpu1 = cpu_seconds(pid);
     const double wall = seconds_since(start);
     const std::size_t frames1 = frames_logged(log);
+    if (detail) {
+        std::string line;
+        for (const auto& [name, secs] : thread_seconds(pid)) {
+            const auto before = threads0.find(name);
+            const double pct =
+                100.0 * (secs - (before == threads0.end() ? 0 : before->second)) / wall;
+            if (pct > 0.1) line += fmt::format(" {} {:.1f} %,", name, pct);
+        }
+        std::fprintf(stderr, "%s threads:%s\n", what, line.c_str());
+    }
     return {100.0 * (cpu1 - cpu0) / wall, double(frames1 - frames0) / wall};
 }
 
@@ -234,7 +265,7 @@ void bare_round(const std::string& self, const fs::path& log, int width, int hei
     }
     sleep_for(kSettle);
     round.bare_resident = resident_mb(pid);
-    round.bare = measure(pid, log);
+    round.bare = measure(pid, log, "bare window");
     ::kill(pid, SIGTERM);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -284,13 +315,13 @@ Round program_round(const std::string& self, const OwnDir& own, const fs::path& 
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         sleep_for(kSettle);
-        round.playing = measure(zyv.pid(), zyv.log());
+        round.playing = measure(zyv.pid(), zyv.log(), "playing");
         transport("transport.pause");
         wait_for_rest(zyv.log());
-        round.paused = measure(zyv.pid(), zyv.log());
+        round.paused = measure(zyv.pid(), zyv.log(), "paused");
         transport("transport.stop");
         wait_for_rest(zyv.log());
-        round.stopped = measure(zyv.pid(), zyv.log());
+        round.stopped = measure(zyv.pid(), zyv.log(), "stopped");
         zyv.stop();
     }
     remove_own(own.path, home);
