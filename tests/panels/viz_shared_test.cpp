@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "panels/common/image_fill.h"
+#include "panels/common/viz_canvas_item.h"
 #include "panels/common/viz_gradient.h"
 
 namespace zyv::panels {
@@ -180,11 +181,30 @@ TEST(ImageFill, RampMatchesThePaintersGradient) {
         for (int y = 0; y < ours.height(); ++y)
             for (int x = 0; x < ours.width(); ++x) {
                 const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                worst =
+                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             }
         EXPECT_LE(worst, 2) << "edge " << int(c.base) << " at " << c.rect.x() << "," << c.rect.y();
     }
+}
+
+// A canvas that wants motion asks for its next frame one refresh after its
+// last render, not as soon as the swap comes back: without vsync that came at
+// once, and a lone spectrum redrew at 75 to 95 frames a second.
+TEST(FrameWait, WaitsOutTheRestOfARefresh) {
+    struct Case {
+        double since_s, hz;
+        int expected;
+    };
+    const Case cases[] = {
+        {0.0, 60.0, 17}, {0.005, 60.0, 12},       {0.0155, 60.0, 2},       {0.0162, 60.0, 0},
+        {0.02, 60.0, 0}, {0.0, 144.0, 7},         {0.004, 144.0, 3},       {0.0, 0.0, 17},
+        {0.0, -1.0, 17}, {0.0, std::nan(""), 17}, {std::nan(""), 60.0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frame_wait_ms(c.since_s, c.hz), c.expected)
+            << c.since_s << " s after the render at " << c.hz << " Hz";
 }
 
 }  // namespace

@@ -18,14 +18,10 @@ Window {
     title: "zyv"
     // The ground under the backdrop is opaque: translucent surfaces show the
     // backdrop through them, never the window system behind the window (or
-    // black where nothing composites it), also while no backdrop draws.
-    color: Theme.bgRootRaw
-
-    Rectangle {
-        objectName: "workspace-background"
-        anchors.fill: parent
-        color: Theme.bgElevated
-    }
+    // black where nothing composites it), also while no backdrop draws. The
+    // elevated ground is laid over it in the clear colour itself: a layer
+    // over the whole window costs every frame as much as the panels' text.
+    color: Qt.tint(Theme.bgRootRaw, Theme.bgElevated)
 
     Item {
         id: workspaceRoot

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -44,7 +45,8 @@ struct DebouncedWatcher::State {
     std::jthread worker;
 };
 
-bool DebouncedWatcher::State::read_events(std::vector<WatchEvent>& out, std::vector<std::string>& errors) {
+bool DebouncedWatcher::State::read_events(std::vector<WatchEvent>& out,
+                                          std::vector<std::string>& errors) {
     alignas(inotify_event) char buffer[64 * 1024];
     for (;;) {
         ssize_t n = ::read(instance.get(), buffer, sizeof buffer);
@@ -63,20 +65,33 @@ bool DebouncedWatcher::State::read_events(std::vector<WatchEvent>& out, std::vec
     }
 }
 
+int poll_timeout_ms(bool idle, std::chrono::steady_clock::time_point due,
+                    std::chrono::steady_clock::time_point now) {
+    if (idle) return -1;
+    if (due <= now) return 0;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    return static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max()));
+}
+
 void DebouncedWatcher::State::run() {
     const auto tick = options.tick.count() > 0 ? options.tick : std::chrono::milliseconds(1);
     auto next_check = Clock::now() + tick;
     while (!stopping.load()) {
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_check - Clock::now());
+        bool idle = queue.empty();
+        if (idle) {
+            std::lock_guard lock(mutex);
+            idle = !tree.moves_pending();
+        }
         pollfd fds[2] = {{instance.get(), POLLIN, 0}, {wake_fd.get(), POLLIN, 0}};
-        int ready = ::poll(fds, 2, static_cast<int>(std::max<std::int64_t>(0, wait.count())));
+        int ready = ::poll(fds, 2, poll_timeout_ms(idle, next_check, Clock::now()));
         if (ready < 0 && errno != EINTR) break;
         if (stopping.load()) break;
         if (fds[1].revents & POLLIN) inotify::drain(wake_fd);
 
         std::vector<WatchEvent> raw;
         std::vector<std::string> errors;
-        if ((fds[0].revents & POLLIN) && !read_events(raw, errors)) errors.push_back("inotify: reading events failed");
+        if ((fds[0].revents & POLLIN) && !read_events(raw, errors))
+            errors.push_back("inotify: reading events failed");
         auto now = Clock::now();
         for (auto& event : raw) queue.add(std::move(event), now);
 
@@ -98,12 +113,14 @@ void DebouncedWatcher::State::run() {
     }
 }
 
-base::Result<std::unique_ptr<DebouncedWatcher>> DebouncedWatcher::start(WatcherOptions options, Handler on_batch) {
+base::Result<std::unique_ptr<DebouncedWatcher>> DebouncedWatcher::start(WatcherOptions options,
+                                                                        Handler on_batch) {
     auto instance = inotify::open_instance();
     if (!instance) return base::fail(instance.error());
     auto wake = inotify::open_wake();
     if (!wake) return base::fail(wake.error());
-    auto state = std::make_unique<State>(options, std::move(on_batch), std::move(*instance), std::move(*wake));
+    auto state = std::make_unique<State>(options, std::move(on_batch), std::move(*instance),
+                                         std::move(*wake));
     try {
         state->worker = base::spawn_named("zyv-watch", [s = state.get()] { s->run(); });
     } catch (const std::system_error& e) {
@@ -114,7 +131,9 @@ base::Result<std::unique_ptr<DebouncedWatcher>> DebouncedWatcher::start(WatcherO
 
 DebouncedWatcher::DebouncedWatcher(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-DebouncedWatcher::~DebouncedWatcher() { stop(); }
+DebouncedWatcher::~DebouncedWatcher() {
+    stop();
+}
 
 void DebouncedWatcher::stop() {
     state_->stopping.store(true);
@@ -142,6 +161,8 @@ std::uint64_t DebouncedWatcher::watched_folders() const {
     return state_->tree.watched();
 }
 
-std::uint64_t DebouncedWatcher::budget() const { return state_->options.budget; }
+std::uint64_t DebouncedWatcher::budget() const {
+    return state_->options.budget;
+}
 
 }  // namespace zyv::library

@@ -25,6 +25,14 @@ struct WatcherOptions {
     std::uint64_t budget = watch_budget();
 };
 
+/// The worker's poll time-out in ms: none (-1) while nothing waits for a
+/// tick (`idle`), so an unchanged folder costs no wakeups; otherwise the time
+/// from `now` until `due` rounded up, so the worker sleeps through the last
+/// fraction of a millisecond instead of polling again and again; 0 once
+/// `due` has passed.
+int poll_timeout_ms(bool idle, std::chrono::steady_clock::time_point due,
+                    std::chrono::steady_clock::time_point now);
+
 class DebouncedWatcher {
 public:
     /// Runs on the watcher's worker thread, once per non-empty delivery. It may
@@ -32,7 +40,8 @@ public:
     using Handler = std::function<void(WatchBatch)>;
 
     /// Opens inotify and starts the worker thread. Fails when either cannot be made.
-    static base::Result<std::unique_ptr<DebouncedWatcher>> start(WatcherOptions options, Handler on_batch);
+    static base::Result<std::unique_ptr<DebouncedWatcher>> start(WatcherOptions options,
+                                                                 Handler on_batch);
 
     /// Stops the worker and releases every watch; events still held are dropped.
     ~DebouncedWatcher();

@@ -29,7 +29,8 @@ class WatchTree {
 public:
     using Clock = std::chrono::steady_clock;
 
-    WatchTree(const inotify::Fd& instance, std::uint64_t budget) : instance_(instance), budget_(budget) {}
+    WatchTree(const inotify::Fd& instance, std::uint64_t budget)
+        : instance_(instance), budget_(budget) {}
 
     base::Result<> add_root(const std::filesystem::path& root, bool recursive);
     base::Result<> remove_root(const std::filesystem::path& root);
@@ -40,7 +41,11 @@ public:
 
     /// Moves whose other end has not come within `grace` left the tree: they
     /// become removals, and folders among them stop being watched.
-    void expire_moves(Clock::time_point now, std::chrono::milliseconds grace, std::vector<WatchEvent>& out);
+    void expire_moves(Clock::time_point now, std::chrono::milliseconds grace,
+                      std::vector<WatchEvent>& out);
+
+    /// Whether a move still waits for its other end (expire_moves has work).
+    bool moves_pending() const { return !moves_.empty(); }
 
     std::uint64_t over_budget() const { return over_budget_; }
     std::uint64_t watched() const { return folders_.size(); }
@@ -69,7 +74,8 @@ private:
                               std::vector<std::filesystem::path>* found, bool follow_link = false);
     void count_unwatched_below(const std::filesystem::path& folder);
     void drop_below(const std::filesystem::path& folder);
-    void move_folders(const std::filesystem::path& from, const std::filesystem::path& to, bool recursive);
+    void move_folders(const std::filesystem::path& from, const std::filesystem::path& to,
+                      bool recursive);
     void report_new_folder(const std::filesystem::path& folder, std::vector<WatchEvent>& out);
 
     const inotify::Fd& instance_;

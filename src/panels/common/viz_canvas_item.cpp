@@ -3,14 +3,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QScreen>
+
+#include <cmath>
 
 #include "panels/common/viz_canvas.h"
 
 namespace zyv::panels {
 
+int frame_wait_ms(double since_render_s, double refresh_hz) {
+    if (!std::isfinite(refresh_hz) || refresh_hz < 1.0) refresh_hz = 60.0;
+    const double left_ms = 1000.0 / refresh_hz - since_render_s * 1000.0;
+    if (!std::isfinite(left_ms) || left_ms < 1.0) return 0;
+    return int(std::ceil(left_ms));
+}
+
 VizCanvasItem::VizCanvasItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setOpaquePainting(false);
+    pace_.setSingleShot(true);
+    pace_.setTimerType(Qt::PreciseTimer);
+    connect(&pace_, &QTimer::timeout, this, &VizCanvasItem::schedule);
 }
 
 QObject* VizCanvasItem::panel() const {
@@ -44,6 +57,7 @@ void VizCanvasItem::schedule() {
 void VizCanvasItem::on_frame_start() {
     if (!dirty_ || !shown()) return;
     dirty_ = false;
+    rendered_at_ = std::chrono::steady_clock::now();
     canvas_->set_device_ratio(float(window()->effectiveDevicePixelRatio()));
     canvas_->set_canvas_size(float(width()), float(height()));
     canvas_->render();
@@ -61,7 +75,13 @@ void VizCanvasItem::on_frame_start() {
 void VizCanvasItem::on_frame_swapped() {
     if (!next_) return;
     next_ = false;
-    schedule();
+    const QScreen* screen = window() ? window()->screen() : nullptr;
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - rendered_at_;
+    const int wait = frame_wait_ms(since.count(), screen ? screen->refreshRate() : 0.0);
+    if (wait > 0)
+        pace_.start(wait);
+    else
+        schedule();
 }
 
 void VizCanvasItem::itemChange(ItemChange change, const ItemChangeData& data) {

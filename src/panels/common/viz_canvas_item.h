@@ -5,19 +5,29 @@
 // while the item is shown: a wake from the panel marks the strip dirty and
 // asks for a frame, as do gaining a window and a size (so a panel set
 // before either still draws); the render runs as the frame begins, and while the
-// panel wants motion each swapped frame asks for the next. A hidden strip
-// renders nothing and reads no feed. UI thread (paint runs on the render
-// thread while the UI thread waits).
+// panel wants motion each swapped frame asks for the next, no sooner than one
+// refresh of the window's screen after the last render (a window system
+// without vsync hands back every swap at once, and the window would be drawn
+// as fast as the machine can). A hidden strip renders nothing and reads no
+// feed. UI thread (paint runs on the render thread while the UI thread waits).
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 
 namespace zyv::panels {
 
 class VizCanvas;
+
+/// Milliseconds to wait before asking for the next frame, `since_render_s`
+/// after the last render, on a screen refreshing `refresh_hz` times a second
+/// (60 when it tells no usable rate): 0 once a refresh period has passed or
+/// less than a millisecond of it is left, otherwise the rest rounded up.
+int frame_wait_ms(double since_render_s, double refresh_hz);
 
 class VizCanvasItem : public QQuickPaintedItem {
     Q_OBJECT
@@ -54,6 +64,8 @@ private:
     QMetaObject::Connection wake_, start_, swapped_;
     bool dirty_ = false;
     bool next_ = false;
+    std::chrono::steady_clock::time_point rendered_at_{};
+    QTimer pace_;
     std::uint64_t renders_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "library/watch/debounce_queue.h"
+#include "library/watch/debounced_watcher.h"
 #include "library/watch/watch_budget.h"
 #include "library/watch/watch_tree.h"
 
@@ -26,12 +27,22 @@ TEST(WatchBudget, HalfTheKernelLimitOrTheDefault) {
         std::uint64_t budget;
     };
     const std::vector<Case> cases = {
-        {"8192\n", 4096}, {"1", 0},           {"  100 \t", 50}, {"+10", 5},     {"", 32768},
-        {"+", 32768},     {"-", 32768},       {"-5", 32768},    {"12x", 32768}, {"abc", 32768},
-        {"1 2", 32768},   {"18446744073709551615", 9223372036854775807ull},
+        {"8192\n", 4096},
+        {"1", 0},
+        {"  100 \t", 50},
+        {"+10", 5},
+        {"", 32768},
+        {"+", 32768},
+        {"-", 32768},
+        {"-5", 32768},
+        {"12x", 32768},
+        {"abc", 32768},
+        {"1 2", 32768},
+        {"18446744073709551615", 9223372036854775807ull},
         {"18446744073709551616", 32768},
     };
-    for (const auto& c : cases) EXPECT_EQ(watch_budget_from_text(c.text), c.budget) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(watch_budget_from_text(c.text), c.budget) << '"' << c.text << '"';
 }
 
 TEST(WatchBudget, ReadsTheKernelLimit) {
@@ -47,11 +58,13 @@ TEST(PathWithin, ComparesWholeComponents) {
         bool within;
     };
     const std::vector<Case> cases = {
-        {"/music", "/music", true},        {"/music/a.flac", "/music", true}, {"/music/jazz/x", "/music/", true},
-        {"/musical/a", "/music", false},   {"/mu", "/music", false},          {"/audio/x", "/music", false},
+        {"/music", "/music", true},         {"/music/a.flac", "/music", true},
+        {"/music/jazz/x", "/music/", true}, {"/musical/a", "/music", false},
+        {"/mu", "/music", false},           {"/audio/x", "/music", false},
         {"/music", "/music/jazz", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(path_within(c.path, c.folder), c.within) << c.path << " in " << c.folder;
+    for (const auto& c : cases)
+        EXPECT_EQ(path_within(c.path, c.folder), c.within) << c.path << " in " << c.folder;
     EXPECT_TRUE(same_path("/music/", "/music"));
     EXPECT_FALSE(same_path("/music/jazz", "/music"));
 }
@@ -128,6 +141,27 @@ TEST(DebounceQueue, DeliversEachEventOnce) {
     EXPECT_EQ(queue.take_ready(t0 + 100ms).size(), 1u);
     EXPECT_TRUE(queue.empty());
     EXPECT_TRUE(queue.take_ready(t0 + 500ms).empty());
+}
+
+// The worker sleeps until its next look is due, rounded up, and not at all
+// while nothing waits for one; a wait cut to 0 ms made it poll again and
+// again through the last fraction of every tick.
+TEST(PollTimeout, SleepsUntilTheTickIsDue) {
+    using namespace std::chrono_literals;
+    const auto now = std::chrono::steady_clock::now();
+    struct Case {
+        bool idle;
+        std::chrono::steady_clock::duration until_due;
+        int expected;
+    };
+    const Case cases[] = {
+        {false, 250ms, 250}, {false, 500us, 1}, {false, 99ms + 200us, 100}, {false, 0ms, 0},
+        {false, -5ms, 0},    {true, 250ms, -1}, {true, -5ms, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(poll_timeout_ms(c.idle, now + c.until_due, now), c.expected)
+            << "idle " << c.idle << ", due in "
+            << std::chrono::duration<double, std::milli>(c.until_due).count() << " ms";
 }
 
 }  // namespace
