@@ -4093,6 +4093,7 @@ tags-editor-clear-all = Svuota in tutti i file
 tags-editor-form-view = Modulo
 tags-editor-format-unsupported-all = I tag di questo formato non si possono ancora leggere né scrivere.
 tags-editor-format-unsupported-some = Alcuni di questi file sono in un formato i cui tag non si possono ancora leggere né scrivere.
+tags-editor-unsupported-more = e altri { $count }
 tags-editor-guess-button = Deduci
 tags-editor-guess-folded = { $status }, altri { $count } non mostrati
 tags-editor-guess-help = / corrisponde alla cartella superiore, %skip% scarta

@@ -4203,6 +4203,7 @@ tags-editor-clear-all = Очистить во всех файлах
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги этого формата пока нельзя читать и записывать.
 tags-editor-format-unsupported-some = Некоторые из этих файлов в формате, теги которого пока нельзя читать и записывать.
+tags-editor-unsupported-more = и ещё { $count }
 tags-editor-guess-button = Угадать
 tags-editor-guess-folded = { $status }; ещё не показано: { $count }
 tags-editor-guess-help = / соответствует папке выше, %skip% отбрасывает

@@ -4209,6 +4209,7 @@ tags-editor-clear-all = Очистити в усіх файлах
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги цього формату поки не читаються й не записуються.
 tags-editor-format-unsupported-some = Деякі з цих файлів мають формат, теги якого поки не читаються й не записуються.
+tags-editor-unsupported-more = і ще { $count }
 tags-editor-guess-button = Вгадати
 tags-editor-guess-folded = { $status }, ще { $count } не показано
 tags-editor-guess-help = / відповідає теці вище, %skip% відкидає
