@@ -358,6 +358,45 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
 }
 
+// Escape that nothing inside takes dismisses a child window: through the
+// view's Cancel when it has one, else by closing it; the panel's rename
+// window keeps Escape from closing it.
+TEST_F(PanelWindows, EscapeDismissesAChildWindowUnlessItKeepsEscape) {
+    ChildWindowRequest request;
+    request.title = "zyv - Tool";
+    request.size = QSizeF(400, 300);
+    request.content = testing::test_panel_view();
+    QPointer<QQuickWindow> plain = open_child_window(request);
+    ASSERT_TRUE(plain);
+    test::grab_window(plain);
+    QTest::keyClick(plain, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return plain.isNull(); }));
+
+    auto panel = std::make_shared<TestPanel>(context_);
+    auto* dialog = new SavePresetWindow(panel, context_);
+    int cancels = 0;
+    QObject::connect(dialog, &SavePresetWindow::closeRequested, [&] { ++cancels; });
+    request.content =
+        QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSavePresetWindow.qml"));
+    QPointer<QQuickWindow> with_cancel =
+        open_child_window(request, QStringLiteral("dialog"), dialog);
+    ASSERT_TRUE(with_cancel);
+    test::grab_window(with_cancel);
+    QTest::keyClick(with_cancel, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return cancels == 1; })) << "Escape is the view's Cancel";
+    EXPECT_TRUE(with_cancel) << "what the Cancel does decides";
+
+    panel->open_rename();
+    QPointer<QQuickWindow> rename = rename_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(rename);
+    test::grab_window(rename);
+    QTest::keyClick(rename, Qt::Key_Escape);
+    // A dismissal runs after its key; one asked for later has run after it.
+    QTest::keyClick(with_cancel, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return cancels == 2; }));
+    EXPECT_TRUE(rename) << "Escape leaves the rename window open";
+}
+
 TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     core::update_settings([](core::Settings& s) {
         s.look.bundle.panel_presets = {{"A", core::Json::object()}, {"B", core::Json::object()}};
@@ -612,9 +651,9 @@ TEST_F(PanelWindows, FromFileReadsTheChosenFileIntoThePanel) {
         click(window, "panel-shader-source");
         QQuickItem* entry = nullptr;
         ASSERT_TRUE(test::wait_until([&] { return (entry = shown_entry(window->contentItem())); }));
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
     };
 
     // Cancelled: the panel keeps having no shader.

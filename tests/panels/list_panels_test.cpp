@@ -1179,6 +1179,26 @@ TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
         wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
 }
 
+// The queue the widget opens in a window of its own is a look at the queue:
+// Escape that the list leaves (nothing selected) closes it.
+TEST_F(ListViews, TheWidgetsQueueWindowClosesOnEscape) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    dock::install_dock(*engine);
+    panel_api::install_panel_windows(*engine);
+    const auto before = panel_kit::registered_windows();
+    queue_widget::open_queue(context, true, panel_api::kNoWindow);
+    QPointer<QQuickWindow> window;
+    for (QQuickWindow* w : panel_kit::registered_windows())
+        if (std::find(before.begin(), before.end(), w) == before.end()) window = w;
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(wait_for([&] { return test::find_named(window, "queue-view") != nullptr; }));
+    test::find_named(window, "queue-view")->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(wait_for([&] { return window.isNull(); }));
+}
+
 // A bookmarks panel alone in its window has no tab bar or title bar: a
 // right press outside its lines (past the last one, on the empty hint) opens
 // its own menu, whose Panel Settings opens its settings window; a right
@@ -2116,9 +2136,10 @@ TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
         auto* segment = test::find_named(chips, "segment-" + QString::number(i));
         return segment ? segment->mapRectToScene(QRectF(0, 0, segment->width(), 1)).right() : 1e9;
     };
-    EXPECT_TRUE(wait_for([&] { return right_of(0) <= 300 && right_of(1) <= 300 && right_of(2) <= 300; }))
-        << "the segments end at " << right_of(0) << ", " << right_of(1) << ", " << right_of(2)
-        << " in a 300 px panel";
+    EXPECT_TRUE(wait_for([&] {
+        return right_of(0) <= 300 && right_of(1) <= 300 && right_of(2) <= 300;
+    })) << "the segments end at "
+        << right_of(0) << ", " << right_of(1) << ", " << right_of(2) << " in a 300 px panel";
     for (int i = 0; i < 3; ++i) {
         auto* segment = test::find_named(chips, "segment-" + QString::number(i));
         ASSERT_NE(segment, nullptr);

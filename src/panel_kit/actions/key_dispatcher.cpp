@@ -201,6 +201,18 @@ void KeyDispatcher::set_hooks(QWindow* window, WindowKeyHooks* hooks) {
         hooks_.erase(window);
 }
 
+void KeyDispatcher::set_escape_action(QWindow* window, std::function<void()> action) {
+    if (!window) return;
+    if (!action) {
+        escape_actions_.erase(window);
+        return;
+    }
+    if (!escape_actions_.count(window))
+        connect(window, &QObject::destroyed, this,
+                [this, window] { escape_actions_.erase(window); });
+    escape_actions_[window] = std::move(action);
+}
+
 keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus) const {
     std::vector<const QQuickItem*> chain;
     for (const QQuickItem* i = focus; i; i = i->parentItem()) chain.push_back(i);
@@ -285,11 +297,18 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     delivering_ = false;
     if (event->isAccepted() || !alive) return true;
     if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return true;
-    // Escape that nobody took frees the keys a control or field held.
-    if (chord && chord->key == "escape" && chord->modifiers == 0)
+    // Escape that nobody took closes a tool window, or frees the keys a
+    // control or field held.
+    if (chord && chord->key == "escape" && chord->modifiers == 0) {
+        if (auto it = escape_actions_.find(window); it != escape_actions_.end()) {
+            // After the key: the action may end the window it came to.
+            QTimer::singleShot(0, window, it->second);
+            return true;
+        }
         if (auto* quick = qobject_cast<QQuickWindow*>(window))
             if (QQuickItem* focus = quick->activeFocusItem(); focus && holds_keys(focus))
                 release_focus(focus);
+    }
     return true;
 }
 
