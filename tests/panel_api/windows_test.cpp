@@ -261,6 +261,63 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
         std::filesystem::remove_all(typed, ec);
 }
 
+// Qt's own file dialog, shown in `window`.
+QObject* own_file_dialog(QQuickWindow* window) {
+    QObject* own = nullptr;
+    test::wait_until([&] {
+        for (QObject* o : window->findChildren<QObject*>())
+            if (o->inherits("QQuickFileDialogImpl") && o->property("visible").toBool()) own = o;
+        return own != nullptr;
+    });
+    return own;
+}
+
+// The texts of the buttons a dialog shows.
+QStringList button_texts(QObject* dialog) {
+    QStringList out;
+    for (QObject* o : dialog->findChildren<QObject*>())
+        if (o->inherits("QQuickAbstractButton") && o->property("visible").toBool())
+            out.push_back(o->property("text").toString());
+    return out;
+}
+
+// A dialog to save says Save, one to open says Open, and both offer the
+// types they were given, the first in force.
+TEST_F(Windows, FileDialogsSayWhatTheyDoAndOfferTheirTypes) {
+    i18n::select_locale(std::string("en-CA"));
+    ChildWindowRequest request;
+    request.title = "zyv - Test Tool";
+    request.size = QSizeF(720, 520);
+    request.content = testing::test_panel_view();
+    QQuickWindow* window = open_child_window(request);
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    const std::vector<FileFilter> types = {{"Playlists", {"*.m3u", "*.pls"}}, {"All Files", {"*"}}};
+    for (const bool saving : {true, false}) {
+        std::optional<std::optional<std::filesystem::path>> answer;
+        const FileAnswer done = [&](std::optional<std::filesystem::path> p) { answer = p; };
+        QObject* chooser = saving ? pick_file_to_save(std::nullopt, "Mix.pls", done, types)
+                                  : pick_file_to_open(done, types);
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(chooser->property("nameFilters").toStringList(),
+                  QStringList({"Playlists (*.m3u *.pls)", "All Files (*)"}));
+        QObject* own = own_file_dialog(window);
+        ASSERT_TRUE(own);
+        const QStringList buttons = button_texts(own);
+        EXPECT_TRUE(buttons.contains(saving ? "Save" : "Open")) << buttons.join(',').toStdString();
+        EXPECT_FALSE(buttons.contains(saving ? "Open" : "Save")) << buttons.join(',').toStdString();
+        EXPECT_TRUE(own->property("selectedNameFilter")
+                        .value<QObject*>()
+                        ->property("name")
+                        .toString()
+                        .startsWith("Playlists"));
+        QMetaObject::invokeMethod(chooser, "reject");
+        ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+        EXPECT_FALSE(*answer);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {
     ChildWindowRequest request;
     request.title = "t";

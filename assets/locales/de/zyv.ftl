@@ -789,6 +789,13 @@ eq-widget-section = Widget
 eq-width-label = Breite
 eq-window-title = zyv – EQ
 
+## file-chooser- (Dateiauswahl)
+
+file-chooser-open = Öffnen
+file-chooser-save = Speichern
+file-chooser-playlists = Wiedergabelisten
+file-chooser-all-files = Alle Dateien
+
 ## filter- (Filter)
 
 filter-field-artist = Künstler

@@ -772,6 +772,13 @@ eq-widget-section = Widget
 eq-width-label = Width
 eq-window-title = zyv - Equalizer
 
+## file-chooser-
+
+file-chooser-open = Open
+file-chooser-save = Save
+file-chooser-playlists = Playlists
+file-chooser-all-files = All Files
+
 ## filter-
 
 filter-field-artist = Artist

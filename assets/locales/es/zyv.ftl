@@ -794,6 +794,13 @@ eq-widget-section = Widget
 eq-width-label = Anchura
 eq-window-title = zyv - Ecualizador
 
+## file-chooser- (selector de archivos)
+
+file-chooser-open = Abrir
+file-chooser-save = Guardar
+file-chooser-playlists = Listas de reproducción
+file-chooser-all-files = Todos los archivos
+
 ## filter- — Filtros de la biblioteca
 
 filter-field-artist = Artista

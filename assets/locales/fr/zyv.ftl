@@ -823,6 +823,13 @@ eq-widget-section = Widget
 eq-width-label = Largeur
 eq-window-title = zyv – Égaliseur
 
+## file-chooser- (sélecteur de fichiers)
+
+file-chooser-open = Ouvrir
+file-chooser-save = Enregistrer
+file-chooser-playlists = Listes de lecture
+file-chooser-all-files = Tous les fichiers
+
 ## filter- (filtre)
 
 filter-field-artist = Artiste

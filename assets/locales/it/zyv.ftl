@@ -813,6 +813,13 @@ eq-widget-section = Widget
 eq-width-label = Ampiezza
 eq-window-title = zyv – Equalizzatore
 
+## file-chooser- (selettore file)
+
+file-chooser-open = Apri
+file-chooser-save = Salva
+file-chooser-playlists = Playlist
+file-chooser-all-files = Tutti i file
+
 ## filter- (filtro)
 
 filter-field-artist = Artista

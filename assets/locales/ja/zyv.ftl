@@ -733,6 +733,13 @@ eq-widget-section = ウィジェット
 eq-width-label = 幅
 eq-window-title = zyv - EQ
 
+## file-chooser- (ファイル選択)
+
+file-chooser-open = 開く
+file-chooser-save = 保存
+file-chooser-playlists = プレイリスト
+file-chooser-all-files = すべてのファイル
+
 ## filter- (フィルター)
 
 filter-field-artist = アーティスト

@@ -793,6 +793,13 @@ eq-widget-section = Widget
 eq-width-label = Largura
 eq-window-title = zyv - Equalizador
 
+## file-chooser- (seletor de arquivos)
+
+file-chooser-open = Abrir
+file-chooser-save = Salvar
+file-chooser-playlists = Playlists
+file-chooser-all-files = Todos os arquivos
+
 ## filter- — Filtros da biblioteca
 
 filter-field-artist = Artista

@@ -843,6 +843,13 @@ eq-widget-section = Виджет
 eq-width-label = Ширина
 eq-window-title = zyv — Эквалайзер
 
+## file-chooser- (выбор файла)
+
+file-chooser-open = Открыть
+file-chooser-save = Сохранить
+file-chooser-playlists = Плейлисты
+file-chooser-all-files = Все файлы
+
 ## filter- — Фильтры медиатеки
 
 filter-field-artist = Исполнитель

@@ -843,6 +843,13 @@ eq-widget-section = Віджет
 eq-width-label = Ширина
 eq-window-title = zyv - Еквалайзер
 
+## file-chooser- (вибір файлу)
+
+file-chooser-open = Відкрити
+file-chooser-save = Зберегти
+file-chooser-playlists = Плейлисти
+file-chooser-all-files = Усі файли
+
 ## filter- (фільтр)
 
 filter-field-artist = Виконавець

@@ -731,6 +731,13 @@ eq-widget-section = 小组件
 eq-width-label = 宽度
 eq-window-title = zyv - 均衡器
 
+## file-chooser- (文件选择)
+
+file-chooser-open = 打开
+file-chooser-save = 保存
+file-chooser-playlists = 播放列表
+file-chooser-all-files = 所有文件
+
 ## filter- (筛选)
 
 filter-field-artist = 艺人
