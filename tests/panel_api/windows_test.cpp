@@ -207,15 +207,27 @@ TEST_F(Windows, BareChildWindowsDrawTheirOwnTitleBar) {
     EXPECT_TRUE(test::find_named(plain, "resize-handles")) << "the resize handles stay";
 }
 
-// Qt's own folder dialog, shown in `window`, as the user works it.
-QObject* own_folder_dialog(QQuickWindow* window) {
+// Qt's own dialog of `kind` ("QQuickFolderDialogImpl", "QQuickFileDialogImpl"),
+// shown in `window`, as the user works it.
+QObject* own_dialog(QQuickWindow* window, const char* kind) {
     QObject* own = nullptr;
     test::wait_until([&] {
         for (QObject* o : window->findChildren<QObject*>())
-            if (o->inherits("QQuickFolderDialogImpl") && o->property("visible").toBool()) own = o;
+            if (o->inherits(kind) && o->property("visible").toBool()) own = o;
         return own != nullptr;
     });
     return own;
+}
+
+// A tool window of the test panel's view, drawn once.
+QQuickWindow* open_tool_window(QSizeF size) {
+    ChildWindowRequest request;
+    request.title = "zyv - Test Tool";
+    request.size = size;
+    request.content = testing::test_panel_view();
+    QQuickWindow* window = open_child_window(request);
+    if (window) test::grab_window(window);
+    return window;
 }
 
 // A folder typed into the dialog is the answer to Open, not the first of its
@@ -226,13 +238,8 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
     const std::filesystem::path typed = made;
     std::filesystem::create_directories(typed / "Amber");
     std::filesystem::create_directories(typed / "Brook");
-    ChildWindowRequest request;
-    request.title = "zyv - Test Tool";
-    request.size = QSizeF(720, 520);
-    request.content = testing::test_panel_view();
-    QQuickWindow* window = open_child_window(request);
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
     ASSERT_TRUE(window);
-    test::grab_window(window);
     const QUrl typed_url = QUrl::fromLocalFile(QString::fromStdString(typed.string()));
     for (const auto& [marked, expected] :
          {std::pair{std::optional<std::string>{}, typed},
@@ -240,7 +247,7 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
         std::optional<std::optional<std::filesystem::path>> answer;
         QObject* chooser = pick_folder([&](std::optional<std::filesystem::path> p) { answer = p; });
         ASSERT_TRUE(chooser);
-        QObject* own = own_folder_dialog(window);
+        QObject* own = own_dialog(window, "QQuickFolderDialogImpl");
         ASSERT_TRUE(own);
         own->setProperty("currentFolder", typed_url);  // what a typed path does
         ASSERT_TRUE(test::wait_until([&] {
@@ -248,8 +255,9 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
             return own->property("selectedFolder").toUrl() == typed_url;
         }));
         if (marked)
-            own->setProperty("selectedFolder",
-                             QUrl::fromLocalFile(QString::fromStdString((typed / *marked).string())));
+            own->setProperty(
+                "selectedFolder",
+                QUrl::fromLocalFile(QString::fromStdString((typed / *marked).string())));
         QMetaObject::invokeMethod(chooser, "accept");
         ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
         EXPECT_EQ(*answer, std::optional<std::filesystem::path>(expected));
@@ -259,17 +267,6 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
     std::error_code ec;
     if (typed.string().starts_with("/tmp/zyv-test-folder-pick-"))
         std::filesystem::remove_all(typed, ec);
-}
-
-// Qt's own file dialog, shown in `window`.
-QObject* own_file_dialog(QQuickWindow* window) {
-    QObject* own = nullptr;
-    test::wait_until([&] {
-        for (QObject* o : window->findChildren<QObject*>())
-            if (o->inherits("QQuickFileDialogImpl") && o->property("visible").toBool()) own = o;
-        return own != nullptr;
-    });
-    return own;
 }
 
 // The texts of the buttons a dialog shows.
@@ -285,13 +282,8 @@ QStringList button_texts(QObject* dialog) {
 // types they were given, the first in force.
 TEST_F(Windows, FileDialogsSayWhatTheyDoAndOfferTheirTypes) {
     i18n::select_locale(std::string("en-CA"));
-    ChildWindowRequest request;
-    request.title = "zyv - Test Tool";
-    request.size = QSizeF(720, 520);
-    request.content = testing::test_panel_view();
-    QQuickWindow* window = open_child_window(request);
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
     ASSERT_TRUE(window);
-    test::grab_window(window);
     const std::vector<FileFilter> types = {{"Playlists", {"*.m3u", "*.pls"}}, {"All Files", {"*"}}};
     for (const bool saving : {true, false}) {
         std::optional<std::optional<std::filesystem::path>> answer;
@@ -301,7 +293,7 @@ TEST_F(Windows, FileDialogsSayWhatTheyDoAndOfferTheirTypes) {
         ASSERT_TRUE(chooser);
         EXPECT_EQ(chooser->property("nameFilters").toStringList(),
                   QStringList({"Playlists (*.m3u *.pls)", "All Files (*)"}));
-        QObject* own = own_file_dialog(window);
+        QObject* own = own_dialog(window, "QQuickFileDialogImpl");
         ASSERT_TRUE(own);
         const QStringList buttons = button_texts(own);
         EXPECT_TRUE(buttons.contains(saving ? "Save" : "Open")) << buttons.join(',').toStdString();
@@ -419,13 +411,8 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
 // view's Cancel when it has one, else by closing it; the panel's rename
 // window keeps Escape from closing it.
 TEST_F(PanelWindows, EscapeDismissesAChildWindowUnlessItKeepsEscape) {
-    ChildWindowRequest request;
-    request.title = "zyv - Tool";
-    request.size = QSizeF(400, 300);
-    request.content = testing::test_panel_view();
-    QPointer<QQuickWindow> plain = open_child_window(request);
+    QPointer<QQuickWindow> plain = open_tool_window(QSizeF(400, 300));
     ASSERT_TRUE(plain);
-    test::grab_window(plain);
     QTest::keyClick(plain, Qt::Key_Escape);
     EXPECT_TRUE(test::wait_until([&] { return plain.isNull(); }));
 
@@ -433,6 +420,9 @@ TEST_F(PanelWindows, EscapeDismissesAChildWindowUnlessItKeepsEscape) {
     auto* dialog = new SavePresetWindow(panel, context_);
     int cancels = 0;
     QObject::connect(dialog, &SavePresetWindow::closeRequested, [&] { ++cancels; });
+    ChildWindowRequest request;
+    request.title = "zyv - Save Preset";
+    request.size = QSizeF(420, 300);
     request.content =
         QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSavePresetWindow.qml"));
     QPointer<QQuickWindow> with_cancel =

@@ -4,16 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
-#include <memory>
-
 #include "app/cover/editor/cover_editor.h"
+#include "app_view_support.h"
 #include "i18n/locales.h"
-#include "panel_kit/kit_test_support.h"
 
 namespace zyv::cover::editor {
 namespace {
@@ -29,20 +26,10 @@ TEST(CoverEditorView, TheReplaceBandLeavesAnEmptySlotsIconAndCaptionInSight) {
     auto engine = test::make_kit_engine();
     CoverEditor editor({{"One", "/m/one.flac", 0, 0}}, QPointer<services::Library>());
     editor.apply_current_art({FilePictures{}});
-    engine->rootContext()->setContextProperty("controller", &editor);
     QString errors;
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
-        test::create_qml(*engine,
-                         "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
-                         "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
-                         "Window { width: 760; height: 620\n"
-                         "CoverEditorView { editor: controller } }",
-                         &errors)
-            .release()));
+    auto window =
+        test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 760, 620, &errors);
     ASSERT_TRUE(window) << errors.toStdString();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    test::grab_window(window.get());
 
     auto* tile = find_named(window.get(), "cover-slot-0");
     ASSERT_TRUE(tile);

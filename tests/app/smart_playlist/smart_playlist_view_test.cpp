@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -12,8 +11,8 @@
 #include <memory>
 
 #include "app/smart_playlist/smart_playlist_window.h"
+#include "app_view_support.h"
 #include "i18n/locales.h"
-#include "panel_kit/kit_test_support.h"
 
 namespace zyv::smart_playlist {
 namespace {
@@ -27,21 +26,10 @@ protected:
         engine = test::make_kit_engine();
         dialog = std::make_unique<SmartPlaylistWindow>(std::nullopt, Loaded{},
                                                        QPointer<services::Library>());
-        engine->rootContext()->setContextProperty("controller", dialog.get());
         QString errors;
-        window.reset(qobject_cast<QQuickWindow*>(
-            test::create_qml(*engine,
-                             "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
-                             "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
-                             "Window { width: 900; height: 500\n"
-                             "SmartPlaylistWindow { dialog: controller } }",
-                             &errors)
-                .release()));
+        window = test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", dialog.get(), 900,
+                                     500, &errors);
         ASSERT_TRUE(window) << errors.toStdString();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->requestActivate();
-        test::grab_window(window.get());
     }
     // The form row or button holding the keyboard focus, by its name.
     std::string focused() const {
