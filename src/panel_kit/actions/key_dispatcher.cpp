@@ -317,15 +317,18 @@ bool KeyDispatcher::pointer_pressed(QWindow* window, QMouseEvent* event) {
     if (!quick) return false;
     // The press is delivered first, so what takes it has said so; a handler
     // that moved the focus itself (a field, a control, a menu it opened)
-    // has the last word.
+    // has the last word, also when it gave it back to where it was (a
+    // snippet button that leaves the keys in the editor).
     QPointer<QQuickWindow> alive(quick);
-    QPointer<QQuickItem> before = quick->activeFocusItem();
+    bool moved = false;
+    const auto watch =
+        connect(quick, &QQuickWindow::activeFocusItemChanged, this, [&moved] { moved = true; });
     delivering_ = true;
     QCoreApplication::sendEvent(window, event);
     delivering_ = false;
-    if (!alive) return true;
+    disconnect(watch);
+    if (!alive || moved) return true;
     QQuickItem* focus = quick->activeFocusItem();
-    if (focus != before) return true;
     QQuickItem* pressed = pressed_item(*event);
     QQuickItem* stop = pressed;
     while (stop && !(stop->activeFocusOnTab() && stop->isEnabled() && stop->isVisible()))
