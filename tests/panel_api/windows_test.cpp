@@ -209,12 +209,13 @@ TEST_F(Windows, BareChildWindowsDrawTheirOwnTitleBar) {
     EXPECT_TRUE(test::find_named(plain, "resize-handles")) << "the resize handles stay";
 }
 
-// Qt's own folder dialog, shown in `window`, as the user works it.
-QObject* own_folder_dialog(QQuickWindow* window) {
+// Qt's own dialog of `kind` ("QQuickFolderDialogImpl", "QQuickFileDialogImpl"),
+// shown in `window`, as the user works it.
+QObject* own_dialog(QQuickWindow* window, const char* kind) {
     QObject* own = nullptr;
     test::wait_until([&] {
         for (QObject* o : window->findChildren<QObject*>())
-            if (o->inherits("QQuickFolderDialogImpl") && o->property("visible").toBool()) own = o;
+            if (o->inherits(kind) && o->property("visible").toBool()) own = o;
         return own != nullptr;
     });
     return own;
@@ -235,11 +236,11 @@ struct TempFolder {
     std::filesystem::path path;
 };
 
-// The child window a folder dialog opens over, drawn once.
-QQuickWindow* open_dialog_host() {
+// A tool window of the test panel's view, drawn once.
+QQuickWindow* open_tool_window(QSizeF size) {
     ChildWindowRequest request;
     request.title = "zyv - Test Tool";
-    request.size = QSizeF(720, 520);
+    request.size = size;
     request.content = testing::test_panel_view();
     QQuickWindow* window = open_child_window(request);
     if (window) test::grab_window(window);
@@ -252,7 +253,7 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
     const TempFolder folder({"Amber", "Brook"});
     ASSERT_FALSE(folder.path.empty());
     const std::filesystem::path& typed = folder.path;
-    QQuickWindow* window = open_dialog_host();
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
     ASSERT_TRUE(window);
     const QUrl typed_url = QUrl::fromLocalFile(QString::fromStdString(typed.string()));
     for (const auto& [marked, expected] :
@@ -261,7 +262,7 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
         std::optional<std::optional<std::filesystem::path>> answer;
         QObject* chooser = pick_folder([&](std::optional<std::filesystem::path> p) { answer = p; });
         ASSERT_TRUE(chooser);
-        QObject* own = own_folder_dialog(window);
+        QObject* own = own_dialog(window, "QQuickFolderDialogImpl");
         ASSERT_TRUE(own);
         own->setProperty("currentFolder", typed_url);  // what a typed path does
         ASSERT_TRUE(test::wait_until([&] {
@@ -288,7 +289,7 @@ TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
     const TempFolder folder({"Amber"});
     ASSERT_FALSE(folder.path.empty());
     const std::filesystem::path& shown = folder.path;
-    QQuickWindow* window = open_dialog_host();
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
     ASSERT_TRUE(window);
     QObject* chooser = pick_folder([](std::optional<std::filesystem::path>) {});
     ASSERT_TRUE(chooser);
@@ -335,6 +336,47 @@ TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
 
     QMetaObject::invokeMethod(chooser, "reject");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The texts of the buttons a dialog shows.
+QStringList button_texts(QObject* dialog) {
+    QStringList out;
+    for (QObject* o : dialog->findChildren<QObject*>())
+        if (o->inherits("QQuickAbstractButton") && o->property("visible").toBool())
+            out.push_back(o->property("text").toString());
+    return out;
+}
+
+// A dialog to save says Save, one to open says Open, and both offer the
+// types they were given, the first in force.
+TEST_F(Windows, FileDialogsSayWhatTheyDoAndOfferTheirTypes) {
+    i18n::select_locale(std::string("en-CA"));
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
+    ASSERT_TRUE(window);
+    const std::vector<FileFilter> types = {{"Playlists", {"*.m3u", "*.pls"}}, {"All Files", {"*"}}};
+    for (const bool saving : {true, false}) {
+        std::optional<std::optional<std::filesystem::path>> answer;
+        const FileAnswer done = [&](std::optional<std::filesystem::path> p) { answer = p; };
+        QObject* chooser = saving ? pick_file_to_save(std::nullopt, "Mix.pls", done, types)
+                                  : pick_file_to_open(done, types);
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(chooser->property("nameFilters").toStringList(),
+                  QStringList({"Playlists (*.m3u *.pls)", "All Files (*)"}));
+        QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        const QStringList buttons = button_texts(own);
+        EXPECT_TRUE(buttons.contains(saving ? "Save" : "Open")) << buttons.join(',').toStdString();
+        EXPECT_FALSE(buttons.contains(saving ? "Open" : "Save")) << buttons.join(',').toStdString();
+        EXPECT_TRUE(own->property("selectedNameFilter")
+                        .value<QObject*>()
+                        ->property("name")
+                        .toString()
+                        .startsWith("Playlists"));
+        QMetaObject::invokeMethod(chooser, "reject");
+        ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+        EXPECT_FALSE(*answer);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {
@@ -432,6 +474,43 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     type_into(window, "panel-rename-field", "Gone");
     click(window, "panel-rename");
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+}
+
+// Escape that nothing inside takes dismisses a child window: through the
+// view's Cancel when it has one, else by closing it; the panel's rename
+// window keeps Escape from closing it.
+TEST_F(PanelWindows, EscapeDismissesAChildWindowUnlessItKeepsEscape) {
+    QPointer<QQuickWindow> plain = open_tool_window(QSizeF(400, 300));
+    ASSERT_TRUE(plain);
+    QTest::keyClick(plain, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return plain.isNull(); }));
+
+    auto panel = std::make_shared<TestPanel>(context_);
+    auto* dialog = new SavePresetWindow(panel, context_);
+    int cancels = 0;
+    QObject::connect(dialog, &SavePresetWindow::closeRequested, [&] { ++cancels; });
+    ChildWindowRequest request;
+    request.title = "zyv - Save Preset";
+    request.size = QSizeF(420, 300);
+    request.content =
+        QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSavePresetWindow.qml"));
+    QPointer<QQuickWindow> with_cancel =
+        open_child_window(request, QStringLiteral("dialog"), dialog);
+    ASSERT_TRUE(with_cancel);
+    test::grab_window(with_cancel);
+    QTest::keyClick(with_cancel, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return cancels == 1; })) << "Escape is the view's Cancel";
+    EXPECT_TRUE(with_cancel) << "what the Cancel does decides";
+
+    panel->open_rename();
+    QPointer<QQuickWindow> rename = rename_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(rename);
+    test::grab_window(rename);
+    QTest::keyClick(rename, Qt::Key_Escape);
+    // A dismissal runs after its key; one asked for later has run after it.
+    QTest::keyClick(with_cancel, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return cancels == 2; }));
+    EXPECT_TRUE(rename) << "Escape leaves the rename window open";
 }
 
 TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {

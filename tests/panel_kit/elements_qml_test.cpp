@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_qml_support.h"
@@ -741,6 +742,49 @@ TEST_F(ElementsQml, SectionsTakeTheHeightTheirWrappedBodyEndsWith) {
     // Six buttons fit two lines of 400 px, not one line each.
     auto* first = item("Action 0:icons/play.svg");
     EXPECT_LT(flow->height(), 3 * first->height());
+}
+
+TEST_F(ElementsQml, PatternFieldsTypeAtFieldSizeUnderAnOpaqueTipInsideTheWindow) {
+    // Surfaces see-through, as over a backdrop: a tip on such a surface
+    // would show what lies under it.
+    design::set_opacity_levels(0.5f, 1.0f);
+    struct Restore {
+        ~Restore() { design::set_opacity_levels(1.0f, 1.0f); }
+    } restore;
+    load(R"(
+        Window {
+            width: 600; height: 300
+            PatternField {
+                objectName: "field"
+                x: 10; y: 10; width: 580
+                fieldId: "tokens"
+                placeholders: ["%artist%", "%albumartist%", "%album%", "%title%", "%track%",
+                               "%disc%", "%year%", "%date%", "%genre%", "%comment%",
+                               "%station%", "%source%", "%format%"]
+                help: ["/ makes a folder from the library root, no / renames in place, the extension follows the file"]
+            }
+        })");
+    auto* field = item("field");
+    ASSERT_TRUE(field);
+    ASSERT_LT(theme()->bgElevated().alpha(), 255) << "the surfaces are translucent here";
+    auto* input = inside(field, "pattern-input");
+    EXPECT_EQ(input->property("font").value<QFont>().pixelSize(), int(theme()->fontPx()));
+
+    auto* tip = test::find_named<QObject>(field, "placeholder-tip");
+    ASSERT_TRUE(tip);
+    tip->setProperty("delay", 0);  // no wait for a resting pointer
+    tip->setProperty("visible", true);
+    settle();
+    auto* background = test::find_named<QQuickItem>(window_, "placeholder-tip-background");
+    ASSERT_TRUE(background && background->isVisible());
+    EXPECT_EQ(color_of(background).alpha(), 255);
+    const QRectF card = background->mapRectToScene(background->boundingRect());
+    EXPECT_LE(card.width(), 320 + 16);
+    EXPECT_GE(card.left(), 10);
+    EXPECT_LE(card.right(), 590) << "the tip ends where the field does, short of the edge";
+    auto* title = test::find_named<QQuickItem>(window_, "placeholder-tip-title");
+    ASSERT_TRUE(title);
+    EXPECT_GT(title->property("lineCount").toInt(), 1) << "the placeholders wrap";
 }
 
 }  // namespace

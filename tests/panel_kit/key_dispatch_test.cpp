@@ -1,6 +1,7 @@
 // The key dispatcher in an offscreen window: Space plays on the dock but
 // types in a field, whether or not it declares SearchInput; a press gives a
-// tab stop the focus and a press on the ground or an Escape frees it; the
+// tab stop the focus unless its handler placed the focus itself, and a press
+// on the ground or an Escape frees it; the
 // window's capture and bubble steps around the bindings and the focused
 // item, a binding whose action declines leaves its key to the item, and
 // deactivation releases the modifiers.
@@ -49,7 +50,7 @@ Window {
         // Fields as views place them, declaring nothing.
         Rectangle {
             y: 250; width: 200; height: 30
-            TextInput { objectName: "plain"; anchors.fill: parent }
+            TextInput { id: plainInput; objectName: "plain"; anchors.fill: parent }
         }
         TextInput { objectName: "shown"; y: 280; width: 200; height: 20; readOnly: true; text: "x" }
         // A control that takes presses but not the focus by itself, and a
@@ -63,6 +64,17 @@ Window {
             MouseArea { anchors.fill: parent; onPressed: parent.presses++ }
         }
         Rectangle { objectName: "label"; x: 250; y: 100; width: 100; height: 40 }
+        // A control whose press leaves the keys in the field, as a snippet
+        // button does in the shader editor.
+        Item {
+            objectName: "giver"
+            x: 250; y: 160; width: 100; height: 40
+            activeFocusOnTab: true
+            MouseArea {
+                anchors.fill: parent
+                onPressed: { parent.forceActiveFocus(); plainInput.forceActiveFocus() }
+            }
+        }
     }
 }
 )";
@@ -172,6 +184,10 @@ TEST_F(Dispatch, APressMovesTheFocusAndEscapeOrTheGroundFreesIt) {
     EXPECT_FALSE(plain->hasActiveFocus()) << "a press on what takes no focus frees it";
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(plays, 2);
+
+    plain->forceActiveFocus();
+    press(test::find_named<QQuickItem>(window, "giver"));
+    EXPECT_TRUE(plain->hasActiveFocus()) << "the press's own handler gave the focus back";
 }
 
 TEST_F(Dispatch, CaptureBindingsItemThenBubble) {

@@ -1189,6 +1189,26 @@ TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
         wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
 }
 
+// The queue the widget opens in a window of its own is a look at the queue:
+// Escape that the list leaves (nothing selected) closes it.
+TEST_F(ListViews, TheWidgetsQueueWindowClosesOnEscape) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    dock::install_dock(*engine);
+    panel_api::install_panel_windows(*engine);
+    const auto before = panel_kit::registered_windows();
+    queue_widget::open_queue(context, true, panel_api::kNoWindow);
+    QPointer<QQuickWindow> window;
+    for (QQuickWindow* w : panel_kit::registered_windows())
+        if (std::find(before.begin(), before.end(), w) == before.end()) window = w;
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(wait_for([&] { return test::find_named(window, "queue-view") != nullptr; }));
+    test::find_named(window, "queue-view")->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(wait_for([&] { return window.isNull(); }));
+}
+
 // A bookmarks panel alone in its window has no tab bar or title bar: a
 // right press outside its lines (past the last one, on the empty hint) opens
 // its own menu, whose Panel Settings opens its settings window; a right

@@ -789,6 +789,13 @@ eq-widget-section = Widget
 eq-width-label = Breite
 eq-window-title = zyv – EQ
 
+## file-chooser- (Dateiauswahl)
+
+file-chooser-open = Öffnen
+file-chooser-save = Speichern
+file-chooser-playlists = Wiedergabelisten
+file-chooser-all-files = Alle Dateien
+
 ## filter- (Filter)
 
 filter-field-artist = Künstler
@@ -3975,6 +3982,7 @@ tags-editor-clear-all = In allen Dateien leeren
 tags-editor-form-view = Formular
 tags-editor-format-unsupported-all = Tags dieses Formats können noch nicht gelesen oder geschrieben werden.
 tags-editor-format-unsupported-some = Einige dieser Dateien haben ein Format, dessen Tags noch nicht gelesen oder geschrieben werden können.
+tags-editor-unsupported-more = und { $count } weitere
 tags-editor-guess-button = Erraten
 tags-editor-guess-folded = { $status }, { $count } weitere nicht gezeigt
 tags-editor-guess-help = / trifft den Ordner darüber, %skip% verwirft

@@ -772,6 +772,13 @@ eq-widget-section = Widget
 eq-width-label = Width
 eq-window-title = zyv - Equalizer
 
+## file-chooser-
+
+file-chooser-open = Open
+file-chooser-save = Save
+file-chooser-playlists = Playlists
+file-chooser-all-files = All Files
+
 ## filter-
 
 filter-field-artist = Artist
@@ -3966,6 +3973,7 @@ tags-editor-clear-all = Clear in All Files
 tags-editor-form-view = Form
 tags-editor-format-unsupported-all = Tags for this format can't be read or written yet.
 tags-editor-format-unsupported-some = Some of these files are in a format whose tags can't be read or written yet.
+tags-editor-unsupported-more = and { $count } more
 tags-editor-guess-button = Guess
 tags-editor-guess-folded = { $status }, { $count } more not shown
 tags-editor-guess-help = / matches the folder above, %skip% discards

@@ -794,6 +794,13 @@ eq-widget-section = Widget
 eq-width-label = Anchura
 eq-window-title = zyv - Ecualizador
 
+## file-chooser- (selector de archivos)
+
+file-chooser-open = Abrir
+file-chooser-save = Guardar
+file-chooser-playlists = Listas de reproducción
+file-chooser-all-files = Todos los archivos
+
 ## filter- — Filtros de la biblioteca
 
 filter-field-artist = Artista
@@ -4036,6 +4043,7 @@ tags-editor-clear-all = Borrar en todos los archivos
 tags-editor-form-view = Formulario
 tags-editor-format-unsupported-all = Las etiquetas de este formato aún no se pueden leer ni escribir.
 tags-editor-format-unsupported-some = Algunos de estos archivos están en un formato cuyas etiquetas aún no se pueden leer ni escribir.
+tags-editor-unsupported-more = y { $count } más
 tags-editor-guess-button = Deducir
 tags-editor-guess-folded = { $status }; { $count } más sin mostrar
 tags-editor-guess-help = / corresponde a la carpeta de arriba, %skip% descarta

@@ -823,6 +823,13 @@ eq-widget-section = Widget
 eq-width-label = Largeur
 eq-window-title = zyv – Égaliseur
 
+## file-chooser- (sélecteur de fichiers)
+
+file-chooser-open = Ouvrir
+file-chooser-save = Enregistrer
+file-chooser-playlists = Listes de lecture
+file-chooser-all-files = Tous les fichiers
+
 ## filter- (filtre)
 
 filter-field-artist = Artiste
@@ -4115,6 +4122,7 @@ tags-editor-clear-all = Effacer dans tous les fichiers
 tags-editor-form-view = Formulaire
 tags-editor-format-unsupported-all = Les tags de ce format ne peuvent pas encore être lus ni écrits.
 tags-editor-format-unsupported-some = Certains de ces fichiers sont dans un format dont les tags ne peuvent pas encore être lus ni écrits.
+tags-editor-unsupported-more = et { $count } de plus
 tags-editor-guess-button = Deviner
 tags-editor-guess-folded = { $status }, { $count } autres non affichés
 tags-editor-guess-help = / correspond au dossier parent, %skip% écarte

@@ -813,6 +813,13 @@ eq-widget-section = Widget
 eq-width-label = Ampiezza
 eq-window-title = zyv – Equalizzatore
 
+## file-chooser- (selettore file)
+
+file-chooser-open = Apri
+file-chooser-save = Salva
+file-chooser-playlists = Playlist
+file-chooser-all-files = Tutti i file
+
 ## filter- (filtro)
 
 filter-field-artist = Artista
@@ -4095,6 +4102,7 @@ tags-editor-clear-all = Svuota in tutti i file
 tags-editor-form-view = Modulo
 tags-editor-format-unsupported-all = I tag di questo formato non si possono ancora leggere né scrivere.
 tags-editor-format-unsupported-some = Alcuni di questi file sono in un formato i cui tag non si possono ancora leggere né scrivere.
+tags-editor-unsupported-more = e altri { $count }
 tags-editor-guess-button = Deduci
 tags-editor-guess-folded = { $status }, altri { $count } non mostrati
 tags-editor-guess-help = / corrisponde alla cartella superiore, %skip% scarta

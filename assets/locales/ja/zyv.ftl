@@ -733,6 +733,13 @@ eq-widget-section = ウィジェット
 eq-width-label = 幅
 eq-window-title = zyv - EQ
 
+## file-chooser- (ファイル選択)
+
+file-chooser-open = 開く
+file-chooser-save = 保存
+file-chooser-playlists = プレイリスト
+file-chooser-all-files = すべてのファイル
+
 ## filter- (フィルター)
 
 filter-field-artist = アーティスト
@@ -3738,6 +3745,7 @@ tags-editor-clear-all = すべてのファイルで消去
 tags-editor-form-view = フォーム
 tags-editor-format-unsupported-all = この形式のタグはまだ読み書きできません。
 tags-editor-format-unsupported-some = これらのファイルの一部は、タグをまだ読み書きできない形式です。
+tags-editor-unsupported-more = ほか { $count }件
 tags-editor-guess-button = 推測
 tags-editor-guess-folded = { $status }、ほか { $count }件は非表示
 tags-editor-guess-help = / は上のフォルダーに一致し、%skip% は捨てます

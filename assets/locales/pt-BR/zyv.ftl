@@ -793,6 +793,13 @@ eq-widget-section = Widget
 eq-width-label = Largura
 eq-window-title = zyv - Equalizador
 
+## file-chooser- (seletor de arquivos)
+
+file-chooser-open = Abrir
+file-chooser-save = Salvar
+file-chooser-playlists = Playlists
+file-chooser-all-files = Todos os arquivos
+
 ## filter- — Filtros da biblioteca
 
 filter-field-artist = Artista
@@ -4035,6 +4042,7 @@ tags-editor-clear-all = Limpar em todos os arquivos
 tags-editor-form-view = Formulário
 tags-editor-format-unsupported-all = As tags deste formato ainda não podem ser lidas nem gravadas.
 tags-editor-format-unsupported-some = Alguns destes arquivos estão num formato cujas tags ainda não podem ser lidas nem gravadas.
+tags-editor-unsupported-more = e mais { $count }
 tags-editor-guess-button = Deduzir
 tags-editor-guess-folded = { $status }; mais { $count } não mostrados
 tags-editor-guess-help = / corresponde à pasta acima, %skip% descarta

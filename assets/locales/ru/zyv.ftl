@@ -843,6 +843,13 @@ eq-widget-section = Виджет
 eq-width-label = Ширина
 eq-window-title = zyv — Эквалайзер
 
+## file-chooser- (выбор файла)
+
+file-chooser-open = Открыть
+file-chooser-save = Сохранить
+file-chooser-playlists = Плейлисты
+file-chooser-all-files = Все файлы
+
 ## filter- — Фильтры медиатеки
 
 filter-field-artist = Исполнитель
@@ -4205,6 +4212,7 @@ tags-editor-clear-all = Очистить во всех файлах
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги этого формата пока нельзя читать и записывать.
 tags-editor-format-unsupported-some = Некоторые из этих файлов в формате, теги которого пока нельзя читать и записывать.
+tags-editor-unsupported-more = и ещё { $count }
 tags-editor-guess-button = Угадать
 tags-editor-guess-folded = { $status }; ещё не показано: { $count }
 tags-editor-guess-help = / соответствует папке выше, %skip% отбрасывает

@@ -843,6 +843,13 @@ eq-widget-section = Віджет
 eq-width-label = Ширина
 eq-window-title = zyv - Еквалайзер
 
+## file-chooser- (вибір файлу)
+
+file-chooser-open = Відкрити
+file-chooser-save = Зберегти
+file-chooser-playlists = Плейлисти
+file-chooser-all-files = Усі файли
+
 ## filter- (фільтр)
 
 filter-field-artist = Виконавець
@@ -4211,6 +4218,7 @@ tags-editor-clear-all = Очистити в усіх файлах
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги цього формату поки не читаються й не записуються.
 tags-editor-format-unsupported-some = Деякі з цих файлів мають формат, теги якого поки не читаються й не записуються.
+tags-editor-unsupported-more = і ще { $count }
 tags-editor-guess-button = Вгадати
 tags-editor-guess-folded = { $status }, ще { $count } не показано
 tags-editor-guess-help = / відповідає теці вище, %skip% відкидає

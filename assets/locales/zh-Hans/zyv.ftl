@@ -731,6 +731,13 @@ eq-widget-section = 小组件
 eq-width-label = 宽度
 eq-window-title = zyv - 均衡器
 
+## file-chooser- (文件选择)
+
+file-chooser-open = 打开
+file-chooser-save = 保存
+file-chooser-playlists = 播放列表
+file-chooser-all-files = 所有文件
+
 ## filter- (筛选)
 
 filter-field-artist = 艺人
@@ -3736,6 +3743,7 @@ tags-editor-clear-all = 在所有文件中清除
 tags-editor-form-view = 表单
 tags-editor-format-unsupported-all = 暂时无法读写此格式的标签。
 tags-editor-format-unsupported-some = 其中一些文件的格式暂时无法读写标签。
+tags-editor-unsupported-more = 另外 { $count } 个
 tags-editor-guess-button = 推测
 tags-editor-guess-folded = { $status }，另有 { $count } 项未显示
 tags-editor-guess-help = / 匹配上一级文件夹，%skip% 表示丢弃

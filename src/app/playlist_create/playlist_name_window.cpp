@@ -71,6 +71,8 @@ void open_dialog(Mode mode, std::string name, QPointer<services::Library> librar
         i18n::tr("playlist-create-window-title", {{"verb", controller->title().toStdString()}});
     request.size = QSizeF(380, 170);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/PlaylistNameWindow.qml"));
+    // Only Cancel and the window's own close end it; Escape does not.
+    request.escape_closes = false;
     QQuickWindow* window =
         panel_api::open_child_window(std::move(request), QStringLiteral("dialog"), controller);
     if (!window) return;

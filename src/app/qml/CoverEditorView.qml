@@ -99,6 +99,7 @@ Rectangle {
                                         visible: slotBox.modelData.tile !== "image"
                                         spacing: 6
                                         Icon {
+                                            objectName: "cover-slot-icon"
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             path: slotBox.modelData.tile === "remove" ? "icons/trash-2.svg"
                                                                                       : "icons/image.svg"
@@ -115,11 +116,13 @@ Rectangle {
                                             font.pixelSize: Theme.fontPx * 0.75
                                         }
                                     }
+                                    // Along the tile's foot: across the middle it hid an
+                                    // empty tile's icon and caption.
                                     Rectangle {
                                         objectName: "cover-slot-replace"
                                         anchors.left: parent.left
                                         anchors.right: parent.right
-                                        anchors.verticalCenter: parent.verticalCenter
+                                        anchors.bottom: parent.bottom
                                         anchors.margins: 1
                                         height: replaceText.implicitHeight + 12
                                         visible: tileHover.hovered && view.editor !== null && !view.editor.saving

@@ -27,6 +27,9 @@ Rectangle {
         font.pixelSize: Theme.fontPx
         clip: true
         selectByMouse: true
+        // A tab stop, as the dialogs' buttons are: Tab from the field before
+        // lands here, and what is typed next goes in.
+        activeFocusOnTab: true
         onTextEdited: box.edited(text)
         onAccepted: box.accepted()
     }

@@ -19,6 +19,11 @@ Rectangle {
     KeyContext.actions: ["smart_playlist::Save"]
     KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
     Component.onCompleted: nameInput.takeFocus()
+    // Escape closes the open sort menu before it reaches the window.
+    Keys.onEscapePressed: (event) => {
+        event.accepted = sortMenu.visible
+        sortMenu.visible = false
+    }
 
     component FormRow: RowLayout {
         property string label
@@ -100,24 +105,35 @@ Rectangle {
                             id: sortButton
                             objectName: "smart-sort"
                             caption: view.dialog ? view.dialog.sortLabel : ""
-                            onPressed: sortMenu.visible = !sortMenu.visible
+                            onPressed: {
+                                // Placed as it opens: the form is laid out by now.
+                                const at = sortButton.mapToItem(view, 0, sortButton.height + 2)
+                                sortMenu.x = at.x
+                                sortMenu.y = at.y
+                                sortMenu.visible = !sortMenu.visible
+                            }
                         }
-                        Row {
+                        FocusControl {
                             objectName: "smart-descending"
                             visible: view.dialog !== null && view.dialog.sorted
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-                            CheckBoxMark {
-                                anchors.verticalCenter: parent.verticalCenter
-                                ticked: view.dialog !== null && view.dialog.descending
+                            implicitWidth: descendingRow.implicitWidth
+                            implicitHeight: descendingRow.implicitHeight
+                            onActivated: view.dialog.flipDescending()
+                            Row {
+                                id: descendingRow
+                                spacing: 6
+                                CheckBoxMark {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    ticked: view.dialog !== null && view.dialog.descending
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Kit.rowTexts("smart-playlist-descending").label
+                                    color: Theme.text
+                                    font.pixelSize: Theme.fontPx
+                                }
                             }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: Kit.rowTexts("smart-playlist-descending").label
-                                color: Theme.text
-                                font.pixelSize: Theme.fontPx
-                            }
-                            TapHandler { onTapped: view.dialog.flipDescending() }
                         }
                     }
                 }
@@ -266,9 +282,6 @@ Rectangle {
         objectName: "smart-sort-menu"
         visible: false
         z: 10
-        readonly property point at: sortButton.mapToItem(view, 0, sortButton.height + 2)
-        x: at.x
-        y: at.y
         width: 200
         height: choices.implicitHeight + 8
         radius: 6
@@ -308,6 +321,9 @@ Rectangle {
                     TapHandler {
                         onTapped: {
                             sortMenu.visible = false
+                            // The keys go on from the button, as after Escape.
+                            sortButton.forceActiveFocus()
+                            // Last: the choice rebuilds the menu, this row with it.
                             view.dialog.chooseSort(index)
                         }
                     }

@@ -918,6 +918,12 @@ Rectangle {
                     text: view.rev >= 0 && view.editor ? view.editor.footerStatus : ""
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
+                    // The files left out for their format, by name.
+                    Tooltip {
+                        tipId: "tag-editor-status"
+                        text: view.rev >= 0 && view.editor && !view.editor.saving
+                              ? view.editor.unsupportedNames : ""
+                    }
                 }
                 RowLayout {
                     objectName: "tag-editor-hint"

@@ -103,6 +103,8 @@ void open_shader_confirm(core::PostShaderConfig previous, QPointer<services::Now
     request.resizable = false;
     request.framed = false;
     request.screen_shader = false;
+    // Escape reverts through the keymap instead.
+    request.escape_closes = false;
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ShaderConfirmView.qml"));
     request.properties.insert(QStringLiteral("confirm"), QVariant::fromValue(owned.get()));
     QQuickWindow* window = panel_api::open_child_window(request);

@@ -17,6 +17,7 @@
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/backdrop.h"
 #include "services/player/player.h"
@@ -286,9 +287,14 @@ QQuickWindow* open_shader_editor(panel_api::PanelContext context, ShaderEditTarg
         request.size = QSizeF(940, 660);
         request.min_size = QSizeF(560, 400);
         request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ShaderEditorView.qml"));
+        // Escape leaves only a text without unapplied edits, wherever the focus is.
+        request.escape_closes = false;
         QQuickWindow* window =
             panel_api::open_child_window(std::move(request), QStringLiteral("editor"), editor);
         if (window && guard) {
+            panel_kit::KeyDispatcher::instance().set_escape_action(window, [editor, window] {
+                if (editor->escapeCloses()) window->close();
+            });
             editor->set_window(window);
             kept.push_back({key, window, editor});
             matched = window;

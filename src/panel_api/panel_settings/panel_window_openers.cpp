@@ -23,6 +23,8 @@ void open_for(PanelWindowRegistry& registry, const std::shared_ptr<PanelView>& p
     request.title = std::move(title);
     request.size = size;
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/") + QLatin1String(qml));
+    // Both windows bind no key but Enter: Escape leaves them open.
+    request.escape_closes = false;
     QQuickWindow* window =
         open_child_window(std::move(request), QStringLiteral("dialog"), controller);
     if (!window) return;

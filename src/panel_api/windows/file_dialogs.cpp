@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -184,13 +185,40 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     return dialog;
 }
 
+// A file dialog's mode, its buttons in the program's words (Qt's own dialog
+// says Open whatever its mode) and its list of types.
+QVariantMap file_properties(bool saving, const std::vector<FileFilter>& filters) {
+    QVariantMap properties{
+        {QStringLiteral("saving"), saving},
+        {QStringLiteral("acceptLabel"),
+         QString::fromStdString(i18n::tr(saving ? "file-chooser-save" : "file-chooser-open"))},
+        {QStringLiteral("rejectLabel"),
+         QString::fromStdString(i18n::tr("settings-common-cancel"))}};
+    if (!filters.empty()) {
+        QStringList list;
+        for (const auto& f : name_filters(filters)) list.push_back(QString::fromStdString(f));
+        properties.insert(QStringLiteral("nameFilters"), list);
+    }
+    return properties;
+}
+
 }  // namespace
 
-QObject* pick_file_to_open(FileAnswer answer) {
+std::vector<std::string> name_filters(const std::vector<FileFilter>& filters) {
+    std::vector<std::string> out;
+    for (const auto& f : filters) {
+        std::string text = f.label + " (";
+        for (std::size_t i = 0; i < f.patterns.size(); ++i) text += (i ? " " : "") + f.patterns[i];
+        out.push_back(text + ")");
+    }
+    return out;
+}
+
+QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters) {
     // From the home folder, not wherever the program was started.
-    return open_chooser({{QStringLiteral("saving"), false},
-                         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())}},
-                        {}, std::move(answer));
+    QVariantMap properties = file_properties(false, filters);
+    properties.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath()));
+    return open_chooser(std::move(properties), {}, std::move(answer));
 }
 
 QObject* pick_folder(FileAnswer answer) {
@@ -201,8 +229,8 @@ QObject* pick_folder(FileAnswer answer) {
 }
 
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
-                           FileAnswer answer) {
-    QVariantMap properties{{QStringLiteral("saving"), true}};
+                           FileAnswer answer, const std::vector<FileFilter>& filters) {
+    QVariantMap properties = file_properties(true, filters);
     if (folder)
         properties.insert(QStringLiteral("currentFolder"),
                           QUrl::fromLocalFile(QString::fromStdString(folder->string())));

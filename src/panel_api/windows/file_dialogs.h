@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QObject;
 
@@ -17,18 +18,29 @@ namespace zyv::panel_api {
 /// something that is no local file, or could not open.
 using FileAnswer = std::function<void(std::optional<std::filesystem::path>)>;
 
+/// One entry of a chooser's list of file types: its shown name (looked up
+/// already) and the name patterns it lets through ("*.m3u"). The first
+/// entry of a list is the one in force when the dialog opens.
+struct FileFilter {
+    std::string label;
+    std::vector<std::string> patterns;
+};
+/// The entries as the dialog takes them: "Playlists (*.m3u *.pls)".
+std::vector<std::string> name_filters(const std::vector<FileFilter>& filters);
+
 /// Asks for one existing file, from the home folder: files only, a single
-/// choice, no prompt.
+/// choice, no prompt, the types of `filters` (none: any file), accepted with
+/// "Open".
 /// Returns the open dialog, which ends itself once it has answered; null
 /// when none could be made, after logging why and answering none.
-QObject* pick_file_to_open(FileAnswer answer);
+QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters = {});
 /// Asks for a path to save to, starting in `folder` (none: where the
-/// platform likes) with the file name `name` proposed in Qt's own dialog;
-/// the same answer.
+/// platform likes) with the file name `name` proposed in Qt's own dialog,
+/// accepted with "Save"; the same answer.
+QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
+                           FileAnswer answer, const std::vector<FileFilter>& filters = {});
 /// Asks for one existing folder, from the home folder: folders only, a
 /// single choice; the same answer.
 QObject* pick_folder(FileAnswer answer);
-QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
-                           FileAnswer answer);
 
 }  // namespace zyv::panel_api

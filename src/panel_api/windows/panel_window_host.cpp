@@ -18,6 +18,7 @@
 #include "panel_api/windows/popout_registry.h"
 #include "panel_api/windows/window_ids.h"
 #include "panel_api/windows/window_titles.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/kit.h"
 #include "panel_kit/windows/window_registry.h"
@@ -157,6 +158,9 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
         window->setMinimumSize(request.size.toSize());
         window->setMaximumSize(request.size.toSize());
     }
+    if (request.escape_closes)
+        panel_kit::KeyDispatcher::instance().set_escape_action(window,
+                                                               [window] { window->close(); });
     window->show();
     window->requestActivate();
     return window;
@@ -171,6 +175,9 @@ QQuickWindow* open_child_window(ChildWindowRequest request, const QString& name,
         return nullptr;
     }
     controller->setParent(window);
+    if (request.escape_closes && controller->metaObject()->indexOfMethod("cancel()") >= 0)
+        panel_kit::KeyDispatcher::instance().set_escape_action(
+            window, [controller] { QMetaObject::invokeMethod(controller, "cancel"); });
     return window;
 }
 

@@ -64,15 +64,21 @@ struct ChildWindowRequest {
     /// Takes the workspace's screen shader when it spreads to every window;
     /// off only for the shader confirmation, which stays unshaded.
     bool screen_shader = true;
+    /// An Escape that nothing inside takes dismisses the window: off for the
+    /// dialogs that keep Escape from closing them.
+    bool escape_closes = true;
 };
 
 /// Opens a child window: titled through the title registry, active, opaque,
 /// application id "zyv", without the window system's decorations when child
-/// windows go bare. Null (and the error logged as "failed to open child
+/// windows go bare, closed by an Escape nothing inside took unless the request
+/// says otherwise. Null (and the error logged as "failed to open child
 /// window: …") when it could not be made.
 QQuickWindow* open_child_window(const ChildWindowRequest& request);
 /// The same for a window whose QML reads `controller` (set as the property
 /// `name`): the window owns it once open; when none opens it is deleted.
+/// Escape runs the controller's invokable `cancel()` when it has one, so it
+/// does what the view's Cancel does (which may refuse while work runs).
 QQuickWindow* open_child_window(ChildWindowRequest request, const QString& name,
                                 QObject* controller);
 

@@ -201,6 +201,18 @@ void KeyDispatcher::set_hooks(QWindow* window, WindowKeyHooks* hooks) {
         hooks_.erase(window);
 }
 
+void KeyDispatcher::set_escape_action(QWindow* window, std::function<void()> action) {
+    if (!window) return;
+    if (!action) {
+        escape_actions_.erase(window);
+        return;
+    }
+    if (!escape_actions_.count(window))
+        connect(window, &QObject::destroyed, this,
+                [this, window] { escape_actions_.erase(window); });
+    escape_actions_[window] = std::move(action);
+}
+
 keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus) const {
     std::vector<const QQuickItem*> chain;
     for (const QQuickItem* i = focus; i; i = i->parentItem()) chain.push_back(i);
@@ -285,11 +297,18 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     delivering_ = false;
     if (event->isAccepted() || !alive) return true;
     if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return true;
-    // Escape that nobody took frees the keys a control or field held.
-    if (chord && chord->key == "escape" && chord->modifiers == 0)
+    // Escape that nobody took closes a tool window, or frees the keys a
+    // control or field held.
+    if (chord && chord->key == "escape" && chord->modifiers == 0) {
+        if (auto it = escape_actions_.find(window); it != escape_actions_.end()) {
+            // After the key: the action may end the window it came to.
+            QTimer::singleShot(0, window, it->second);
+            return true;
+        }
         if (auto* quick = qobject_cast<QQuickWindow*>(window))
             if (QQuickItem* focus = quick->activeFocusItem(); focus && holds_keys(focus))
                 release_focus(focus);
+    }
     return true;
 }
 
@@ -298,15 +317,18 @@ bool KeyDispatcher::pointer_pressed(QWindow* window, QMouseEvent* event) {
     if (!quick) return false;
     // The press is delivered first, so what takes it has said so; a handler
     // that moved the focus itself (a field, a control, a menu it opened)
-    // has the last word.
+    // has the last word, also when it gave it back to where it was (a
+    // snippet button that leaves the keys in the editor).
     QPointer<QQuickWindow> alive(quick);
-    QPointer<QQuickItem> before = quick->activeFocusItem();
+    bool moved = false;
+    const auto watch =
+        connect(quick, &QQuickWindow::activeFocusItemChanged, this, [&moved] { moved = true; });
     delivering_ = true;
     QCoreApplication::sendEvent(window, event);
     delivering_ = false;
-    if (!alive) return true;
+    disconnect(watch);
+    if (!alive || moved) return true;
     QQuickItem* focus = quick->activeFocusItem();
-    if (focus != before) return true;
     QQuickItem* pressed = pressed_item(*event);
     QQuickItem* stop = pressed;
     while (stop && !(stop->activeFocusOnTab() && stop->isEnabled() && stop->isVisible()))

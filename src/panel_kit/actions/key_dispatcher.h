@@ -7,8 +7,9 @@
 //      focused field that takes typed text counts as "SearchInput"),
 //   3. the focused item (normal delivery),
 //   4. the window's bubble step (the workspace's Escape),
-// stopping at the first that consumes it; an Escape none took frees the keys
-// a focused control or field held. Modifier changes, pointer presses and
+// stopping at the first that consumes it; an Escape none took runs the
+// window's Escape action (a tool window closes) or else frees the keys a
+// focused control or field held. Modifier changes, pointer presses and
 // deactivation go to the window's hooks too; a deactivated window hears
 // every modifier released, since the release may have gone to another
 // window. After a press is delivered, the focus goes to the tab stop (a
@@ -95,6 +96,12 @@ public:
     /// registration.
     void set_hooks(QWindow* window, WindowKeyHooks* hooks);
 
+    /// What an Escape that nothing in `window` took does there, in place of
+    /// freeing the keys a focused control held: a tool window or dialog
+    /// closes. It runs after the key's delivery, while the window lives; an
+    /// empty function forgets the window, as the window's end does.
+    void set_escape_action(QWindow* window, std::function<void()> action);
+
     /// The clock the sequence wait runs on, in ms; tests replace it.
     void set_clock(std::function<std::int64_t()> clock);
 
@@ -116,6 +123,7 @@ private:
     keys::KeyMatcher matcher_;
     std::vector<KeyBindingSpec> specs_;
     std::unordered_map<const QWindow*, WindowKeyHooks*> hooks_;
+    std::unordered_map<const QWindow*, std::function<void()>> escape_actions_;
     QPointer<QWindow> pending_window_;
     QTimer sequence_timer_;
     std::function<std::int64_t()> clock_;

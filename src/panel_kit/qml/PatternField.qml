@@ -15,6 +15,7 @@ ColumnLayout {
     property var help: []
     property var note  // {tone: 0 plain, 1 muted, 2 warn; text}, or undefined
     readonly property string tipTitle: placeholders.join(" ")
+    readonly property real tipMaxWidth: 320
 
     spacing: 4
 
@@ -25,6 +26,8 @@ ColumnLayout {
             id: input
             objectName: "pattern-input"
             Layout.fillWidth: true
+            // The text size of every other field, not the style's own.
+            font.pixelSize: Theme.fontPx
         }
         Item {
             id: info
@@ -44,32 +47,64 @@ ColumnLayout {
                 parent: info
                 visible: hover.hovered
                 delay: 500
-                padding: 6
-                contentItem: Column {
-                    spacing: 4
-                    Text {
-                        objectName: "placeholder-tip-header"
-                        text: I18n.t("tags-guess-placeholders")
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.75
-                    }
-                    Text {
-                        objectName: "placeholder-tip-title"
-                        text: field.tipTitle
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx * 0.75
-                    }
-                    Repeater {
-                        model: field.help
+                padding: 8
+                // Below the button, ending where it ends: the button sits at
+                // the field's right end.
+                x: info.width - implicitWidth
+                y: info.height + 2
+                // As wide as its longest line up to a card's width; longer
+                // lines wrap, so the tip never reaches the window's edge.
+                contentItem: Item {
+                    implicitWidth: Math.min(field.tipMaxWidth,
+                                            Math.max(tipHeader.implicitWidth, tipTitleText.implicitWidth,
+                                                     tipHelpWidth.implicitWidth))
+                    implicitHeight: tipColumn.implicitHeight
+                    Column {
+                        id: tipColumn
+                        width: parent.width
+                        spacing: 4
                         Text {
-                            objectName: "placeholder-tip-line"
-                            text: modelData
+                            id: tipHeader
+                            objectName: "placeholder-tip-header"
+                            width: parent.width
+                            text: I18n.t("tags-guess-placeholders")
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            id: tipTitleText
+                            objectName: "placeholder-tip-title"
+                            width: parent.width
+                            text: field.tipTitle
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.75
+                            wrapMode: Text.Wrap
+                        }
+                        Repeater {
+                            model: field.help
+                            Text {
+                                objectName: "placeholder-tip-line"
+                                width: tipColumn.width
+                                text: modelData
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                                wrapMode: Text.Wrap
+                            }
                         }
                     }
+                    // Measures the widest help line.
+                    Text {
+                        id: tipHelpWidth
+                        visible: false
+                        text: field.help.join("\n")
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
                 }
+                // The menus' own background, without translucency: what lies
+                // under the tip does not show through.
                 background: Rectangle {
+                    objectName: "placeholder-tip-background"
                     color: Theme.bgMenuRaw
                     border.color: Theme.border
                     border.width: 1

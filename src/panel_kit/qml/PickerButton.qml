@@ -2,14 +2,14 @@ import QtQuick
 import Zyv.Kit
 
 // The trigger of a picker's drop-down: 190 × 22 px, the caption cut with "…"
-// and a chevron at the right end, muted while it is a placeholder. The
-// caller names it and opens its menu on `pressed`. Disabled, it shows at
-// half opacity and takes no presses.
-Item {
+// and a chevron at the right end, muted while it is a placeholder. A tab
+// stop like every control: a press, Enter or Space emit `pressed`, on which
+// the caller, who names it, opens its menu. Disabled, it shows at half
+// opacity and takes no presses.
+FocusControl {
     id: button
     property string caption
     property bool placeholder: false
-    property bool disabled: false
     signal pressed()
 
     implicitWidth: 190
@@ -20,7 +20,7 @@ Item {
         objectName: "background"
         anchors.fill: parent
         radius: 6
-        color: !button.disabled && area.containsMouse ? Theme.bgControlHover : Theme.bgControl
+        color: !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
     }
     Text {
         objectName: "picker-caption"
@@ -44,13 +44,5 @@ Item {
         size: 10
         color: Theme.textMuted
     }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        enabled: !button.disabled
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
-        onPressed: button.pressed()
-    }
+    onActivated: button.pressed()
 }

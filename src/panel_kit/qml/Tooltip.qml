@@ -64,9 +64,10 @@ Item {
                     font.pixelSize: Theme.fontPx * 0.75
                 }
             }
+            // The menus' own background, without translucency: what lies
+            // under a tip does not show through.
             background: Rectangle {
                 objectName: "tooltip-background"
-                // Solid over a translucent window, as the menus are.
                 color: Theme.bgMenuRaw
                 border.color: Theme.border
                 border.width: 1

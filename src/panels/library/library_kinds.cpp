@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
+#include "i18n/messages.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panels/filter/filter_panel.h"
 #include "panels/history/history_panel.h"
@@ -39,15 +40,22 @@ panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
     return {};
 }
 
+// The playlist files the panel reads and writes, then any file.
+std::vector<panel_api::FileFilter> playlist_file_types() {
+    return {{i18n::tr("file-chooser-playlists"), {"*.m3u", "*.m3u8", "*.pls", "*.xspf"}},
+            {i18n::tr("file-chooser-all-files"), {"*"}}};
+}
+
 // Import and export ask through the platform's file chooser.
 playlists::PlaylistsPanelDeps playlist_file_dialogs() {
     playlists::PlaylistsPanelDeps deps;
     deps.pick_import = [](panel_api::FileAnswer done) {
-        panel_api::pick_file_to_open(std::move(done));
+        panel_api::pick_file_to_open(std::move(done), playlist_file_types());
     };
     deps.pick_export = [](std::optional<std::filesystem::path> folder, std::string name,
                           panel_api::FileAnswer done) {
-        panel_api::pick_file_to_save(std::move(folder), std::move(name), std::move(done));
+        panel_api::pick_file_to_save(std::move(folder), std::move(name), std::move(done),
+                                     playlist_file_types());
     };
     return deps;
 }

@@ -1,5 +1,6 @@
 #include "panels/queue_widget/open_queue.h"
 
+#include <QPointer>
 #include <QWindow>
 
 #include <map>
@@ -8,6 +9,7 @@
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/window_ids.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panels/queue/queue_kinds.h"
 
 namespace zyv::panels::queue_widget {
@@ -43,7 +45,15 @@ QueueOpeners default_queue_openers() {
         if (QWindow* w = panel_api::window_by_id(id)) w->requestActivate();
     };
     o.pop_out = [](const panel_api::PanelContext& context) {
-        return panel_api::pop_out_panel(queue_window_panel(context), context);
+        const panel_api::WindowId id =
+            panel_api::pop_out_panel(queue_window_panel(context), context);
+        // A look at the queue, like the workspace's queue modal: Escape that
+        // the list leaves (no selection to clear) closes it.
+        if (QPointer<QWindow> window = panel_api::window_by_id(id))
+            panel_kit::KeyDispatcher::instance().set_escape_action(window, [window] {
+                if (window) window->close();
+            });
+        return id;
     };
     return o;
 }

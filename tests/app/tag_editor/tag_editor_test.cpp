@@ -127,14 +127,41 @@ TEST_F(TagEditorModel, LoadingMerges) {
     EXPECT_EQ(one.form_text(kAlbum), "A");
 }
 
-TEST_F(TagEditorModel, UnsupportedOrFailedFilesLoadNothing) {
-    TagEditor e({{"a", "/m/a.flac", 0}, {"b", "/m/b.ogg", 0}}, std::nullopt);
-    FileLoad bad;
-    bad.unsupported = true;
-    e.apply_loaded_tags({read(album("A")), bad});
-    EXPECT_FALSE(e.loaded());
+TEST_F(TagEditorModel, UnsupportedFilesAreNamedAndLeftOut) {
+    FileLoad no_tags;
+    no_tags.unsupported = true;
+    TagEditor e({{"a", "/m/a.flac", 0}, {"b", "/m/b.opus", 0}, {"c", "/m/c.m4a", 0}}, std::nullopt);
+    e.apply_loaded_tags({read(album("A")), no_tags, read(album("A"))});
+    ASSERT_TRUE(e.loaded());
     EXPECT_EQ(e.unsupported(), 1u);
+    EXPECT_EQ(e.unsupported_names(), std::vector<std::string>{"b.opus"});
+    ASSERT_EQ(e.files().size(), 2u);
+    EXPECT_EQ(e.files()[1].path, "/m/c.m4a");
+    EXPECT_TRUE(e.table_view());
+    EXPECT_EQ(e.cell(1, kAlbum), "A") << "the file after the left-out one keeps its own values";
+    e.toggle_table_view();
+    EXPECT_FALSE(e.mixed(kAlbum));
+    e.set_form_text(kAlbum, "B");
+    auto saved = e.collect_tag_edits();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->jobs.size(), 2u);
+    EXPECT_EQ(saved->jobs[0].path, "/m/a.flac");
+    EXPECT_EQ(saved->jobs[1].path, "/m/c.m4a");
 
+    TagEditor one({{"a", "/m/a.opus", 0}, {"b", "/m/b.flac", 0}}, std::nullopt);
+    one.apply_loaded_tags({no_tags, read(album("A"))});
+    ASSERT_TRUE(one.loaded());
+    EXPECT_FALSE(one.table_view()) << "one file left opens in the form";
+    EXPECT_EQ(one.form_text(kAlbum), "A");
+
+    TagEditor none({{"a", "/m/a.opus", 0}, {"b", "/m/b.opus", 0}}, std::nullopt);
+    none.apply_loaded_tags({no_tags, no_tags});
+    EXPECT_FALSE(none.loaded()) << "nothing to edit";
+    EXPECT_EQ(none.unsupported(), 2u);
+    EXPECT_EQ(none.unsupported_names(), (std::vector<std::string>{"a.opus", "b.opus"}));
+}
+
+TEST_F(TagEditorModel, AFailedReadLoadsNothing) {
     TagEditor f({{"First", "/m/a.flac", 0}, {"Second", "/m/b.flac", 0}}, std::nullopt);
     FileLoad failed = read({});
     failed.error = "parse: broken";

@@ -1,9 +1,12 @@
 // A tag editor save on real FLAC, MP3 and M4A files: what the form, a table
 // cell and an added tag asked for is what mutagen and ffprobe read back, the
 // audio decodes to the same samples, a file of a format without tag writes
-// blocks the load, and with failed files the error shown is the one earliest
+// is left out of the load and the save, and with failed files the error shown is the one earliest
 // in job order.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "app/tags/editor/save_pool.h"
 #include "app/tags/editor/tag_editor.h"
@@ -46,6 +49,11 @@ std::string ffprobe_album(const fs::path& p) {
         .value_or("ffprobe failed");
 }
 
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TagEditor open_files(const std::vector<fs::path>& paths) {
     std::vector<FileEntry> files;
     std::vector<FileLoad> loads;
@@ -54,7 +62,7 @@ TagEditor open_files(const std::vector<fs::path>& paths) {
         loads.push_back(read_file_tags(p));
     }
     TagEditor e(std::move(files), std::nullopt);
-    e.apply_loaded_tags(loads);
+    e.apply_loaded_tags(std::move(loads));
     return e;
 }
 
@@ -116,13 +124,23 @@ TEST_F(TagEditorSave, WritesWhatWasAskedAndNothingElse) {
     EXPECT_TRUE(nothing->close);
 }
 
-TEST_F(TagEditorSave, AnUnwritableFormatBlocksTheLoad) {
-    const fs::path flac = dir / "a.flac", opus = dir / "b.opus";
-    ASSERT_TRUE(make_tone(flac, {{"album", "A"}}));
+TEST_F(TagEditorSave, AnUnwritableFormatIsLeftOut) {
+    const fs::path opus = dir / "a.opus", m4a = dir / "b.m4a";
     ASSERT_TRUE(make_tone(opus, {{"album", "A"}}, {"-c:a", "libopus"}));
-    auto e = open_files({flac, opus});
-    EXPECT_FALSE(e.loaded());
-    EXPECT_EQ(e.unsupported(), 1u);
+    ASSERT_TRUE(make_tone(m4a, {{"album", "A"}}));
+    const auto opus_bytes = slurp(opus);
+    auto e = open_files({opus, m4a});
+    ASSERT_TRUE(e.loaded());
+    EXPECT_EQ(e.unsupported_names(), std::vector<std::string>{"a.opus"});
+    EXPECT_EQ(e.form_text(kAlbum), "A");
+    e.set_form_text(kAlbum, "New Album");
+    auto collected = e.collect_tag_edits();
+    ASSERT_TRUE(collected);
+    ASSERT_EQ(collected->jobs.size(), 1u);
+    const SaveOutcome outcome = run_save_jobs(collected->jobs);
+    EXPECT_EQ(outcome.failed, 0u) << outcome.first_error.value_or("");
+    EXPECT_EQ(ffprobe_album(m4a), "New Album\n");
+    EXPECT_EQ(slurp(opus), opus_bytes) << "the left-out file is untouched";
 }
 
 TEST_F(TagEditorSave, FirstErrorIsTheEarliestJob) {

@@ -116,10 +116,32 @@ std::optional<std::string> TagEditor::file_other(std::size_t file, std::string_v
     return std::nullopt;
 }
 
-void TagEditor::apply_loaded_tags(const std::vector<FileLoad>& loads) {
-    unsupported_ = static_cast<std::size_t>(
-        std::count_if(loads.begin(), loads.end(), [](const FileLoad& l) { return l.unsupported; }));
-    if (unsupported_ > 0) return;
+void TagEditor::apply_loaded_tags(std::vector<FileLoad> loads) {
+    // A file whose format takes no tags is named and left out; the others
+    // load and edit as if it had not been chosen.
+    unsupported_names_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const bool known = i < files_.size();
+        if (loads[i].unsupported) {
+            // The file's own name shows its format, which a title would not.
+            if (known) unsupported_names_.push_back(file_name_text(files_[i].path));
+            continue;
+        }
+        if (kept != i) {
+            loads[kept] = std::move(loads[i]);
+            if (known) files_[kept] = std::move(files_[i]);
+        }
+        ++kept;
+    }
+    unsupported_ = loads.size() - kept;
+    if (unsupported_ > 0) {
+        loads.resize(kept);
+        files_.resize(std::min(files_.size(), kept));
+        // The start view follows the files that can be edited.
+        table_view_ = files_.size() >= 2;
+        if (files_.empty()) return;
+    }
     other_.clear();
     for (const auto& l : loads)
         other_.push_back(l.other_failed ? std::nullopt : std::optional(l.other));

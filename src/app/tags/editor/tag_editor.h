@@ -118,9 +118,14 @@ public:
     // Files and loading.
     const std::vector<FileEntry>& files() const { return files_; }
     bool loaded() const { return values_.has_value(); }
+    /// Files of the selection whose format takes no tags: counted, named
+    /// (file names in selection order) and left out of `files()`.
     std::size_t unsupported() const { return unsupported_; }
+    const std::vector<std::string>& unsupported_names() const { return unsupported_names_; }
     const std::optional<std::string>& status() const { return status_; }
-    void apply_loaded_tags(const std::vector<FileLoad>& loads);
+    /// One result per file, in the order of `files()`. With every file
+    /// unsupported nothing loads.
+    void apply_loaded_tags(std::vector<FileLoad> loads);
     /// The value of field i in file k: the first pair of its kind.
     std::optional<std::string> file_value(std::size_t file, std::size_t field) const;
     std::optional<std::string> file_other(std::size_t file, std::string_view key) const;
@@ -238,6 +243,7 @@ private:
     std::optional<std::vector<library::FieldListing>> values_;
     std::vector<std::optional<library::NamedFields>> other_;
     std::size_t unsupported_ = 0;
+    std::vector<std::string> unsupported_names_;
     std::optional<std::string> status_;
 
     std::array<std::string, kFieldCount> form_{};

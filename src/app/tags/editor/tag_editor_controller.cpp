@@ -3,6 +3,7 @@
 
 #include "app/tags/editor/tag_editor_controller.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 #include "app/tags/editor/save_pool.h"
@@ -79,11 +80,13 @@ void TagEditorController::start_load() {
             for (const auto& p : paths) loads.push_back(read_file_tags(p));
             return loads;
         },
-        [](TagEditorController& self, std::vector<FileLoad> loads) { self.apply_loaded(loads); });
+        [](TagEditorController& self, std::vector<FileLoad> loads) {
+            self.apply_loaded(std::move(loads));
+        });
 }
 
-void TagEditorController::apply_loaded(const std::vector<FileLoad>& loads) {
-    editor_.apply_loaded_tags(loads);
+void TagEditorController::apply_loaded(std::vector<FileLoad> loads) {
+    editor_.apply_loaded_tags(std::move(loads));
     refresh(true);
 }
 
@@ -107,12 +110,22 @@ QString TagEditorController::footer_status() const {
                     {"total", static_cast<std::int64_t>(editor_.total())}});
     }
     if (editor_.unsupported() > 0)
-        return qtr(editor_.unsupported() == editor_.files().size()
-                       ? "tags-editor-format-unsupported-all"
-                       : "tags-editor-format-unsupported-some");
+        return qtr(editor_.files().empty() ? "tags-editor-format-unsupported-all"
+                                           : "tags-editor-format-unsupported-some");
     if (editor_.status()) return qs(*editor_.status());
     if (editor_.loaded()) return {};
     return qtr("tags-editor-loading");
+}
+
+QString TagEditorController::unsupported_names() const {
+    constexpr std::size_t kNamed = 12;
+    const auto& names = editor_.unsupported_names();
+    QStringList lines;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) lines.push_back(qs(names[i]));
+    if (names.size() > kNamed)
+        lines.push_back(qtr("tags-editor-unsupported-more",
+                            {{"count", static_cast<std::int64_t>(names.size() - kNamed)}}));
+    return lines.join(u'\n');
 }
 
 QVariantList TagEditorController::form_fields() const {

@@ -34,6 +34,7 @@ class TagEditorController : public QObject {
     Q_PROPERTY(bool additionalExpanded READ additional_expanded NOTIFY changed)
     Q_PROPERTY(int labelWidth READ label_width NOTIFY changed)
     Q_PROPERTY(QString footerStatus READ footer_status NOTIFY changed)
+    Q_PROPERTY(QString unsupportedNames READ unsupported_names NOTIFY changed)
     Q_PROPERTY(QVariantList formFields READ form_fields NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* tableModel READ table_model CONSTANT)
     Q_PROPERTY(QString pattern READ pattern NOTIFY changed)
@@ -50,7 +51,7 @@ public:
     /// Starts the background read of every file.
     void start_load();
     /// What the read found, one entry per file; the view follows.
-    void apply_loaded(const std::vector<FileLoad>& loads);
+    void apply_loaded(std::vector<FileLoad> loads);
     TagEditor& editor() { return editor_; }
     const TagEditor& editor() const { return editor_; }
     /// The window size stored with the state.
@@ -67,6 +68,9 @@ public:
     bool additional_expanded() const { return editor_.additional_expanded(); }
     int label_width() const { return form_label_width(editor_.sort_fields()); }
     QString footer_status() const;
+    /// The files left out for their format, one name a line, the first
+    /// twelve and then how many more; empty when none was.
+    QString unsupported_names() const;
     QVariantList form_fields() const;
     QAbstractItemModel* table_model() { return &table_; }
     QString pattern() const { return QString::fromStdString(editor_.pattern()); }

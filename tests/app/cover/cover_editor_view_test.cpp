@@ -1,0 +1,51 @@
+// The cover editor's page drawn on the offscreen platform: the band a
+// pointer over a slot shows ("Replace") runs along the tile's foot, clear of
+// the icon and caption an empty slot shows.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/cover/editor/cover_editor.h"
+#include "app_view_support.h"
+#include "i18n/locales.h"
+
+namespace zyv::cover::editor {
+namespace {
+
+using test::find_named;
+
+QRectF scene_rect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+TEST(CoverEditorView, TheReplaceBandLeavesAnEmptySlotsIconAndCaptionInSight) {
+    i18n::select_locale(std::string("en-CA"));
+    auto engine = test::make_kit_engine();
+    CoverEditor editor({{"One", "/m/one.flac", 0, 0}}, QPointer<services::Library>());
+    editor.apply_current_art({FilePictures{}});
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 760, 620, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+
+    auto* tile = find_named(window.get(), "cover-slot-0");
+    ASSERT_TRUE(tile);
+    auto* band = find_named(tile, "cover-slot-replace");
+    auto* icon = find_named(tile, "cover-slot-icon");
+    auto* caption = find_named(tile, "cover-slot-caption");
+    ASSERT_TRUE(band && icon && caption);
+    ASSERT_EQ(caption->property("text").toString(), "None");
+    EXPECT_FALSE(band->isVisible());
+    QTest::mouseMove(window.get(), scene_rect(tile).center().toPoint());
+    test::grab_window(window.get());
+    ASSERT_TRUE(band->isVisible()) << "the pointer over the tile shows it";
+    EXPECT_FALSE(scene_rect(band).intersects(scene_rect(icon)));
+    EXPECT_FALSE(scene_rect(band).intersects(scene_rect(caption)));
+    EXPECT_TRUE(scene_rect(tile).contains(scene_rect(band)));
+}
+
+}  // namespace
+}  // namespace zyv::cover::editor

@@ -1,0 +1,91 @@
+// The smart-playlist dialog drawn on the offscreen platform: Tab walks the
+// form in order (name, query, sort, descending, limit, then the buttons) and
+// what is typed after each Tab lands in the field it reached.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include "app/smart_playlist/smart_playlist_window.h"
+#include "app_view_support.h"
+#include "i18n/locales.h"
+
+namespace zyv::smart_playlist {
+namespace {
+
+using test::find_named;
+
+class SmartPlaylistView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        engine = test::make_kit_engine();
+        dialog = std::make_unique<SmartPlaylistWindow>(std::nullopt, Loaded{},
+                                                       QPointer<services::Library>());
+        QString errors;
+        window = test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", dialog.get(), 900,
+                                     500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+    }
+    // The form row or button holding the keyboard focus, by its name.
+    std::string focused() const {
+        for (QQuickItem* i = window->activeFocusItem(); i; i = i->parentItem())
+            if (i->objectName().startsWith(u"smart-")) return i->objectName().toStdString();
+        return {};
+    }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<SmartPlaylistWindow> dialog;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(SmartPlaylistView, TabWalksTheFormAndTypingLandsWhereItWent) {
+    ASSERT_EQ(focused(), "smart-name") << "the name field has the focus on opening";
+    type("Mix");
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "smart-query");
+    type("year:2000");
+    EXPECT_EQ(dialog->build_definition().query, "year:2000");
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "smart-sort");
+    auto* menu = find_named(window.get(), "smart-sort-menu");
+    auto* sort = find_named(window.get(), "smart-sort");
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_TRUE(menu->isVisible()) << "Space opens it";
+    const QPointF under = sort->mapToScene(QPointF(0, sort->height()));
+    EXPECT_EQ(menu->mapToScene(QPointF(0, 0)).x(), under.x()) << "the menu opens under its button";
+    EXPECT_NEAR(menu->mapToScene(QPointF(0, 0)).y(), under.y() + 2, 0.5);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible()) << "Escape closes the menu first";
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    auto* title = find_named(window.get(), "smart-sort-choice-1");
+    ASSERT_TRUE(title);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                      title->mapToScene(QPointF(20, title->height() / 2)).toPoint());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(dialog->sorted());
+    EXPECT_EQ(focused(), "smart-sort") << "the keys go on from the button";
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "smart-descending") << "shown once a sort is set";
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_TRUE(dialog->descending());
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "smart-limit");
+    type("5");
+    EXPECT_EQ(dialog->build_definition().limit, std::optional<std::uint32_t>(5));
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "smart-save");
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "smart-limit");
+    EXPECT_TRUE(dialog->savable()) << "the name typed first stayed in the name field";
+}
+
+}  // namespace
+}  // namespace zyv::smart_playlist
