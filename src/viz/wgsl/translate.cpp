@@ -981,9 +981,8 @@ std::string Translator::run(std::vector<std::string>& module_variables,
 
 base::Result<Translation> translate_to_glsl(std::string_view text, const UserLines* user) {
     if (text.size() > kMaxModuleBytes)
-        return base::fail(
-            render_diagnostic(text, CompileError{Span{0, 1, 1, 1}, "the module is over 256 KiB"},
-                              user));
+        return base::fail(render_diagnostic(
+            text, CompileError{Span{0, 1, 1, 1}, "the module is over 256 KiB"}, user));
     try {
         const Module module = parse_module(text);
         Translation out;

@@ -388,9 +388,8 @@ TEST_F(EditorWindow, TheErrorStaysAboveTheFooterAndLongLinesScrollSideways) {
     QQuickItem* status = named(window, "shader-editor-status");
     QQuickItem* footer = named(window, "shader-editor-footer");
     ASSERT_TRUE(status && footer);
-    ASSERT_TRUE(test::wait_until([&] {
-        return window->height() == 400 && status->childItems().size() >= 4;
-    }));
+    ASSERT_TRUE(test::wait_until(
+        [&] { return window->height() == 400 && status->childItems().size() >= 4; }));
     window->grabWindow();
     const double status_bottom = status->mapToScene(QPointF(0, status->height())).y();
     const double footer_top = footer->mapToScene(QPointF(0, 0)).y();

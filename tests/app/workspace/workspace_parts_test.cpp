@@ -413,20 +413,26 @@ TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {
     EXPECT_TRUE(core::load_settings().post_shader.enabled);
 }
 
+// A stored package `name` whose window shader is `source`, switched on; the
+// window shader in force is none.
+void save_package_with_window_shader(const std::string& name, const std::string& source) {
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.name = name;
+        core::PostShaderConfig shader;
+        shader.enabled = true;
+        shader.source = source;
+        s.look.bundle.post_shader = shader;
+        s.post_shader = core::PostShaderConfig{};
+    });
+    save_workspace_package_as(name);
+}
+
 // A package that arrives with shaders this machine has not approved, applied
 // by name (the socket, the package watcher): nothing runs unasked and nothing
 // goes silent; its dialog opens and lists what waits.
 TEST_F(WorkspaceTest, APackageAppliedByNameAsksForItsShadersInTheApplyDialog) {
     const std::string source = "fn main() { /* foreign, applied by name */ }";
-    core::update_settings([&](core::Settings& s) {
-        s.look.bundle.name = "Foreign";
-        core::PostShaderConfig foreign;
-        foreign.enabled = true;
-        foreign.source = source;
-        s.look.bundle.post_shader = foreign;
-        s.post_shader = core::PostShaderConfig{};
-    });
-    save_workspace_package_as("Foreign");
+    save_package_with_window_shader("Foreign", source);
     auto ws = make(LayoutChoice::empty());
     apply_workspace_unasked(*ws, "Foreign");
     ASSERT_TRUE(ws->dialog());
@@ -448,15 +454,7 @@ TEST_F(WorkspaceTest, APackageAppliedByNameAsksForItsShadersInTheApplyDialog) {
 TEST_F(WorkspaceTest, ANewWindowShaderAsksOnceAndTheSameOneNotAgain) {
     const std::string source = "fn main() { /* shimmer, asked once */ }";
     core::approve_shader(panel_api::shader_source_digest(source));
-    core::update_settings([&](core::Settings& s) {
-        s.look.bundle.name = "Shimmer";
-        core::PostShaderConfig shimmer;
-        shimmer.enabled = true;
-        shimmer.source = source;
-        s.look.bundle.post_shader = shimmer;
-        s.post_shader = core::PostShaderConfig{};
-    });
-    save_workspace_package_as("Shimmer");
+    save_package_with_window_shader("Shimmer", source);
     auto ws = make(LayoutChoice::empty());
     LogCapture log;
     apply_workspace_package(*ws, "Shimmer", false, true);
