@@ -91,6 +91,11 @@ std::optional<std::pair<std::size_t, std::size_t>> EngineShared::queue_position(
     return std::pair{pos, after};
 }
 
+bool EngineShared::queue_ends_live() const {
+    std::lock_guard l(queue_mutex_);
+    return !queue_.empty() && queue_.back().live;
+}
+
 std::optional<std::uint64_t> EngineShared::item_id_of(std::optional<std::uint64_t> entry) const {
     std::lock_guard l(queue_mutex_);
     std::size_t pos = queue_current_;

@@ -109,6 +109,8 @@ public:
     /// (position, items after it); none for an empty queue.
     std::optional<std::pair<std::size_t, std::size_t>> queue_position(std::optional<std::uint64_t> entry) const;
     std::optional<std::uint64_t> item_id_of(std::optional<std::uint64_t> entry) const;
+    /// The queue's last entry is a live stream (a station).
+    bool queue_ends_live() const;
     std::optional<HeaderTags> entry_tags(std::uint64_t entry) const;
     std::optional<std::pair<std::string, std::string>> entry_live_tags(std::uint64_t entry) const;
     std::uint8_t entry_state(std::uint64_t entry) const;

@@ -187,7 +187,8 @@ TEST_F(ShaderExamples, EachDrawsWhatItReads) {
     if (folder.filename().string().starts_with("zyv-shader-cover-"))
         std::filesystem::remove_all(folder);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(errors[i], QString()) << i;
-    EXPECT_TRUE(errors[11].startsWith("pass 'main': wgsl:37:")) << errors[11].toStdString();
+    // The fault is told on the line the user wrote, the first.
+    EXPECT_TRUE(errors[11].startsWith("pass 'main': wgsl:1:")) << errors[11].toStdString();
 
     const struct Check {
         const char* what;

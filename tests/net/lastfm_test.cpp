@@ -8,6 +8,7 @@
 #include "core/temp_home.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
+#include "net/keys.h"
 #include "net/lastfm/metadata.h"
 #include "net/lastfm/signed_call.h"
 #include "net/lastfm/user_data.h"
@@ -218,6 +219,28 @@ TEST_F(LastfmFake, ErrorObjectsDecideByTheirCode) {
         {{{"body", R"({"album":{"tags":{"tag":[{"name":"a"},{"name":""},{"name":"b"},{"name":"c"},)"
                    R"({"name":"d"},{"name":"e"},{"name":"f"}]}}})"}}});
     EXPECT_EQ(lastfm_album_tags("A", "B"), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+}
+
+// Without a key nothing is asked, and the answers that could say "not
+// known" say they could not ask instead.
+TEST_F(LastfmFake, WithoutAKeyTheLookupsFailInsteadOfFindingNothing) {
+    core::update_settings([](core::Settings& s) { s.accounts.lastfm.api_key.clear(); });
+    auto keys = builtin_keys();
+    const auto kept = keys;
+    keys.lastfm_api_key.clear();
+    set_builtin_keys(keys);
+    const auto artist = lastfm_artist_info("A", "en");
+    const auto track = lastfm_track_stats("A", "T", std::nullopt);
+    set_builtin_keys(kept);
+    ASSERT_FALSE(artist);
+    EXPECT_EQ(artist.error().message, "no Last.fm API key");
+    ASSERT_FALSE(track);
+    EXPECT_EQ(track.error().message, "no Last.fm API key");
+    EXPECT_TRUE(fake.requests().empty());
+    // A blank subject is still nothing to look up, key or not.
+    const auto blank = lastfm_artist_info("  ", "en");
+    ASSERT_TRUE(blank);
+    EXPECT_FALSE(*blank);
 }
 
 TEST_F(LastfmFake, ArtistTrackAndAlbumAnswersAreMappedLeniently) {

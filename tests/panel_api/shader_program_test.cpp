@@ -138,7 +138,7 @@ TEST_F(ShaderImages, ChainCheckReportsImagesAndPassErrorsWithoutAWindow) {
         "// @pass first\nfn fs_user(uv: vec2<f32>) -> f32 { return 1.0; }\n", ShaderOrigin{});
     ASSERT_TRUE(broken.has_value());
     EXPECT_TRUE(
-        broken->starts_with("pass 'first': wgsl:37:4: error: `fs_user` has to take a vec2<f32> "
+        broken->starts_with("pass 'first': wgsl:2:4: error: `fs_user` has to take a vec2<f32> "
                             "and return a vec4<f32>"))
         << *broken;
 }

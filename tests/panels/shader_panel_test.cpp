@@ -334,6 +334,8 @@ struct Page {
     std::unique_ptr<panel_api::PanelSettingsWindow> window =
         std::make_unique<panel_api::PanelSettingsWindow>();
     std::unique_ptr<FakeHost> host = std::make_unique<FakeHost>();
+    // What the window's menus act for: a pick runs only while it is there.
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
     std::shared_ptr<Edited> edited;
     std::vector<std::string> titles;
     std::vector<std::string> rows;
@@ -352,7 +354,7 @@ Page page_of(const std::shared_ptr<ShaderPanel>& p, std::string_view name,
     out.edited = std::make_shared<Edited>(p);
     out.window->panel = out.edited;
     const auto search = panel_kit::settings_search(query);
-    panel_api::PageEnv env{*out.window, *out.host, p, search, nullptr};
+    panel_api::PageEnv env{*out.window, *out.host, p, search, nullptr, out.owner.get()};
     out.sections = p->kind_page_in(name, env).value();
     for (const auto& s : out.sections) {
         out.titles.push_back(s.title_id);
@@ -400,6 +402,33 @@ TEST_F(ShaderPanelTest, TheSourcePageReviewsRunsAndExplains) {
 
     EXPECT_EQ(page_of(approved, "Source", "freeze").rows,
               std::vector<std::string>{"panel-run-when-idle"});
+}
+
+// The body is the shader: the picker offers the scenes too, so a panel
+// moved to an overlay finds its way back to Plasma.
+TEST_F(ShaderPanelTest, TheSourcePickerOffersScenesAndLeadsBackToPlasma) {
+    auto p = make();
+    // The page lives while its menu's entries run: they act on its window.
+    Page page = page_of(p, "Source");
+    ASSERT_TRUE(page.row("shader-source") && page.row("shader-source")->menu);
+    const panel_api::Menu menu = page.row("shader-source")->menu();
+    EXPECT_EQ(menu.ids(),
+              (std::vector<std::string>{
+                  "shader-pick-none", "shader-from-file", "-", "shader-group-scenes",
+                  "shader-example-0", "shader-example-1", "shader-example-4", "shader-example-8",
+                  "shader-group-overlays", "shader-example-2", "shader-example-3",
+                  "shader-example-5", "shader-example-6", "shader-example-7", "shader-example-9"}));
+    ASSERT_TRUE(menu.find("shader-example-0"));
+    EXPECT_TRUE(menu.find("shader-example-0")->checked());
+
+    ASSERT_TRUE(panel_api::activate(*menu.find("shader-example-9")));
+    EXPECT_EQ(p->config().source, std::string(panel_api::BUILTIN_SHADERS[9].source));
+    page = page_of(p, "Source");
+    const panel_api::Menu after = page.row("shader-source")->menu();
+    ASSERT_TRUE(after.find("shader-example-0"));
+    EXPECT_FALSE(after.find("shader-example-0")->checked());
+    ASSERT_TRUE(panel_api::activate(*after.find("shader-example-0")));
+    EXPECT_EQ(p->config().source, kPlasma);
 }
 
 TEST_F(ShaderPanelTest, TheBindingsPageHoldsTheRoutesAndTheSlots) {

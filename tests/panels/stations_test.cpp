@@ -8,6 +8,11 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "core/store/live_settings.h"
@@ -18,6 +23,10 @@
 #include "panel_api/library_rig.h"
 #include "panels/stations/station_rows.h"
 #include "panels/stations/stations_panel.h"
+#include "playback/audio_fixtures.h"
+#include "playback/streams/station.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::stations {
@@ -217,6 +226,52 @@ TEST_F(Stations, ImportingAListAndAnEmptyFile) {
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE source = 'radio' AND path = 'http://r/a'"),
               1)
         << "a station already kept is listed once";
+}
+
+// A station that cannot be reached: the panel it was played from says why,
+// and nothing from the library starts in its place.
+TEST_F(Stations, AStationThatCannotBeReachedSaysSoInThePanel) {
+    // A port on this machine that nothing listens on.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof addr;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length), 0);
+    ::close(fd);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/live";
+    const zyv::library::StationEntry gone[] = {{url, "Gone FM", ""}};
+    ASSERT_TRUE(zyv::library::save_stations(conn(), gone));
+    // Something the library could put behind the station.
+    const auto tone = db_path().parent_path() / "tone.wav";
+    playback::testing::write_wav16(tone, playback::testing::test_signal(44100 * 3), 44100, 2);
+    add({.path = tone.string(), .title = "Tone", .artist = "Local"});
+    core::update_settings(
+        [](core::Settings& s) { s.session.continuation = core::Continuation::continue_; });
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = db_path();
+    env.station_opener = playback::streams::station_opener();
+    auto player = std::make_unique<services::Player>(std::move(env));
+    context.player = player.get();
+    auto p = panel();
+    std::optional<std::size_t> row;
+    for (std::size_t i = 0; i < p->stations().size(); ++i)
+        if (p->stations()[i].path == url) row = i;
+    ASSERT_TRUE(row);
+    p->press(*row, false, false, 2);
+    ASSERT_TRUE(wait_for([&] { return p->notice().has_value(); }));
+    EXPECT_EQ(*p->notice(), i18n::tr("player-stream-refused", {{"reason", "no connection"}}));
+    ASSERT_TRUE(wait_for([&] { return player->queue_ended(); }));
+    EXPECT_FALSE(player->now_playing());
+    const auto queue = player->queue_view();
+    ASSERT_TRUE(queue);
+    EXPECT_EQ(queue->first.size(), 1u) << "nothing was put behind the station";
+    p.reset();
+    context.player = nullptr;
 }
 
 TEST_F(Stations, RowMenuActsOnTheSelectionOrTheClickedRow) {

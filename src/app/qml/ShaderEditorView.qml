@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
@@ -90,9 +91,18 @@ Rectangle {
                     id: flick
                     anchors.fill: parent
                     anchors.margins: 8
-                    contentWidth: code.paintedWidth
-                    contentHeight: code.paintedHeight
+                    contentWidth: code.width
+                    contentHeight: code.height
                     boundsBehavior: Flickable.StopAtBounds
+                    // A line longer than the view scrolls into sight rather
+                    // than ending at its edge.
+                    ScrollBar.horizontal: ScrollBar {
+                        objectName: "shader-editor-hscroll"
+                        policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
+                    ScrollBar.vertical: ScrollBar {
+                        policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
                     // The status lines can take room from the code: the
                     // cursor stays in sight.
                     onHeightChanged: ensureVisible(code.cursorRectangle)
@@ -228,6 +238,9 @@ Rectangle {
         Column {
             objectName: "shader-editor-status"
             Layout.fillWidth: true
+            // A short window takes its room from the code, never from the
+            // error's lines.
+            Layout.minimumHeight: implicitHeight
             spacing: 2
             Text {
                 objectName: "shader-editor-status-title"

@@ -12,10 +12,12 @@
 #include <QTimer>
 
 #include "app/settings_window/shader_confirm.h"
+#include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_list.h"
+#include "app/workspaces/package_description.h"
 #include "app/workspaces/package_store.h"
 #include "base/log.h"
 #include "core/settings/panel_walks.h"
@@ -93,14 +95,7 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
     core::set_shader_pass_config(bundle.backdrop_shader);
 
     const auto after = resolved_text(post);
-    // A window drawn through a shader it did not ask for can be hard to
-    // use: the user keeps it or goes back.
-    if (confirm_window_shader && after && (!before || *before != *after)) {
-        base::log_info(kTarget, "workspace: the window shader of {} waits for approval",
-                       bundle.name);
-        settings_window::open_shader_confirm(std::move(previous),
-                                             workspace.context().now_playing_art);
-    }
+    const bool ask_to_keep = confirm_window_shader && after && (!before || *before != *after);
 
     workspace.set_active_layout_name(std::nullopt);
     workspace.set_package_layout_names(bundle.primary_layout, bundle.mini_layout);
@@ -120,6 +115,15 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
         workspace.start_placement_task();
     }
     workspace.refresh_view();
+    // A window drawn through a shader it did not ask for can be hard to
+    // use: the user keeps it or goes back. Asked once the window has the
+    // package's size, so the question can stand clear of it.
+    if (ask_to_keep) {
+        base::log_info(kTarget, "workspace: asking whether to keep the window shader of {}",
+                       bundle.name);
+        settings_window::open_shader_confirm(std::move(previous),
+                                             workspace.context().now_playing_art);
+    }
 }
 
 void confirm_apply_workspace(Workspace& workspace, bool without_shaders) {
@@ -133,8 +137,18 @@ void confirm_apply_workspace(Workspace& workspace, bool without_shaders) {
     workspace.close_dialog();
 }
 
+void apply_workspace_unasked(Workspace& workspace, const std::string& name) {
+    // Shaders this machine has not approved would stay off without a word:
+    // the apply dialog lists them and asks.
+    if (!workspaces::describe_workspace_by_name(name).unapproved.empty()) {
+        open_workspace_apply(workspace, name);
+        return;
+    }
+    apply_workspace_package(workspace, name, false, true);
+}
+
 void apply_workspace_by_name(const std::string& name) {
-    if (Workspace* w = first_workspace_window()) apply_workspace_package(*w, name, false, true);
+    if (Workspace* w = first_workspace_window()) apply_workspace_unasked(*w, name);
 }
 
 bool workspace_package_exists(const std::string& name) {

@@ -14,7 +14,7 @@ class Workspace;
 /// shader off. Its look, pools and window shaders become live, then its
 /// primary layout is applied; without one that applies the window starts
 /// empty with the notice. With `confirm_window_shader` a window shader that
-/// is new or changed asks for approval.
+/// is new or changed asks whether to keep it.
 void apply_workspace_package(Workspace& workspace, const std::string& name, bool strip_shaders,
                              bool confirm_window_shader);
 
@@ -22,8 +22,15 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
 /// `without_shaders`, then the package applied, then the dialog closed.
 void confirm_apply_workspace(Workspace& workspace, bool without_shaders);
 
-/// Applies the package on the workspace window activated last; nothing when
-/// none is open (the package watcher and the control socket call this).
+/// A package applied without its dialog having asked first: with shaders
+/// this machine has not approved, the apply dialog opens in `workspace`
+/// instead and asks for them; else it applies, asking to keep a new window
+/// shader.
+void apply_workspace_unasked(Workspace& workspace, const std::string& name);
+
+/// `apply_workspace_unasked` on the workspace window activated last; nothing
+/// when none is open (the package watcher, the welcome window and the
+/// control socket call this).
 void apply_workspace_by_name(const std::string& name);
 
 /// Whether a stored package of that name exists (the save dialog then asks

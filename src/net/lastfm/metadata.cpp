@@ -14,6 +14,10 @@ namespace {
 
 using core::Json;
 
+// Without a key nothing is asked: not the same as Last.fm knowing nothing,
+// so the answers that tell those apart fail with this.
+constexpr std::string_view kNoKey = "no Last.fm API key";
+
 std::string trimmed(std::string_view s) {
     return std::string(i18n::text::trim(s));
 }
@@ -309,7 +313,8 @@ base::Result<std::optional<ArtistInfo>> lastfm_artist_info(std::string_view arti
                                                            std::string_view language) {
     const std::string key = lastfm_metadata_key();
     const std::string a = trimmed(artist);
-    if (key.empty() || a.empty()) return std::optional<ArtistInfo>();
+    if (a.empty()) return std::optional<ArtistInfo>();
+    if (key.empty()) return base::fail(std::string(kNoKey));
     auto doc = read_any(with_key({{"method", "artist.getinfo"},
                                   {"artist", a},
                                   {"autocorrect", "1"},
@@ -373,7 +378,8 @@ base::Result<std::optional<TrackStats>> lastfm_track_stats(std::string_view arti
     const std::string key = lastfm_metadata_key();
     const std::string a = trimmed(artist), t = trimmed(title);
     const std::string u = user ? trimmed(*user) : std::string();
-    if (key.empty() || a.empty() || t.empty()) return std::optional<TrackStats>();
+    if (a.empty() || t.empty()) return std::optional<TrackStats>();
+    if (key.empty()) return base::fail(std::string(kNoKey));
     auto query = with_key(
         {{"method", "track.getinfo"}, {"artist", a}, {"track", t}, {"autocorrect", "1"}}, key);
     if (!u.empty()) query.emplace_back("username", u);

@@ -307,7 +307,8 @@ std::vector<SettingSection> behavior_page(PageEnv& env) {
 }  // namespace
 
 PanelSettingsParts& panel_settings_parts() {
-    static PanelSettingsParts parts{panel_shader_page, panel_presets_block};
+    static PanelSettingsParts parts{[](PageEnv& env) { return panel_shader_page(env); },
+                                    panel_presets_block};
     return parts;
 }
 

@@ -49,7 +49,8 @@ SectionButton button(const std::string& id, const std::string& icon, bool enable
     return {id, i18n::tr(id), icon, enabled, std::move(press)};
 }
 
-void fill_source_row(SettingRow& row, const ShaderPageFacts& facts, PageEnv& env) {
+void fill_source_row(SettingRow& row, const ShaderPageFacts& facts, PageEnv& env,
+                     bool overlays_only) {
     PanelSettingsWindow* w = &env.window;
     PanelSettingsHost* host = &env.host;
     const QPointer<QObject> owner = env.owner;
@@ -57,12 +58,12 @@ void fill_source_row(SettingRow& row, const ShaderPageFacts& facts, PageEnv& env
     row.menu_label = source.picker_label;
     row.muted = source.picker_muted;
     const ShaderChoice current = source.choice;
-    row.menu = [w, host, owner, current] {
+    row.menu = [w, host, owner, current, overlays_only] {
         ShaderPickMenu input;
         input.pool = core::shader_pool();
         input.current = current;
         input.target = owner;
-        input.overlays_only = true;
+        input.overlays_only = overlays_only;
         input.on_none = [w, host] { pick_no_shader(*w, *host); };
         input.on_file = [w, host, owner] { pick_shader_file(*w, *host, owner); };
         input.on_example = [w, host](std::size_t i) { pick_example(*w, i, *host); };
@@ -122,7 +123,7 @@ void pick_shader_file(PanelSettingsWindow& w, PanelSettingsHost& host, QPointer<
     });
 }
 
-std::vector<SettingSection> panel_shader_page(PageEnv& env) {
+std::vector<SettingSection> panel_shader_page(PageEnv& env, bool overlays_only) {
     mirror_watched_file(*env.panel);
     const core::PanelChrome chrome = env.panel->chrome().value_or(core::PanelChrome{});
     const std::string source = chrome.shader ? chrome.shader->source : std::string();
@@ -137,7 +138,7 @@ std::vector<SettingSection> panel_shader_page(PageEnv& env) {
         [w, host](bool shown) { toggle_run_when_idle(*w, shown, *host); });
     for (auto& section : sections)
         for (auto& row : section.rows) {
-            if (row.id == "shader-source") fill_source_row(row, facts, env);
+            if (row.id == "shader-source") fill_source_row(row, facts, env, overlays_only);
             if (row.id == "panel-awaiting-approval" && facts.pending && facts.pending_source)
                 fill_notice_row(row, *facts.pending, *facts.pending_source, env);
         }

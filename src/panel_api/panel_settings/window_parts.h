@@ -16,8 +16,13 @@
 namespace zyv::panel_api {
 
 /// The Shader page: approval (while pending), shader, signals, slots. A
-/// watched file's newer text is stored in the panel first.
-std::vector<SettingSection> panel_shader_page(PageEnv& env);
+/// watched file's newer text is stored in the panel first. Its pick menu
+/// offers overlays only, since a panel's shader draws over its body; a kind
+/// whose body is the shader passes false to offer the scenes as well.
+std::vector<SettingSection> panel_shader_page(PageEnv& env, bool overlays_only);
+inline std::vector<SettingSection> panel_shader_page(PageEnv& env) {
+    return panel_shader_page(env, true);
+}
 
 /// The presets block: one untitled section with the "panel-presets" menu
 /// button and its "preset-save" and "preset-reset" buttons; none for a

@@ -100,11 +100,12 @@ base::Result<std::vector<TranslatedPass>> translate_passes(const wgsl::ShaderCha
     for (std::size_t i = 0; i < chain.passes.size(); ++i) {
         const wgsl::ShaderPass& pass = chain.passes[i];
         const auto bindings = wgsl::pass_bindings(chain, i);
-        auto compiled = wgsl::compile_pass_module(wgsl::compose_pass_module(pass.source, bindings));
+        auto compiled = wgsl::compile_chain_pass(chain, i, bindings);
         if (!compiled) return base::fail(wgsl::pass_error(pass.name, compiled.error().message));
         if (auto rule = wgsl::check_module_variables(pass.name, *compiled, bindings); !rule)
             return base::fail(rule.error());
-        out.push_back({std::move(compiled->glsl), std::move(compiled->textures), std::move(compiled->reads)});
+        out.push_back(
+            {std::move(compiled->glsl), std::move(compiled->textures), std::move(compiled->reads)});
     }
     return out;
 }
@@ -266,8 +267,8 @@ base::Result<std::size_t> build_shader_program(WindowId window, std::string_view
         const wgsl::ShaderPass& pass = chain->passes[i];
         auto baked = baked_shader_file((*passes)[i].glsl, ShaderStage::Fragment);
         if (!baked) return base::fail(wgsl::pass_error(pass.name, baked.error().message));
-        program.passes.push_back(
-            {pass.name, pass.scale, *baked, std::move((*passes)[i].textures), std::move((*passes)[i].reads)});
+        program.passes.push_back({pass.name, pass.scale, *baked, std::move((*passes)[i].textures),
+                                  std::move((*passes)[i].reads)});
     }
     auto vertex = baked_shader_file(wgsl::vertex_shader_glsl(), ShaderStage::Vertex);
     if (!vertex) return base::fail(vertex.error());

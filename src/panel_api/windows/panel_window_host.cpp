@@ -153,6 +153,7 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     set_window_title(window, bar.title);
     apply_window_prefs(window);
     place(window, request.size, bare);
+    if (request.position) window->setPosition(*request.position);
     if (request.min_size) window->setMinimumSize(request.min_size->toSize());
     if (!request.resizable) {
         window->setMinimumSize(request.size.toSize());

@@ -3,6 +3,7 @@
 // windows (tool windows, dialogs, a panel's own windows), all made from one
 // QML engine. The program installs it once its engine exists. UI thread.
 
+#include <QPoint>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
@@ -51,8 +52,9 @@ TitlebarOptions titlebar_options(std::string title);
 bool apply_window_prefs(QWindow* window);
 
 struct ChildWindowRequest {
-    std::string title;  // already looked up
-    QSizeF size;        // centred on the primary display
+    std::string title;               // already looked up
+    QSizeF size;                     // centred on the primary display unless `position`
+    std::optional<QPoint> position;  // top-left, in screen coordinates
     std::optional<QSizeF> min_size;
     bool resizable = true;
     /// The QML component of the content and its initial properties.

@@ -52,7 +52,8 @@ Rectangle {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
         Text {
             id: noticeText
-            anchors.fill: parent; anchors.margins: 8
+            // Placed, not filled: the line's height follows the text's.
+            x: 8; y: 8; width: parent.width - 16
             text: view.panel.notice
             color: Theme.text
             wrapMode: Text.WordWrap

@@ -273,7 +273,8 @@ std::optional<std::vector<panel_api::SettingSection>> ShaderPanel::kind_page_in(
     std::string_view name, panel_api::PageEnv& env) {
     const bool bindings = name == "Bindings";
     std::vector<panel_api::SettingSection> out;
-    for (auto& section : panel_api::panel_shader_page(env)) {
+    // The body is the shader, so a scene is as much a choice as an overlay.
+    for (auto& section : panel_api::panel_shader_page(env, false)) {
         const bool routing = section.title_id == "panel-section-signals" ||
                              section.title_id == "panel-section-slots";
         if (routing != bindings) continue;

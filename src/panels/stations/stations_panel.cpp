@@ -273,7 +273,23 @@ void StationsPanel::play_stations(const std::vector<std::string>& urls) {
     if (!context_.player || urls.empty()) return;
     std::vector<services::ItemKey> items;
     for (const auto& url : urls) items.push_back(radio_station_identity(url));
+    play_notice_.reset();
+    awaiting_play_ = true;
     context_.player->play_items(std::move(items), 0);
+    follow_play_notice();
+    redraw();
+}
+
+void StationsPanel::follow_play_notice() {
+    if (!awaiting_play_ || !context_.player) return;
+    std::optional<std::string> notice;
+    if (context_.player->now_playing())
+        awaiting_play_ = false;
+    else
+        notice = context_.player->notice();
+    if (notice == play_notice_) return;
+    play_notice_ = std::move(notice);
+    redraw();
 }
 
 void StationsPanel::press(std::size_t row, bool shift, bool ctrl, int clicks) {
@@ -309,6 +325,7 @@ void StationsPanel::redraw_row(std::optional<std::size_t> row) {
 
 void StationsPanel::player_changed() {
     if (!context_.player) return;
+    follow_play_notice();
     const auto before = playing_row();
     if (!services::stations_observe_player(now_, *context_.player)) return;
     // Only the rows whose look changed are drawn again: the clocks tick on

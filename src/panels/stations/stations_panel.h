@@ -80,13 +80,18 @@ public:
     std::uint64_t dropped() const { return dropped_; }
     /// Rows redrawn for the player's tick (the clocks).
     std::uint64_t ticks() const { return ticks_; }
-    std::optional<std::string> notice() const { return notice_; }
+    /// After this panel played a station that nothing came of, the player's
+    /// word on why (a refused stream); else the import's notice.
+    std::optional<std::string> notice() const { return play_notice_ ? play_notice_ : notice_; }
     queue::QueueRowsModel* model() { return model_; }
 
     QObject* rows_model() { return model_; }
     bool empty() const { return stations_.empty(); }
     bool loading() const { return pending_ > 0; }
-    QString notice_text() const { return notice_ ? QString::fromStdString(*notice_) : QString(); }
+    QString notice_text() const {
+        const auto shown = notice();
+        return shown ? QString::fromStdString(*shown) : QString();
+    }
 
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks) {
         if (row >= 0) press(std::size_t(row), shift, ctrl, clicks);
@@ -120,6 +125,9 @@ private:
     QHash<int, QByteArray> role_names() const override;
     void redraw();
     void player_changed();
+    /// While a play this panel asked for has not become audible, the
+    /// player's notice line is shown here too.
+    void follow_play_notice();
     void redraw_row(std::optional<std::size_t> row);
     /// Runs `work` on the panel's worker over a connection of its own, then
     /// applies the list it read when no newer job was asked meanwhile.
@@ -136,6 +144,8 @@ private:
     SelectionState state_;
     std::optional<std::size_t> context_row_;
     std::optional<std::string> notice_;
+    bool awaiting_play_ = false;
+    std::optional<std::string> play_notice_;
     services::StationsCache now_;
     std::uint64_t serial_ = 0;
     std::uint64_t loads_ = 0, dropped_ = 0, ticks_ = 0;

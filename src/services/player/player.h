@@ -179,6 +179,8 @@ public:
     void toggle_continuation();
     void continue_queue(bool force);
     bool queue_nearly_done() const;
+    /// The queue ends on a live stream: continuation adds nothing behind it.
+    bool behind_a_station() const;
     void request_similar_rerank(std::uint64_t weight, std::optional<std::uint64_t> seed, bool skipped);
     void on_audible_item_change();
     void toggle_stop_after();

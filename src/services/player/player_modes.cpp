@@ -216,6 +216,12 @@ bool Player::queue_nearly_done() const {
     return position && position->second < 3;
 }
 
+bool Player::behind_a_station() const {
+    // A station never runs out; when it fails, the user asked for that
+    // station, not for whatever the library would put behind it.
+    return link_ && link_->shared->queue_ends_live();
+}
+
 void Player::continue_queue(bool force) {
     // A queue with a continuation of its own (a radio) goes on by it alone.
     if (continuation_) {
@@ -224,6 +230,7 @@ void Player::continue_queue(bool force) {
     }
     const auto mode = settings_.session.continuation;
     if (mode == core::Continuation::off || fill_in_progress_ || !is_playing() || stop_after_) return;
+    if (behind_a_station()) return;
     const std::uint64_t revision = link_->shared->engine_queue_revision();
     std::optional<TrackId> seed;
     auto a = audible();
@@ -313,6 +320,7 @@ void Player::continuation_refill(std::uint8_t mode, std::uint8_t code, bool forc
         !is_playing() || stop_after_)
         return;
     if (!force && !queue_nearly_done()) return;
+    if (behind_a_station()) return;
     if (ids.empty()) {
         base::log_info(kPlayerTarget, "continuation: {} had nothing left", continuation_log_name(mode));
         return;

@@ -1,5 +1,6 @@
 #include "viz/wgsl/chain.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -126,6 +127,7 @@ base::Result<void> check_binding_name(std::set<std::string>& declared, std::stri
 base::Result<ShaderChain> parse_shader_chain(std::string_view source) {
     ShaderChain chain;
     std::string prelude;
+    std::vector<std::uint32_t> prelude_lines;
     std::set<std::string> names;
     bool any_pass = false;
     std::size_t number = 0;
@@ -162,7 +164,7 @@ base::Result<ShaderChain> parse_shader_chain(std::string_view source) {
                                       shortest(value) + " isn't one of 1.0, 0.5, 0.25, 0.125");
                 scale = value;
             }
-            chain.passes.push_back(ShaderPass{name, "", scale});
+            chain.passes.push_back(ShaderPass{name, "", scale, {}});
             any_pass = true;
         } else {
             if (const auto asset = directive_rest(line, "@asset")) {
@@ -186,9 +188,12 @@ base::Result<ShaderChain> parse_shader_chain(std::string_view source) {
                                       "shader's own folder");
                 chain.assets.push_back(AssetBinding{name, file});
             }
-            std::string& target = chain.passes.empty() ? prelude : chain.passes.back().source;
+            const bool in_prelude = chain.passes.empty();
+            std::string& target = in_prelude ? prelude : chain.passes.back().source;
             target.append(line);
             target += '\n';
+            (in_prelude ? prelude_lines : chain.passes.back().lines)
+                .push_back(std::uint32_t(number));
         }
         if (last) break;
         rest.remove_prefix(end + 1);
@@ -201,13 +206,18 @@ base::Result<ShaderChain> parse_shader_chain(std::string_view source) {
                           " images, found " + std::to_string(chain.assets.size()));
     if (any_pass) {
         if (!trim(prelude).empty()) {
-            for (ShaderPass& p : chain.passes) p.source = prelude + p.source;
+            for (ShaderPass& p : chain.passes) {
+                p.source = prelude + p.source;
+                p.lines.insert(p.lines.begin(), prelude_lines.begin(), prelude_lines.end());
+            }
         }
         if (chain.passes.back().scale != 1.0f)
             return base::fail("pass '" + chain.passes.back().name +
                               "': the final pass draws the result, so it has to be full size");
     } else {
-        chain.passes = {ShaderPass{"main", std::string(source), 1.0f}};
+        std::vector<std::uint32_t> lines(number);
+        for (std::size_t i = 0; i < number; ++i) lines[i] = std::uint32_t(i + 1);
+        chain.passes = {ShaderPass{"main", std::string(source), 1.0f, std::move(lines)}};
     }
     return chain;
 }
@@ -239,6 +249,19 @@ std::string compose_pass_module(std::string_view source, const std::vector<PassB
 
 base::Result<Translation> compile_pass_module(std::string_view module_text) {
     return translate_to_glsl(module_text);
+}
+
+base::Result<Translation> compile_chain_pass(const ShaderChain& chain, std::size_t pass,
+                                             const std::vector<PassBinding>& bindings) {
+    const ShaderPass& p = chain.passes.at(pass);
+    const std::string module = compose_pass_module(p.source, bindings);
+    // The template is everything in front of the pass's own text.
+    const std::string_view head =
+        std::string_view(module).substr(0, module.size() - p.source.size());
+    UserLines user;
+    user.first_line = std::uint32_t(std::count(head.begin(), head.end(), '\n') + 1);
+    user.user_lines = p.lines;
+    return translate_to_glsl(module, &user);
 }
 
 std::string pass_error(std::string_view pass, std::string_view diagnostic) {

@@ -4,6 +4,7 @@
 // template's uniform block, stage entry points and bindings in front of its
 // own code. Pure text work, any thread; every error is one final text.
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,9 @@ struct ShaderPass {
     std::string name;
     std::string source;  // the shared prelude already in front
     float scale = 1.0f;
+    /// The line of the whole source each line of `source` came from, so a
+    /// fault is told where the user wrote it.
+    std::vector<std::uint32_t> lines;
 };
 
 struct AssetBinding {
@@ -49,8 +53,13 @@ base::Result<void> check_binding_name(std::set<std::string>& declared, std::stri
                                       std::size_t line);
 std::vector<PassBinding> pass_bindings(const ShaderChain& chain, std::size_t pass);
 std::string compose_pass_module(std::string_view source, const std::vector<PassBinding>& bindings);
-/// Parses, checks and translates one module; the error is the diagnostic.
+/// Parses, checks and translates one module; the error is the diagnostic,
+/// in the module's lines.
 base::Result<Translation> compile_pass_module(std::string_view module_text);
+/// Composes and compiles pass `pass` of `chain`; the diagnostic names the
+/// line and column of the whole source the user wrote.
+base::Result<Translation> compile_chain_pass(const ShaderChain& chain, std::size_t pass,
+                                             const std::vector<PassBinding>& bindings);
 std::string pass_error(std::string_view pass, std::string_view diagnostic);
 /// The module-scope variable rule: every module variable is one of the pass's bindings.
 base::Result<void> check_module_variables(std::string_view pass, const Translation& compiled,

@@ -1,6 +1,7 @@
 #include "viz/wgsl/diagnostic.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zyv::viz::wgsl {
 
@@ -12,9 +13,24 @@ std::uint32_t count_code_points(std::string_view text) {
     return n;
 }
 
-std::string render_diagnostic(std::string_view text, const CompileError& error) {
+namespace {
+
+std::optional<std::uint32_t> user_line(const UserLines& user, std::uint32_t line) {
+    if (line < user.first_line || user.user_lines.empty()) return std::nullopt;
+    const std::size_t at = line - user.first_line;
+    if (at < user.user_lines.size()) return user.user_lines[at];
+    return user.user_lines.back() + std::uint32_t(at - (user.user_lines.size() - 1));
+}
+
+}  // namespace
+
+std::string render_diagnostic(std::string_view text, const CompileError& error,
+                              const UserLines* user) {
     const Span& span = error.span;
-    std::string out = "wgsl:" + std::to_string(span.line) + ":" + std::to_string(span.column) +
+    std::optional<std::uint32_t> line_number = span.line;
+    if (user) line_number = user_line(*user, span.line);
+    if (!line_number) return "wgsl: error: " + error.message;
+    std::string out = "wgsl:" + std::to_string(*line_number) + ":" + std::to_string(span.column) +
                       ": error: " + error.message;
     // The line holding the span, found from its offset so a stale line number
     // cannot point at the wrong text.

@@ -979,10 +979,10 @@ std::string Translator::run(std::vector<std::string>& module_variables,
     return glsl;
 }
 
-base::Result<Translation> translate_to_glsl(std::string_view text) {
+base::Result<Translation> translate_to_glsl(std::string_view text, const UserLines* user) {
     if (text.size() > kMaxModuleBytes)
-        return base::fail(
-            render_diagnostic(text, CompileError{Span{0, 1, 1, 1}, "the module is over 256 KiB"}));
+        return base::fail(render_diagnostic(
+            text, CompileError{Span{0, 1, 1, 1}, "the module is over 256 KiB"}, user));
     try {
         const Module module = parse_module(text);
         Translation out;
@@ -992,7 +992,7 @@ base::Result<Translation> translate_to_glsl(std::string_view text) {
             if (translator.read_textures().contains(t)) out.reads.push_back(t);
         return out;
     } catch (const CompileError& error) {
-        return base::fail(render_diagnostic(text, error));
+        return base::fail(render_diagnostic(text, error, user));
     }
 }
 

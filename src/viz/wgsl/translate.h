@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "viz/wgsl/diagnostic.h"
 
 namespace zyv::viz::wgsl {
 
@@ -48,8 +49,11 @@ struct Translation {
 };
 
 /// Translates one pass module. An error is the full diagnostic:
-/// "wgsl:{line}:{column}: error: {message}", the line and a caret line.
-base::Result<Translation> translate_to_glsl(std::string_view module_text);
+/// "wgsl:{line}:{column}: error: {message}", the line and a caret line;
+/// the line is the module's, or the user's when `user` says where that
+/// text sits.
+base::Result<Translation> translate_to_glsl(std::string_view module_text,
+                                            const UserLines* user = nullptr);
 
 /// The vertex shader every pass is drawn with: the same uniform block, uv
 /// from ShaderEffect's texture coordinate.

@@ -169,5 +169,40 @@ TEST_F(ShaderConfirmWindow, TheQuestionAndTheHintWithItsChord) {
               "Keep this screen shader?");
 }
 
+// The window is judged with the new shader on: the question stands where it
+// covers no open window when the display has room, else at the centre.
+TEST(ShaderConfirmBounds, BesideTheOpenWindowsWhereTheDisplayHasRoom) {
+    const QRect display(0, 0, 1920, 1080);
+    const QSize size(420, 170);
+    const QRect centred(750, 455, 420, 170);
+    const struct {
+        const char* what;
+        std::vector<QRect> windows;
+        QRect expected;
+    } cases[] = {
+        {"nothing open", {}, centred},
+        {"a window clear of the centre", {QRect(0, 0, 600, 400)}, centred},
+        {"a mini player under the centre: below it",
+         {QRect(690, 450, 540, 180)},
+         QRect(750, 638, 420, 170)},
+        {"a tall window: above it", {QRect(320, 300, 1280, 700)}, QRect(750, 122, 420, 170)},
+        {"a full-height window: to its right",
+         {QRect(320, 0, 1080, 1080)},
+         QRect(1408, 455, 420, 170)},
+        {"a window over the right: to its left",
+         {QRect(600, 0, 1320, 1080)},
+         QRect(172, 455, 420, 170)},
+        {"the display filled: the centre", {QRect(0, 0, 1920, 1080)}, centred},
+        {"a window opened centred: in the strip below it",
+         {QRect(320, 180, 1280, 720)},
+         QRect(750, 908, 420, 170)},
+        {"two windows: below both",
+         {QRect(320, 180, 800, 700), QRect(1000, 200, 300, 700)},
+         QRect(750, 908, 420, 170)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shader_confirm_bounds(display, size, c.windows), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace zyv::settings_window

@@ -369,6 +369,42 @@ TEST_F(EditorWindow, OneWindowPerTargetTypingShowsTheErrorAndEscapeKeepsEdits) {
     EXPECT_TRUE(applied->texts.empty());
 }
 
+// At the window's smallest, the code gives up its room before the error
+// does: every line of the error stays above the footer, and a line longer
+// than the view scrolls sideways into sight.
+TEST_F(EditorWindow, TheErrorStaysAboveTheFooterAndLongLinesScrollSideways) {
+    std::string text = foreign("long");
+    for (int i = 0; i < 60; ++i) text += "// " + std::string(200, 'x') + "\n";
+    QQuickWindow* window = open_shader_editor({}, target_of(text, applied));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    window->resize(560, 400);
+    ShaderEditor* editor = open_shader_editors().back();
+    auto* code = named(window, "shader-editor-code");
+    ASSERT_TRUE(code);
+    code->setProperty("text", QString::fromStdString(text + "fn fs_user() { return ; }\n"));
+    wait_checked(*editor);
+    ASSERT_EQ(editor->status().kind, Kind::Failed);
+    QQuickItem* status = named(window, "shader-editor-status");
+    QQuickItem* footer = named(window, "shader-editor-footer");
+    ASSERT_TRUE(status && footer);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return window->height() == 400 && status->childItems().size() >= 4; }));
+    window->grabWindow();
+    const double status_bottom = status->mapToScene(QPointF(0, status->height())).y();
+    const double footer_top = footer->mapToScene(QPointF(0, 0)).y();
+    double lines_bottom = 0;
+    for (QQuickItem* line : status->childItems())
+        if (line->isVisible() && line->height() > 0)
+            lines_bottom = std::max(lines_bottom, line->mapToScene(QPointF(0, line->height())).y());
+    EXPECT_GE(status->height(), status->implicitHeight());
+    EXPECT_LE(status_bottom, footer_top);
+    EXPECT_LE(lines_bottom, footer_top);
+    QQuickItem* sideways = named(window, "shader-editor-hscroll");
+    ASSERT_TRUE(sideways);
+    EXPECT_TRUE(sideways->isVisible());
+}
+
 TEST_F(EditorWindow, TheScreenAndBackdropTargetsEditTheirRecords) {
     core::PostShaderConfig screen;
     screen.enabled = true;

@@ -491,37 +491,67 @@ TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {
     LogCapture log;
     apply_workspace_package(*ws, "Glow", true, true);
     EXPECT_FALSE(core::load_settings().post_shader.enabled);
-    EXPECT_FALSE(log.has("waits for approval"));
+    EXPECT_FALSE(log.has("asking whether to keep the window shader"));
 
     apply_workspace_package(*ws, "Glow", false, true);
+    EXPECT_TRUE(core::load_settings().post_shader.enabled);
+}
+
+// A stored package `name` whose window shader is `source`, switched on; the
+// window shader in force is none.
+void save_package_with_window_shader(const std::string& name, const std::string& source) {
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.name = name;
+        core::PostShaderConfig shader;
+        shader.enabled = true;
+        shader.source = source;
+        s.look.bundle.post_shader = shader;
+        s.post_shader = core::PostShaderConfig{};
+    });
+    save_workspace_package_as(name);
+}
+
+// A package that arrives with shaders this machine has not approved, applied
+// by name (the socket, the package watcher): nothing runs unasked and nothing
+// goes silent; its dialog opens and lists what waits.
+TEST_F(WorkspaceTest, APackageAppliedByNameAsksForItsShadersInTheApplyDialog) {
+    const std::string source = "fn main() { /* foreign, applied by name */ }";
+    save_package_with_window_shader("Foreign", source);
+    auto ws = make(LayoutChoice::empty());
+    apply_workspace_unasked(*ws, "Foreign");
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_EQ(ws->dialog()->kind, WorkspaceDialog::Kind::apply_workspace);
+    ASSERT_EQ(ws->dialog()->apply.pending_shaders.size(), 1u);
+    EXPECT_EQ(ws->dialog()->apply.pending_shaders[0].source, source);
+    EXPECT_FALSE(core::load_settings().post_shader.enabled) << "applied before it was asked";
+    confirm_apply_workspace(*ws, false);
+    EXPECT_TRUE(panel_api::shader_source_approved(source));
+    EXPECT_TRUE(core::load_settings().post_shader.enabled);
+    EXPECT_FALSE(ws->dialog());
+    // Approved now: the same package applies at once.
+    core::update_settings([](core::Settings& s) { s.post_shader = core::PostShaderConfig{}; });
+    apply_workspace_unasked(*ws, "Foreign");
+    EXPECT_FALSE(ws->dialog());
     EXPECT_TRUE(core::load_settings().post_shader.enabled);
 }
 
 TEST_F(WorkspaceTest, ANewWindowShaderAsksOnceAndTheSameOneNotAgain) {
     const std::string source = "fn main() { /* shimmer, asked once */ }";
     core::approve_shader(panel_api::shader_source_digest(source));
-    core::update_settings([&](core::Settings& s) {
-        s.look.bundle.name = "Shimmer";
-        core::PostShaderConfig shimmer;
-        shimmer.enabled = true;
-        shimmer.source = source;
-        s.look.bundle.post_shader = shimmer;
-        s.post_shader = core::PostShaderConfig{};
-    });
-    save_workspace_package_as("Shimmer");
+    save_package_with_window_shader("Shimmer", source);
     auto ws = make(LayoutChoice::empty());
     LogCapture log;
     apply_workspace_package(*ws, "Shimmer", false, true);
     apply_workspace_package(*ws, "Shimmer", false, true);
     int asked = 0;
     for (const auto& line : log.lines())
-        asked += line.find("waits for approval") != std::string::npos;
+        asked += line.find("asking whether to keep the window shader") != std::string::npos;
     EXPECT_EQ(asked, 1);
     // Applied from the dialog, which asked already: never.
     core::update_settings([](core::Settings& s) { s.post_shader = core::PostShaderConfig{}; });
     LogCapture quiet;
     apply_workspace_package(*ws, "Shimmer", false, false);
-    EXPECT_FALSE(quiet.has("waits for approval"));
+    EXPECT_FALSE(quiet.has("asking whether to keep the window shader"));
 }
 
 TEST_F(WorkspaceTest, UnknownPackageChangesNothing) {
@@ -793,12 +823,11 @@ TEST_F(WorkspaceTest, UnreadableShaderFileSaysWhich) {
     EXPECT_TRUE(e->text.starts_with("reading /nonexistent/x.wgsl: ")) << e->text;
 }
 
-// A source without fs_user is told at the template's fragment entry point.
+// A source without fs_user is told what it lacks; the template's line that
+// calls it is none of the user's.
 const std::string kNoUserFunction =
-    "pass 'main': wgsl:27:4: error: a pass has to define `fn fs_user(uv: vec2<f32>) -> "
-    "vec4<f32>`\n"
-    "fn fs_post(input: PostVarying) -> @location(0) vec4<f32> {\n"
-    "   ^^^^^^^";
+    "pass 'main': wgsl: error: a pass has to define `fn fs_user(uv: vec2<f32>) -> "
+    "vec4<f32>`";
 constexpr const char* kWorkingShader =
     "// @slot 0: level\n"
     "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"

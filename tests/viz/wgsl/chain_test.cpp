@@ -126,6 +126,38 @@ TEST(ShaderChain, ComposedModulePutsTheSourceAtLine37AndErrorsUseIt) {
         "pass 'main': wgsl:38:12: error: unknown name `oops`\n    return oops;\n           ^^^^");
 }
 
+// The user never sees the template in front of a pass: a fault is told at
+// the line and column of the text the user wrote, the prelude and the cut
+// lines counted, and a fault that lies in the template names no line.
+TEST(ShaderChain, APassFaultNamesTheUsersOwnLineAndColumn) {
+    const struct {
+        const char* what;
+        std::string source;
+        std::size_t pass;
+        std::string diagnostic;
+    } cases[] = {
+        {"one pass", "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n    return oops;\n}\n", 0,
+         "wgsl:2:12: error: unknown name `oops`\n    return oops;\n           ^^^^"},
+        {"the first line", "fn fs_user(uv: vec2<f32>) -> f32 { return 1.0; }\n", 0,
+         "wgsl:1:4: error: `fs_user` has to take a vec2<f32> and return a vec4<f32>\n"
+         "fn fs_user(uv: vec2<f32>) -> f32 { return 1.0; }\n   ^^^^^^^"},
+        {"a later pass after a prelude",
+         "// shared\nfn tint() -> f32 { return 0.5; }\n// @pass glow: 0.5\n" + kUser +
+             "// @pass out\nfn fs_user(uv: vec2<f32>) -> vec4<f32> {\n    return glw;\n}\n",
+         1, "wgsl:7:12: error: unknown name `glw`\n    return glw;\n           ^^^"},
+        {"no fs_user", "fn fs_main(uv: vec2<f32>) -> vec4<f32> { return vec4(1.0); }\n", 0,
+         "wgsl: error: a pass has to define `fn fs_user(uv: vec2<f32>) -> vec4<f32>`"},
+    };
+    for (const auto& c : cases) {
+        const auto chain = wgsl::parse_shader_chain(c.source);
+        ASSERT_TRUE(chain.has_value()) << c.what;
+        const auto out =
+            wgsl::compile_chain_pass(*chain, c.pass, wgsl::pass_bindings(*chain, c.pass));
+        ASSERT_FALSE(out.has_value()) << c.what;
+        EXPECT_EQ(out.error().message, c.diagnostic) << c.what;
+    }
+}
+
 TEST(ShaderChain, ModuleScopeVariablesMustBeBindings) {
     const auto chain = wgsl::parse_shader_chain("var<private> count: i32;\n" + kUser);
     ASSERT_TRUE(chain.has_value());
@@ -151,11 +183,13 @@ TEST(ShaderChain, APassReadsOnlyTheTexturesItsCodeNames) {
     };
     const Case cases[] = {
         {"uniforms alone", kUser, {}},
-        {"the screen", "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return textureSample(screen, samp, uv); }\n",
+        {"the screen",
+         "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return textureSample(screen, samp, uv); }\n",
          {"screen"}},
         {"prev in a helper, mask in the pass",
          "fn back(uv: vec2<f32>) -> vec4<f32> { return textureSample(prev, samp, uv); }\n"
-         "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return back(uv) + textureSample(mask, samp, uv); }\n",
+         "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return back(uv) + textureSample(mask, samp, "
+         "uv); }\n",
          {"prev", "mask"}},
     };
     for (const Case& c : cases) {
