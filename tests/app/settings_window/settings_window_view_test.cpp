@@ -22,6 +22,7 @@
 #include "design/palette.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit.h"
+#include "panel_kit/kit_test_support.h"
 #include "playback/streams/icy.h"
 #include "ui_test_support.h"
 
@@ -145,10 +146,11 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
     controller->selectPage(int(SettingsPage::Audio));
     QQuickItem* page = find(window.get(), "settings-page");
     ASSERT_TRUE(page);
-    ASSERT_TRUE(wait_for([&] {
-        return find(page, "callout:output-status") && find(page, "output-rate") &&
-               find(page, "transport-play");
-    }));
+    // The page is longer than the window: each element once scrolled to.
+    for (const char* name : {"transport-play", "callout:output-status", "output-rate"})
+        ASSERT_TRUE(wait_for([&] {
+            return test::scroll_to(page, [&] { return find(page, name); });
+        })) << name;
     // Shared mode: the rate select opens no menu.
     QQuickItem* rate = find(page, "output-rate");
     ASSERT_TRUE(wait_for([&] { return rate->isVisible() && rate->opacity() < 1; }));
@@ -163,6 +165,7 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
         rate = find(page, "output-rate");
         return rate && rate->isVisible() && rate->opacity() == 1;
     }));
+    ASSERT_TRUE((rate = test::scroll_to(page, [&] { return find(page, "output-rate"); })));
     // The field may lie below the fold: its press is what a click sends.
     QMetaObject::invokeMethod(rate, "pressed");
     QObject* menu = nullptr;
@@ -176,10 +179,11 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
     core::update_settings([](core::Settings& s) { s.capture.enabled = true; });
     playback::streams::set_capture_streams_enabled(true);
     controller->selectPage(int(SettingsPage::Radio));
-    ASSERT_TRUE(wait_for([&] {
-        return find(page, "field:settings-sources-stations-url-placeholder") &&
-               find(page, "add-station") && find(page, "capture-pattern");
-    }));
+    for (const char* name :
+         {"field:settings-sources-stations-url-placeholder", "add-station", "capture-pattern"})
+        ASSERT_TRUE(wait_for([&] {
+            return test::scroll_to(page, [&] { return find(page, name); });
+        })) << name;
     playback::streams::set_capture_streams_enabled(false);
     core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
 }
@@ -191,12 +195,17 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
     ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), bundle));
     controller->selectPage(int(SettingsPage::Workspace));
     QQuickItem* row = nullptr;
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(wait_for(
+        [&] { return test::scroll_to(page, [&] { return find(window.get(), "hint-line"); }); }));
     ASSERT_TRUE(wait_for([&] {
-        row = find(window.get(),
-                   "r|14|settings-workspace-section-workspaces|workspace-row:view-Card");
-        return row && row->isVisible();
+        return (row = test::scroll_to(page, [&] {
+                    return find(
+                        window.get(),
+                        "r|14|settings-workspace-section-workspaces|workspace-row:view-Card");
+                }));
     }));
-    EXPECT_TRUE(find(window.get(), "hint-line"));
     // The stored package lists below the fold, after the built-in ones: the
     // chevron's own signal stands for the click.
     QQuickItem* chevron = find(row, "chevron");
@@ -204,7 +213,8 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
     ASSERT_TRUE(QMetaObject::invokeMethod(chevron, "activated"));
     ASSERT_TRUE(wait_for([&] { return controller->record().expanded_workspace.has_value(); }));
     EXPECT_TRUE(wait_for([&] {
-        QQuickItem* field = find(window.get(), "field:card:author");
+        QQuickItem* field =
+            test::scroll_to(page, [&] { return find(window.get(), "field:card:author"); });
         return field && field->isVisible();
     }));
     std::filesystem::remove(core::workspaces_dir() / "view-Card.json");
@@ -224,8 +234,10 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
 TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
     // The Appearance page is the first one shown; the grid is at its end.
     QQuickItem* grid = nullptr;
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
     ASSERT_TRUE(wait_for([&] {
-        grid = find(window.get(), "palette-grid");
+        grid = test::scroll_to(page, [&] { return find(window.get(), "palette-grid"); });
         return grid && count_named(grid, "cell:") == 25;
     }));
     QQuickItem* accent = find(grid, "cell:accent");
@@ -245,6 +257,27 @@ TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
         return picker->property("color").value<QColor>() != QColor(QStringLiteral("#00ff00"));
     }));
     EXPECT_EQ(controller->record().palette, design::dark_palette());
+}
+
+// Another page opens at its top, not at the offset the last one was
+// scrolled to.
+TEST_F(SettingsWindowView, APageOpensAtItsTopWhateverTheLastOneWasScrolledTo) {
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        return (grid = test::scroll_to(page, [&] { return find(window.get(), "palette-grid"); }));
+    }));
+    ASSERT_GT(page->property("contentY").toReal(), 500);
+    click(find(window.get(), "nav:Application"));
+    ASSERT_TRUE(wait_for([&] { return controller->record().page == SettingsPage::Application; }));
+    QQuickItem* head = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        head = find(page, "s|1|settings-application-section-ai");
+        return head && head->isVisible();
+    }));
+    // The first section's head sits under the page's top margin.
+    EXPECT_NEAR(head->mapToItem(page, QPointF(0, 0)).y(), 20, 1);
 }
 
 }  // namespace
