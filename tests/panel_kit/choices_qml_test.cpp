@@ -148,6 +148,47 @@ TEST_F(ChoicesQml, SegmentEndsAndSelection) {
     EXPECT_EQ(prop("chosen").toList(), (QVariantList{"b", "a", 0, 1}));
 }
 
+// Every segment and card is a tab stop in order, an unusable one excepted,
+// and Enter or Space on the focused one chooses it.
+TEST_F(ChoicesQml, TabReachesSegmentsAndCardsAndAKeyChooses) {
+    load(R"(
+        Window {
+            width: 400; height: 300
+            property var chosen: []
+            Column {
+                TextInput { objectName: "before"; width: 100; height: 20; focus: true }
+                SegmentedPicker {
+                    objectName: "picker"
+                    current: "a"
+                    options: [{ label: "A", value: "a" }, { label: "B", value: "b", enabled: false },
+                              { label: "C", value: "c" }]
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
+                OptionCards {
+                    objectName: "cards"
+                    width: 300
+                    options: [{ title: "Off", description: "", value: 0 },
+                              { title: "On", description: "", value: 1 }]
+                    selected: 0
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
+            }
+        })");
+    item("before")->forceActiveFocus();
+    const std::pair<QQuickItem*, Qt::Key> steps[] = {
+        {inside(item("picker"), "segment-0"), Qt::Key_Return},
+        {inside(item("picker"), "segment-2"), Qt::Key_Space},
+        {inside(item("cards"), "option-card-0"), Qt::Key_Space},
+        {inside(item("cards"), "option-card-1"), Qt::Key_Enter},
+    };
+    for (const auto& [stop, key] : steps) {
+        QTest::keyClick(window_, Qt::Key_Tab);
+        EXPECT_TRUE(stop->hasActiveFocus()) << stop->objectName().toStdString();
+        QTest::keyClick(window_, key);
+    }
+    EXPECT_EQ(prop("chosen").toList(), (QVariantList{"a", "c", 0, 1}));
+}
+
 TEST_F(ChoicesQml, AlignmentRowsAndTheSearch) {
     load(R"(
         Window {

@@ -1161,16 +1161,20 @@ Item {
                 }
                 LayoutRepeater {
                     model: entry.extra.chips !== undefined ? entry.extra.chips : []
-                    Rectangle {
+                    FocusControl {
+                        id: roleChip
                         required property var modelData
                         objectName: "chip:" + modelData.id
                         implicitWidth: chipText.implicitWidth + 16
                         implicitHeight: chipText.implicitHeight + 4
-                        radius: 2
-                        color: modelData.active ? Theme.accent
-                             : chipHover.hovered ? Theme.bgControlHover : Theme.bgControl
-                        HoverHandler { id: chipHover }
-                        TapHandler { onTapped: entry.settings.press(entry.itemKey, modelData.id) }
+                        ringRadius: 2
+                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 2
+                            color: roleChip.modelData.active ? Theme.accent
+                                 : roleChip.hovered ? Theme.bgControlHover : Theme.bgControl
+                        }
                         Text {
                             id: chipText
                             anchors.centerIn: parent

@@ -59,22 +59,19 @@ Rectangle {
                     Layout.fillWidth: true
                     box: view.settings ? view.settings.searchBox : null
                 }
-                Item {
+                FocusControl {
                     id: scope
                     objectName: "search-scope"
                     implicitWidth: 20
                     implicitHeight: 20
+                    ringRadius: 4
                     property bool on: view.settings !== null && view.settings.scopeOpenPage
+                    onActivated: view.settings.toggleScope()
                     Icon {
                         anchors.centerIn: parent
                         path: "icons/funnel.svg"
                         size: 12
                         color: scope.on ? Theme.accent : Theme.textMuted
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: view.settings.toggleScope()
                     }
                     Tooltip {
                         text: view.settings ? view.settings.scopeText : ""
@@ -106,7 +103,7 @@ Rectangle {
             }
             LayoutRepeater {
                 model: view.settings ? view.settings.links : []
-                Item {
+                FocusControl {
                     required property var modelData
                     required property int index
                     objectName: "settings-link-" + index
@@ -129,11 +126,7 @@ Rectangle {
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: view.settings.openLink(index)
-                    }
+                    onActivated: view.settings.openLink(index)
                 }
             }
         }
