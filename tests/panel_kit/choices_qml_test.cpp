@@ -4,6 +4,7 @@
 
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "panel_kit/choices/language_options.h"
 #include "panel_kit/kit_qml_support.h"
 
 namespace zyv::panel_kit {
@@ -187,6 +188,34 @@ TEST_F(ChoicesQml, TabReachesSegmentsAndCardsAndAKeyChooses) {
         QTest::keyClick(window_, key);
     }
     EXPECT_EQ(prop("chosen").toList(), (QVariantList{"a", "c", 0, 1}));
+}
+
+// The language list shows each locale under its flag: drawn in colour, not
+// as the two empty boxes of a font that has no flags.
+TEST_F(ChoicesQml, TheLanguageFlagsDrawInColour) {
+    load(R"(
+        Window {
+            width: 80; height: 50
+            color: "white"
+            Text { objectName: "flag"; x: 10; y: 5; font.pixelSize: 32; color: "black" }
+        })");
+    const auto options = language_options();
+    ASSERT_EQ(options->size(), 11u);
+    for (std::size_t i = 1; i < options->size(); ++i) {
+        const std::string& label = (*options)[i].label;
+        const QString flag = QString::fromStdString(label.substr(0, label.find(' ')));
+        item("flag")->setProperty("text", flag);
+        const QImage shot = window_->grabWindow().convertToFormat(QImage::Format_RGB32);
+        int coloured = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                coloured += std::max({c.red(), c.green(), c.blue()}) -
+                                std::min({c.red(), c.green(), c.blue()}) >
+                            80;
+            }
+        EXPECT_GT(coloured, 40) << label;
+    }
 }
 
 TEST_F(ChoicesQml, AlignmentRowsAndTheSearch) {

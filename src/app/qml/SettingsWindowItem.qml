@@ -825,12 +825,24 @@ Item {
         Column {
             spacing: 2
             SettingRow {
+                id: inputsLine
                 width: parent.width
                 label: entry.label
                 description: entry.description === undefined || entry.description === null
                              ? undefined : entry.description
-                Row {
+                // The fields and buttons side by side while the row has room,
+                // wrapping under each other when it has not (two import
+                // buttons in German ran off the row's left end).
+                Flow {
                     spacing: 8
+                    readonly property real natural: {
+                        let sum = 0
+                        for (let i = 0; i < children.length; ++i)
+                            if (children[i].visible && children[i].width > 0)
+                                sum += children[i].width + spacing
+                        return Math.max(0, sum - spacing)
+                    }
+                    width: Math.min(natural, inputsLine.width)
                     // By count: a rebuild while typing keeps the inputs.
                     Repeater {
                         model: entry.extra.inputs !== undefined ? entry.extra.inputs.length : 0
@@ -853,14 +865,21 @@ Item {
                     }
                     Repeater {
                         model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
-                        SmallButton {
+                        // As tall as a field beside it, so the button sits centred.
+                        Item {
                             required property var modelData
-                            anchors.verticalCenter: parent.verticalCenter
-                            label: modelData.label
-                            icon: modelData.icon
-                            disabled: !modelData.enabled
-                            opacity: modelData.dimmed === true ? 0.5 : 1
-                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                            width: inputButton.width
+                            height: entry.extra.inputs !== undefined && entry.extra.inputs.length > 0
+                                    ? Math.max(inputButton.height, 26) : inputButton.height
+                            SmallButton {
+                                id: inputButton
+                                anchors.verticalCenter: parent.verticalCenter
+                                label: modelData.label
+                                icon: modelData.icon
+                                disabled: !modelData.enabled
+                                opacity: modelData.dimmed === true ? 0.5 : 1
+                                onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                            }
                         }
                     }
                 }
