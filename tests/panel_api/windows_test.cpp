@@ -248,8 +248,9 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
             return own->property("selectedFolder").toUrl() == typed_url;
         }));
         if (marked)
-            own->setProperty("selectedFolder",
-                             QUrl::fromLocalFile(QString::fromStdString((typed / *marked).string())));
+            own->setProperty(
+                "selectedFolder",
+                QUrl::fromLocalFile(QString::fromStdString((typed / *marked).string())));
         QMetaObject::invokeMethod(chooser, "accept");
         ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
         EXPECT_EQ(*answer, std::optional<std::filesystem::path>(expected));
@@ -378,6 +379,21 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->property("text").toString(), "This replaces the preset A in this workspace");
     EXPECT_EQ(save->property("label").toString(), "Replace");
+
+    // The back hint wraps between its words: no piece of it opens with the
+    // tail's comma, which would then start a line of its own.
+    QQuickItem* hint = test::find_named(window, "preset-back-hint");
+    ASSERT_TRUE(hint);
+    std::function<QString(QQuickItem*)> text_in = [&](QQuickItem* item) {
+        QString all = item->inherits("QQuickText") ? item->property("text").toString() : QString();
+        for (QQuickItem* child : item->childItems()) all += text_in(child);
+        return all;
+    };
+    QStringList pieces;
+    for (QQuickItem* piece : hint->childItems())
+        if (piece->isVisible() && piece->width() > 0) pieces << text_in(piece);
+    EXPECT_TRUE(pieces.contains("Presets,")) << pieces.join('|').toStdString();
+    for (const QString& piece : pieces) EXPECT_FALSE(piece.startsWith(',')) << piece.toStdString();
 
     click(window, "segment-1");  // Global: no preset there is called A
     EXPECT_EQ(dialog->scope(), 1);
@@ -612,9 +628,9 @@ TEST_F(PanelWindows, FromFileReadsTheChosenFileIntoThePanel) {
         click(window, "panel-shader-source");
         QQuickItem* entry = nullptr;
         ASSERT_TRUE(test::wait_until([&] { return (entry = shown_entry(window->contentItem())); }));
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
     };
 
     // Cancelled: the panel keeps having no shader.

@@ -2624,6 +2624,7 @@ settings-audio-broadcast-mount = Mountpoint
     .description = Der Mountpoint, den Hörer einstellen, und der Name, den der Stream ankündigt
 settings-audio-broadcast-name-placeholder = Name des Streams
 settings-audio-broadcast-password-placeholder = Passwort der Quelle
+settings-audio-broadcast-port-invalid = { $text } ist keine Portnummer von 0 bis 65535, daher wird der Server über 8000 erreicht
 settings-audio-broadcast-server = Server
     .description = Hostname und Port des Icecast-Servers
 settings-audio-broadcast-user-placeholder = source

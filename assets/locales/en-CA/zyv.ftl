@@ -2603,6 +2603,7 @@ settings-audio-broadcast-mount = Mount
     .description = The mount point listeners tune in to, and the name the stream advertises
 settings-audio-broadcast-name-placeholder = Stream name
 settings-audio-broadcast-password-placeholder = Source password
+settings-audio-broadcast-port-invalid = { $text } is not a port number from 0 to 65535, so the server is reached on 8000
 settings-audio-broadcast-server = Server
     .description = The host name and port of the Icecast server
 settings-audio-broadcast-user-placeholder = source

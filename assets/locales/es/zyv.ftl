@@ -2648,6 +2648,7 @@ settings-audio-broadcast-mount = Punto de montaje
     .description = El punto de montaje que sintonizan los oyentes y el nombre que anuncia la emisión
 settings-audio-broadcast-name-placeholder = Nombre de la emisión
 settings-audio-broadcast-password-placeholder = Contraseña de la fuente
+settings-audio-broadcast-port-invalid = { $text } no es un número de puerto de 0 a 65535, así que se usa el 8000 para llegar al servidor
 settings-audio-broadcast-server = Servidor
     .description = El nombre de host y el puerto del servidor Icecast
 settings-audio-broadcast-user-placeholder = source

@@ -2702,6 +2702,7 @@ settings-audio-broadcast-mount = Point de montage
     .description = Le point de montage sur lequel les auditeurs se branchent, et le nom annoncé par le flux
 settings-audio-broadcast-name-placeholder = Nom du flux
 settings-audio-broadcast-password-placeholder = Mot de passe de source
+settings-audio-broadcast-port-invalid = { $text } n'est pas un numéro de port de 0 à 65535 : le serveur est donc joint sur le 8000
 settings-audio-broadcast-server = Serveur
     .description = Le nom d'hôte et le port du serveur Icecast
 settings-audio-broadcast-user-placeholder = source

@@ -2687,6 +2687,7 @@ settings-audio-broadcast-mount = Punto di mount
     .description = Il punto di mount su cui si sintonizzano gli ascoltatori, e il nome che lo stream annuncia
 settings-audio-broadcast-name-placeholder = Nome dello stream
 settings-audio-broadcast-password-placeholder = Password della sorgente
+settings-audio-broadcast-port-invalid = { $text } non è un numero di porta da 0 a 65535, quindi il server si raggiunge sulla 8000
 settings-audio-broadcast-server = Server
     .description = Il nome host e la porta del server Icecast
 settings-audio-broadcast-user-placeholder = source

@@ -2475,6 +2475,7 @@ settings-audio-broadcast-mount = マウントポイント
     .description = リスナーが接続するマウントポイントと、ストリームが告げる名前
 settings-audio-broadcast-name-placeholder = ストリーム名
 settings-audio-broadcast-password-placeholder = ソースのパスワード
+settings-audio-broadcast-port-invalid = { $text } は 0 から 65535 のポート番号ではないため、サーバーには 8000 で接続します
 settings-audio-broadcast-server = サーバー
     .description = Icecast サーバーのホスト名とポート
 settings-audio-broadcast-user-placeholder = source

@@ -2647,6 +2647,7 @@ settings-audio-broadcast-mount = Ponto de montagem
     .description = O ponto de montagem que os ouvintes sintonizam e o nome que a transmissão anuncia
 settings-audio-broadcast-name-placeholder = Nome da transmissão
 settings-audio-broadcast-password-placeholder = Senha da fonte
+settings-audio-broadcast-port-invalid = { $text } não é um número de porta de 0 a 65535, então o servidor é acessado pela 8000
 settings-audio-broadcast-server = Servidor
     .description = O nome do host e a porta do servidor Icecast
 settings-audio-broadcast-user-placeholder = source

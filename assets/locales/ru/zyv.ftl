@@ -2768,6 +2768,7 @@ settings-audio-broadcast-mount = Точка монтирования
     .description = Точка монтирования, к которой подключаются слушатели, и название, которое объявляет поток
 settings-audio-broadcast-name-placeholder = Название потока
 settings-audio-broadcast-password-placeholder = Пароль источника
+settings-audio-broadcast-port-invalid = { $text } — не номер порта от 0 до 65535, поэтому сервер ищется на порту 8000
 settings-audio-broadcast-server = Сервер
     .description = Имя хоста и порт сервера Icecast
 settings-audio-broadcast-user-placeholder = source

@@ -2774,6 +2774,7 @@ settings-audio-broadcast-mount = Точка монтування
     .description = Точка монтування, до якої під’єднуються слухачі, і назва, яку оголошує потік
 settings-audio-broadcast-name-placeholder = Назва потоку
 settings-audio-broadcast-password-placeholder = Пароль джерела
+settings-audio-broadcast-port-invalid = { $text } — не номер порту від 0 до 65535, тож сервер шукається на порту 8000
 settings-audio-broadcast-server = Сервер
     .description = Ім’я хоста й порт сервера Icecast
 settings-audio-broadcast-user-placeholder = source

@@ -2473,6 +2473,7 @@ settings-audio-broadcast-mount = 挂载点
     .description = 听众收听的挂载点，以及流公布的名称
 settings-audio-broadcast-name-placeholder = 流名称
 settings-audio-broadcast-password-placeholder = 源密码
+settings-audio-broadcast-port-invalid = { $text } 不是 0 到 65535 之间的端口号，因此改用 8000 连接服务器
 settings-audio-broadcast-server = 服务器
     .description = Icecast 服务器的主机名和端口
 settings-audio-broadcast-user-placeholder = source

@@ -155,7 +155,15 @@ Rectangle {
             width: body.width - 40
             settings: view.settings
             edit: inlineEditor
+            // Placed and sized after the list made it: kept in sight until then.
+            onYChanged: if (itemKey === body.revealKey) body.bringIntoView(this)
+            onHeightChanged: if (itemKey === body.revealKey) body.bringIntoView(this)
         }
+
+        // The item asked to be shown (a result that landed below the fold),
+        // until the user scrolls or another page shows.
+        property string revealKey: ""
+        onMovementStarted: revealKey = ""
 
         // Another page, or other matches, start at their top, not at the
         // offset the rows before them were scrolled to.
@@ -175,13 +183,16 @@ Rectangle {
             }
             function onReveal(key) {
                 const index = view.settings.itemIndex(key)
-                if (index >= 0) body.positionViewAtIndex(index, ListView.Contain)
+                if (index < 0) return
+                body.revealKey = key
+                body.positionViewAtIndex(index, ListView.Contain)
             }
         }
 
         // Above the first row's margin too, which positioning at the first
         // row leaves out.
         function toTop() {
+            revealKey = ""
             positionViewAtBeginning()
             contentY = originY - topMargin
         }

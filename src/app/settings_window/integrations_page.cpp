@@ -405,11 +405,20 @@ void broadcast_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
                             {"icecast", "stream", "radio", "cast", "mount", "broadcast"}),
                       on, [](bool v) { set_broadcast_enabled(v); });
     if (on) {
+        // A port that is no number is stored as 8000: the row says so, since
+        // the field keeps what was typed. Five digits fit the field.
+        const std::string port = committed(window_field(w, "broadcast-port"));
+        std::optional<LinePreview> port_note;
+        if (!port.empty() && !typed_broadcast_port(port))
+            port_note =
+                LinePreview{LinePreview::Kind::Error,
+                            i18n::tr("settings-audio-broadcast-port-invalid", {{"text", port}})};
         inputs_row(w, out,
                    b.add(Kind::Custom, "settings-audio-broadcast-server",
                          {"icecast", "server", "host", "port"}),
                    {{"broadcast-host", i18n::tr("settings-audio-broadcast-host-placeholder"), 180},
-                    {"broadcast-port", "8000", 64}});
+                    {"broadcast-port", "8000", 88}},
+                   {}, {}, std::move(port_note));
         inputs_row(
             w, out,
             b.add(Kind::Custom, "settings-audio-broadcast-mount",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -12,6 +13,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -278,6 +281,44 @@ TEST_F(SettingsWindowView, APageOpensAtItsTopWhateverTheLastOneWasScrolledTo) {
     }));
     // The first section's head sits under the page's top margin.
     EXPECT_NEAR(head->mapToItem(page, QPointF(0, 0)).y(), 20, 1);
+}
+
+// The ffmpeg Test's verdict lands under the button; with the button at the
+// bottom of the window the page scrolls to show it.
+TEST_F(SettingsWindowView, TheFfmpegVerdictScrollsIntoSight) {
+    std::string made = (std::filesystem::temp_directory_path() / "zyv-ffmpeg-view-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(made.data()));
+    const std::filesystem::path dir = made, ffmpeg = dir / "ffmpeg";
+    std::ofstream(ffmpeg) << "#!/bin/sh\necho 'ffmpeg version 6.1  Copyright (c) the developers'\n";
+    std::filesystem::permissions(ffmpeg, std::filesystem::perms::owner_all);
+    core::update_settings([&](core::Settings& s) { s.convert.ffmpeg = ffmpeg.string(); });
+    controller->selectPage(int(SettingsPage::Integrations));
+    QQuickItem* page = find(window.get(), "settings-page");
+    QString key;
+    for (const auto& it : controller->shown().items())
+        if (it.row.id == "settings-integrations-ffmpeg-binary") key = it.key;
+    ASSERT_FALSE(key.isEmpty());
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(
+        wait_for([&] { return (row = test::scroll_to(page, [&] { return find(page, key); })); }));
+    // The row at the window's bottom edge, nothing of the page below it in sight.
+    page->setProperty("contentY",
+                      page->property("contentY").toReal() - page->height() + row->height() + 4);
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+    controller->press(key, QStringLiteral("test"));
+    ASSERT_TRUE(wait_for([&] { return controller->record().ffmpeg_verdict.has_value(); }));
+    EXPECT_TRUE(controller->record().ffmpeg_verdict->works);
+    EXPECT_TRUE(wait_for([&] {
+        QQuickItem* verdict = nullptr;
+        for (const auto& it : controller->shown().items())
+            if (it.row.id == "ffmpeg-verdict") verdict = find(page, it.key);
+        if (!verdict) return false;
+        const qreal top = verdict->mapToItem(page, QPointF(0, 0)).y();
+        return top >= 0 && top + verdict->height() <= page->height();
+    }));
+    std::error_code ec;
+    if (dir.filename().string().starts_with("zyv-ffmpeg-view-"))
+        std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
