@@ -321,5 +321,45 @@ TEST_F(SettingsWindowView, TheFfmpegVerdictScrollsIntoSight) {
         std::filesystem::remove_all(dir, ec);
 }
 
+// At the window's smallest width the control socket's long path neither runs
+// into its Copy button nor pushes Reveal off the row.
+TEST_F(SettingsWindowView, TheSocketPathAndItsButtonsShareTheRowWithoutOverlap) {
+    window->resize(560, 400);
+    controller->selectPage(int(SettingsPage::Application));
+    QString key;
+    for (const auto& it : controller->shown().items())
+        if (it.row.id == "settings-application-socket-path") key = it.key;
+    ASSERT_FALSE(key.isEmpty());
+    QQuickItem* page = find(window.get(), "settings-page");
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(
+        wait_for([&] { return (row = test::scroll_to(page, [&] { return find(page, key); })); }));
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+    auto rect = [&](QQuickItem* item) {
+        return QRectF(item->mapToItem(row, QPointF(0, 0)), QSizeF(item->width(), item->height()));
+    };
+    QQuickItem* copy = find(row, "copy");
+    QQuickItem* reveal = find(row, "reveal");
+    ASSERT_TRUE(copy && reveal);
+    std::vector<QRectF> shown{rect(copy), rect(reveal)};
+    for (const char* name : {"value", "value-below"})
+        if (QQuickItem* value = find(row, name); value && value->isVisible()) {
+            // What the text draws, which a cut-off text's box may not cover.
+            const QRectF box = rect(value);
+            shown.emplace_back(
+                box.topLeft(),
+                QSizeF(std::min(box.width(), value->property("contentWidth").toReal()),
+                       box.height()));
+        }
+    ASSERT_EQ(shown.size(), 3u) << "the path shows once";
+    for (const QRectF& r : shown) {
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), row->width() + 0.5);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].intersects(shown[j])) << i << " and " << j;
+}
+
 }  // namespace
 }  // namespace zyv::settings_window
