@@ -5,7 +5,6 @@
 // pressed in a plain text field of a window of the same size, to the frame
 // that shows it echoed: the least a keystroke can cost on this display.
 // The figure is the mean keystroke; within 50 ms.
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -30,6 +29,7 @@
 #include "app/app_scene.h"
 #include "app/settings_window/settings_window.h"
 #include "core/store/settings_store.h"
+#include "display/real_display.h"
 #include "i18n/locales.h"
 #include "panel_api/windows/panel_window_host.h"
 
@@ -50,34 +50,11 @@ double mean(const std::vector<double>& v) {
     return sum / double(v.size());
 }
 
-// Without a display, runs this program again under a virtual one.
-void ensure_display(int argc, char** argv) {
-    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
-    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
-    execvp("xvfb-run", raw.data());
-    std::perror("xvfb-run");
-}
-
 QQuickItem* find_named(QQuickItem* root, const QString& name) {
     if (root->objectName() == name) return root;
     for (auto* child : root->childItems())
         if (auto* f = find_named(child, name)) return f;
     return nullptr;
-}
-
-// Whether the window drew a frame within the timeout.
-bool wait_frame(QQuickWindow* window, int timeout_ms = 10000) {
-    bool swapped = false;
-    auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    const auto t0 = Clock::now();
-    while (!swapped && ms_since(t0) < timeout_ms) QCoreApplication::processEvents();
-    QObject::disconnect(link);
-    return swapped;
 }
 
 // What a user types while looking for a row: each prefix is one keystroke.
@@ -101,13 +78,15 @@ std::vector<double> type_words(QQuickWindow* window, QQuickItem* field) {
             for (char c : word) {
                 const auto t0 = Clock::now();
                 press(window, Qt::Key(Qt::Key_A + (c - 'a')), QString(QChar(c)));
-                if (!wait_frame(window)) return {};
+                if (!zyv::bench::wait_frame(window, 10000)) return {};
                 out.push_back(ms_since(t0));
             }
             // Emptied as a user would; the window shows its open page again.
             press(window, Qt::Key_A, QString(), Qt::ControlModifier);
             press(window, Qt::Key_Backspace, QString());
-            if (!wait_frame(window) || !field->property("text").toString().isEmpty()) return {};
+            if (!zyv::bench::wait_frame(window, 10000) ||
+                !field->property("text").toString().isEmpty())
+                return {};
         }
     return out;
 }
@@ -115,7 +94,7 @@ std::vector<double> type_words(QQuickWindow* window, QQuickItem* field) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ensure_display(argc, argv);
+    zyv::bench::ensure_display(argc, argv);
     char home[] = "/tmp/zyv-bench-settings-keystroke-XXXXXX";
     if (!mkdtemp(home)) return 1;
     const std::filesystem::path dir = home;
@@ -139,7 +118,7 @@ int main(int argc, char** argv) {
 
     // ---- the settings window's search field
     QPointer<QQuickWindow> window = settings_window::open_settings_window({});
-    if (!window || !wait_frame(window)) {
+    if (!window || !zyv::bench::wait_frame(window, 10000)) {
         std::fprintf(stderr, "the settings window drew no frame\n");
         return 1;
     }
@@ -179,7 +158,7 @@ int main(int argc, char** argv) {
                   QUrl(QStringLiteral("qrc:/zyv-bench/PlainField.qml")));
     std::unique_ptr<QObject> root(plain.create());
     auto* plain_window = qobject_cast<QQuickWindow*>(root.get());
-    if (!plain_window || !wait_frame(plain_window)) {
+    if (!plain_window || !zyv::bench::wait_frame(plain_window, 10000)) {
         std::fprintf(stderr, "%s\n", qPrintable(plain.errorString()));
         return 1;
     }
