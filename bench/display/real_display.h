@@ -1,13 +1,16 @@
 #pragma once
 // What the benchmarks that time a real window share: a display to draw on
-// (the program starts itself again under xvfb-run when there is none) and a
-// wait for the window's next drawn frame. UI thread.
+// (the program starts itself again under xvfb-run when there is none),
+// frames drawn as fast as they can be, and a wait for the window's next
+// drawn frame. UI thread.
 
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSurfaceFormat>
 
 #include <chrono>
 #include <cstdio>
@@ -29,6 +32,16 @@ inline void ensure_display(int argc, char** argv) {
     setenv("ZYV_BENCH_NO_XVFB", "1", 1);
     execvp("xvfb-run", raw.data());
     std::perror("xvfb-run");
+}
+
+/// Frames timed as drawn, not as paced by the display: the basic render
+/// loop, no wait for the vertical blank, OpenGL. Before the application.
+inline void draw_unpaced() {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
 /// Whether the window drew a frame within `timeout_ms`.

@@ -48,12 +48,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     using namespace zyv;
     zyv::bench::ensure_display(argc, argv);
-    // Frames are timed as drawn, not as paced by the display.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     dock::install_dock(engine);

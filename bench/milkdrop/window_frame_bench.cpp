@@ -82,11 +82,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = std::filesystem::path(dir) / "data";
     std::filesystem::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     zyv::milkdrop::testing::set_host_program(ZYV_MILKDROP_HOST);
 

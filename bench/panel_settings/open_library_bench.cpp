@@ -55,12 +55,7 @@ int main(int argc, char** argv) {
     setenv("HOME", home, 1);
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    // Frames are timed as drawn, not as paced by the display.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     i18n::select_locale(std::string("en-CA"));
     QQmlEngine engine;

@@ -102,12 +102,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home, 1);
-    // Frames are timed as drawn, not as paced by the display.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     i18n::select_locale(std::string("en-CA"));
     // Every page listed, the two of the AI features too.

@@ -47,11 +47,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     zyv::bench::ensure_display(argc, argv);
     // Every step of a frame on this thread, timed as drawn, not as paced.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     zyv::panel_api::install_panel_windows(engine);

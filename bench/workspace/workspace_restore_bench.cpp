@@ -148,11 +148,7 @@ int main(int argc, char** argv) {
     using namespace zyv;
     zyv::bench::ensure_display(argc, argv);
     const BenchHome home;
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     qml_register_types_ZyvBench_Dock();
