@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_layouts.h"
+#include "display/real_display.h"
 #include "dock/tree/dock_area.h"
 #include "dock/tree/dock_dump.h"
 #include "dock/tree/stack_panel.h"
@@ -42,39 +43,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Without a display, runs this program again under a virtual one.
-void ensure_display(int argc, char** argv) {
-    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
-    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
-    execvp("xvfb-run", raw.data());
-    std::perror("xvfb-run");
-}
-
-bool wait_frame(QQuickWindow* window, int timeout_ms = 5000) {
-    bool swapped = false;
-    auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    const auto t0 = Clock::now();
-    while (!swapped && ms_since(t0) < timeout_ms) QCoreApplication::processEvents();
-    QObject::disconnect(link);
-    return swapped;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zyv;
-    ensure_display(argc, argv);
-    // Frames are timed as drawn, not as paced by the display.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::ensure_display(argc, argv);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     dock::install_dock(engine);
@@ -110,7 +84,7 @@ int main(int argc, char** argv) {
         if (!dock::restore_dock_center(*area, split_text)) return 1;
         view->set_area(area);
         window->show();
-        if (!wait_frame(window)) return 1;
+        if (!zyv::bench::wait_frame(window)) return 1;
         first_ms.push_back(ms_since(t0));
         kept = std::move(root);
     }
@@ -130,17 +104,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 60; ++i) {
         const auto t0 = Clock::now();
         window->update();
-        wait_frame(window);
+        zyv::bench::wait_frame(window);
         idle_ms.push_back(ms_since(t0));
     }
     QTest::mousePress(window, Qt::LeftButton, {}, at);
-    wait_frame(window);
+    zyv::bench::wait_frame(window);
     std::vector<double> frame_ms;
     for (int i = 0; i < 120; ++i) {
         const auto t0 = Clock::now();
         QTest::mouseMove(window, at + QPoint((i % 60 < 30 ? 1 : -1) * (i % 30) * 3, 0));
         window->update();
-        wait_frame(window);
+        zyv::bench::wait_frame(window);
         frame_ms.push_back(ms_since(t0));
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, at);

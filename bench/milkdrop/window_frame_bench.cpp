@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "core/store/live_settings.h"
+#include "display/real_display.h"
 #include "dock/kinds/panel_kinds.h"
 #include "milkdrop/host.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -51,18 +52,6 @@ using Clock = std::chrono::steady_clock;
 double median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
-}
-
-void ensure_display(int argc, char** argv) {
-    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
-    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
-    execvp("xvfb-run", raw.data());
-    std::perror("xvfb-run");
 }
 
 const char* kPreset = R"([preset00]
@@ -83,7 +72,7 @@ per_frame_1=wave_r = 0.5 + 0.5*sin(time*1.3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    ensure_display(argc, argv);
+    zyv::bench::ensure_display(argc, argv);
     char dir[] = "/tmp/zyv-window-frame-bench-XXXXXX";
     if (!::mkdtemp(dir)) return 1;
     const auto remove_own = [&dir] {
@@ -93,11 +82,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = std::filesystem::path(dir) / "data";
     std::filesystem::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     zyv::milkdrop::testing::set_host_program(ZYV_MILKDROP_HOST);
 

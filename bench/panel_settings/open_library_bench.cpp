@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "display/real_display.h"
 #include "i18n/locales.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
@@ -43,46 +44,18 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Without a display, runs this program again under a virtual one.
-void ensure_display(int argc, char** argv) {
-    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
-    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
-    execvp("xvfb-run", raw.data());
-    std::perror("xvfb-run");
-}
-
-// Whether the window drew a frame within the timeout.
-bool wait_frame(QQuickWindow* window, int timeout_ms = 5000) {
-    bool swapped = false;
-    auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    const auto t0 = Clock::now();
-    while (!swapped && ms_since(t0) < timeout_ms) QCoreApplication::processEvents();
-    QObject::disconnect(link);
-    return swapped;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zyv;
-    ensure_display(argc, argv);
+    zyv::bench::ensure_display(argc, argv);
     char home[] = "/tmp/zyv-bench-open-library-XXXXXX";
     if (!mkdtemp(home)) return 1;
     const std::filesystem::path dir = home;
     setenv("HOME", home, 1);
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    // Frames are timed as drawn, not as paced by the display.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     i18n::select_locale(std::string("en-CA"));
     QQmlEngine engine;
@@ -101,7 +74,7 @@ int main(int argc, char** argv) {
         panel->open_settings();
         const double opened = ms_since(t0);
         QPointer<QQuickWindow> window = panel_api::panel_settings_window(panel->panel_id());
-        if (!window || !wait_frame(window)) {
+        if (!window || !zyv::bench::wait_frame(window)) {
             std::fprintf(stderr, "the settings window drew no frame\n");
             return 1;
         }
@@ -154,7 +127,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(plain.errorString()));
             return 1;
         }
-        if (!wait_frame(window)) return 1;
+        if (!zyv::bench::wait_frame(window)) return 1;
         plain_ms.push_back(ms_since(t0));
         root.reset();
         QCoreApplication::processEvents();

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "display/real_display.h"
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/windows/panel_window_host.h"
 
@@ -41,29 +42,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Without a display, runs this program again under a virtual one.
-void ensure_display(int argc, char** argv) {
-    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
-    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
-    execvp("xvfb-run", raw.data());
-    std::perror("xvfb-run");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    ensure_display(argc, argv);
+    zyv::bench::ensure_display(argc, argv);
     // Every step of a frame on this thread, timed as drawn, not as paced.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     zyv::panel_api::install_panel_windows(engine);

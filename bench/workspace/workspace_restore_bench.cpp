@@ -29,6 +29,7 @@
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
+#include "display/real_display.h"
 
 #include "app/startup/main_window.h"
 #include "app/workspace/workspace.h"
@@ -48,27 +49,6 @@ double ms_since(Clock::time_point t0) {
 double median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
-}
-
-void ensure_display(int argc, char** argv) {
-    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
-    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
-    execvp("xvfb-run", raw.data());
-    std::perror("xvfb-run");
-}
-
-bool wait_frame(QQuickWindow* window, int timeout_ms = 10000) {
-    bool swapped = false;
-    auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    const auto t0 = Clock::now();
-    while (!swapped && ms_since(t0) < timeout_ms) QCoreApplication::processEvents();
-    QObject::disconnect(link);
-    return swapped;
 }
 
 // The data folder of this run only, removed at the end.
@@ -104,7 +84,7 @@ void close_now(QQuickWindow* window) {
 void settle(QQmlEngine& engine, QQuickWindow* under) {
     engine.collectGarbage();
     QGuiApplication::sync();
-    wait_frame(under, 300);
+    zyv::bench::wait_frame(under, 300);
     const auto t0 = Clock::now();
     while (ms_since(t0) < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
@@ -118,7 +98,7 @@ void settle(QQmlEngine& engine, QQuickWindow* under) {
     QQuickWindow* window =
         startup::open_main_window(engine, workspace::LayoutChoice::saved(), {}, {});
     const double opened = ms_since(t0);
-    if (!window || !wait_frame(window)) return nullptr;
+    if (!window || !zyv::bench::wait_frame(window, 10000)) return nullptr;
     ms = ms_since(t0);
     std::fprintf(stderr, "open_main_window %.1f ms, first frame at %.1f ms\n", opened, ms);
     return window;
@@ -133,7 +113,7 @@ void settle(QQmlEngine& engine, QQuickWindow* under) {
         delete root;
         return nullptr;
     }
-    if (!wait_frame(plain)) {
+    if (!zyv::bench::wait_frame(plain, 10000)) {
         delete root;
         return nullptr;
     }
@@ -166,13 +146,9 @@ std::optional<double> items_once(QQmlComponent& items) {
 
 int main(int argc, char** argv) {
     using namespace zyv;
-    ensure_display(argc, argv);
+    zyv::bench::ensure_display(argc, argv);
     const BenchHome home;
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    zyv::bench::draw_unpaced();
     QGuiApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     qml_register_types_ZyvBench_Dock();
@@ -189,7 +165,7 @@ int main(int argc, char** argv) {
     // window's delayed save runs before the timed windows.
     QQuickWindow* warm =
         startup::open_main_window(engine, workspace::LayoutChoice::empty(), {}, {});
-    if (!warm || !wait_frame(warm)) return 1;
+    if (!warm || !zyv::bench::wait_frame(warm, 10000)) return 1;
     {
         const auto t0 = Clock::now();
         while (ms_since(t0) < 3000 && workspace::workspace_of(warm)->placement_pending())

@@ -6,6 +6,10 @@
 #include "base/log.h"
 #include "milkdrop/text.h"
 
+#ifndef ZYV_PROJECTM_DATADIR
+#define ZYV_PROJECTM_DATADIR ""
+#endif
+
 namespace zyv::milkdrop {
 
 namespace {
@@ -97,6 +101,15 @@ PresetLibrary scan_preset_library(const std::vector<fs::path>& roots,
             library.textures.push_back(std::move(folder));
     }
     return library;
+}
+
+std::optional<fs::path> installed_presets_folder() {
+    const std::string_view datadir = ZYV_PROJECTM_DATADIR;
+    if (datadir.empty()) return std::nullopt;
+    const fs::path folder = fs::path(datadir) / "presets";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    return folder;
 }
 
 bool path_within(const fs::path& path, const fs::path& folder) {

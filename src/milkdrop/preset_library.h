@@ -48,6 +48,10 @@ using RotationDeck = std::vector<std::size_t>;
 PresetLibrary scan_preset_library(const std::vector<fs::path>& roots,
                                   const std::optional<fs::path>& extra_textures);
 
+/// The folder the MilkDrop library's own package put its presets in (its data
+/// folder's "presets", as the build found it); none when it is no folder here.
+std::optional<fs::path> installed_presets_folder();
+
 /// True when `path` lies below `folder` (or is it), compared component by
 /// component rather than as text.
 bool path_within(const fs::path& path, const fs::path& folder);

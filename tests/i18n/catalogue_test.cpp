@@ -32,7 +32,7 @@ TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
         for (const auto& a : m.attributes) ++attributes[a.id];
     }
     auto ids = expected_ids();
-    ASSERT_EQ(ids.size(), 3249u);
+    ASSERT_EQ(ids.size(), 3252u);
     std::set<std::string> listed(ids.begin(), ids.end());
     EXPECT_EQ(listed.size(), ids.size());
     for (const auto& id : listed) EXPECT_TRUE(defined.contains(id)) << "missing " << id;
@@ -130,6 +130,27 @@ TEST(Catalogue, TextsTheProgramQuotes) {
         {"settings-audio-output-device.description-default",
          {},
          "The system default follows whatever the desktop is set to"},
+        {"settings-library-watch-folders", {}, "Watch folders"},
+        {"settings-library-merge-case", {}, "Merge case variants"},
+        {"settings-show-readings", {}, "Show readings"},
+        {"settings-library-split-genres", {}, "Split genres on commas and slashes"},
+        {"settings-appearance-chrome-style.description",
+         {},
+         "How the buttons on zyv's own titlebar draw; drawn where the compositor refuses to "
+         "decorate a window, and on bare child windows"},
+        {"settings-appearance-chrome-side.description",
+         {},
+         "Which end of zyv's own titlebar the buttons sit at; drawn where the compositor refuses "
+         "to decorate a window, and on bare child windows"},
+        {"milkdrop-no-favorites",
+         {},
+         "Nothing is starred yet, so this shuffles the whole library. Star a preset from the "
+         "list, the panel menu, or the Now Showing row."},
+        {"settings-workspace-composition-hint",
+         {},
+         "The window's panels as they're arranged in splits and tab groups; the arrows reorder a "
+         "row among its siblings, the lock pins a panel in place, and the gear opens its "
+         "settings"},
     };
     for (const auto& c : cases) EXPECT_EQ(tr(c.key, c.args), c.text) << c.key;
     EXPECT_TRUE(try_tr("dictionary-summary-ipadic"));

@@ -224,6 +224,25 @@ TEST_P(Translation, CountSelectsOfferEveryPluralCategory) {
     EXPECT_GT(count_selects, 0u);
 }
 
+// Window titles name the program as the source does, "zyv - " before the
+// window's own name: one kind of dash for every window, whatever the language.
+TEST_P(Translation, WindowTitlesJoinTheProgramNameAsTheSourceDoes) {
+    const auto ours = patterns_of(resource);
+    std::size_t titles = 0;
+    for (const auto& [key, pattern] : patterns_of(source)) {
+        if (!key.ends_with("window-title") || pattern->elements.empty() ||
+            !pattern->elements.front().text.starts_with("zyv - "))
+            continue;
+        ++titles;
+        auto it = ours.find(key);
+        ASSERT_NE(it, ours.end()) << key;
+        ASSERT_FALSE(it->second->elements.empty()) << key;
+        EXPECT_TRUE(it->second->elements.front().text.starts_with("zyv - "))
+            << key << " in " << GetParam() << ": " << it->second->elements.front().text;
+    }
+    EXPECT_GT(titles, 20u);
+}
+
 TEST_P(Translation, EveryTextResolvesInItsOwnLanguage) {
     select_locale(std::string(GetParam()));
     ASSERT_EQ(current_locale_index(), index_of(GetParam()));

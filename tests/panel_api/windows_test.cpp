@@ -534,6 +534,21 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     EXPECT_EQ(warning->property("text").toString(), "This replaces the preset A in this workspace");
     EXPECT_EQ(save->property("label").toString(), "Replace");
 
+    // The back hint wraps between its words: no piece of it opens with the
+    // tail's comma, which would then start a line of its own.
+    QQuickItem* hint = test::find_named(window, "preset-back-hint");
+    ASSERT_TRUE(hint);
+    std::function<QString(QQuickItem*)> text_in = [&](QQuickItem* item) {
+        QString all = item->inherits("QQuickText") ? item->property("text").toString() : QString();
+        for (QQuickItem* child : item->childItems()) all += text_in(child);
+        return all;
+    };
+    QStringList pieces;
+    for (QQuickItem* piece : hint->childItems())
+        if (piece->isVisible() && piece->width() > 0) pieces << text_in(piece);
+    EXPECT_TRUE(pieces.contains("Presets,")) << pieces.join('|').toStdString();
+    for (const QString& piece : pieces) EXPECT_FALSE(piece.startsWith(',')) << piece.toStdString();
+
     click(window, "segment-1");  // Global: no preset there is called A
     EXPECT_EQ(dialog->scope(), 1);
     EXPECT_FALSE(warning->isVisible());

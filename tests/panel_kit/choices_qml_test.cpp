@@ -4,6 +4,7 @@
 
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "panel_kit/choices/language_options.h"
 #include "panel_kit/kit_qml_support.h"
 
 namespace zyv::panel_kit {
@@ -146,6 +147,75 @@ TEST_F(ChoicesQml, SegmentEndsAndSelection) {
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(off));
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(item("held"), "segment-0")));
     EXPECT_EQ(prop("chosen").toList(), (QVariantList{"b", "a", 0, 1}));
+}
+
+// Every segment and card is a tab stop in order, an unusable one excepted,
+// and Enter or Space on the focused one chooses it.
+TEST_F(ChoicesQml, TabReachesSegmentsAndCardsAndAKeyChooses) {
+    load(R"(
+        Window {
+            width: 400; height: 300
+            property var chosen: []
+            Column {
+                TextInput { objectName: "before"; width: 100; height: 20; focus: true }
+                SegmentedPicker {
+                    objectName: "picker"
+                    current: "a"
+                    options: [{ label: "A", value: "a" }, { label: "B", value: "b", enabled: false },
+                              { label: "C", value: "c" }]
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
+                OptionCards {
+                    objectName: "cards"
+                    width: 300
+                    options: [{ title: "Off", description: "", value: 0 },
+                              { title: "On", description: "", value: 1 }]
+                    selected: 0
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
+            }
+        })");
+    item("before")->forceActiveFocus();
+    const std::pair<QQuickItem*, Qt::Key> steps[] = {
+        {inside(item("picker"), "segment-0"), Qt::Key_Return},
+        {inside(item("picker"), "segment-2"), Qt::Key_Space},
+        {inside(item("cards"), "option-card-0"), Qt::Key_Space},
+        {inside(item("cards"), "option-card-1"), Qt::Key_Enter},
+    };
+    for (const auto& [stop, key] : steps) {
+        QTest::keyClick(window_, Qt::Key_Tab);
+        EXPECT_TRUE(stop->hasActiveFocus()) << stop->objectName().toStdString();
+        QTest::keyClick(window_, key);
+    }
+    EXPECT_EQ(prop("chosen").toList(), (QVariantList{"a", "c", 0, 1}));
+}
+
+// The language list shows each locale under its flag: drawn in colour, not
+// as the two empty boxes of a font that has no flags.
+TEST_F(ChoicesQml, TheLanguageFlagsDrawInColour) {
+    load(R"(
+        Window {
+            width: 80; height: 50
+            color: "white"
+            Text { objectName: "flag"; x: 10; y: 5; font.pixelSize: 32; color: "black" }
+        })");
+    const auto options = language_options();
+    ASSERT_EQ(options->size(), 11u);
+    for (std::size_t i = 1; i < options->size(); ++i) {
+        const std::string& label = (*options)[i].label;
+        const QString flag = QString::fromStdString(label.substr(0, label.find(' ')));
+        item("flag")->setProperty("text", flag);
+        const QImage shot = window_->grabWindow().convertToFormat(QImage::Format_RGB32);
+        int coloured = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                coloured += std::max({c.red(), c.green(), c.blue()}) -
+                                std::min({c.red(), c.green(), c.blue()}) >
+                            80;
+            }
+        EXPECT_GT(coloured, 40) << label;
+    }
 }
 
 TEST_F(ChoicesQml, AlignmentRowsAndTheSearch) {

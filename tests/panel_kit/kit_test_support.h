@@ -71,6 +71,27 @@ inline bool wait_until(const std::function<bool()>& done, int timeout_ms = 30000
     return true;
 }
 
+/// Scrolls the list view `list` down from its top, most of a screen at a
+/// time, until `find` gives an item, and then brings that item into sight:
+/// a list makes only the rows in sight and a little beyond, so a row further
+/// down is there once a user would have scrolled to it. Null when the end is
+/// reached first.
+inline QQuickItem* scroll_to(QQuickItem* list, const std::function<QQuickItem*()>& find) {
+    const qreal top = list->property("originY").toReal() - list->property("topMargin").toReal();
+    list->setProperty("contentY", top);
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (QQuickItem* item = find()) {
+            auto* content = list->property("contentItem").value<QQuickItem*>();
+            list->setProperty("contentY", item->mapToItem(content, QPointF(0, 0)).y());
+            QCoreApplication::processEvents();
+            return find();
+        }
+        if (list->property("atYEnd").toBool()) return nullptr;
+        list->setProperty("contentY", list->property("contentY").toReal() + list->height() * 0.75);
+    }
+}
+
 /// Whether a hover card stands right under (or, with no room there, right
 /// over) what its widget draws, wholly inside the window: a card placed by
 /// the panel's bounds lands far from the pointer in a tall panel.

@@ -2,6 +2,9 @@
 // and the pattern field on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include "i18n/locales.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_qml_support.h"
@@ -82,14 +85,35 @@ TEST_F(RowsQml, AControlTooWideForTheLabelGoesUnderIt) {
     // A control wider than the row still leaves the label its line.
     auto* wider = item("wider");
     EXPECT_GE(inside(wider, "label")->width(), inside(wider, "label")->implicitWidth());
-    EXPECT_GE(item("widest")->mapToItem(wider, QPointF()).y(),
-              inside(wider, "label")->height());
+    EXPECT_GE(item("widest")->mapToItem(wider, QPointF()).y(), inside(wider, "label")->height());
 
     // Room for the label: it stays beside the control, on one line.
     auto* beside = item("beside");
     auto* narrow = item("narrow");
     EXPECT_NEAR(narrow->mapToItem(beside, QPointF()).y(), 0, 0.5);
     EXPECT_EQ(inside(beside, "label")->property("lineCount").toInt(), 1);
+}
+
+// A long word (German compounds) is never broken beside a control: with too
+// little room for the label's widest word the control goes under the label.
+TEST_F(RowsQml, ALabelsWidestWordDecidesWhetherTheControlGoesUnderIt) {
+    load(R"(
+        Window {
+            width: 300; height: 300
+            ColumnLayout {
+                width: 300
+                SettingRow {
+                    objectName: "compound"
+                    label: "Wiedergabezahlen importieren"
+                    Rectangle { objectName: "buttons"; width: 180; height: 20 }
+                }
+            }
+        })");
+    auto* row = item("compound");
+    auto* label = inside(row, "label");
+    QFont font = label->property("font").value<QFont>();
+    EXPECT_GE(label->width(), QFontMetricsF(font).horizontalAdvance("Wiedergabezahlen"));
+    EXPECT_GE(item("buttons")->mapToItem(row, QPointF()).y(), label->y() + label->height());
 }
 
 TEST_F(RowsQml, ControlsSitOnTheirOwnRowInASection) {

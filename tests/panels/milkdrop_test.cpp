@@ -26,18 +26,20 @@
 #include "design/oklch.h"
 #include "design/state/token_access.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "milkdrop/host.h"
+#include "milkdrop/preset_library.h"
 #include "milkdrop/thumbs.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/common/viz_canvas_item.h"
 #include "panels/milkdrop/milkdrop_config.h"
+#include "panels/milkdrop/milkdrop_empty.h"
 #include "panels/milkdrop/milkdrop_panel.h"
-#include "i18n/messages.h"
-#include "panel_kit/rows/settings_search.h"
 #include "panels/panels.h"
 #include "services/player/player_rig.h"
 
@@ -1174,6 +1176,50 @@ TEST_F(MilkdropPanelTest, ThePresetsPageRescansWhenAFolderChangedOnDiskAndShowsT
     EXPECT_TRUE(panel_api::is_web_link(urls[0]));
     EXPECT_EQ(row_ids(q->kind_page("Presets", panel_kit::settings_search("none"))),
               std::vector<std::string>{"milkdrop-empty"});
+}
+
+// With no preset anywhere the engine shows only its idle logo: the panel
+// leaves the frame out and says where presets go, offering the folder the
+// MilkDrop library installed its own presets in until a root reaches it.
+TEST_F(MilkdropPanelTest, AnEmptyLibrarySaysWhereToPutPresetsAndOffersTheInstalledOnes) {
+    core::set_milkdrop_roots({});
+    auto p = make();
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    EXPECT_TRUE(p->no_presets());
+    const std::string folder = (core::milkdrop_dir() / "presets").string();
+    EXPECT_EQ(p->status_title().toStdString(), i18n::tr("milkdrop-empty"));
+    EXPECT_EQ(p->status_detail().toStdString(),
+              i18n::tr("milkdrop-empty-where", {{"folder", folder}}));
+    const auto installed = md::installed_presets_folder();
+    ASSERT_TRUE(installed) << "setup's MilkDrop library comes with its presets";
+    EXPECT_EQ(p->status_action().toStdString(),
+              i18n::tr("milkdrop-add-installed", {{"folder", installed->string()}}));
+    p->add_installed_presets();
+    EXPECT_EQ(core::milkdrop_roots(), std::vector<md::fs::path>{*installed});
+    render(*p);  // the revision bump rescans
+    EXPECT_FALSE(p->no_presets());
+    EXPECT_TRUE(p->status_title().isEmpty());
+    EXPECT_TRUE(p->status_action().isEmpty());
+}
+
+TEST(MilkdropEmptyLibrary, TheInstalledFolderIsOfferedOnlyWhileNoRootReachesIt) {
+    const md::fs::path home = "/home/u/.local/share/zyv/milkdrop/presets";
+    const md::fs::path installed = "/usr/share/library/presets";
+    struct Case {
+        std::vector<md::fs::path> roots;
+        std::optional<md::fs::path> installed;
+        bool offered;
+    };
+    for (const Case& c : {Case{{home}, installed, true}, Case{{home}, std::nullopt, false},
+                          Case{{home, installed}, installed, false},
+                          Case{{home, "/usr/share/library"}, installed, false},
+                          Case{{home, installed / "pack"}, installed, true}}) {
+        const auto note = empty_library_note(c.roots, c.installed);
+        EXPECT_EQ(note.title, i18n::tr("milkdrop-empty"));
+        EXPECT_EQ(note.detail, i18n::tr("milkdrop-empty-where", {{"folder", home.string()}}));
+        EXPECT_EQ(note.installed.has_value(), c.offered) << c.roots.back();
+    }
 }
 
 TEST_F(MilkdropPanelTest, ALoadedPresetForgetsItsFailedThumbnail) {

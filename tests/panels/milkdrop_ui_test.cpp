@@ -11,9 +11,12 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
+#include "core/settings/paths.h"
 #include "core/temp_home.h"
 #include "design/oklch.h"
 #include "design/state/token_access.h"
@@ -54,6 +57,10 @@ int gap(const QColor& a, design::Color b) {
 
 TEST(MilkdropGrade, TheWindowShowsEachColourChoicesGrade) {
     (void)core::testing::temp_home();
+    // A preset to show: with none the panel leaves the frame out.
+    const auto presets = core::milkdrop_dir() / "presets";
+    std::filesystem::create_directories(presets);
+    std::ofstream(presets / "a.milk") << "[preset00]\n";
     const design::Instant now = design::Clock::now();
     const design::Color bg = design::themed_color(design::Token::bg_root, {}, now);
     const design::Color accent = design::themed_color(design::Token::accent, {}, now);

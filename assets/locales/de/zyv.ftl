@@ -30,7 +30,7 @@ about-update-failed = Das Update ist fehlgeschlagen: { $error }
 about-version = Version { $version }
 about-version-available = Version { $version } ist verfügbar
 about-version-ready = Version { $version } ist bereit
-about-window-title = zyv – Über
+about-window-title = zyv - Über
 about-copyright = Copyright
 
 ## ago- (vergangene Zeit)
@@ -151,7 +151,7 @@ autoeq-import-untitled = Eigenes
 
 ## bake- (Metadaten einbetten)
 
-bake-window-title = zyv – Einbetten
+bake-window-title = zyv - Einbetten
 bake-title = Gespeicherte Metadaten einbetten
 bake-intro = Schreibt gespeicherte Metadaten in die Dateien selbst, damit auch andere Player sie lesen. Nichts wird neu berechnet.
 bake-formats = Nur MP3 und FLAC; andere Formate und CUE-Titel werden übersprungen
@@ -265,7 +265,7 @@ biography-preset-compact = Kompakt
 
 bookmark-new-title = Neues Lesezeichen
 bookmark-edit-title = Lesezeichen bearbeiten
-bookmark-window-title = zyv – { $verb }
+bookmark-window-title = zyv - { $verb }
 bookmark-name = Name
 bookmark-name-placeholder = Optional; ohne Namen steht die Zeit da
 bookmark-position = Bei { $time }
@@ -490,7 +490,7 @@ console-line-count =
     }
 console-open-button = Konsole öffnen
 console-reveal = Im Ordner zeigen
-console-window-title = zyv – Konsole
+console-window-title = zyv - Konsole
 
 ## content- (Inhalt)
 
@@ -528,7 +528,7 @@ convert-dialog-pattern-help = / legt einen Ordner an, das Format bestimmt die En
 convert-dialog-pick-folder = Zielordner wählen
 convert-dialog-span-note = { $count } aus einem Cue-Image geschnitten und aus der Mediathek getaggt
 convert-dialog-will-convert = { $count } von { $total } werden konvertiert
-convert-dialog-window-title = zyv – Konvertieren
+convert-dialog-window-title = zyv - Konvertieren
 convert-ffmpeg-silent-failure = ffmpeg ist ohne Angabe von Gründen fehlgeschlagen
 convert-flag-attach = -attach liest eine eigene Datei, was hier nicht erlaubt ist
 convert-flag-f = Die Endung bestimmt den Container, -f legst du also nicht selbst fest
@@ -591,7 +591,7 @@ cover-editor-slot-back = Rückseite
 cover-editor-slot-front = Vorderseite
 cover-editor-slot-media = Medium
 cover-editor-will-remove = Wird entfernt
-cover-editor-window-title = zyv – Cover-Editor
+cover-editor-window-title = zyv - Cover-Editor
 cover-matcher-blocked-fetching = Vollständiges Bild wird geladen …
 cover-matcher-blocked-no-cover = Kein Cover zum Setzen
 cover-matcher-blocked-pick = Wähle ein Cover, um es zu setzen
@@ -608,7 +608,7 @@ cover-matcher-set-cover = Cover setzen
 cover-matcher-setting = Wird gesetzt …
 cover-matcher-tile-info = { $provider }  { $width } px
 cover-matcher-unsupported-format = Nicht unterstütztes Bildformat
-cover-matcher-window-title = zyv – Cover-Suche
+cover-matcher-window-title = zyv - Cover-Suche
 cover-spin = Drehen
 cover-spin-disc = Disc drehen
 cover-spin-ramp = Anlauf der Drehung
@@ -713,7 +713,7 @@ duplicates-trash-result =
     }
 duplicates-trash-result-failed = { $count } in den Papierkorb verschoben, { $failed } fehlgeschlagen
 duplicates-trashing = In den Papierkorb { $done }/{ $total } …
-duplicates-window-title = zyv – Duplikate
+duplicates-window-title = zyv - Duplikate
 duplicates-scanning = Wird durchsucht …
 
 ## eq- (Equalizer)
@@ -787,7 +787,7 @@ eq-status-on = Equalizer an
 eq-title = EQ-Widget
 eq-widget-section = Widget
 eq-width-label = Breite
-eq-window-title = zyv – EQ
+eq-window-title = zyv - EQ
 
 ## file-chooser- (Dateiauswahl)
 
@@ -1048,7 +1048,7 @@ health-tile-title = Titel
 health-tooltip-missing = Fehlende Tags
 health-waiting = Wartet
 health-widget-title = Zustands-Widget
-health-window-title = zyv – Mediathek-Zustand
+health-window-title = zyv - Mediathek-Zustand
 
 ## hint- (Hinweise)
 
@@ -1383,7 +1383,7 @@ lyrics-edit-saving = Wird gespeichert …
 lyrics-edit-section = Songtext
 lyrics-edit-stamp = Stempeln
 lyrics-edit-stamp-time = { $time } stempeln
-lyrics-edit-window-title = zyv – Songtext bearbeiten
+lyrics-edit-window-title = zyv - Songtext bearbeiten
 lyrics-fade-lines-in = Zeilen einblenden
 lyrics-falloff-edge = Abfallkante
 lyrics-find-online = Songtext online finden …
@@ -1414,7 +1414,7 @@ lyrics-matcher-no-query = Dieser Titel hat weder Künstler noch Titel zum Abglei
 lyrics-matcher-pick-preview = Wähle einen Treffer für die Vorschau
 lyrics-matcher-search-failed = Suche fehlgeschlagen: { $error }
 lyrics-matcher-synced-tag = { $provider }  synchronisiert
-lyrics-matcher-window-title = zyv – Songtext finden
+lyrics-matcher-window-title = zyv - Songtext finden
 lyrics-no-lyrics-notice = Kein Songtext
 lyrics-no-lyrics-track = Kein Songtext für diesen Titel
 lyrics-read-head-style = Lesekopf
@@ -1643,11 +1643,13 @@ milkdrop-rotation = Rotation
     .description = Welche Presets „Nächstes“, „Vorheriges“ und der zeitgesteuerte Wechsel durchlaufen
 milkdrop-rotation-all = Alle Presets
 milkdrop-empty = Keine Presets gefunden.
-    .description = Leg ein Preset-Paket in den Ordner unten und drück dann auf Neu einlesen. Diese drei Pakete lohnen sich:
+    .description = Leg ein Preset-Paket in den Ordner oben und drück dann auf Neu einlesen. Diese drei Pakete lohnen sich:
+milkdrop-empty-where = Leg Preset-Pakete (.milk-Dateien) in { $folder } oder füge unter Presets in den Einstellungen eines Milkdrop-Panels einen eigenen Ordner hinzu und lies dann neu ein
+milkdrop-add-installed = Presets aus { $folder } hinzufügen
 presets-cream-of-the-crop = Cream of the Crop
 presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
-milkdrop-packs-hint = Leg Preset-Pakete in diesen Ordner oder füge unten eigene Ordner hinzu und lies dann neu ein
+milkdrop-packs-hint = Leg Preset-Pakete wie { presets-cream-of-the-crop }, { presets-milkdrop-original } oder das { presets-milkdrop-texture-pack } in diesen Ordner oder füge oben eigene Ordner hinzu und lies dann neu ein
 milkdrop-no-gl = MilkDrop konnte nicht starten.
 milkdrop-still-starting = MilkDrop startet noch.
 milkdrop-still-starting-detail = Warte auf einen OpenGL-Kontext vom Grafiktreiber.
@@ -1659,7 +1661,7 @@ milkdrop-favorited = Favorisiert
 milkdrop-favorites-only = Nur Favoriten
     .description = Nur die als Favorit markierten Presets auflisten
 milkdrop-rotation-favorites = Favoriten ({ $count })
-milkdrop-no-favorites = Noch keine Favoriten, daher durchläuft die Rotation die ganze Sammlung
+milkdrop-no-favorites = Noch ist nichts markiert, daher mischt dies die ganze Sammlung. Markiere ein Preset in der Liste, im Panel-Menü oder in der Zeile „Läuft gerade“.
 milkdrop-reveal = Preset zeigen
 milkdrop-reveal-short = Zeigen
 milkdrop-current = Aktuelles Preset
@@ -2220,7 +2222,7 @@ playlist-create-not-savable = Gib der Playlist einen Namen, um sie zu speichern
 playlist-create-placeholder = Name der Playlist
 playlist-create-rename-title = Playlist umbenennen
 playlist-create-title = Neue Playlist
-playlist-create-window-title = zyv – { $verb }
+playlist-create-window-title = zyv - { $verb }
 
 ## playlists- (Playlists)
 
@@ -2391,7 +2393,7 @@ route-create-signal = Neues Signal erstellen
 ## search- (Suche)
 
 search-seed-caption = { $source }: { $count }
-search-window-title = zyv – Erweiterte Suche
+search-window-title = zyv - Erweiterte Suche
 search-chips-below = Darunter
 search-chips-inline = In der Zeile
 search-filter-chips = Filter-Chips
@@ -2507,13 +2509,13 @@ settings-appearance-milkdrop-strength = Stärke
 settings-appearance-border = Rand
     .description = Die Randbreite, die jedes Panel erbt, je Seite
 settings-appearance-chrome-side = Seite der Fensterknöpfe
-    .description = An welchem Ende der Titelleiste die Fensterknöpfe sitzen
+    .description = An welchem Ende von zyvs eigener Titelleiste die Knöpfe sitzen; gezeichnet, wo der Compositor ein Fenster nicht dekoriert, und bei randlosen Unterfenstern
 settings-appearance-chrome-side-left = Links
     .description = Die Fensterknöpfe an das linke Ende der Titelleiste setzen
 settings-appearance-chrome-side-right = Rechts
     .description = Die Fensterknöpfe an das rechte Ende der Titelleiste setzen
 settings-appearance-chrome-style = Stil der Fensterknöpfe
-    .description = Flache Symbole oder Ampelknöpfe
+    .description = Wie die Knöpfe in zyvs eigener Titelleiste aussehen; gezeichnet, wo der Compositor ein Fenster nicht dekoriert, und bei randlosen Unterfenstern
 settings-appearance-cjk-fonts-note = Chinesischer, japanischer und koreanischer Text fällt auf eine langsame Schrift zurück. Installiere ein CJK-Schriftpaket: fonts-noto-cjk unter Debian und Ubuntu, google-noto-sans-cjk-fonts unter Fedora, noto-fonts-cjk unter Arch, noto-sans-cjk-fonts unter openSUSE
 settings-appearance-cjk-fonts-title = Keine CJK-Schrift in normaler Stärke gefunden
 settings-appearance-colors-locked-note = „Farben vom Song“ ist an, daher bestimmt der laufende Titel diese Farben und der Export speichert sie. Schalte es oben aus, um sie zu bearbeiten
@@ -2633,6 +2635,7 @@ settings-audio-broadcast-mount = Mountpoint
     .description = Der Mountpoint, den Hörer einstellen, und der Name, den der Stream ankündigt
 settings-audio-broadcast-name-placeholder = Name des Streams
 settings-audio-broadcast-password-placeholder = Passwort der Quelle
+settings-audio-broadcast-port-invalid = { $text } ist keine Portnummer von 0 bis 65535, daher wird der Server über 8000 erreicht
 settings-audio-broadcast-server = Server
     .description = Hostname und Port des Icecast-Servers
 settings-audio-broadcast-user-placeholder = source
@@ -2916,7 +2919,7 @@ settings-library-folders-intro = Die Ordner und Server, aus denen zyv Musik lies
     .description = Was die Quellenliste enthält
 settings-library-genre-separator-nudge = Neu einlesen, um die Genres in der Mediathek zu trennen
     .description = Erscheint, sobald die Genretrennung von der beim Öffnen der Seite abweicht
-settings-library-merge-case = Schreibweise zusammenführen
+settings-library-merge-case = Schreibvarianten zusammenführen
     .description = Namen, die sich nur in Groß- und Kleinschreibung unterscheiden, als einen Künstler, ein Album oder ein Genre behandeln
 settings-library-no-sources = Noch keine Quellen
     .description = Erscheint, wenn die Mediathek noch keine Ordner oder Server hat
@@ -2935,7 +2938,7 @@ settings-library-source-off = Aus
 settings-library-source-on = An
 settings-library-source-synced = Synchronisiert { $date }
     .description = Wann die Quelle zuletzt synchronisiert wurde
-settings-library-split-genres = Genres trennen
+settings-library-split-genres = Genres an Kommas und Schrägstrichen trennen
     .description = Genre-Tags wie „Rock/Pop“ oder „Jazz, Soul“ in einzelne Genres trennen
 settings-library-subsonic-add-note = Funktioniert mit Navidrome, Airsonic, gonic und jedem anderen Server, der die Subsonic-API spricht
 settings-library-subsonic-add-title = Subsonic-Server hinzufügen
@@ -3307,7 +3310,7 @@ settings-workspace-card-website = Website
 settings-workspace-card-website-placeholder = Wo er zu Hause ist
 settings-workspace-composition-closed = Das Fenster des Arbeitsbereichs ist geschlossen
     .description = Erscheint, wenn kein Fenster des Arbeitsbereichs da ist, dessen Layout sich zeigen ließe
-settings-workspace-composition-hint = Die Panels des Fensters, wie sie in Teilungen und Tabgruppen angeordnet sind; die Pfeile ordnen eine Zeile unter ihren Geschwistern um, das Schloss heftet ein Panel fest, und das Zahnrad öffnet es
+settings-workspace-composition-hint = Die Panels des Fensters, wie sie in Teilungen und Tabgruppen angeordnet sind; die Pfeile ordnen eine Zeile unter ihren Geschwistern um, das Schloss heftet ein Panel fest, und das Zahnrad öffnet seine Einstellungen
 settings-workspace-empty = Noch keine Arbeitsbereiche
 settings-workspace-global-presets-empty = Noch keine globalen Presets
 settings-workspace-global-presets-hint = Als global gespeicherte Panel-Presets. Jeder Arbeitsbereich listet sie, und ihre Shader reisen in ihnen mit
@@ -3479,7 +3482,7 @@ shader-panel-run-shader = Shader ausführen
     .description = Aus behält Quelle, Lesezeichen und Bindungen bei und zeichnet nichts
 shader-panel-section-routes = Verknüpfungen
 shader-edit-here = Bearbeiten
-shader-editor-window-title = zyv – Shader-Editor
+shader-editor-window-title = zyv - Shader-Editor
 shader-editor-target-screen = Overlay-Shader
 shader-editor-target-backdrop = Hintergrund-Shader
 shader-editor-origin-pool = Ein Shader des Arbeitsbereichs: Anwenden erreicht jede Fläche, die ihn verwendet
@@ -3513,7 +3516,7 @@ shader-confirm-hint-before = Ein Shader kann Fenster schwer bedienbar machen. Se
 shader-confirm-keep = Behalten
 shader-confirm-question = Diesen Bildschirm-Shader behalten?
 shader-confirm-revert = Zurücksetzen
-shader-confirm-window-title = zyv – Overlay-Shader
+shader-confirm-window-title = zyv - Overlay-Shader
 shader-from-file = Aus Datei …
 
 ## side- (Seite)
@@ -3569,7 +3572,7 @@ signals-blurb-shared = Was hier eingestellt wird, ist geteilt: Eine Änderung gi
 signals-blurb-total = Eine Summe ist die vierte Art: Sie zählt ein anderes Signal über die Zeit auf und springt bei 1 zurück, steigt also, solange die Musik laut ist, und stockt, solange sie es nicht ist. Nimm sie, wenn ein Shader eine Phase braucht, die sich mit dem Song statt mit der Uhr bewegt.
 signals-blurb-what = Ein Signal macht aus dem, was läuft, eine Zahl zwischen 0 und 1: die Energie in einem Frequenzband, den Pegel der ganzen Mischung oder einen Impuls bei jedem Schlag in einem Band. „Ansprechen“ bestimmt, wie schnell es folgt, „Schwelle“ bringt es unter einem gewählten Pegel zum Schweigen.
 signals-no-library = Es ist kein Mediathek-Fenster offen, daher zeigen diese kein Audio. Änderungen werden trotzdem gespeichert.
-signals-window-title = zyv – Signale
+signals-window-title = zyv - Signale
 signals-empty = Noch keine Signale. Füge eines hinzu oder klicke mit rechts auf einen bindbaren Regler.
 
 ## slide- (Folien)
@@ -3598,7 +3601,7 @@ smart-playlist-sort-default = Standardreihenfolge
 smart-playlist-sort-added = Hinzugefügt
 smart-playlist-sort-label = Sortieren
 smart-playlist-unknown-field = „{ $field }:“ ist kein Feld, daher trifft der Begriff als einfacher Text
-smart-playlist-window-title = zyv – { $verb }
+smart-playlist-window-title = zyv - { $verb }
 smart-playlist-name-placeholder = Name der Playlist
 smart-playlist-name-to-save = Gib der Playlist einen Namen, um sie zu speichern
 
@@ -3894,7 +3897,7 @@ stats-show-number = Zahl zeigen
 stats-title = Statistik-Widget
 stats-tooltip-listens = Wiedergaben
 stats-unknown-row = Nicht in deiner Mediathek; spiel es über das Verlaufs-Panel ab
-stats-window-title = zyv – Statistik
+stats-window-title = zyv - Statistik
 
 ## status- (Statusleiste)
 
@@ -3942,7 +3945,7 @@ tag-genres-skip = Überspringen
 tag-genres-thinking = Die Nachbarschaft wird gelesen …
 tag-genres-undo = Rückgängig
 tag-genres-unwritable = Dieser Titel liegt in einem geteilten Cue-Image, daher lässt sich sein Genre nicht schreiben. Überspring ihn.
-tag-genres-window-title = zyv – Genres taggen
+tag-genres-window-title = zyv - Genres taggen
 tag-genres-looking-up = Last.fm wird gefragt …
 tag-genres-lookup = Auf Last.fm nachschlagen
 tag-genres-auto-lookup = Automatisch
@@ -4020,7 +4023,7 @@ tags-editor-unknown-partial = { $count } von { $total }
 tags-editor-unread-count = Tags von { $failed } der { $total } Dateien konnten nicht gelesen werden
 tags-editor-will-clear = Wird in jeder Datei geleert
 tags-editor-will-remove = wird entfernt
-tags-editor-window-title = zyv – Tag-Editor
+tags-editor-window-title = zyv - Tag-Editor
 tags-guess-empty-segment = Das Muster ergibt einen leeren Ordner- oder Dateinamen
 tags-guess-no-placeholders = keine Platzhalter
 tags-guess-placeholders = Platzhalter
@@ -4040,7 +4043,7 @@ tags-matcher-pick-match = Wähle einen Treffer
 tags-matcher-search-failed = Suche fehlgeschlagen: { $error }
 tags-matcher-searching = Suche läuft …
 tags-matcher-tagging = { $track } wird getaggt
-tags-matcher-window-title = zyv – Metadaten finden
+tags-matcher-window-title = zyv - Metadaten finden
 tags-rename-apply = Apply
 tags-rename-blocked-cue = Cue-Titel, keine eigene Datei
 tags-rename-blocked-duplicate = zwei Titel ergeben diesen Namen
@@ -4058,7 +4061,7 @@ tags-rename-pattern-section = Muster
 tags-rename-preview-section = Vorschau
 tags-rename-unchanged = unverändert
 tags-rename-will-move = { $count } von { $total } werden verschoben
-tags-rename-window-title = zyv – Dateien umbenennen
+tags-rename-window-title = zyv - Dateien umbenennen
 tags-repair-affected-files = Betroffene Dateien
 tags-repair-scanning = Scanning...
 tags-repair-scanning-count = Scanning { $tested }/{ $found }...
@@ -4095,7 +4098,7 @@ tags-repair-scan-hint = Durchsuchen, um Dateien mit Tag-Schäden zu finden, die 
 tags-repair-select-all = Alle wählen
 tags-repair-select-none = Keine wählen
 tags-repair-whole-library = Ganze Mediathek
-tags-repair-window-title = zyv – Tag-Reparatur
+tags-repair-window-title = zyv - Tag-Reparatur
 
 ## tasks- (Aufgaben)
 
@@ -4201,7 +4204,7 @@ tasks-romanize-skipped = { $count } wurden mangels japanischem Wörterbuch über
 tasks-romanize-skipping = { $kanji } davon sind Kanji und brauchen das japanische Wörterbuch aus Einstellungen > Mediathek
 tasks-start-romanize = Umschreiben
 tasks-tip = Aufgaben der Mediathek öffnen
-tasks-window-title = zyv – Aufgaben
+tasks-window-title = zyv - Aufgaben
 tasks-working-out-missing = Fehlendes wird ermittelt …
 tasks-rest-takes = , der Rest dauert { $estimate }
 tasks-measuring-takes = , das Messen dauert { $estimate }
@@ -4234,7 +4237,7 @@ track-title-hint-after = to save
 track-title-not-savable = Gib dem Titel einen Namen, um ihn zu speichern
 track-title-save = Save
 track-title-saving = Titel wird gespeichert …
-track-title-window-title = zyv – Titel umbenennen
+track-title-window-title = zyv - Titel umbenennen
 track-info-color-output-chip = Ausgabe-Chip einfärben
     .description = Einen Rückfall auf den gemeinsamen Mixer oder einen umgerechneten Titel in der Farbe des Chips zeigen; aus, zeigt es ein kleines Warnzeichen
 track-info-cycle-every = Wechseln alle
@@ -4503,7 +4506,7 @@ welcome-step-hint-after = durch, oder nutze die Schaltflächen unten.
 welcome-step-hint-before = Blättere mit
 welcome-tile-by = von { $author }
 welcome-tour-intro = Eine kurze Tour dazu, wo die Musik hereinkommt und wo der Look eingestellt wird. Sie endet beim Regal der mitgelieferten Arbeitsbereiche, je ein Klick.
-welcome-window-title = zyv – Willkommen
+welcome-window-title = zyv - Willkommen
 
 ## window- (Fenstersteuerung)
 

@@ -30,7 +30,7 @@ about-update-failed = La mise à jour a échoué : { $error }
 about-version = Version { $version }
 about-version-available = La version { $version } est disponible
 about-version-ready = La version { $version } est prête
-about-window-title = zyv – À propos
+about-window-title = zyv - À propos
 about-copyright = Droits d'auteur
 
 ## ago- (temps écoulé)
@@ -162,7 +162,7 @@ autoeq-import-untitled = Personnalisé
 
 ## bake- (intégration des métadonnées)
 
-bake-window-title = zyv – Intégrer
+bake-window-title = zyv - Intégrer
 bake-title = Intégrer les métadonnées stockées
 bake-intro = Écrit les métadonnées stockées dans les fichiers eux-mêmes, pour qu'un autre lecteur les lise aussi. Rien n'est recalculé.
 bake-formats = MP3 et FLAC seulement ; les autres formats et les morceaux CUE sont ignorés
@@ -286,7 +286,7 @@ biography-preset-compact = Compact
 
 bookmark-new-title = Nouveau signet
 bookmark-edit-title = Modifier le signet
-bookmark-window-title = zyv – { $verb }
+bookmark-window-title = zyv - { $verb }
 bookmark-name = Nom
 bookmark-name-placeholder = Facultatif ; sans nom, l'heure en tient lieu
 bookmark-position = À { $time }
@@ -517,7 +517,7 @@ console-line-count =
     }
 console-open-button = Ouvrir la console
 console-reveal = Afficher dans le dossier
-console-window-title = zyv – Console
+console-window-title = zyv - Console
 
 ## content- (contenu)
 
@@ -555,7 +555,7 @@ convert-dialog-pattern-help = / crée un dossier, le format fixe l'extension
 convert-dialog-pick-folder = Choisir le dossier de destination
 convert-dialog-span-note = { $count } extraits d'une image cue et tagués depuis la bibliothèque
 convert-dialog-will-convert = { $count } sur { $total } seront convertis
-convert-dialog-window-title = zyv – Convertir
+convert-dialog-window-title = zyv - Convertir
 convert-ffmpeg-silent-failure = ffmpeg a échoué sans dire pourquoi
 convert-flag-attach = -attach lit un fichier à part, ce qui n'est pas permis ici
 convert-flag-f = L'extension choisit le conteneur, -f n'est donc pas à vous de le fixer
@@ -619,7 +619,7 @@ cover-editor-slot-back = Dos de pochette
 cover-editor-slot-front = Recto de pochette
 cover-editor-slot-media = Support
 cover-editor-will-remove = Sera supprimée
-cover-editor-window-title = zyv – Éditeur de pochette
+cover-editor-window-title = zyv - Éditeur de pochette
 cover-matcher-blocked-fetching = Récupération de l'image complète…
 cover-matcher-blocked-no-cover = Aucune pochette à appliquer
 cover-matcher-blocked-pick = Choisissez une pochette pour l'appliquer
@@ -637,7 +637,7 @@ cover-matcher-set-cover = Appliquer la pochette
 cover-matcher-setting = Application…
 cover-matcher-tile-info = { $provider }  { $width } px
 cover-matcher-unsupported-format = Format d'image non pris en charge
-cover-matcher-window-title = zyv – Recherche de pochette
+cover-matcher-window-title = zyv - Recherche de pochette
 cover-spin = Rotation
 cover-spin-disc = Faire tourner le disque
 cover-spin-ramp = Montée en rotation
@@ -746,7 +746,7 @@ duplicates-trash-result =
     }
 duplicates-trash-result-failed = Mis à la corbeille : { $count }, échecs : { $failed }
 duplicates-trashing = Mise à la corbeille { $done }/{ $total }…
-duplicates-window-title = zyv – Doublons
+duplicates-window-title = zyv - Doublons
 duplicates-scanning = Analyse…
 
 ## eq- (égaliseur)
@@ -821,7 +821,7 @@ eq-status-on = Égaliseur activé
 eq-title = Widget d'égaliseur
 eq-widget-section = Widget
 eq-width-label = Largeur
-eq-window-title = zyv – Égaliseur
+eq-window-title = zyv - Égaliseur
 
 ## file-chooser- (sélecteur de fichiers)
 
@@ -1096,7 +1096,7 @@ health-tile-title = Titre
 health-tooltip-missing = Tags manquants
 health-waiting = En attente
 health-widget-title = Widget de santé
-health-window-title = zyv – Santé de la bibliothèque
+health-window-title = zyv - Santé de la bibliothèque
 
 ## hint- (indications)
 
@@ -1447,7 +1447,7 @@ lyrics-edit-saving = Enregistrement…
 lyrics-edit-section = Paroles
 lyrics-edit-stamp = Horodater
 lyrics-edit-stamp-time = Horodater { $time }
-lyrics-edit-window-title = zyv – Modifier les paroles
+lyrics-edit-window-title = zyv - Modifier les paroles
 lyrics-fade-lines-in = Faire apparaître les lignes en fondu
 lyrics-falloff-edge = Bord d'atténuation
 lyrics-find-online = Trouver les paroles en ligne…
@@ -1479,7 +1479,7 @@ lyrics-matcher-no-query = Ce morceau n'a ni artiste ni titre pour la recherche
 lyrics-matcher-pick-preview = Choisissez un résultat à prévisualiser
 lyrics-matcher-search-failed = La recherche a échoué : { $error }
 lyrics-matcher-synced-tag = { $provider }  synchronisées
-lyrics-matcher-window-title = zyv – Trouver les paroles
+lyrics-matcher-window-title = zyv - Trouver les paroles
 lyrics-no-lyrics-notice = Pas de paroles
 lyrics-no-lyrics-track = Pas de paroles pour ce morceau
 lyrics-read-head-style = Tête de lecture
@@ -1708,11 +1708,13 @@ milkdrop-rotation = Rotation
     .description = Quels préréglages parcourent Suivant, Précédent et le changement minuté
 milkdrop-rotation-all = Tous les préréglages
 milkdrop-empty = Aucun préréglage trouvé.
-    .description = Déposez un pack de préréglages dans le dossier ci-dessous, puis appuyez sur Réanalyser. Ces trois packs valent le détour :
+    .description = Déposez un pack de préréglages dans le dossier ci-dessus, puis appuyez sur Réanalyser. Ces trois packs valent le détour :
+milkdrop-empty-where = Placez des packs de préréglages (fichiers .milk) dans { $folder }, ou ajoutez un dossier à vous sous Préréglages dans les réglages d'un panneau Milkdrop, puis réanalysez
+milkdrop-add-installed = Ajouter les préréglages de { $folder }
 presets-cream-of-the-crop = Cream of the Crop
 presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
-milkdrop-packs-hint = Déposez des packs de préréglages dans ce dossier ou ajoutez vos propres dossiers ci-dessous, puis réanalysez
+milkdrop-packs-hint = Déposez des packs de préréglages comme { presets-cream-of-the-crop }, { presets-milkdrop-original } ou { presets-milkdrop-texture-pack } dans ce dossier, ou ajoutez vos propres dossiers ci-dessus, puis réanalysez
 milkdrop-no-gl = MilkDrop n'a pas pu démarrer.
 milkdrop-still-starting = MilkDrop démarre encore.
 milkdrop-still-starting-detail = En attente d'un contexte OpenGL du pilote graphique.
@@ -1724,7 +1726,7 @@ milkdrop-favorited = En favori
 milkdrop-favorites-only = Favoris seulement
     .description = Lister seulement les préréglages marqués comme favoris
 milkdrop-rotation-favorites = Favoris ({ $count })
-milkdrop-no-favorites = Pas encore de favoris, la rotation parcourt donc toute la collection
+milkdrop-no-favorites = Rien n'est encore marqué, donc ceci mélange toute la collection. Marquez un préréglage depuis la liste, le menu du panneau ou la ligne En cours.
 milkdrop-reveal = Afficher le préréglage
 milkdrop-reveal-short = Afficher
 milkdrop-current = Préréglage actuel
@@ -2296,7 +2298,7 @@ playlist-create-not-savable = Nommez la liste de lecture pour l'enregistrer
 playlist-create-placeholder = Nom de la liste de lecture
 playlist-create-rename-title = Renommer la liste de lecture
 playlist-create-title = Nouvelle liste de lecture
-playlist-create-window-title = zyv – { $verb }
+playlist-create-window-title = zyv - { $verb }
 
 ## playlists- (listes de lecture)
 
@@ -2469,7 +2471,7 @@ route-create-signal = Créer un nouveau signal
 ## search- (recherche)
 
 search-seed-caption = { $source } : { $count }
-search-window-title = zyv – Recherche avancée
+search-window-title = zyv - Recherche avancée
 search-chips-below = En dessous
 search-chips-inline = En ligne
 search-filter-chips = Puces de filtre
@@ -2585,13 +2587,13 @@ settings-appearance-milkdrop-strength = Intensité
 settings-appearance-border = Bordure
     .description = L'épaisseur de bordure dont hérite chaque panneau, par côté
 settings-appearance-chrome-side = Côté des boutons de fenêtre
-    .description = À quelle extrémité de la barre de titre se trouvent les boutons de fenêtre
+    .description = À quelle extrémité de la barre de titre propre à zyv se placent les boutons ; dessinée là où le compositeur refuse de décorer une fenêtre, et sur les fenêtres secondaires sans cadre
 settings-appearance-chrome-side-left = Gauche
     .description = Placer les boutons de fenêtre à gauche de la barre de titre
 settings-appearance-chrome-side-right = Droite
     .description = Placer les boutons de fenêtre à droite de la barre de titre
 settings-appearance-chrome-style = Style des boutons de fenêtre
-    .description = Icônes plates ou boutons en feux tricolores
+    .description = L'allure des boutons de la barre de titre propre à zyv ; dessinée là où le compositeur refuse de décorer une fenêtre, et sur les fenêtres secondaires sans cadre
 settings-appearance-cjk-fonts-note = Le texte chinois, japonais et coréen se rabat sur une police lente. Installez un paquet de polices CJK : fonts-noto-cjk sous Debian et Ubuntu, google-noto-sans-cjk-fonts sous Fedora, noto-fonts-cjk sous Arch, noto-sans-cjk-fonts sous openSUSE
 settings-appearance-cjk-fonts-title = Aucune police CJK de graisse normale trouvée
 settings-appearance-colors-locked-note = Les couleurs du morceau sont activées : le morceau en cours dicte donc ces couleurs et l'exportation les enregistre. Désactivez-les ci-dessus pour les modifier
@@ -2711,6 +2713,7 @@ settings-audio-broadcast-mount = Point de montage
     .description = Le point de montage sur lequel les auditeurs se branchent, et le nom annoncé par le flux
 settings-audio-broadcast-name-placeholder = Nom du flux
 settings-audio-broadcast-password-placeholder = Mot de passe de source
+settings-audio-broadcast-port-invalid = { $text } n'est pas un numéro de port de 0 à 65535 : le serveur est donc joint sur le 8000
 settings-audio-broadcast-server = Serveur
     .description = Le nom d'hôte et le port du serveur Icecast
 settings-audio-broadcast-user-placeholder = source
@@ -2996,7 +2999,7 @@ settings-library-folders-intro = Les dossiers et serveurs dont zyv lit la musiqu
     .description = Ce que contient la liste des sources
 settings-library-genre-separator-nudge = Réanalysez pour séparer les genres déjà dans la bibliothèque
     .description = Affiché dès que la séparation des genres diffère de celle à l'ouverture de la page
-settings-library-merge-case = Fusionner la casse
+settings-library-merge-case = Fusionner les variantes de casse
     .description = Traiter les noms qui ne diffèrent que par les majuscules comme un seul artiste, album ou genre
 settings-library-no-sources = Aucune source pour l'instant
     .description = Affiché quand la bibliothèque n'a encore ni dossier ni serveur
@@ -3015,7 +3018,7 @@ settings-library-source-off = Désactivée
 settings-library-source-on = Activée
 settings-library-source-synced = Synchronisée le { $date }
     .description = Quand la source a été synchronisée pour la dernière fois
-settings-library-split-genres = Séparer les genres
+settings-library-split-genres = Séparer les genres aux virgules et aux barres obliques
     .description = Séparer les tags de genre comme « Rock/Pop » ou « Jazz, Soul » en genres distincts
 settings-library-subsonic-add-note = Fonctionne avec Navidrome, Airsonic, gonic et tout autre serveur qui parle l'API Subsonic
 settings-library-subsonic-add-title = Ajouter un serveur Subsonic
@@ -3387,7 +3390,7 @@ settings-workspace-card-website = Site web
 settings-workspace-card-website-placeholder = Où il se trouve
 settings-workspace-composition-closed = La fenêtre de l'espace de travail est fermée
     .description = Affiché quand aucune fenêtre d'espace de travail ne permet d'en montrer la disposition
-settings-workspace-composition-hint = Les panneaux de la fenêtre tels qu'ils sont agencés en divisions et groupes d'onglets ; les flèches réordonnent une ligne parmi ses voisines, le cadenas fixe un panneau en place, et l'engrenage l'ouvre
+settings-workspace-composition-hint = Les panneaux de la fenêtre tels qu'ils sont agencés en divisions et groupes d'onglets ; les flèches réordonnent une ligne parmi ses voisines, le cadenas fixe un panneau en place, et l'engrenage ouvre ses réglages
 settings-workspace-empty = Aucun espace de travail pour l'instant
 settings-workspace-global-presets-empty = Aucun préréglage global pour l'instant
 settings-workspace-global-presets-hint = Préréglages de panneau enregistrés comme globaux. Chaque espace de travail les liste, et leurs shaders voyagent avec eux
@@ -3566,7 +3569,7 @@ shader-panel-run-shader = Faire tourner le shader
     .description = Désactivé, la source, le signet et les liaisons restent en place et rien ne se dessine
 shader-panel-section-routes = Liaisons
 shader-edit-here = Modifier
-shader-editor-window-title = zyv – Éditeur de shader
+shader-editor-window-title = zyv - Éditeur de shader
 shader-editor-target-screen = Shader de surimpression
 shader-editor-target-backdrop = Shader d'arrière-plan
 shader-editor-origin-pool = Un shader de l'espace de travail : appliquer atteint chaque surface qui l'utilise
@@ -3600,7 +3603,7 @@ shader-confirm-hint-before = Un shader peut rendre les fenêtres difficiles à u
 shader-confirm-keep = Garder
 shader-confirm-question = Garder ce shader d'écran ?
 shader-confirm-revert = Rétablir
-shader-confirm-window-title = zyv – Shader de surimpression
+shader-confirm-window-title = zyv - Shader de surimpression
 shader-from-file = Depuis un fichier…
 
 ## side- (côté)
@@ -3657,7 +3660,7 @@ signals-blurb-shared = Ce qui se règle ici est partagé : un changement s'appl
 signals-blurb-total = Le cumul est la quatrième sorte : il additionne un autre signal au fil du temps et repasse à zéro à 1, il monte donc quand la musique est forte et stagne quand elle ne l'est pas. Utilisez-le quand un shader a besoin d'une phase qui avance avec le morceau plutôt qu'avec l'horloge.
 signals-blurb-what = Un signal transforme ce qui joue en un nombre entre 0 et 1 : l'énergie dans une bande de fréquences, le niveau de tout le mix, ou une impulsion à chaque coup dans une bande. Réponse règle la vitesse à laquelle il suit, Seuil le fait taire sous un niveau choisi.
 signals-no-library = Aucune fenêtre de bibliothèque n'est ouverte, ils n'affichent donc aucun audio. Les modifications sont quand même enregistrées.
-signals-window-title = zyv – Signaux
+signals-window-title = zyv - Signaux
 signals-empty = Aucun signal pour l'instant. Ajoutez-en un, ou faites un clic droit sur un bouton liable.
 
 ## slide- (diapositives)
@@ -3687,7 +3690,7 @@ smart-playlist-sort-default = Ordre par défaut
 smart-playlist-sort-added = Ajout
 smart-playlist-sort-label = Tri
 smart-playlist-unknown-field = « { $field }: » n'est pas un champ, le terme est donc cherché comme texte simple
-smart-playlist-window-title = zyv – { $verb }
+smart-playlist-window-title = zyv - { $verb }
 smart-playlist-name-placeholder = Nom de la liste de lecture
 smart-playlist-name-to-save = Nommez la liste de lecture pour l'enregistrer
 
@@ -4008,7 +4011,7 @@ stats-show-number = Afficher le nombre
 stats-title = Widget de statistiques
 stats-tooltip-listens = Écoutes
 stats-unknown-row = Absent de votre bibliothèque ; lisez-le depuis le panneau Historique
-stats-window-title = zyv – Statistiques
+stats-window-title = zyv - Statistiques
 
 ## status- (barre d'état)
 
@@ -4065,7 +4068,7 @@ tag-genres-skip = Passer
 tag-genres-thinking = Lecture du voisinage…
 tag-genres-undo = Annuler
 tag-genres-unwritable = Ce morceau fait partie d'une image cue partagée, son genre ne peut donc pas être écrit. Passez-le.
-tag-genres-window-title = zyv – Taguer les genres
+tag-genres-window-title = zyv - Taguer les genres
 tag-genres-looking-up = Interrogation de Last.fm…
 tag-genres-lookup = Chercher sur Last.fm
 tag-genres-auto-lookup = Automatiquement
@@ -4160,7 +4163,7 @@ tags-editor-unknown-partial = { $count } sur { $total }
 tags-editor-unread-count = Impossible de lire les tags de { $failed } fichiers sur { $total }
 tags-editor-will-clear = Sera effacé dans chaque fichier
 tags-editor-will-remove = sera supprimé
-tags-editor-window-title = zyv – Éditeur de tags
+tags-editor-window-title = zyv - Éditeur de tags
 tags-guess-empty-segment = le modèle produit un nom de dossier ou de fichier vide
 tags-guess-no-placeholders = aucun espace réservé
 tags-guess-placeholders = Espaces réservés
@@ -4185,7 +4188,7 @@ tags-matcher-pick-match = Choisissez un résultat
 tags-matcher-search-failed = La recherche a échoué : { $error }
 tags-matcher-searching = Recherche…
 tags-matcher-tagging = Étiquetage de { $track }
-tags-matcher-window-title = zyv – Trouver les métadonnées
+tags-matcher-window-title = zyv - Trouver les métadonnées
 tags-rename-apply = Apply
 tags-rename-blocked-cue = morceau cue, sans fichier propre
 tags-rename-blocked-duplicate = deux morceaux donnent ce nom
@@ -4203,7 +4206,7 @@ tags-rename-pattern-section = Modèle
 tags-rename-preview-section = Aperçu
 tags-rename-unchanged = inchangé
 tags-rename-will-move = { $count } sur { $total } seront déplacés
-tags-rename-window-title = zyv – Renommer les fichiers
+tags-rename-window-title = zyv - Renommer les fichiers
 tags-repair-affected-files = Fichiers concernés
 tags-repair-scanning = Scanning...
 tags-repair-scanning-count = Scanning { $tested }/{ $found }...
@@ -4243,7 +4246,7 @@ tags-repair-scan-hint = Analysez pour trouver les fichiers aux tags abîmés qu'
 tags-repair-select-all = Tout sélectionner
 tags-repair-select-none = Ne rien sélectionner
 tags-repair-whole-library = Toute la bibliothèque
-tags-repair-window-title = zyv – Réparation des tags
+tags-repair-window-title = zyv - Réparation des tags
 
 ## tasks- (tâches)
 
@@ -4358,7 +4361,7 @@ tasks-romanize-skipped = Ignorés faute de dictionnaire japonais : { $count }
 tasks-romanize-skipping = { $kanji } d'entre eux sont en kanji et nécessitent le dictionnaire japonais de Paramètres > Bibliothèque
 tasks-start-romanize = Romaniser
 tasks-tip = Ouvrir les tâches de la bibliothèque
-tasks-window-title = zyv – Tâches
+tasks-window-title = zyv - Tâches
 tasks-working-out-missing = Recherche de ce qui manque…
 tasks-rest-takes = , le reste prend { $estimate }
 tasks-measuring-takes = , leur mesure prend { $estimate }
@@ -4391,7 +4394,7 @@ track-title-hint-after = to save
 track-title-not-savable = Donnez un titre au morceau pour l'enregistrer
 track-title-save = Save
 track-title-saving = Enregistrement du titre…
-track-title-window-title = zyv – Renommer le morceau
+track-title-window-title = zyv - Renommer le morceau
 track-info-color-output-chip = Colorer la puce de sortie
     .description = Signaler par la couleur de la puce un repli sur le mélangeur partagé ou un morceau rééchantillonné ; désactivé, un petit signe d'alerte l'indique
 track-info-cycle-every = Alterner toutes les
@@ -4660,7 +4663,7 @@ welcome-step-hint-after = , ou avec les boutons ci-dessous.
 welcome-step-hint-before = Avancez avec
 welcome-tile-by = par { $author }
 welcome-tour-intro = Une visite rapide de l'endroit où la musique arrive et de celui où se règle le style. Elle se termine sur l'étagère des espaces de travail fournis, un clic chacun.
-welcome-window-title = zyv – Accueil
+welcome-window-title = zyv - Accueil
 
 ## window- (commandes de fenêtre)
 

@@ -30,7 +30,7 @@ about-update-failed = L'aggiornamento non è riuscito: { $error }
 about-version = Versione { $version }
 about-version-available = È disponibile la versione { $version }
 about-version-ready = La versione { $version } è pronta
-about-window-title = zyv – Informazioni
+about-window-title = zyv - Informazioni
 about-copyright = Copyright
 
 ## ago- (tempo trascorso)
@@ -162,7 +162,7 @@ autoeq-import-untitled = Personalizzato
 
 ## bake- (incorporamento dei metadati)
 
-bake-window-title = zyv – Incorpora
+bake-window-title = zyv - Incorpora
 bake-title = Incorpora i metadati salvati
 bake-intro = Scrive i metadati salvati nei file stessi, così li legge anche un altro lettore. Non viene ricalcolato nulla.
 bake-formats = Solo MP3 e FLAC; gli altri formati e i brani CUE vengono saltati
@@ -281,7 +281,7 @@ biography-preset-compact = Compatto
 
 bookmark-new-title = Nuovo segnalibro
 bookmark-edit-title = Modifica segnalibro
-bookmark-window-title = zyv – { $verb }
+bookmark-window-title = zyv - { $verb }
 bookmark-name = Nome
 bookmark-name-placeholder = Facoltativo; senza nome vale l'orario
 bookmark-position = A { $time }
@@ -512,7 +512,7 @@ console-line-count =
     }
 console-open-button = Apri la console
 console-reveal = Mostra nella cartella
-console-window-title = zyv – Console
+console-window-title = zyv - Console
 
 ## content- (contenuto)
 
@@ -550,7 +550,7 @@ convert-dialog-pattern-help = / crea una cartella, il formato stabilisce l'esten
 convert-dialog-pick-folder = Scegli la cartella di destinazione
 convert-dialog-span-note = { $count } estratti da un'immagine cue e taggati dalla libreria
 convert-dialog-will-convert = { $count } su { $total } verranno convertiti
-convert-dialog-window-title = zyv – Converti
+convert-dialog-window-title = zyv - Converti
 convert-ffmpeg-silent-failure = ffmpeg non è riuscito senza dire perché
 convert-flag-attach = -attach legge un file a parte, cosa che qui non è permessa
 convert-flag-f = L'estensione sceglie il contenitore, quindi -f non spetta a te
@@ -609,7 +609,7 @@ cover-editor-slot-back = Retro della copertina
 cover-editor-slot-front = Fronte della copertina
 cover-editor-slot-media = Supporto
 cover-editor-will-remove = Verrà rimossa
-cover-editor-window-title = zyv – Editor della copertina
+cover-editor-window-title = zyv - Editor della copertina
 cover-matcher-blocked-fetching = Recupero dell'immagine completa…
 cover-matcher-blocked-no-cover = Nessuna copertina da impostare
 cover-matcher-blocked-pick = Scegli una copertina per impostarla
@@ -627,7 +627,7 @@ cover-matcher-set-cover = Imposta copertina
 cover-matcher-setting = Impostazione…
 cover-matcher-tile-info = { $provider }  { $width } px
 cover-matcher-unsupported-format = Formato d'immagine non supportato
-cover-matcher-window-title = zyv – Ricerca copertine
+cover-matcher-window-title = zyv - Ricerca copertine
 cover-spin = Rotazione
 cover-spin-disc = Fai girare il disco
 cover-spin-ramp = Avvio della rotazione
@@ -736,7 +736,7 @@ duplicates-trash-result =
     }
 duplicates-trash-result-failed = Spostati nel cestino: { $count }, non riusciti: { $failed }
 duplicates-trashing = Spostamento nel cestino { $done }/{ $total }…
-duplicates-window-title = zyv – Duplicati
+duplicates-window-title = zyv - Duplicati
 duplicates-scanning = Analisi in corso…
 
 ## eq- (equalizzatore)
@@ -811,7 +811,7 @@ eq-status-on = Equalizzatore attivo
 eq-title = Widget dell'equalizzatore
 eq-widget-section = Widget
 eq-width-label = Ampiezza
-eq-window-title = zyv – Equalizzatore
+eq-window-title = zyv - Equalizzatore
 
 ## file-chooser- (selettore file)
 
@@ -1081,7 +1081,7 @@ health-tile-title = Titolo
 health-tooltip-missing = Tag mancanti
 health-waiting = In attesa
 health-widget-title = Widget della salute
-health-window-title = zyv – Salute della libreria
+health-window-title = zyv - Salute della libreria
 
 ## hint- (suggerimenti)
 
@@ -1432,7 +1432,7 @@ lyrics-edit-saving = Salvataggio…
 lyrics-edit-section = Testo
 lyrics-edit-stamp = Marca
 lyrics-edit-stamp-time = Marca { $time }
-lyrics-edit-window-title = zyv – Modifica il testo
+lyrics-edit-window-title = zyv - Modifica il testo
 lyrics-fade-lines-in = Fai apparire le righe in dissolvenza
 lyrics-falloff-edge = Bordo di sfumatura
 lyrics-find-online = Trova il testo online…
@@ -1464,7 +1464,7 @@ lyrics-matcher-no-query = Questo brano non ha artista e titolo da cercare
 lyrics-matcher-pick-preview = Scegli un risultato da vedere in anteprima
 lyrics-matcher-search-failed = Ricerca non riuscita: { $error }
 lyrics-matcher-synced-tag = { $provider }  sincronizzato
-lyrics-matcher-window-title = zyv – Trova il testo
+lyrics-matcher-window-title = zyv - Trova il testo
 lyrics-no-lyrics-notice = Nessun testo
 lyrics-no-lyrics-track = Nessun testo per questo brano
 lyrics-read-head-style = Testina di lettura
@@ -1693,11 +1693,13 @@ milkdrop-rotation = Rotazione
     .description = Quali preset scorrono Successivo, Precedente e il cambio temporizzato
 milkdrop-rotation-all = Tutti i preset
 milkdrop-empty = Nessun preset trovato.
-    .description = Metti un pacchetto di preset nella cartella qui sotto, poi premi Rianalizza. Questi tre pacchetti valgono la pena:
+    .description = Metti un pacchetto di preset nella cartella qui sopra, poi premi Rianalizza. Questi tre pacchetti valgono la pena:
+milkdrop-empty-where = Metti pacchetti di preset (file .milk) in { $folder }, o aggiungi una tua cartella in Preset nelle impostazioni di un pannello Milkdrop, poi rianalizza
+milkdrop-add-installed = Aggiungi i preset di { $folder }
 presets-cream-of-the-crop = Cream of the Crop
 presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
-milkdrop-packs-hint = Metti dei pacchetti di preset in questa cartella, o aggiungi le tue cartelle qui sotto, poi rianalizza
+milkdrop-packs-hint = Metti pacchetti di preset come { presets-cream-of-the-crop }, { presets-milkdrop-original } o { presets-milkdrop-texture-pack } in questa cartella, o aggiungi le tue cartelle qui sopra, poi rianalizza
 milkdrop-no-gl = MilkDrop non è riuscito ad avviarsi.
 milkdrop-still-starting = MilkDrop si sta ancora avviando.
 milkdrop-still-starting-detail = In attesa di un contesto OpenGL dal driver grafico.
@@ -1709,7 +1711,7 @@ milkdrop-favorited = Tra i preferiti
 milkdrop-favorites-only = Solo preferiti
     .description = Elenca solo i preset segnati come preferiti
 milkdrop-rotation-favorites = Preferiti ({ $count })
-milkdrop-no-favorites = Ancora nessun preferito, quindi la rotazione scorre tutta la raccolta
+milkdrop-no-favorites = Non c'è ancora niente di contrassegnato, quindi questo mescola tutta la raccolta. Contrassegna un preset dall'elenco, dal menu del pannello o dalla riga In corso.
 milkdrop-reveal = Mostra il preset
 milkdrop-reveal-short = Mostra
 milkdrop-current = Preset attuale
@@ -2281,7 +2283,7 @@ playlist-create-not-savable = Dai un nome alla playlist per salvarla
 playlist-create-placeholder = Nome della playlist
 playlist-create-rename-title = Rinomina la playlist
 playlist-create-title = Nuova playlist
-playlist-create-window-title = zyv – { $verb }
+playlist-create-window-title = zyv - { $verb }
 
 ## playlists- (playlist)
 
@@ -2454,7 +2456,7 @@ route-create-signal = Crea nuovo segnale
 ## search- (ricerca)
 
 search-seed-caption = { $source }: { $count }
-search-window-title = zyv – Ricerca avanzata
+search-window-title = zyv - Ricerca avanzata
 search-chips-below = Sotto
 search-chips-inline = In linea
 search-filter-chips = Chip dei filtri
@@ -2570,13 +2572,13 @@ settings-appearance-milkdrop-strength = Intensità
 settings-appearance-border = Bordo
     .description = Lo spessore del bordo che ogni pannello eredita, per lato
 settings-appearance-chrome-side = Lato dei pulsanti della finestra
-    .description = A quale estremità della barra del titolo stanno i pulsanti della finestra
+    .description = A quale estremità della barra del titolo di zyv stanno i pulsanti; disegnata dove il compositor non decora una finestra, e sulle finestre secondarie senza cornice
 settings-appearance-chrome-side-left = Sinistra
     .description = Metti i pulsanti della finestra all'estremità sinistra della barra del titolo
 settings-appearance-chrome-side-right = Destra
     .description = Metti i pulsanti della finestra all'estremità destra della barra del titolo
 settings-appearance-chrome-style = Stile dei pulsanti della finestra
-    .description = Icone piatte, o i pulsanti a semaforo
+    .description = Come si disegnano i pulsanti della barra del titolo di zyv; disegnata dove il compositor non decora una finestra, e sulle finestre secondarie senza cornice
 settings-appearance-cjk-fonts-note = Il testo cinese, giapponese e coreano ripiega su un carattere lento. Installa un pacchetto di caratteri CJK: fonts-noto-cjk su Debian e Ubuntu, google-noto-sans-cjk-fonts su Fedora, noto-fonts-cjk su Arch, noto-sans-cjk-fonts su openSUSE
 settings-appearance-cjk-fonts-title = Nessun carattere CJK di peso normale trovato
 settings-appearance-colors-locked-note = I colori dal brano sono attivi, quindi il brano in riproduzione determina questi colori e l'esportazione li salva. Disattivali qui sopra per modificarli
@@ -2696,6 +2698,7 @@ settings-audio-broadcast-mount = Punto di mount
     .description = Il punto di mount su cui si sintonizzano gli ascoltatori, e il nome che lo stream annuncia
 settings-audio-broadcast-name-placeholder = Nome dello stream
 settings-audio-broadcast-password-placeholder = Password della sorgente
+settings-audio-broadcast-port-invalid = { $text } non è un numero di porta da 0 a 65535, quindi il server si raggiunge sulla 8000
 settings-audio-broadcast-server = Server
     .description = Il nome host e la porta del server Icecast
 settings-audio-broadcast-user-placeholder = source
@@ -2981,7 +2984,7 @@ settings-library-folders-intro = Le cartelle e i server da cui zyv legge la musi
     .description = Cosa contiene l'elenco delle fonti
 settings-library-genre-separator-nudge = Rianalizza per separare i generi già nella libreria
     .description = Mostrato quando la separazione dei generi differisce da quella all'apertura della pagina
-settings-library-merge-case = Unisci maiuscole e minuscole
+settings-library-merge-case = Unisci le varianti di maiuscole e minuscole
     .description = Tratta come un solo artista, album o genere i nomi che differiscono solo per le maiuscole
 settings-library-no-sources = Ancora nessuna fonte
     .description = Mostrato quando la libreria non ha ancora cartelle né server
@@ -3000,7 +3003,7 @@ settings-library-source-off = Disattiva
 settings-library-source-on = Attiva
 settings-library-source-synced = Sincronizzata { $date }
     .description = Quando la fonte è stata sincronizzata l'ultima volta
-settings-library-split-genres = Separa i generi
+settings-library-split-genres = Separa i generi a virgole e barre
     .description = Separa i tag di genere come “Rock/Pop” o “Jazz, Soul” in generi distinti
 settings-library-subsonic-add-note = Funziona con Navidrome, Airsonic, gonic e qualsiasi altro server che parli l'API Subsonic
 settings-library-subsonic-add-title = Aggiungi un server Subsonic
@@ -3372,7 +3375,7 @@ settings-workspace-card-website = Sito web
 settings-workspace-card-website-placeholder = Dove si trova
 settings-workspace-composition-closed = La finestra dell'area di lavoro è chiusa
     .description = Mostrato quando non c'è una finestra dell'area di lavoro di cui mostrare il layout
-settings-workspace-composition-hint = I pannelli della finestra come sono disposti in divisioni e gruppi di schede; le frecce riordinano una riga tra le sue sorelle, il lucchetto fissa un pannello, l'ingranaggio lo apre
+settings-workspace-composition-hint = I pannelli della finestra come sono disposti in divisioni e gruppi di schede; le frecce riordinano una riga tra le sue sorelle, il lucchetto fissa un pannello, l'ingranaggio ne apre le impostazioni
 settings-workspace-empty = Ancora nessuna area di lavoro
 settings-workspace-global-presets-empty = Ancora nessun preset globale
 settings-workspace-global-presets-hint = Preset di pannello salvati come globali. Ogni area di lavoro li elenca, e i loro shader viaggiano dentro di essi
@@ -3551,7 +3554,7 @@ shader-panel-run-shader = Esegui lo shader
     .description = Se disattivato, sorgente, segnalibro e associazioni restano al loro posto e non si disegna nulla
 shader-panel-section-routes = Collegamenti
 shader-edit-here = Modifica
-shader-editor-window-title = zyv – Editor degli shader
+shader-editor-window-title = zyv - Editor degli shader
 shader-editor-target-screen = Shader di overlay
 shader-editor-target-backdrop = Shader di sfondo
 shader-editor-origin-pool = Uno shader dell'area di lavoro: applicare raggiunge ogni superficie che lo usa
@@ -3585,7 +3588,7 @@ shader-confirm-hint-before = Uno shader può rendere le finestre difficili da us
 shader-confirm-keep = Mantieni
 shader-confirm-question = Mantenere questo shader dello schermo?
 shader-confirm-revert = Ripristina
-shader-confirm-window-title = zyv – Shader di overlay
+shader-confirm-window-title = zyv - Shader di overlay
 shader-from-file = Da file…
 
 ## side- (lato)
@@ -3642,7 +3645,7 @@ signals-blurb-shared = Ciò che si regola qui è condiviso: una modifica vale pe
 signals-blurb-total = Il Totale è il quarto tipo: somma un altro segnale nel tempo e riparte a 1, quindi sale quando la musica è forte e si ferma quando non lo è. Usalo quando uno shader ha bisogno di una fase che avanzi con il brano invece che con l'orologio.
 signals-blurb-what = Un segnale trasforma ciò che suona in un numero tra 0 e 1: l'energia in una banda di frequenze, il livello dell'intero mix, o un impulso a ogni colpo in una banda. Risposta stabilisce quanto in fretta segue, Soglia lo zittisce sotto un livello scelto.
 signals-no-library = Non c'è nessuna finestra della libreria aperta, quindi questi non mostrano audio. Le modifiche vengono comunque salvate.
-signals-window-title = zyv – Segnali
+signals-window-title = zyv - Segnali
 signals-empty = Ancora nessun segnale. Aggiungine uno, o fai clic destro su una manopola collegabile.
 
 ## slide- (diapositive)
@@ -3672,7 +3675,7 @@ smart-playlist-sort-default = Ordine predefinito
 smart-playlist-sort-added = Aggiunta
 smart-playlist-sort-label = Ordina
 smart-playlist-unknown-field = “{ $field }:” non è un campo, quindi il termine viene cercato come testo semplice
-smart-playlist-window-title = zyv – { $verb }
+smart-playlist-window-title = zyv - { $verb }
 smart-playlist-name-placeholder = Nome della playlist
 smart-playlist-name-to-save = Dai un nome alla playlist per salvarla
 
@@ -3993,7 +3996,7 @@ stats-show-number = Mostra il numero
 stats-title = Widget delle statistiche
 stats-tooltip-listens = Ascolti
 stats-unknown-row = Non è nella tua libreria; riproducilo dal pannello Cronologia
-stats-window-title = zyv – Statistiche
+stats-window-title = zyv - Statistiche
 
 ## status- (barra di stato)
 
@@ -4045,7 +4048,7 @@ tag-genres-skip = Salta
 tag-genres-thinking = Lettura dei dintorni…
 tag-genres-undo = Annulla
 tag-genres-unwritable = Questo brano sta dentro un'immagine cue condivisa, quindi il suo genere non si può scrivere. Saltalo.
-tag-genres-window-title = zyv – Tagga i generi
+tag-genres-window-title = zyv - Tagga i generi
 tag-genres-looking-up = Richiesta a Last.fm…
 tag-genres-lookup = Cerca su Last.fm
 tag-genres-auto-lookup = Automaticamente
@@ -4140,7 +4143,7 @@ tags-editor-unknown-partial = { $count } su { $total }
 tags-editor-unread-count = Impossibile leggere i tag di { $failed } file su { $total }
 tags-editor-will-clear = Verrà svuotato in ogni file
 tags-editor-will-remove = verrà rimosso
-tags-editor-window-title = zyv – Editor dei tag
+tags-editor-window-title = zyv - Editor dei tag
 tags-guess-empty-segment = lo schema produce un nome di cartella o di file vuoto
 tags-guess-no-placeholders = nessun segnaposto
 tags-guess-placeholders = Segnaposto
@@ -4165,7 +4168,7 @@ tags-matcher-pick-match = Scegli un risultato
 tags-matcher-search-failed = Ricerca non riuscita: { $error }
 tags-matcher-searching = Ricerca in corso…
 tags-matcher-tagging = Tagging di { $track }
-tags-matcher-window-title = zyv – Trova i metadati
+tags-matcher-window-title = zyv - Trova i metadati
 tags-rename-apply = Apply
 tags-rename-blocked-cue = brano cue, senza un file proprio
 tags-rename-blocked-duplicate = due brani danno questo nome
@@ -4183,7 +4186,7 @@ tags-rename-pattern-section = Schema
 tags-rename-preview-section = Anteprima
 tags-rename-unchanged = invariato
 tags-rename-will-move = { $count } su { $total } verranno spostati
-tags-rename-window-title = zyv – Rinomina file
+tags-rename-window-title = zyv - Rinomina file
 tags-repair-affected-files = File interessati
 tags-repair-scanning = Scanning...
 tags-repair-scanning-count = Scanning { $tested }/{ $found }...
@@ -4218,7 +4221,7 @@ tags-repair-scan-hint = Analizza per trovare i file con danni ai tag che una ris
 tags-repair-select-all = Seleziona tutto
 tags-repair-select-none = Nessuna selezione
 tags-repair-whole-library = Tutta la libreria
-tags-repair-window-title = zyv – Riparazione dei tag
+tags-repair-window-title = zyv - Riparazione dei tag
 
 ## tasks- (attività)
 
@@ -4333,7 +4336,7 @@ tasks-romanize-skipped = Saltati per mancanza del dizionario giapponese: { $coun
 tasks-romanize-skipping = { $kanji } di questi sono kanji e richiedono il dizionario giapponese da Impostazioni > Libreria
 tasks-start-romanize = Romanizza
 tasks-tip = Apri le attività della libreria
-tasks-window-title = zyv – Attività
+tasks-window-title = zyv - Attività
 tasks-working-out-missing = Ricerca di ciò che manca…
 tasks-rest-takes = , il resto richiede { $estimate }
 tasks-measuring-takes = , misurarli richiede { $estimate }
@@ -4366,7 +4369,7 @@ track-title-hint-after = to save
 track-title-not-savable = Dai un titolo al brano per salvarlo
 track-title-save = Save
 track-title-saving = Salvataggio del titolo…
-track-title-window-title = zyv – Rinomina il brano
+track-title-window-title = zyv - Rinomina il brano
 track-info-color-output-chip = Colora il chip dell'uscita
     .description = Mostra nel colore del chip il ripiego sul mixer condiviso o un brano ricampionato; se spento, lo indica un piccolo segnale di avviso
 track-info-cycle-every = Alterna ogni
@@ -4635,7 +4638,7 @@ welcome-step-hint-after = , o con i pulsanti qui sotto.
 welcome-step-hint-before = Vai avanti con
 welcome-tile-by = di { $author }
 welcome-tour-intro = Un breve giro di dove entra la musica e di dove si imposta lo stile. Finisce sullo scaffale delle aree di lavoro incluse, un clic ciascuna.
-welcome-window-title = zyv – Benvenuto
+welcome-window-title = zyv - Benvenuto
 
 ## window- (controlli della finestra)
 

@@ -32,7 +32,7 @@ about-update-failed = Не удалось обновиться: { $error }
 about-version = Версия { $version }
 about-version-available = Доступна версия { $version }
 about-version-ready = Версия { $version } готова
-about-window-title = zyv — О программе
+about-window-title = zyv - О программе
 about-copyright = Авторские права
 
 ## ago- — Сколько времени прошло
@@ -161,7 +161,7 @@ autoeq-import-untitled = Свой
 
 ## bake- — Встраивание метаданных
 
-bake-window-title = zyv — Встраивание
+bake-window-title = zyv - Встраивание
 bake-title = Встроить сохранённые метаданные
 bake-intro = Записывает сохранённые метаданные в сами файлы, чтобы их видел и другой плеер. Ничего не пересчитывается.
 bake-formats = Только MP3 и FLAC; прочие форматы и треки CUE пропускаются
@@ -291,7 +291,7 @@ biography-preset-compact = Компактно
 
 bookmark-new-title = Новая закладка
 bookmark-edit-title = Изменить закладку
-bookmark-window-title = zyv — { $verb }
+bookmark-window-title = zyv - { $verb }
 bookmark-name = Название
 bookmark-name-placeholder = Необязательно; без названия показывается время
 bookmark-position = На { $time }
@@ -524,7 +524,7 @@ console-line-count =
     }
 console-open-button = Открыть консоль
 console-reveal = Показать
-console-window-title = zyv — Консоль
+console-window-title = zyv - Консоль
 
 ## content- — Общее содержимое панелей
 
@@ -562,7 +562,7 @@ convert-dialog-pattern-help = / создаёт папку, расширение 
 convert-dialog-pick-folder = Выберите папку для записи
 convert-dialog-span-note = Вырезано из образа CUE и размечено тегами из медиатеки: { $count }
 convert-dialog-will-convert = Будет преобразовано { $count } из { $total }
-convert-dialog-window-title = zyv — Преобразование
+convert-dialog-window-title = zyv - Преобразование
 convert-ffmpeg-silent-failure = ffmpeg завершился с ошибкой, не сообщив причину
 convert-flag-attach = -attach читает собственный файл, а здесь это не разрешено
 convert-flag-f = Контейнер выбирает расширение, поэтому -f задавать нельзя
@@ -633,7 +633,7 @@ cover-editor-slot-back = Задняя обложка
 cover-editor-slot-front = Передняя обложка
 cover-editor-slot-media = Носитель
 cover-editor-will-remove = Будет удалено
-cover-editor-window-title = zyv — Редактор обложек
+cover-editor-window-title = zyv - Редактор обложек
 cover-matcher-blocked-fetching = Загрузка полного изображения...
 cover-matcher-blocked-no-cover = Нет обложки для установки
 cover-matcher-blocked-pick = Выберите обложку, чтобы установить её
@@ -652,7 +652,7 @@ cover-matcher-set-cover = Установить обложку
 cover-matcher-setting = Установка...
 cover-matcher-tile-info = { $provider }  { $width } пикс.
 cover-matcher-unsupported-format = Неподдерживаемый формат изображения
-cover-matcher-window-title = zyv — Подбор обложек
+cover-matcher-window-title = zyv - Подбор обложек
 cover-spin = Вращение
 cover-spin-disc = Вращать диск
 cover-spin-ramp = Разгон вращения
@@ -765,7 +765,7 @@ duplicates-trash-result =
     }
 duplicates-trash-result-failed = В корзину: { $count }, с ошибкой: { $failed }
 duplicates-trashing = Отправка в корзину { $done }/{ $total }...
-duplicates-window-title = zyv — Дубликаты
+duplicates-window-title = zyv - Дубликаты
 duplicates-scanning = Поиск...
 
 ## eq- — Эквалайзер
@@ -841,7 +841,7 @@ eq-status-on = Эквалайзер включён
 eq-title = Виджет эквалайзера
 eq-widget-section = Виджет
 eq-width-label = Ширина
-eq-window-title = zyv — Эквалайзер
+eq-window-title = zyv - Эквалайзер
 
 ## file-chooser- (выбор файла)
 
@@ -1128,7 +1128,7 @@ health-tile-title = Название
 health-tooltip-missing = Недостающие теги
 health-waiting = Ожидание
 health-widget-title = Виджет здоровья
-health-window-title = zyv — Здоровье медиатеки
+health-window-title = zyv - Здоровье медиатеки
 
 ## hint- — Подсказки клавиш
 
@@ -1487,7 +1487,7 @@ lyrics-edit-saving = Сохранение...
 lyrics-edit-section = Текст песни
 lyrics-edit-stamp = Отметить
 lyrics-edit-stamp-time = Отметить { $time }
-lyrics-edit-window-title = zyv — Правка текста
+lyrics-edit-window-title = zyv - Правка текста
 lyrics-fade-lines-in = Плавное появление строк
 lyrics-falloff-edge = Край затухания
 lyrics-find-online = Найти текст в интернете...
@@ -1520,7 +1520,7 @@ lyrics-matcher-no-query = У этого трека нет исполнителя
 lyrics-matcher-pick-preview = Выберите совпадение для предпросмотра
 lyrics-matcher-search-failed = Поиск не удался: { $error }
 lyrics-matcher-synced-tag = { $provider }  синхронизирован
-lyrics-matcher-window-title = zyv — Поиск текста
+lyrics-matcher-window-title = zyv - Поиск текста
 lyrics-no-lyrics-notice = Нет текста
 lyrics-no-lyrics-track = У этого трека нет текста
 lyrics-read-head-style = Указатель чтения
@@ -1755,11 +1755,13 @@ milkdrop-rotation = Ротация
     .description = Какие пресеты перебирают «Следующий», «Предыдущий» и смена по таймеру
 milkdrop-rotation-all = Все пресеты
 milkdrop-empty = Пресеты не найдены.
-    .description = Положите пакет пресетов в папку ниже и нажмите «Пересканировать». Эти три пакета стоит иметь:
+    .description = Положите пакет пресетов в папку выше и нажмите «Пересканировать». Эти три пакета стоит иметь:
+milkdrop-empty-where = Положите наборы пресетов (файлы .milk) в { $folder } или добавьте свою папку в разделе «Пресеты» настроек панели Milkdrop, затем пересканируйте
+milkdrop-add-installed = Добавить пресеты из { $folder }
 presets-cream-of-the-crop = Cream of the Crop
 presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
-milkdrop-packs-hint = Положите наборы пресетов в эту папку или добавьте свои папки ниже, затем пересканируйте
+milkdrop-packs-hint = Положите в эту папку наборы пресетов, например { presets-cream-of-the-crop }, { presets-milkdrop-original } или { presets-milkdrop-texture-pack }, или добавьте свои папки выше, затем пересканируйте
 milkdrop-no-gl = Milkdrop не удалось запустить.
 milkdrop-still-starting = Milkdrop ещё запускается.
 milkdrop-still-starting-detail = Ожидание контекста OpenGL от графического драйвера.
@@ -1771,7 +1773,7 @@ milkdrop-favorited = В избранном
 milkdrop-favorites-only = Только избранные
     .description = Показывать только пресеты, отмеченные как избранные
 milkdrop-rotation-favorites = Избранные ({ $count })
-milkdrop-no-favorites = Избранных пока нет, поэтому ротация идёт по всей коллекции
+milkdrop-no-favorites = Пока ничего не отмечено, поэтому перемешивается вся коллекция. Отметьте пресет в списке, в меню панели или в строке «Сейчас на экране».
 milkdrop-reveal = Показать пресет
 milkdrop-reveal-short = Показать
 milkdrop-current = Текущий пресет
@@ -2358,7 +2360,7 @@ playlist-create-not-savable = Назовите плейлист, чтобы со
 playlist-create-placeholder = Название плейлиста
 playlist-create-rename-title = Переименовать плейлист
 playlist-create-title = Новый плейлист
-playlist-create-window-title = zyv — { $verb }
+playlist-create-window-title = zyv - { $verb }
 
 ## playlists- — Панель плейлистов
 
@@ -2535,7 +2537,7 @@ route-create-signal = Создать сигнал
 ## search- — Расширенный поиск
 
 search-seed-caption = { $source }: { $count }
-search-window-title = zyv — Расширенный поиск
+search-window-title = zyv - Расширенный поиск
 search-chips-below = Снизу
 search-chips-inline = В строке
 search-filter-chips = Плашки фильтров
@@ -2651,13 +2653,13 @@ settings-appearance-milkdrop-strength = Сила
 settings-appearance-border = Граница
     .description = Ширина границы, которую наследует каждая панель, с каждой стороны
 settings-appearance-chrome-side = Сторона кнопок окна
-    .description = На каком конце заголовка находятся кнопки окна
+    .description = На каком конце собственного заголовка zyv находятся кнопки; рисуется там, где композитор не оформляет окно, и в дочерних окнах без рамки
 settings-appearance-chrome-side-left = Слева
     .description = Разместить кнопки окна на левом конце заголовка
 settings-appearance-chrome-side-right = Справа
     .description = Разместить кнопки окна на правом конце заголовка
 settings-appearance-chrome-style = Стиль кнопок окна
-    .description = Плоские значки или кнопки-светофор
+    .description = Как выглядят кнопки собственного заголовка zyv; рисуется там, где композитор не оформляет окно, и в дочерних окнах без рамки
 settings-appearance-cjk-fonts-note = Текст на китайском, японском и корейском выводится медленным запасным шрифтом. Установите пакет шрифтов CJK: fonts-noto-cjk в Debian и Ubuntu, google-noto-sans-cjk-fonts в Fedora, noto-fonts-cjk в Arch, noto-sans-cjk-fonts в openSUSE
 settings-appearance-cjk-fonts-title = Не найден шрифт CJK обычного начертания
 settings-appearance-colors-locked-note = Тема по песне включена, поэтому эти цвета задаёт играющий трек, и экспорт сохраняет их. Выключите её выше, чтобы изменить цвета
@@ -2777,6 +2779,7 @@ settings-audio-broadcast-mount = Точка монтирования
     .description = Точка монтирования, к которой подключаются слушатели, и название, которое объявляет поток
 settings-audio-broadcast-name-placeholder = Название потока
 settings-audio-broadcast-password-placeholder = Пароль источника
+settings-audio-broadcast-port-invalid = { $text } — не номер порта от 0 до 65535, поэтому сервер ищется на порту 8000
 settings-audio-broadcast-server = Сервер
     .description = Имя хоста и порт сервера Icecast
 settings-audio-broadcast-user-placeholder = source
@@ -3070,7 +3073,7 @@ settings-library-folders-intro = Папки и серверы, из которы
     .description = Что содержит список источников
 settings-library-genre-separator-nudge = Пересканируйте, чтобы разделить жанры, которые уже есть в медиатеке
     .description = Показывается, когда разделение жанров отличается от того, что было при открытии страницы
-settings-library-merge-case = Объединять регистр
+settings-library-merge-case = Объединять варианты регистра
     .description = Считать одним исполнителем, альбомом или жанром имена, которые отличаются только регистром букв
 settings-library-no-sources = Источников пока нет
     .description = Показывается, когда в медиатеке ещё нет папок и серверов
@@ -3089,7 +3092,7 @@ settings-library-source-off = Выкл.
 settings-library-source-on = Вкл.
 settings-library-source-synced = Синхронизировано { $date }
     .description = Когда источник в последний раз синхронизировался
-settings-library-split-genres = Разделять жанры
+settings-library-split-genres = Разделять жанры по запятым и косым чертам
     .description = Разделять жанровые теги вида «Rock/Pop» или «Jazz, Soul» на отдельные жанры
 settings-library-subsonic-add-note = Работает с Navidrome, Airsonic, gonic и любым другим сервером, поддерживающим API Subsonic
 settings-library-subsonic-add-title = Добавить сервер Subsonic
@@ -3461,7 +3464,7 @@ settings-workspace-card-website = Сайт
 settings-workspace-card-website-placeholder = Где она опубликована
 settings-workspace-composition-closed = Окно рабочей области закрыто
     .description = Показывается, когда нет окна рабочей области, макет которого можно показать
-settings-workspace-composition-hint = Панели окна в том виде, как они разложены по разделам и группам вкладок; стрелки переставляют строку среди соседних, замок закрепляет панель на месте, а шестерёнка открывает её
+settings-workspace-composition-hint = Панели окна в том виде, как они разложены по разделам и группам вкладок; стрелки переставляют строку среди соседних, замок закрепляет панель на месте, а шестерёнка открывает её настройки
 settings-workspace-empty = Рабочих областей пока нет
 settings-workspace-global-presets-empty = Общих пресетов пока нет
 settings-workspace-global-presets-hint = Пресеты панелей, сохранённые как общие. Они видны в каждой рабочей области, а их шейдеры переносятся внутри них
@@ -3637,7 +3640,7 @@ shader-panel-run-shader = Запускать шейдер
     .description = Если выключено, код, закладка и привязки сохраняются, но ничего не рисуется
 shader-panel-section-routes = Маршруты
 shader-edit-here = Править
-shader-editor-window-title = zyv — Редактор шейдеров
+shader-editor-window-title = zyv - Редактор шейдеров
 shader-editor-target-screen = Шейдер поверх
 shader-editor-target-backdrop = Фоновый шейдер
 shader-editor-origin-pool = Шейдер рабочей области: применение доходит до всех поверхностей, где он используется
@@ -3671,7 +3674,7 @@ shader-confirm-hint-before = Шейдер может сделать окна н�
 shader-confirm-keep = Оставить
 shader-confirm-question = Оставить этот экранный шейдер?
 shader-confirm-revert = Вернуть
-shader-confirm-window-title = zyv — Шейдер поверх
+shader-confirm-window-title = zyv - Шейдер поверх
 shader-from-file = Из файла...
 
 ## side- — Стороны
@@ -3729,7 +3732,7 @@ signals-blurb-shared = Настроенное здесь общее: измен�
 signals-blurb-total = Сумма — четвёртый вид: она накапливает другой сигнал во времени и сбрасывается на 1, поэтому растёт, пока музыка громкая, и стоит, пока тихая. Используйте её, когда шейдеру нужна фаза, идущая вместе с песней, а не с часами.
 signals-blurb-what = Сигнал превращает играющее в одно число от 0 до 1: энергию в частотной полосе, уровень всего микса или импульс на каждый удар в полосе. «Отклик» задаёт, как быстро он следует, а «Порог» глушит его ниже выбранного уровня.
 signals-no-library = Окно медиатеки не открыто, поэтому здесь нет звука. Изменения всё равно сохраняются.
-signals-window-title = zyv — Сигналы
+signals-window-title = zyv - Сигналы
 signals-empty = Сигналов пока нет. Добавьте сигнал или щёлкните правой кнопкой по любому привязываемому регулятору.
 
 ## slide- — Слайды
@@ -3760,7 +3763,7 @@ smart-playlist-sort-default = Порядок по умолчанию
 smart-playlist-sort-added = Дата добавления
 smart-playlist-sort-label = Сортировка
 smart-playlist-unknown-field = «{ $field }:» — не поле, поэтому условие ищется как обычный текст
-smart-playlist-window-title = zyv — { $verb }
+smart-playlist-window-title = zyv - { $verb }
 smart-playlist-name-placeholder = Название плейлиста
 smart-playlist-name-to-save = Назовите плейлист, чтобы сохранить его
 
@@ -4094,7 +4097,7 @@ stats-show-number = Показывать число
 stats-title = Виджет статистики
 stats-tooltip-listens = Прослушивания
 stats-unknown-row = Нет в вашей медиатеке; воспроизведите через панель «История»
-stats-window-title = zyv — Статистика
+stats-window-title = zyv - Статистика
 
 ## status- — Строка состояния
 
@@ -4150,7 +4153,7 @@ tag-genres-skip = Пропустить
 tag-genres-thinking = Изучение окружения...
 tag-genres-undo = Отменить
 tag-genres-unwritable = Этот трек находится внутри общего образа CUE, поэтому его жанр нельзя записать. Пропустите его.
-tag-genres-window-title = zyv — Разметка жанров
+tag-genres-window-title = zyv - Разметка жанров
 tag-genres-looking-up = Запрос к Last.fm...
 tag-genres-lookup = Искать на Last.fm
 tag-genres-auto-lookup = Автоматически
@@ -4256,7 +4259,7 @@ tags-editor-unread-count =
     }
 tags-editor-will-clear = Будет очищено во всех файлах
 tags-editor-will-remove = будет удалено
-tags-editor-window-title = zyv — Редактор тегов
+tags-editor-window-title = zyv - Редактор тегов
 tags-guess-empty-segment = шаблон даёт пустое имя папки или файла
 tags-guess-no-placeholders = нет заполнителей
 tags-guess-placeholders = Заполнители
@@ -4282,7 +4285,7 @@ tags-matcher-pick-match = Выберите совпадение
 tags-matcher-search-failed = Поиск не удался: { $error }
 tags-matcher-searching = Поиск...
 tags-matcher-tagging = Разметка: { $track }
-tags-matcher-window-title = zyv — Поиск метаданных
+tags-matcher-window-title = zyv - Поиск метаданных
 tags-rename-apply = Apply
 tags-rename-blocked-cue = трек CUE, собственного файла нет
 tags-rename-blocked-duplicate = этому имени соответствуют два трека
@@ -4300,7 +4303,7 @@ tags-rename-pattern-section = Шаблон
 tags-rename-preview-section = Предпросмотр
 tags-rename-unchanged = без изменений
 tags-rename-will-move = Будет перемещено { $count } из { $total }
-tags-rename-window-title = zyv — Переименование файлов
+tags-rename-window-title = zyv - Переименование файлов
 tags-repair-affected-files = Затронутые файлы
 tags-repair-scanning = Scanning...
 tags-repair-scanning-count = Scanning { $tested }/{ $found }...
@@ -4343,7 +4346,7 @@ tags-repair-scan-hint = Просканируйте, чтобы найти фай
 tags-repair-select-all = Выбрать все
 tags-repair-select-none = Снять выбор
 tags-repair-whole-library = Вся медиатека
-tags-repair-window-title = zyv — Исправление тегов
+tags-repair-window-title = zyv - Исправление тегов
 
 ## tasks- — Фоновые задачи
 
@@ -4480,7 +4483,7 @@ tasks-romanize-skipped = Пропущено без японского слова
 tasks-romanize-skipping = Из них с кандзи: { $kanji }; им нужен японский словарь из раздела «Настройки > Медиатека»
 tasks-start-romanize = Латинизировать
 tasks-tip = Открыть задачи медиатеки
-tasks-window-title = zyv — Задачи
+tasks-window-title = zyv - Задачи
 tasks-working-out-missing = Выясняется, чего не хватает...
 tasks-rest-takes = , остальное займёт { $estimate }
 tasks-measuring-takes = , измерение займёт { $estimate }
@@ -4513,7 +4516,7 @@ track-title-hint-after = to save
 track-title-not-savable = Назовите трек, чтобы сохранить название
 track-title-save = Save
 track-title-saving = Сохранение названия...
-track-title-window-title = zyv — Переименовать трек
+track-title-window-title = zyv - Переименовать трек
 track-info-color-output-chip = Цветная плашка вывода
     .description = Показывать цветом чипа переход на общий микшер или передискретизацию трека; если выключено, это покажет маленький значок предупреждения
 track-info-cycle-every = Смена каждые
@@ -4782,7 +4785,7 @@ welcome-step-hint-after = или кнопками ниже.
 welcome-step-hint-before = Листайте клавишами
 welcome-tile-by = автор: { $author }
 welcome-tour-intro = Короткое знакомство: откуда приходит музыка и где задаётся оформление. В конце — полка встроенных рабочих областей, каждая в один щелчок.
-welcome-window-title = zyv — Приветствие
+welcome-window-title = zyv - Приветствие
 
 ## window- — Кнопки окна
 

@@ -577,6 +577,10 @@ void connect_backdrop_hooks() {
     };
     h.config_changed = [] { redraw_later(); };
     h.engine_error = [] { return backdrop_engine_error(); };
+    h.has_presets = [] {
+        Locked l;
+        return !library_of(l.s).presets.empty();
+    };
     settings_window::set_backdrop_hooks(std::move(h));
     install_backdrop_actions();
 }

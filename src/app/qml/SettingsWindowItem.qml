@@ -143,51 +143,93 @@ Item {
         }
     }
 
+    // The label, the value, the buttons. A value too long for the row (a
+    // socket path) goes on its own line under the label, cut in the middle,
+    // so it never runs into the buttons nor pushes them off the row.
     Component {
         id: valueLine
         ColumnLayout {
+            id: valueColumn
             spacing: 2
-            RowLayout {
+            readonly property bool hasValue: entry.extra.value !== undefined
+            // Beside the label while both fit with the buttons; the buttons'
+            // width without the value, whichever of the two lines it is on.
+            readonly property real buttonsWidth: {
+                let sum = 0
+                for (let i = 0; i < valueButtons.count; ++i) {
+                    const b = valueButtons.itemAt(i)
+                    if (b) sum += b.width + 6
+                }
+                return sum + (afterText.visible ? afterText.implicitWidth + 6 : 0)
+            }
+            readonly property bool valueBelow: hasValue && width > 0
+                && labelText.implicitWidth + 6 + valueMetrics.advanceWidth(entry.extra.value)
+                   + buttonsWidth > width
+            FontMetrics {
+                id: valueMetrics
+                font.pixelSize: entry.small
+            }
+            // Placed by bindings: the value shows or hides with the width,
+            // which a row layout of this Qt did not always follow.
+            Item {
                 Layout.fillWidth: true
-                spacing: 6
+                implicitHeight: Math.max(labelText.implicitHeight, tail.height)
                 Text {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: Math.min(implicitWidth, 160)
+                    id: labelText
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(parent.width - tail.width - 6, Math.min(implicitWidth, 80))
                     text: entry.label
                     elide: Text.ElideRight
                     color: entry.extra.dimmed ? Theme.textMuted : Theme.text
                     font.pixelSize: Theme.fontPx * 0.875
                 }
-                // Its whole text when the line has room (a figure that grew
-                // after the line was laid out too); a long path gives way.
-                Text {
-                    objectName: "value"
-                    visible: entry.extra.value !== undefined
-                    Layout.preferredWidth: implicitWidth
-                    Layout.minimumWidth: Math.min(implicitWidth, 80)
-                    elide: Text.ElideMiddle
-                    text: visible ? entry.extra.value : ""
-                    color: Theme.textMuted
-                    font.pixelSize: entry.small
-                }
-                LayoutRepeater {
-                    model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
-                    SmallButton {
-                        required property var modelData
-                        objectName: modelData.id
-                        label: modelData.icon === "icons/external-link.svg" ? "" : modelData.label
-                        icon: modelData.icon
-                        disabled: !modelData.enabled
-                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                Row {
+                    id: tail
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    // Its whole text when the line has room (a figure that
+                    // grew after the line was laid out too).
+                    Text {
+                        objectName: "value"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: valueColumn.hasValue && !valueColumn.valueBelow
+                        text: valueColumn.hasValue ? entry.extra.value : ""
+                        color: Theme.textMuted
+                        font.pixelSize: entry.small
+                    }
+                    Repeater {
+                        id: valueButtons
+                        model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
+                        SmallButton {
+                            required property var modelData
+                            anchors.verticalCenter: parent.verticalCenter
+                            objectName: modelData.id
+                            label: modelData.icon === "icons/external-link.svg" ? "" : modelData.label
+                            icon: modelData.icon
+                            disabled: !modelData.enabled
+                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        }
+                    }
+                    Text {
+                        id: afterText
+                        objectName: "value-after"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: entry.extra.after !== undefined
+                        text: visible ? entry.extra.after : ""
+                        color: Theme.textMuted
+                        font.pixelSize: entry.small
                     }
                 }
-                Text {
-                    objectName: "value-after"
-                    visible: entry.extra.after !== undefined
-                    text: visible ? entry.extra.after : ""
-                    color: Theme.textMuted
-                    font.pixelSize: entry.small
-                }
+            }
+            Text {
+                objectName: "value-below"
+                Layout.fillWidth: true
+                visible: valueColumn.valueBelow
+                text: visible ? entry.extra.value : ""
+                elide: Text.ElideMiddle
+                color: Theme.textMuted
+                font.pixelSize: entry.small
             }
             Text {
                 objectName: "value-text"
@@ -825,12 +867,24 @@ Item {
         Column {
             spacing: 2
             SettingRow {
+                id: inputsLine
                 width: parent.width
                 label: entry.label
                 description: entry.description === undefined || entry.description === null
                              ? undefined : entry.description
-                Row {
+                // The fields and buttons side by side while the row has room,
+                // wrapping under each other when it has not (two import
+                // buttons in German ran off the row's left end).
+                Flow {
                     spacing: 8
+                    readonly property real natural: {
+                        let sum = 0
+                        for (let i = 0; i < children.length; ++i)
+                            if (children[i].visible && children[i].width > 0)
+                                sum += children[i].width + spacing
+                        return Math.max(0, sum - spacing)
+                    }
+                    width: Math.min(natural, inputsLine.width)
                     // By count: a rebuild while typing keeps the inputs.
                     Repeater {
                         model: entry.extra.inputs !== undefined ? entry.extra.inputs.length : 0
@@ -853,14 +907,21 @@ Item {
                     }
                     Repeater {
                         model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
-                        SmallButton {
+                        // As tall as a field beside it, so the button sits centred.
+                        Item {
                             required property var modelData
-                            anchors.verticalCenter: parent.verticalCenter
-                            label: modelData.label
-                            icon: modelData.icon
-                            disabled: !modelData.enabled
-                            opacity: modelData.dimmed === true ? 0.5 : 1
-                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                            width: inputButton.width
+                            height: entry.extra.inputs !== undefined && entry.extra.inputs.length > 0
+                                    ? Math.max(inputButton.height, 26) : inputButton.height
+                            SmallButton {
+                                id: inputButton
+                                anchors.verticalCenter: parent.verticalCenter
+                                label: modelData.label
+                                icon: modelData.icon
+                                disabled: !modelData.enabled
+                                opacity: modelData.dimmed === true ? 0.5 : 1
+                                onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                            }
                         }
                     }
                 }
@@ -1161,16 +1222,20 @@ Item {
                 }
                 LayoutRepeater {
                     model: entry.extra.chips !== undefined ? entry.extra.chips : []
-                    Rectangle {
+                    FocusControl {
+                        id: roleChip
                         required property var modelData
                         objectName: "chip:" + modelData.id
                         implicitWidth: chipText.implicitWidth + 16
                         implicitHeight: chipText.implicitHeight + 4
-                        radius: 2
-                        color: modelData.active ? Theme.accent
-                             : chipHover.hovered ? Theme.bgControlHover : Theme.bgControl
-                        HoverHandler { id: chipHover }
-                        TapHandler { onTapped: entry.settings.press(entry.itemKey, modelData.id) }
+                        ringRadius: 2
+                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 2
+                            color: roleChip.modelData.active ? Theme.accent
+                                 : roleChip.hovered ? Theme.bgControlHover : Theme.bgControl
+                        }
                         Text {
                             id: chipText
                             anchors.centerIn: parent

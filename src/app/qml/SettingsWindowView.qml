@@ -59,22 +59,19 @@ Rectangle {
                     Layout.fillWidth: true
                     box: view.settings ? view.settings.searchBox : null
                 }
-                Item {
+                FocusControl {
                     id: scope
                     objectName: "search-scope"
                     implicitWidth: 20
                     implicitHeight: 20
+                    ringRadius: 4
                     property bool on: view.settings !== null && view.settings.scopeOpenPage
+                    onActivated: view.settings.toggleScope()
                     Icon {
                         anchors.centerIn: parent
                         path: "icons/funnel.svg"
                         size: 12
                         color: scope.on ? Theme.accent : Theme.textMuted
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: view.settings.toggleScope()
                     }
                     Tooltip {
                         text: view.settings ? view.settings.scopeText : ""
@@ -106,7 +103,7 @@ Rectangle {
             }
             LayoutRepeater {
                 model: view.settings ? view.settings.links : []
-                Item {
+                FocusControl {
                     required property var modelData
                     required property int index
                     objectName: "settings-link-" + index
@@ -129,17 +126,16 @@ Rectangle {
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: view.settings.openLink(index)
-                    }
+                    onActivated: view.settings.openLink(index)
                 }
             }
         }
     }
 
-    Flickable {
+    // Only the rows in sight (and a screen's worth beyond) are made: a
+    // search over every page keeps hundreds of rows, and making them all
+    // on each keystroke kept the typed letter from showing for a second.
+    ListView {
         id: body
         objectName: "settings-page"
         anchors.left: sidebar.right
@@ -147,22 +143,77 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         clip: true
-        contentHeight: column.height + 40
+        topMargin: 20
+        bottomMargin: 20
+        spacing: 12
+        // A screen beyond what shows is made too, so Tab finds the next row.
+        cacheBuffer: height
         boundsBehavior: Flickable.StopAtBounds
-
-        FillColumn {
-            id: column
+        model: view.settings ? view.settings.items : null
+        delegate: SettingsWindowItem {
             x: 20
-            y: 20
             width: body.width - 40
-            spacing: 12
-            Repeater {
-                objectName: "settings-items"
-                model: view.settings ? view.settings.items : null
-                delegate: SettingsWindowItem {
-                    settings: view.settings
-                    edit: inlineEditor
-                }
+            settings: view.settings
+            edit: inlineEditor
+            // Placed and sized after the list made it: kept in sight until then.
+            onYChanged: if (itemKey === body.revealKey) body.bringIntoView(this)
+            onHeightChanged: if (itemKey === body.revealKey) body.bringIntoView(this)
+        }
+
+        // The item asked to be shown (a result that landed below the fold),
+        // until the user scrolls or another page shows.
+        property string revealKey: ""
+        onMovementStarted: revealKey = ""
+
+        // Another page, or other matches, start at their top, not at the
+        // offset the rows before them were scrolled to.
+        // Judged once the rows are in: the search's text changes before them.
+        property string shown: ""
+        function shownNow() {
+            return view.settings ? view.settings.page + "|" + view.settings.searchBox.text : ""
+        }
+        Component.onCompleted: shown = shownNow()
+        Connections {
+            target: view.settings
+            function onRebuilt() {
+                const now = body.shownNow()
+                if (now === body.shown) return
+                body.shown = now
+                body.toTop()
+            }
+            function onReveal(key) {
+                const index = view.settings.itemIndex(key)
+                if (index < 0) return
+                body.revealKey = key
+                body.positionViewAtIndex(index, ListView.Contain)
+            }
+        }
+
+        // Above the first row's margin too, which positioning at the first
+        // row leaves out.
+        function toTop() {
+            revealKey = ""
+            positionViewAtBeginning()
+            contentY = originY - topMargin
+        }
+
+        // A control reached with Tab scrolls into sight.
+        function bringIntoView(item) {
+            let inside = item
+            while (inside && inside.parent !== body.contentItem) inside = inside.parent
+            if (!inside) return
+            const top = item.mapToItem(body.contentItem, 0, 0).y
+            const bottom = top + item.height
+            if (top < body.contentY)
+                body.contentY = Math.max(body.originY - body.topMargin, top - 8)
+            else if (bottom > body.contentY + body.height)
+                body.contentY = bottom + 8 - body.height
+        }
+        Connections {
+            target: view.Window.window
+            function onActiveFocusItemChanged() {
+                const item = view.Window.window.activeFocusItem
+                if (item && item.activeFocusOnTab) body.bringIntoView(item)
             }
         }
     }

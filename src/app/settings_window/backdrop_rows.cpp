@@ -14,6 +14,7 @@
 #include "app/actions/action_targets.h"
 #include "app/settings_window/appearance_page.h"
 #include "app/settings_window/page_dispatch.h"
+#include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_changes.h"
 #include "core/store/settings_store.h"
@@ -21,6 +22,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/shaders/builtin_presets.h"
+#include "panels/milkdrop/milkdrop_empty.h"
 
 namespace zyv::settings_window {
 
@@ -237,10 +239,21 @@ void backdrop_section(SettingsWindow&, const panel_kit::SettingsSearch& search, 
         return;
     }
     const auto preset = hooks().current_preset ? hooks().current_preset() : std::nullopt;
+    // Without a preset the engine shows only its idle logo, which "nothing
+    // loaded yet" beside it contradicted: the row says none was found and
+    // where presets go.
+    const bool no_presets = hooks().has_presets && !hooks().has_presets();
     if (auto* row = b.add(Kind::Custom, "settings-appearance-milkdrop-preset",
                           {"milkdrop", "preset", "now showing", "pick", "search", "choose"})) {
+        std::string shown = now_showing_text(preset);
+        if (no_presets) {
+            const auto note = panels::milkdrop::empty_library_note(
+                core::milkdrop_preset_folders(core::milkdrop_roots()), std::nullopt);
+            shown = note.title;
+            row->description = note.detail;
+        }
         element(out, row, "value",
-                {{QStringLiteral("value"), q(now_showing_text(preset))},
+                {{QStringLiteral("value"), q(shown)},
                  {QStringLiteral("buttons"),
                   QVariantList{element_button(
                       "choose", "milkdrop-choose", "icons/search.svg",

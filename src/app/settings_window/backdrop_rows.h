@@ -35,6 +35,8 @@ struct BackdropHooks {
     /// The live configuration changed: the engine reads it again.
     std::function<void()> config_changed;
     std::function<std::optional<std::string>()> engine_error;
+    /// Whether the backdrop's preset library holds any preset.
+    std::function<bool()> has_presets;
 };
 void set_backdrop_hooks(BackdropHooks hooks);
 const BackdropHooks& backdrop_hooks();

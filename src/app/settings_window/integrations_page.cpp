@@ -194,8 +194,8 @@ void scrobbling_section(const panel_kit::SettingsSearch& search, PageOut& out,
 void lastfm_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out,
                     services::Scrobbler* scrobbler) {
     const std::string title_id = "settings-integrations-section-lastfm";
-    const auto words = service_words(title_id, {"lastfm", "api key", "love", "loved", "heart",
-                                                "plays", "playcount"});
+    const auto words = service_words(
+        title_id, {"lastfm", "api key", "love", "loved", "heart", "plays", "playcount"});
     panel_api::SectionBuilder b(search, title_id, "icons/radio.svg");
     if (auto* row = b.add(Kind::Custom, "settings-integrations-lastfm-intro-builtin", words))
         note(out, row, "faint");
@@ -260,11 +260,10 @@ void lastfm_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
     b.into(out.sections);
 }
 
-void listenbrainz_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
-                          PageOut& out, services::ListenBrainz* lb) {
+void listenbrainz_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out,
+                          services::ListenBrainz* lb) {
     const std::string title_id = "settings-integrations-section-listenbrainz";
-    const auto words =
-        service_words(title_id, {"listenbrainz", "musicbrainz", "token", "listens"});
+    const auto words = service_words(title_id, {"listenbrainz", "musicbrainz", "token", "listens"});
     panel_api::SectionBuilder b(search, title_id, "icons/audio-waveform.svg");
     QPointer<services::ListenBrainz> service(lb);
     if (lb) {
@@ -330,12 +329,11 @@ void store_discord(services::DiscordPresence* presence,
 
 void discord_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out,
                      const core::DiscordSettings& d) {
-    panel_api::SectionBuilder b(search, "settings-integrations-section-discord",
-                                "icons/globe.svg");
+    panel_api::SectionBuilder b(search, "settings-integrations-section-discord", "icons/globe.svg");
     QPointer<services::DiscordPresence> presence = w.context().discord;
-    panel_api::toggle(b.add(Kind::Toggle, "settings-integrations-discord-enable",
-                            {"status", "now playing"}),
-                      d.enabled, [presence](bool on) { set_discord_enabled(presence.data(), on); });
+    panel_api::toggle(
+        b.add(Kind::Toggle, "settings-integrations-discord-enable", {"status", "now playing"}),
+        d.enabled, [presence](bool on) { set_discord_enabled(presence.data(), on); });
     if (d.enabled) {
         struct Line {
             const char* label;
@@ -344,38 +342,43 @@ void discord_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             std::vector<std::string> words;
         };
         const Line lines[] = {
-            {"settings-integrations-discord-first-line", "discord-first-line",
-             "%artist% - %title%", {"discord", "line", "pattern", "title", "artist", "template"}},
-            {"settings-integrations-discord-second-line", "discord-second-line", "%album%",
+            {"settings-integrations-discord-first-line",
+             "discord-first-line",
+             "%artist% - %title%",
+             {"discord", "line", "pattern", "title", "artist", "template"}},
+            {"settings-integrations-discord-second-line",
+             "discord-second-line",
+             "%album%",
              {"discord", "line", "pattern", "album", "template"}},
-            {"settings-integrations-discord-hover-line", "discord-hover-line", "%format%",
+            {"settings-integrations-discord-hover-line",
+             "discord-hover-line",
+             "%format%",
              {"discord", "hover", "tooltip", "artwork", "cover", "quality", "template"}},
         };
         for (const Line& line : lines) {
             auto* row = custom_row(b, line.label, line.field, line.words);
             if (!row) continue;
             const std::string pattern = committed(window_field(w, line.field));
-            LinePreview preview =
-                presence ? discord_line_preview(presence->preview_line(pattern))
-                         : LinePreview{LinePreview::Kind::Off, std::string()};
+            LinePreview preview = presence ? discord_line_preview(presence->preview_line(pattern))
+                                           : LinePreview{LinePreview::Kind::Off, std::string()};
             inputs_row(w, out, row, {{line.field, line.placeholder, 240}}, {}, {},
                        presence ? std::optional(preview) : std::nullopt);
         }
         auto* status_row = b.add(Kind::Choice, "settings-integrations-discord-status-line",
                                  {"member list", "name", "status", "beside"});
         if (status_row) status_row->id = "discord-status-line";
-        panel_api::choice(status_row,
-                              {{"settings-integrations-discord-status-line-app",
-                                int(core::DiscordStatusLine::app)},
-                               {"settings-integrations-discord-status-line-first",
-                                int(core::DiscordStatusLine::first)},
-                               {"settings-integrations-discord-status-line-second",
-                                int(core::DiscordStatusLine::second)}},
-                              int(d.status_line), [presence](int v) {
-                                  store_discord(presence.data(), [v](core::DiscordSettings& s) {
-                                      s.status_line = core::DiscordStatusLine(v);
-                                  });
-                              });
+        panel_api::choice(
+            status_row,
+            {{"settings-integrations-discord-status-line-app", int(core::DiscordStatusLine::app)},
+             {"settings-integrations-discord-status-line-first",
+              int(core::DiscordStatusLine::first)},
+             {"settings-integrations-discord-status-line-second",
+              int(core::DiscordStatusLine::second)}},
+            int(d.status_line), [presence](int v) {
+                store_discord(presence.data(), [v](core::DiscordSettings& s) {
+                    s.status_line = core::DiscordStatusLine(v);
+                });
+            });
         panel_api::toggle(
             b.add(Kind::Toggle, "settings-integrations-discord-show-lastfm", {"link", "profile"}),
             d.show_lastfm_button, [presence](bool on) {
@@ -402,24 +405,32 @@ void broadcast_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
                             {"icecast", "stream", "radio", "cast", "mount", "broadcast"}),
                       on, [](bool v) { set_broadcast_enabled(v); });
     if (on) {
+        // A port that is no number is stored as 8000: the row says so, since
+        // the field keeps what was typed. Five digits fit the field.
+        const std::string port = committed(window_field(w, "broadcast-port"));
+        std::optional<LinePreview> port_note;
+        if (!port.empty() && !typed_broadcast_port(port))
+            port_note =
+                LinePreview{LinePreview::Kind::Error,
+                            i18n::tr("settings-audio-broadcast-port-invalid", {{"text", port}})};
         inputs_row(w, out,
                    b.add(Kind::Custom, "settings-audio-broadcast-server",
                          {"icecast", "server", "host", "port"}),
                    {{"broadcast-host", i18n::tr("settings-audio-broadcast-host-placeholder"), 180},
-                    {"broadcast-port", "8000", 64}});
-        inputs_row(w, out,
-                   b.add(Kind::Custom, "settings-audio-broadcast-mount",
-                         {"icecast", "mount", "name", "advertise"}),
-                   {{"broadcast-mount", "/zyv", 104},
-                    {"broadcast-name", i18n::tr("settings-audio-broadcast-name-placeholder"),
-                     140}});
+                    {"broadcast-port", "8000", 88}},
+                   {}, {}, std::move(port_note));
         inputs_row(
             w, out,
-            b.add(Kind::Custom, "settings-audio-broadcast-login",
-                  {"icecast", "source", "login", "password", "credentials"}),
-            {{"broadcast-user", i18n::tr("settings-audio-broadcast-user-placeholder"), 104},
-             {"broadcast-password", i18n::tr("settings-audio-broadcast-password-placeholder"),
-              140}});
+            b.add(Kind::Custom, "settings-audio-broadcast-mount",
+                  {"icecast", "mount", "name", "advertise"}),
+            {{"broadcast-mount", "/zyv", 104},
+             {"broadcast-name", i18n::tr("settings-audio-broadcast-name-placeholder"), 140}});
+        inputs_row(w, out,
+                   b.add(Kind::Custom, "settings-audio-broadcast-login",
+                         {"icecast", "source", "login", "password", "credentials"}),
+                   {{"broadcast-user", i18n::tr("settings-audio-broadcast-user-placeholder"), 104},
+                    {"broadcast-password",
+                     i18n::tr("settings-audio-broadcast-password-placeholder"), 140}});
         if (auto* row = b.add(Kind::Custom, "settings-audio-broadcast-bitrate",
                               {"bitrate", "kbps", "quality", "encoder", "mp3"})) {
             row->id = "broadcast-bitrate";
@@ -448,16 +459,15 @@ void broadcast_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
 
 // ---- Conversion
 
-void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
-                        PageOut& out) {
+void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     auto& r = w.record();
     panel_api::SectionBuilder b(search, "settings-integrations-section-conversion",
                                 "icons/audio-lines.svg");
-    inputs_row(w, out,
-               b.add(Kind::Custom, "settings-common-program-folders",
-                     {"program", "folder", "path", "homebrew", "bin", "ffmpeg", "python",
-                      "plugin"}),
-               {{"program-folders", "", 240}});
+    inputs_row(
+        w, out,
+        b.add(Kind::Custom, "settings-common-program-folders",
+              {"program", "folder", "path", "homebrew", "bin", "ffmpeg", "python", "plugin"}),
+        {{"program-folders", "", 240}});
     inputs_row(w, out,
                b.add(Kind::Custom, "settings-integrations-ffmpeg-binary",
                      {"ffmpeg", "convert", "encoder", "binary", "test"}),
@@ -485,7 +495,11 @@ void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                      {QStringLiteral("title"), q(row->label)},
                      {QStringLiteral("lines"), lines}});
         }
-    } else if (!services::passes::convert_available()) {
+    } else if (const auto available = services::passes::known_convert_available(); !available) {
+        // The first look runs ffmpeg: off the UI thread, so the page (or a
+        // search keystroke) never waits on a program starting.
+        check_convert_available(w);
+    } else if (!*available) {
         if (auto* row = custom_row(b, "settings-integrations-ffmpeg-missing-title",
                                    "ffmpeg-missing", {"ffmpeg", "convert", "missing"})) {
             row->description.reset();
@@ -493,9 +507,9 @@ void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                     {{QStringLiteral("tone"), 2},
                      {QStringLiteral("title"), q(row->label)},
                      {QStringLiteral("lines"),
-                      QStringList{q(i18n::tr(flatpak
-                                                 ? "settings-integrations-ffmpeg-missing-note-flatpak"
-                                                 : "settings-integrations-ffmpeg-missing-note"))}}});
+                      QStringList{
+                          q(i18n::tr(flatpak ? "settings-integrations-ffmpeg-missing-note-flatpak"
+                                             : "settings-integrations-ffmpeg-missing-note"))}}});
         }
     }
     if (flatpak)
@@ -597,7 +611,8 @@ void edit_integration_field(SettingsWindow& w, const std::string& field, const s
             if (field == "discord-hover-line") d.hover_line = value;
         });
     } else if (field == "acoustid-key") {
-        core::update_settings([&](core::Settings& s) { s.accounts.providers.acoustid_key = value; });
+        core::update_settings(
+            [&](core::Settings& s) { s.accounts.providers.acoustid_key = value; });
     }
     // The ListenBrainz token is only read when Connect is pressed.
 }
@@ -615,6 +630,17 @@ void commit_integration_field(SettingsWindow& w, const std::string& field) {
     }
 }
 
+void check_convert_available(SettingsWindow& w) {
+    if (w.record().ffmpeg_probing) return;
+    w.record().ffmpeg_probing = true;
+    services::run_then_apply(
+        &w, "settings-ffmpeg-probe", [] { return services::passes::convert_available(); },
+        [](SettingsWindow& window, bool) {
+            window.record().ffmpeg_probing = false;
+            window.rebuild();
+        });
+}
+
 void start_ffmpeg_test(SettingsWindow& w) {
     if (w.record().ffmpeg_testing) return;
     w.record().ffmpeg_testing = true;
@@ -628,6 +654,8 @@ void start_ffmpeg_test(SettingsWindow& w) {
             window.record().ffmpeg_testing = false;
             window.record().ffmpeg_verdict = std::move(verdict);
             window.rebuild();
+            // Under the button, where the page may have been cut off.
+            window.reveal_row("ffmpeg-verdict");
         });
 }
 
@@ -663,13 +691,12 @@ void install_integration_targets() {
     auto refresh = [] {
         if (auto* window = open_settings_controller()) window->rebuild();
     };
-    app_actions::install_action_target("zyv::ToggleScrobbling",
-                                       [refresh](workspace::Workspace* w) {
-                                           auto* s = w ? scrobbler_of(w->context()) : nullptr;
-                                           if (!s) return;
-                                           set_scrobbling_on(*s, !s->scrobbling());
-                                           refresh();
-                                       });
+    app_actions::install_action_target("zyv::ToggleScrobbling", [refresh](workspace::Workspace* w) {
+        auto* s = w ? scrobbler_of(w->context()) : nullptr;
+        if (!s) return;
+        set_scrobbling_on(*s, !s->scrobbling());
+        refresh();
+    });
     app_actions::install_action_target("zyv::ToggleDiscord", [refresh](workspace::Workspace* w) {
         if (!w) return;
         const bool on = core::load_settings().accounts.discord.enabled;

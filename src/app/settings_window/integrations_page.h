@@ -34,6 +34,9 @@ void commit_integration_field(SettingsWindow& w, const std::string& field);
 
 /// The Test button: probes ffmpeg in the background, then the verdict.
 void start_ffmpeg_test(SettingsWindow& w);
+/// Finds out in the background whether ffmpeg works, then builds the window
+/// again; one look at a time.
+void check_convert_available(SettingsWindow& w);
 
 // ---- the switches, shared by the rows and the key bindings
 void set_scrobbling_on(services::Scrobbler& scrobbler, bool on);

@@ -43,10 +43,10 @@ std::string scrobble_status_text(const services::LastfmStatus& state, const std:
 
 AccountRowView scrobble_account_row(const ScrobbleAccountRow& row, const std::string& service) {
     if (row.connected)
-        return {i18n::tr("settings-integrations-scrobble-status-connected",
-                         {{"username", row.user}}),
-                {"settings-integrations-scrobble-disconnect", "icons/close.svg", false,
-                 AccountAct::Disconnect}};
+        return {
+            i18n::tr("settings-integrations-scrobble-status-connected", {{"username", row.user}}),
+            {"settings-integrations-scrobble-disconnect", "icons/close.svg", false,
+             AccountAct::Disconnect}};
     if (row.elsewhere && row.state.kind == AuthKind::Idle)
         return {i18n::tr("settings-integrations-lastfm-status-elsewhere"),
                 connect_button(true, row.can_connect)};
@@ -62,8 +62,8 @@ AccountRowView scrobble_account_row(const ScrobbleAccountRow& row, const std::st
                           "icons/refresh-cw.svg", false, AccountAct::Finish};
             break;
         default:
-            out.button = connect_button(row.elsewhere || row.state.kind == AuthKind::SessionRejected,
-                                        row.can_connect);
+            out.button = connect_button(
+                row.elsewhere || row.state.kind == AuthKind::SessionRejected, row.can_connect);
     }
     return out;
 }
@@ -154,14 +154,18 @@ std::uint32_t shown_bitrate(std::uint32_t stored, std::span<const std::uint32_t>
     return rates.empty() ? stored : rates.front();
 }
 
-std::uint16_t broadcast_port_of(std::string_view text) {
+std::optional<std::uint16_t> typed_broadcast_port(std::string_view text) {
     text = core::trim_white(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() < '0' || text.front() > '9') return 8000;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
     unsigned value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value > 65535) return 8000;
+    if (ec != std::errc() || end != text.data() + text.size() || value > 65535) return std::nullopt;
     return std::uint16_t(value);
+}
+
+std::uint16_t broadcast_port_of(std::string_view text) {
+    return typed_broadcast_port(text).value_or(8000);
 }
 
 FfmpegVerdict ffmpeg_verdict(const base::Result<std::string>& probe, const std::string& binary) {

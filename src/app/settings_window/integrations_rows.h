@@ -102,7 +102,9 @@ std::vector<BitrateChoice> broadcast_bitrate_choices(std::span<const std::uint32
 std::uint32_t shown_bitrate(std::uint32_t stored, std::span<const std::uint32_t> rates);
 
 /// A typed port: trimmed, an optional "+", then decimal digits up to 65535;
-/// anything else gives 8000.
+/// none for anything else.
+std::optional<std::uint16_t> typed_broadcast_port(std::string_view text);
+/// The port a typed text stores: its number, else 8000.
 std::uint16_t broadcast_port_of(std::string_view text);
 
 /// An ffmpeg test's outcome.

@@ -167,8 +167,8 @@ void SettingsWindow::set_workspace(workspace::Workspace* workspace) {
         workspace->dock_area().get(), &dock::DockArea::layout_changed, this, [this] {
             // Only the Workspace page and a search over every page show the tree.
             if (record_.page == SettingsPage::Workspace ||
-                (!record_.scope_open_page && !panel_kit::settings_search(record_.search_text)
-                                                  .terms.empty()))
+                (!record_.scope_open_page &&
+                 !panel_kit::settings_search(record_.search_text).terms.empty()))
                 rebuild();
         });
 }
@@ -279,6 +279,21 @@ const WindowItems::Item* SettingsWindow::find_item(const QString& key) const {
 
 void SettingsWindow::dismissDialog() {
     if (record_.subsonic.dialog) close_subsonic_dialog(*this, *record_.subsonic.dialog);
+}
+
+void SettingsWindow::reveal_row(const std::string& row_id) {
+    for (const auto& it : items_.items())
+        if (!it.section && it.row.id == row_id) {
+            Q_EMIT reveal(it.key);
+            return;
+        }
+}
+
+int SettingsWindow::itemIndex(const QString& key) const {
+    const auto& items = items_.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].key == key) return int(i);
+    return -1;
 }
 
 std::vector<std::pair<SettingsPage, std::size_t>> SettingsWindow::page_matches() const {

@@ -19,9 +19,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -235,6 +235,8 @@ struct SettingsRecord {
     // account services yet.
     std::optional<FfmpegVerdict> ffmpeg_verdict;
     bool ffmpeg_testing = false;
+    /// Whether ffmpeg works is being found out for the missing notice.
+    bool ffmpeg_probing = false;
     bool accounts_watched = false;
 
     /// Shader page: the window's copy of the overlay shader and the revision
@@ -334,6 +336,9 @@ public:
     std::vector<std::pair<SettingsPage, std::size_t>> page_matches() const;
     /// The items shown now.
     const WindowItems& shown() const { return items_; }
+    /// Scrolls the shown item of the row `row_id` into sight (a result that
+    /// lands below the fold); nothing when no shown item has that row.
+    void reveal_row(const std::string& row_id);
     /// The items of the open dialog over the page (none while closed).
     const WindowItems& dialog_shown() const { return dialog_items_; }
 
@@ -372,6 +377,8 @@ public:
     /// Enter in the dialog: confirms when it has one confirming button.
     Q_INVOKABLE bool confirmEnter();
     Q_INVOKABLE void openLink(int which);
+    /// The position of the shown item `key`; -1 when none.
+    Q_INVOKABLE int itemIndex(const QString& key) const;
     /// The names of the items' roles, which the kit's rows take whole.
     Q_INVOKABLE QStringList rowRoles() const;
     /// The window is closing at this size: kept for the next opening.
@@ -390,6 +397,8 @@ public:
 
 Q_SIGNALS:
     void rebuilt();
+    /// The view scrolls the item `key` into sight.
+    void reveal(const QString& key);
 
 private:
     PageOut build_page(SettingsPage page, const panel_kit::SettingsSearch& search);

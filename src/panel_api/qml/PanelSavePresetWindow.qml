@@ -73,24 +73,17 @@ Rectangle {
                             font.pixelSize: Theme.fontPx
                         }
                     }
-                    Flow {
+                    // The menu path with its two entries as chips; it wraps
+                    // between words, and the tail's comma stays on the chip.
+                    HintLine {
                         objectName: "preset-back-hint"
                         Layout.fillWidth: true
-                        // The pieces carry their own spaces: the tail may open with a comma.
-                        Repeater {
-                            model: [{text: I18n.t("preset-back-from") + " ", strong: false},
-                                    {text: I18n.t("preset-back-add-panel") + " ", strong: true},
-                                    {text: I18n.t("preset-back-then") + " ", strong: false},
-                                    {text: I18n.t("preset-back-presets"), strong: true},
-                                    {text: view.dialog ? view.dialog.backTail : "", strong: false}]
-                            Text {
-                                required property var modelData
-                                text: modelData.text
-                                color: modelData.strong ? Theme.text : Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.75
-                                font.bold: modelData.strong
-                            }
-                        }
+                        fontPx: Theme.fontPx * 0.75
+                        segments: [{text: I18n.t("preset-back-from")},
+                                   {key: I18n.t("preset-back-add-panel")},
+                                   {text: I18n.t("preset-back-then")},
+                                   {key: I18n.t("preset-back-presets")},
+                                   {text: view.dialog ? view.dialog.backTail : ""}]
                     }
                 }
             }

@@ -4,8 +4,9 @@ import Zyv.Kit
 
 // A few exclusive choices as cards: a radio dot, the title and a muted
 // description; the selected card in the accent. A left press on an enabled
-// card reports its value through `chose` (also when already selected); a
-// card whose value fails `isEnabled` shows at half opacity and takes none.
+// card, or Enter or Space on the one Tab reached, reports its value through
+// `chose` (also when already selected); a card whose value fails
+// `isEnabled` shows at half opacity and takes neither.
 ColumnLayout {
     id: cards
     property var options: []  // [{title, description, value}]
@@ -17,7 +18,7 @@ ColumnLayout {
 
     LayoutRepeater {
         model: cards.options
-        Item {
+        FocusControl {
             id: card
             readonly property bool isSelected: modelData.value === cards.selected
             readonly property bool enabledCard: !cards.isEnabled || cards.isEnabled(modelData.value)
@@ -27,6 +28,8 @@ ColumnLayout {
             implicitWidth: content.implicitWidth + 16
             implicitHeight: content.implicitHeight + 16
             opacity: enabledCard ? 1 : 0.5
+            disabled: !enabledCard
+            onActivated: cards.chose(modelData.value)
 
             Rectangle {
                 objectName: "card-frame"
@@ -35,8 +38,8 @@ ColumnLayout {
                 border.width: 1
                 border.color: card.isSelected ? Theme.accent : Theme.border
                 color: card.isSelected ? Kit.withAlpha(Theme.accent, 32 / 255)
-                       : (card.enabledCard && area.containsMouse ? Theme.bgControlHover
-                                                                 : Theme.bgControl)
+                       : (card.enabledCard && card.hovered ? Theme.bgControlHover
+                                                           : Theme.bgControl)
             }
 
             ColumnLayout {
@@ -72,16 +75,6 @@ ColumnLayout {
                     font.pixelSize: Theme.fontPx * 0.75
                     wrapMode: Text.Wrap
                 }
-            }
-
-            MouseArea {
-                id: area
-                anchors.fill: parent
-                enabled: card.enabledCard
-                hoverEnabled: true
-                acceptedButtons: Qt.LeftButton
-                cursorShape: card.isSelected ? Qt.ArrowCursor : Qt.PointingHandCursor
-                onPressed: cards.chose(modelData.value)
             }
         }
     }

@@ -2,8 +2,8 @@ import QtQuick
 import Zyv.Kit
 
 // Joined buttons, one per option; the selected one in the accent. A left
-// press on a segment reports its value through `chose`, even when it is
-// already selected. The ends are rounded: the first segment on its left, the
+// press on a segment, or Enter or Space on the one Tab reached, reports its
+// value through `chose`, even when it is already selected. The ends are rounded: the first segment on its left, the
 // last on its right, a lone segment all round. With `positional` options are
 // compared by their index. Given a width, the segments wrap onto further
 // lines rather than run past it, each line's ends rounded.
@@ -21,7 +21,7 @@ Flow {
     Repeater {
         id: segments
         model: picker.options
-        Item {
+        FocusControl {
             id: segment
             // A line's ends: the first segment and one the flow put at a
             // line's start; the last and one whose next segment starts a line.
@@ -34,9 +34,11 @@ Flow {
             readonly property bool hasIcon: modelData.icon !== undefined
             readonly property bool usable: modelData.enabled !== false
             objectName: "segment-" + index
+            disabled: !usable
             opacity: usable ? 1 : 0.5
             implicitWidth: (hasIcon ? picker.textSize : label.implicitWidth) + 16
             implicitHeight: (hasIcon ? picker.textSize : label.implicitHeight) + 8
+            onActivated: picker.chose(picker.positional ? index : modelData.value)
 
             KitRect {
                 objectName: "segment-shape"
@@ -46,7 +48,7 @@ Flow {
                 topRightRadius: segment.last ? 6 : 0
                 bottomRightRadius: segment.last ? 6 : 0
                 color: segment.selected ? Theme.accent
-                       : area.containsMouse ? Theme.bgControlHover : Theme.bgControl
+                       : segment.hovered ? Theme.bgControlHover : Theme.bgControl
             }
             Text {
                 id: label
@@ -64,15 +66,6 @@ Flow {
                 path: segment.hasIcon ? modelData.icon : ""
                 size: picker.textSize
                 color: segment.selected ? Theme.textOnAccent : Theme.text
-            }
-            MouseArea {
-                id: area
-                anchors.fill: parent
-                enabled: segment.usable
-                hoverEnabled: true
-                acceptedButtons: Qt.LeftButton
-                cursorShape: Qt.PointingHandCursor
-                onPressed: picker.chose(picker.positional ? index : modelData.value)
             }
         }
     }

@@ -40,11 +40,23 @@ Item {
         objectName: "label-line"
         width: parent.width
         height: implicitHeight
-        // Judged on the widths alone, never on the label's wrapped size.
-        readonly property bool stacked: width > 0 && width - 12 - holder.width < 64
+        // Judged on the widths alone, never on the label's wrapped size: the
+        // label beside the control needs room for its widest word (a German
+        // compound broke in the middle) and never less than a short word's.
+        readonly property real widestWord: {
+            let widest = 0
+            for (const word of row.label.split(/\s+/))
+                widest = Math.max(widest, labelMetrics.advanceWidth(word))
+            return Math.ceil(widest)
+        }
+        readonly property bool stacked: width > 0 && width - 12 - holder.width < Math.max(64, widestWord)
         implicitWidth: labelText.implicitWidth + 12 + holder.width
         implicitHeight: stacked ? labelText.implicitHeight + 4 + holder.height
                                 : Math.max(labelText.implicitHeight, holder.height)
+        FontMetrics {
+            id: labelMetrics
+            font: labelText.font
+        }
         Text {
             id: labelText
             objectName: "label"

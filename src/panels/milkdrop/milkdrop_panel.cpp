@@ -13,13 +13,14 @@
 #include "core/store/live_settings.h"
 #include "design/oklch.h"
 #include "i18n/messages.h"
-#include "panel_api/desktop/desktop_ops.h"
 #include "milkdrop/render_thread.h"
 #include "milkdrop/thumbs.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/common/page_builder.h"
+#include "panels/milkdrop/milkdrop_empty.h"
 
 namespace zyv::panels::milkdrop {
 
@@ -770,8 +771,26 @@ QString MilkdropPanel::overlay_text() const {
     return QString::fromStdString(*overlay_);
 }
 
+bool MilkdropPanel::no_presets() const {
+    return library_ && library_->presets.empty();
+}
+
+QString MilkdropPanel::status_action() const {
+    if (startup_error() || !no_presets()) return {};
+    const auto note = empty_library_note(scan_roots(), md::installed_presets_folder());
+    if (!note.installed) return {};
+    return QString::fromStdString(
+        i18n::tr("milkdrop-add-installed", {{"folder", note.installed->string()}}));
+}
+
+void MilkdropPanel::add_installed_presets() {
+    const auto note = empty_library_note(scan_roots(), md::installed_presets_folder());
+    if (note.installed) add_root(*note.installed);
+}
+
 QString MilkdropPanel::status_title() const {
     if (startup_error()) return QString::fromStdString(i18n::tr("milkdrop-no-gl"));
+    if (no_presets()) return QString::fromStdString(i18n::tr("milkdrop-empty"));
     if (!renderer_ || paused_ || !started_at_ || now_() - *started_at_ < 5.0) return {};
     if (std::holds_alternative<md::StatusStarting>(status_))
         return QString::fromStdString(i18n::tr("milkdrop-still-starting"));
@@ -781,6 +800,9 @@ QString MilkdropPanel::status_title() const {
 
 QString MilkdropPanel::status_detail() const {
     if (auto error = startup_error()) return QString::fromStdString(*error);
+    if (no_presets())
+        return QString::fromStdString(
+            empty_library_note(scan_roots(), md::installed_presets_folder()).detail);
     if (status_title().isEmpty()) return {};
     if (std::holds_alternative<md::StatusStarting>(status_))
         return QString::fromStdString(i18n::tr("milkdrop-still-starting-detail"));

@@ -84,6 +84,11 @@ class MilkdropPanel : public VizPanel<MilkdropConfig> {
     Q_PROPERTY(QString overlayText READ overlay_text NOTIFY wake)
     Q_PROPERTY(QString statusTitle READ status_title NOTIFY wake)
     Q_PROPERTY(QString statusDetail READ status_detail NOTIFY wake)
+    // No preset found: the engine would show only its idle logo, so the
+    // frame is left out and the status says where presets go; the action
+    // adds the presets the MilkDrop library installed, when there are any.
+    Q_PROPERTY(bool noPresets READ no_presets NOTIFY wake)
+    Q_PROPERTY(QString statusAction READ status_action NOTIFY wake)
     Q_PROPERTY(bool controlsShown READ controls_shown NOTIFY wake)
     Q_PROPERTY(bool hasCurrent READ has_current NOTIFY wake)
     Q_PROPERTY(bool currentFavorite READ current_is_favorite NOTIFY wake)
@@ -122,6 +127,8 @@ public:
     Q_INVOKABLE void random();
     /// The overlay star: flips the current preset's place in the favourites.
     Q_INVOKABLE void toggle_current_favorite();
+    /// The status's action: the installed presets' folder becomes a saved root.
+    Q_INVOKABLE void add_installed_presets();
     /// The body's hover handler; re-renders only on a change.
     Q_INVOKABLE void set_hovered(bool on);
     /// The body holds the window's focus (the idle rule's "focused").
@@ -180,6 +187,9 @@ public:
     QString overlay_text() const;
     QString status_title() const;
     QString status_detail() const;
+    /// A library is held and it has no preset.
+    bool no_presets() const;
+    QString status_action() const;
     /// The overlay buttons: asked for and no start error.
     bool controls_shown() const;
     bool has_current() const { return current_.has_value(); }

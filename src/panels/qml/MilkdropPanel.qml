@@ -6,7 +6,8 @@ import Zyv.Panels
 // The MilkDrop panel: the frame canvas, the preset name in the corner while
 // it shows, the overlay buttons (Previous, Next, Random and the star) while
 // the pointer is on the panel, and the status message while the engine
-// cannot draw. Hiding the view or its window pauses its renderer.
+// cannot draw or has no preset to draw. Hiding the view or its window
+// pauses its renderer.
 Rectangle {
     id: view
     property var panel
@@ -38,6 +39,10 @@ Rectangle {
         objectName: "milkdrop-canvas"
         anchors.fill: parent
         panel: view.panel
+        // With no preset the engine draws only its idle logo: the status
+        // says what to do instead. Still shown, so the panel goes on
+        // rendering and finds the presets a new folder brings.
+        opacity: view.panel && view.panel.noPresets ? 0 : 1
         // The colour treatment and the album tint: the canvas is drawn
         // through the frame shader while the grade changes anything.
         layer.enabled: view.gradeReady && !!view.panel && view.panel.graded
@@ -153,6 +158,14 @@ Rectangle {
             text: view.panel ? view.panel.statusDetail : ""
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * 0.75
+        }
+        SmallButton {
+            objectName: "milkdrop-add-installed"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: label.length > 0
+            label: view.panel ? view.panel.statusAction : ""
+            icon: "icons/folder-plus.svg"
+            onActivated: view.panel.add_installed_presets()
         }
     }
 }

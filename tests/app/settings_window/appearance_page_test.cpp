@@ -30,6 +30,7 @@
 #include "design/oklch.h"
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/projection/projection.h"
 #include "library/support/temp_dir.h"
 
@@ -612,6 +613,7 @@ TEST_F(BackdropTest, ARotationChoiceIsLiveToldAndStoredAtOnce) {
                             return std::vector<RotationFolder>{{"/presets/calm", "calm", ""}};
                         },
                         [&] { ++told; },
+                        {},
                         {}});
     SettingsWindow w({}, {});
     const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-rotation"));
@@ -658,9 +660,31 @@ TEST_F(BackdropTest, AFolderNoLongerOfferedShowsAllPresetsAndStaysStored) {
     EXPECT_EQ(core::load_settings().backdrop_visual.rotation_folder, "/presets/gone");
 }
 
+// With no preset in the library the engine shows only its idle logo: the
+// Preset row says none was found and where presets go, not "Nothing loaded
+// yet".
+TEST_F(BackdropTest, AnEmptyLibrarySaysNoPresetWasFoundAndWhereTheyGo) {
+    bool any = false;
+    set_backdrop_hooks({{}, {}, {}, {}, [&] { return any; }});
+    SettingsWindow w({}, {});
+    const QString preset = key_of(w, QStringLiteral("|settings-appearance-milkdrop-preset"));
+    ASSERT_FALSE(preset.isEmpty());
+    const std::string folder = (core::milkdrop_dir() / "presets").string();
+    const auto* row = w.shown().find(preset);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(w.shown().extra(preset).value("value").toString().toStdString(),
+              i18n::tr("milkdrop-empty"));
+    EXPECT_EQ(row->row.description, i18n::tr("milkdrop-empty-where", {{"folder", folder}}));
+    any = true;
+    w.rebuild();
+    EXPECT_EQ(w.shown().extra(preset).value("value").toString(), "Nothing loaded yet");
+    EXPECT_EQ(w.shown().find(preset)->row.description,
+              i18n::tr("settings-appearance-milkdrop-preset.description"));
+}
+
 TEST_F(BackdropTest, TheFavouriteMarkFlipsThePresetShowingNow) {
     std::optional<fs::path> showing;
-    set_backdrop_hooks({[&] { return showing; }, {}, {}, {}});
+    set_backdrop_hooks({[&] { return showing; }, {}, {}, {}, {}});
     SettingsWindow w({}, {});
     const QString preset = key_of(w, QStringLiteral("|settings-appearance-milkdrop-preset"));
     ASSERT_FALSE(preset.isEmpty());
@@ -702,7 +726,7 @@ TEST_F(BackdropTest, TheFavouriteMarkFlipsThePresetShowingNow) {
 
 TEST_F(BackdropTest, ATuningChangeIsLiveAtOnceAndOnlyTheLastIsStored) {
     int told = 0;
-    set_backdrop_hooks({{}, {}, [&] { ++told; }, {}});
+    set_backdrop_hooks({{}, {}, [&] { ++told; }, {}, {}});
     core::BackdropVisualConfig config;
     config.fps = 24;
     apply_backdrop_config(config);
@@ -855,7 +879,7 @@ TEST_F(BackdropTest, LockingPinsThePresetShowingNowOrNoneAndUnlockingClearsIt) {
     c.locked = false;
     core::set_backdrop_visual_config(c);
     std::optional<fs::path> showing;
-    set_backdrop_hooks({[&] { return showing; }, {}, {}, {}});
+    set_backdrop_hooks({[&] { return showing; }, {}, {}, {}, {}});
     SettingsWindow w({}, {});
     const QString lock = key_of(w, QStringLiteral("|settings-appearance-milkdrop-locked"));
     w.setValue(lock, 1);
@@ -873,7 +897,7 @@ TEST_F(BackdropTest, LockingPinsThePresetShowingNowOrNoneAndUnlockingClearsIt) {
 
 TEST_F(BackdropTest, TheEngineErrorShowsAsANoteAndAnUnsupportedBuildInItsOwnWords) {
     std::optional<std::string> error = "the Milkdrop host stopped unexpectedly (signal 11)";
-    set_backdrop_hooks({{}, {}, {}, [&] { return error; }});
+    set_backdrop_hooks({{}, {}, {}, [&] { return error; }, {}});
     SettingsWindow w({}, {});
     const QString key = key_of(w, QStringLiteral("|settings-appearance-milkdrop-error-title"));
     ASSERT_FALSE(key.isEmpty());

@@ -81,10 +81,10 @@ TEST(AccountRows, StatusTextAndButtonFollowStateSessionAndElsewhere) {
                   i18n::tr("settings-integrations-lastfm-status-elsewhere"), reconnect, false,
                   AccountAct::Connect},
              // A failure with a session elsewhere: the failure, and Reconnect.
-             Case{Auth::Failed, "timed out", false, true, "Connection failed: timed out",
-                  reconnect, false, AccountAct::Connect},
-             Case{Auth::RequestingToken, "", false, false, "Requesting a token...", working,
-                  true, AccountAct::None},
+             Case{Auth::Failed, "timed out", false, true, "Connection failed: timed out", reconnect,
+                  false, AccountAct::Connect},
+             Case{Auth::RequestingToken, "", false, false, "Requesting a token...", working, true,
+                  AccountAct::None},
              Case{Auth::Confirming, "", false, true, "Confirming...", working, true,
                   AccountAct::None},
              Case{Auth::AwaitingAuthorization, "", false, false,
@@ -126,14 +126,12 @@ TEST(AccountRows, ListenBrainzStatusesAndTheBlankToken) {
          {Case{Lb::Idle, "", true, "Not connected", AccountAct::Connect, true},
           Case{Lb::Idle, "", false, "Not connected", AccountAct::Connect, false},
           Case{Lb::Checking, "", false, "Checking the token", AccountAct::Connect, false},
-          Case{Lb::Connected, "lbuser", true, "Connected as lbuser", AccountAct::Disconnect,
-               false},
+          Case{Lb::Connected, "lbuser", true, "Connected as lbuser", AccountAct::Disconnect, false},
           Case{Lb::Invalid, "", false, "ListenBrainz rejected that token", AccountAct::Connect,
                false},
           Case{Lb::Failed, "HTTP 502", false, "Connection failed: HTTP 502", AccountAct::Connect,
                false}}) {
-        const auto view =
-            listenbrainz_account_row({c.kind, c.text}, "ListenBrainz", c.blank);
+        const auto view = listenbrainz_account_row({c.kind, c.text}, "ListenBrainz", c.blank);
         EXPECT_EQ(view.text, c.expect);
         EXPECT_EQ(view.button.act, c.act) << c.expect;
         EXPECT_EQ(view.button.dimmed, c.dimmed) << c.expect;
@@ -162,19 +160,26 @@ TEST(ImportButtons, StartStopStoppingAndBlocked) {
         ImportButton button;
     };
     for (const Case& c : {
-             Case{ImportKind::Loved, std::nullopt, false,
+             Case{ImportKind::Loved,
+                  std::nullopt,
+                  false,
                   {"settings-integrations-lastfm-import-loved", "icons/download.svg", false,
                    ImportAct::Start}},
-             Case{ImportKind::Plays, std::nullopt, true,
-                  {"settings-integrations-lastfm-import-plays-button", "icons/download.svg",
-                   true, ImportAct::Start}},
-             Case{ImportKind::Loved, false, true,
+             Case{ImportKind::Plays,
+                  std::nullopt,
+                  true,
+                  {"settings-integrations-lastfm-import-plays-button", "icons/download.svg", true,
+                   ImportAct::Start}},
+             Case{ImportKind::Loved,
+                  false,
+                  true,
                   {"settings-common-stop", "icons/square.svg", false, ImportAct::Stop}},
-             Case{ImportKind::Plays, true, true,
+             Case{ImportKind::Plays,
+                  true,
+                  true,
                   {"settings-common-stopping", "icons/square.svg", true, ImportAct::Stop}},
          })
-        EXPECT_EQ(lastfm_import_button(c.kind, c.stop, c.blocked), c.button)
-            << c.button.label_id;
+        EXPECT_EQ(lastfm_import_button(c.kind, c.stop, c.blocked), c.button) << c.button.label_id;
 }
 
 TEST(Threshold, PercentRoundsHalfAwayFromZeroAndNeverBelowZero) {
@@ -197,8 +202,8 @@ TEST(DiscordPreview, TextOffOrTheRenderersError) {
     const auto off = discord_line_preview(std::string());
     EXPECT_EQ(off.kind, LinePreview::Kind::Off);
     EXPECT_EQ(off.text, "Empty, so the card leaves this line off");
-    const auto error = discord_line_preview(base::Result<std::string>(
-        base::fail("unclosed %placeholder at 3")));
+    const auto error =
+        discord_line_preview(base::Result<std::string>(base::fail("unclosed %placeholder at 3")));
     EXPECT_EQ(error.kind, LinePreview::Kind::Error);
     EXPECT_EQ(error.text, "unclosed %placeholder at 3");
 }
@@ -208,7 +213,8 @@ TEST(Bitrates, ChoicesKeepRatesAndOrderInTheLocalesDigits) {
     EXPECT_TRUE(broadcast_bitrate_choices({}).empty());
     const auto choices = broadcast_bitrate_choices(kBroadcastBitrates);
     ASSERT_EQ(choices.size(), 8u);
-    for (std::size_t i = 0; i < choices.size(); ++i) EXPECT_EQ(choices[i].rate, kBroadcastBitrates[i]);
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        EXPECT_EQ(choices[i].rate, kBroadcastBitrates[i]);
     EXPECT_EQ(choices.front().label, "96 kbps");
     EXPECT_EQ(choices.back().label, "320 kbps");
     const std::uint32_t big[] = {1000, 96};
@@ -242,8 +248,7 @@ TEST(FfmpegVerdicts, VersionWorksSilenceAndErrorsFail) {
               (FfmpegVerdict{true, "ffmpeg version 7"}));
     const std::string silent = i18n::tr("convert-version-answered", {{"binary", "/x/ffmpeg"}});
     EXPECT_EQ(ffmpeg_verdict(silent, "/x/ffmpeg"), (FfmpegVerdict{false, silent}));
-    EXPECT_EQ(ffmpeg_verdict(base::Result<std::string>(base::fail("boom")),
-                             "/x/ffmpeg"),
+    EXPECT_EQ(ffmpeg_verdict(base::Result<std::string>(base::fail("boom")), "/x/ffmpeg"),
               (FfmpegVerdict{false, "boom"}));
 }
 
@@ -377,7 +382,8 @@ TEST_F(IntegrationsPage, LastfmConnectsThroughTheFakeAndShowsConnectedAs) {
     EXPECT_EQ(status(), "Not connected");
     EXPECT_EQ(button(), "Connect");
     w.press(key_of(w, "lastfm-account"), "account");
-    ASSERT_TRUE(wait_until([&] { return status() == i18n::tr("settings-integrations-scrobble-status-waiting"); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return status() == i18n::tr("settings-integrations-scrobble-status-waiting"); }));
     EXPECT_EQ(button(), "Finish Connecting");
     ASSERT_EQ(opened.size(), 1u);
     w.press(key_of(w, "lastfm-account"), "account");
@@ -428,7 +434,7 @@ TEST_F(IntegrationsPage, ListenBrainzTokenIsTrimmedCheckedAndNeverShownBack) {
     EXPECT_TRUE(inputs[0].toMap().value("stored").toBool());
     EXPECT_TRUE(inputs[0].toMap().value("text").toString().isEmpty());
     EXPECT_EQ(everything_shown(again).find("lb-token-secret"), std::string::npos);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((core::data_dir() / "accounts.json").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
 }
@@ -491,13 +497,24 @@ TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValu
     // The window's rule: the first option shows; the stored rate stays.
     EXPECT_EQ(bitrate_shown(w), "96 kbps");
     EXPECT_EQ(core::load_settings().broadcast.bitrate, 200u);
+    // A text that is no port stores 8000, and the row says so: the field
+    // keeps what was typed.
     struct Case {
         const char* text;
         std::uint16_t port;
+        const char* note;
     };
-    for (const Case& c : {Case{" 8100 ", 8100}, Case{"80a0", 8000}, Case{"", 8000}}) {
+    for (const Case& c : {Case{" 8100 ", 8100, ""}, Case{"80a0", 8000, "80a0"}, Case{"", 8000, ""},
+                          Case{"99999", 8000, "99999"}, Case{"65535", 65535, ""}}) {
         type(w, "settings-audio-broadcast-server", "broadcast-port", c.text);
         EXPECT_EQ(core::load_settings().broadcast.port, c.port) << c.text;
+        const QString note =
+            extra_of(w, "settings-audio-broadcast-server").value("note").toString();
+        if (*c.note)
+            EXPECT_EQ(note.toStdString(),
+                      i18n::tr("settings-audio-broadcast-port-invalid", {{"text", c.note}}));
+        else
+            EXPECT_TRUE(note.isEmpty()) << c.text << ": " << note.toStdString();
     }
     // A port where nothing listens: the restart below is refused at once.
     type(w, "settings-audio-broadcast-server", "broadcast-port", "9");
@@ -520,7 +537,7 @@ TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValu
     w.setValue(key_of(w, "settings-audio-broadcast-enable"), 0);
     EXPECT_FALSE(playback::broadcast::broadcast_active());
     EXPECT_EQ(item(w, "settings-audio-broadcast-server"), nullptr);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(core::settings_path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
 }
@@ -584,7 +601,9 @@ TEST_F(FfmpegSection, TheTestJudgesTheStandInsAnswer) {
         Rig rig(env());
         auto& w = rig.window;
         // A binary that fails is missing until tested; one that answers
-        // without a version still converts.
+        // without a version still converts. The page finds out off the UI
+        // thread the first time.
+        ASSERT_TRUE(wait_until([&] { return !w.record().ffmpeg_probing; })) << c.name;
         EXPECT_EQ(item(w, "ffmpeg-missing") != nullptr, c.name == "loud") << c.name;
         w.press(key_of(w, "settings-integrations-ffmpeg-binary"), "test");
         ASSERT_TRUE(wait_until([&] { return w.record().ffmpeg_verdict.has_value(); })) << c.name;

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 
 #include <functional>
 #include <memory>
@@ -117,8 +117,8 @@ TEST_F(IntegrationsView, AccountStatusAndAMaskedInputThatKeepsWhatIsTyped) {
     EXPECT_EQ(input->property("echoMode").toInt(), 2);  // TextInput.Password
     input->forceActiveFocus();
     for (char c : std::string("s3cret-typed")) QTest::keyClick(window.get(), c);
-    ASSERT_TRUE(wait_for(
-        [&] { return core::load_settings().broadcast.password == "s3cret-typed"; }));
+    ASSERT_TRUE(
+        wait_for([&] { return core::load_settings().broadcast.password == "s3cret-typed"; }));
     EXPECT_EQ(input->property("text").toString(), "s3cret-typed");
     EXPECT_TRUE(controller->record().broadcast_changed);
     QTest::keyClick(window.get(), Qt::Key_Return);
@@ -147,6 +147,34 @@ TEST_F(IntegrationsView, LastfmConnectsThroughTheFakeAndTheStatusShowsConnectedA
     })) << shown();
     click("Finish Connecting:icons/refresh-cw.svg");
     ASSERT_TRUE(wait_for([&] { return shown() == "Connected as listener"; })) << shown();
+}
+
+// A five-digit port shows whole in its field, and one that is no port says
+// under the row what is used instead.
+TEST_F(IntegrationsView, ThePortFieldShowsFiveDigitsAndSaysWhenItIsNoPort) {
+    QQuickItem* box = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (box = find(window.get(), "input:broadcast-port")); }));
+    QQuickItem* input = find_input(box);
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    for (char c : std::string("99999")) QTest::keyClick(window.get(), c);
+    ASSERT_TRUE(wait_for([&] { return core::load_settings().broadcast.port == 8000; }));
+    EXPECT_EQ(input->property("text").toString(), "99999");
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+    EXPECT_LE(input->property("contentWidth").toReal() +
+                  input->property("cursorRectangle").toRectF().width(),
+              input->width());
+    QQuickItem* note = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        QQuickItem* row = nullptr;
+        for (const auto& it : controller->shown().items())
+            if (it.row.id == "settings-audio-broadcast-server") row = find(window.get(), it.key);
+        note = row ? find(row, "input-note") : nullptr;
+        return note && note->isVisible();
+    }));
+    EXPECT_EQ(note->property("text").toString().toStdString(),
+              i18n::tr("settings-audio-broadcast-port-invalid", {{"text", "99999"}}));
 }
 
 }  // namespace

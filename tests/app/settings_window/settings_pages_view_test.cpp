@@ -29,13 +29,13 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
-#include "design/state/design_state.h"
-#include "plugins/loader/scan.h"
-#include "services/player/player.h"
 #include "core/temp_home.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
+#include "plugins/loader/scan.h"
+#include "services/player/player.h"
 
 namespace zyv::settings_window {
 namespace {
@@ -93,8 +93,10 @@ protected:
         return QStringLiteral("r|4|keymap-group-playback|") +
                QString::fromStdString(keymap::find_row(id)->label_id());
     }
+    // The row scrolled into sight first: the page makes only what shows.
     QQuickItem* in_row(std::string_view id, const QString& name) {
-        QQuickItem* row = find_named(window.get(), row_name(id));
+        QQuickItem* row = test::scroll_to(find_named(window.get(), QStringLiteral("settings-page")),
+                                          [&] { return find_named(window.get(), row_name(id)); });
         return row ? find_named(row, name) : nullptr;
     }
 
@@ -183,7 +185,8 @@ TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
         })) << locale;
         for (QQuickItem* b : buttons) {
             const QRectF r = b->mapRectToItem(footer, QRectF(0, 0, b->width(), b->height()));
-            EXPECT_GE(r.left(), 0) << locale << " " << b->property("label").toString().toStdString();
+            EXPECT_GE(r.left(), 0)
+                << locale << " " << b->property("label").toString().toStdString();
             EXPECT_LE(r.right(), footer->width())
                 << locale << " " << b->property("label").toString().toStdString();
         }
@@ -270,7 +273,8 @@ TEST_F(SettingsPagesView, TheCrossfadeSliderFillsToItsValueAndReadsItInTenthsOfA
     };
     // 0 to 12 s: a quarter, nearly four fifths, the whole, none; each drawn
     // by a row made afresh (as when the page opens), then one changed in place.
-    for (const Case c : {Case{3, "3.0 s"}, Case{9.5, "9.5 s"}, Case{12, "12.0 s"}, Case{0, "0.0 s"}}) {
+    for (const Case c :
+         {Case{3, "3.0 s"}, Case{9.5, "9.5 s"}, Case{12, "12.0 s"}, Case{0, "0.0 s"}}) {
         SCOPED_TRACE(c.readout);
         controller->selectPage(int(SettingsPage::Appearance));
         player.set_crossfade(c.secs);
@@ -337,8 +341,8 @@ TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
     QQuickItem* config = nullptr;
     ASSERT_TRUE(wait_until([&] { return (config = find_named(window.get(), "mcp-config")); }));
     EXPECT_TRUE(config->property("text").toString().contains(QStringLiteral("```json")));
-    EXPECT_TRUE(config->property("text").toString().contains(
-        QString::fromStdString(mcp_client_config())));
+    EXPECT_TRUE(
+        config->property("text").toString().contains(QString::fromStdString(mcp_client_config())));
     EXPECT_GT(config->height(), 40);
 }
 
@@ -400,7 +404,10 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
         return t && !t->property("on").toBool();
     }));
     EXPECT_FALSE(core::load_settings().accounts.plugins[0].enabled);
-    EXPECT_FALSE(find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py-config-token"));
+    // The list lets go of a row's item once the row is gone from its model.
+    EXPECT_TRUE(wait_until([&] {
+        return !find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py-config-token");
+    }));
     std::error_code ec;
     if (made && folder.filename() == "echo-py") fs::remove_all(folder, ec);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -12,6 +13,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -22,6 +25,7 @@
 #include "design/palette.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit.h"
+#include "panel_kit/kit_test_support.h"
 #include "playback/streams/icy.h"
 #include "ui_test_support.h"
 
@@ -145,10 +149,11 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
     controller->selectPage(int(SettingsPage::Audio));
     QQuickItem* page = find(window.get(), "settings-page");
     ASSERT_TRUE(page);
-    ASSERT_TRUE(wait_for([&] {
-        return find(page, "callout:output-status") && find(page, "output-rate") &&
-               find(page, "transport-play");
-    }));
+    // The page is longer than the window: each element once scrolled to.
+    for (const char* name : {"transport-play", "callout:output-status", "output-rate"})
+        ASSERT_TRUE(wait_for([&] {
+            return test::scroll_to(page, [&] { return find(page, name); });
+        })) << name;
     // Shared mode: the rate select opens no menu.
     QQuickItem* rate = find(page, "output-rate");
     ASSERT_TRUE(wait_for([&] { return rate->isVisible() && rate->opacity() < 1; }));
@@ -163,6 +168,7 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
         rate = find(page, "output-rate");
         return rate && rate->isVisible() && rate->opacity() == 1;
     }));
+    ASSERT_TRUE((rate = test::scroll_to(page, [&] { return find(page, "output-rate"); })));
     // The field may lie below the fold: its press is what a click sends.
     QMetaObject::invokeMethod(rate, "pressed");
     QObject* menu = nullptr;
@@ -176,10 +182,11 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
     core::update_settings([](core::Settings& s) { s.capture.enabled = true; });
     playback::streams::set_capture_streams_enabled(true);
     controller->selectPage(int(SettingsPage::Radio));
-    ASSERT_TRUE(wait_for([&] {
-        return find(page, "field:settings-sources-stations-url-placeholder") &&
-               find(page, "add-station") && find(page, "capture-pattern");
-    }));
+    for (const char* name :
+         {"field:settings-sources-stations-url-placeholder", "add-station", "capture-pattern"})
+        ASSERT_TRUE(wait_for([&] {
+            return test::scroll_to(page, [&] { return find(page, name); });
+        })) << name;
     playback::streams::set_capture_streams_enabled(false);
     core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
 }
@@ -191,12 +198,17 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
     ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), bundle));
     controller->selectPage(int(SettingsPage::Workspace));
     QQuickItem* row = nullptr;
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(wait_for(
+        [&] { return test::scroll_to(page, [&] { return find(window.get(), "hint-line"); }); }));
     ASSERT_TRUE(wait_for([&] {
-        row = find(window.get(),
-                   "r|14|settings-workspace-section-workspaces|workspace-row:view-Card");
-        return row && row->isVisible();
+        return (row = test::scroll_to(page, [&] {
+                    return find(
+                        window.get(),
+                        "r|14|settings-workspace-section-workspaces|workspace-row:view-Card");
+                }));
     }));
-    EXPECT_TRUE(find(window.get(), "hint-line"));
     // The stored package lists below the fold, after the built-in ones: the
     // chevron's own signal stands for the click.
     QQuickItem* chevron = find(row, "chevron");
@@ -204,7 +216,8 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
     ASSERT_TRUE(QMetaObject::invokeMethod(chevron, "activated"));
     ASSERT_TRUE(wait_for([&] { return controller->record().expanded_workspace.has_value(); }));
     EXPECT_TRUE(wait_for([&] {
-        QQuickItem* field = find(window.get(), "field:card:author");
+        QQuickItem* field =
+            test::scroll_to(page, [&] { return find(window.get(), "field:card:author"); });
         return field && field->isVisible();
     }));
     std::filesystem::remove(core::workspaces_dir() / "view-Card.json");
@@ -224,8 +237,10 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
 TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
     // The Appearance page is the first one shown; the grid is at its end.
     QQuickItem* grid = nullptr;
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
     ASSERT_TRUE(wait_for([&] {
-        grid = find(window.get(), "palette-grid");
+        grid = test::scroll_to(page, [&] { return find(window.get(), "palette-grid"); });
         return grid && count_named(grid, "cell:") == 25;
     }));
     QQuickItem* accent = find(grid, "cell:accent");
@@ -245,6 +260,105 @@ TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
         return picker->property("color").value<QColor>() != QColor(QStringLiteral("#00ff00"));
     }));
     EXPECT_EQ(controller->record().palette, design::dark_palette());
+}
+
+// Another page opens at its top, not at the offset the last one was
+// scrolled to.
+TEST_F(SettingsWindowView, APageOpensAtItsTopWhateverTheLastOneWasScrolledTo) {
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        return (grid = test::scroll_to(page, [&] { return find(window.get(), "palette-grid"); }));
+    }));
+    ASSERT_GT(page->property("contentY").toReal(), 500);
+    click(find(window.get(), "nav:Application"));
+    ASSERT_TRUE(wait_for([&] { return controller->record().page == SettingsPage::Application; }));
+    QQuickItem* head = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        head = find(page, "s|1|settings-application-section-ai");
+        return head && head->isVisible();
+    }));
+    // The first section's head sits under the page's top margin.
+    EXPECT_NEAR(head->mapToItem(page, QPointF(0, 0)).y(), 20, 1);
+}
+
+// The ffmpeg Test's verdict lands under the button; with the button at the
+// bottom of the window the page scrolls to show it.
+TEST_F(SettingsWindowView, TheFfmpegVerdictScrollsIntoSight) {
+    std::string made = (std::filesystem::temp_directory_path() / "zyv-ffmpeg-view-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(made.data()));
+    const std::filesystem::path dir = made, ffmpeg = dir / "ffmpeg";
+    std::ofstream(ffmpeg) << "#!/bin/sh\necho 'ffmpeg version 6.1  Copyright (c) the developers'\n";
+    std::filesystem::permissions(ffmpeg, std::filesystem::perms::owner_all);
+    core::update_settings([&](core::Settings& s) { s.convert.ffmpeg = ffmpeg.string(); });
+    controller->selectPage(int(SettingsPage::Integrations));
+    QQuickItem* page = find(window.get(), "settings-page");
+    QString key;
+    for (const auto& it : controller->shown().items())
+        if (it.row.id == "settings-integrations-ffmpeg-binary") key = it.key;
+    ASSERT_FALSE(key.isEmpty());
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(
+        wait_for([&] { return (row = test::scroll_to(page, [&] { return find(page, key); })); }));
+    // The row at the window's bottom edge, nothing of the page below it in sight.
+    page->setProperty("contentY",
+                      page->property("contentY").toReal() - page->height() + row->height() + 4);
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+    controller->press(key, QStringLiteral("test"));
+    ASSERT_TRUE(wait_for([&] { return controller->record().ffmpeg_verdict.has_value(); }));
+    EXPECT_TRUE(controller->record().ffmpeg_verdict->works);
+    EXPECT_TRUE(wait_for([&] {
+        QQuickItem* verdict = nullptr;
+        for (const auto& it : controller->shown().items())
+            if (it.row.id == "ffmpeg-verdict") verdict = find(page, it.key);
+        if (!verdict) return false;
+        const qreal top = verdict->mapToItem(page, QPointF(0, 0)).y();
+        return top >= 0 && top + verdict->height() <= page->height();
+    }));
+    std::error_code ec;
+    if (dir.filename().string().starts_with("zyv-ffmpeg-view-"))
+        std::filesystem::remove_all(dir, ec);
+}
+
+// At the window's smallest width the control socket's long path neither runs
+// into its Copy button nor pushes Reveal off the row.
+TEST_F(SettingsWindowView, TheSocketPathAndItsButtonsShareTheRowWithoutOverlap) {
+    window->resize(560, 400);
+    controller->selectPage(int(SettingsPage::Application));
+    QString key;
+    for (const auto& it : controller->shown().items())
+        if (it.row.id == "settings-application-socket-path") key = it.key;
+    ASSERT_FALSE(key.isEmpty());
+    QQuickItem* page = find(window.get(), "settings-page");
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(
+        wait_for([&] { return (row = test::scroll_to(page, [&] { return find(page, key); })); }));
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+    auto rect = [&](QQuickItem* item) {
+        return QRectF(item->mapToItem(row, QPointF(0, 0)), QSizeF(item->width(), item->height()));
+    };
+    QQuickItem* copy = find(row, "copy");
+    QQuickItem* reveal = find(row, "reveal");
+    ASSERT_TRUE(copy && reveal);
+    std::vector<QRectF> shown{rect(copy), rect(reveal)};
+    for (const char* name : {"value", "value-below"})
+        if (QQuickItem* value = find(row, name); value && value->isVisible()) {
+            // What the text draws, which a cut-off text's box may not cover.
+            const QRectF box = rect(value);
+            shown.emplace_back(
+                box.topLeft(),
+                QSizeF(std::min(box.width(), value->property("contentWidth").toReal()),
+                       box.height()));
+        }
+    ASSERT_EQ(shown.size(), 3u) << "the path shows once";
+    for (const QRectF& r : shown) {
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), row->width() + 0.5);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].intersects(shown[j])) << i << " and " << j;
 }
 
 }  // namespace

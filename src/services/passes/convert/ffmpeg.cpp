@@ -109,13 +109,18 @@ base::Result<std::string> probe_ffmpeg(const std::string& path) {
     return i18n::tr("convert-version-answered", {{"binary", path}});
 }
 
-bool convert_available() {
+std::optional<bool> known_convert_available() {
     const std::string path = ffmpeg_path();
     Caches& c = caches();
-    {
-        std::lock_guard lock(c.health_mutex);
-        if (auto found = c.health.find(path); found != c.health.end()) return found->second;
-    }
+    std::lock_guard lock(c.health_mutex);
+    if (auto found = c.health.find(path); found != c.health.end()) return found->second;
+    return std::nullopt;
+}
+
+bool convert_available() {
+    if (const auto known = known_convert_available()) return *known;
+    const std::string path = ffmpeg_path();
+    Caches& c = caches();
     const bool works = probe_ffmpeg(path).has_value();  // no lock while the child runs
     std::lock_guard lock(c.health_mutex);
     c.health[path] = works;

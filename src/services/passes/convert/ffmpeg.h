@@ -30,6 +30,9 @@ base::Result<std::string> probe_ffmpeg(const std::string& path);
 /// Whether conversion can be offered: the cached probe of `ffmpeg_path()`
 /// (the first call for a path probes and blocks).
 bool convert_available();
+/// The cached answer of `convert_available` alone; none while `ffmpeg_path()`
+/// was never probed. Never blocks.
+std::optional<bool> known_convert_available();
 /// Probes again and stores the answer (the settings window's Test). Blocking.
 base::Result<std::string> test_ffmpeg();
 
