@@ -293,7 +293,7 @@ TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
     ASSERT_TRUE(window);
     QObject* chooser = pick_folder([](std::optional<std::filesystem::path>) {});
     ASSERT_TRUE(chooser);
-    QObject* own = own_folder_dialog(window);
+    QObject* own = own_dialog(window, "QQuickFolderDialogImpl");
     ASSERT_TRUE(own);
     own->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(shown.string())));
     const auto* theme = panel_kit::theme_of(window->contentItem());
