@@ -642,6 +642,21 @@ TEST_F(SettingsFrame, ASearchIsTrimmedAndEachPagesMatchesOpenUnderItsName) {
     EXPECT_EQ(controller->page(), int(kBehaviorPage));
 }
 
+// A window follows the panel that took its panel's place even when the old
+// one is gone by then: opening the new panel's settings finds this window.
+TEST_F(SettingsFrame, AReplacementPanelIsAdoptedAfterTheOldOneWent) {
+    const std::uint64_t old_id = panel->panel_id();
+    group->remove_panel(*panel);
+    panel.reset();
+    auto replacement = std::make_shared<ChromePanel>();
+    group->add_panel(replacement, true);
+    controller->adopt_replacement_panel(replacement);
+    EXPECT_EQ(panel_settings_window(replacement->panel_id()), window.data());
+    EXPECT_EQ(panel_settings_controller(replacement->panel_id()), controller);
+    EXPECT_EQ(panel_settings_window(old_id), nullptr);
+    EXPECT_EQ(controller->panel(), replacement);
+}
+
 // The font picker's search field says what it searches.
 TEST_F(SettingsFrame, TheFontPickersSearchFieldNamesWhatItSearches) {
     ASSERT_TRUE(test::wait_until([&] { return test::find_named(window, "panel-font"); }));

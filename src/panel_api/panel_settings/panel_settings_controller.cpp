@@ -728,14 +728,16 @@ void PanelSettingsController::closing(double width, double height) {
 
 void PanelSettingsController::adopt_replacement_panel(std::shared_ptr<PanelView> panel) {
     if (!panel || panel->panel_name() != record_.kind) return;
-    auto old = panel_.lock();
-    const std::uint64_t old_id = old ? old->panel_id() : 0;
+    // Filed by this controller rather than by the old panel's id: the old
+    // panel may be gone already once its replacement is in place.
     auto& open = registry();
-    if (auto found = open.find(old_id); old && found != open.end()) {
-        OpenWindow entry = found->second;
-        open.erase(found);
-        open[panel->panel_id()] = entry;
-    }
+    for (auto it = open.begin(); it != open.end(); ++it)
+        if (it->second.controller == this) {
+            const OpenWindow entry = it->second;
+            open.erase(it);
+            open[panel->panel_id()] = entry;
+            break;
+        }
     panel_ = panel;
     edited_ = std::make_shared<ViewPanel>(panel_);
     record_.panel = edited_;
