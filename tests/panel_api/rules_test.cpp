@@ -188,6 +188,21 @@ TEST(TabHostsRegistry, NewestVisibleLiveGroup) {
     EXPECT_EQ(hosts.live().size(), 1u);
 }
 
+// A group its panel joins again is listed once, as the newest.
+TEST(TabHostsRegistry, AGroupAddedAgainIsListedOnceAsTheNewest) {
+    TabHosts hosts;
+    auto first = std::make_shared<FakeHost>(true);
+    auto second = std::make_shared<FakeHost>(true);
+    hosts.add(first);
+    hosts.add(second);
+    hosts.add(first);
+    const auto live = hosts.live();
+    ASSERT_EQ(live.size(), 2u);
+    EXPECT_EQ(live[0], second);
+    EXPECT_EQ(live[1], first);
+    EXPECT_EQ(hosts.newest_visible(), first);
+}
+
 TEST(StripMarks, ProgressFractions) {
     EXPECT_FALSE(progress_fractions(ProgressState{5, {}}, 0.0));
     EXPECT_FALSE(progress_fractions(ProgressState{5, {}}, std::nullopt));

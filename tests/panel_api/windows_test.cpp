@@ -691,7 +691,13 @@ TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
     EXPECT_EQ(controller->page(), 4) << "a name without a page keeps the page";
     controller->selectPage(int(kShaderPage));
     test::grab_window(window);
-    EXPECT_TRUE(test::find_named(window, "panel-presets")) << "the presets block";
+    QQuickItem* presets = test::find_named(window, "panel-presets");
+    ASSERT_TRUE(presets) << "the presets block";
+    // The presets drop-down leads with its icon, before the preset's name.
+    QQuickItem* presets_icon = test::find_named(presets, "button-icon");
+    ASSERT_TRUE(presets_icon);
+    EXPECT_EQ(presets_icon->property("path").toString(), "icons/copy.svg");
+    EXPECT_TRUE(presets_icon->isVisible());
     EXPECT_TRUE(test::find_named(window, "route-add"));
     EXPECT_TRUE(test::find_named(window, "slot-editor"));
     EXPECT_FALSE(test::find_named(window, "shader-save-form")->isVisible())
@@ -717,6 +723,120 @@ TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
     EXPECT_EQ(controller->page(), 3);
     EXPECT_TRUE(test::wait_until([&] { return test::find_named(window, "test-chips"); }));
     delete window.data();
+}
+
+// The settings window of a chrome panel placed in a tab group, drawn once.
+class SettingsFrame : public PanelWindows {
+protected:
+    void SetUp() override {
+        PanelWindows::SetUp();
+        panel = std::make_shared<ChromePanel>();
+        group = std::make_shared<TestTabHost>();
+        hosts_.add(group);
+        group->add_panel(panel, true);
+        request_settings_page(panel, "", std::make_shared<PanelContext>(context_));
+        window = panel_settings_window(panel->panel_id());
+        ASSERT_TRUE(window);
+        controller = panel_settings_controller(panel->panel_id());
+        ASSERT_TRUE(controller);
+        test::grab_window(window);
+    }
+    void TearDown() override {
+        delete window.data();
+        PanelWindows::TearDown();
+    }
+    std::shared_ptr<ChromePanel> panel;
+    std::shared_ptr<TestTabHost> group;
+    QPointer<QQuickWindow> window;
+    PanelSettingsController* controller = nullptr;
+};
+
+// A 160 px sidebar ruled off at its right, the search field in a strip
+// ruled off below it, the page list and the page under their own ids, the
+// page beside the sidebar; the colour grid counts its columns by the
+// window's width (3 at 640 px, 4 from 784 px), not by its own.
+TEST_F(SettingsFrame, TheSidebarAndTheColourGridFollowTheWindowsWidth) {
+    ASSERT_EQ(window->width(), 640);
+    QQuickItem* sidebar = test::find_named(window, "settings-sidebar");
+    ASSERT_TRUE(sidebar);
+    EXPECT_EQ(sidebar->width(), 160);
+    QQuickItem* rule = test::find_named(window, "settings-sidebar-rule");
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->width(), 1);
+    EXPECT_NE(rule->property("color").value<QColor>(), sidebar->property("color").value<QColor>())
+        << "the rule shows against the sidebar";
+    EXPECT_TRUE(test::find_named(window, "settings-search-strip"));
+    EXPECT_TRUE(test::find_named(window, "panel-settings-nav"));
+    QQuickItem* page = test::find_named(window, "panel-settings-page");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->x(), 160);
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (grid = test::find_named(window, "colour-grid")); }));
+    EXPECT_EQ(grid->property("columns").toInt(), 3);
+    window->resize(800, 480);
+    EXPECT_TRUE(test::wait_until([&] { return grid->property("columns").toInt() == 4; }));
+}
+
+// Blanks alone are no search; a query is quoted without its blanks; a
+// page's matches open under its icon and name between two rules, and a
+// press there opens the page and ends the search.
+TEST_F(SettingsFrame, ASearchIsTrimmedAndEachPagesMatchesOpenUnderItsName) {
+    auto* input = test::find_named(test::find_named(window, "settings-search"), "search-input");
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(test::wait_until([&] { return input->property("text").toString() == "  "; }));
+    EXPECT_FALSE(controller->searching());
+    for (const auto& entry : controller->pages())
+        EXPECT_FALSE(entry.toMap().value("dimmed").toBool());
+    for (const char ch : std::string("zzqq ")) QTest::keyClick(window, ch);
+    ASSERT_TRUE(test::wait_until([&] { return !controller->no_matches().isEmpty(); }));
+    EXPECT_EQ(controller->no_matches(), "Nothing matches \"zzqq\"") << "quoted without blanks";
+    for (int i = 0; i < 7; ++i) QTest::keyClick(window, Qt::Key_Backspace);
+    for (const char ch : std::string("cap")) QTest::keyClick(window, ch);
+    QQuickItem* head = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        head = test::find_named(window, "result-page");
+        return head && head->isVisible() && head->height() > 0;
+    }));
+    auto* label = test::find_named(head, "result-page-label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), "Behavior");
+    auto* icon = test::find_named(head, "result-page-icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->property("path").toString(), "icons/sliders-horizontal.svg");
+    click(window, "result-page");
+    EXPECT_TRUE(test::wait_until([&] { return !controller->searching(); }));
+    EXPECT_EQ(controller->page(), int(kBehaviorPage));
+}
+
+// A window follows the panel that took its panel's place even when the old
+// one is gone by then: opening the new panel's settings finds this window.
+TEST_F(SettingsFrame, AReplacementPanelIsAdoptedAfterTheOldOneWent) {
+    const std::uint64_t old_id = panel->panel_id();
+    group->remove_panel(*panel);
+    panel.reset();
+    auto replacement = std::make_shared<ChromePanel>();
+    group->add_panel(replacement, true);
+    controller->adopt_replacement_panel(replacement);
+    EXPECT_EQ(panel_settings_window(replacement->panel_id()), window.data());
+    EXPECT_EQ(panel_settings_controller(replacement->panel_id()), controller);
+    EXPECT_EQ(panel_settings_window(old_id), nullptr);
+    EXPECT_EQ(controller->panel(), replacement);
+}
+
+// The font picker's search field says what it searches.
+TEST_F(SettingsFrame, TheFontPickersSearchFieldNamesWhatItSearches) {
+    ASSERT_TRUE(test::wait_until([&] { return test::find_named(window, "panel-font"); }));
+    test::grab_window(window);
+    click(window, "panel-font");
+    QQuickItem* input = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        input = test::find_named(window, "search-picker-input");
+        return input && input->isVisible();
+    }));
+    EXPECT_EQ(input->property("placeholderText").toString(), "Search fonts");
 }
 
 // The chooser the pick menu's From File... opened, once it shows (answered

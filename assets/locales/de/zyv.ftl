@@ -4600,6 +4600,7 @@ workspace-shipped-llama-klangor-blurb = Noch ein klassischer Player, so wie du i
 
 dictionary-summary-ipadic = Das japanische Wörterbuch hinter den Kanji-Lesungen. Ohne es werden Kana und Hangul weiterhin umgeschrieben und Chinesisch weiterhin als Pinyin gelesen, aber ein Titel in Kanji wird übersprungen
 font-picker-default = Standard
+font-picker-search = Schriften suchen
 status-report-indexed = { $count } indiziert
 status-report-unchanged = { $count } unverändert
 status-report-untagged = { $count } ohne Tags

@@ -4594,6 +4594,7 @@ workspace-shipped-llama-klangor-blurb = Another classic player the way you remem
 
 dictionary-summary-ipadic = The Japanese dictionary behind kanji readings. Without it, kana and hangul still romanize and Chinese still reads as pinyin, but a kanji title is skipped
 font-picker-default = Default
+font-picker-search = Search fonts
 status-report-indexed = { $count } indexed
 status-report-unchanged = { $count } unchanged
 status-report-untagged = { $count } untagged

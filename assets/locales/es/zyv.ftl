@@ -4680,6 +4680,7 @@ workspace-shipped-llama-klangor-blurb = Otro reproductor clásico tal como lo re
 
 dictionary-summary-ipadic = El diccionario japonés que da las lecturas de los kanji. Sin él, el kana y el hangul se siguen romanizando y el chino se sigue leyendo en pinyin, pero un título con kanji se omite
 font-picker-default = Predeterminada
+font-picker-search = Buscar fuentes
 status-report-indexed = { $count } indexadas
 status-report-unchanged = { $count } sin cambios
 status-report-untagged = { $count } sin etiquetas

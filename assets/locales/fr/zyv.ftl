@@ -4759,6 +4759,7 @@ workspace-shipped-llama-klangor-blurb = Un autre lecteur classique tel que vous 
 
 dictionary-summary-ipadic = Le dictionnaire japonais derrière les lectures des kanji. Sans lui, les kana et le hangul se romanisent toujours et le chinois se lit toujours en pinyin, mais un titre en kanji est ignoré
 font-picker-default = Par défaut
+font-picker-search = Rechercher une police
 status-report-indexed = { $count } indexés
 status-report-unchanged = { $count } inchangés
 status-report-untagged = { $count } sans tags

@@ -4734,6 +4734,7 @@ workspace-shipped-llama-klangor-blurb = Un altro lettore classico come lo ricord
 
 dictionary-summary-ipadic = Il dizionario giapponese dietro le letture dei kanji. Senza di esso kana e hangul si romanizzano comunque e il cinese si legge comunque in pinyin, ma un titolo in kanji viene saltato
 font-picker-default = Predefinito
+font-picker-search = Cerca caratteri
 status-report-indexed = { $count } indicizzati
 status-report-unchanged = { $count } invariati
 status-report-untagged = { $count } senza tag

@@ -4338,6 +4338,7 @@ workspace-shipped-llama-klangor-blurb = もうひとつの定番プレーヤー�
 
 dictionary-summary-ipadic = 漢字の読みを支える日本語辞書。なくてもかなとハングルはローマ字化でき、中国語はピンインで読めますが、漢字のタイトルはスキップされます
 font-picker-default = 既定
+font-picker-search = フォントを検索
 status-report-indexed = { $count } 件を索引
 status-report-unchanged = { $count } 件は変更なし
 status-report-untagged = { $count } 件はタグなし

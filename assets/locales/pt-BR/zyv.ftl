@@ -4679,6 +4679,7 @@ workspace-shipped-llama-klangor-blurb = Outro player clássico do jeito que voc�
 
 dictionary-summary-ipadic = O dicionário japonês por trás das leituras de kanji. Sem ele, kana e hangul ainda são romanizados e o chinês ainda é lido em pinyin, mas um título em kanji é ignorado
 font-picker-default = Padrão
+font-picker-search = Buscar fontes
 status-report-indexed = { $count } indexadas
 status-report-unchanged = { $count } sem alteração
 status-report-untagged = { $count } sem tags

@@ -4884,6 +4884,7 @@ workspace-shipped-llama-klangor-blurb = Ещё один классический
 
 dictionary-summary-ipadic = Японский словарь, дающий чтения кандзи. Без него кана и хангыль всё равно латинизируются, а китайский читается как пиньинь, но название с кандзи пропускается
 font-picker-default = По умолчанию
+font-picker-search = Поиск шрифтов
 status-report-indexed = проиндексировано: { $count }
 status-report-unchanged = без изменений: { $count }
 status-report-untagged = без тегов: { $count }

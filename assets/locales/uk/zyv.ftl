@@ -4896,6 +4896,7 @@ workspace-shipped-llama-klangor-blurb = Ще один класичний пле�
 
 dictionary-summary-ipadic = Японський словник, на якому ґрунтуються читання кандзі. Без нього кана й хангиль усе одно латинізуються, а китайське читається як піньїнь, але назва з кандзі пропускається
 font-picker-default = Типовий
+font-picker-search = Пошук шрифтів
 status-report-indexed = проіндексовано: { $count }
 status-report-unchanged = без змін: { $count }
 status-report-untagged = без тегів: { $count }

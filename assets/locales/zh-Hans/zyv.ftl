@@ -4336,6 +4336,7 @@ workspace-shipped-llama-klangor-blurb = 另一款经典播放器，按你记忆�
 
 dictionary-summary-ipadic = 支持汉字读音的日语词典。没有它，假名和韩文仍可罗马字化，中文仍按拼音读取，但汉字标题会被跳过
 font-picker-default = 默认
+font-picker-search = 搜索字体
 status-report-indexed = 已索引 { $count } 首
 status-report-unchanged = { $count } 首未变
 status-report-untagged = { $count } 首无标签

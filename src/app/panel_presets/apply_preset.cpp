@@ -11,6 +11,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/tab_panel.h"
 #include "panel_api/panel_settings/preset_origins.h"
+#include "panel_api/panel_settings/presets_block.h"
 #include "panels/catalog/panel_from_preset.h"
 #include "panels/composite/container.h"
 #include "panels/composite/host_registry.h"
@@ -68,6 +69,10 @@ Workspace* find_by_container(std::uint64_t panel) {
     return nullptr;
 }
 
+bool origin_is_the_preset(const core::PanelPreset& origin, const core::PanelPreset& preset) {
+    return origin.name == preset.name && panel_api::same_json(origin.panel, preset.panel);
+}
+
 }  // namespace
 
 bool swap_in_preset_panel(const std::shared_ptr<dock::DockArea>& area, PresetSwap swap) {
@@ -88,10 +93,13 @@ bool swap_in_preset_panel(const std::shared_ptr<dock::DockArea>& area, PresetSwa
                         swap.old_panel, swap.request.preset.name);
         return false;
     }
-    // The origin names the state the new panel writes, so it matches the
-    // panel's own dump until something changes.
+    // A picked preset is recorded as the state the new panel writes, so it
+    // matches the panel's own dump until something changes. An origin other
+    // than the preset applied (Reset hands back the one the panel had when
+    // its window opened) is restored as it was: the state put back need not
+    // be that preset's.
     auto origin = std::move(swap.request.origin);
-    if (origin)
+    if (origin && origin_is_the_preset(*origin, swap.request.preset))
         if (auto json = core::dock::panel_state_serialize(made->dump_state()))
             origin->panel = std::move(*json);
     panel_api::move_preset_origin(swap.old_panel, made->panel_id(), std::move(origin));

@@ -31,8 +31,8 @@ struct PresetSwap {
 };
 
 /// Builds the new panel for `area` and puts it in the old one's place. The
-/// origin, refreshed from the new panel's own dump, moves to the new panel
-/// before `done` runs. Nothing but a debug line when the old panel left its
+/// origin moves to the new panel before `done` runs: refreshed from the new
+/// panel's own dump when it is the preset applied, as handed otherwise. Nothing but a debug line when the old panel left its
 /// place meanwhile (a panel already put into the group stays there); nothing
 /// at all when the preset builds no panel. True when it swapped.
 bool swap_in_preset_panel(const std::shared_ptr<dock::DockArea>& area, PresetSwap swap);

@@ -6,8 +6,12 @@ namespace zyv::panel_api {
 
 void TabHosts::add(std::weak_ptr<TabHost> host) {
     // Groups that went away are dropped here, so the list stays as long as
-    // the live groups plus what has gone since the last addition.
-    std::erase_if(hosts_, [](const std::weak_ptr<TabHost>& h) { return h.expired(); });
+    // the live groups plus what has gone since the last addition; a group
+    // added again (another of its panels, or one put back) is listed once,
+    // as the newest.
+    std::erase_if(hosts_, [&](const std::weak_ptr<TabHost>& h) {
+        return h.expired() || (!h.owner_before(host) && !host.owner_before(h));
+    });
     hosts_.push_back(std::move(host));
 }
 

@@ -13,6 +13,7 @@
 #include "core/store/settings_store.h"
 #include "design/palette.h"
 #include "i18n/messages.h"
+#include "i18n/text_util.h"
 #include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_context.h"
@@ -208,6 +209,7 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
             return out;
         }
         case PageTitleRole: return it.page_title;
+        case PageIconRole: return it.page_icon;
         case FirstRole: return it.first;
         case MenuLabelRole: return q(r.menu_label);
         case MutedRole: return r.muted;
@@ -264,6 +266,7 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {IconRole, "icon"},
             {ButtonsRole, "buttons"},
             {PageTitleRole, "pageTitle"},
+            {PageIconRole, "pageIcon"},
             {FirstRole, "first"},
             {MenuLabelRole, "menuLabel"},
             {MutedRole, "muted"},
@@ -323,7 +326,7 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
         [this](quint64 id) {
             auto shown = panel_.lock();
             if (!shown || shown->panel_id() != id) return;
-            if (record_.page == kShaderPage || !record_.search_text.empty()) rebuild();
+            if (record_.page == kShaderPage || searching()) rebuild();
         },
         Qt::QueuedConnection);
     rebuild();
@@ -427,9 +430,13 @@ int PanelSettingsController::page() const {
     return panel ? int(clamp_page(record_.page, panel->settings_traits())) : 0;
 }
 
+std::string PanelSettingsController::search_query() const {
+    return std::string(i18n::text::trim(record_.search_text));
+}
+
 QString PanelSettingsController::no_matches() const {
     if (!searching() || items_.rowCount() > 0) return {};
-    return q(i18n::tr("settings-search-no-matches", {{"text", record_.search_text}}));
+    return q(i18n::tr("settings-search-no-matches", {{"text", search_query()}}));
 }
 
 QString PanelSettingsController::closed_text() const {
@@ -458,7 +465,7 @@ QVariantList PanelSettingsController::swatches() const {
 
 std::vector<SettingsItems::Item> PanelSettingsController::flatten(
     std::vector<SettingSection> sections, unsigned page, const QString& page_title,
-    bool first) const {
+    const QString& page_icon, bool first) const {
     std::vector<SettingsItems::Item> out;
     const QString prefix = QString::number(page) + QLatin1Char('|');
     for (auto& s : sections) {
@@ -467,6 +474,7 @@ std::vector<SettingsItems::Item> PanelSettingsController::flatten(
         head.key = QStringLiteral("s|") + section_key;
         head.section = true;
         head.page_title = page_title;
+        head.page_icon = page_icon;
         head.first = first;
         first = false;
         std::vector<SettingRow> rows = std::move(s.rows);
@@ -498,13 +506,14 @@ void PanelSettingsController::rebuild() {
         };
         PageEnv env{record_, *this, panel, search, context_, owner, adopt};
         const SettingsTraits traits = panel->settings_traits();
-        if (record_.search_text.empty()) {
+        if (!searching()) {
             const unsigned shown = clamp_page(record_.page, traits);
-            next = flatten(settings_page_body(env, shown), shown, {}, true);
+            next = flatten(settings_page_body(env, shown), shown, {}, {}, true);
         } else {
             matched_pages_.clear();
             for (const auto& e : page_entries(traits)) {
-                auto part = flatten(settings_page_body(env, e.id), e.id, q(e.label), true);
+                auto part =
+                    flatten(settings_page_body(env, e.id), e.id, q(e.label), q(e.icon), true);
                 if (std::any_of(part.begin(), part.end(),
                                 [](const SettingsItems::Item& it) { return !it.section; }))
                     matched_pages_.push_back(e.id);
@@ -517,7 +526,7 @@ void PanelSettingsController::rebuild() {
             if (auto s = presets(block_env)) {
                 std::vector<SettingSection> one;
                 one.push_back(std::move(*s));
-                block = flatten(std::move(one), 99, {}, true);
+                block = flatten(std::move(one), 99, {}, {}, true);
             }
         }
     }
@@ -719,14 +728,16 @@ void PanelSettingsController::closing(double width, double height) {
 
 void PanelSettingsController::adopt_replacement_panel(std::shared_ptr<PanelView> panel) {
     if (!panel || panel->panel_name() != record_.kind) return;
-    auto old = panel_.lock();
-    const std::uint64_t old_id = old ? old->panel_id() : 0;
+    // Filed by this controller rather than by the old panel's id: the old
+    // panel may be gone already once its replacement is in place.
     auto& open = registry();
-    if (auto found = open.find(old_id); old && found != open.end()) {
-        OpenWindow entry = found->second;
-        open.erase(found);
-        open[panel->panel_id()] = entry;
-    }
+    for (auto it = open.begin(); it != open.end(); ++it)
+        if (it->second.controller == this) {
+            const OpenWindow entry = it->second;
+            open.erase(it);
+            open[panel->panel_id()] = entry;
+            break;
+        }
     panel_ = panel;
     edited_ = std::make_shared<ViewPanel>(panel_);
     record_.panel = edited_;

@@ -58,6 +58,7 @@ public:
         IconRole,
         ButtonsRole,
         PageTitleRole,
+        PageIconRole,
         FirstRole,
         MenuLabelRole,
         MutedRole,
@@ -78,6 +79,7 @@ public:
         SettingSection head;  // a section's header: title, icon, buttons
         SettingRow row;
         QString page_title;  // under a search: the page the section is on
+        QString page_icon;   // and that page's icon
         bool first = false;  // the first section of its page
     };
     using QAbstractListModel::QAbstractListModel;
@@ -126,7 +128,9 @@ public:
     QVariantList pages() const;
     int page() const;
     bool closed() const { return !panel_.lock(); }
-    bool searching() const { return !record_.search_text.empty(); }
+    /// The search box's text trimmed; white space alone is no search.
+    std::string search_query() const;
+    bool searching() const { return !search_query().empty(); }
     QString no_matches() const;
     QString closed_text() const;
     QObject* items() { return &items_; }
@@ -198,7 +202,8 @@ private:
     void sync_arrange_editors();
     void rebuild();
     std::vector<SettingsItems::Item> flatten(std::vector<SettingSection> sections, unsigned page,
-                                             const QString& page_title, bool first) const;
+                                             const QString& page_title, const QString& page_icon,
+                                             bool first) const;
 
     std::weak_ptr<PanelView> panel_;
     std::shared_ptr<EditedPanel> edited_;

@@ -14,7 +14,9 @@ Column {
     // A copy: the controller's list read through the property would be read
     // whole again at every index, and every swatch reads several.
     readonly property var swatches: settings ? Array.prototype.slice.call(settings.swatches) : []
-    readonly property int columns: Math.max(2, Math.min(4, Math.floor((width - 184) / 150)))
+    // By the window's width, as the window's other grids count theirs.
+    readonly property int columns: Elements.gridColumnsForWidth(Window.width > 0 ? Window.width
+                                                                                 : width + 184)
     readonly property var groups: {
         const out = []
         for (let i = 0; i < swatches.length; ++i) {

@@ -28,6 +28,7 @@ Item {
     required property string icon
     required property var buttons
     required property string pageTitle
+    required property string pageIcon
     required property bool first
     required property string rowId
     required property string menuLabel
@@ -66,13 +67,47 @@ Item {
             width: parent.width
             spacing: 6
             topPadding: entry.first ? 0 : 8
-            Text {
+            // Under a search, the page's matches open with its name between
+            // two rules; a press there opens the page and ends the search.
+            Item {
                 objectName: "result-page"
                 visible: entry.pageTitle.length > 0 && entry.first
-                text: entry.pageTitle
-                color: Theme.accent
-                font.pixelSize: Theme.fontPx * 0.8125
-                TapHandler { onTapped: entry.settings.selectPage(entry.pageOf()) }
+                width: parent.width
+                implicitHeight: resultHead.implicitHeight
+                RowLayout {
+                    id: resultHead
+                    width: parent.width
+                    spacing: 8
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        Layout.preferredHeight: 1
+                        color: Theme.border
+                    }
+                    Icon {
+                        objectName: "result-page-icon"
+                        path: entry.pageIcon
+                        size: 14
+                        color: Theme.textMuted
+                    }
+                    Text {
+                        objectName: "result-page-label"
+                        text: entry.pageTitle
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.8125
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        Layout.preferredHeight: 1
+                        color: Theme.border
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: entry.settings.selectPage(entry.pageOf())
+                }
             }
             SectionFrame {
                 width: parent.width
@@ -162,11 +197,13 @@ Item {
         id: menuButtonRow
         RowLayout {
             spacing: 4
-            SelectField {
+            MenuButton {
                 id: presetsButton
                 objectName: entry.rowId
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 label: entry.menuLabel
+                icon: entry.icon
                 selected: entry.menuOpen
                 onPressed: entry.openMenu(presetsButton, entry.rowId)
             }
@@ -778,6 +815,7 @@ Item {
         SearchPicker {
             pickerId: "panel-font"
             label: entry.text.length > 0 ? entry.text : I18n.t("font-picker-default")
+            placeholder: I18n.t("font-picker-search")
             emptyText: I18n.t("picker-no-matches")
             current: entry.text.length > 0 ? entry.text : undefined
             items: Choices.fonts

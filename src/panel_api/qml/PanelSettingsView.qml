@@ -56,17 +56,28 @@ Rectangle {
         onPressedChanged: if (pressed && view.settings) view.settings.pressOutsideSearch()
     }
 
+    // 160 wide on bg_panel with a rule at its right edge: presets, the
+    // search strip and the page list, 4 apart.
     Rectangle {
         id: sidebar
         objectName: "settings-sidebar"
-        width: 200
+        width: 160
         height: parent.height
         color: Theme.bgPanel
 
+        Rectangle {
+            objectName: "settings-sidebar-rule"
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: Theme.border
+        }
+
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 10
-            spacing: 8
+            anchors.margins: 8
+            anchors.rightMargin: 9
+            spacing: 4
 
             LayoutRepeater {
                 objectName: "presets-block"
@@ -77,13 +88,27 @@ Rectangle {
                     edit: inlineEditor
                 }
             }
-            SearchBox {
-                objectName: "settings-search"
+            // The search strip: the field over a rule, 8 below it.
+            Item {
+                objectName: "settings-search-strip"
                 Layout.fillWidth: true
-                box: view.settings ? view.settings.searchBox : null
+                visible: view.settings !== null && !view.settings.closed
+                implicitHeight: search.implicitHeight + 9
+                SearchBox {
+                    id: search
+                    objectName: "settings-search"
+                    width: parent.width
+                    box: view.settings ? view.settings.searchBox : null
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.border
+                }
             }
             NavList {
-                listId: "settings-pages"
+                listId: "panel-settings-nav"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Repeater {
@@ -104,21 +129,21 @@ Rectangle {
 
     Flickable {
         id: body
-        objectName: "settings-body"
+        objectName: "panel-settings-page"
         anchors.left: sidebar.right
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         clip: true
-        contentHeight: column.height + 40
+        contentHeight: column.height + 24
         boundsBehavior: Flickable.StopAtBounds
         visible: view.settings !== null && !view.settings.closed
 
         FillColumn {
             id: column
-            x: 20
-            y: 20
-            width: body.width - 40
+            x: 12
+            y: 12
+            width: body.width - 24
             spacing: 12
             Repeater {
                 objectName: "settings-items"

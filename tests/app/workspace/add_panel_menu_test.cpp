@@ -273,6 +273,21 @@ TEST_F(ApplyPreset, TheNewPanelTakesTheOldOnesTabAndOrigin) {
     EXPECT_TRUE(origin->panel["info"]["panel"].contains("color"));
 }
 
+// Reset hands back the state of the window's opening with the origin the
+// panel had then: that origin is recorded as it was, not as the state put
+// back, so a panel changed since its preset no longer bears that name.
+TEST_F(ApplyPreset, AnOriginOtherThanThePresetIsRestoredAsItWas) {
+    const core::PanelPreset minimal = bare("Minimal", "m");
+    apply(bare("test", "changed"), minimal);
+    zyv::test::settle();
+    ASSERT_EQ(replaced.size(), 1u);
+    const auto origin = panel_api::preset_origin_of(replaced[0]->panel_id());
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(origin->name, "Minimal");
+    EXPECT_EQ(origin->panel, minimal.panel);
+    EXPECT_NE(origin->panel, *core::dock::panel_state_serialize(replaced[0]->dump_state()));
+}
+
 TEST_F(ApplyPreset, WithoutAnOriginTheNewPanelRecordsNone) {
     panel_api::move_preset_origin(0, old->panel_id(), bare("Before", "b"));
     apply(bare("Back", "again"), std::nullopt);
