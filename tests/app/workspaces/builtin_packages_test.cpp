@@ -542,11 +542,14 @@ TEST(BuiltinPackages, EveryLooksTextsReadOnItsSurfaces) {
     };
     std::vector<std::pair<std::string, Palette>> looks = {
         {"built-in dark", design::dark_palette()}, {"built-in light", design::light_palette()}};
+    for (const Expected& x : expected()) {
+        auto bundle = load_workspace_package(x.name);
         ASSERT_TRUE(bundle) << x.name;
         looks.emplace_back(x.stem + " dark", design::apply_color_overrides(design::dark_palette(),
                                                                            bundle->palette_dark));
         looks.emplace_back(x.stem + " light", design::apply_color_overrides(design::light_palette(),
                                                                             bundle->palette_light));
+    }
     for (const auto& [look, palette] : looks)
         for (const auto& ink : inks)
             for (const auto& [surface, bg] : surfaces)
