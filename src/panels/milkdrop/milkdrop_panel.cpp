@@ -14,7 +14,7 @@
 #include "design/oklch.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
-#include "milkdrop/render_thread.h"
+#include "milkdrop/renderer.h"
 #include "milkdrop/thumbs.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
