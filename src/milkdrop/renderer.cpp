@@ -117,6 +117,8 @@ MilkdropRenderer start_with(void (*body)(base::Receiver<RenderCommand>, Renderer
     MilkdropRenderer r;
     r.impl_ = std::make_shared<MilkdropRenderer::Impl>();
     auto& impl = *r.impl_;
+    // Set before the thread starts: the thread reads it without a lock.
+    impl.shared->notify = std::move(config.notify);
     auto [tx, rx] = base::make_channel<RenderCommand>();
     auto [end_tx, end_rx] = base::make_channel<int>();
     impl.end = std::move(end_rx);

@@ -43,6 +43,10 @@ struct RendererConfig {
     std::shared_ptr<const PcmSource> feed;
     std::uint32_t fps = 60;  // 0 counts as 1
     std::uint32_t width = 640, height = 360;  // clamped to 128..4096
+    /// Called on the renderer's thread after every change it reports (a new
+    /// frame, an event, a status), so an owner can wait for the next frame
+    /// rather than look for it on every frame of its own. Keep it short.
+    std::function<void()> notify;
 };
 
 namespace cmd {
