@@ -21,6 +21,7 @@
 
 #include "milkdrop/host.h"
 #include "milkdrop/memory_feed.h"
+#include "milkdrop/render_thread.h"
 #include "milkdrop/renderer.h"
 
 using namespace zyv::milkdrop;

@@ -279,7 +279,9 @@ void RenderLoop::recycle(std::shared_ptr<const PixelBuffer> buffer) {
 
 }  // namespace
 
-std::uint32_t clamp_render_size(std::uint32_t v) { return std::clamp<std::uint32_t>(v, 128, 4096); }
+MilkdropRenderer start_renderer_in_process(RendererConfig config) {
+    return start_with(&run_render_thread, std::move(config));
+}
 
 int live_render_threads() { return g_live.load(); }
 

@@ -27,7 +27,10 @@ void run_render_thread(base::Receiver<RenderCommand> commands, RendererConfig co
 /// Render threads alive (started and neither ended nor parked for exit).
 int live_render_threads();
 
-/// Clamps one render dimension to 128..4096.
-std::uint32_t clamp_render_size(std::uint32_t v);
+/// A renderer with its render thread in this process (the host program's
+/// own; tests and benchmarks compare it with a host). libprojectM keeps
+/// process-wide state, so one engine runs per process: a second renderer in
+/// the same process stays Starting until the first ends.
+MilkdropRenderer start_renderer_in_process(RendererConfig config);
 
 }  // namespace zyv::milkdrop

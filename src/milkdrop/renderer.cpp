@@ -1,5 +1,6 @@
 #include "milkdrop/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,7 +8,6 @@
 #include "base/log.h"
 #include "base/thread.h"
 #include "milkdrop/host.h"
-#include "milkdrop/render_thread.h"
 #include "milkdrop/renderer_testing.h"
 
 namespace zyv::milkdrop {
@@ -109,9 +109,7 @@ using Body = void (*)(base::Receiver<RenderCommand>, RendererConfig, std::shared
 
 MilkdropRenderer start_renderer(RendererConfig config) { return start_with(&run_host_client, std::move(config)); }
 
-MilkdropRenderer start_renderer_in_process(RendererConfig config) {
-    return start_with(&run_render_thread, std::move(config));
-}
+std::uint32_t clamp_render_size(std::uint32_t v) { return std::clamp<std::uint32_t>(v, 128, 4096); }
 
 MilkdropRenderer start_with(void (*body)(base::Receiver<RenderCommand>, RendererConfig,
                                          std::shared_ptr<RendererShared>, base::Sender<int>),
@@ -119,6 +117,8 @@ MilkdropRenderer start_with(void (*body)(base::Receiver<RenderCommand>, Renderer
     MilkdropRenderer r;
     r.impl_ = std::make_shared<MilkdropRenderer::Impl>();
     auto& impl = *r.impl_;
+    // Set before the thread starts: the thread reads it without a lock.
+    impl.shared->notify = std::move(config.notify);
     auto [tx, rx] = base::make_channel<RenderCommand>();
     auto [end_tx, end_rx] = base::make_channel<int>();
     impl.end = std::move(end_rx);

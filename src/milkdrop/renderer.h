@@ -43,6 +43,10 @@ struct RendererConfig {
     std::shared_ptr<const PcmSource> feed;
     std::uint32_t fps = 60;  // 0 counts as 1
     std::uint32_t width = 640, height = 360;  // clamped to 128..4096
+    /// Called on the renderer's thread after every change it reports (a new
+    /// frame, an event, a status), so an owner can wait for the next frame
+    /// rather than look for it on every frame of its own. Keep it short.
+    std::function<void()> notify;
 };
 
 namespace cmd {
@@ -175,10 +179,6 @@ private:
 /// "zyv-milkdrop". Never fails: a thread or host that cannot start leaves a
 /// handle whose status is Failed.
 MilkdropRenderer start_renderer(RendererConfig config);
-/// The same with the render thread in this process (the host program's own).
-/// libprojectM keeps process-wide state, so one engine runs per process: a
-/// second renderer in the same process stays Starting until the first ends.
-MilkdropRenderer start_renderer_in_process(RendererConfig config);
 MilkdropRenderer start_with(
     void (*body)(base::Receiver<RenderCommand>, RendererConfig, std::shared_ptr<RendererShared>, base::Sender<int>),
     RendererConfig config);
@@ -198,6 +198,9 @@ bool wait_renderer_stopped_until(const MilkdropRenderer& r, std::chrono::steady_
 /// Quit: hangs every renderer up at once and waits at most 400 ms in all
 /// (not 400 ms each); true when every one ended within that time.
 bool stop_renderers_together(const std::vector<MilkdropRenderer>& renderers);
+
+/// Clamps one render dimension to 128..4096.
+std::uint32_t clamp_render_size(std::uint32_t v);
 
 /// Texts of the renderer that tests and owners compare against.
 inline constexpr const char* kSpawnFailedText = "zyv could not start the Milkdrop render thread";

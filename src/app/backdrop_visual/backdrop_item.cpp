@@ -1,9 +1,12 @@
 #include "app/backdrop_visual/backdrop_item.h"
 
 #include <QImage>
+
 #include <QQuickWindow>
 #include <QSGOpacityNode>
 #include <QSGSimpleTextureNode>
+#include <algorithm>
+#include <cmath>
 
 #include "app/workspace/workspace.h"
 #include "core/settings/services.h"
@@ -36,6 +39,11 @@ void release_pixels(void* held) {
 
 MilkdropBackdropItem::MilkdropBackdropItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    connect(backdrop_frames(), &BackdropFrames::arrived, this, [this] {
+        if (!awaiting_) return;
+        awaiting_ = false;
+        if (QQuickWindow* w = window()) w->requestUpdate();
+    });
     // A parent given here was set before this class's scene hook existed.
     if (QQuickWindow* w = window()) follow_window(w);
 }
@@ -93,6 +101,18 @@ void MilkdropBackdropItem::follow_window(QQuickWindow* window) {
     window->requestUpdate();
 }
 
+void MilkdropBackdropItem::update_frame_size() {
+    QSize size;
+    if (frame_width_ > 0 && frame_height_ > 0) {
+        const SourceRect src = cover_source_rect(frame_width_, frame_height_, width(), height());
+        size = QSize(std::max(1, int(std::lround(src.width))),
+                     std::max(1, int(std::lround(src.height))));
+    }
+    if (size == frame_size_) return;
+    frame_size_ = size;
+    Q_EMIT frameSizeChanged();
+}
+
 QVector4D MilkdropBackdropItem::grade_vector(int i) const {
     const float* v = grade_slots_.data() + 4 * i;
     return QVector4D(v[0], v[1], v[2], v[3]);
@@ -132,15 +152,21 @@ void MilkdropBackdropItem::on_frame() {
         PaintOutcome out = paint_milkdrop_backdrop(in);
         const bool changed = out.upload || out.draw != drawing_ || out.weight != weight_ ||
                              out.flip_horizontal != flip_h_ || out.flip_vertical != flip_v_;
-        if (out.upload) pending_ = std::move(out.upload);
+        if (out.upload) {
+            frame_width_ = out.upload->width;
+            frame_height_ = out.upload->height;
+            pending_ = std::move(out.upload);
+        }
         drawing_ = out.draw;
         weight_ = out.weight;
         flip_h_ = out.flip_horizontal;
         flip_v_ = out.flip_vertical;
         if (changed) update();
-        if (out.again) w->requestUpdate();
+        awaiting_ = out.again && out.await_frame;
+        if (out.again && !out.await_frame) w->requestUpdate();
     }
     if (drawing_) update_grade();
+    update_frame_size();
     if (!drawing_ && was_drawing) update();
     if (drawing_ != was_drawing) Q_EMIT drawingChanged();
 }

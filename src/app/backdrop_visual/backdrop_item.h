@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <QVariantMap>
 #include <QVector4D>
 
@@ -40,6 +41,11 @@ class MilkdropBackdropItem : public QQuickItem {
     Q_PROPERTY(QVector4D gradeSignals1 READ grade_signals1 NOTIFY gradeChanged)
     Q_PROPERTY(QVector4D gradeSignals2 READ grade_signals2 NOTIFY gradeChanged)
     Q_PROPERTY(QVector4D gradeSignals3 READ grade_signals3 NOTIFY gradeChanged)
+    // The pixels of the frame that cover the item (the overflow cropped):
+    // the size a layer over the item takes to hold the frame at its own
+    // resolution, so a colour treatment runs once per frame of the
+    // renderer, at its size, not once per frame of the window over all of it.
+    Q_PROPERTY(QSize frameSize READ frame_size NOTIFY frameSizeChanged)
 
 public:
     explicit MilkdropBackdropItem(QQuickItem* parent = nullptr);
@@ -53,6 +59,7 @@ public:
     float weight() const { return weight_; }
     std::uint64_t frames_uploaded() const { return uploads_; }
     bool graded() const { return graded_; }
+    QSize frame_size() const { return frame_size_; }
     const std::array<float, 16>& grade_slots() const { return grade_slots_; }
     QVector4D grade_signals0() const { return grade_vector(0); }
     QVector4D grade_signals1() const { return grade_vector(1); }
@@ -65,6 +72,7 @@ Q_SIGNALS:
     void workspaceChanged();
     void drawingChanged();
     void gradeChanged();
+    void frameSizeChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -77,6 +85,8 @@ private:
     void follow_player();
     /// The look's colour treatment from the palette and the playing cover.
     void update_grade();
+    /// frameSize from the last frame's size and the item's.
+    void update_frame_size();
     QVector4D grade_vector(int i) const;
 
     QPointer<QObject> workspace_;
@@ -86,12 +96,16 @@ private:
     QMetaObject::Connection frame_connection_, player_connection_;
     // What the next node update draws.
     std::optional<md::RenderedFrame> pending_;
+    // The last paint step waits for the renderer's next frame.
+    bool awaiting_ = false;
     bool drawing_ = false;
     float weight_ = 0;
     bool flip_h_ = false, flip_v_ = false;
     std::uint64_t uploads_ = 0;
     std::array<float, 16> grade_slots_{};
     bool graded_ = false;
+    std::uint32_t frame_width_ = 0, frame_height_ = 0;
+    QSize frame_size_;
     panel_api::FrameGradePrograms grade_programs_;
 };
 

@@ -110,6 +110,20 @@ void redraw_later() {
     after_frame([] { workspace::refresh_all_windows(); });
 }
 
+// On the renderer's thread: one queued call at a time carries the news to
+// the UI thread, however many frames came meanwhile.
+void renderer_published() {
+    static std::atomic<bool> queued{false};
+    if (queued.exchange(true)) return;
+    QObject* bell = backdrop_frames();
+    QMetaObject::invokeMethod(
+        bell,
+        [bell] {
+            queued = false;
+            Q_EMIT static_cast<BackdropFrames*>(bell)->arrived();
+        },
+        Qt::QueuedConnection);
+}
 
 md::PresetLibrary build_library() {
     std::optional<md::fs::path> textures;
@@ -175,6 +189,7 @@ void check_engine(State& s) {
 void start_engine(State& s, const PaintInput& in, PixelSize size) {
     md::PresetLibrary& lib = library_of(s);
     const core::BackdropVisualConfig c = core::backdrop_visual_config();
+    (void)backdrop_frames();
     if (s.engine) md::stop_renderer(s.engine);
     md::RendererConfig rc;
     rc.library = lib;
@@ -184,6 +199,7 @@ void start_engine(State& s, const PaintInput& in, PixelSize size) {
     rc.fps = c.fps;
     rc.width = size.width;
     rc.height = size.height;
+    rc.notify = &renderer_published;
     s.engine = starter() ? starter()(std::move(rc)) : md::start_renderer(std::move(rc));
     send(s, md::cmd::SetPresetDuration{c.duration_secs});
     send(s, md::cmd::SetBeatSensitivity{c.beat_sensitivity});
@@ -272,6 +288,13 @@ std::uint32_t side(double v) {
 }
 
 }  // namespace
+
+BackdropFrames* backdrop_frames() {
+    // Made on the UI thread before the first renderer starts (start_engine)
+    // and kept to the end: renderer threads post to it.
+    static auto* bell = new BackdropFrames;
+    return bell;
+}
 
 float OpacityFader::value(Clock::time_point now) const {
     if (duration <= 0) return target;
@@ -426,6 +449,7 @@ PaintOutcome paint_milkdrop_backdrop(const PaintInput& in) {
     out.flip_vertical = c.look.flip_vertical;
     out.draw = tex.seq > 0 && out.weight > 0;
     out.again = (s.engine && !s.paused) || animating || s.pending_size.has_value();
+    out.await_frame = out.again && !animating && !s.pending_size;
     return out;
 }
 

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <QObject>
+
 #include "core/settings/services.h"
 #include "milkdrop/renderer.h"
 #include "panel_api/windows/window_id.h"
@@ -88,7 +90,23 @@ struct PaintOutcome {
     bool flip_horizontal = false, flip_vertical = false;
     /// The window asks for another frame (running renderer, fade, pending size).
     bool again = false;
+    /// Only the running renderer moves the layer: the window asks for its
+    /// next frame once the renderer published a newer one (backdrop_frames),
+    /// not at once, so it is drawn at its own pace, not at the renderer's.
+    bool await_frame = false;
 };
+
+/// Emits `arrived` on the UI thread after the renderer published something
+/// new (a frame, an event, a status), at most once per turn of the event
+/// loop however often it published meanwhile.
+class BackdropFrames : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void arrived();
+};
+BackdropFrames* backdrop_frames();
 
 /// Whether the window has a backdrop layer: `enabled` on and the window may
 /// show it, or a texture left to fade out.

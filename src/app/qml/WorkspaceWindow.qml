@@ -39,23 +39,38 @@ Window {
             objectName: "workspace-underlay"
             anchors.fill: parent
             // The MilkDrop visual at the bottom, while it is on or fading out.
-            MilkdropBackdrop {
-                id: milkdropBackdrop
-                objectName: "workspace-milkdrop-backdrop"
+            // Graded, it is held in a layer at the frame's own size: the
+            // treatment runs when a frame or the grade changes, and every
+            // other frame of the window only scales that picture up.
+            Item {
+                id: milkdropHold
                 anchors.fill: parent
-                workspace: root.workspace
-                // The look's colour treatment, through the frame shader
-                // while it changes anything (never on a scene without shaders).
-                readonly property var gradeProgram: drawing
-                                                    ? grade_program(root) : ({})
-                layer.enabled: drawing && graded && gradeProgram.fragment !== undefined
-                layer.samplerName: "tex0"
-                layer.effect: FrameGrade {
-                    program: milkdropBackdrop.gradeProgram
-                    signals0: milkdropBackdrop.gradeSignals0
-                    signals1: milkdropBackdrop.gradeSignals1
-                    signals2: milkdropBackdrop.gradeSignals2
-                    signals3: milkdropBackdrop.gradeSignals3
+                readonly property bool grading: milkdropBackdrop.drawing && milkdropBackdrop.graded
+                                                && milkdropBackdrop.gradeProgram.fragment !== undefined
+                                                && milkdropBackdrop.frameSize.width > 0
+                layer.enabled: grading
+                layer.textureSize: milkdropBackdrop.frameSize
+                layer.smooth: true
+                MilkdropBackdrop {
+                    id: milkdropBackdrop
+                    objectName: "workspace-milkdrop-backdrop"
+                    anchors.fill: parent
+                    workspace: root.workspace
+                    // The look's colour treatment, through the frame shader
+                    // while it changes anything (never on a scene without shaders).
+                    readonly property var gradeProgram: drawing
+                                                        ? grade_program(root) : ({})
+                    layer.enabled: milkdropHold.grading
+                    layer.textureSize: frameSize
+                    layer.smooth: true
+                    layer.samplerName: "tex0"
+                    layer.effect: FrameGrade {
+                        program: milkdropBackdrop.gradeProgram
+                        signals0: milkdropBackdrop.gradeSignals0
+                        signals1: milkdropBackdrop.gradeSignals1
+                        signals2: milkdropBackdrop.gradeSignals2
+                        signals3: milkdropBackdrop.gradeSignals3
+                    }
                 }
             }
             // The backdrop shader under every panel; the workspace gives it

@@ -13,7 +13,7 @@
 #include "core/store/live_settings.h"
 #include "design/oklch.h"
 #include "i18n/messages.h"
-#include "milkdrop/render_thread.h"
+#include "milkdrop/renderer.h"
 #include "milkdrop/thumbs.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/openers/app_callbacks.h"

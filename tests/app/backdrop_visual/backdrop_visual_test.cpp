@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <condition_variable>
 #include <fstream>
@@ -315,6 +316,32 @@ TEST_F(BackdropPaint, WithFadeAPauseFadesOutThenPausesAndPlayResumes) {
     paint(1, 400, 300, true);
     EXPECT_FALSE(backdrop_probe().paused);
     ASSERT_TRUE(script.wait_for<md::cmd::Resume>(1));
+}
+
+// While only the renderer moves the layer, the window waits for its next
+// frame instead of drawing again at once: each frame it publishes rings the
+// windows once, on the UI thread.
+TEST_F(BackdropPaint, ARunningRendererIsAwaitedAndEachFrameItPublishesRingsTheWindows) {
+    auto out = paint(1, 400, 300, true);
+    EXPECT_TRUE(out.again);
+    EXPECT_FALSE(out.await_frame) << "fading in: every frame of the window counts";
+    QSignalSpy rings(backdrop_frames(), &BackdropFrames::arrived);
+    script.frame(1, 400, 300);
+    ASSERT_TRUE(rings.wait(10000));
+    now += 2s;
+    out = paint(1, 400, 300, true);
+    ASSERT_TRUE(out.upload);
+    EXPECT_TRUE(out.again);
+    EXPECT_TRUE(out.await_frame) << "faded in: the renderer sets the pace";
+    const auto before = rings.count();
+    script.frame(2, 400, 300);
+    ASSERT_TRUE(rings.wait(10000));
+    EXPECT_EQ(rings.count(), before + 1);
+    // A resize on its way is not waited for.
+    now += 16ms;
+    out = paint(1, 640, 300, true);
+    EXPECT_TRUE(backdrop_probe().pending_size);
+    EXPECT_FALSE(out.await_frame);
 }
 
 TEST_F(BackdropPaint, WithoutFadeHiddenUntilTheFirstPlayThenHeldAndFrozenWhileIdle) {
