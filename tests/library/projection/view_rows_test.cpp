@@ -69,6 +69,46 @@ TEST(ViewRows, DefaultOrderGroupsWithHeadersDiscsAndTotals) {
     EXPECT_EQ(g.end, 3u);
 }
 
+// Thousands of albums are cut into groups in parallel pieces: the entries,
+// group indices and totals come out as one walk in order would make them.
+TEST(ViewRows, ALargeLibraryGroupsAsOneWalkInOrderWould) {
+    constexpr std::uint32_t kAlbums = 6000;
+    std::vector<Track> tracks;
+    std::string open, collapsed;
+    std::vector<std::uint64_t> totals;
+    RowIndex row = 0;
+    for (std::uint32_t a = 0; a < kAlbums; ++a) {
+        const std::uint32_t size = a % 3 + 1;
+        const bool two_discs = size > 1 && a % 5 == 0;
+        const std::string head = "H" + std::to_string(a) + ".0 ";
+        open += head;
+        collapsed += head;
+        totals.push_back(std::uint64_t{size} * (a + 1));
+        for (std::uint32_t t = 0; t < size; ++t, ++row) {
+            const std::uint16_t disc = two_discs && t > 0 ? 2 : 1;
+            if (two_discs && (t == 0 || t == 1)) open += "D" + std::to_string(disc) + " ";
+            open += "t" + std::to_string(row) + " ";
+            if (a == 7) collapsed += "t" + std::to_string(row) + " ";
+            tracks.push_back(Track{.id = static_cast<TrackId>(row + 1),
+                                   .album = "album " + std::to_string(a),
+                                   .disc_no = disc,
+                                   .track_no = static_cast<std::uint16_t>(t + 1),
+                                   .duration_ms = a + 1});
+        }
+    }
+    const auto p = make_projection(tracks);
+    ViewSpec spec;
+    spec.grouping = 1;
+    auto v = library_view_rows_at(p, base_of(p), spec, 0);
+    EXPECT_EQ(shape(v), open);
+    ASSERT_EQ(v.groups.size(), kAlbums);
+    for (std::uint32_t a = 0; a < kAlbums; ++a) EXPECT_EQ(v.groups[a].total_ms, totals[a]) << a;
+    // Every album folded but the eighth.
+    spec.collapse = ResolvedCollapse{true, {group_key(GroupKind::Album, p, v.groups[7].first_row)}};
+    v = library_view_rows_at(p, base_of(p), spec, 0);
+    EXPECT_EQ(shape(v), collapsed);
+}
+
 TEST(ViewRows, CollapsedGroupsKeepOnlyHeadersButFullTotals) {
     const auto p = make_projection(albums());
     ViewSpec spec;
