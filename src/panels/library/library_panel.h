@@ -179,6 +179,9 @@ public:
     /// The text and colour of one cell of the installed view; empty for a
     /// stale projection or an entry that is not a track.
     CellText cell(std::size_t entry, std::size_t column) const;
+    /// The same with the inputs read once for a page of cells.
+    CellText cell(std::size_t entry, std::size_t column, CellInputs inputs) const;
+    CellInputs cell_inputs() const;
     /// What a drag from `entry` carries: the selection when the entry is one
     /// of several selected, else the entry's own track, labelled with the
     /// entry's title. Empty lists while the projection is stale or when no
