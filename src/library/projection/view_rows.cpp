@@ -171,6 +171,20 @@ void group_view_rows(const Projection& p, const std::vector<RowIndex>& rows,
                       });
 }
 
+// Sorting by album artist orders by the album order key, so a large set of
+// rows is the album order with the others left out: one pass over it, where
+// sorting the rows read each one's keys at random. Few rows are sorted.
+std::vector<RowIndex> in_group_order(const Projection& p, const std::vector<RowIndex>& rows,
+                                     SortColumn order, const std::vector<RowIndex>* album_order) {
+    constexpr std::size_t kFewest = 4096, kShare = 32;
+    if (order != SortColumn::AlbumArtist || !album_order || rows.size() < kFewest ||
+        rows.size() * kShare < album_order->size())
+        return sort_rows(p, rows, order, false);
+    std::vector<std::uint8_t> mask(p.row_count(), 0);
+    for (RowIndex r : rows) mask.at(r) = 1;
+    return keep_marked_rows(*album_order, mask);
+}
+
 }  // namespace
 
 std::uint64_t group_key(GroupKind kind, const Projection& p, RowIndex row) {
@@ -240,7 +254,8 @@ ViewRows library_view_rows_at(const Projection& p,
             grouping = GroupOptions{spec.group_kind, nullptr, spec.header_rows,
                                     spec.grouping == 1, searching};
     } else if (spec.grouping != 2) {
-        if (spec.group_order) rows = sort_rows(p, rows, *spec.group_order, false);
+        if (spec.group_order)
+            rows = in_group_order(p, rows, *spec.group_order, spec.album_order.get());
         const ResolvedCollapse* collapse =
             !searching && spec.collapse ? &*spec.collapse : nullptr;
         grouping = GroupOptions{spec.group_kind, collapse, spec.header_rows, spec.grouping == 1,

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "library/projection/fixture.h"
+#include "library/projection/name_orders.h"
 
 namespace zyv::library {
 namespace {
@@ -107,6 +108,31 @@ TEST(ViewRows, ALargeLibraryGroupsAsOneWalkInOrderWould) {
     spec.collapse = ResolvedCollapse{true, {group_key(GroupKind::Album, p, v.groups[7].first_row)}};
     v = library_view_rows_at(p, base_of(p), spec, 0);
     EXPECT_EQ(shape(v), collapsed);
+}
+
+// A large set of hits grouped by album artist is read off the album order:
+// the same rows, in the same order, as sorting them.
+TEST(ViewRows, ManyHitsInAlbumOrderAsSorted) {
+    std::vector<Track> tracks;
+    for (std::uint32_t a = 0; a < 3000; ++a)
+        for (std::uint16_t t = 1; t <= 3; ++t)
+            tracks.push_back(Track{.id = static_cast<TrackId>(tracks.size() + 1),
+                                   .title = t == 2 ? "other" : "song",
+                                   .artist = "artist " + std::to_string(a % 7),
+                                   .album = "album " + std::to_string(a % 500),
+                                   .album_artist = "artist " + std::to_string(a % 7),
+                                   .track_no = t});
+    const auto p = make_projection(tracks);
+    ViewSpec spec;
+    spec.grouping = 1;
+    spec.search = "song";
+    spec.group_order = SortColumn::AlbumArtist;
+    const auto sorted = library_view_rows_at(p, base_of(p), spec, 0);
+    spec.album_order = std::make_shared<const std::vector<RowIndex>>(rows_in_album_order(p));
+    const auto read_off = library_view_rows_at(p, base_of(p), spec, 0);
+    ASSERT_EQ(sorted.rows->size(), 6000u);
+    EXPECT_EQ(*read_off.rows, *sorted.rows);
+    EXPECT_EQ(shape(read_off), shape(sorted));
 }
 
 TEST(ViewRows, CollapsedGroupsKeepOnlyHeadersButFullTotals) {
