@@ -259,26 +259,26 @@ void LibraryPanel::place_rows() {
     // The keys are made once: a key made from its text for every row of every
     // frame cost an allocation and a decoding each.
     static const struct {
-        QString entry = QStringLiteral("entry"), y = QStringLiteral("y"),
-                height = QStringLiteral("height"), kind = QStringLiteral("kind"),
-                line = QStringLiteral("line"), selected = QStringLiteral("selected"),
-                playing = QStringLiteral("playing"), stripe = QStringLiteral("stripe"),
-                cells = QStringLiteral("cells"), text = QStringLiteral("text"),
-                color = QStringLiteral("color"), track = QStringLiteral("track"),
-                rating = QStringLiteral("rating"), collapsed = QStringLiteral("collapsed"),
-                group = QStringLiteral("group"), first = QStringLiteral("first"),
-                right = QStringLiteral("right");
+        QString entry = QStringLiteral("entry"), height = QStringLiteral("height"),
+                kind = QStringLiteral("kind"), line = QStringLiteral("line"),
+                selected = QStringLiteral("selected"), playing = QStringLiteral("playing"),
+                stripe = QStringLiteral("stripe"), cells = QStringLiteral("cells"),
+                text = QStringLiteral("text"), color = QStringLiteral("color"),
+                track = QStringLiteral("track"), rating = QStringLiteral("rating"),
+                collapsed = QStringLiteral("collapsed"), group = QStringLiteral("group"),
+                first = QStringLiteral("first"), right = QStringLiteral("right");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
     for (std::size_t s = 0; s < pool_.slots(); ++s) slots.push_back(QVariant());
+    std::vector<double> ys(pool_.slots(), 0.0);
     const auto& sel = nav_.selection();
     const CellInputs inputs = cell_inputs();
     for (const auto& p : placed) {
         const auto& e = list[p.entry];
         QVariantMap row;
         row[key.entry] = int(p.entry);
-        row[key.y] = p.y;
+        ys[p.slot] = p.y;
         row[key.height] = p.height;
         row[key.kind] = int(e.kind);
         row[key.line] = int(e.line);
@@ -316,7 +316,9 @@ void LibraryPanel::place_rows() {
         }
         slots[int(p.slot)] = std::move(row);
     }
-    slots_ = std::move(slots);
+    // An item's place is kept apart from its values: a scroll step moves
+    // every item but changes the values of only those that took a new entry.
+    slot_model_->set(std::move(slots), std::move(ys));
     // The new row items read their slot as they are made.
     if (pool_.slots() != pool_before) Q_EMIT pool_size_changed();
     Q_EMIT slots_changed();
