@@ -53,7 +53,7 @@ int main() {
         [&] {
             const keymap::ClashIndex index(overrides);
             for (std::size_t i = 0; i < table.size(); ++i)
-                for (const std::string& chord : index.keys(i)) {
+                for (std::string_view chord : index.keys(i)) {
                     auto other = index.find(table[i], chord);
                     found += other.has_value();
                     benchmark::DoNotOptimize(other);

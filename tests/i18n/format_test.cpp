@@ -40,7 +40,10 @@ TEST_F(Format, NumbersInEnglish) {
     EXPECT_EQ(format_integer(0), "0");
     EXPECT_EQ(format_decimal(3, std::nan("")), "0");
     EXPECT_EQ(format_decimal(1, std::numeric_limits<double>::infinity()), "0");
-    EXPECT_EQ(format_decimal(2, 1234.5), "1,234.50");
+    // Written alike each time: a kept formatter is compiled after its first uses.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(format_decimal(2, 1234.5), "1,234.50");
+    EXPECT_EQ(format_decimal(4, 1234.5), "1,234.5000");
+    EXPECT_EQ(format_decimal(6, 0.5), "0.500000");
     EXPECT_EQ(format_decimal_unit(0, "KB", 15.3), "15 KB");
     EXPECT_EQ(format_decimal_unit(1, "MB", 1.5), "1.5 MB");
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
@@ -563,6 +564,62 @@ TEST_F(Panels, ANewFilterShowsItsRowsFromTheTop) {
     p->set_headers(library::columns::Headers::off);
     ASSERT_TRUE(wait_view(*p));
     EXPECT_LE(p->scroll_offset(), std::max(0.0, p->content_height() - 60));
+}
+
+// A scroll step moves every pooled item but gives new values only to the
+// items whose entry changed, so the view redoes just those.
+TEST_F(Panels, AScrollStepGivesNewValuesOnlyToItemsThatTookAnotherEntry) {
+    auto p = library_panel();
+    auto* items = qobject_cast<QAbstractItemModel*>(p->slot_model());
+    ASSERT_NE(items, nullptr);
+    QAbstractItemModelTester tester(items, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto& g = const_cast<library::TrackTable&>(p->table()).row_geometry();
+    ASSERT_GT(g.size(), 6u);
+    // The pool is sized for the taller view first, so the steps keep its count.
+    p->setViewport(0, g.top(6));
+    p->setViewport(0, g.top(3));
+    auto entries = [&] {
+        std::vector<int> out;
+        for (const auto& slot : p->qml_slots())
+            out.push_back(slot.isValid() ? slot.toMap().value("entry").toInt() : -1);
+        return out;
+    };
+    std::set<int> valued, placed;
+    QObject::connect(items, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         for (int s = from.row(); s <= to.row(); ++s) {
+                             if (roles.contains(library::SlotModel::RowRole)) valued.insert(s);
+                             if (roles.contains(library::SlotModel::YRole)) placed.insert(s);
+                         }
+                     });
+    struct Step {
+        const char* what;
+        double by;
+    };
+    std::size_t changes = 0, kept = 0;
+    for (const Step step : {Step{"a pixel", 1}, Step{"past the first row", g.height(0)},
+                            Step{"down two rows", g.height(1) + g.height(2)}}) {
+        const auto before = entries();
+        valued.clear();
+        placed.clear();
+        p->scrollBy(step.by);
+        const auto after = entries();
+        ASSERT_EQ(before.size(), after.size()) << step.what;
+        std::set<int> moved_on;
+        for (std::size_t s = 0; s < after.size(); ++s)
+            if (before[s] != after[s]) moved_on.insert(int(s));
+        EXPECT_EQ(valued, moved_on) << step.what;
+        changes += moved_on.size();
+        for (std::size_t s = 0; s < after.size(); ++s) {
+            if (after[s] >= 0 && before[s] == after[s]) {
+                ++kept;
+                EXPECT_TRUE(placed.contains(int(s))) << step.what << ": item " << s;
+            }
+        }
+    }
+    // The steps both kept items on their entries and handed some out again.
+    EXPECT_GT(changes, 0u);
+    EXPECT_GT(kept, 0u);
 }
 
 TEST_F(Panels, RowHeightsFollowTheTextScale) {

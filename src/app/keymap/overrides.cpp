@@ -71,23 +71,37 @@ std::optional<std::string> find_clash(const KeymapRow& row, std::string_view tex
 
 ClashIndex::ClashIndex(const Overrides& overrides) {
     const auto table = keymap_table();
-    keys_.reserve(table.size());
-    for (const KeymapRow& row : table) keys_.push_back(effective_keys(row, overrides));
+    starts_.reserve(table.size() + 1);
+    std::string id;  // one buffer for every lookup
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        starts_.push_back(keys_.size());
+        id.assign(table[r].id);
+        if (auto it = overrides.find(id); it != overrides.end())
+            keys_.insert(keys_.end(), it->second.begin(), it->second.end());
+        else
+            for (std::string_view k : table[r].keys)
+                if (!k.empty()) keys_.push_back(k);
+        for (std::size_t k = starts_.back(); k < keys_.size(); ++k)
+            by_chord_.push_back({keys_[k], r});
+    }
+    starts_.push_back(keys_.size());
+    std::stable_sort(by_chord_.begin(), by_chord_.end(),
+                     [](const Use& a, const Use& b) { return a.chord < b.chord; });
 }
 
 std::optional<std::string> ClashIndex::find(const KeymapRow& row, std::string_view text) const {
     const auto table = keymap_table();
+    auto use = std::lower_bound(by_chord_.begin(), by_chord_.end(), text,
+                                [](const Use& u, std::string_view t) { return u.chord < t; });
     // The contexts are worked out only for a row that has the same text.
     std::optional<std::optional<std::string>> mine;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const KeymapRow& other = table[i];
-        for (const std::string& key : keys_[i]) {
-            if (key != text || other.id == row.id) continue;
-            if (!mine) mine = effective_context(row.context_text(), text);
-            if (!*mine) return other.label();
-            const std::optional<std::string> theirs = effective_context(other.context_text(), key);
-            if (!theirs || widened(*mine) == widened(theirs)) return other.label();
-        }
+    for (; use != by_chord_.end() && use->chord == text; ++use) {
+        const KeymapRow& other = table[use->row];
+        if (other.id == row.id) continue;
+        if (!mine) mine = effective_context(row.context_text(), text);
+        if (!*mine) return other.label();
+        const std::optional<std::string> theirs = effective_context(other.context_text(), text);
+        if (!theirs || widened(*mine) == widened(theirs)) return other.label();
     }
     return std::nullopt;
 }

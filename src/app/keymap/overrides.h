@@ -5,8 +5,10 @@
 // so after any edit the row's full list is on disk. UI thread.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/keymap/keymap.h"
 
@@ -27,19 +29,27 @@ std::optional<std::string> find_clash(const KeymapRow& row, std::string_view tex
                                       const Overrides& overrides);
 
 /// The clash search of a whole page at once: every row's keys under the
-/// overrides taken once, so each chord is compared with the other rows'
-/// keys without building them again. Answers exactly as find_clash.
+/// overrides taken once and sorted by chord, so a search looks only at the
+/// rows that use its chord. Answers exactly as find_clash. The keys are read
+/// in place: `overrides` outlives the index.
 class ClashIndex {
 public:
     explicit ClashIndex(const Overrides& overrides);
     /// The row's keys under the overrides (table order).
-    const std::vector<std::string>& keys(std::size_t row_index) const {
-        return keys_[row_index];
+    std::span<const std::string_view> keys(std::size_t row_index) const {
+        return std::span(keys_).subspan(starts_[row_index],
+                                        starts_[row_index + 1] - starts_[row_index]);
     }
     std::optional<std::string> find(const KeymapRow& row, std::string_view text) const;
 
 private:
-    std::vector<std::vector<std::string>> keys_;  // by table index
+    struct Use {
+        std::string_view chord;
+        std::size_t row;
+    };
+    std::vector<std::string_view> keys_;  // every row's in table order
+    std::vector<std::size_t> starts_;     // a row's first in keys_, and the end
+    std::vector<Use> by_chord_;           // by chord, then table and key order
 };
 
 /// The keymap page's copy of the overrides and its one undo copy, with the

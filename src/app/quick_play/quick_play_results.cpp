@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_group.h>
+
 #include "library/projection/search.h"
 #include "library/projection/visibility.h"
 
@@ -64,17 +67,29 @@ Results find_results(const Projection& p, const std::vector<RowIndex>& order,
         out.tracks = std::move(tracks);
         return out;
     }
-    const auto artists = library::search_album_artists(p, query, kArtistHits);
+    // The album and artist hits are found beside the track search, so a
+    // keystroke waits on the longer of the two rather than on both. Each side
+    // keeps to its own tasks while it waits: a side that fills one of the
+    // projection's caches never takes up the other's work under its lock.
+    std::vector<library::AlbumArtistListEntry> artists;
+    std::vector<library::AlbumListEntry> albums;
+    tbb::task_group side;
+    side.run([&] {
+        tbb::this_task_arena::isolate([&] {
+            artists = library::search_album_artists(p, query, kArtistHits);
+            albums = library::search_albums(p, query, kAlbumHits);
+        });
+    });
+    tbb::this_task_arena::isolate([&] { *tracks = library::search_row_set(p, query); });
+    side.wait();
     for (std::size_t i = 0; i < std::min(artists.size(), kArtistHits); ++i)
         if (!sets || sets->artists.contains(artists[i].album_artist))
             out.groups.push_back(
                 {GroupHit::Kind::artist, artists[i].album_artist, 0, artists[i].first_row});
-    const auto albums = library::search_albums(p, query, kAlbumHits);
     for (std::size_t i = 0; i < std::min(albums.size(), kAlbumHits); ++i)
         if (!sets || sets->albums.contains({albums[i].album_artist, albums[i].album}))
             out.groups.push_back({GroupHit::Kind::album, albums[i].album_artist, albums[i].album,
                                   albums[i].first_row});
-    *tracks = library::search_row_set(p, query);
     if (sets) std::erase_if(*tracks, [&](RowIndex row) { return !sets->covers(row); });
     out.tracks = std::move(tracks);
     return out;

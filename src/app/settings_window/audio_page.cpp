@@ -300,15 +300,30 @@ struct PlayerShown {
     bool albums = false, playing = false, capture = false;
     std::uint32_t live_buffer = 0;
     std::optional<std::pair<std::string, std::string>> live_tags;
-    bool operator==(const PlayerShown&) const = default;
 };
 
-PlayerShown shown_of(const services::Player& p) {
+// Brings `last` up to what the player shows; true when anything changed.
+// Compares in place and copies only what moved: the player notifies every
+// 16 ms while playing, and nearly every notice changes nothing shown here.
+bool catch_up(PlayerShown& last, const services::Player& p) {
+    bool moved = false;
+    auto follow = [&moved](auto& held, const auto& now) {
+        if (held == now) return;
+        held = now;
+        moved = true;
+    };
     const core::Settings& s = p.settings();
-    return {p.output_status(), p.notice(), s.output,  s.replay_gain,
-            s.crossfade_secs,  s.crossfade_albums, p.is_playing(),
-            playback::streams::capture_streams_enabled(), p.live_buffer_secs(),
-            p.now_playing_live_tags()};
+    follow(last.playing, p.is_playing());
+    follow(last.output, s.output);
+    follow(last.replay_gain, s.replay_gain);
+    follow(last.crossfade, s.crossfade_secs);
+    follow(last.albums, s.crossfade_albums);
+    follow(last.capture, playback::streams::capture_streams_enabled());
+    follow(last.live_buffer, s.live_buffer_secs);
+    follow(last.status, p.output_status());
+    follow(last.notice, p.notice());
+    follow(last.live_tags, p.now_playing_live_tags());
+    return moved;
 }
 
 }  // namespace
@@ -468,17 +483,15 @@ void init_audio_page(SettingsWindow& w) {
                                 : core::load_settings().output.exclusive;
     r.output_devices = devices_for(w, r.output_exclusive);
     if (!player) return;
-    auto last = std::make_shared<PlayerShown>(shown_of(*player));
-    QPointer<SettingsWindow> self(&w);
-    QObject::connect(player, &services::Player::changed, &w, [self, player, last] {
-        if (!self) return;
-        PlayerShown now = shown_of(*player);
-        if (now == *last) return;
-        *last = std::move(now);
-        const auto& rec = self->record();
+    PlayerShown last;
+    catch_up(last, *player);
+    // The window is the connection's context: the call never outlives it.
+    QObject::connect(player, &services::Player::changed, &w, [&w, player, last]() mutable {
+        if (!catch_up(last, *player)) return;
+        const auto& rec = w.record();
         if (rec.page == SettingsPage::Audio || rec.page == SettingsPage::Radio ||
-            (self->searching() && !rec.scope_open_page))
-            self->rebuild();
+            (w.searching() && !rec.scope_open_page))
+            w.rebuild();
     });
 }
 

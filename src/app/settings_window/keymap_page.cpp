@@ -46,10 +46,10 @@ void action_row(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
                 const keymap::ClashIndex& index, std::size_t at) {
     const keymap::KeymapRow& row = keymap::keymap_table()[at];
     const keymap::Overrides& overrides = w.record().keymap.overrides();
-    const std::vector<std::string>& chords = index.keys(at);
+    const auto chords = index.keys(at);
     std::vector<std::string> shown;
     shown.reserve(chords.size());
-    for (const std::string& c : chords) shown.push_back(panel_kit::keystrokes_display(c));
+    for (std::string_view c : chords) shown.push_back(panel_kit::keystrokes_display(c));
 
     std::vector<std::string> words{std::string(row.id)};
     words.insert(words.end(), shown.begin(), shown.end());
@@ -59,7 +59,7 @@ void action_row(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
 
     QVariantList chips, clashes;
     for (std::size_t i = 0; i < chords.size(); ++i) {
-        chips.push_back(QVariantMap{{QStringLiteral("chord"), q(chords[i])},
+        chips.push_back(QVariantMap{{QStringLiteral("chord"), q(std::string(chords[i]))},
                                     {QStringLiteral("text"), q(shown[i])}});
         if (auto other = index.find(row, chords[i]))
             clashes.push_back(

@@ -1,5 +1,6 @@
 #include "i18n/icu/icu.h"
 
+#include <array>
 #include <cfloat>
 #include <mutex>
 
@@ -73,6 +74,10 @@ std::vector<std::string> PluralRules::categories() const {
 
 struct DecimalWriter::Impl {
     ::icu::number::LocalizedNumberFormatter formatter;
+    // One formatter kept per common precision: ICU builds a formatter's
+    // pipeline on every call until the same object has been used a few
+    // times, so a fresh copy per call paid for the whole build each time.
+    std::array<::icu::number::LocalizedNumberFormatter, 5> by_digits;
 };
 
 DecimalWriter::DecimalWriter() : impl_(std::make_unique<Impl>()) {}
@@ -86,14 +91,22 @@ base::Result<DecimalWriter> DecimalWriter::create(std::string_view code) {
     UErrorCode status = U_ZERO_ERROR;
     (void)w.impl_->formatter.formatInt(1, status);
     if (U_FAILURE(status)) return base::fail(u_errorName(status));
+    for (std::size_t digits = 0; digits < w.impl_->by_digits.size(); ++digits)
+        w.impl_->by_digits[digits] = w.impl_->formatter.precision(
+            ::icu::number::Precision::minMaxFraction(int(digits), int(digits)));
     return w;
 }
 
 std::string DecimalWriter::write(std::string_view decimal, int fraction_digits) const {
     UErrorCode status = U_ZERO_ERROR;
-    auto f = impl_->formatter.precision(
-        ::icu::number::Precision::minMaxFraction(fraction_digits, fraction_digits));
-    auto out = f.formatDecimal(::icu::StringPiece(decimal.data(), int32_t(decimal.size())), status);
+    const ::icu::StringPiece piece(decimal.data(), int32_t(decimal.size()));
+    const auto& kept = impl_->by_digits;
+    auto out = fraction_digits >= 0 && std::size_t(fraction_digits) < kept.size()
+                   ? kept[std::size_t(fraction_digits)].formatDecimal(piece, status)
+                   : impl_->formatter
+                         .precision(::icu::number::Precision::minMaxFraction(fraction_digits,
+                                                                             fraction_digits))
+                         .formatDecimal(piece, status);
     if (U_FAILURE(status)) return std::string(decimal);
     auto text = out.toString(status);
     if (U_FAILURE(status)) return std::string(decimal);

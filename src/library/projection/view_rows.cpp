@@ -50,56 +50,139 @@ bool use_disc_markers(const Projection& p, const std::vector<RowIndex>& rows, st
     return differ;
 }
 
-void group_view_rows(const Projection& p, const std::vector<RowIndex>& rows,
-                     const GroupOptions& o, ViewRows& out, std::vector<ViewEntry>& entries) {
-    entries.reserve(rows.size() + rows.size() / 8);
-    std::size_t start = 0;
-    while (start < rows.size()) {
-        const std::uint64_t key = group_key(o.kind, p, rows[start]);
-        std::size_t end = start + 1;
-        while (end < rows.size() && group_key(o.kind, p, rows[end]) == key) ++end;
-        if (end - start == 1 && !o.single_rows) {
-            entries.push_back(ViewEntry{ViewEntry::Kind::Track, rows[start], 0});
-            start = end;
-            continue;
-        }
-        const RowIndex first = rows[start];
-        ViewGroup g;
-        g.key = key;
-        g.first_row = first;
-        g.start = static_cast<std::uint32_t>(start);
-        g.end = static_cast<std::uint32_t>(end);
-        g.codec = p.codec[first];
-        g.sample_rate = p.sample_rate[first];
-        g.bit_depth = p.bit_depth[first];
-        if (o.collapse) g.collapsed = o.collapse->except.contains(key) ? !o.collapse->all
-                                                                       : o.collapse->all;
-        const auto index = static_cast<std::uint32_t>(out.groups.size());
-        for (std::uint8_t line = 0; line < o.header_rows; ++line)
-            entries.push_back(ViewEntry{ViewEntry::Kind::Header, index, line});
-        const bool discs = !g.collapsed && o.disc_markers && use_disc_markers(p, rows, start, end);
-        std::optional<std::uint16_t> last_disc;
-        for (std::size_t i = start; i < end; ++i) {
-            const RowIndex r = rows[i];
+// One run of rows with equal group keys: a group, or a lone row that stands
+// as a plain track.
+struct Run {
+    static constexpr std::uint32_t kNoGroup = UINT32_MAX;
+    std::uint32_t start = 0, end = 0;  // positions in the rows
+    std::uint32_t group = kNoGroup;    // its index in ViewRows::groups
+    std::uint32_t entries = 1;         // the entries it adds
+    bool discs = false;
+};
+
+// A group's totals and the entries it adds; reads the rows' columns.
+void measure_run(const Projection& p, const std::vector<RowIndex>& rows,
+                 const std::vector<std::uint64_t>& keys, const GroupOptions& o, Run& run,
+                 ViewGroup& g) {
+    const RowIndex first = rows[run.start];
+    g.key = keys[run.start];
+    g.first_row = first;
+    g.start = run.start;
+    g.end = run.end;
+    g.codec = p.codec[first];
+    g.sample_rate = p.sample_rate[first];
+    g.bit_depth = p.bit_depth[first];
+    if (o.collapse)
+        g.collapsed = o.collapse->except.contains(g.key) ? !o.collapse->all : o.collapse->all;
+    run.discs = !g.collapsed && o.disc_markers && use_disc_markers(p, rows, run.start, run.end);
+    std::uint32_t markers = 0;
+    std::optional<std::uint16_t> last_disc;
+    for (std::size_t i = run.start; i < run.end; ++i) {
+        const RowIndex r = rows[i];
+        if (run.discs) {
             const std::uint16_t disc = p.disc_no[r];
-            if (discs && disc != 0 && last_disc != disc) {
-                entries.push_back(ViewEntry{ViewEntry::Kind::Disc, disc, 0});
+            if (disc != 0 && last_disc != disc) {
+                ++markers;
                 last_disc = disc;
             }
-            ++g.count;
-            g.total_ms += p.duration_ms[r];
-            if (g.codec && *g.codec != p.codec[r]) g.codec.reset();
-            if (g.sample_rate && *g.sample_rate != p.sample_rate[r]) g.sample_rate.reset();
-            if (g.bit_depth && *g.bit_depth != p.bit_depth[r]) g.bit_depth.reset();
-            if (const auto br = p.bitrate[r]; br != 0) {
-                if (g.bitrate_min == 0 || br < g.bitrate_min) g.bitrate_min = br;
-                if (br > g.bitrate_max) g.bitrate_max = br;
-            }
-            if (!g.collapsed) entries.push_back(ViewEntry{ViewEntry::Kind::Track, r, 0});
         }
-        out.groups.push_back(g);
+        ++g.count;
+        g.total_ms += p.duration_ms[r];
+        if (g.codec && *g.codec != p.codec[r]) g.codec.reset();
+        if (g.sample_rate && *g.sample_rate != p.sample_rate[r]) g.sample_rate.reset();
+        if (g.bit_depth && *g.bit_depth != p.bit_depth[r]) g.bit_depth.reset();
+        if (const auto br = p.bitrate[r]; br != 0) {
+            if (g.bitrate_min == 0 || br < g.bitrate_min) g.bitrate_min = br;
+            if (br > g.bitrate_max) g.bitrate_max = br;
+        }
+    }
+    run.entries = o.header_rows + (g.collapsed ? 0 : g.count + markers);
+}
+
+// Writes a run's entries from `at` on.
+void fill_run(const Projection& p, const std::vector<RowIndex>& rows, const GroupOptions& o,
+              const Run& run, bool collapsed, ViewEntry* at) {
+    if (run.group == Run::kNoGroup) {
+        *at = ViewEntry{ViewEntry::Kind::Track, rows[run.start], 0};
+        return;
+    }
+    for (std::uint8_t line = 0; line < o.header_rows; ++line)
+        *at++ = ViewEntry{ViewEntry::Kind::Header, run.group, line};
+    if (collapsed) return;
+    std::optional<std::uint16_t> last_disc;
+    for (std::size_t i = run.start; i < run.end; ++i) {
+        const RowIndex r = rows[i];
+        if (run.discs) {
+            const std::uint16_t disc = p.disc_no[r];
+            if (disc != 0 && last_disc != disc) {
+                *at++ = ViewEntry{ViewEntry::Kind::Disc, disc, 0};
+                last_disc = disc;
+            }
+        }
+        *at++ = ViewEntry{ViewEntry::Kind::Track, r, 0};
+    }
+}
+
+// The rows sit far apart in the projection's columns, so the reads wait on
+// memory: keys, totals and entries are each made in parallel, and only the
+// cuts between runs and the entries' offsets are walked in order.
+void group_view_rows(const Projection& p, const std::vector<RowIndex>& rows,
+                     const GroupOptions& o, ViewRows& out, std::vector<ViewEntry>& entries) {
+    constexpr std::size_t kRowGrain = 4096, kRunGrain = 1024;
+    std::vector<std::uint64_t> keys(rows.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), kRowGrain),
+                      [&](const tbb::blocked_range<std::size_t>& r) {
+                          for (std::size_t i = r.begin(); i < r.end(); ++i)
+                              keys[i] = group_key(o.kind, p, rows[i]);
+                      });
+    std::vector<Run> runs;
+    std::uint32_t groups = 0;
+    for (std::size_t start = 0; start < rows.size();) {
+        std::size_t end = start + 1;
+        while (end < rows.size() && keys[end] == keys[start]) ++end;
+        Run run{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)};
+        if (end - start > 1 || o.single_rows) run.group = groups++;
+        runs.push_back(run);
         start = end;
     }
+    out.groups.resize(groups);
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, runs.size(), kRunGrain),
+                      [&](const tbb::blocked_range<std::size_t>& r) {
+                          for (std::size_t k = r.begin(); k < r.end(); ++k)
+                              if (runs[k].group != Run::kNoGroup)
+                                  measure_run(p, rows, keys, o, runs[k],
+                                              out.groups[runs[k].group]);
+                      });
+    std::vector<std::size_t> offsets(runs.size());
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        offsets[k] = total;
+        total += runs[k].entries;
+    }
+    entries.resize(total);
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, runs.size(), kRunGrain),
+                      [&](const tbb::blocked_range<std::size_t>& r) {
+                          for (std::size_t k = r.begin(); k < r.end(); ++k) {
+                              const Run& run = runs[k];
+                              const bool collapsed = run.group != Run::kNoGroup &&
+                                                     out.groups[run.group].collapsed;
+                              fill_run(p, rows, o, run, collapsed, entries.data() + offsets[k]);
+                          }
+                      });
+}
+
+// Sorting by album artist orders by the album order key, so a large set of
+// rows is the album order with the others left out: one pass over it, where
+// sorting the rows read each one's keys at random. Few rows are sorted.
+std::vector<RowIndex> in_group_order(const Projection& p, const std::vector<RowIndex>& rows,
+                                     SortColumn order, const std::vector<RowIndex>* album_order) {
+    constexpr std::size_t kFewest = 4096, kShare = 32;
+    if (order != SortColumn::AlbumArtist || !album_order || rows.size() < kFewest ||
+        rows.size() * kShare < album_order->size())
+        return sort_rows(p, rows, order, false);
+    std::vector<std::uint8_t> mask(p.row_count(), 0);
+    for (RowIndex r : rows) mask.at(r) = 1;
+    return keep_marked_rows(*album_order, mask);
 }
 
 }  // namespace
@@ -171,7 +254,8 @@ ViewRows library_view_rows_at(const Projection& p,
             grouping = GroupOptions{spec.group_kind, nullptr, spec.header_rows,
                                     spec.grouping == 1, searching};
     } else if (spec.grouping != 2) {
-        if (spec.group_order) rows = sort_rows(p, rows, *spec.group_order, false);
+        if (spec.group_order)
+            rows = in_group_order(p, rows, *spec.group_order, spec.album_order.get());
         const ResolvedCollapse* collapse =
             !searching && spec.collapse ? &*spec.collapse : nullptr;
         grouping = GroupOptions{spec.group_kind, collapse, spec.header_rows, spec.grouping == 1,

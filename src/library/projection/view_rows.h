@@ -62,6 +62,10 @@ struct ViewSpec {
     std::optional<ResolvedCollapse> collapse;
     std::uint8_t header_rows = 1;
     std::optional<SortColumn> group_order;
+    /// Every live library row in album order, when the caller holds it: a
+    /// large set of hits grouped in album-artist order (which is album
+    /// order) is then read off it rather than sorted.
+    std::shared_ptr<const std::vector<RowIndex>> album_order;
     std::uint8_t grouping = 2;  // 0 groups, 1 groups with disc markers, 2 none
     SortColumn sort = SortColumn::Title;
     std::uint8_t sort_direction = no_sort_direction;  // 0 ascending, 1 descending, 2 none

@@ -92,6 +92,7 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
             QThreadPool::globalInstance()->start(std::move(job));
         };
     origin_ = panel_id();
+    slot_model_ = new SlotModel(this);
     model_ = new TrackRowsModel(
         table_, [this](std::size_t e, std::size_t c) { return cell(e, c); }, this);
     const LibraryConfig& c = this->config();

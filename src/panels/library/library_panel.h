@@ -24,6 +24,7 @@
 #include "panel_api/query/search_box.h"
 #include "panel_api/track_ui/track_drag.h"
 #include "panels/library/columns/library_config.h"
+#include "panels/library/slot_model.h"
 #include "panels/library/table_nav.h"
 #include "panels/library/track_table.h"
 
@@ -70,6 +71,8 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_OBJECT
     Q_PROPERTY(QVariantList columns READ qml_columns NOTIFY columns_changed)
     Q_PROPERTY(QVariantList slots READ qml_slots NOTIFY slots_changed)
+    /// The same items as a list model, one row per pooled item.
+    Q_PROPERTY(QObject* slotModel READ slot_model CONSTANT)
     Q_PROPERTY(double contentHeight READ content_height NOTIFY rows_changed)
     Q_PROPERTY(int rowCount READ row_count_qml NOTIFY rows_changed)
     Q_PROPERTY(double scrollOffset READ scroll_offset NOTIFY slots_changed)
@@ -179,6 +182,9 @@ public:
     /// The text and colour of one cell of the installed view; empty for a
     /// stale projection or an entry that is not a track.
     CellText cell(std::size_t entry, std::size_t column) const;
+    /// The same with the inputs read once for a page of cells.
+    CellText cell(std::size_t entry, std::size_t column, CellInputs inputs) const;
+    CellInputs cell_inputs() const;
     /// What a drag from `entry` carries: the selection when the entry is one
     /// of several selected, else the entry's own track, labelled with the
     /// entry's title. Empty lists while the projection is stale or when no
@@ -189,7 +195,8 @@ public:
 
     // ---- QML
     QVariantList qml_columns() const;
-    QVariantList qml_slots() const { return slots_; }
+    QVariantList qml_slots() const { return slot_model_->merged(); }
+    QObject* slot_model() const { return slot_model_; }
     double content_height() const;
     int row_count_qml() const { return int(table_.entries().size()); }
     double scroll_offset() const { return offset_; }
@@ -320,7 +327,7 @@ private:
     double viewport_ = 0;
     double scroll_x_ = 0;
     double viewport_width_ = 0;
-    QVariantList slots_;
+    SlotModel* slot_model_ = nullptr;
     std::uint64_t builds_started_ = 0;
     std::uint64_t similarity_fetches_ = 0;
     std::optional<std::size_t> glide_target_;

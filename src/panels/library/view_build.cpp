@@ -116,7 +116,10 @@ LibraryView run_view_build(const ViewRequest& r) {
         switch (r.group_by) {
             case columns::GroupBy::album:
             case columns::GroupBy::artist:
-                if (searching) spec.group_order = zyv::library::SortColumn::AlbumArtist;
+                if (searching) {
+                    spec.group_order = zyv::library::SortColumn::AlbumArtist;
+                    spec.album_order = r.base;  // the catalogue's album order
+                }
                 break;
             case columns::GroupBy::genre: spec.group_order = zyv::library::SortColumn::Genre; break;
             case columns::GroupBy::year: spec.group_order = zyv::library::SortColumn::Year; break;

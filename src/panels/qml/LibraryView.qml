@@ -5,7 +5,7 @@ import Zyv.PanelApi
 
 // The library panel: an optional search band, the column header and the
 // track table drawn from a fixed pool of row items that the panel places
-// in viewport coordinates (`panel.slots`). Every decision is the panel's;
+// in viewport coordinates (`panel.slotModel`). Every decision is the panel's;
 // this only draws and reports input.
 Rectangle {
     id: view
@@ -173,15 +173,17 @@ Rectangle {
         }
 
         Repeater {
-            model: view.panel.poolSize
+            // One item per pooled row: a scroll step moves them all and gives
+            // new values only to those that took a new entry.
+            model: view.panel.slotModel
             // Colours and sizes come from the view's Theme: one look for every row,
             // where each item naming Theme would get an attached object of its own.
             Item {
                 id: slot
-                property var row: view.panel.slots[index]
+                property var row: model.row
                 objectName: row ? "row-" + row.entry : "row-free-" + index
                 visible: !!row
-                y: row ? row.y : 0
+                y: row ? model.rowY : 0
                 width: body.width
                 height: row ? row.height : 0
 

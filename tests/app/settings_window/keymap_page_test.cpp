@@ -271,7 +271,9 @@ TEST_F(KeymapPage, TheClashIndexAnswersAsTheClashSearch) {
         for (std::size_t i = 0; i < table.size(); ++i) {
             std::vector<std::string> probes = keymap::effective_keys(table[i], o);
             for (const char* p : {"ctrl-r", "shift-k", "space", "ctrl-g", "tab"}) probes.push_back(p);
-            EXPECT_EQ(index.keys(i), keymap::effective_keys(table[i], o));
+            const auto keys = index.keys(i);
+            EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()),
+                      keymap::effective_keys(table[i], o));
             for (const std::string& text : probes) {
                 const auto want = keymap::find_clash(table[i], text, o);
                 EXPECT_EQ(index.find(table[i], text), want) << table[i].id << " " << text;

@@ -251,6 +251,41 @@ TEST_F(SoundPagesTest, TheSearchKeepsOnlyTheRowsItMatches) {
     EXPECT_EQ(row_ids(w), std::vector<std::string>{"settings-audio-equalizer-note"});
 }
 
+// The player notifies every 16 ms while it plays: the open Audio page is
+// built again for a notice that changes what it shows, and for no other.
+TEST_F(SoundPagesTest, TheAudioPageIsBuiltAgainOnlyForNoticesThatChangeWhatItShows) {
+    AudioRig rig;
+    SettingsWindow w(rig.context(), rig.seams);
+    w.selectPage(int(SettingsPage::Audio));
+    int built = 0;
+    QObject::connect(&w, &SettingsWindow::rebuilt, [&] { ++built; });
+    using Change = void (*)(services::Player&);
+    const std::pair<const char*, Change> quiet[] = {
+        {"a tick", [](services::Player& p) { Q_EMIT p.changed(); }},
+        {"the volume", [](services::Player& p) { p.set_volume(0.5f); }},
+    };
+    const std::pair<const char*, Change> shown[] = {
+        {"the crossfade", [](services::Player& p) { p.set_crossfade(5); }},
+        {"fading inside albums", [](services::Player& p) { p.set_crossfade_albums(true); }},
+        {"the live buffer", [](services::Player& p) { p.set_live_buffer(120); }},
+        {"the gain mode",
+         [](services::Player& p) { p.set_replaygain_mode(core::GainModeSetting::album); }},
+        {"the preamp", [](services::Player& p) { p.set_replaygain_preamp(3); }},
+        {"the output format", [](services::Player& p) { p.set_output_format("s16"); }},
+        {"the buffer", [](services::Player& p) { p.set_period_ms(40.0); }},
+    };
+    for (const auto& [what, change] : shown) {
+        for (const auto& [tick, still] : quiet) {
+            const int before = built;
+            still(rig.player);
+            EXPECT_EQ(built, before) << tick << ", before " << what;
+        }
+        const int before = built;
+        change(rig.player);
+        EXPECT_EQ(built, before + 1) << what;
+    }
+}
+
 TEST_F(SoundPagesTest, ExclusiveModeEnablesTheSelectsAndListsTheCards) {
     core::update_settings([](core::Settings& s) {
         s.output.rate = 22050;  // stored by hand

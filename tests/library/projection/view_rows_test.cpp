@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "library/projection/fixture.h"
+#include "library/projection/name_orders.h"
 
 namespace zyv::library {
 namespace {
@@ -67,6 +68,71 @@ TEST(ViewRows, DefaultOrderGroupsWithHeadersDiscsAndTotals) {
     EXPECT_EQ(v.groups[1].codec, p.codec[3]);
     EXPECT_EQ(g.start, 0u);
     EXPECT_EQ(g.end, 3u);
+}
+
+// Thousands of albums are cut into groups in parallel pieces: the entries,
+// group indices and totals come out as one walk in order would make them.
+TEST(ViewRows, ALargeLibraryGroupsAsOneWalkInOrderWould) {
+    constexpr std::uint32_t kAlbums = 6000;
+    std::vector<Track> tracks;
+    std::string open, collapsed;
+    std::vector<std::uint64_t> totals;
+    RowIndex row = 0;
+    for (std::uint32_t a = 0; a < kAlbums; ++a) {
+        const std::uint32_t size = a % 3 + 1;
+        const bool two_discs = size > 1 && a % 5 == 0;
+        const std::string head = "H" + std::to_string(a) + ".0 ";
+        open += head;
+        collapsed += head;
+        totals.push_back(std::uint64_t{size} * (a + 1));
+        for (std::uint32_t t = 0; t < size; ++t, ++row) {
+            const std::uint16_t disc = two_discs && t > 0 ? 2 : 1;
+            if (two_discs && (t == 0 || t == 1)) open += "D" + std::to_string(disc) + " ";
+            open += "t" + std::to_string(row) + " ";
+            if (a == 7) collapsed += "t" + std::to_string(row) + " ";
+            tracks.push_back(Track{.id = static_cast<TrackId>(row + 1),
+                                   .album = "album " + std::to_string(a),
+                                   .disc_no = disc,
+                                   .track_no = static_cast<std::uint16_t>(t + 1),
+                                   .duration_ms = a + 1});
+        }
+    }
+    const auto p = make_projection(tracks);
+    ViewSpec spec;
+    spec.grouping = 1;
+    auto v = library_view_rows_at(p, base_of(p), spec, 0);
+    EXPECT_EQ(shape(v), open);
+    ASSERT_EQ(v.groups.size(), kAlbums);
+    for (std::uint32_t a = 0; a < kAlbums; ++a) EXPECT_EQ(v.groups[a].total_ms, totals[a]) << a;
+    // Every album folded but the eighth.
+    spec.collapse = ResolvedCollapse{true, {group_key(GroupKind::Album, p, v.groups[7].first_row)}};
+    v = library_view_rows_at(p, base_of(p), spec, 0);
+    EXPECT_EQ(shape(v), collapsed);
+}
+
+// A large set of hits grouped by album artist is read off the album order:
+// the same rows, in the same order, as sorting them.
+TEST(ViewRows, ManyHitsInAlbumOrderAsSorted) {
+    std::vector<Track> tracks;
+    for (std::uint32_t a = 0; a < 3000; ++a)
+        for (std::uint16_t t = 1; t <= 3; ++t)
+            tracks.push_back(Track{.id = static_cast<TrackId>(tracks.size() + 1),
+                                   .title = t == 2 ? "other" : "song",
+                                   .artist = "artist " + std::to_string(a % 7),
+                                   .album = "album " + std::to_string(a % 500),
+                                   .album_artist = "artist " + std::to_string(a % 7),
+                                   .track_no = t});
+    const auto p = make_projection(tracks);
+    ViewSpec spec;
+    spec.grouping = 1;
+    spec.search = "song";
+    spec.group_order = SortColumn::AlbumArtist;
+    const auto sorted = library_view_rows_at(p, base_of(p), spec, 0);
+    spec.album_order = std::make_shared<const std::vector<RowIndex>>(rows_in_album_order(p));
+    const auto read_off = library_view_rows_at(p, base_of(p), spec, 0);
+    ASSERT_EQ(sorted.rows->size(), 6000u);
+    EXPECT_EQ(*read_off.rows, *sorted.rows);
+    EXPECT_EQ(shape(read_off), shape(sorted));
 }
 
 TEST(ViewRows, CollapsedGroupsKeepOnlyHeadersButFullTotals) {

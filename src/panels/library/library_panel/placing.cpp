@@ -94,12 +94,8 @@ void LibraryPanel::set_follow_playing(bool on) {
     config_changed();
 }
 
-CellText LibraryPanel::cell(std::size_t entry, std::size_t column) const {
-    if (column >= table_.columns.size() || !projection_current()) return {};
-    const auto& list = table_.entries();
-    if (entry >= list.size() || list[entry].kind != K::Track) return {};
+CellInputs LibraryPanel::cell_inputs() const {
     CellInputs in;
-    in.playing = table_.playing_row == entry;
     in.compact_plays = config().compact_plays;
     in.show_readings = core::show_readings();
     in.album_gain = core::live_replaygain_mode() == core::GainModeSetting::album;
@@ -108,6 +104,18 @@ CellText LibraryPanel::cell(std::size_t entry, std::size_t column) const {
             std::chrono::steady_clock::now().time_since_epoch())
             .count());
     in.similarity = table_.similarity.get();
+    return in;
+}
+
+CellText LibraryPanel::cell(std::size_t entry, std::size_t column) const {
+    return cell(entry, column, cell_inputs());
+}
+
+CellText LibraryPanel::cell(std::size_t entry, std::size_t column, CellInputs in) const {
+    if (column >= table_.columns.size() || !projection_current()) return {};
+    const auto& list = table_.entries();
+    if (entry >= list.size() || list[entry].kind != K::Track) return {};
+    in.playing = table_.playing_row == entry;
     return track_cell_text(*table_.projection, list[entry].value, table_.columns[column].key, in);
 }
 
@@ -248,52 +256,69 @@ void LibraryPanel::place_rows() {
         table_.cover_paths.fill_page(
             page, [lib](const std::vector<TrackId>& ids) { return cover_paths_of(lib, ids); });
     }
+    // The keys are made once: a key made from its text for every row of every
+    // frame cost an allocation and a decoding each.
+    static const struct {
+        QString entry = QStringLiteral("entry"), height = QStringLiteral("height"),
+                kind = QStringLiteral("kind"), line = QStringLiteral("line"),
+                selected = QStringLiteral("selected"), playing = QStringLiteral("playing"),
+                stripe = QStringLiteral("stripe"), cells = QStringLiteral("cells"),
+                text = QStringLiteral("text"), color = QStringLiteral("color"),
+                track = QStringLiteral("track"), rating = QStringLiteral("rating"),
+                collapsed = QStringLiteral("collapsed"), group = QStringLiteral("group"),
+                first = QStringLiteral("first"), right = QStringLiteral("right");
+    } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
     for (std::size_t s = 0; s < pool_.slots(); ++s) slots.push_back(QVariant());
+    std::vector<double> ys(pool_.slots(), 0.0);
     const auto& sel = nav_.selection();
+    const CellInputs inputs = cell_inputs();
     for (const auto& p : placed) {
         const auto& e = list[p.entry];
         QVariantMap row;
-        row["entry"] = int(p.entry);
-        row["y"] = p.y;
-        row["height"] = p.height;
-        row["kind"] = int(e.kind);
-        row["line"] = int(e.line);
-        row["selected"] = sel.count(p.entry) > 0;
-        row["playing"] = table_.playing_row == p.entry;
-        row["stripe"] = (p.entry % 2) == 1;
+        row[key.entry] = int(p.entry);
+        ys[p.slot] = p.y;
+        row[key.height] = p.height;
+        row[key.kind] = int(e.kind);
+        row[key.line] = int(e.line);
+        row[key.selected] = sel.count(p.entry) > 0;
+        row[key.playing] = table_.playing_row == p.entry;
+        row[key.stripe] = (p.entry % 2) == 1;
         if (e.kind == K::Track) {
             QVariantList cells;
+            cells.reserve(int(table_.columns.size()));
             for (std::size_t c = 0; c < table_.columns.size(); ++c) {
-                auto text = cell(p.entry, c);
+                auto text = cell(p.entry, c, inputs);
                 QVariantMap m;
-                m["text"] =
+                m[key.text] =
                     qs(text.reading.empty() ? text.text : text.text + " (" + text.reading + ")");
-                m["color"] = qs(text.color);
-                cells.push_back(m);
+                m[key.color] = qs(text.color);
+                cells.push_back(std::move(m));
             }
-            row["cells"] = cells;
+            row[key.cells] = std::move(cells);
             // What the rating control of the row shows and writes to.
             if (auto id = table_.entry_track(p.entry); id && projection_current()) {
-                row["track"] = qlonglong(*id);
-                row["rating"] = int(zyv::library::track_row(*table_.projection, e.value).rating);
+                row[key.track] = qlonglong(*id);
+                row[key.rating] = int(zyv::library::track_row(*table_.projection, e.value).rating);
             }
         } else if (e.kind == K::Disc) {
-            row["text"] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
+            row[key.text] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
         } else if (e.value < table_.view.groups.size()) {
             const auto& g = table_.view.groups[e.value];
-            row["selected"] = sel.count(p.entry - e.line) > 0;
-            row["collapsed"] = g.collapsed;
-            row["group"] = int(e.value);
-            row["first"] = e.line == 0;
+            row[key.selected] = sel.count(p.entry - e.line) > 0;
+            row[key.collapsed] = g.collapsed;
+            row[key.group] = int(e.value);
+            row[key.first] = e.line == 0;
             const auto parts = header_line(g, e.line);
-            row["text"] = qs(parts.first);
-            row["right"] = qs(parts.second);
+            row[key.text] = qs(parts.first);
+            row[key.right] = qs(parts.second);
         }
-        slots[int(p.slot)] = row;
+        slots[int(p.slot)] = std::move(row);
     }
-    slots_ = std::move(slots);
+    // An item's place is kept apart from its values: a scroll step moves
+    // every item but changes the values of only those that took a new entry.
+    slot_model_->set(std::move(slots), std::move(ys));
     // The new row items read their slot as they are made.
     if (pool_.slots() != pool_before) Q_EMIT pool_size_changed();
     Q_EMIT slots_changed();
