@@ -37,7 +37,7 @@ Rectangle {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             icon: "icons/pencil.svg"
-            filled: !!view.panel && view.panel.editing
+            active: !!view.panel && view.panel.editing
             onActivated: view.panel.toggleEdit()
         }
     }
