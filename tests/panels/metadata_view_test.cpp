@@ -32,6 +32,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_panel.h"
 #include "panels/panels.h"
@@ -194,12 +195,13 @@ TEST_F(MetadataView, SheetOverItsCoverTableAndLibraryTotals) {
     walk(window->contentItem());
     QStringList genres;
     for (auto* part : parts) genres << part->property("text").toString();
-    EXPECT_TRUE(genres.contains("City Pop") && genres.contains("J-Pop")) << genres.join("|").toStdString();
+    EXPECT_TRUE(genres.contains("City Pop") && genres.contains("J-Pop"))
+        << genres.join("|").toStdString();
     for (auto* part : parts)
         if (part->property("text").toString() == "J-Pop")
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                              part->mapToScene(QPointF(part->width() / 2, part->height() / 2))
-                                  .toPoint());
+            QTest::mouseClick(
+                window, Qt::LeftButton, Qt::NoModifier,
+                part->mapToScene(QPointF(part->width() / 2, part->height() / 2)).toPoint());
     ASSERT_TRUE(query.filter());
     ASSERT_EQ(query.filter()->fields.size(), 1u);
     EXPECT_EQ(query.filter()->fields[0].values, std::vector<std::string>{"J-Pop"});
@@ -238,11 +240,20 @@ TEST_F(MetadataView, TheEditFormWaitsForTagsRestsWhileSavingAndClosesOnEscape) {
     run_all();
     auto* pencil = test::find_named(root.get(), "metadata-edit");
     ASSERT_TRUE(pencil && pencil->isVisible());
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      pencil->mapToScene(QPointF(pencil->width() / 2, pencil->height() / 2))
-                          .toPoint());
+    QTest::mouseClick(
+        window, Qt::LeftButton, Qt::NoModifier,
+        pencil->mapToScene(QPointF(pencil->width() / 2, pencil->height() / 2)).toPoint());
     ASSERT_EQ(panel->face(), "edit");
     ASSERT_TRUE(test::find_named(root.get(), "metadata-form")->isVisible());
+    // The pencil keeps the active background while the form is open, hovered
+    // or not.
+    QTest::mouseMove(window, QPoint(2, window->height() - 2));
+    const auto ground = [&] {
+        return test::find_named(pencil, "background")->property("color").value<QColor>();
+    };
+    EXPECT_TRUE(wait_for([&] {
+        return ground() == panel_kit::theme_of(window->contentItem())->bgControlActive();
+    })) << ground().name().toStdString();
     // Until the file's tags are read only Cancel works.
     EXPECT_TRUE(disabled(root.get(), "metadata-save"));
     EXPECT_TRUE(disabled(root.get(), "metadata-romanize"));
@@ -353,13 +364,15 @@ TEST_F(MetadataView, ARightPressOnATitleTheLibraryLacksArmsItsCopy) {
         static_cast<panel_api::MenuModel*>(panel->contextMenu()));
     const int row = menu->rowOf("metadata-copy-field");
     ASSERT_EQ(row, 0);
-    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
-              i18n::tr("metadata-copy-field", {{"field", i18n::tr("info-item-title")}}));
+    EXPECT_EQ(
+        menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
+        i18n::tr("metadata-copy-field", {{"field", i18n::tr("info-item-title")}}));
     menu.reset();
     // The library totals' title arms nothing: the entry still copies the file's name.
     panel->set_source(MetadataSource::library);
     ASSERT_TRUE(wait_for([&] {
-        return text_of(root.get(), "metadata-title").toStdString() == i18n::tr("panel-title-library");
+        return text_of(root.get(), "metadata-title").toStdString() ==
+               i18n::tr("panel-title-library");
     }));
     title = test::find_named(root.get(), "metadata-title");
     text = title->childItems().front();
