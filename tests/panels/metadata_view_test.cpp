@@ -187,16 +187,28 @@ TEST_F(MetadataView, SheetOverItsCoverTableAndLibraryTotals) {
     EXPECT_EQ(reading->property("text").toString(), " (Takeuchi Mariya)");
     EXPECT_FALSE(test::find_named(root.get(), "metadata-title-reading")->isVisible());
     // The genre's two names are two clickable parts; one narrows the library.
+    // Every clickable part has an id of its own, numbered over the sheet from
+    // its head on.
     QList<QQuickItem*> parts;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (item->objectName() == "metadata-value" && item->isVisible()) parts.push_back(item);
+        if (item->objectName().startsWith("metadata-value-") && item->isVisible())
+            parts.push_back(item);
         for (auto* child : item->childItems()) walk(child);
     };
     walk(window->contentItem());
-    QStringList genres;
-    for (auto* part : parts) genres << part->property("text").toString();
+    QStringList genres, ids;
+    for (auto* part : parts) {
+        genres << part->property("text").toString();
+        ids << part->objectName();
+    }
     EXPECT_TRUE(genres.contains("City Pop") && genres.contains("J-Pop"))
         << genres.join("|").toStdString();
+    EXPECT_EQ(ids.removeDuplicates(), 0) << ids.join("|").toStdString();
+    ASSERT_TRUE(test::find_named(root.get(), "metadata-value-0"));
+    EXPECT_EQ(test::find_named(root.get(), "metadata-value-0")->property("text").toString(),
+              "Plastic Love");
+    EXPECT_EQ(test::find_named(root.get(), "metadata-value-1")->property("text").toString(),
+              QString::fromUtf8("竹内まりや"));
     for (auto* part : parts)
         if (part->property("text").toString() == "J-Pop")
             QTest::mouseClick(
