@@ -83,9 +83,22 @@ protected:
         return f({}, state, info);
     }
 
+    /// A player on memory outputs that holds what it plays, in the context.
+    services::Player& held_player() {
+        devices_.held->store(true);
+        services::PlayerEnv env;
+        env.open_output = devices_.opener();
+        env.library_db = db_path();
+        player_ = std::make_unique<services::Player>(std::move(env));
+        context.player = player_.get();
+        return *player_;
+    }
+
     panel_api::query::SharedQuery query;
     services::Selection selection;
     panel_api::PanelContext context;
+    services::testing::MemoryDevices devices_;
+    std::unique_ptr<services::Player> player_;
 };
 
 TEST_F(GridPanels, SavedObjectsRestoreAndABadOneGivesTheDefaults) {
@@ -547,13 +560,7 @@ TEST_F(GridPanels, TheSearchRowEditsTheQueryInForce) {
 // A failed play shows "library: " and the catalogue's reason until a play
 // goes through; the player is not touched.
 TEST_F(GridPanels, AFailedPlayShowsWhyUntilAPlayGoesThrough) {
-    services::testing::MemoryDevices devices;
-    devices.held->store(true);
-    services::PlayerEnv env;
-    env.open_output = devices.opener();
-    env.library_db = db_path();
-    services::Player player(std::move(env));
-    context.player = &player;
+    services::Player& player = held_player();
     GridPanel albums(kind("album grid"), context, GridConfig{});
     ASSERT_TRUE(landed(albums));
     auto* wall = qobject_cast<WallModel*>(albums.wall());
@@ -597,13 +604,7 @@ TEST_F(GridPanels, PicksAndPlaysTakeTheirShareOfBigTiles) {
         "AS a");
     open_catalogue();
     context.library = catalogue.get();
-    services::testing::MemoryDevices devices;
-    devices.held->store(true);
-    services::PlayerEnv env;
-    env.open_output = devices.opener();
-    env.library_db = db_path();
-    services::Player player(std::move(env));
-    context.player = &player;
+    services::Player& player = held_player();
     GridPanel albums(kind("album grid"), context, GridConfig{});
     ArtistGridPanel artists(kind("artist grid"), context, ArtistGridConfig{});
     GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
