@@ -83,9 +83,22 @@ protected:
         return f({}, state, info);
     }
 
+    /// A player on memory outputs that holds what it plays, in the context.
+    services::Player& held_player() {
+        devices_.held->store(true);
+        services::PlayerEnv env;
+        env.open_output = devices_.opener();
+        env.library_db = db_path();
+        player_ = std::make_unique<services::Player>(std::move(env));
+        context.player = player_.get();
+        return *player_;
+    }
+
     panel_api::query::SharedQuery query;
     services::Selection selection;
     panel_api::PanelContext context;
+    services::testing::MemoryDevices devices_;
+    std::unique_ptr<services::Player> player_;
 };
 
 TEST_F(GridPanels, SavedObjectsRestoreAndABadOneGivesTheDefaults) {
@@ -479,7 +492,12 @@ TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
         if (albums.tile_tracks(i).size() == 2) waves = i;
     ASSERT_TRUE(waves);
     auto* wall = qobject_cast<WallModel*>(albums.wall());
+    // With every album picked, the double click plays the one clicked.
+    EXPECT_TRUE(wall->keyDown("a", "a", int(Qt::ControlModifier)));
+    ASSERT_GT(albums.picked().size(), 1u);
     wall->activate(int(*waves));
+    EXPECT_TRUE(wait_for([&] { return player.queue_track_ids() == albums.tile_tracks(*waves); }))
+        << player.queue_track_ids().size();
     ASSERT_TRUE(wait_for([&] { return albums.playing_tile() == waves && wall->is_playing(); }));
     EXPECT_EQ(wall->playing(), int(*waves));
     // Following asks the view to glide to the playing tile's line.
@@ -542,13 +560,7 @@ TEST_F(GridPanels, TheSearchRowEditsTheQueryInForce) {
 // A failed play shows "library: " and the catalogue's reason until a play
 // goes through; the player is not touched.
 TEST_F(GridPanels, AFailedPlayShowsWhyUntilAPlayGoesThrough) {
-    services::testing::MemoryDevices devices;
-    devices.held->store(true);
-    services::PlayerEnv env;
-    env.open_output = devices.opener();
-    env.library_db = db_path();
-    services::Player player(std::move(env));
-    context.player = &player;
+    services::Player& player = held_player();
     GridPanel albums(kind("album grid"), context, GridConfig{});
     ASSERT_TRUE(landed(albums));
     auto* wall = qobject_cast<WallModel*>(albums.wall());
@@ -567,6 +579,100 @@ TEST_F(GridPanels, AFailedPlayShowsWhyUntilAPlayGoesThrough) {
     EXPECT_EQ(wall->play_error(), "");
     EXPECT_EQ(player.queue_track_ids(), albums.tile_tracks(1));
     context.player = nullptr;
+}
+
+// Each tile gives at most 1000 of its tracks. Published picks: every album's
+// share from the album wall, 1000 in all from the others; a play queues at
+// most 1000.
+TEST_F(GridPanels, PicksAndPlaysTakeTheirShareOfBigTiles) {
+    // Files that play, so the player holds its queue as handed: one sound
+    // under every name.
+    playback::testing::TempDir dir;
+    const auto sound = dir.path / "sound.wav";
+    playback::testing::write_wav16(sound.string(), playback::testing::test_signal(44100), 44100, 2);
+    for (const char* artist : {"Cy", "Di"})
+        for (int i = 1; i <= 1500; ++i)
+            std::filesystem::create_symlink(sound,
+                                            dir.path / (artist + std::to_string(i) + ".wav"));
+    catalogue.reset();
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+        "INSERT INTO tracks (source, path, sub, title, artist, album_artist, album, genre, year, "
+        "disc_no, track_no, duration_ms, size, mtime) SELECT 'local', '" +
+        dir.path.string() +
+        "/' || a.name || i || '.wav', 0, 't' || i, a.name, a.name, a.name || ' Big', 'Noise', "
+        "2000, 1, i, 1000, 100, 1 FROM n, (SELECT 'Cy' AS name UNION ALL SELECT 'Di' AS name) "
+        "AS a");
+    open_catalogue();
+    context.library = catalogue.get();
+    services::Player& player = held_player();
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    ArtistGridPanel artists(kind("artist grid"), context, ArtistGridConfig{});
+    GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
+    ASSERT_TRUE(landed(albums, artists, genres));
+    const auto big = [](auto& wall) {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < wall.tiles().size(); ++i)
+            if (wall.tiles()[i].track_count == 1500) out.push_back(int(i));
+        return out;
+    };
+    const auto big_albums = big(albums), big_artists = big(artists);
+    ASSERT_EQ(big_albums.size(), 2u);
+    ASSERT_EQ(big_artists.size(), 2u);
+    EXPECT_EQ(albums.tile_tracks(std::size_t(big_albums[0])).size(), 1000u);
+
+    auto* album_wall = qobject_cast<WallModel*>(albums.wall());
+    album_wall->press(big_albums[0], false, false);
+    album_wall->press(big_albums[1], false, true);
+    EXPECT_EQ(selection.ids().size(), 2000u) << "every album's 1000";
+    album_wall->keyDown("enter", "", 0);
+    // The engine publishes its new queue when it takes it.
+    EXPECT_TRUE(wait_for([&] { return player.queue_track_ids().size() == 1000u; }))
+        << player.queue_track_ids().size();
+
+    auto* artist_wall = qobject_cast<WallModel*>(artists.wall());
+    artist_wall->press(big_artists[0], false, false);
+    artist_wall->press(big_artists[1], false, true);
+    EXPECT_EQ(selection.ids().size(), 1000u) << "1000 in all";
+    // The genre wall's one big tile, Noise, holds 3000 tracks.
+    std::optional<std::size_t> noise;
+    for (std::size_t i = 0; i < genres.tiles().size(); ++i)
+        if (genres.tiles()[i].name == "Noise") noise = i;
+    ASSERT_TRUE(noise);
+    qobject_cast<WallModel*>(genres.wall())->press(int(*noise), false, false);
+    EXPECT_EQ(selection.ids().size(), 1000u);
+    context.player = nullptr;
+}
+
+// The keys step by the lanes the view draws: the album wall's four before
+// its first layout, and across a horizontal wall the caption block the view
+// reports.
+TEST_F(GridPanels, KeysStepByTheLanesTheViewDraws) {
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(albums));
+    ASSERT_EQ(albums.tiles().size(), 6u);
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+    EXPECT_TRUE(wall->keyDown("right", "", 0));
+    EXPECT_TRUE(wall->keyDown("down", "", 0));
+    EXPECT_EQ(wall->cursor(), 4) << "four tiles a line before the wall is measured";
+
+    GridConfig sideways;
+    sideways.vertical = false;
+    sideways.labels = true;
+    sideways.tile = 100;
+    sideways.gap = 0;
+    GridPanel across(kind("album grid"), context, sideways);
+    ASSERT_TRUE(landed(across));
+    auto* side = qobject_cast<WallModel*>(across.wall());
+    side->set_extent(500);
+    side->set_caption(136);  // seven caption lines: ceil(500 / 236) = 3 a line
+    EXPECT_TRUE(side->keyDown("down", "", 0));
+    EXPECT_TRUE(side->keyDown("right", "", 0));
+    EXPECT_EQ(side->cursor(), 3);
+
+    // Ctrl+A leaves the anchor on the first tile: Shift+Home picks it alone.
+    EXPECT_TRUE(wall->keyDown("a", "a", int(Qt::ControlModifier)));
+    EXPECT_TRUE(wall->keyDown("home", "", int(Qt::ShiftModifier)));
+    EXPECT_EQ(albums.picked(), std::set<std::size_t>{0});
 }
 
 TEST_F(GridPanels, GenreFacesSampleDistinctAlbumsAndPaintTheirCards) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -579,6 +580,124 @@ TEST_F(WallView, AnArtistsTallyFitsUnderItsTile) {
         EXPECT_FALSE(name->property("truncated").toBool());
         EXPECT_LE(name->property("contentWidth").toReal(), tile(0)->width());
     }
+}
+
+// A cover stands only for named albums: a loose track's picture is never
+// looked up, the album tile of loose tracks shows the placeholder and an
+// artist tile takes the cover of the artist's first track on an album.
+TEST_F(WallView, OnlyANamedAlbumsCoverStandsForItsTile) {
+    add_album("/m/0.flac", 0);
+    for (const auto* path : {"/m/loose.flac", "/m/kay-loose.flac", "/m/kay-album.flac"}) {
+        const std::string p = path;
+        add({.path = p,
+             .artist = p == "/m/loose.flac" ? "Ann" : "Kay",
+             .album_artist = p == "/m/loose.flac" ? "Ann" : "Kay",
+             .album = p == "/m/kay-album.flac" ? "Kay One" : ""});
+        std::lock_guard guard(store->lock);
+        ASSERT_TRUE(library::store_keyed_thumb(store->conn, red_jpeg(), p));
+    }
+    open();
+    albums =
+        std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, GridConfig{});
+    artists = std::make_unique<ArtistGridPanel>(*dock::find_panel_kind("artist grid"), context,
+                                                ArtistGridConfig{});
+    ASSERT_TRUE(test::wait_until([&] { return !albums->building() && !artists->building(); }));
+    std::optional<int> loose, kay;
+    for (std::size_t i = 0; i < albums->tiles().size(); ++i)
+        if (albums->tile_name(i).empty() && albums->tiles()[i].track_count == 1 &&
+            albums->tile_tracks(i).size() == 1)
+            loose = int(i);
+    for (std::size_t i = 0; i < artists->tiles().size(); ++i)
+        if (artists->tile_name(i) == "Kay") kay = int(i);
+    ASSERT_TRUE(loose && kay);
+
+    show(artists.get(), *kay);
+    ASSERT_TRUE(test::wait_until([&] { return covers_shown({*kay}); }, 10000));
+    EXPECT_TRUE(was_fetched("/m/kay-album.flac"));
+    root.reset();
+    show(albums.get(), int(albums->tiles().size()) - 1);
+    ASSERT_TRUE(test::wait_until([&] { return was_fetched("/m/0.flac"); }, 10000));
+    ASSERT_TRUE(test::wait_until([&] { return thumbs->stats().pending == 0; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(layer(*loose, "wall-placeholder")->isVisible());
+    EXPECT_FALSE(was_fetched("/m/loose.flac"));
+    EXPECT_FALSE(was_fetched("/m/kay-loose.flac"));
+}
+
+// What the walls draw around their tiles: a scroll bar along the scrolling
+// direction, the rail's border on the edge facing the tiles, a 2 px accent
+// ring on the picked tiles only, the artist and genre walls' caption block
+// of one height with the picked tile's name in the accent, and genre cards
+// that name their genre.
+TEST_F(WallView, TheWallsDrawTheirRailRingsCaptionsAndCards) {
+    add_albums();  // Ann's, Jazz and Rock by turns
+    add({.path = "/m/folk.flac",
+         .artist = "Zed",
+         .album_artist = "Zed",
+         .album = "",
+         .extra = "genre = 'Folk'"});
+    open();
+    ArtistGridConfig c;
+    c.counts = false;
+    c.letters = true;
+    artists = std::make_unique<ArtistGridPanel>(*dock::find_panel_kind("artist grid"), context, c);
+    ASSERT_TRUE(test::wait_until([&] { return !artists->building(); }));
+    ASSERT_EQ(artists->tiles().size(), 2u);  // Ann, Zed
+    show(artists.get(), 1);
+    auto* view = test::find_named(root.get(), "tile-wall");
+    auto* wall = qobject_cast<WallModel*>(artists->wall());
+    EXPECT_EQ(view->property("caption").toReal(), 40.0) << "whether or not the tally shows";
+    EXPECT_EQ(wall->caption(), 40.0) << "the keys step by the same lanes";
+    EXPECT_EQ(tile(0)->height() - layer(0, "wall-cover")->height(), 40.0);
+    auto* bar = test::find_named(root.get(), "wall-scrollbar");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    auto* border = test::find_named(root.get(), "wall-rail-border");
+    ASSERT_TRUE(border);
+    EXPECT_TRUE(border->isVisible());
+    EXPECT_EQ(border->width(), 1.0);
+    auto* box = test::find_named(root.get(), "wall-rail-box");
+    EXPECT_EQ(border->mapToScene(QPointF(0, 0)).x(), box->mapToScene(QPointF(0, 0)).x())
+        << "a rail at the end faces the tiles with its left edge";
+    auto* rail = test::find_named(root.get(), "wall-letter-rail");
+    EXPECT_EQ(box->width(), rail->width() + 5);
+
+    wall->press(0, false, false);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return layer(0, "wall-pick-ring") && layer(0, "wall-pick-ring")->isVisible(); }));
+    auto* ring = layer(0, "wall-pick-ring");
+    EXPECT_EQ(ring->property("border").value<QObject*>()->property("width").toReal(), 2.0);
+    EXPECT_EQ(ring->property("border").value<QObject*>()->property("color").value<QColor>(),
+              panel_kit::theme_of(window->contentItem())->accent());
+    EXPECT_FALSE(layer(1, "wall-pick-ring")->isVisible());
+    EXPECT_EQ(layer(0, "wall-caption-0")->property("color").value<QColor>(),
+              panel_kit::theme_of(window->contentItem())->accent());
+    EXPECT_NE(layer(1, "wall-caption-0")->property("color").value<QColor>(),
+              panel_kit::theme_of(window->contentItem())->accent());
+
+    // Genre cards: the colour card names its genre; a tinted genre without
+    // covers shows its card under the wash.
+    root.reset();
+    query.set_filter({});  // the artist pick narrowed the shared query
+    GenreGridConfig g;
+    g.face = TileFace::color;
+    g.tile = 160;
+    genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context, g);
+    ASSERT_TRUE(test::wait_until([&] { return !genres->building(); }));
+    ASSERT_EQ(genres->tiles().size(), 3u);  // Folk, Jazz, Rock
+    show(genres.get(), 2);
+    auto* label = layer(0, "wall-card-label");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->property("text").toString(), "Folk");
+    const double side = layer(0, "wall-cover")->width();
+    EXPECT_EQ(label->property("font").value<QFont>().pixelSize(),
+              int(std::clamp(0.12 * side, 13.0, 26.0)));
+    genres->set_option([](GenreGridConfig& k) { k.face = TileFace::tinted; });
+    ASSERT_TRUE(test::wait_until([&] {
+        return layer(0, "wall-name-tile")->isVisible() && !layer(0, "wall-cover")->isVisible();
+    }));
+    EXPECT_TRUE(layer(0, "wall-tint")->isVisible()) << "the card lies under the wash";
 }
 
 // The view asks for the covers of the two lines beyond the ones it shows:

@@ -32,6 +32,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_panel.h"
 #include "panels/panels.h"
@@ -186,20 +187,33 @@ TEST_F(MetadataView, SheetOverItsCoverTableAndLibraryTotals) {
     EXPECT_EQ(reading->property("text").toString(), " (Takeuchi Mariya)");
     EXPECT_FALSE(test::find_named(root.get(), "metadata-title-reading")->isVisible());
     // The genre's two names are two clickable parts; one narrows the library.
+    // Every clickable part has an id of its own, numbered over the sheet from
+    // its head on.
     QList<QQuickItem*> parts;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (item->objectName() == "metadata-value" && item->isVisible()) parts.push_back(item);
+        if (item->objectName().startsWith("metadata-value-") && item->isVisible())
+            parts.push_back(item);
         for (auto* child : item->childItems()) walk(child);
     };
     walk(window->contentItem());
-    QStringList genres;
-    for (auto* part : parts) genres << part->property("text").toString();
-    EXPECT_TRUE(genres.contains("City Pop") && genres.contains("J-Pop")) << genres.join("|").toStdString();
+    QStringList genres, ids;
+    for (auto* part : parts) {
+        genres << part->property("text").toString();
+        ids << part->objectName();
+    }
+    EXPECT_TRUE(genres.contains("City Pop") && genres.contains("J-Pop"))
+        << genres.join("|").toStdString();
+    EXPECT_EQ(ids.removeDuplicates(), 0) << ids.join("|").toStdString();
+    ASSERT_TRUE(test::find_named(root.get(), "metadata-value-0"));
+    EXPECT_EQ(test::find_named(root.get(), "metadata-value-0")->property("text").toString(),
+              "Plastic Love");
+    EXPECT_EQ(test::find_named(root.get(), "metadata-value-1")->property("text").toString(),
+              QString::fromUtf8("竹内まりや"));
     for (auto* part : parts)
         if (part->property("text").toString() == "J-Pop")
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                              part->mapToScene(QPointF(part->width() / 2, part->height() / 2))
-                                  .toPoint());
+            QTest::mouseClick(
+                window, Qt::LeftButton, Qt::NoModifier,
+                part->mapToScene(QPointF(part->width() / 2, part->height() / 2)).toPoint());
     ASSERT_TRUE(query.filter());
     ASSERT_EQ(query.filter()->fields.size(), 1u);
     EXPECT_EQ(query.filter()->fields[0].values, std::vector<std::string>{"J-Pop"});
@@ -238,11 +252,20 @@ TEST_F(MetadataView, TheEditFormWaitsForTagsRestsWhileSavingAndClosesOnEscape) {
     run_all();
     auto* pencil = test::find_named(root.get(), "metadata-edit");
     ASSERT_TRUE(pencil && pencil->isVisible());
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      pencil->mapToScene(QPointF(pencil->width() / 2, pencil->height() / 2))
-                          .toPoint());
+    QTest::mouseClick(
+        window, Qt::LeftButton, Qt::NoModifier,
+        pencil->mapToScene(QPointF(pencil->width() / 2, pencil->height() / 2)).toPoint());
     ASSERT_EQ(panel->face(), "edit");
     ASSERT_TRUE(test::find_named(root.get(), "metadata-form")->isVisible());
+    // The pencil keeps the active background while the form is open, hovered
+    // or not.
+    QTest::mouseMove(window, QPoint(2, window->height() - 2));
+    const auto ground = [&] {
+        return test::find_named(pencil, "background")->property("color").value<QColor>();
+    };
+    EXPECT_TRUE(wait_for([&] {
+        return ground() == panel_kit::theme_of(window->contentItem())->bgControlActive();
+    })) << ground().name().toStdString();
     // Until the file's tags are read only Cancel works.
     EXPECT_TRUE(disabled(root.get(), "metadata-save"));
     EXPECT_TRUE(disabled(root.get(), "metadata-romanize"));
@@ -353,13 +376,15 @@ TEST_F(MetadataView, ARightPressOnATitleTheLibraryLacksArmsItsCopy) {
         static_cast<panel_api::MenuModel*>(panel->contextMenu()));
     const int row = menu->rowOf("metadata-copy-field");
     ASSERT_EQ(row, 0);
-    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
-              i18n::tr("metadata-copy-field", {{"field", i18n::tr("info-item-title")}}));
+    EXPECT_EQ(
+        menu->data(menu->index(row), panel_api::MenuModel::LabelRole).toString().toStdString(),
+        i18n::tr("metadata-copy-field", {{"field", i18n::tr("info-item-title")}}));
     menu.reset();
     // The library totals' title arms nothing: the entry still copies the file's name.
     panel->set_source(MetadataSource::library);
     ASSERT_TRUE(wait_for([&] {
-        return text_of(root.get(), "metadata-title").toStdString() == i18n::tr("panel-title-library");
+        return text_of(root.get(), "metadata-title").toStdString() ==
+               i18n::tr("panel-title-library");
     }));
     title = test::find_named(root.get(), "metadata-title");
     text = title->childItems().front();

@@ -3,11 +3,13 @@ import Zyv.Kit
 
 // A square button showing one icon: 4 px around a 14 px icon, radius 6; no
 // background (bg_control when filled) until hovered, then bg_control
-// (bg_control_hover when filled). Disabled, it shows at half opacity.
+// (bg_control_hover when filled). `active` (a mode it switches on) keeps
+// the bg_control_active background. Disabled, it shows at half opacity.
 FocusControl {
     id: button
     property string icon
     property bool filled: false
+    property bool active: false
 
     objectName: icon
     implicitWidth: 22
@@ -18,7 +20,8 @@ FocusControl {
         objectName: "background"
         anchors.fill: parent
         radius: 6
-        color: !button.disabled && button.hovered
+        color: button.active ? Theme.bgControlActive
+               : !button.disabled && button.hovered
                ? (button.filled ? Theme.bgControlHover : Theme.bgControl)
                : (button.filled ? Theme.bgControl : "transparent")
     }

@@ -6,8 +6,6 @@
 
 namespace zyv::panels::grid {
 
-constexpr std::size_t kMaxPublished = 1000;
-
 panel_kit::GridGeometry grid_geometry(const GridLayout& l) {
     panel_kit::GridGeometry g;
     g.width = l.extent;
@@ -133,12 +131,14 @@ void GridNav::move_by(std::ptrdiff_t delta, bool extend) {
 
 void GridNav::publish_selection() {
     std::vector<zyv::library::TrackId> ids;
+    const auto cap = host_.publish_cap();
+    const auto full = [&] { return cap && ids.size() >= *cap; };
     for (std::size_t p : selection_) {
         for (zyv::library::TrackId id : host_.tile_tracks(p)) {
-            if (ids.size() >= kMaxPublished) break;
+            if (full()) break;
             ids.push_back(id);
         }
-        if (ids.size() >= kMaxPublished) break;
+        if (full()) break;
     }
     host_.publish_selection(ids);
 }
@@ -157,6 +157,7 @@ bool GridNav::select_all() {
     if (!select_all_) return false;
     selection_.clear();
     for (std::size_t p = 0; p < host_.tile_count(); ++p) selection_.insert(p);
+    if (!selection_.empty()) anchor_ = 0;  // a Shift move extends from the first tile
     publish_selection();
     host_.drive_query(std::vector<std::size_t>(selection_.begin(), selection_.end()));
     host_.refresh();

@@ -55,6 +55,9 @@ public:
     virtual bool tile_matches(std::size_t position, std::string_view typed) const;
     /// The tracks the tile stands for.
     virtual std::vector<zyv::library::TrackId> tile_tracks(std::size_t position) const = 0;
+    /// How many ids a published pick set holds at most; none: every tile's
+    /// tracks go out.
+    virtual std::optional<std::size_t> publish_cap() const { return 1000; }
     /// Scrolls line `line` (position / tiles per line) into view.
     virtual void scroll_to_line(std::size_t line) = 0;
     /// Plays the tracks of the tiles, in this order.
@@ -102,7 +105,8 @@ public:
     /// drives the query and scrolls its line into view.
     void move_to(std::size_t position, bool extend);
     void move_by(std::ptrdiff_t delta, bool extend);
-    /// At most 1000 ids of the selected tiles, in ascending tile order.
+    /// The selected tiles' tracks in ascending tile order, at most the
+    /// host's `publish_cap` of them.
     void publish_selection();
     void clear_selection();
 

@@ -116,6 +116,9 @@ class WallModel : public QObject {
     Q_PROPERTY(bool light READ light WRITE set_light NOTIFY changed)
     /// The tile area across the scrolling direction, as the view measures it.
     Q_PROPERTY(qreal extent READ extent WRITE set_extent NOTIFY extentChanged)
+    /// The height of the caption block under each tile as the view draws
+    /// it; 0 without captions.
+    Q_PROPERTY(qreal caption READ caption WRITE set_caption NOTIFY extentChanged)
     Q_PROPERTY(int cursor READ cursor NOTIFY changed)
     Q_PROPERTY(QString typed READ typed NOTIFY changed)
     Q_PROPERTY(bool badgeShown READ badge_shown NOTIFY changed)
@@ -149,6 +152,12 @@ public:
     void set_extent(qreal extent) {
         if (extent == extent_) return;
         extent_ = extent;
+        Q_EMIT extentChanged();
+    }
+    qreal caption() const { return caption_; }
+    void set_caption(qreal caption) {
+        if (caption == caption_) return;
+        caption_ = caption;
         Q_EMIT extentChanged();
     }
     int cursor() const {
@@ -332,6 +341,7 @@ private:
     std::function<void(std::optional<std::filesystem::path>)> folder_answer_;
     int scroll_line_ = -1;
     qreal extent_ = 0;
+    qreal caption_ = 0;
     int ahead_first_ = 0;  // the first line shown at the last askAhead
 };
 

@@ -80,6 +80,12 @@ QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::
                       bool vertical, bool letters, bool letters_compact, core::LetterSide side,
                       bool dim_others, bool desaturate, bool dim_always, float dim);
 QVariantList letter_values(const std::vector<LetterMark>& marks);
+/// The look the artist and genre walls add: a caption block of one height
+/// whether or not the tally shows, the picked tiles' names in the accent.
+inline void names_look(QVariantMap& look) {
+    look["captionBase"] = 40;
+    look["accentPicked"] = true;
+}
 
 /// Where a wall's builds run besides the context's services; tests replace
 /// the background runner.
@@ -172,6 +178,10 @@ public:
         l.gap = std::max(0.0f, c.gap);
         l.rows_flow = c.vertical;
         l.titles = c.labels;
+        // The keys step by the lanes the view draws: its caption block, and
+        // the kind's lanes before the first layout.
+        if (model_->caption() > 0) l.title_height = float(model_->caption());
+        l.fallback_per_line = lanes_before_layout();
         return l;
     }
     std::size_t tile_count() const override { return wall_count(); }
@@ -180,11 +190,7 @@ public:
         redraw();
     }
     void play_tiles(const std::vector<std::size_t>& positions) override {
-        std::vector<TrackId> ids;
-        for (const std::size_t i : positions) {
-            auto more = tile_tracks(i);
-            ids.insert(ids.end(), more.begin(), more.end());
-        }
+        const std::vector<TrackId> ids = tracks_of(positions, kPlayTracks);
         // A failure stays in the status strip until a play goes through;
         // the player is left as it was.
         auto r = ids.empty() ? base::Result<>{} : panel_api::play_track_list(context_, ids, 0);
@@ -409,13 +415,8 @@ public:
         // The artist and genre walls unpick their only pick on a plain press.
         nav_.pick(index, ctrl, shift, own_facet().has_value());
     }
-    void wall_activate(std::size_t index) override {
-        const auto& picked = nav_.selection();
-        if (picked.count(index) && picked.size() > 1)
-            play_tiles(std::vector<std::size_t>(picked.begin(), picked.end()));
-        else
-            play_tiles({index});
-    }
+    // A double click plays the tile clicked, even one of several picked.
+    void wall_activate(std::size_t index) override { play_tiles({index}); }
     QObject* wall_menu(int index, QObject* parent) override {
         return new panel_api::MenuModel(tile_menu(index, 0), parent);
     }
@@ -428,12 +429,7 @@ public:
             if (!nav_.selection().count(h)) nav_.pick(h, false, false, false);
             const std::vector<std::size_t> targets(nav_.selection().begin(),
                                                    nav_.selection().end());
-            std::vector<TrackId> tracks;
-            for (const std::size_t t : targets) {
-                auto more = tile_tracks(t);
-                if (more.size() > 1000) more.resize(1000);
-                tracks.insert(tracks.end(), more.begin(), more.end());
-            }
+            const std::vector<TrackId> tracks = tracks_of(targets, menu_track_cap());
             const std::string label =
                 targets.size() <= 1
                     ? i18n::tr("library-play")
@@ -475,6 +471,28 @@ public:
     }
 
 protected:
+    /// The most rows one tile gives when its tracks are taken.
+    static constexpr std::size_t kTileTracks = 1000;
+    /// The most tracks a play hands the player.
+    static constexpr std::size_t kPlayTracks = 1000;
+    /// The tracks of `positions` in order, at most `cap` in all (none: no
+    /// limit beyond each tile's own).
+    std::vector<TrackId> tracks_of(const std::vector<std::size_t>& positions,
+                                   std::optional<std::size_t> cap) const {
+        std::vector<TrackId> ids;
+        for (const std::size_t i : positions) {
+            if (cap && ids.size() >= *cap) break;
+            auto more = tile_tracks(i);
+            if (cap && more.size() > *cap - ids.size()) more.resize(*cap - ids.size());
+            ids.insert(ids.end(), more.begin(), more.end());
+        }
+        return ids;
+    }
+    /// The most tracks a tile menu's track entries act on; none: each
+    /// tile's own limit only.
+    virtual std::optional<std::size_t> menu_track_cap() const { return std::nullopt; }
+    /// Tiles a line holds before the view has measured the wall.
+    virtual std::size_t lanes_before_layout() const { return 5; }
     /// Starts the kind's build of `request` through `run_build`.
     virtual void start_build(TileRequest request, bool follow) = 0;
     virtual void clear_tiles() = 0;

@@ -84,11 +84,20 @@ bool wants(const std::vector<std::string>& keys, auto test) {
     return std::any_of(keys.begin(), keys.end(), test);
 }
 
-QVariantMap row_map(const FieldRow& row, std::size_t index) {
+/// The next clickable element's id of this draw: `base` and a number
+/// counted over the whole draw, so the interface driver tells them apart.
+QString next_id(const char* base, std::size_t& counter) {
+    return QString::fromLatin1(base) + QLatin1Char('-') + QString::number(counter++);
+}
+
+/// A row for the view; with `clickable` (a shared query to drive) its
+/// filtering parts and its chips are numbered on `ids`.
+QVariantMap row_map(const FieldRow& row, std::size_t index, bool clickable, std::size_t& ids) {
     QVariantMap m;
     m["label"] = QString::fromStdString(row.label);
     m["index"] = int(index);
-    m["query"] = int(row.query);
+    const bool filters = clickable && row.query != QueryField::none;
+    m["query"] = filters ? int(row.query) : 0;
     m["copy"] = QString::fromStdString(copy_text(row.value));
     std::visit(
         [&](const auto& v) {
@@ -103,13 +112,23 @@ QVariantMap row_map(const FieldRow& row, std::size_t index) {
                 } else {
                     parts << QString::fromStdString(v.text);
                 }
+                QStringList part_ids;
+                if (filters)
+                    for (qsizetype i = 0; i < parts.size(); ++i)
+                        part_ids << next_id("metadata-value", ids);
                 m["parts"] = parts;
+                m["partIds"] = part_ids;
                 m["text"] = QString::fromStdString(v.text);
             } else if constexpr (std::is_same_v<V, ListValue>) {
                 m["kind"] = "list";
                 QStringList items;
-                for (const auto& s : v.items) items << QString::fromStdString(s);
+                QStringList chip_ids;
+                for (const auto& s : v.items) {
+                    items << QString::fromStdString(s);
+                    if (clickable) chip_ids << next_id("metadata-tag", ids);
+                }
                 m["items"] = items;
+                m["chipIds"] = chip_ids;
                 m["note"] = QString::fromStdString(v.note.value_or(""));
             } else if constexpr (std::is_same_v<V, LoadingValue>) {
                 m["kind"] = "loading";
@@ -506,7 +525,17 @@ void MetadataPanel::compose() {
     edit_button_ = !config().chrome.hide_controls && !shares_tabs &&
                    (session_ || (config().source != MetadataSource::library && track &&
                                  track->source == "local"));
-    for (std::size_t i = 0; i < rows_.size(); ++i) qml_rows_.push_back(row_map(rows_[i], i));
+    // The sheet's head comes first in the numbering, as it is drawn first.
+    const bool clickable = context_.query != nullptr;
+    std::size_t ids = 0;
+    title_id_.clear();
+    artist_id_.clear();
+    if (face_ == "track" && !table()) {
+        if (clickable && title_clickable_) title_id_ = next_id("metadata-value", ids);
+        if (clickable && !artist_.isEmpty()) artist_id_ = next_id("metadata-value", ids);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        qml_rows_.push_back(row_map(rows_[i], i, clickable, ids));
 }
 
 void MetadataPanel::set_source(MetadataSource source) {

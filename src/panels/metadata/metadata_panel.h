@@ -61,6 +61,10 @@ class MetadataPanel : public dock::KindPanel<MetadataConfig> {
     Q_PROPERTY(QString titleReading READ title_reading NOTIFY drawn)
     Q_PROPERTY(QString artistReading READ artist_reading NOTIFY drawn)
     Q_PROPERTY(bool titleClickable READ title_clickable NOTIFY drawn)
+    /// The ids of the sheet head's clickable title and artist; empty when
+    /// they filter nothing.
+    Q_PROPERTY(QString titleId READ title_id NOTIFY drawn)
+    Q_PROPERTY(QString artistId READ artist_id NOTIFY drawn)
     Q_PROPERTY(QVariantList rows READ qml_rows NOTIFY drawn)
     Q_PROPERTY(bool table READ table NOTIFY drawn)
     Q_PROPERTY(bool stripes READ stripes NOTIFY drawn)
@@ -131,6 +135,8 @@ public:
 
     QString face() const { return face_; }
     QString title() const { return title_; }
+    QString title_id() const { return title_id_; }
+    QString artist_id() const { return artist_id_; }
     QString artist() const { return artist_; }
     /// The sort names shown beside the sheet's title and artist; empty when
     /// `show_readings` is off or the name reads as written.
@@ -185,6 +191,7 @@ private:
     std::vector<FieldRow> rows_;
     QVariantList qml_rows_;
     QString face_, title_, artist_, title_reading_, artist_reading_, cover_url_;
+    QString title_id_, artist_id_;
     bool title_clickable_ = false;
     bool edit_button_ = false;
     std::uint64_t composes_ = 0;

@@ -37,7 +37,7 @@ Rectangle {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             icon: "icons/pencil.svg"
-            filled: !!view.panel && view.panel.editing
+            active: !!view.panel && view.panel.editing
             onActivated: view.panel.toggleEdit()
         }
     }
@@ -114,7 +114,8 @@ Rectangle {
                         visible: !view.table && (view.face === "track" || view.face === "summary")
                         text: view.panel ? view.panel.title : ""
                         reading: view.panel && view.face === "track" ? view.panel.titleReading : ""
-                        query: view.panel && view.panel.titleClickable && view.face === "track" ? 6 : 0
+                        query: view.panel && view.panel.titleId !== "" && view.face === "track" ? 6 : 0
+                        valueId: view.panel ? view.panel.titleId : ""
                         color: Theme.textBright
                         size: Theme.fontPx * 1.125
                         maxWidth: content.width - 24
@@ -125,7 +126,8 @@ Rectangle {
                         visible: !view.table && view.face === "track" && text.length > 0
                         text: view.panel ? view.panel.artist : ""
                         reading: view.panel ? view.panel.artistReading : ""
-                        query: 1
+                        query: view.panel && view.panel.artistId !== "" ? 1 : 0
+                        valueId: view.panel ? view.panel.artistId : ""
                         color: Theme.textMuted
                         maxWidth: content.width - 24
                         label: I18n.t("head-piece-artist")
@@ -292,8 +294,10 @@ Rectangle {
         property real size: Theme.fontPx
         property color color: Theme.text
         property string label
+        property string valueId
         Text {
             id: main
+            objectName: valueText.valueId
             width: Math.min(implicitWidth, valueText.maxWidth - (readingText.visible ? readingText.width : 0))
             color: valueText.color
             font.pixelSize: valueText.size
@@ -361,7 +365,8 @@ Rectangle {
                             font.pixelSize: Theme.fontPx
                         }
                         Text {
-                            objectName: value.entry.query > 0 ? "metadata-value" : ""
+                            objectName: value.entry.query > 0 && value.entry.partIds
+                                        ? (value.entry.partIds[part.index] || "") : ""
                             width: Math.min(implicitWidth, value.maxWidth - (partReading.visible ? partReading.width : 0))
                             text: part.modelData
                             color: Theme.text
@@ -398,7 +403,10 @@ Rectangle {
                     delegate: Rectangle {
                         id: chip
                         required property string modelData
-                        objectName: "metadata-tag"
+                        required property int index
+                        readonly property bool clickable: !!value.entry.chipIds
+                                                          && value.entry.chipIds.length > 0
+                        objectName: clickable ? value.entry.chipIds[index] : ""
                         width: chipText.implicitWidth + 16
                         height: chipText.implicitHeight + 2
                         radius: height / 2
@@ -412,6 +420,7 @@ Rectangle {
                         }
                         MouseArea {
                             anchors.fill: parent
+                            enabled: chip.clickable
                             cursorShape: Qt.PointingHandCursor
                             onClicked: value.picked(4, chip.modelData)
                         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC
 import QtQuick.Dialogs
 import Zyv.Kit
 import Zyv.PanelApi
@@ -23,10 +24,14 @@ Rectangle {
         return first.lines ? first.lines.length : 0
     }
     // The caption block: 4 px above an 18 px name line and a 16 px line for
-    // each further one, in the small sizes a tile's width has room for.
+    // each further one, in the small sizes a tile's width has room for. The
+    // album wall's grows with its caption lines; the artist and genre walls'
+    // keeps one height whether or not the tally shows.
     readonly property real nameLineHeight: 18 * Theme.textScale
     readonly property real lineHeight: 16 * Theme.textScale
-    readonly property real caption: look.labels ? (24 + 16 * maxLines) * Theme.textScale : 0
+    readonly property real caption: look.labels
+        ? (look.captionBase !== undefined ? look.captionBase : 24 + 16 * maxLines) * Theme.textScale
+        : 0
     readonly property real across: vertical ? flick.width : flick.height
     // As the kit's lane count: tiles fill the line, at least 1 px each.
     readonly property int lanes: {
@@ -229,7 +234,11 @@ Rectangle {
     onPitchChanged: if (anchorTile >= 0) restoreIfAsked()
     onAlongChanged: if (anchorTile >= 0) restoreIfAsked()
     onAcrossChanged: if (wall) wall.extent = across
-    onWallChanged: if (wall) wall.extent = across
+    onCaptionChanged: if (wall) wall.caption = caption
+    onWallChanged: if (wall) {
+        wall.extent = across
+        wall.caption = caption
+    }
     Connections {
         target: view.wall
         function onChanged() {
@@ -339,37 +348,57 @@ Rectangle {
         KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
         KeyContext.onTriggered: (action) => view.wall.cycle(action === "zyv::TypeAheadPrev")
 
-    LetterRail {
-        id: rail
-        objectName: "wall-letter-rail"
-        visible: view.look.letters === true && shown
-        horizontal: !view.vertical
-        compact: view.look.lettersCompact === true
-        entries: view.wall ? view.wall.letters : []
-        // The stop of the tile the rail jumped to, else of the first tile
-        // in view.
-        activeIndex: {
-            const first = view.railTarget >= 0 ? view.railTarget : view.firstLine * view.lanes
-            let at = -1
-            for (let i = 0; i < entries.length && entries[i].target <= first; ++i) at = i
-            return at
+    // The rail along the wall's edge: 2 px either side of its letters and a
+    // line in the border colour on the edge that faces the tiles.
+    Item {
+        id: railBox
+        objectName: "wall-rail-box"
+        readonly property bool atEnd: view.look.lettersEnd !== false
+        visible: view.look.letters === true && rail.shown
+        x: view.vertical ? (atEnd ? keys.width - width : 0) : 0
+        y: view.vertical ? 0 : (atEnd ? keys.height - height : 0)
+        width: view.vertical ? rail.implicitWidth + 5 : keys.width
+        height: view.vertical ? keys.height : rail.implicitHeight + 5
+        LetterRail {
+            id: rail
+            objectName: "wall-letter-rail"
+            horizontal: !view.vertical
+            compact: view.look.lettersCompact === true
+            entries: view.wall ? view.wall.letters : []
+            // The stop of the tile the rail jumped to, else of the first tile
+            // in view.
+            activeIndex: {
+                const first = view.railTarget >= 0 ? view.railTarget : view.firstLine * view.lanes
+                let at = -1
+                for (let i = 0; i < entries.length && entries[i].target <= first; ++i) at = i
+                return at
+            }
+            x: view.vertical ? (railBox.atEnd ? 3 : 2) : 0
+            y: view.vertical ? 0 : (railBox.atEnd ? 3 : 2)
+            width: view.vertical ? implicitWidth : railBox.width
+            height: view.vertical ? railBox.height : implicitHeight
+            onPicked: (target) => {
+                view.stopPursuit()
+                view.touched()
+                view.railTarget = target
+                view.scrollToLine(Math.floor(target / view.lanes))
+            }
         }
-        x: view.vertical ? (view.look.lettersEnd !== false ? keys.width - width : 0) : 0
-        y: view.vertical ? 0 : (view.look.lettersEnd !== false ? keys.height - height : 0)
-        width: view.vertical ? implicitWidth : keys.width
-        height: view.vertical ? keys.height : implicitHeight
-        onPicked: (target) => {
-            view.stopPursuit()
-            view.touched()
-            view.railTarget = target
-            view.scrollToLine(Math.floor(target / view.lanes))
+        Rectangle {
+            objectName: "wall-rail-border"
+            color: Theme.border
+            x: view.vertical && !railBox.atEnd ? railBox.width - 1 : 0
+            y: !view.vertical && !railBox.atEnd ? railBox.height - 1 : 0
+            width: view.vertical ? 1 : railBox.width
+            height: view.vertical ? railBox.height : 1
         }
     }
 
     Flickable {
         id: flick
         objectName: view.look.listId || "wall-scroll"
-        readonly property real railSpace: rail.visible ? (view.vertical ? rail.width : rail.height) : 0
+        readonly property real railSpace: railBox.visible
+            ? (view.vertical ? railBox.width : railBox.height) : 0
         readonly property bool railAtStart: view.look.lettersEnd === false
         x: view.vertical && railAtStart ? railSpace : 0
         y: !view.vertical && railAtStart ? railSpace : 0
@@ -382,6 +411,16 @@ Rectangle {
         // Dragging and coasting are the wall's own (DragFling), as is the wheel.
         interactive: false
         clip: true
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            objectName: "wall-scrollbar"
+            visible: view.vertical
+            policy: QQC.ScrollBar.AsNeeded
+        }
+        QQC.ScrollBar.horizontal: QQC.ScrollBar {
+            objectName: "wall-scrollbar-horizontal"
+            visible: !view.vertical
+            policy: QQC.ScrollBar.AsNeeded
+        }
 
         Repeater {
             model: view.poolSize
@@ -424,10 +463,13 @@ Rectangle {
                                  ? 1 - (view.look.dim || 0) / 100 : 1
                         Behavior on opacity { NumberAnimation { duration: 180 } }
 
-                        Item {
+                        // The art box: its ground shows where no picture does.
+                        Rectangle {
                             id: face
                             width: view.tileSize
                             height: view.tileSize
+                            radius: cell.radius
+                            color: Theme.bgElevated
                             ThumbView {
                                 id: cover
                                 objectName: "wall-cover"
@@ -477,6 +519,25 @@ Rectangle {
                                 name: visible ? (cell.t.name || "") : ""
                                 color: visible ? Elements.emblemInk(cell.shade) : "transparent"
                             }
+                            // A card names its genre across its middle, in the ink
+                            // that reads on it.
+                            Text {
+                                objectName: "wall-card-label"
+                                readonly property bool gradientCard: cell.t.face === 2 && !cover.empty
+                                visible: card.visible || gradientCard
+                                anchors.centerIn: parent
+                                width: parent.width
+                                leftPadding: 8
+                                rightPadding: 8
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                text: visible ? (cell.t.name || "") : ""
+                                font.weight: 600
+                                font.pixelSize: Math.min(26, Math.max(13, 0.12 * view.tileSize))
+                                color: !visible ? "transparent"
+                                       : Elements.emblemInk(card.visible ? card.color : cell.shade)
+                            }
                             // The artist's portrait over the cover or the placeholder.
                             // A tile drawn for the first time shows it as it is; one
                             // that lands while its tile shows fades in.
@@ -518,21 +579,25 @@ Rectangle {
                                 }
                             }
                             Rectangle {
-                                // The tinted face washes the covers in the genre's colour.
+                                // The tinted face washes the covers, or the card that
+                                // stands in for them, in the genre's colour.
                                 objectName: "wall-tint"
                                 anchors.fill: parent
-                                visible: cell.t.face === 1 && !cover.empty
+                                visible: cell.t.face === 1 && (!cover.empty || card.visible)
                                 radius: cell.radius
                                 color: cell.shade
                                 opacity: 0.45
                             }
+                            // The pick ring. What plays shows by staying in full
+                            // while the others are pushed back.
                             Rectangle {
+                                objectName: "wall-pick-ring"
                                 anchors.fill: parent
+                                visible: cell.t.picked === true
                                 color: "transparent"
                                 radius: cell.radius
-                                border.width: cell.t.picked || cell.tileIndex === view.wall.cursor
-                                              ? 3 : (cell.t.playing ? 2 : 0)
-                                border.color: cell.t.picked ? Theme.accent : Theme.textBright
+                                border.width: 2
+                                border.color: Theme.accent
                             }
                         }
                         // With captions off the hovered tile's caption lies over the
@@ -590,7 +655,9 @@ Rectangle {
                                     reading: index === 0 ? (cell.t.nameReading || "")
                                                          : ((cell.t.readings || [])[index - 1] || "")
                                     align: view.look.align || 0
-                                    color: index === 0 ? Theme.textBright : Theme.textSecondary
+                                    color: index > 0 ? Theme.textSecondary
+                                           : view.look.accentPicked === true && cell.t.picked
+                                             ? Theme.accent : Theme.textBright
                                     size: Math.round(Theme.fontPx * (index === 0 ? 0.875 : 0.75))
                                 }
                             }

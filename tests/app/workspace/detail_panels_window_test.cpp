@@ -29,10 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 
 #include <cstdio>
 
@@ -312,8 +312,12 @@ protected:
     // once there is one.
     QQuickItem* shown(const char* name, const QString& text = {}) {
         std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == QLatin1String(name) && item->isVisible() &&
-                item->width() > 0 && (text.isEmpty() || item->property("text").toString() == text))
+            // A name ending in "-" stands for the numbered ids it begins.
+            const QString id = QLatin1String(name);
+            const bool named =
+                id.endsWith('-') ? item->objectName().startsWith(id) : item->objectName() == id;
+            if (named && item->isVisible() && item->width() > 0 &&
+                (text.isEmpty() || item->property("text").toString() == text))
                 return item;
             for (QQuickItem* child : item->childItems())
                 if (QQuickItem* found = walk(child)) return found;
@@ -553,7 +557,7 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
 
     // The genre value narrows the library table to its genre; clicked again,
     // the table is whole again.
-    auto* genre = shown("metadata-value", "City Pop");
+    auto* genre = shown("metadata-value-", "City Pop");
     ASSERT_TRUE(genre);
     click(genre);
     ASSERT_TRUE(test::wait_until([&] {
@@ -564,7 +568,7 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     ASSERT_EQ(filter->fields.size(), 1u);
     EXPECT_EQ(filter->fields.front().values, std::vector<std::string>{"City Pop"});
     shot("detail-window-genre-narrowed");
-    auto* again = shown("metadata-value", "City Pop");
+    auto* again = shown("metadata-value-", "City Pop");
     ASSERT_TRUE(again);
     click(again);
     EXPECT_TRUE(test::wait_until([&] { return table_titles(*library_view).size() == 2; }));

@@ -5,7 +5,6 @@
 #include "core/store/live_settings.h"
 #include "i18n/time_texts.h"
 #include "library/projection/string_pool.h"
-#include "panel_api/group_head/group_head.h"
 #include "panels/grid/album_needle.h"
 #include "panels/grid/wall_texts.h"
 
@@ -79,7 +78,8 @@ std::optional<std::size_t> GridPanel::find_playing(const Projection& p, TrackId 
 std::vector<TrackId> GridPanel::tile_tracks(std::size_t index) const {
     std::vector<TrackId> ids;
     if (index >= tiles_.size() || !projection_) return ids;
-    for (std::uint32_t i = 0; i < tiles_[index].track_count; ++i)
+    const std::uint32_t n = std::min<std::uint32_t>(tiles_[index].track_count, kTileTracks);
+    for (std::uint32_t i = 0; i < n; ++i)
         ids.push_back(projection_->ids[(*rows())[tiles_[index].first + i]]);
     return ids;
 }
@@ -146,7 +146,9 @@ QVariantMap GridPanel::wall_tile(std::size_t index) {
         for (std::uint32_t i = 0; i < t.track_count; ++i) ms += p.duration_ms[row_at(i)];
         lines << (ms ? QString::fromStdString(i18n::format_clock(double(ms) / 1000.0)) : QString());
     }
-    if (c.label_tracks) lines << QString::fromStdString(panel_api::head_tracks_text(t.track_count));
+    if (c.label_tracks)
+        lines << QString::fromStdString(
+            i18n::tr("status-count-tracks", {{"count", std::int64_t(t.track_count)}}));
     QVariantMap tile{
         {"name", wall_name(title)},
         {"nameReading",
@@ -165,18 +167,36 @@ QVariantMap GridPanel::wall_tile(std::size_t index) {
     return tile;
 }
 
+std::optional<TrackId> GridPanel::art_track(std::size_t index) const {
+    if (index >= tiles_.size() || !projection_) return std::nullopt;
+    const Projection& p = *projection_;
+    const RowIndex first = (*rows())[tiles_[index].first];
+    // Tracks without an album name are loose files: no cover stands for them.
+    if (pool_name(p.album_pool, p.album[first]).empty()) return std::nullopt;
+    return p.ids[first];
+}
+
 QImage GridPanel::wall_cover(std::size_t index) {
-    const auto art = [this](std::size_t i) { return projection_->ids[(*rows())[tiles_[i].first]]; };
-    return covers_.cover(context_, art(index), [&](std::vector<TrackId>& ids) {
-        near_tiles(index, tiles_.size(), [&](std::size_t i) { ids.push_back(art(i)); });
+    const auto art = art_track(index);
+    if (!art) return {};
+    return covers_.cover(context_, *art, [&](std::vector<TrackId>& ids) {
+        near_tiles(index, tiles_.size(), [&](std::size_t i) {
+            if (const auto near = art_track(i)) ids.push_back(*near);
+        });
     });
 }
 
 QVariantMap GridPanel::look() const {
     const GridConfig& c = config();
-    return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
-                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing,
-                     c.dim_always, c.dim);
+    QVariantMap l = wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical,
+                              c.letters, c.letters_compact, c.letters_side, c.dim_playing,
+                              c.desaturate_playing, c.dim_always, c.dim);
+    // The title line and one line per caption line switched on.
+    const int lines = int(c.label_artist) + int(c.label_genre) + int(c.label_year) +
+                      int(c.label_added) + int(c.label_last_played) + int(c.label_duration) +
+                      int(c.label_tracks);
+    l["captionBase"] = 24 + 16 * lines;
+    return l;
 }
 
 }  // namespace zyv::panels::grid

@@ -55,6 +55,9 @@ protected:
     QVariantMap look() const override;
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     const char* play_many_id() const override { return "grid-play-albums"; }
+    /// Picked albums publish every album's tracks, each up to the tile limit.
+    std::optional<std::size_t> publish_cap() const override { return std::nullopt; }
+    std::size_t lanes_before_layout() const override { return 4; }
     void tile_entries(panel_api::Menu& menu, std::size_t hovered,
                       const std::vector<std::size_t>& targets) override;
     void library_changed() override { load_last_played(); }
@@ -66,6 +69,9 @@ private:
     /// Loads the listens while the captions show the last-played line,
     /// else drops them.
     void load_last_played();
+    /// The track whose cover stands for the album: its first, unless the
+    /// album has no name.
+    std::optional<TrackId> art_track(std::size_t index) const;
 
     std::optional<std::unordered_map<TrackId, std::int64_t>> last_played_;
     std::vector<AlbumTile> tiles_;

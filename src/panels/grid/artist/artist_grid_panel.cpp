@@ -48,7 +48,8 @@ std::optional<std::size_t> ArtistGridPanel::find_playing(const Projection& p, Tr
 std::vector<TrackId> ArtistGridPanel::tile_tracks(std::size_t index) const {
     std::vector<TrackId> ids;
     if (index >= tiles_.size() || !projection_) return ids;
-    for (std::uint32_t i = 0; i < tiles_[index].track_count; ++i)
+    const std::uint32_t n = std::min<std::uint32_t>(tiles_[index].track_count, kTileTracks);
+    for (std::uint32_t i = 0; i < n; ++i)
         ids.push_back(projection_->ids[(*artist_rows_)[tiles_[index].first + i]]);
     return ids;
 }
@@ -80,12 +81,26 @@ QImage ArtistGridPanel::wall_portrait(std::size_t index) {
     return {};
 }
 
+std::optional<TrackId> ArtistGridPanel::art_track(std::size_t index) const {
+    if (index >= tiles_.size() || !projection_) return std::nullopt;
+    const Projection& p = *projection_;
+    const ArtistTile& t = tiles_[index];
+    // The first of the artist's tracks that is on a named album: loose
+    // files carry no album's cover.
+    for (std::uint32_t i = 0; i < t.track_count; ++i) {
+        const RowIndex r = (*artist_rows_)[t.first + i];
+        if (!pool_name(p.album_pool, p.album[r]).empty()) return p.ids[r];
+    }
+    return std::nullopt;
+}
+
 QImage ArtistGridPanel::wall_cover(std::size_t index) {
-    const auto art = [this](std::size_t i) {
-        return projection_->ids[(*artist_rows_)[tiles_[i].first]];
-    };
-    return covers_.cover(context_, art(index), [&](std::vector<TrackId>& ids) {
-        near_tiles(index, tiles_.size(), [&](std::size_t i) { ids.push_back(art(i)); });
+    const auto art = art_track(index);
+    if (!art) return {};
+    return covers_.cover(context_, *art, [&](std::vector<TrackId>& ids) {
+        near_tiles(index, tiles_.size(), [&](std::size_t i) {
+            if (const auto near = art_track(i)) ids.push_back(*near);
+        });
     });
 }
 
@@ -105,9 +120,11 @@ void ArtistGridPanel::drive_query(const std::vector<std::size_t>& positions) {
 
 QVariantMap ArtistGridPanel::look() const {
     const ArtistGridConfig& c = config();
-    return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
-                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing,
-                     c.dim_always, c.dim);
+    QVariantMap l = wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical,
+                              c.letters, c.letters_compact, c.letters_side, c.dim_playing,
+                              c.desaturate_playing, c.dim_always, c.dim);
+    names_look(l);
+    return l;
 }
 
 }  // namespace zyv::panels::grid

@@ -48,8 +48,12 @@ protected:
     std::string clear_picked_id() const override { return "artist-grid-clear-picked"; }
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     const char* play_many_id() const override { return "artist-grid-play-artists"; }
+    std::optional<std::size_t> menu_track_cap() const override { return 1000; }
 
 private:
+    /// The track whose cover stands for the artist, when one is on an album.
+    std::optional<TrackId> art_track(std::size_t index) const;
+
     RowList artist_rows_ = std::make_shared<const std::vector<RowIndex>>();
     std::vector<ArtistTile> tiles_;
     CoverPaths covers_;

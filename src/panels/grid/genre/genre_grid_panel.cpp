@@ -48,7 +48,9 @@ std::optional<std::size_t> GenreGridPanel::find_playing(const Projection& p, Tra
 std::vector<TrackId> GenreGridPanel::tile_tracks(std::size_t index) const {
     std::vector<TrackId> ids;
     if (index >= tiles_.size() || !projection_) return ids;
-    for (const RowIndex r : tiles_[index].members) ids.push_back(projection_->ids[r]);
+    const auto& members = tiles_[index].members;
+    for (std::size_t i = 0; i < std::min(members.size(), kTileTracks); ++i)
+        ids.push_back(projection_->ids[members[i]]);
     return ids;
 }
 
@@ -173,9 +175,11 @@ void GenreGridPanel::drive_query(const std::vector<std::size_t>& positions) {
 
 QVariantMap GenreGridPanel::look() const {
     const GenreGridConfig& c = config();
-    return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
-                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing,
-                     c.dim_always, c.dim);
+    QVariantMap l = wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical,
+                              c.letters, c.letters_compact, c.letters_side, c.dim_playing,
+                              c.desaturate_playing, c.dim_always, c.dim);
+    names_look(l);
+    return l;
 }
 
 }  // namespace zyv::panels::grid
