@@ -10,6 +10,8 @@ FocusControl {
     property string label
     property string icon
     property color textColor: Theme.text
+    // A switch that is on: lit in the accent, as a selected row is.
+    property bool selected: false
     property real verticalPadding: 2
     property real horizontalPadding: 8
     property real textSize: Theme.fontPx * 0.75
@@ -23,7 +25,8 @@ FocusControl {
         objectName: "background"
         anchors.fill: parent
         radius: 6
-        color: !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
+        color: button.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+               : !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
     }
 
     Row {
