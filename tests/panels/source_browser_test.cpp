@@ -767,10 +767,15 @@ TEST_F(SourceBrowserView, ThePickerThenThePageWithItsRows) {
                        node->mapToScene(QPointF(60, node->height() / 2)).toPoint());
     ASSERT_TRUE(
         wait_until([&] { return p.state().idle() && p.state().location.path.size() == 1; }));
+    QQuickItem* play = nullptr;
     ASSERT_TRUE(wait_until([&] {
-        auto* play = test::find_named(root.get(), "source-play-page");
+        play = test::find_named(root.get(), "source-play-page");
         return play && play->isVisible();
     }));
+    // The node's buttons are the kit's pills.
+    auto* pill = test::find_named(play, "background");
+    ASSERT_TRUE(pill);
+    EXPECT_DOUBLE_EQ(pill->property("radius").toReal(), play->height() / 2);
     save(window, "source-browser-node");
 }
 

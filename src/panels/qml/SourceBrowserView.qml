@@ -265,19 +265,24 @@ Rectangle {
                 Row {
                     visible: view.panel.nodeActions
                     spacing: 4
-                    opacity: view.panel.nodeBusy ? 0.5 : 1
                     SmallButton {
                         objectName: "source-play-page"
+                        pill: true
+                        opacity: view.panel.nodeBusy ? 0.5 : 1
                         icon: "icons/play.svg"; label: I18n.t("source-browser-play")
                         onActivated: view.panel.playPage(0)
                     }
                     SmallButton {
                         objectName: "source-next-page"
+                        pill: true
+                        opacity: view.panel.nodeBusy ? 0.5 : 1
                         icon: "icons/skip-forward.svg"; label: I18n.t("panel-play-next")
                         onActivated: view.panel.playPage(1)
                     }
                     SmallButton {
                         objectName: "source-queue-page"
+                        pill: true
+                        opacity: view.panel.nodeBusy ? 0.5 : 1
                         icon: "icons/list-music.svg"; label: I18n.t("panel-add-to-queue")
                         onActivated: view.panel.playPage(2)
                     }
