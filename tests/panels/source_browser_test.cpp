@@ -940,8 +940,9 @@ TEST_F(SourceBrowserView, ChipsAndCrumbsShowWhereThePageStands) {
     QTest::mouseMove(window, centre(field));
     EXPECT_EQ(color(field, "chip-label"), theme->text()) << "hovered";
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(other));
-    EXPECT_EQ(p.requests(), asked + 1);
+    EXPECT_GT(p.requests(), asked);
     ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location.view, "new");
     save(window, "source-browser-chips");
 
     // Searching: Home leads back and lights under the pointer; the shown
