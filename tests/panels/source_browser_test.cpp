@@ -28,6 +28,7 @@
 #include "panel_api/toast/toast.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/panels.h"
 #include "panels/source_browser/source_browser_panel.h"
 #include "services/plugins/plugin_operations.h"
@@ -366,6 +367,13 @@ TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
     }
     p.keepRow(int(*row_of("node:a1")));
     EXPECT_TRUE(p.syncing_ids().count("a1"));
+    {
+        // While it runs, the keep mark spins; the title shows no work of its own.
+        auto* rows = qobject_cast<QAbstractItemModel*>(p.rows_model());
+        const auto a1 = rows->index(int(*row_of("node:a1")), 0);
+        EXPECT_TRUE(rows->data(a1, SourceBrowserPanel::SyncingRole).toBool());
+        EXPECT_FALSE(rows->data(a1, SourceBrowserPanel::BusyRole).toBool());
+    }
     // A second click while it runs starts nothing.
     p.keepRow(int(*row_of("node:a1")));
     ASSERT_TRUE(wait_until([&] { return p.syncing_ids().empty(); }));
@@ -759,10 +767,15 @@ TEST_F(SourceBrowserView, ThePickerThenThePageWithItsRows) {
                        node->mapToScene(QPointF(60, node->height() / 2)).toPoint());
     ASSERT_TRUE(
         wait_until([&] { return p.state().idle() && p.state().location.path.size() == 1; }));
+    QQuickItem* play = nullptr;
     ASSERT_TRUE(wait_until([&] {
-        auto* play = test::find_named(root.get(), "source-play-page");
+        play = test::find_named(root.get(), "source-play-page");
         return play && play->isVisible();
     }));
+    // The node's buttons are the kit's pills.
+    auto* pill = test::find_named(play, "background");
+    ASSERT_TRUE(pill);
+    EXPECT_DOUBLE_EQ(pill->property("radius").toReal(), play->height() / 2);
     save(window, "source-browser-node");
 }
 
@@ -815,6 +828,12 @@ TEST_F(SourceBrowserView, AShelfOfTilesTheInlineHomeAndTheNowPlayingStrip) {
     auto* next = test::find_named(root.get(), "source-next");
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->isVisible());
+    auto* word = test::find_named(next, "source-next-word");
+    auto* upcoming = test::find_named(next, "source-next-title");
+    ASSERT_TRUE(word && upcoming);
+    EXPECT_GT(upcoming->mapToScene({0, 0}).y(), word->mapToScene({0, 0}).y())
+        << "the closed line stacks the word, the title and the artist";
+    save(window, "source-browser-up-next-closed");
     auto* toggle = test::find_named(root.get(), "source-up-next-toggle");
     ASSERT_TRUE(toggle);
     QTest::mouseClick(window, Qt::LeftButton, {}, toggle->mapToScene({11, 11}).toPoint());
@@ -825,6 +844,139 @@ TEST_F(SourceBrowserView, AShelfOfTilesTheInlineHomeAndTheNowPlayingStrip) {
     EXPECT_FALSE(next->isVisible());
     save(window, "source-browser-now-playing");
     rig().player->stop();
+}
+
+TEST_F(SourceBrowserView, MessagesAreNoticeBlocksOfTheirKind) {
+    const auto block = [](QObject* root, const QString& name) -> QQuickItem* {
+        QQuickItem* message = nullptr;
+        EXPECT_TRUE(wait_until([&] {
+            message = test::find_named(root, "source-message-" + name);
+            return message && message->isVisible() && message->height() > 0;
+        })) << name.toStdString();
+        return message;
+    };
+    const auto icon = [](QQuickItem* message) {
+        auto* item = message ? test::find_named(message, "callout-icon") : nullptr;
+        return item ? item->property("path").toString() : QString();
+    };
+    const auto frame = [](QQuickItem* message) {
+        auto* item = message ? test::find_named(message, "callout-frame") : nullptr;
+        return item ? item->property("borderColor").value<QColor>() : QColor();
+    };
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* notice = block(root.get(), "notice");
+    EXPECT_EQ(icon(notice), "icons/info.svg") << "the plugin's own word informs";
+    // A page that fails is an error, with the reason under its title.
+    p.open_location(push_step(p.state().location, {"broken", "Broken", false, std::nullopt}));
+    ASSERT_TRUE(settled());
+    auto* failed = block(root.get(), "failed");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(icon(failed), "icons/triangle-alert.svg");
+    auto* reason = test::find_named(failed, "callout-line");
+    ASSERT_TRUE(reason);
+    EXPECT_NE(reason->property("text").toString().indexOf("that shelf fell over"), -1);
+    save(qobject_cast<QQuickWindow*>(root.get()), "source-browser-failed");
+    const QColor error = frame(failed);
+    // A source that cannot run warns, in another colour than the error.
+    root.reset();
+    auto& gone = make("plugin:nope");
+    ASSERT_TRUE(settled());
+    root = show(&gone);
+    auto* problem = block(root.get(), "problem");
+    EXPECT_EQ(icon(problem), "icons/triangle-alert.svg");
+    EXPECT_NE(frame(problem), error);
+    EXPECT_TRUE(test::find_named(
+        problem,
+        QString::fromStdString(i18n::tr("source-browser-open-plugins")) + ":icons/plug.svg"));
+}
+
+TEST_F(SourceBrowserView, ChipsAndCrumbsShowWhereThePageStands) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    QTest::mouseMove(window, QPoint(550, 350));  // the pointer starts away from the chips
+    // Each new answer lays the chips and crumbs out afresh: look them up
+    // once the page has all it gives.
+    const auto whole = [&] { return p.state().idle() && !has_more_rows(p.state()); };
+    ASSERT_TRUE(wait_until(whole)) << "the listing has fetched all the page gives";
+    auto* chosen = test::find_named(root.get(), "source-view0");  // All, the view in force
+    auto* other = test::find_named(root.get(), "source-view1");
+    auto* field = test::find_named(root.get(), "source-field0");
+    ASSERT_TRUE(chosen && other && field);
+    const auto* theme = panel_kit::theme_of(test::find_named(root.get(), "source-browser-view"));
+    const auto color = [](QQuickItem* chip, const char* part) {
+        auto* item = test::find_named(chip, part);
+        EXPECT_TRUE(item) << part;
+        return item ? item->property("color").value<QColor>() : QColor();
+    };
+    const auto centre = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+
+    // The chosen view is a pill lit in the accent; the others wait on the
+    // control colour.
+    QColor lit = theme->accent();
+    lit.setAlpha(38);
+    EXPECT_EQ(color(chosen, "chip-background"), lit);
+    EXPECT_EQ(color(chosen, "chip-label"), theme->textBright());
+    auto* pill = test::find_named(chosen, "chip-background");
+    ASSERT_TRUE(pill);
+    EXPECT_DOUBLE_EQ(pill->property("radius").toReal(), chosen->height() / 2);
+    EXPECT_EQ(color(other, "chip-background"), theme->bgControl());
+    EXPECT_EQ(color(other, "chip-label"), theme->textSecondary());
+    EXPECT_EQ(color(field, "chip-label"), theme->textMuted());
+    EXPECT_FALSE(test::find_named(field, "button-icon")) << "a field chip is its label alone";
+
+    // Pressing the view in force asks nothing; another view is fetched.
+    const auto asked = p.requests();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(chosen));
+    EXPECT_EQ(p.requests(), asked);
+    QTest::mouseMove(window, centre(other));
+    EXPECT_EQ(color(other, "chip-label"), theme->text()) << "hovered";
+    QTest::mouseMove(window, centre(field));
+    EXPECT_EQ(color(field, "chip-label"), theme->text()) << "hovered";
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(other));
+    EXPECT_GT(p.requests(), asked);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location.view, "new");
+    save(window, "source-browser-chips");
+
+    // Searching: Home leads back and lights under the pointer; the shown
+    // results are the current crumb and lead nowhere.
+    p.searchEntered("blue");
+    ASSERT_TRUE(wait_until(whole));
+    QQuickItem* results = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        results = test::find_named(root.get(), "source-crumb1");
+        return results && results->isVisible() && results->width() > 0;
+    }));
+    auto* home = test::find_named(root.get(), "source-crumb0");
+    ASSERT_TRUE(home);
+    QTest::mouseMove(window, QPoint(550, 350));
+    EXPECT_EQ(home->property("color").value<QColor>(), theme->textMuted());
+    EXPECT_EQ(results->property("color").value<QColor>(), theme->text());
+    const auto searched = p.requests();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(results));
+    EXPECT_EQ(p.requests(), searched);
+    QTest::mouseMove(window, centre(home));
+    EXPECT_EQ(home->property("color").value<QColor>(), theme->text()) << "hovered";
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(home));
+    EXPECT_GT(p.requests(), searched);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location, Location{});
+
+    // The Library switch is lit while its page is shown.
+    auto* library = test::find_named(root.get(), "source-library");
+    ASSERT_TRUE(library);
+    EXPECT_EQ(color(library, "background"), theme->bgControl());
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(library));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(p.state().location.library);
+    EXPECT_EQ(color(library, "background"), lit);
 }
 
 }  // namespace

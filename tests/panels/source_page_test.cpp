@@ -189,13 +189,17 @@ TEST(SourcePageCrumbs, LabelsAndReturns) {
     EXPECT_EQ(c[0].label, i18n::tr("source-browser-home"));
     EXPECT_EQ(c[1].label, i18n::tr("source-browser-results", {{"query", "blue"}}));
     EXPECT_EQ(c[2].label, "N p");
+    // Every place leads back to itself, a search step to its results.
+    EXPECT_EQ(c[0].target, 0u);
+    EXPECT_EQ(c[1].target, 1u);
+    EXPECT_EQ(c[2].target, 2u);
 
     Location lib = at({}, "q");
     lib.library = true;
     c = crumbs(lib);
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0].label, i18n::tr("source-browser-library"));
-    EXPECT_TRUE(c[1].results);
+    EXPECT_EQ(c[1].target, std::nullopt) << "the shown results lead nowhere else";
 
     EXPECT_EQ(return_to_crumb(loc, 1), at({}, "blue"));  // a search step: its results
     EXPECT_EQ(return_to_crumb(loc, 0), at({}));

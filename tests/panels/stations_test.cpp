@@ -270,6 +270,12 @@ TEST_F(Stations, AStationThatCannotBeReachedSaysSoInThePanel) {
     const auto queue = player->queue_view();
     ASSERT_TRUE(queue);
     EXPECT_EQ(queue->first.size(), 1u) << "nothing was put behind the station";
+    // An import after it says what the import found, and a good one clears the line.
+    p->finish_station_import({});
+    EXPECT_EQ(p->notice(), i18n::tr("stations-import-empty"));
+    const zyv::library::StationEntry more[] = {{"http://r/more", "More FM", ""}};
+    p->finish_station_import({std::begin(more), std::end(more)});
+    ASSERT_TRUE(wait_for([&] { return !p->notice(); }));
     p.reset();
     context.player = nullptr;
 }

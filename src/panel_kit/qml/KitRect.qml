@@ -44,7 +44,11 @@ Item {
             strokeColor: "transparent"
             fillColor: rect.bordered ? rect.borderColor : "transparent"
             fillRule: ShapePath.OddEvenFill
-            PathSvg { path: rect.bordered ? rect.outerPath + " " + rect.innerPath : "" }
+            // A rectangle of no size has no outline: a path of a lone blank
+            // brings Qt's path parser down.
+            PathSvg {
+                path: rect.bordered && rect.outerPath.length > 0 ? rect.outerPath + " " + rect.innerPath : ""
+            }
         }
     }
 }

@@ -10,6 +10,10 @@ FocusControl {
     property string label
     property string icon
     property color textColor: Theme.text
+    // A switch that is on: lit in the accent, as a selected row is.
+    property bool selected: false
+    // Fully rounded, the kit's pill button.
+    property bool pill: false
     property real verticalPadding: 2
     property real horizontalPadding: 8
     property real textSize: Theme.fontPx * 0.75
@@ -18,12 +22,14 @@ FocusControl {
     implicitWidth: content.implicitWidth + 2 * horizontalPadding
     implicitHeight: content.implicitHeight + 2 * verticalPadding
     opacity: disabled ? 0.5 : 1
+    ringRadius: pill ? height / 2 : 6
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
-        radius: 6
-        color: !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
+        radius: button.pill ? height / 2 : 6
+        color: button.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+               : !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
     }
 
     Row {

@@ -14,12 +14,15 @@ Rectangle {
 
     objectName: "source-browser-view"
     readonly property var messages: [
-        {name: "problem", title: view.panel.problem, detail: "", plugins: true},
+        // Tones of the kit's callout: 0 information, 2 warning, 3 error.
+        {name: "problem", title: view.panel.problem, detail: "", plugins: true, tone: 2},
         {name: "failed", title: view.panel.loadError.length > 0
              ? I18n.t("source-browser-failed", {source: view.panel.sourceLabel}) : "",
-         detail: view.panel.loadError, plugins: false},
-        {name: "error", title: view.panel.errorTitle, detail: view.panel.errorDetail, plugins: false},
-        {name: "notice", title: view.panel.notice, detail: "", plugins: view.panel.noticeSetup}
+         detail: view.panel.loadError, plugins: false, tone: 3},
+        {name: "error", title: view.panel.errorTitle, detail: view.panel.errorDetail, plugins: false,
+         tone: 3},
+        {name: "notice", title: view.panel.notice, detail: "", plugins: view.panel.noticeSetup,
+         tone: view.panel.noticeSetup ? 2 : 0}
     ]
     color: Theme.bgRoot
     focus: true
@@ -168,7 +171,7 @@ Rectangle {
                     objectName: "source-library"
                     icon: "icons/list-music.svg"
                     label: I18n.t("source-browser-library")
-                    textColor: view.panel.libraryView ? Theme.accent : Theme.text
+                    selected: view.panel.libraryView
                     onActivated: view.panel.toggleLibrary()
                 }
             }
@@ -199,13 +202,21 @@ Rectangle {
                         }
                         Text {
                             objectName: "source-crumb" + index
+                            // The results of the location's own search lead
+                            // nowhere else: that crumb is plain text.
+                            readonly property bool leads: modelData.target >= 0
                             text: modelData.label
-                            color: index === view.panel.crumbs.length - 1 ? Theme.text : Theme.textMuted
+                            color: (leads && crumbArea.containsMouse)
+                                   || index === view.panel.crumbs.length - 1
+                                   ? Theme.text : Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
                             MouseArea {
+                                id: crumbArea
                                 anchors.fill: parent
+                                enabled: parent.leads
+                                hoverEnabled: true
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: view.panel.crumbClicked(modelData.position)
+                                onClicked: view.panel.crumbClicked(modelData.target)
                             }
                         }
                     }
@@ -226,12 +237,12 @@ Rectangle {
                 spacing: 4
                 Repeater {
                     model: view.panel.views
-                    delegate: SmallButton {
+                    delegate: ViewChip {
                         required property var modelData
                         required property int index
                         objectName: "source-view" + index
                         label: modelData.label
-                        textColor: modelData.chosen ? Theme.accent : Theme.text
+                        chosen: modelData.chosen
                         onActivated: view.panel.viewChosen(modelData.id)
                     }
                 }
@@ -254,19 +265,24 @@ Rectangle {
                 Row {
                     visible: view.panel.nodeActions
                     spacing: 4
-                    opacity: view.panel.nodeBusy ? 0.5 : 1
                     SmallButton {
                         objectName: "source-play-page"
+                        pill: true
+                        opacity: view.panel.nodeBusy ? 0.5 : 1
                         icon: "icons/play.svg"; label: I18n.t("source-browser-play")
                         onActivated: view.panel.playPage(0)
                     }
                     SmallButton {
                         objectName: "source-next-page"
+                        pill: true
+                        opacity: view.panel.nodeBusy ? 0.5 : 1
                         icon: "icons/skip-forward.svg"; label: I18n.t("panel-play-next")
                         onActivated: view.panel.playPage(1)
                     }
                     SmallButton {
                         objectName: "source-queue-page"
+                        pill: true
+                        opacity: view.panel.nodeBusy ? 0.5 : 1
                         icon: "icons/list-music.svg"; label: I18n.t("panel-add-to-queue")
                         onActivated: view.panel.playPage(2)
                     }
@@ -290,12 +306,12 @@ Rectangle {
                 }
                 LayoutRepeater {
                     model: view.panel.fields
-                    delegate: SmallButton {
+                    delegate: FieldChip {
                         required property var modelData
                         required property int index
                         objectName: "source-field" + index
                         label: modelData.label
-                        textColor: modelData.chosen ? Theme.accent : Theme.text
+                        chosen: modelData.chosen
                         onActivated: view.panel.sortBy(modelData.chosen ? "" : modelData.id)
                     }
                 }
@@ -319,23 +335,16 @@ Rectangle {
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
                 ColumnLayout {
                     id: message
-                    anchors.fill: parent
-                    anchors.margins: 6; anchors.leftMargin: 8; anchors.rightMargin: 8
-                    spacing: 4
-                    Text {
+                    // Placed, not filled: a hidden message is 0 high, and the
+                    // callout must not be squeezed below nothing.
+                    x: 8; y: 6; width: Math.max(0, parent.width - 16)
+                    spacing: 8
+                    Callout {
+                        objectName: "source-message-block"
                         Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        text: note.title
-                        color: note.name === "error" || note.name === "failed" ? Theme.errorText : Theme.text
-                        font.pixelSize: Theme.fontPx * 0.8125
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        visible: note.detail.length > 0
-                        wrapMode: Text.WordWrap
-                        text: note.detail
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.75
+                        tone: note.tone
+                        title: note.title
+                        lines: note.detail.length > 0 ? [note.detail] : []
                     }
                     Row {
                         spacing: 4
@@ -472,26 +481,31 @@ Rectangle {
                             picture: compact.entry.picture
                             fallback: "icons/music.svg"
                         }
-                        Text {
-                            text: I18n.t("source-browser-up-next")
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
-                        Text {
-                            objectName: "source-next-title"
-                            Layout.fillWidth: compact.entry.subtitle === undefined || compact.entry.subtitle.length === 0
-                            elide: Text.ElideRight
-                            text: compact.entry.title || ""
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx * 0.8125
-                        }
-                        Text {
-                            visible: (compact.entry.subtitle || "").length > 0
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            elide: Text.ElideRight
-                            text: compact.entry.subtitle || ""
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
+                            spacing: 0
+                            Text {
+                                objectName: "source-next-word"
+                                text: I18n.t("source-browser-up-next")
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                            Text {
+                                objectName: "source-next-title"
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: compact.entry.title || ""
+                                color: Theme.text
+                                font.pixelSize: Theme.fontPx * 0.8125
+                            }
+                            Text {
+                                visible: (compact.entry.subtitle || "").length > 0
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: compact.entry.subtitle || ""
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
                         }
                     }
                     MouseArea {
@@ -567,6 +581,7 @@ Rectangle {
                         required property var duration
                         required property var number
                         required property var picture
+                        required property var syncing
                         objectName: slot === "shelf" ? "source-shelf" + first
                                   : slot === "line" ? "source-line" + first
                                   : (kind === "section" ? "source-section" : "source-row") + first
@@ -728,10 +743,22 @@ Rectangle {
                                         Layout.preferredWidth: 24; Layout.preferredHeight: 24
                                         radius: 6
                                         readonly property bool marked: slotItem.kind === "track" ? (slotItem.saved || "").length > 0 : slotItem.kept === true
-                                        color: markArea.containsMouse && slotItem.saved !== "kept" ? Theme.bgControlHover : "transparent"
-                                        opacity: marked || hover.hovered ? 1 : 0
+                                        readonly property bool syncing: slotItem.kind === "node" && slotItem.syncing === true
+                                        // A track kept through its collection is
+                                        // taken out with it, not here.
+                                        readonly property bool still: slotItem.kind === "track" && slotItem.saved === "kept"
+                                        color: !markArea.containsMouse || still ? "transparent"
+                                               : marked ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                                               : Theme.bgControlHover
+                                        opacity: marked || syncing || hover.hovered ? 1 : 0
+                                        BusyIndicator {
+                                            anchors.fill: parent
+                                            visible: parent.syncing
+                                            running: visible && view.visible
+                                        }
                                         Icon {
                                             anchors.centerIn: parent
+                                            visible: !parent.syncing
                                             path: "icons/check.svg"; size: 14
                                             color: parent.marked ? Theme.accent : Theme.textMuted
                                         }
@@ -747,7 +774,7 @@ Rectangle {
                                             id: markArea
                                             anchors.fill: parent
                                             hoverEnabled: true
-                                            cursorShape: Qt.PointingHandCursor
+                                            cursorShape: parent.still ? Qt.ArrowCursor : Qt.PointingHandCursor
                                             onClicked: slotItem.kind === "track" ? view.panel.saveMark(line.row)
                                                                                  : view.panel.keepRow(line.row)
                                         }
@@ -1027,6 +1054,51 @@ Rectangle {
             onDoubleClicked: (mouse) => {
                 if (mouse.button === Qt.LeftButton) host.panel.pressTile(tileItem.tile.row, false, false, 2)
             }
+        }
+    }
+
+    // A view of the page: a pill, the view in force lit and not pressable.
+    component ViewChip: FocusControl {
+        id: viewChip
+        property string label
+        property bool chosen: false
+        disabled: chosen
+        ringRadius: height / 2
+        implicitWidth: viewLabel.implicitWidth + 16
+        implicitHeight: viewLabel.implicitHeight + 4
+        Rectangle {
+            objectName: "chip-background"
+            anchors.fill: parent
+            radius: height / 2
+            color: viewChip.chosen ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                                   : Theme.bgControl
+        }
+        Text {
+            id: viewLabel
+            objectName: "chip-label"
+            anchors.centerIn: parent
+            text: viewChip.label
+            color: viewChip.chosen ? Theme.textBright
+                                   : viewChip.hovered ? Theme.text : Theme.textSecondary
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+    }
+
+    // A field to sort by: its label alone, the chosen one in the accent.
+    component FieldChip: FocusControl {
+        id: fieldChip
+        property string label
+        property bool chosen: false
+        implicitWidth: fieldLabel.implicitWidth
+        implicitHeight: fieldLabel.implicitHeight
+        Layout.alignment: Qt.AlignVCenter
+        Text {
+            id: fieldLabel
+            objectName: "chip-label"
+            anchors.centerIn: parent
+            text: fieldChip.label
+            color: fieldChip.hovered ? Theme.text : fieldChip.chosen ? Theme.accent : Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
         }
     }
 

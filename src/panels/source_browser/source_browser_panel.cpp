@@ -984,7 +984,8 @@ QVariantList SourceBrowserPanel::source_list() const {
 QVariantList SourceBrowserPanel::crumb_list() const {
     QVariantList out;
     for (const auto& c : crumbs(state_.location))
-        out.push_back(QVariantMap{{"position", int(c.position)}, {"label", qs(c.label)}});
+        out.push_back(
+            QVariantMap{{"target", c.target ? int(*c.target) : -1}, {"label", qs(c.label)}});
     return out;
 }
 
@@ -1080,7 +1081,8 @@ QHash<int, QByteArray> SourceBrowserPanel::role_names() const {
             {BusyRole, "busy"},         {SavedRole, "saved"},
             {KeptRole, "kept"},         {CollectionRole, "collection"},
             {CellsRole, "cells"},       {DurationRole, "duration"},
-            {NumberRole, "number"},     {PictureRole, "picture"}};
+            {NumberRole, "number"},     {PictureRole, "picture"},
+            {SyncingRole, "syncing"}};
 }
 
 QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
@@ -1109,7 +1111,9 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
                 return qs(n->subtitle.empty() ? count : n->subtitle + ", " + count);
             }
             case IconRole: return qs(std::string(node_icon(*n)));
-            case BusyRole: return busy_keys_.count(n->id) > 0 || syncing_ids_.count(n->id) > 0;
+            // A keep in flight spins in the keep mark, not before the title.
+            case BusyRole: return busy_keys_.count(n->id) > 0;
+            case SyncingRole: return syncing_ids_.count(n->id) > 0;
             case KeptRole: return kept;
             case CollectionRole: return n->collection;
             case PictureRole: return n->art.empty() ? QVariant() : art_of(n->art);

@@ -296,6 +296,7 @@ public:
         DurationRole,
         NumberRole,
         PictureRole,
+        SyncingRole,
         SlotRole,
         FirstRole,
         EndRole,

@@ -185,17 +185,16 @@ std::optional<Location> location_for_row(const SourceState& state, std::size_t i
 std::vector<Crumb> crumbs(const Location& location) {
     std::vector<Crumb> out;
     out.push_back(
-        {0, i18n::tr(location.library ? "source-browser-library" : "source-browser-home"), false});
+        {i18n::tr(location.library ? "source-browser-library" : "source-browser-home"), 0});
     for (std::size_t k = 0; k < location.path.size(); ++k) {
         const auto& step = location.path[k];
         out.push_back(
-            {k + 1,
-             step.query ? i18n::tr("source-browser-results", {{"query", *step.query}}) : step.title,
-             bool(step.query)});
+            {step.query ? i18n::tr("source-browser-results", {{"query", *step.query}}) : step.title,
+             k + 1});
     }
     if (location.query)
-        out.push_back({location.path.size() + 1,
-                       i18n::tr("source-browser-results", {{"query", *location.query}}), true});
+        out.push_back(
+            {i18n::tr("source-browser-results", {{"query", *location.query}}), std::nullopt});
     return out;
 }
 

@@ -149,12 +149,12 @@ Location location_for_node(const Location& base, const NodeRef& node);
 /// The location a node row opens; none for other rows.
 std::optional<Location> location_for_row(const SourceState& state, std::size_t index);
 
-/// One breadcrumb: its position (0: the root; a search crumb of the
-/// location's own query has the position past the last step) and label.
+/// One breadcrumb: its label and the position it returns to (0: the root,
+/// 1: the first step, ...); the results of the location's own query are
+/// where the panel stands and lead nowhere, so that crumb has none.
 struct Crumb {
-    std::size_t position = 0;
     std::string label;
-    bool results = false;
+    std::optional<std::size_t> target;
 };
 /// Home (or Library), one crumb per step, then the location's search.
 std::vector<Crumb> crumbs(const Location& location);

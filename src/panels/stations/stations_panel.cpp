@@ -205,6 +205,10 @@ void StationsPanel::start_station_import() {
 }
 
 void StationsPanel::finish_station_import(std::vector<zyv::library::StationEntry> entries) {
+    // The notice line says what happened last: an import's word replaces the
+    // player's on a station that could not be played.
+    awaiting_play_ = false;
+    play_notice_.reset();
     if (entries.empty()) {
         notice_ = i18n::tr("stations-import-empty");
         redraw();
