@@ -21,7 +21,7 @@ Rectangle {
         {name: "error", title: view.panel.errorTitle, detail: view.panel.errorDetail, plugins: false},
         {name: "notice", title: view.panel.notice, detail: "", plugins: view.panel.noticeSetup}
     ]
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     focus: true
     activeFocusOnTab: true
 
