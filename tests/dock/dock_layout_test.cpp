@@ -3,6 +3,7 @@
 // groups, the carry of a panel and its highlights.
 #include <gtest/gtest.h>
 
+#include "dock/cover.h"
 #include "dock/dock_actions.h"
 #include "dock/dock_flags.h"
 #include "dock/layout/dock_layout.h"
@@ -20,6 +21,25 @@ using test::settle;
 using test::stack;
 using test::tabs;
 using test::TestPanel;
+
+TEST(Cover, RectanglesCoverAnAreaOnlyWithoutAGapBetweenThem) {
+    const Rect area{0, 0, 100, 60};
+    struct Case {
+        const char* name;
+        std::vector<Rect> parts;
+        bool covered;
+    };
+    const std::vector<Case> cases = {
+        {"groups tiling it", {{0, 0, 40, 60}, {40, 0, 60, 30}, {40, 30, 60, 30}}, true},
+        {"a one-pixel seam between two", {{0, 0, 40, 60}, {41, 0, 59, 60}}, false},
+        {"a corner left open", {{0, 0, 100, 30}, {0, 30, 50, 30}}, false},
+        {"overlapping and sticking out", {{-10, -10, 70, 90}, {50, 0, 60, 60}}, true},
+        {"one part over it all", {{-1, -1, 200, 200}}, true},
+        {"nothing", {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(covers(c.parts, area), c.covered) << c.name;
+    EXPECT_TRUE(covers({}, Rect{10, 10, 0, 5}));
+}
 
 TEST(Flex, SharesRoomAndOverflowWithinEachRange) {
     // Two children asking for the whole length share it equally.

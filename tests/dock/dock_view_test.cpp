@@ -15,11 +15,13 @@
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
+#include "design/state/grounds.h"
 #include "dock/dock_actions.h"
 #include "dock/dock_flags.h"
 #include "dock/tree/side_dock.h"
 #include "dock/view/dock_install.h"
 #include "dock/view/dock_view.h"
+#include "dock/view/group_surface.h"
 #include "dock_test_support.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_kit/actions/action_registry.h"
@@ -81,6 +83,7 @@ struct View : ::testing::Test {
     QPoint centre(QQuickItem* item) const {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
+    static QColor color_of(QObject* item) { return item->property("color").value<QColor>(); }
     QRectF in_view(QQuickItem* item) const {
         return item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
     }
@@ -364,6 +367,68 @@ TEST_F(View, SeamsAndTheDropZoneShowInTheThemeColours) {
     view->relayout_now();
     EXPECT_FALSE(zone->isVisible());
     EXPECT_EQ(root_stack()->stack_panel_children().size(), 3u);
+}
+
+TEST_F(View, WithNothingBeneathGroundsAreOpaqueAndThoseHiddenUnderOthersAreNotDrawn) {
+    design::set_backdrop_all_windows(true);
+    design::set_opacity_levels(0.6f, 1.0f);
+    panel_kit::refresh_appearance();
+    auto* theme = panel_kit::theme_of(window);
+    window->setColor(theme->windowGround());
+    // A group with a tab bar over its shown panel, and one without a header;
+    // the test panels lay opaque grounds of their own.
+    restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}, 1), tabs({leaf("c")})}));
+    auto* split = named(view, "stack-panel-group");
+    auto* tabbed = qobject_cast<GroupSurface*>(view->group_item(*group_at(0)));
+    auto* single = qobject_cast<GroupSurface*>(view->group_item(*group_at(1)));
+    auto* shown = qobject_cast<panel_kit::PanelScopeItem*>(
+        view->panel_item(group_at(0)->panels()[1]->panel_id()));
+    ASSERT_TRUE(split && tabbed && single && shown);
+    const QRectF panel = in_view(shown);
+    ASSERT_GT(panel.top(), 0);
+
+    // A backdrop may be beneath (the window has not said otherwise): the
+    // grounds keep their alpha. Under a panel's opaque ground a group fills
+    // only the rest, whatever is beneath.
+    EXPECT_NEAR(color_of(split).alphaF(), 0.6, 0.005);
+    EXPECT_NEAR(tabbed->color().alphaF(), 0.6, 0.005);
+    EXPECT_EQ(tabbed->fill_rect(), QRectF(0, 0, 500, panel.top()));
+    EXPECT_TRUE(single->fill_rect().isEmpty());
+    const QImage blended = test::grab_window(window);
+
+    theme->setBeneath(false);
+    settle();
+    // The groups are drawn in the opaque colour the stack blends to, and the
+    // split under them is hidden, so not drawn.
+    EXPECT_EQ(color_of(split).alpha(), 0);
+    const design::Color stack[] = {panel_kit::from_qcolor(theme->bgRoot()),
+                                   panel_kit::from_qcolor(theme->bgPanel())};
+    const auto flat =
+        design::flat_grounds(panel_kit::from_qcolor(theme->windowGround()), stack, false);
+    EXPECT_EQ(tabbed->color(), panel_kit::to_qcolor(flat[1]));
+    EXPECT_EQ(tabbed->fill_rect(), QRectF(0, 0, 500, panel.top()));
+    // The panel's own ground lies on its group's.
+    EXPECT_EQ(shown->under(), tabbed->color());
+    const QImage flat_image = test::grab_window(window);
+    keep(blended, "view-grounds-blended");
+    keep(flat_image, "view-grounds-flat");
+    // The same picture.
+    ASSERT_EQ(flat_image.size(), blended.size());
+    int worst = 0;
+    for (int y = 0; y < blended.height(); ++y)
+        for (int x = 0; x < blended.width(); ++x) {
+            const QRgb a = blended.pixel(x, y), b = flat_image.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 1);
+
+    // A backdrop that starts drawing brings the split and the alpha back.
+    theme->setBeneath(true);
+    settle();
+    EXPECT_NEAR(color_of(split).alphaF(), 0.6, 0.005);
+    EXPECT_NEAR(tabbed->color().alphaF(), 0.6, 0.005);
+    design::set_opacity_levels(1.0f, 1.0f);
 }
 
 TEST_F(View, TheTabBarDrawsItsTabsInTheThemeColours) {

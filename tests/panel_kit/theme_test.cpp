@@ -9,6 +9,7 @@
 
 #include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
+#include "design/state/grounds.h"
 #include "panel_kit/actions/key_context.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
@@ -213,6 +214,74 @@ TEST_F(KitTheme, TranslucencyFollowsTheWindowsBackdropAndThePanelsOwnOpacity) {
 
     design::set_backdrop_all_windows(true);
     EXPECT_NEAR(color_of(plain).alphaF(), 0.3, 0.005);
+}
+
+TEST_F(KitTheme, GroundsAreTheOpaqueColoursTheyBlendToWhileNothingIsBeneathTheWindow) {
+    design::set_opacity_levels(0.6f, 1.0f);
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            property bool backdrop: true
+            Theme.beneath: backdrop
+            color: Theme.windowGround
+            Rectangle { objectName: "split"; color: Theme.ground(Theme.bgRoot) }
+            PanelScope {
+                objectName: "scope"
+                Rectangle {
+                    id: panel
+                    objectName: "panel"
+                    color: Theme.ground(Theme.bgPanel)
+                    Rectangle { objectName: "row"; color: Theme.groundOn(Theme.bgElevated, panel.color) }
+                    Rectangle { objectName: "none"; color: Theme.groundOn("transparent", panel.color) }
+                }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* split = test::find_named(root.get(), "split");
+    auto* scope = test::find_named<PanelScopeItem>(root.get(), "scope");
+    auto* panel = test::find_named(root.get(), "panel");
+    auto* row = test::find_named(root.get(), "row");
+    auto* none = test::find_named(root.get(), "none");
+    ASSERT_TRUE(window && split && scope && panel && row && none);
+    const ThemeAttached* theme = theme_of(window);
+    // The clear colour is the elevated ground laid over the root colour.
+    const QColor clear = window->color();
+    EXPECT_EQ(clear.alpha(), 255);
+    EXPECT_EQ(clear, theme->windowGround());
+    const QColor tint =
+        QColor::fromRgbF(theme->bgElevated().redF() * 0.6 + theme->bgRootRaw().redF() * 0.4,
+                         theme->bgElevated().greenF() * 0.6 + theme->bgRootRaw().greenF() * 0.4,
+                         theme->bgElevated().blueF() * 0.6 + theme->bgRootRaw().blueF() * 0.4);
+    EXPECT_NEAR(clear.redF(), tint.redF(), 1.0 / 255);
+    EXPECT_NEAR(clear.blueF(), tint.blueF(), 1.0 / 255);
+
+    // The panel's frame hands it the ground it lies on, here the split's.
+    auto lay = [&] { scope->set_under(color_of(split)); };
+    lay();
+    // A backdrop beneath: every ground keeps its alpha.
+    EXPECT_EQ(color_of(split), theme->bgRoot());
+    EXPECT_NEAR(color_of(split).alphaF(), 0.6, 0.005);
+    EXPECT_NEAR(color_of(panel).alphaF(), 0.6, 0.005);
+    EXPECT_NEAR(color_of(row).alphaF(), 0.6, 0.005);
+
+    window->setProperty("backdrop", false);
+    lay();
+    const design::Color stack[] = {from_qcolor(theme->bgRoot()), from_qcolor(theme->bgPanel()),
+                                   from_qcolor(theme->bgElevated())};
+    const auto flat = design::flat_grounds(from_qcolor(clear), stack, false);
+    EXPECT_EQ(color_of(split), to_qcolor(flat[0]));
+    EXPECT_EQ(color_of(panel), to_qcolor(flat[1]));
+    EXPECT_EQ(color_of(row), to_qcolor(flat[2]));
+    EXPECT_EQ(color_of(row).alpha(), 255);
+    EXPECT_EQ(color_of(none).alpha(), 0);
+
+    // A backdrop that starts drawing takes the opaque colours back.
+    window->setProperty("backdrop", true);
+    lay();
+    EXPECT_NEAR(color_of(panel).alphaF(), 0.6, 0.005);
+    EXPECT_NEAR(color_of(row).alphaF(), 0.6, 0.005);
 }
 
 TEST_F(KitTheme, PanelsScaleTextAndOverrideTheSliderLook) {

@@ -45,6 +45,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/bookmarks/bookmarks_panel.h"
 #include "panels/history/history_panel.h"
@@ -1039,6 +1040,15 @@ protected:
         Bookmarks::SetUp();
     }
 
+    // The queue's drop tint (the accent at 26/255) as drawn on its view's
+    // ground: the opaque colour of the blend where that ground is opaque.
+    static QColor drop_tint(QObject* root) {
+        auto* view = test::find_named(root, "queue-view");
+        QColor accent = panel_kit::theme_of(view)->accent();
+        accent.setAlphaF(26 / 255.0);
+        return panel_kit::theme_of(view)->groundOn(accent,
+                                                   view->property("color").value<QColor>());
+    }
     std::unique_ptr<QObject> show(const char* view, QObject* panel) {
         engine = test::make_kit_engine();
         install_panels(*engine);
@@ -1114,7 +1124,7 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window, from + (to - from) * step / 10, 10);
     const QColor tint = first->property("color").value<QColor>();
-    EXPECT_EQ(tint.alpha(), 26) << "the line that would take the drop is tinted";
+    EXPECT_EQ(tint, drop_tint(root.get())) << "the line that would take the drop is tinted";
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
     // The whole colour, not its alpha: the hover colour under the resting
     // pointer can share the tint's alpha. A loaded machine may answer the
@@ -1159,7 +1169,7 @@ TEST_F(ListViews, ACancelledQueueDragUntintsItsLineAndDropsNothing) {
         QTest::mouseMove(window, start + (onto - start) * step / 10, 10);
     ASSERT_TRUE(line("queue-row3"));
     const QColor tinted = line("queue-row3")->property("color").value<QColor>();
-    ASSERT_EQ(tinted.alpha(), 26) << "the line under the drag is tinted";
+    ASSERT_EQ(tinted, drop_tint(root.get())) << "the line under the drag is tinted";
     ASSERT_TRUE(window->mouseGrabberItem());
     window->mouseGrabberItem()->ungrabMouse();
     ASSERT_TRUE(line("queue-row3"));

@@ -21,7 +21,12 @@ Window {
     // black where nothing composites it), also while no backdrop draws. The
     // elevated ground is laid over it in the clear colour itself: a layer
     // over the whole window costs every frame as much as the panels' text.
-    color: Qt.tint(Theme.bgRootRaw, Theme.bgElevated)
+    color: Theme.windowGround
+    // While no backdrop draws and no shader reads the window, nothing shows
+    // through the panels' grounds: they are drawn as the opaque colours
+    // they blend to.
+    Theme.beneath: milkdropBackdrop.drawing || backdropShader.shaderState.passes.length > 0
+                   || screenShader.shaderState.passes.length > 0
 
     Item {
         id: workspaceRoot
@@ -76,6 +81,7 @@ Window {
             // The backdrop shader under every panel; the workspace gives it
             // its text and values each frame.
             ShaderSurface {
+                id: backdropShader
                 objectName: "workspace-backdrop-shader"
                 anchors.fill: parent
             }
@@ -90,6 +96,7 @@ Window {
         // The screen shader over the whole window, reading the content
         // under it; the workspace gives it its text and values each frame.
         ShaderSurface {
+            id: screenShader
             objectName: "workspace-screen-shader"
             anchors.fill: parent
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "dock/cover.h"
 #include "dock/dock_flags.h"
 #include "dock/tree/dock_area.h"
 #include "dock/tree/side_dock.h"
@@ -20,6 +21,7 @@
 #include "dock/view/tab_strip.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_kit/theme/panel_scope_item.h"
+#include "panel_kit/theme/theme.h"
 #include "panel_kit/theme/window_theme_state.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -128,7 +130,11 @@ void DockView::follow_window_theme() {
     auto* state = panel_kit::window_theme_state(window());
     theme_link_ = connect(state, &panel_kit::WindowThemeState::changed, this, [this] {
         const bool now[4] = {dock_design_mode(), dock_resize_lock(), dock_seams(), tab_key_seen()};
-        if (std::equal(std::begin(now), std::end(now), std::begin(flags_seen_))) return;
+        if (std::equal(std::begin(now), std::end(now), std::begin(flags_seen_))) {
+            // The colours may have moved, and whether anything is beneath.
+            lay_grounds();
+            return;
+        }
         polish();
     });
 }
@@ -287,6 +293,7 @@ void DockView::place_items() {
             if (p == g.active) continue;
             if (QQuickItem* other = panel_item(p->panel_id())) other->setVisible(false);
         }
+        PanelHost* shown = nullptr;
         if (g.active && holder) {
             QQuickItem* item = ensure_panel_item(g.active, holder, g.active_rect);
             if (item) {
@@ -294,8 +301,10 @@ void DockView::place_items() {
                 item->setPosition({0, 0});
                 item->setSize({g.active_rect.width, g.active_rect.height});
                 item->setVisible(true);
+                shown = qobject_cast<PanelHost*>(item);
             }
         }
+        entry.item->set_shown_panel(shown);
     }
     for (const BareFrame& b : frame_.bare) {
         if (QQuickItem* item = ensure_panel_item(b.panel, this, b.rect)) {
@@ -395,6 +404,70 @@ void DockView::place_items() {
         item->setVisible(true);
     }
     for (; i < stacks_.size(); ++i) stacks_[i]->setVisible(false);
+    lay_grounds();
+}
+
+void DockView::lay_grounds() {
+    const auto* theme = panel_kit::theme_of(this);
+    if (!theme->window_state()) return;
+    // What the dock lies on: the window's clear colour while nothing draws
+    // beneath, else transparent (every ground then stays as it is).
+    const QColor window = theme->window_state()->ground();
+    const QColor root = theme->bgRoot();
+    auto inside = [](const Rect& outer, const Rect& r) {
+        return outer.contains({r.x, r.y}) && outer.contains({r.right(), r.bottom()});
+    };
+    // The splits' grounds lie on the window; the tiles' canvas on a split's
+    // ground where it sits in one; groups and bare panels on the innermost.
+    struct Ground {
+        Rect rect;
+        QColor under, color;
+        QQuickItem* item;
+    };
+    std::vector<Ground> grounds;
+    for (QQuickItem* item : stacks_) {
+        if (!item->isVisible()) continue;
+        const Rect r{float(item->x()), float(item->y()), float(item->width()),
+                     float(item->height())};
+        grounds.push_back({r, window, theme->groundOn(root, window), item});
+    }
+    const std::size_t splits = grounds.size();
+    for (QQuickItem* item : canvases_) {
+        if (!item->isVisible()) continue;
+        const Rect r{float(item->x()), float(item->y()), float(item->width()),
+                     float(item->height())};
+        QColor under = window;
+        for (std::size_t k = 0; k < splits; ++k)
+            if (inside(grounds[k].rect, r)) under = grounds[k].color;
+        grounds.push_back({r, under, theme->groundOn(root, under), item});
+    }
+    auto under_of = [&](const Rect& r, bool tile) {
+        QColor under = window;
+        for (std::size_t k = tile ? splits : 0; k < grounds.size(); ++k)
+            if (inside(grounds[k].rect, r)) under = grounds[k].color;
+        return under;
+    };
+    // A split's ground wholly hidden under opaque groups and panels is not
+    // drawn: it would cost a fill of its whole area every frame for nothing.
+    std::vector<Rect> opaque;
+    for (const GroupFrame& g : frame_.groups) {
+        auto it = groups_.find(g.group->panel_id());
+        if (it == groups_.end() || !it->second.item) continue;
+        GroupSurface* surface = it->second.item;
+        surface->set_under(under_of(g.root, g.tile.has_value()));
+        if (!g.tile && surface->color().alpha() == 255) opaque.push_back(g.root);
+    }
+    for (const BareFrame& b : frame_.bare) {
+        auto* host = qobject_cast<PanelHost*>(panel_item(b.panel->panel_id()));
+        if (!host) continue;
+        host->set_ground_under(under_of(b.rect, false));
+        if (host->covers()) opaque.push_back(b.rect);
+    }
+    for (std::size_t k = 0; k < grounds.size(); ++k) {
+        Ground& g = grounds[k];
+        g.item->setProperty("under", g.under);
+        if (k < splits) g.item->setProperty("covered", covers(opaque, g.rect));
+    }
 }
 
 void DockView::place_overlay() {

@@ -78,6 +78,10 @@ private:
     QQuickItem* ensure_panel_item(const PanelPtr& panel, QQuickItem* holder, const Rect& rect);
     void place_items();
     void place_overlay();
+    /// Tells each split's and canvas's ground, group and bare panel what it
+    /// lies on (see design/state/grounds.h), and which splits' grounds are
+    /// hidden under opaque ones. After placing, and when the theme moves.
+    void lay_grounds();
     QQuickItem* pooled(std::vector<QQuickItem*>& pool, std::size_t i,
                        std::unique_ptr<QQmlComponent>& slot, const char* file);
     void open_menu(const std::shared_ptr<TabPanel>& group, const PanelPtr& panel, Point at);

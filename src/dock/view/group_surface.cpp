@@ -5,8 +5,11 @@
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 #include "dock/view/fill_node.h"
 #include "dock/view/group_view.h"
+#include "dock/view/panel_host.h"
 #include "dock/view/tab_strip.h"
 #include "panel_kit/actions/key_context.h"
 #include "panel_kit/theme/theme.h"
@@ -90,11 +93,47 @@ GroupSurface::~GroupSurface() {
 void GroupSurface::read_theme() {
     const auto* theme = panel_kit::theme_of(this);
     if (frame_) static_cast<FocusFrame*>(frame_)->set_color(theme->accent());
-    if (const QColor ground = theme->bgPanel(); ground != color_) {
+    refill();
+}
+
+void GroupSurface::set_under(const QColor& under) {
+    if (under == under_) return;
+    under_ = under;
+    refill();
+}
+
+void GroupSurface::set_shown_panel(PanelHost* host) {
+    if (host != shown_) {
+        disconnect(shown_link_);
+        shown_ = host;
+        if (host)
+            shown_link_ = connect(host, &PanelHost::coversChanged, this, &GroupSurface::refill);
+    }
+    if (host) host->set_ground_under(color_);
+    refill();
+}
+
+void GroupSurface::refill() {
+    const auto* theme = panel_kit::theme_of(this);
+    const QColor ground = theme->groundOn(theme->bgPanel(), under_);
+    if (ground != color_) {
         color_ = ground;
+        if (shown_) shown_->set_ground_under(color_);
         update();
         Q_EMIT colorChanged();
     }
+    // Under a panel that covers the rest with an opaque ground of its own,
+    // only the header shows: filling the rest too would cost a fill of the
+    // whole panel every frame for nothing seen.
+    QRectF fill = boundingRect();
+    if (shown_ && shown_->covers()) {
+        const QRectF panel = shown_->mapRectToItem(this, shown_->boundingRect());
+        if (panel.left() <= 0 && panel.right() >= width() && panel.bottom() >= height())
+            fill.setBottom(std::clamp(panel.top(), 0.0, height()));
+    }
+    if (fill == fill_) return;
+    fill_ = fill;
+    update();
 }
 
 void GroupSurface::drop(QPointer<QQuickItem>& item) {
@@ -184,17 +223,17 @@ void GroupSurface::place() {
     active_->setPosition({0, inner});
     active_->setSize({w, content_->height() - inner});
     if (frame_) frame_->setSize(content_->size());
+    refill();
 }
 
 void GroupSurface::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() == before.size()) return;
-    update();
     if (content_) place();
 }
 
 QSGNode* GroupSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    return fill_node(old, window(), boundingRect(), color_);
+    return fill_node(old, window(), fill_, color_);
 }
 
 }  // namespace zyv::dock

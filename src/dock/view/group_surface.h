@@ -25,6 +25,8 @@ class KeyContextAttached;
 
 namespace zyv::dock {
 
+class PanelHost;
+
 class GroupSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +51,17 @@ public:
     /// Where the dock puts the shown panel's item.
     QQuickItem* active_holder() const { return active_; }
 
+    /// The colour the group lies on (a split's or the tiles' ground, or the
+    /// window's), which its own ground is drawn over (`Theme.groundOn`).
+    void set_under(const QColor& under);
+    /// The frame of the panel shown now (null: none), which lies on this
+    /// group's ground: where its view covers the content with an opaque
+    /// ground of its own, the group fills only the rest (its header). The
+    /// dock sets it each time it places the panel.
+    void set_shown_panel(PanelHost* host);
+    /// What the group fills, in its own coordinates.
+    QRectF fill_rect() const { return fill_; }
+
 Q_SIGNALS:
     void colorChanged();
 
@@ -61,6 +74,8 @@ private:
     void sync();
     void place();
     void read_theme();
+    /// The ground's colour and where it is filled, worked out again.
+    void refill();
     void drop(QPointer<QQuickItem>& item);
     /// Makes the bar's piece in `slot` once the group shows it.
     void make_bar_piece(QPointer<QQuickItem>& slot, Piece piece, bool leading);
@@ -68,6 +83,10 @@ private:
     GroupView* group_;
     MakePiece make_;
     QColor color_ = Qt::transparent;
+    QColor under_ = Qt::transparent;
+    QRectF fill_;
+    QPointer<PanelHost> shown_;
+    QMetaObject::Connection shown_link_;
     panel_kit::KeyContextAttached* keys_ = nullptr;
     QQuickItem* content_ = nullptr;
     QQuickItem* active_ = nullptr;

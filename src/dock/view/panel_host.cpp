@@ -1,5 +1,6 @@
 #include "dock/view/panel_host.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -66,6 +67,38 @@ PanelHost::~PanelHost() {
     delete surface_.data();
 }
 
+void PanelHost::set_ground_under(const QColor& under) {
+    ground_under_ = under;
+    follow_ground();
+}
+
+void PanelHost::watch_view() {
+    if (!view_) return;
+    const QMetaObject* meta = view_->metaObject();
+    const QMetaMethod follow =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("follow_ground()"));
+    for (const char* name : {"color", "radius"}) {
+        const int i = meta->indexOfProperty(name);
+        if (i >= 0 && meta->property(i).hasNotifySignal())
+            connect(view_, meta->property(i).notifySignal(), this, follow);
+    }
+    connect(view_, &QQuickItem::visibleChanged, this, &PanelHost::follow_ground);
+    connect(view_, &QQuickItem::opacityChanged, this, &PanelHost::follow_ground);
+}
+
+void PanelHost::follow_ground() {
+    set_under(surface_ ? QColor(Qt::transparent) : ground_under_);
+    // A plain rectangle filling the frame, at full opacity, opaque and square.
+    const QColor color = view_ ? view_->property("color").value<QColor>() : QColor();
+    const bool covers = view_ && !surface_ && inset_.isNull() && view_->isVisible() &&
+                        view_->opacity() >= 1.0 && view_->inherits("QQuickRectangle") &&
+                        color.isValid() && color.alpha() == 255 &&
+                        view_->property("radius").toReal() == 0;
+    if (covers == covers_) return;
+    covers_ = covers;
+    Q_EMIT coversChanged();
+}
+
 void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
     panel_kit::PanelScopeItem::geometryChange(now, before);
     if (now.size() == before.size()) return;
@@ -91,6 +124,7 @@ void PanelHost::follow_theme() {
     if (inset == inset_) return;
     inset_ = inset;
     place_content();
+    follow_ground();
 }
 
 void PanelHost::place_content() {
@@ -142,6 +176,7 @@ void PanelHost::follow_shader() {
     }
     if (focused) view_->setFocus(true);
     place_content();
+    follow_ground();
 }
 
 ViewComponents::~ViewComponents() {
@@ -196,12 +231,14 @@ PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>& shared,
                {QStringLiteral("height"), size.height()}});
     component.completeCreate();
     host->view_ = view;
+    host->watch_view();
     QObject::connect(&panel, &panel_api::PanelView::changed, host, [host] {
         host->follow_theme();
         host->follow_shader();
     });
     host->follow_theme();
     host->follow_shader();
+    host->follow_ground();
     return host;
 }
 

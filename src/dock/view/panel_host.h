@@ -30,12 +30,26 @@
 namespace zyv::dock {
 
 class PanelHost final : public panel_kit::PanelScopeItem {
+    Q_OBJECT
+
 public:
     explicit PanelHost(QQuickItem* parent);
     ~PanelHost() override;
     QQuickItem* view() const { return view_; }
     /// The surface the view is drawn in while the panel has a shader.
     QQuickItem* shader_surface() const { return surface_; }
+
+    /// The colour of the ground the frame lies on (its group's), which the
+    /// view's own ground is drawn over (`Theme.ground`); not while a shader
+    /// surface reads the view, as what it reads must stay as it was.
+    void set_ground_under(const QColor& under);
+    /// Whether the view lays an opaque ground over the whole frame (its root
+    /// a plain opaque rectangle filling it, no shader over it), so the
+    /// ground under the frame need not be filled there.
+    bool covers() const { return covers_; }
+
+Q_SIGNALS:
+    void coversChanged();
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -56,7 +70,13 @@ private:
     /// border and padding as the content's inset.
     void follow_theme();
     void place_content();
+    /// Works out `covers` and the scope's `under` again.
+    Q_SLOT void follow_ground();
+    /// Follows the view's colour and shape, which `covers` reads.
+    void watch_view();
     QMarginsF inset_;
+    QColor ground_under_ = Qt::transparent;
+    bool covers_ = false;
     QPointer<QQuickItem> view_;
     QPointer<QQuickItem> surface_;
     std::shared_ptr<panel_api::PanelView> panel_;

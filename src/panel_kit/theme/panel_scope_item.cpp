@@ -34,6 +34,12 @@ void PanelScopeItem::rebuild() {
     Q_EMIT scopeChanged();
 }
 
+void PanelScopeItem::set_under(const QColor& under) {
+    if (under == under_) return;
+    under_ = under;
+    Q_EMIT scopeChanged();
+}
+
 QVariantMap PanelScopeItem::colors() const {
     QVariantMap out;
     for (const auto& [k, v] : theme_.colors)

@@ -5,6 +5,7 @@
 // the nearest enclosing scope counts. UI thread.
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QQuickItem>
 #include <QVariantMap>
 
@@ -55,6 +56,13 @@ public:
     void setFontScale(const QVariant& v);
     bool active() const { return scope_.has_value() || font_scale_ != 1.0f; }
 
+    /// The colour the panel's own ground lies on, which `Theme.ground` draws
+    /// that ground over: opaque where the host knows it, transparent (the
+    /// ground then stays as it is) while it does not or something shows
+    /// beneath. The host sets it.
+    const QColor& under() const { return under_; }
+    void set_under(const QColor& under);
+
 Q_SIGNALS:
     void scopeChanged();
 
@@ -64,6 +72,7 @@ private:
     core::PanelTheme theme_;
     std::optional<design::PanelScope> scope_;
     float font_scale_ = 1.0f;
+    QColor under_ = Qt::transparent;
 };
 
 }  // namespace zyv::panel_kit

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include "core/panel/slider_look.h"
+#include "design/state/grounds.h"
 #include "panel_kit/theme/palette_scope_item.h"
 #include "panel_kit/theme/panel_scope_item.h"
 #include "panel_kit/theme/window_theme_state.h"
@@ -187,6 +188,29 @@ qreal ThemeAttached::sliderRounding() const {
 }
 bool ThemeAttached::sliderKnob() const {
     return core::current_slider_look(scope()).knob;
+}
+
+bool ThemeAttached::beneath() const {
+    return window_state_->beneath();
+}
+
+void ThemeAttached::setBeneath(bool on) {
+    // Only a window says it, for all its items; the items outside a window
+    // share one state, which keeps its colours as they are.
+    if (window_state_ != WindowThemeState::detached()) window_state_->set_beneath(on);
+}
+
+QColor ThemeAttached::windowGround() const {
+    return window_state_->clear_color();
+}
+
+QColor ThemeAttached::groundOn(const QColor& ground, const QColor& under) const {
+    if (!under.isValid() || !ground.isValid()) return ground;
+    return to_qcolor(design::ground_on(from_qcolor(ground), from_qcolor(under)));
+}
+
+QColor ThemeAttached::ground(const QColor& ground) const {
+    return groundOn(ground, scope_ ? scope_->under() : window_state_->ground());
 }
 
 QColor ThemeAttached::token(const QString& name) const {

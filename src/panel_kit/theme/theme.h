@@ -73,6 +73,13 @@ class ThemeAttached : public QObject {
     /// 1 unless translucency applies here; then the surface opacity in force.
     Q_PROPERTY(qreal translucency READ translucency NOTIFY changed)
     Q_PROPERTY(qreal sliderRounding READ sliderRounding NOTIFY changed)
+    /// On a window: whether anything draws under its grounds (a backdrop, a
+    /// shader reading the window). True until the window says otherwise;
+    /// while false, grounds are drawn as the opaque colours they blend to.
+    Q_PROPERTY(bool beneath READ beneath WRITE setBeneath NOTIFY changed)
+    /// The opaque colour a main window clears to (its elevated ground laid
+    /// over its root colour).
+    Q_PROPERTY(QColor windowGround READ windowGround NOTIFY changed)
     Q_PROPERTY(bool sliderKnob READ sliderKnob NOTIFY changed)
 
 public:
@@ -119,10 +126,21 @@ public:
     qreal translucency() const;
     qreal sliderRounding() const;
     bool sliderKnob() const;
+    bool beneath() const;
+    void setBeneath(bool on);
+    QColor windowGround() const;
 
     /// The accessor of a token by its name (e.g. "bg_panel"); transparent for
     /// a name that is not a token.
     Q_INVOKABLE QColor token(const QString& name) const;
+    /// The colour to draw `ground` in where it lies wholly on `under` (an
+    /// opaque `under` gives the opaque colour of the blend; see
+    /// design/state/grounds.h).
+    Q_INVOKABLE QColor groundOn(const QColor& ground, const QColor& under) const;
+    /// `groundOn` over what this item lies on, for a panel's own ground (the
+    /// item filling its panel scope: the scope's `under`) or an item outside
+    /// any scope lying on the window (the window's ground).
+    Q_INVOKABLE QColor ground(const QColor& ground) const;
     /// Dark ink on a light background, light ink on a dark one.
     Q_INVOKABLE QColor readableTextOn(const QColor& background) const;
 

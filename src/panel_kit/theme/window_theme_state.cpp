@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include "design/state/grounds.h"
 #include "design/state/token_access.h"
 #include "panel_kit/theme/controls_palette.h"
 #include "panel_kit/theme/theme.h"
@@ -38,6 +39,12 @@ void WindowThemeState::set_shows_backdrop(bool on) {
     if (shows_backdrop_ == on) return;
     shows_backdrop_ = on;
     fill_unscoped();
+    notify();
+}
+
+void WindowThemeState::set_beneath(bool on) {
+    if (beneath_ == on) return;
+    beneath_ = on;
     notify();
 }
 
@@ -107,6 +114,9 @@ void WindowThemeState::fill_unscoped() {
     const float factor = design::translucency_factor(nullptr, shows_backdrop_, state_);
     for (std::size_t i = 0; i < unscoped_.size(); ++i)
         unscoped_[i] = to_qcolor(design::token_from(design::Token(i), themed_, nullptr, factor));
+    const design::Color elevated =
+        design::token_from(design::Token::bg_elevated, themed_, nullptr, factor);
+    clear_ = to_qcolor(design::ground_on(elevated, themed_.bg_root));
 }
 
 }  // namespace zyv::panel_kit

@@ -47,6 +47,17 @@ public:
     const QColor& unscoped(design::Token t) const { return unscoped_[std::size_t(t)]; }
 
     void set_shows_backdrop(bool on);
+    /// Whether anything draws under the window's grounds (a backdrop, or a
+    /// shader that reads the window): true until the window says otherwise.
+    bool beneath() const { return beneath_; }
+    void set_beneath(bool on);
+    /// The opaque colour the window clears to: its elevated ground laid over
+    /// its root colour.
+    const QColor& clear_color() const { return clear_; }
+    /// What the window's lowest grounds lie on: the clear colour while
+    /// nothing draws beneath them, else transparent (their colours then stay
+    /// as they are, see design/state/grounds.h).
+    QColor ground() const { return beneath_ ? QColor(Qt::transparent) : clear_; }
     /// Reads the window's record and the design state at `now`, then tells
     /// its followers and `changed`.
     void refresh(design::Instant now);
@@ -74,6 +85,8 @@ private:
     design::Palette target_;
     design::DesignState state_;
     bool shows_backdrop_ = false;
+    bool beneath_ = true;
+    QColor clear_;
     bool light_ = false;
     std::array<QColor, design::kTokenCount> unscoped_;
     // A follower keeps its slot here; slots emptied during a refresh are

@@ -16,7 +16,7 @@ Rectangle {
     readonly property int count: panel ? panel.count : 0
     readonly property bool named: !!panel && (panel.captionTitle !== "" || panel.captionArtist !== "")
     objectName: "art-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     FrameAnimation {

@@ -13,7 +13,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "biography-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property string face: panel ? panel.face : ""

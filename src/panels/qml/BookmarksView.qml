@@ -12,7 +12,7 @@ Rectangle {
     readonly property real pitch: 30 * Theme.textScale
 
     objectName: "bookmarks-view"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     focus: true
     // A list is a tab stop, as the library and the filter panel are.
     activeFocusOnTab: true

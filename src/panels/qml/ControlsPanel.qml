@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "controls-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property var entries: panel ? panel.entries : []

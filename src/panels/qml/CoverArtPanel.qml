@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "cover-panel"
-    color: Theme.bgMenu
+    color: Theme.ground(Theme.bgMenu)
     clip: true
 
     FrameAnimation {

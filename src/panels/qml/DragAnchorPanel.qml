@@ -7,7 +7,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "drag-anchor-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     Icon {
         objectName: "drag-anchor-icon"
         anchors.verticalCenter: parent.verticalCenter

@@ -14,7 +14,7 @@ Rectangle {
     // per level, so each level's buttons stay apart.
     readonly property int nest: panel ? panel.nestLevel : 0
     objectName: "drawer-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property int edge: panel ? panel.edge : 1

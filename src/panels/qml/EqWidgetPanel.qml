@@ -8,7 +8,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "eq-widget-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
     readonly property bool on: panel ? panel.eqEnabled : false
 

@@ -9,7 +9,7 @@ Rectangle {
     property var panel
 
     objectName: "filter-view"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     focus: true
     activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext

@@ -17,7 +17,7 @@ Rectangle {
     // The drag pill waits out of sight, beside the panel.
     clip: true
     KeyContext.context: view.panel.keyContext
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     focus: true
     activeFocusOnTab: true
 
@@ -102,12 +102,12 @@ Rectangle {
             objectName: "folder-tree-row" + index
             width: ListView.view.width
             height: view.pitch
-            color: line.cursor || line.selected
+            color: Theme.groundOn(line.cursor || line.selected
                    ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : line.playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
                  : view.panel.stripes && line.index % 2 === 1
                    ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g, Theme.bgElevated.b, 128 / 255)
-                 : "transparent"
+                 : "transparent", view.color)
             RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: line.depth * 14 + 4

@@ -13,7 +13,7 @@ Rectangle {
     // per level, so each level's buttons stay apart.
     readonly property int nest: panel ? panel.nestLevel : 0
     objectName: "group-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property bool stacked: panel ? panel.stacked : false

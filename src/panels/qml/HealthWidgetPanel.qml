@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "health-widget-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
 
     readonly property color tone: panel && panel.hasTracks ? Theme.text : Theme.textMuted
 

@@ -16,7 +16,7 @@ Rectangle {
     property var panel
     readonly property real pitch: 30 * Theme.textScale
     objectName: "history-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
     focus: true
     // A list is a tab stop, as the library and the filter panel are.

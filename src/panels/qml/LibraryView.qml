@@ -12,7 +12,7 @@ Rectangle {
     property var panel
 
     objectName: "library-view"
-    color: Theme.bgPanel
+    color: Theme.ground(Theme.bgPanel)
     focus: true
     activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext
@@ -48,7 +48,7 @@ Rectangle {
         visible: view.panel.searchShown || view.panel.caption.length > 0
         width: parent.width
         height: visible ? 36 : 0
-        color: Theme.bgToolbar
+        color: Theme.groundOn(Theme.bgToolbar, view.color)
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
         Rectangle {
             visible: view.panel.searchShown
@@ -92,7 +92,7 @@ Rectangle {
         width: parent.width
         height: visible ? Math.round(28 * Theme.textScale) : 0
         clip: true
-        Rectangle { anchors.fill: parent; color: Theme.bgHeader }
+        Rectangle { anchors.fill: parent; color: Theme.groundOn(Theme.bgHeader, view.color) }
         // By count, so that a change of the columns rebinds the cells
         // instead of making them anew (a seam drag outlives its steps).
         Repeater {
@@ -190,12 +190,12 @@ Rectangle {
                 Rectangle {
                     anchors.fill: parent
                     visible: !!slot.row
-                    color: !slot.row ? "transparent"
+                    color: view.Theme.groundOn(!slot.row ? "transparent"
                            : slot.row.kind === 1 ? view.Theme.bgHeader
                            : slot.row.selected ? Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 38 / 255)
                            : slot.row.playing ? Qt.rgba(view.Theme.highlight.r, view.Theme.highlight.g, view.Theme.highlight.b, 18 / 255)
                            : (view.panel.stripes && slot.row.stripe && slot.row.kind === 0) ? view.Theme.bgElevated
-                           : "transparent"
+                           : "transparent", view.color)
                 }
                 Rectangle {
                     visible: !!slot.row && slot.row.kind === 1 && slot.row.selected

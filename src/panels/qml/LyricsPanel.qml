@@ -12,7 +12,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "lyrics-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property string face: panel ? panel.face : ""

@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "menu-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
     focus: true
     // While the dropdown is open the workspace's list keys stand aside.

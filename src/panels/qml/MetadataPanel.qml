@@ -11,7 +11,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "metadata-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property string face: panel ? panel.face : ""

@@ -12,7 +12,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "milkdrop-body"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     // A hidden or minimised window draws no frames, so the idle rule never

@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "output-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
     readonly property int detail: panel ? panel.detail : 0
     readonly property int tone: panel ? panel.tone : 0

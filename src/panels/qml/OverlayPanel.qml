@@ -12,7 +12,7 @@ Rectangle {
     // per level, so each level's buttons stay apart.
     readonly property int nest: panel ? panel.nestLevel : 0
     objectName: "overlay-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
     activeFocusOnTab: false
 

@@ -18,7 +18,7 @@ Rectangle {
     property bool dragging: false
 
     objectName: "playlists-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
     focus: true
     // A list is a tab stop, as the library and the filter panel are.

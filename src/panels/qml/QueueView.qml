@@ -13,7 +13,7 @@ Rectangle {
     property int dropRow: -1
 
     objectName: "queue-view"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     focus: true
     // A list is a tab stop, as the library and the filter panel are.
     activeFocusOnTab: true
@@ -65,7 +65,8 @@ Rectangle {
         anchors.top: search.bottom
         visible: view.panel.hasPlaying
         width: parent.width; height: visible ? view.pitch : 0
-        color: Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
+        color: Theme.groundOn(Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255),
+                              view.color)
         TrackCellRow {
             anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
             cells: view.panel.playingCells
@@ -96,11 +97,11 @@ Rectangle {
             objectName: kind === 2 ? "queue-row" + index : "queue-heading" + index
             width: ListView.view.width
             height: view.pitch
-            color: kind === 2 && view.dropRow === index ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+            color: Theme.groundOn(kind === 2 && view.dropRow === index ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
                  : kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : hover.hovered && kind === 2 ? Theme.bgControlHover
                  : kind === 2 && index % 2 === 1 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g, Theme.bgElevated.b, 128 / 255)
-                 : "transparent"
+                 : "transparent", view.color)
             HoverHandler { id: hover }
             TrackCellRow {
                 visible: line.kind === 2

@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "queue-widget-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     // The badge stands 6 px above the icon; a short panel must not cut it.
     clip: false
 

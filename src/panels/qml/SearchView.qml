@@ -9,7 +9,7 @@ Rectangle {
     property var panel
 
     objectName: "search-view"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
 
     Rectangle {
         id: box

@@ -11,7 +11,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "shader-panel-body"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     ShaderSurface {

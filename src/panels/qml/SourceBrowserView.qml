@@ -24,7 +24,7 @@ Rectangle {
         {name: "notice", title: view.panel.notice, detail: "", plugins: view.panel.noticeSetup,
          tone: view.panel.noticeSetup ? 2 : 0}
     ]
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     focus: true
     activeFocusOnTab: true
 

@@ -7,7 +7,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "spectrogram-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     VizCanvasItem {

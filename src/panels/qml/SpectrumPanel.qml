@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "spectrum-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property bool vertical: !!panel && panel.verticalAxis

@@ -12,7 +12,7 @@ Rectangle {
     property var panel
 
     objectName: "stations-view"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     focus: true
     activeFocusOnTab: true
 

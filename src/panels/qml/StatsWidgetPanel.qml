@@ -10,7 +10,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "stats-widget-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property color countColour: panel && panel.hasCount ? Theme.text : Theme.textMuted

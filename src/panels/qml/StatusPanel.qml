@@ -10,7 +10,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "status-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property var pieces: panel && panel.shown ? panel.pieces : []

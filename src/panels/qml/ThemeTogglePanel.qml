@@ -7,7 +7,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "theme-toggle-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     readonly property bool dark: !Theme.light
     Item {
         id: button

@@ -75,7 +75,7 @@ Rectangle {
     // lit until the wall is scrolled or moved another way.
     property int railTarget: -1
     objectName: "tile-wall"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     // A caption line: a name and, when it has one to show, its reading in

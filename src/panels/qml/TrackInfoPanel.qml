@@ -11,7 +11,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "track-info-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     function toneColor(tone) {

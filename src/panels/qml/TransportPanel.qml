@@ -10,7 +10,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "transport-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     function toneColor(tone) {

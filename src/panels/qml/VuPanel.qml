@@ -7,7 +7,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "vu-meter-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     VizCanvasItem {

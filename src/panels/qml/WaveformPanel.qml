@@ -10,7 +10,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "waveform-panel"
-    color: Theme.bgMenu
+    color: Theme.ground(Theme.bgMenu)
     clip: true
 
     readonly property var badge: panel ? panel.badge : ({})

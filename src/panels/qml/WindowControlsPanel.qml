@@ -9,7 +9,7 @@ Rectangle {
     id: view
     property var panel
     objectName: "window-controls-panel"
-    color: Theme.bgRoot
+    color: Theme.ground(Theme.bgRoot)
     clip: true
 
     readonly property var pieces: panel ? panel.pieces : []
