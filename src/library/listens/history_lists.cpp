@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "library/genre/genre_aliases.h"
-#include "library/projection/search.h"
 #include "library/genre/genre_split.h"
+#include "library/projection/search.h"
 #include "library/sqlite/error.h"
 #include "library/store/query_helpers.h"
 #include "library/unicode_text.h"
@@ -219,6 +219,24 @@ base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& con
             "WHERE l.played_at >= ?1 AND l.played_at < ?2 GROUP BY " +
             kGroupKey + " HAVING COUNT(*) > 1 ORDER BY plays DESC, MAX(l.played_at) DESC LIMIT ?3",
         from, to, limit);
+}
+
+base::Result<std::vector<HistoryRow>> top_tracks_all_time(sqlite::Connection& conn,
+                                                          std::int64_t limit) {
+    // The kept groups give the counts; each row's columns come from the
+    // group's latest listen, as the grouping query's bare columns do.
+    constexpr const char* kOrder = "g.plays DESC, g.last_at DESC, g.track_id, g.artist, g.title";
+    return history_rows(
+        conn,
+        std::string("SELECT g.track_id, g.plays, g.last_at, ") + kColumns +
+            " FROM (SELECT * FROM listen_tracks g WHERE g.plays > 1 ORDER BY " + kOrder +
+            " LIMIT ?1) g JOIN listens l ON l.id = (SELECT m.id FROM listens m LEFT JOIN tracks "
+            "x ON x.id = m.track_id WHERE m.track_id = g.track_id AND m.played_at = g.last_at AND "
+            "CASE WHEN x.remote_live THEN m.artist ELSE '' END = g.artist AND CASE WHEN "
+            "x.remote_live THEN m.title ELSE '' END = g.title ORDER BY m.id DESC LIMIT 1) "
+            "LEFT JOIN tracks t ON t.id = l.track_id ORDER BY " +
+            kOrder,
+        limit);
 }
 
 base::Result<std::vector<HistoryRow>> top_tracks(sqlite::Connection& conn, std::int64_t limit) {

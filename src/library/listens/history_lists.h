@@ -84,6 +84,10 @@ base::Result<ListenPage> recent_listens(sqlite::Connection& conn, ListenCursor c
 base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn,
                                                          std::int64_t from, std::int64_t to,
                                                          std::int64_t limit);
+/// The same over every listen, from the kept tallies (listen_tallies.h);
+/// equal plays and latest listen are ordered by track.
+base::Result<std::vector<HistoryRow>> top_tracks_all_time(sqlite::Connection& conn,
+                                                          std::int64_t limit);
 /// All time, most plays first.
 base::Result<std::vector<HistoryRow>> top_tracks(sqlite::Connection& conn, std::int64_t limit);
 /// Local tracks without a listen.

@@ -1,0 +1,321 @@
+#include "library/listens/listen_tallies.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "library/store/query_helpers.h"
+
+namespace zyv::library {
+namespace {
+
+constexpr std::array<const char*, 3> kFacetColumns = {"artist", "album", "genre"};
+
+// The name a listen counts under for one facet: the track's value while its
+// row exists, else the listen's own copy. `row` is NEW or OLD.
+std::string resolved(const char* column, const char* row) {
+    return fmt::format("COALESCE((SELECT {0} FROM tracks WHERE id = {1}.track_id), {1}.{0})",
+                       column, row);
+}
+
+// Whether the listen's track is a station (its plays group by the song).
+std::string live(const char* row) {
+    return fmt::format("COALESCE((SELECT remote_live FROM tracks WHERE id = {}.track_id), 0)", row);
+}
+
+// One listen `row` added to, or taken from, every tally.
+std::string listen_added(const char* row) {
+    std::string sql;
+    for (std::size_t f = 0; f < kFacetColumns.size(); ++f)
+        sql += fmt::format(
+            "INSERT INTO listen_names (facet, name, plays) SELECT {0}, v, 1 FROM (SELECT {1} AS v) "
+            "WHERE v <> '' ON CONFLICT (facet, name) DO UPDATE SET plays = plays + 1;\n",
+            f, resolved(kFacetColumns[f], row));
+    sql += fmt::format(
+        "INSERT INTO listen_tracks (track_id, artist, title, plays, last_at) "
+        "SELECT {0}.track_id, CASE WHEN live THEN {0}.artist ELSE '' END, "
+        "CASE WHEN live THEN {0}.title ELSE '' END, 1, {0}.played_at FROM (SELECT {1} AS live) "
+        "WHERE true ON CONFLICT (track_id, artist, title) DO UPDATE SET plays = plays + 1, "
+        "last_at = MAX(last_at, excluded.last_at);\n",
+        row, live(row));
+    sql += fmt::format(
+        "INSERT INTO listen_orphans (listen_id) SELECT {0}.id "
+        "WHERE NOT EXISTS (SELECT 1 FROM tracks WHERE id = {0}.track_id);\n",
+        row);
+    return sql;
+}
+
+std::string listen_taken(const char* row) {
+    std::string sql;
+    for (std::size_t f = 0; f < kFacetColumns.size(); ++f) {
+        const std::string name = resolved(kFacetColumns[f], row);
+        sql += fmt::format(
+            "UPDATE listen_names SET plays = plays - 1 WHERE facet = {0} AND name = {1};\n"
+            "DELETE FROM listen_names WHERE facet = {0} AND name = {1} AND plays <= 0;\n",
+            f, name);
+    }
+    // The group's latest listen is looked for again only when the one taken
+    // could have been it.
+    sql += fmt::format(
+        "UPDATE listen_tracks SET plays = plays - 1, last_at = CASE WHEN {0}.played_at < last_at "
+        "THEN last_at ELSE COALESCE((SELECT MAX(l.played_at) FROM listens l, (SELECT {1} AS live) "
+        "WHERE l.track_id = {0}.track_id AND CASE WHEN live THEN l.artist ELSE '' END = "
+        "listen_tracks.artist AND CASE WHEN live THEN l.title ELSE '' END = listen_tracks.title), "
+        "0) END WHERE track_id = {0}.track_id AND artist = (SELECT CASE WHEN {1} THEN {0}.artist "
+        "ELSE '' END) AND title = (SELECT CASE WHEN {1} THEN {0}.title ELSE '' END);\n"
+        "DELETE FROM listen_tracks WHERE track_id = {0}.track_id AND plays <= 0;\n"
+        "DELETE FROM listen_orphans WHERE listen_id = {0}.id;\n",
+        row, live(row));
+    return sql;
+}
+
+// Every listen of track `id` moves from the names of its old state to those
+// of its new one. A side is the row (OLD or NEW) or none, when the track row
+// does not exist on that side and the listens' own copies count.
+std::string track_moved(const char* id, const char* before, const char* after) {
+    std::string sql;
+    auto count = fmt::format("(SELECT COUNT(*) FROM listens WHERE track_id = {})", id);
+    for (std::size_t f = 0; f < kFacetColumns.size(); ++f) {
+        const char* c = kFacetColumns[f];
+        if (before) {
+            sql += fmt::format(
+                "UPDATE listen_names SET plays = plays - {2} WHERE facet = {0} AND name = "
+                "{1}.{3};\n"
+                "DELETE FROM listen_names WHERE facet = {0} AND name = {1}.{3} AND plays <= 0;\n",
+                f, before, count, c);
+        } else {
+            sql += fmt::format(
+                "UPDATE listen_names SET plays = plays - c.n FROM (SELECT {2} AS v, COUNT(*) AS n "
+                "FROM listens WHERE track_id = {1} GROUP BY {2}) AS c WHERE listen_names.facet = "
+                "{0} AND listen_names.name = c.v;\n"
+                "DELETE FROM listen_names WHERE facet = {0} AND plays <= 0 AND name IN (SELECT {2} "
+                "FROM listens WHERE track_id = {1});\n",
+                f, id, c);
+        }
+        if (after) {
+            sql += fmt::format(
+                "INSERT INTO listen_names (facet, name, plays) SELECT {0}, {1}.{3}, {2} "
+                "WHERE {1}.{3} <> '' ON CONFLICT (facet, name) DO UPDATE SET plays = plays + "
+                "excluded.plays;\n",
+                f, after, count, c);
+        } else {
+            sql += fmt::format(
+                "INSERT INTO listen_names (facet, name, plays) SELECT {0}, {2}, COUNT(*) FROM "
+                "listens WHERE track_id = {1} AND {2} <> '' GROUP BY {2} ON CONFLICT (facet, name) "
+                "DO UPDATE SET plays = plays + excluded.plays;\n",
+                f, id, c);
+        }
+    }
+    return sql;
+}
+
+// Track `id`'s groups made again for its station flag `flag` (an
+// expression).
+std::string track_regrouped(const char* id, const std::string& flag) {
+    return fmt::format(
+        "DELETE FROM listen_tracks WHERE track_id = {0};\n"
+        "INSERT INTO listen_tracks (track_id, artist, title, plays, last_at) SELECT {0}, "
+        "CASE WHEN {1} THEN artist ELSE '' END AS a, CASE WHEN {1} THEN title ELSE '' END AS b, "
+        "COUNT(*), MAX(played_at) FROM listens WHERE track_id = {0} GROUP BY a, b;\n",
+        id, flag);
+}
+
+std::string schema() {
+    std::string sql = R"(
+CREATE TABLE listen_names (
+    facet INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    plays INTEGER NOT NULL,
+    PRIMARY KEY (facet, name)
+) WITHOUT ROWID;
+CREATE TABLE listen_tracks (
+    track_id INTEGER NOT NULL,
+    artist TEXT NOT NULL,
+    title TEXT NOT NULL,
+    plays INTEGER NOT NULL,
+    last_at INTEGER NOT NULL,
+    PRIMARY KEY (track_id, artist, title)
+) WITHOUT ROWID;
+CREATE INDEX listen_tracks_rank ON listen_tracks (plays, last_at);
+CREATE TABLE listen_orphans (listen_id INTEGER PRIMARY KEY);
+CREATE INDEX listens_imported ON listens (origin) WHERE origin <> '';
+)";
+    sql += "CREATE TRIGGER listens_tally_insert AFTER INSERT ON listens BEGIN\n" +
+           listen_added("NEW") + "END;\n";
+    sql += "CREATE TRIGGER listens_tally_delete AFTER DELETE ON listens BEGIN\n" +
+           listen_taken("OLD") + "END;\n";
+    sql +=
+        "CREATE TRIGGER listens_tally_update AFTER UPDATE OF track_id, played_at, title, artist, "
+        "album, genre ON listens BEGIN\n" +
+        listen_taken("OLD") + listen_added("NEW") + "END;\n";
+    const std::string has_listens_new = "EXISTS (SELECT 1 FROM listens WHERE track_id = NEW.id)";
+    const std::string has_listens_old = "EXISTS (SELECT 1 FROM listens WHERE track_id = OLD.id)";
+    sql += "CREATE TRIGGER tracks_tally_insert AFTER INSERT ON tracks WHEN " + has_listens_new +
+           " BEGIN\n" + track_moved("NEW.id", nullptr, "NEW") +
+           "DELETE FROM listen_orphans WHERE listen_id IN (SELECT id FROM listens WHERE track_id "
+           "= NEW.id);\n";
+    sql += "END;\n";
+    sql +=
+        "CREATE TRIGGER tracks_tally_insert_live AFTER INSERT ON tracks WHEN NEW.remote_live "
+        "AND " +
+        has_listens_new + " BEGIN\n" + track_regrouped("NEW.id", "NEW.remote_live") + "END;\n";
+    sql += "CREATE TRIGGER tracks_tally_delete AFTER DELETE ON tracks WHEN " + has_listens_old +
+           " BEGIN\n" + track_moved("OLD.id", "OLD", nullptr) +
+           "INSERT OR IGNORE INTO listen_orphans (listen_id) SELECT id FROM listens WHERE "
+           "track_id = OLD.id;\n" +
+           track_regrouped("OLD.id", "0") + "END;\n";
+    // A track's id changing is its row leaving one id and arriving at another.
+    sql +=
+        "CREATE TRIGGER tracks_tally_update AFTER UPDATE OF artist, album, genre ON tracks WHEN "
+        "OLD.id = NEW.id AND (OLD.artist IS NOT NEW.artist OR OLD.album IS NOT NEW.album OR "
+        "OLD.genre IS NOT NEW.genre) AND " +
+        has_listens_new + " BEGIN\n" + track_moved("NEW.id", "OLD", "NEW") + "END;\n";
+    sql +=
+        "CREATE TRIGGER tracks_tally_update_live AFTER UPDATE OF remote_live ON tracks WHEN "
+        "OLD.id = NEW.id AND (OLD.remote_live <> 0) IS NOT (NEW.remote_live <> 0) AND " +
+        has_listens_new + " BEGIN\n" + track_regrouped("NEW.id", "NEW.remote_live") + "END;\n";
+    sql +=
+        "CREATE TRIGGER tracks_tally_update_id AFTER UPDATE OF id ON tracks WHEN OLD.id <> "
+        "NEW.id BEGIN\n" +
+        track_moved("OLD.id", "OLD", nullptr) +
+        "INSERT OR IGNORE INTO listen_orphans (listen_id) SELECT id FROM listens WHERE "
+        "track_id = OLD.id;\n" +
+        track_regrouped("OLD.id", "0") + track_moved("NEW.id", nullptr, "NEW") +
+        "DELETE FROM listen_orphans WHERE listen_id IN (SELECT id FROM listens WHERE track_id "
+        "= NEW.id);\n" +
+        track_regrouped("NEW.id", "NEW.remote_live") + "END;\n";
+    return sql;
+}
+
+// The tallies of the listens already stored, grouped as the lists group.
+constexpr std::string_view kFill = R"(
+INSERT INTO listen_names (facet, name, plays)
+    SELECT 0, COALESCE(t.artist, l.artist) AS v, COUNT(*) FROM listens l
+    LEFT JOIN tracks t ON t.id = l.track_id WHERE v <> '' GROUP BY v;
+INSERT INTO listen_names (facet, name, plays)
+    SELECT 1, COALESCE(t.album, l.album) AS v, COUNT(*) FROM listens l
+    LEFT JOIN tracks t ON t.id = l.track_id WHERE v <> '' GROUP BY v;
+INSERT INTO listen_names (facet, name, plays)
+    SELECT 2, COALESCE(t.genre, l.genre) AS v, COUNT(*) FROM listens l
+    LEFT JOIN tracks t ON t.id = l.track_id WHERE v <> '' GROUP BY v;
+INSERT INTO listen_tracks (track_id, artist, title, plays, last_at)
+    SELECT l.track_id, CASE WHEN t.remote_live THEN l.artist ELSE '' END AS a,
+           CASE WHEN t.remote_live THEN l.title ELSE '' END AS b, COUNT(*), MAX(l.played_at)
+    FROM listens l LEFT JOIN tracks t ON t.id = l.track_id GROUP BY l.track_id, a, b;
+INSERT INTO listen_orphans (listen_id)
+    SELECT id FROM listens l WHERE NOT EXISTS (SELECT 1 FROM tracks t WHERE t.id = l.track_id);
+)";
+
+}  // namespace
+
+base::Result<> create_listen_tallies(sqlite::Transaction& tx) {
+    if (auto r = tx.connection().exec(schema()); !r) return r;
+    return tx.connection().exec(kFill);
+}
+
+namespace {
+
+// What a kept name shows besides its count, as the grouping query takes it:
+// the greatest path of its local tracks, else the greatest path its listens
+// stored, and for albums the greatest album artist (the listen's artist for
+// a listen whose track is gone).
+struct NameLook {
+    std::optional<std::string> local_path, listen_path, extra;
+};
+
+void raise(std::optional<std::string>& to, std::string_view v) {
+    if (!to || *to < v) to = std::string(v);
+}
+
+std::string placeholders(std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += i == 0 ? "?" : ", ?";
+    return s;
+}
+
+base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn, NameFacet facet,
+                                                       const std::vector<std::string>& names) {
+    std::map<std::string, NameLook> looks;
+    if (names.empty()) return looks;
+    const char* c = kFacetColumns[static_cast<std::size_t>(facet)];
+    const std::string in = placeholders(names.size());
+    // Tracks of those names that have a listen: one pass over the tracks.
+    auto linked = conn.prepare(fmt::format(
+        "SELECT t.{0}, MAX(CASE WHEN t.source = 'local' THEN t.path END), MAX(t.album_artist), "
+        "MAX(CASE WHEN t.source <> 'local' THEN (SELECT MAX(l.path) FROM listens l WHERE "
+        "l.track_id = t.id) END) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT 1 FROM "
+        "listens l WHERE l.track_id = t.id) GROUP BY t.{0}",
+        c, in));
+    if (!linked) return base::fail(linked.error());
+    // Listens whose track is gone count under their own copies.
+    auto orphans = conn.prepare(fmt::format(
+        "SELECT l.{0}, MAX(l.path), MAX(l.artist) FROM listen_orphans o JOIN listens l ON l.id = "
+        "o.listen_id WHERE l.{0} IN ({1}) GROUP BY l.{0}",
+        c, in));
+    if (!orphans) return base::fail(orphans.error());
+    for (auto* st : {&*linked, &*orphans})
+        for (std::size_t i = 0; i < names.size(); ++i) ZYV_TRY(st->bind(int(i + 1), names[i]));
+    ZYV_TRY(detail::each_row(*linked, [&](sqlite::Statement& s) -> base::Result<> {
+        NameLook& look = looks[std::string(s.text(0))];
+        if (s.storage(1) != sqlite::Storage::Null) raise(look.local_path, s.text(1));
+        raise(look.extra, s.text(2));
+        if (s.storage(3) != sqlite::Storage::Null) raise(look.listen_path, s.text(3));
+        return {};
+    }));
+    ZYV_TRY(detail::each_row(*orphans, [&](sqlite::Statement& s) -> base::Result<> {
+        NameLook& look = looks[std::string(s.text(0))];
+        raise(look.listen_path, s.text(1));
+        raise(look.extra, s.text(2));
+        return {};
+    }));
+    return looks;
+}
+
+}  // namespace
+
+base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
+                                                        std::uint64_t limit, bool fold) {
+    const bool merge = top_rows_merge(facet, fold);
+    auto st = conn.cached(
+        "SELECT name, plays FROM listen_names WHERE facet = ?1 ORDER BY plays DESC, name "
+        "LIMIT ?2");
+    if (!st) return base::fail(st.error());
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    ZYV_TRY((*st)->bind_all(static_cast<std::int64_t>(facet),
+                            static_cast<std::int64_t>(merge ? kMax : std::min(limit, kMax))));
+    std::vector<NameCount> rows;
+    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
+        auto plays = s.integer(1);
+        if (!plays) return base::fail(plays.error());
+        rows.push_back({std::string(s.text(0)), {}, *plays, {}});
+        return {};
+    }));
+    auto merged = merge_top_rows(facet, rows, limit, fold);
+    // Only the rows the lines show need their pictures and album artists.
+    std::vector<std::string> shown;
+    for (const MergedName& m : merged) shown.push_back(rows[m.from].name);
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    auto looks = looks_of(conn, facet, shown);
+    if (!looks) return base::fail(looks.error());
+    std::vector<NameCount> out;
+    out.reserve(merged.size());
+    for (MergedName& m : merged) {
+        const NameLook& look = (*looks)[rows[m.from].name];
+        m.line.art = look.local_path ? *look.local_path : look.listen_path.value_or("");
+        if (facet == NameFacet::Album) m.line.extra = look.extra.value_or("");
+        out.push_back(std::move(m.line));
+    }
+    return out;
+}
+
+base::Result<std::int64_t> imported_listens(sqlite::Connection& conn) {
+    return conn.query_int("SELECT COUNT(*) FROM listens WHERE origin <> ''");
+}
+
+}  // namespace zyv::library

@@ -1,0 +1,41 @@
+#pragma once
+// Tallies of the whole listening record that library.db keeps current as
+// listens and tracks are written, so the statistics window's all-time lists
+// read a few thousand kept rows instead of grouping every listen joined to
+// its track. Triggers on `listens` and `tracks` maintain them inside the
+// writer's own statement, whichever connection writes:
+// - `listen_names`: listens per (facet, name), the name resolved as the
+//   lists resolve it (the track's value while the track row exists, else the
+//   listen's own copy; empty names are not kept);
+// - `listen_tracks`: listens and the latest listen per top-track group (the
+//   track, and for a station the song on air: its artist and title, empty
+//   for every other track);
+// - `listen_orphans`: the ids of listens whose track row is gone.
+// Each read answers exactly what the plain query over `listens` answers.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/result.h"
+#include "library/listens/history_lists.h"
+#include "library/listens/top_lists.h"
+#include "library/sqlite/connection.h"
+
+namespace zyv::library {
+
+/// Creates the tallies, their triggers and the index of imported listens,
+/// and fills the tallies from the listens already stored (a ladder step).
+base::Result<> create_listen_tallies(sqlite::Transaction& tx);
+
+/// The most played names of the whole record: `top_names` over every
+/// listen, from the tallies. Any thread, on the caller's connection.
+base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
+                                                        std::uint64_t limit, bool fold);
+
+// `top_tracks_all_time` (history_lists.h) reads `listen_tracks`.
+
+/// Listens with a non-empty origin (imported or estimated), counted over
+/// their own index.
+base::Result<std::int64_t> imported_listens(sqlite::Connection& conn);
+
+}  // namespace zyv::library
