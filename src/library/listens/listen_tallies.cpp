@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -125,8 +126,7 @@ std::string track_regrouped(const char* id, const std::string& flag) {
         id, flag);
 }
 
-std::string schema() {
-    std::string sql = R"(
+constexpr std::string_view kTables = R"(
 CREATE TABLE listen_names (
     facet INTEGER NOT NULL,
     name TEXT NOT NULL,
@@ -141,10 +141,69 @@ CREATE TABLE listen_tracks (
     last_at INTEGER NOT NULL,
     PRIMARY KEY (track_id, artist, title)
 ) WITHOUT ROWID;
-CREATE INDEX listen_tracks_rank ON listen_tracks (plays, last_at);
 CREATE TABLE listen_orphans (listen_id INTEGER PRIMARY KEY);
-CREATE INDEX listens_imported ON listens (origin) WHERE origin <> '';
 )";
+
+// The tallies of the listens already stored, grouped as the lists group.
+// Listens are first counted per track over the (track_id, played_at) index,
+// so each track row is read once and in id order: joining every listen to
+// its track instead reads the tracks table at random, several times over.
+constexpr std::string_view kFill = R"(
+DROP TABLE IF EXISTS temp.listen_fill;
+CREATE TEMP TABLE listen_fill AS
+    SELECT c.track_id AS track_id, c.n AS n, c.last_at AS last_at, t.id IS NOT NULL AS linked,
+           COALESCE(t.remote_live, 0) AS live, t.artist AS artist, t.album AS album,
+           t.genre AS genre
+    FROM (SELECT track_id, COUNT(*) AS n, MAX(played_at) AS last_at FROM listens
+          GROUP BY track_id) c
+    LEFT JOIN tracks t ON t.id = c.track_id;
+INSERT INTO listen_orphans (listen_id)
+    SELECT l.id FROM temp.listen_fill f JOIN listens l ON l.track_id = f.track_id
+    WHERE NOT f.linked;
+INSERT INTO listen_names (facet, name, plays)
+    SELECT 0, v, SUM(n) FROM (SELECT artist AS v, n FROM temp.listen_fill WHERE linked
+        UNION ALL SELECT l.artist, 1 FROM listen_orphans o JOIN listens l ON l.id = o.listen_id)
+    WHERE v <> '' GROUP BY v;
+INSERT INTO listen_names (facet, name, plays)
+    SELECT 1, v, SUM(n) FROM (SELECT album AS v, n FROM temp.listen_fill WHERE linked
+        UNION ALL SELECT l.album, 1 FROM listen_orphans o JOIN listens l ON l.id = o.listen_id)
+    WHERE v <> '' GROUP BY v;
+INSERT INTO listen_names (facet, name, plays)
+    SELECT 2, v, SUM(n) FROM (SELECT genre AS v, n FROM temp.listen_fill WHERE linked
+        UNION ALL SELECT l.genre, 1 FROM listen_orphans o JOIN listens l ON l.id = o.listen_id)
+    WHERE v <> '' GROUP BY v;
+INSERT INTO listen_tracks (track_id, artist, title, plays, last_at)
+    SELECT track_id, '', '', n, last_at FROM temp.listen_fill WHERE NOT live ORDER BY track_id;
+INSERT INTO listen_tracks (track_id, artist, title, plays, last_at)
+    SELECT l.track_id, l.artist, l.title, COUNT(*), MAX(l.played_at)
+    FROM temp.listen_fill f JOIN listens l ON l.track_id = f.track_id WHERE f.live
+    GROUP BY l.track_id, l.artist, l.title;
+DROP TABLE temp.listen_fill;
+)";
+
+// Built after the fill: an index filled row by row costs several times one
+// built from the finished table.
+constexpr std::string_view kTallyIndexes = R"(
+CREATE INDEX listen_tracks_rank ON listen_tracks (plays, last_at);
+)";
+
+constexpr std::string_view kDropTallies = R"(
+DROP TRIGGER IF EXISTS listens_tally_insert;
+DROP TRIGGER IF EXISTS listens_tally_delete;
+DROP TRIGGER IF EXISTS listens_tally_update;
+DROP TRIGGER IF EXISTS tracks_tally_insert;
+DROP TRIGGER IF EXISTS tracks_tally_insert_live;
+DROP TRIGGER IF EXISTS tracks_tally_delete;
+DROP TRIGGER IF EXISTS tracks_tally_update;
+DROP TRIGGER IF EXISTS tracks_tally_update_live;
+DROP TRIGGER IF EXISTS tracks_tally_update_id;
+DROP TABLE IF EXISTS listen_names;
+DROP TABLE IF EXISTS listen_tracks;
+DROP TABLE IF EXISTS listen_orphans;
+)";
+
+std::string triggers() {
+    std::string sql;
     sql += "CREATE TRIGGER listens_tally_insert AFTER INSERT ON listens BEGIN\n" +
            listen_added("NEW") + "END;\n";
     sql += "CREATE TRIGGER listens_tally_delete AFTER DELETE ON listens BEGIN\n" +
@@ -192,30 +251,52 @@ CREATE INDEX listens_imported ON listens (origin) WHERE origin <> '';
     return sql;
 }
 
-// The tallies of the listens already stored, grouped as the lists group.
-constexpr std::string_view kFill = R"(
-INSERT INTO listen_names (facet, name, plays)
-    SELECT 0, COALESCE(t.artist, l.artist) AS v, COUNT(*) FROM listens l
-    LEFT JOIN tracks t ON t.id = l.track_id WHERE v <> '' GROUP BY v;
-INSERT INTO listen_names (facet, name, plays)
-    SELECT 1, COALESCE(t.album, l.album) AS v, COUNT(*) FROM listens l
-    LEFT JOIN tracks t ON t.id = l.track_id WHERE v <> '' GROUP BY v;
-INSERT INTO listen_names (facet, name, plays)
-    SELECT 2, COALESCE(t.genre, l.genre) AS v, COUNT(*) FROM listens l
-    LEFT JOIN tracks t ON t.id = l.track_id WHERE v <> '' GROUP BY v;
-INSERT INTO listen_tracks (track_id, artist, title, plays, last_at)
-    SELECT l.track_id, CASE WHEN t.remote_live THEN l.artist ELSE '' END AS a,
-           CASE WHEN t.remote_live THEN l.title ELSE '' END AS b, COUNT(*), MAX(l.played_at)
-    FROM listens l LEFT JOIN tracks t ON t.id = l.track_id GROUP BY l.track_id, a, b;
-INSERT INTO listen_orphans (listen_id)
-    SELECT id FROM listens l WHERE NOT EXISTS (SELECT 1 FROM tracks t WHERE t.id = l.track_id);
-)";
+// The tallies made and filled from the listens stored, and their triggers.
+base::Result<> make_tallies(sqlite::Connection& conn) {
+    ZYV_TRY(conn.exec(kTables));
+    ZYV_TRY(conn.exec(kFill));
+    ZYV_TRY(conn.exec(kTallyIndexes));
+    return conn.exec(triggers());
+}
 
 }  // namespace
 
 base::Result<> create_listen_tallies(sqlite::Transaction& tx) {
-    if (auto r = tx.connection().exec(schema()); !r) return r;
-    return tx.connection().exec(kFill);
+    ZYV_TRY(make_tallies(tx.connection()));
+    return tx.connection().exec(
+        "CREATE INDEX listens_imported ON listens (origin) WHERE origin <> '';");
+}
+
+base::Result<> write_listens_in_bulk(sqlite::Connection& conn, std::uint64_t rows,
+                                     const std::function<base::Result<>()>& write) {
+    // Ids only grow, so the largest bounds how many listens are held.
+    auto held = conn.query_int("SELECT COALESCE(MAX(id), 0) FROM listens");
+    if (!held) return base::fail(held.error());
+    // A listen written under the triggers costs about what counting 32 held
+    // listens afresh costs: its upserts land all over the tallies and spill
+    // the page cache.
+    constexpr std::uint64_t kRowCost = 32;
+    if (rows < std::uint64_t(std::max<std::int64_t>(*held, 0)) / kRowCost) return write();
+    ZYV_TRY(conn.exec(kDropTallies));
+    ZYV_TRY(write());
+    return make_tallies(conn);
+}
+
+base::Result<std::int64_t> delete_listens(sqlite::Connection& conn, bool only_imported) {
+    auto tx = sqlite::Transaction::begin(conn);
+    if (!tx) return base::fail(tx.error());
+    auto rows = conn.query_int(only_imported ? "SELECT COUNT(*) FROM listens WHERE origin <> ''"
+                                             : "SELECT COUNT(*) FROM listens");
+    if (!rows) return base::fail(rows.error());
+    std::int64_t deleted = 0;
+    ZYV_TRY(write_listens_in_bulk(conn, std::uint64_t(*rows), [&]() -> base::Result<> {
+        ZYV_TRY(conn.exec(only_imported ? "DELETE FROM listens WHERE origin <> ''"
+                                        : "DELETE FROM listens"));
+        deleted = conn.changes();
+        return {};
+    }));
+    ZYV_TRY(tx->commit());
+    return deleted;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 // Each read answers exactly what the plain query over `listens` answers.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/result.h"
@@ -26,6 +27,20 @@ namespace zyv::library {
 /// Creates the tallies, their triggers and the index of imported listens,
 /// and fills the tallies from the listens already stored (a ladder step).
 base::Result<> create_listen_tallies(sqlite::Transaction& tx);
+
+/// Runs `write`, statements of the caller's open transaction that add or
+/// remove about `rows` listens. When that many rows would cost their
+/// triggers more than counting the tallies afresh, the tallies and their
+/// triggers are set aside for the write and made again from the listens it
+/// leaves. On failure the caller rolls back. The caller's thread and
+/// connection.
+base::Result<> write_listens_in_bulk(sqlite::Connection& conn, std::uint64_t rows,
+                                     const std::function<base::Result<>()>& write);
+
+/// Deletes every listen, or only those with a non-empty origin, in one
+/// transaction (a bulk write). Returns how many listens went; on failure
+/// nothing changed.
+base::Result<std::int64_t> delete_listens(sqlite::Connection& conn, bool only_imported);
 
 /// The most played names of the whole record: `top_names` over every
 /// listen, from the tallies. Any thread, on the caller's connection.

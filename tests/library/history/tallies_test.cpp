@@ -43,6 +43,44 @@ std::string describe(const std::vector<HistoryRow>& rows) {
     return s;
 }
 
+// The rows of the three tallies, in key order.
+std::string tally_rows(sqlite::Connection& conn) {
+    std::string s;
+    for (const char* query :
+         {"SELECT facet || '|' || name || '|' || plays FROM listen_names ORDER BY facet, name",
+          "SELECT track_id || '|' || artist || '|' || title || '|' || plays || '|' || last_at "
+          "FROM listen_tracks ORDER BY track_id, artist, title",
+          "SELECT listen_id FROM listen_orphans ORDER BY listen_id"}) {
+        auto st = conn.prepare(query);
+        EXPECT_TRUE(st) << st.error().message;
+        if (!st) return s;
+        while (*st->step()) s += st->value_text(0) + "\n";
+        s += "--\n";
+    }
+    return s;
+}
+
+// The tallies the upgrade step makes from the listens as they stand, read
+// inside a transaction that is then rolled back.
+std::string refilled_tally_rows(sqlite::Connection& conn) {
+    auto tx = sqlite::Transaction::begin(conn);
+    EXPECT_TRUE(tx);
+    if (!tx) return {};
+    std::vector<std::string> drops;
+    auto st = conn.prepare(
+        "SELECT 'DROP ' || type || ' ' || name FROM sqlite_master WHERE type = 'trigger' OR "
+        "name IN ('listen_names', 'listen_tracks', 'listen_orphans', 'listens_imported')");
+    EXPECT_TRUE(st);
+    while (*st->step()) drops.push_back(st->value_text(0));
+    st->reset();
+    for (const std::string& drop : drops) EXPECT_TRUE(conn.exec(drop)) << drop;
+    auto made = create_listen_tallies(*tx);
+    EXPECT_TRUE(made) << made.error().message;
+    std::string rows = tally_rows(conn);
+    tx->rollback();
+    return rows;
+}
+
 // Every all-time figure from the tallies against the plain query.
 void expect_tallies_agree(sqlite::Connection& conn, const std::string& after) {
     for (NameFacet facet : {NameFacet::Artist, NameFacet::Album, NameFacet::Genre})
@@ -62,6 +100,8 @@ void expect_tallies_agree(sqlite::Connection& conn, const std::string& after) {
     ASSERT_TRUE(plain) << plain.error().message;
     EXPECT_EQ(describe(*kept), describe(*plain)) << "after " << after;
     EXPECT_EQ(*imported_listens(conn), listen_totals(conn)->second) << "after " << after;
+    // What the triggers kept is what counting afresh gives.
+    EXPECT_EQ(tally_rows(conn), refilled_tally_rows(conn)) << "after " << after;
 }
 
 class Tallies : public testing_support::LibraryDb {
@@ -200,6 +240,28 @@ TEST_F(Tallies, AgreeWithThePlainQueriesAfterEveryKindOfChange) {
          }},
         {"every listen cleared", [&] { sql("DELETE FROM listens"); }},
         {"a listen after the clear",
+         [&] { listen(moved_id, at++, "'SOS', 'abba', 'Gold', 'pop'"); }},
+        {"listens of a track gone and scrobbles imported",
+         [&] {
+             listen(gone + 1, at++, "'Lost', 'Nobody', 'Nowhere', 'Blues'");
+             listen(station, at++, "'Two', 'Y', '', ''");
+             const std::vector<ImportedPlay> plays = {{abba, 60}, {station, 61}, {abba, 62}};
+             ASSERT_TRUE(import_listens(conn(), plays, {}));
+         }},
+        {"imported listens cleared in one pass",
+         [&] {
+             auto n = delete_listens(conn(), true);
+             ASSERT_TRUE(n) << n.error().message;
+             EXPECT_EQ(*n, 3);
+         }},
+        {"every listen cleared in one pass",
+         [&] {
+             auto n = delete_listens(conn(), false);
+             ASSERT_TRUE(n) << n.error().message;
+             EXPECT_EQ(*n, 3);
+             EXPECT_EQ(integer("SELECT COUNT(*) FROM listens"), 0);
+         }},
+        {"a listen after that clear",
          [&] { listen(moved_id, at++, "'SOS', 'abba', 'Gold', 'pop'"); }},
     };
     for (const Change& c : changes) {
