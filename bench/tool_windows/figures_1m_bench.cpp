@@ -237,56 +237,80 @@ int main(int argc, char** argv) {
         if (!window) die(component.errorString().toStdString());
         shown->setParent(window.get());
         pump([&] { return window->isExposed(); });
-        std::vector<double> first_ms, last_ms, hold_ms;
-        for (int i = 0; i < kRuns; ++i) {
-            // A frame is drawn after each answer lands; the first frame swapped
-            // after an answer is the one that shows it.
-            bool first_in = false, last_in = false;
-            double first = 0, last = 0, hold = 0;
-            Clock::time_point t{};
-            auto a = QObject::connect(shown, &tools::stats::StatsWindow::first_figures,
-                                      [&] { first_in = true; });
-            auto b = QObject::connect(shown, &tools::stats::StatsWindow::refreshed,
-                                      [&] { last_in = true; });
-            auto c = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
-                if (first_in && first == 0) first = ms_since(t);
-                if (last_in && last == 0) last = ms_since(t);
-            });
-            t = Clock::now();
-            shown->refresh();
-            // Events are taken without waiting for more, so each gap between
-            // two turns is time the UI thread spent on one batch of events.
-            auto tick = Clock::now();
-            while (last == 0) {
-                if (ms_since(t) > 120'000) die("timed out waiting for a drawn refresh");
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-                const auto now = Clock::now();
-                hold =
-                    std::max(hold, std::chrono::duration<double, std::milli>(now - tick).count());
-                tick = now;
+        // The whole record first (the range the window opens on unless another
+        // was chosen), then the trailing year, the period holding most of
+        // the listens; the saved range is put back after.
+        auto drawn = [&](const char* name, const char* suffix, int runs) {
+            std::vector<double> first_ms, last_ms, hold_ms, wall_ms;
+            for (int i = 0; i < runs; ++i) {
+                // A frame is drawn after each answer lands; the first frame
+                // swapped after an answer is the one that shows it.
+                bool first_in = false, last_in = false;
+                double first = 0, last = 0, hold = 0;
+                Clock::time_point t{};
+                auto a = QObject::connect(shown, &tools::stats::StatsWindow::first_figures,
+                                          [&] { first_in = true; });
+                auto b = QObject::connect(shown, &tools::stats::StatsWindow::refreshed,
+                                          [&] { last_in = true; });
+                auto c = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+                    if (first_in && first == 0) first = ms_since(t);
+                    if (last_in && last == 0) last = ms_since(t);
+                });
+                // Events are taken without waiting for more, so each turn is
+                // one batch of events; the UI thread holds the window for the
+                // CPU time a turn takes (its wall time also counts the waits
+                // for a core of a busy machine, which no code of ours causes).
+                double cpu_tick = thread_cpu_ms(), wall = 0;
+                t = Clock::now();
+                auto tick = t;
+                auto turn_ended = [&] {
+                    const auto now = Clock::now();
+                    const double cpu = thread_cpu_ms();
+                    hold = std::max(hold, cpu - cpu_tick);
+                    wall = std::max(wall,
+                                    std::chrono::duration<double, std::milli>(now - tick).count());
+                    tick = now;
+                    cpu_tick = cpu;
+                };
+                shown->refresh();
+                turn_ended();
+                while (last == 0) {
+                    if (ms_since(t) > 120'000) die("timed out waiting for a drawn refresh");
+                    QCoreApplication::processEvents(QEventLoop::AllEvents);
+                    turn_ended();
+                }
+                QObject::disconnect(a);
+                QObject::disconnect(b);
+                QObject::disconnect(c);
+                // A refresh whose two answers land together shows both in one
+                // frame.
+                first_ms.push_back(first > 0 ? first : last);
+                last_ms.push_back(last);
+                hold_ms.push_back(hold);
+                wall_ms.push_back(wall);
             }
-            QObject::disconnect(a);
-            QObject::disconnect(b);
-            QObject::disconnect(c);
-            // A refresh whose two answers land together shows both in one frame.
-            first_ms.push_back(first > 0 ? first : last);
-            last_ms.push_back(last);
-            hold_ms.push_back(hold);
-        }
-        const double first = median(first_ms), last = median(last_ms);
-        fmt::print(
-            "tool_windows/stats-refresh-1m-first-figures: {:.1f} ms ratio {:.2f} vs target-1000 "
-            "(drawn; bare queries {:.1f} ms)\n",
-            first, first / 1000.0, b);
-        fmt::print(
-            "tool_windows/stats-refresh-1m-last-figures: {:.1f} ms ratio {:.2f} vs target-2000 "
-            "(drawn; bare queries {:.1f} ms)\n",
-            last, last / 2000.0, b);
-        const double hold = *std::max_element(hold_ms.begin(), hold_ms.end());
-        fmt::print(
-            "tool_windows/stats-refresh-1m-ui-hold: {:.1f} ms ratio {:.2f} vs frame-16.7 "
-            "(longest the UI thread was held over a drawn refresh, frames included)\n",
-            hold, hold / 16.7);
+            const double first = median(first_ms), last = median(last_ms);
+            fmt::print(
+                "tool_windows/stats-refresh-1m{}-first-figures: {:.1f} ms ratio {:.2f} vs "
+                "target-1000 (drawn, {})\n",
+                suffix, first, first / 1000.0, name);
+            fmt::print(
+                "tool_windows/stats-refresh-1m{}-last-figures: {:.1f} ms ratio {:.2f} vs "
+                "target-2000 (drawn, {})\n",
+                suffix, last, last / 2000.0, name);
+            const double hold = *std::max_element(hold_ms.begin(), hold_ms.end());
+            fmt::print(
+                "tool_windows/stats-refresh-1m{}-ui-hold: {:.1f} ms ratio {:.2f} vs frame-16.7 "
+                "(longest UI-thread turn over a drawn refresh, frames included, in CPU time; "
+                "{:.1f} ms wall)\n",
+                suffix, hold, hold / 16.7, *std::max_element(wall_ms.begin(), wall_ms.end()));
+        };
+        drawn("all time", "", kRuns);
+        const auto saved = shown->range();
+        shown->set_range({tools::stats::StatsRange::Kind::year});
+        until_refreshed(*shown);
+        drawn("this year", "-year", 3);
+        shown->set_range(saved);
     }
 
     // Health: a window's first count runs at once; each run is a new window.
