@@ -162,15 +162,15 @@ INSERT INTO listen_orphans (listen_id)
     WHERE NOT f.linked;
 INSERT INTO listen_names (facet, name, plays)
     SELECT 0, v, SUM(n) FROM (SELECT artist AS v, n FROM temp.listen_fill WHERE linked
-        UNION ALL SELECT l.artist, 1 FROM listen_orphans o JOIN listens l ON l.id = o.listen_id)
+        UNION ALL SELECT l.artist, 1 FROM listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id)
     WHERE v <> '' GROUP BY v;
 INSERT INTO listen_names (facet, name, plays)
     SELECT 1, v, SUM(n) FROM (SELECT album AS v, n FROM temp.listen_fill WHERE linked
-        UNION ALL SELECT l.album, 1 FROM listen_orphans o JOIN listens l ON l.id = o.listen_id)
+        UNION ALL SELECT l.album, 1 FROM listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id)
     WHERE v <> '' GROUP BY v;
 INSERT INTO listen_names (facet, name, plays)
     SELECT 2, v, SUM(n) FROM (SELECT genre AS v, n FROM temp.listen_fill WHERE linked
-        UNION ALL SELECT l.genre, 1 FROM listen_orphans o JOIN listens l ON l.id = o.listen_id)
+        UNION ALL SELECT l.genre, 1 FROM listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id)
     WHERE v <> '' GROUP BY v;
 INSERT INTO listen_tracks (track_id, artist, title, plays, last_at)
     SELECT track_id, '', '', n, last_at FROM temp.listen_fill WHERE NOT live ORDER BY track_id;
@@ -313,34 +313,44 @@ void raise(std::optional<std::string>& to, std::string_view v) {
     if (!to || *to < v) to = std::string(v);
 }
 
+// ?1 to ?n, numbered so that parameters after them keep their numbers
+// wherever they stand in a statement.
 std::string placeholders(std::size_t n) {
     std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += i == 0 ? "?" : ", ?";
+    for (std::size_t i = 1; i <= n; ++i) s += (i == 1 ? "?" : ", ?") + std::to_string(i);
     return s;
 }
 
+// The looks of `names` over the listens in [from, to).
 base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn, NameFacet facet,
-                                                       const std::vector<std::string>& names) {
+                                                       const std::vector<std::string>& names,
+                                                       std::int64_t from, std::int64_t to) {
     std::map<std::string, NameLook> looks;
     if (names.empty()) return looks;
     const char* c = kFacetColumns[static_cast<std::size_t>(facet)];
     const std::string in = placeholders(names.size());
+    const std::string within =
+        fmt::format("l.played_at >= ?{} AND l.played_at < ?{}", names.size() + 1, names.size() + 2);
     // Tracks of those names that have a listen: one pass over the tracks.
     auto linked = conn.prepare(fmt::format(
         "SELECT t.{0}, MAX(CASE WHEN t.source = 'local' THEN t.path END), MAX(t.album_artist), "
         "MAX(CASE WHEN t.source <> 'local' THEN (SELECT MAX(l.path) FROM listens l WHERE "
-        "l.track_id = t.id) END) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT 1 FROM "
-        "listens l WHERE l.track_id = t.id) GROUP BY t.{0}",
-        c, in));
+        "l.track_id = t.id AND {2}) END) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT "
+        "1 FROM listens l WHERE l.track_id = t.id AND {2}) GROUP BY t.{0}",
+        c, in, within));
     if (!linked) return base::fail(linked.error());
     // Listens whose track is gone count under their own copies.
-    auto orphans = conn.prepare(fmt::format(
-        "SELECT l.{0}, MAX(l.path), MAX(l.artist) FROM listen_orphans o JOIN listens l ON l.id = "
-        "o.listen_id WHERE l.{0} IN ({1}) GROUP BY l.{0}",
-        c, in));
+    auto orphans =
+        conn.prepare(fmt::format("SELECT l.{0}, MAX(l.path), MAX(l.artist) FROM listen_orphans o "
+                                 "CROSS JOIN listens l ON l.id = "
+                                 "o.listen_id WHERE l.{0} IN ({1}) AND {2} GROUP BY l.{0}",
+                                 c, in, within));
     if (!orphans) return base::fail(orphans.error());
-    for (auto* st : {&*linked, &*orphans})
+    for (auto* st : {&*linked, &*orphans}) {
         for (std::size_t i = 0; i < names.size(); ++i) ZYV_TRY(st->bind(int(i + 1), names[i]));
+        ZYV_TRY(st->bind(int(names.size() + 1), from));
+        ZYV_TRY(st->bind(int(names.size() + 2), to));
+    }
     ZYV_TRY(detail::each_row(*linked, [&](sqlite::Statement& s) -> base::Result<> {
         NameLook& look = looks[std::string(s.text(0))];
         if (s.storage(1) != sqlite::Storage::Null) raise(look.local_path, s.text(1));
@@ -357,20 +367,14 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
     return looks;
 }
 
-}  // namespace
-
-base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
-                                                        std::uint64_t limit, bool fold) {
-    const bool merge = top_rows_merge(facet, fold);
-    auto st = conn.cached(
-        "SELECT name, plays FROM listen_names WHERE facet = ?1 ORDER BY plays DESC, name "
-        "LIMIT ?2");
-    if (!st) return base::fail(st.error());
-    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    ZYV_TRY((*st)->bind_all(static_cast<std::int64_t>(facet),
-                            static_cast<std::int64_t>(merge ? kMax : std::min(limit, kMax))));
+// Names and counts already grouped (most plays first, then name bytes) read
+// by `st`, merged and cut as `top_names` does; the shown lines get their
+// looks over [from, to).
+base::Result<std::vector<NameCount>> ranked_names(sqlite::Connection& conn, sqlite::Statement& st,
+                                                  NameFacet facet, std::uint64_t limit, bool fold,
+                                                  std::int64_t from, std::int64_t to) {
     std::vector<NameCount> rows;
-    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
+    ZYV_TRY(detail::each_row(st, [&](sqlite::Statement& s) -> base::Result<> {
         auto plays = s.integer(1);
         if (!plays) return base::fail(plays.error());
         rows.push_back({std::string(s.text(0)), {}, *plays, {}});
@@ -382,7 +386,7 @@ base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn
     for (const MergedName& m : merged) shown.push_back(rows[m.from].name);
     std::sort(shown.begin(), shown.end());
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
-    auto looks = looks_of(conn, facet, shown);
+    auto looks = looks_of(conn, facet, shown, from, to);
     if (!looks) return base::fail(looks.error());
     std::vector<NameCount> out;
     out.reserve(merged.size());
@@ -393,6 +397,41 @@ base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn
         out.push_back(std::move(m.line));
     }
     return out;
+}
+
+// The limit bound to a grouping statement: none while rows are merged.
+std::int64_t bound_limit(NameFacet facet, std::uint64_t limit, bool fold) {
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(top_rows_merge(facet, fold) ? kMax : std::min(limit, kMax));
+}
+
+}  // namespace
+
+base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
+                                                        std::uint64_t limit, bool fold) {
+    auto st = conn.cached(
+        "SELECT name, plays FROM listen_names WHERE facet = ?1 ORDER BY plays DESC, name "
+        "LIMIT ?2");
+    if (!st) return base::fail(st.error());
+    ZYV_TRY((*st)->bind_all(static_cast<std::int64_t>(facet), bound_limit(facet, limit, fold)));
+    return ranked_names(conn, **st, facet, limit, fold, std::numeric_limits<std::int64_t>::min(),
+                        std::numeric_limits<std::int64_t>::max());
+}
+
+base::Result<std::vector<NameCount>> top_names_in_period(sqlite::Connection& conn, NameFacet facet,
+                                                         std::int64_t from, std::int64_t to,
+                                                         std::uint64_t limit, bool fold) {
+    const char* c = kFacetColumns[static_cast<std::size_t>(facet)];
+    auto st = conn.cached(fmt::format(
+        "SELECT name, SUM(n) AS plays FROM (SELECT t.{0} AS name, c.n AS n FROM (SELECT "
+        "track_id, COUNT(*) AS n FROM listens WHERE played_at >= ?1 AND played_at < ?2 GROUP BY "
+        "track_id) c JOIN tracks t ON t.id = c.track_id UNION ALL SELECT l.{0}, 1 FROM "
+        "listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id WHERE l.played_at >= ?1 AND "
+        "l.played_at < ?2) WHERE name <> '' GROUP BY name ORDER BY plays DESC, name LIMIT ?3",
+        c));
+    if (!st) return base::fail(st.error());
+    ZYV_TRY((*st)->bind_all(from, to, bound_limit(facet, limit, fold)));
+    return ranked_names(conn, **st, facet, limit, fold, from, to);
 }
 
 base::Result<std::int64_t> imported_listens(sqlite::Connection& conn) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/listens/backfill.h"
@@ -26,6 +27,10 @@ namespace {
 
 constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+// Periods over the history below: all of it, a trailing part, a span inside
+// the first listens and one holding only imported and estimated plays.
+constexpr std::pair<std::int64_t, std::int64_t> kPeriods[] = {
+    {kEarliest, kLargest}, {1008, kLargest}, {1003, 1012}, {0, 1000}};
 
 std::string describe(const std::vector<NameCount>& names) {
     std::string s;
@@ -81,24 +86,43 @@ std::string refilled_tally_rows(sqlite::Connection& conn) {
     return rows;
 }
 
-// Every all-time figure from the tallies against the plain query.
+// Every all-time figure from the tallies, and every period's lists counted
+// per track, against the plain queries.
 void expect_tallies_agree(sqlite::Connection& conn, const std::string& after) {
     for (NameFacet facet : {NameFacet::Artist, NameFacet::Album, NameFacet::Genre})
         for (bool fold : {false, true})
             for (std::uint64_t limit : {2u, 10u}) {
+                const std::string where = "after " + after + ", facet " +
+                                          std::to_string(int(facet)) + ", fold " +
+                                          std::to_string(fold) + ", limit " + std::to_string(limit);
                 auto kept = top_names_all_time(conn, facet, limit, fold);
                 auto plain = top_names(conn, facet, kEarliest, kLargest, limit, fold);
                 ASSERT_TRUE(kept) << kept.error().message;
                 ASSERT_TRUE(plain) << plain.error().message;
-                EXPECT_EQ(describe(*kept), describe(*plain))
-                    << "after " << after << ", facet " << int(facet) << ", fold " << fold
-                    << ", limit " << limit;
+                EXPECT_EQ(describe(*kept), describe(*plain)) << where;
+                for (const auto& [from, to] : kPeriods) {
+                    auto counted = top_names_in_period(conn, facet, from, to, limit, fold);
+                    auto grouped = top_names(conn, facet, from, to, limit, fold);
+                    ASSERT_TRUE(counted) << counted.error().message;
+                    ASSERT_TRUE(grouped) << grouped.error().message;
+                    EXPECT_EQ(describe(*counted), describe(*grouped))
+                        << where << ", from " << from << " to " << to;
+                }
             }
     auto kept = top_tracks_all_time(conn, 10);
     auto plain = top_tracks_between(conn, kEarliest, kLargest, 10);
     ASSERT_TRUE(kept) << kept.error().message;
     ASSERT_TRUE(plain) << plain.error().message;
     EXPECT_EQ(describe(*kept), describe(*plain)) << "after " << after;
+    for (const auto& [from, to] : kPeriods)
+        for (std::int64_t limit : {1, 10}) {
+            auto counted = top_tracks_in_period(conn, from, to, limit);
+            auto grouped = top_tracks_between(conn, from, to, limit);
+            ASSERT_TRUE(counted) << counted.error().message;
+            ASSERT_TRUE(grouped) << grouped.error().message;
+            EXPECT_EQ(describe(*counted), describe(*grouped))
+                << "after " << after << ", from " << from << " to " << to << ", limit " << limit;
+        }
     EXPECT_EQ(*imported_listens(conn), listen_totals(conn)->second) << "after " << after;
     // What the triggers kept is what counting afresh gives.
     EXPECT_EQ(tally_rows(conn), refilled_tally_rows(conn)) << "after " << after;

@@ -157,8 +157,9 @@ StatsFigures read_ranked_figures(const std::filesystem::path& db, const StatsRan
         }
     auto names = [&](NameFacet facet, std::uint64_t limit, std::vector<library::NameCount>& out) {
         return [&, facet, limit](Conn& conn) {
-            out = or_empty(whole ? library::top_names_all_time(conn, facet, limit, fold)
-                                 : library::top_names(conn, facet, w.from, w.until, limit, fold));
+            out = or_empty(
+                whole ? library::top_names_all_time(conn, facet, limit, fold)
+                      : library::top_names_in_period(conn, facet, w.from, w.until, limit, fold));
         };
     };
     read_in_parallel(
@@ -166,7 +167,7 @@ StatsFigures read_ranked_figures(const std::filesystem::path& db, const StatsRan
                 [&](Conn& conn) {
                     f.top_tracks =
                         or_empty(whole ? library::top_tracks_all_time(conn, 10)
-                                       : library::top_tracks_between(conn, w.from, w.until, 10));
+                                       : library::top_tracks_in_period(conn, w.from, w.until, 10));
                 },
                 names(NameFacet::Artist, 10, f.top_artists),
                 names(NameFacet::Album, 10, f.top_albums),
