@@ -192,10 +192,8 @@ DROP TRIGGER IF EXISTS listens_tally_insert;
 DROP TRIGGER IF EXISTS listens_tally_delete;
 DROP TRIGGER IF EXISTS listens_tally_update;
 DROP TRIGGER IF EXISTS tracks_tally_insert;
-DROP TRIGGER IF EXISTS tracks_tally_insert_live;
 DROP TRIGGER IF EXISTS tracks_tally_delete;
 DROP TRIGGER IF EXISTS tracks_tally_update;
-DROP TRIGGER IF EXISTS tracks_tally_update_live;
 DROP TRIGGER IF EXISTS tracks_tally_update_id;
 DROP TABLE IF EXISTS listen_names;
 DROP TABLE IF EXISTS listen_tracks;
@@ -214,30 +212,28 @@ std::string triggers() {
         listen_taken("OLD") + listen_added("NEW") + "END;\n";
     const std::string has_listens_new = "EXISTS (SELECT 1 FROM listens WHERE track_id = NEW.id)";
     const std::string has_listens_old = "EXISTS (SELECT 1 FROM listens WHERE track_id = OLD.id)";
+    // One trigger per kind of write: each costs every row written a call of
+    // its own, the scan's inserts included.
     sql += "CREATE TRIGGER tracks_tally_insert AFTER INSERT ON tracks WHEN " + has_listens_new +
            " BEGIN\n" + track_moved("NEW.id", nullptr, "NEW") +
            "DELETE FROM listen_orphans WHERE listen_id IN (SELECT id FROM listens WHERE track_id "
-           "= NEW.id);\n";
-    sql += "END;\n";
-    sql +=
-        "CREATE TRIGGER tracks_tally_insert_live AFTER INSERT ON tracks WHEN NEW.remote_live "
-        "AND " +
-        has_listens_new + " BEGIN\n" + track_regrouped("NEW.id", "NEW.remote_live") + "END;\n";
+           "= NEW.id);\n" +
+           track_regrouped("NEW.id", "NEW.remote_live") + "END;\n";
     sql += "CREATE TRIGGER tracks_tally_delete AFTER DELETE ON tracks WHEN " + has_listens_old +
            " BEGIN\n" + track_moved("OLD.id", "OLD", nullptr) +
            "INSERT OR IGNORE INTO listen_orphans (listen_id) SELECT id FROM listens WHERE "
            "track_id = OLD.id;\n" +
            track_regrouped("OLD.id", "0") + "END;\n";
     // A track's id changing is its row leaving one id and arriving at another.
+    // Names moved alike and groups made alike give back what was there, so
+    // one trigger serves a change of names, of the station flag or both.
     sql +=
-        "CREATE TRIGGER tracks_tally_update AFTER UPDATE OF artist, album, genre ON tracks WHEN "
-        "OLD.id = NEW.id AND (OLD.artist IS NOT NEW.artist OR OLD.album IS NOT NEW.album OR "
-        "OLD.genre IS NOT NEW.genre) AND " +
-        has_listens_new + " BEGIN\n" + track_moved("NEW.id", "OLD", "NEW") + "END;\n";
-    sql +=
-        "CREATE TRIGGER tracks_tally_update_live AFTER UPDATE OF remote_live ON tracks WHEN "
-        "OLD.id = NEW.id AND (OLD.remote_live <> 0) IS NOT (NEW.remote_live <> 0) AND " +
-        has_listens_new + " BEGIN\n" + track_regrouped("NEW.id", "NEW.remote_live") + "END;\n";
+        "CREATE TRIGGER tracks_tally_update AFTER UPDATE OF artist, album, genre, remote_live ON "
+        "tracks WHEN OLD.id = NEW.id AND (OLD.artist IS NOT NEW.artist OR OLD.album IS NOT "
+        "NEW.album OR OLD.genre IS NOT NEW.genre OR (OLD.remote_live <> 0) IS NOT "
+        "(NEW.remote_live <> 0)) AND " +
+        has_listens_new + " BEGIN\n" + track_moved("NEW.id", "OLD", "NEW") +
+        track_regrouped("NEW.id", "NEW.remote_live") + "END;\n";
     sql +=
         "CREATE TRIGGER tracks_tally_update_id AFTER UPDATE OF id ON tracks WHEN OLD.id <> "
         "NEW.id BEGIN\n" +

@@ -256,10 +256,9 @@ struct TriggerSpec {
 };
 
 const TriggerSpec kTriggers[] = {
-    {"listens_tally_insert", "listens", 27},    {"listens_tally_delete", "listens", 27},
-    {"listens_tally_update", "listens", 27},    {"tracks_tally_insert", "tracks", 27},
-    {"tracks_tally_insert_live", "tracks", 27}, {"tracks_tally_delete", "tracks", 27},
-    {"tracks_tally_update", "tracks", 27},      {"tracks_tally_update_live", "tracks", 27},
+    {"listens_tally_insert", "listens", 27},  {"listens_tally_delete", "listens", 27},
+    {"listens_tally_update", "listens", 27},  {"tracks_tally_insert", "tracks", 27},
+    {"tracks_tally_delete", "tracks", 27},    {"tracks_tally_update", "tracks", 27},
     {"tracks_tally_update_id", "tracks", 27},
 };
 
