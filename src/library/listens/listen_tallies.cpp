@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "library/store/query_helpers.h"
 
@@ -309,44 +310,34 @@ void raise(std::optional<std::string>& to, std::string_view v) {
     if (!to || *to < v) to = std::string(v);
 }
 
-// ?1 to ?n, numbered so that parameters after them keep their numbers
-// wherever they stand in a statement.
 std::string placeholders(std::size_t n) {
     std::string s;
-    for (std::size_t i = 1; i <= n; ++i) s += (i == 1 ? "?" : ", ?") + std::to_string(i);
+    for (std::size_t i = 0; i < n; ++i) s += i == 0 ? "?" : ", ?";
     return s;
 }
 
-// The looks of `names` over the listens in [from, to).
 base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn, NameFacet facet,
-                                                       const std::vector<std::string>& names,
-                                                       std::int64_t from, std::int64_t to) {
+                                                       const std::vector<std::string>& names) {
     std::map<std::string, NameLook> looks;
     if (names.empty()) return looks;
     const char* c = kFacetColumns[static_cast<std::size_t>(facet)];
     const std::string in = placeholders(names.size());
-    const std::string within =
-        fmt::format("l.played_at >= ?{} AND l.played_at < ?{}", names.size() + 1, names.size() + 2);
     // Tracks of those names that have a listen: one pass over the tracks.
     auto linked = conn.prepare(fmt::format(
         "SELECT t.{0}, MAX(CASE WHEN t.source = 'local' THEN t.path END), MAX(t.album_artist), "
         "MAX(CASE WHEN t.source <> 'local' THEN (SELECT MAX(l.path) FROM listens l WHERE "
-        "l.track_id = t.id AND {2}) END) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT "
-        "1 FROM listens l WHERE l.track_id = t.id AND {2}) GROUP BY t.{0}",
-        c, in, within));
+        "l.track_id = t.id) END) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT 1 FROM "
+        "listens l WHERE l.track_id = t.id) GROUP BY t.{0}",
+        c, in));
     if (!linked) return base::fail(linked.error());
     // Listens whose track is gone count under their own copies.
-    auto orphans =
-        conn.prepare(fmt::format("SELECT l.{0}, MAX(l.path), MAX(l.artist) FROM listen_orphans o "
-                                 "CROSS JOIN listens l ON l.id = "
-                                 "o.listen_id WHERE l.{0} IN ({1}) AND {2} GROUP BY l.{0}",
-                                 c, in, within));
+    auto orphans = conn.prepare(fmt::format(
+        "SELECT l.{0}, MAX(l.path), MAX(l.artist) FROM listen_orphans o CROSS JOIN listens l ON "
+        "l.id = o.listen_id WHERE l.{0} IN ({1}) GROUP BY l.{0}",
+        c, in));
     if (!orphans) return base::fail(orphans.error());
-    for (auto* st : {&*linked, &*orphans}) {
+    for (auto* st : {&*linked, &*orphans})
         for (std::size_t i = 0; i < names.size(); ++i) ZYV_TRY(st->bind(int(i + 1), names[i]));
-        ZYV_TRY(st->bind(int(names.size() + 1), from));
-        ZYV_TRY(st->bind(int(names.size() + 2), to));
-    }
     ZYV_TRY(detail::each_row(*linked, [&](sqlite::Statement& s) -> base::Result<> {
         NameLook& look = looks[std::string(s.text(0))];
         if (s.storage(1) != sqlite::Storage::Null) raise(look.local_path, s.text(1));
@@ -363,14 +354,26 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
     return looks;
 }
 
-// Names and counts already grouped (most plays first, then name bytes) read
-// by `st`, merged and cut as `top_names` does; the shown lines get their
-// looks over [from, to).
-base::Result<std::vector<NameCount>> ranked_names(sqlite::Connection& conn, sqlite::Statement& st,
-                                                  NameFacet facet, std::uint64_t limit, bool fold,
-                                                  std::int64_t from, std::int64_t to) {
+// The art and extra of a line as the grouping query takes them.
+void show_look(NameCount& line, NameFacet facet, const NameLook& look) {
+    line.art = look.local_path ? *look.local_path : look.listen_path.value_or("");
+    if (facet == NameFacet::Album) line.extra = look.extra.value_or("");
+}
+
+}  // namespace
+
+base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
+                                                        std::uint64_t limit, bool fold) {
+    const bool merge = top_rows_merge(facet, fold);
+    auto st = conn.cached(
+        "SELECT name, plays FROM listen_names WHERE facet = ?1 ORDER BY plays DESC, name "
+        "LIMIT ?2");
+    if (!st) return base::fail(st.error());
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    ZYV_TRY((*st)->bind_all(static_cast<std::int64_t>(facet),
+                            static_cast<std::int64_t>(merge ? kMax : std::min(limit, kMax))));
     std::vector<NameCount> rows;
-    ZYV_TRY(detail::each_row(st, [&](sqlite::Statement& s) -> base::Result<> {
+    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
         auto plays = s.integer(1);
         if (!plays) return base::fail(plays.error());
         rows.push_back({std::string(s.text(0)), {}, *plays, {}});
@@ -382,52 +385,73 @@ base::Result<std::vector<NameCount>> ranked_names(sqlite::Connection& conn, sqli
     for (const MergedName& m : merged) shown.push_back(rows[m.from].name);
     std::sort(shown.begin(), shown.end());
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
-    auto looks = looks_of(conn, facet, shown, from, to);
+    auto looks = looks_of(conn, facet, shown);
     if (!looks) return base::fail(looks.error());
     std::vector<NameCount> out;
     out.reserve(merged.size());
     for (MergedName& m : merged) {
-        const NameLook& look = (*looks)[rows[m.from].name];
-        m.line.art = look.local_path ? *look.local_path : look.listen_path.value_or("");
-        if (facet == NameFacet::Album) m.line.extra = look.extra.value_or("");
+        show_look(m.line, facet, (*looks)[rows[m.from].name]);
         out.push_back(std::move(m.line));
     }
     return out;
 }
 
-// The limit bound to a grouping statement: none while rows are merged.
-std::int64_t bound_limit(NameFacet facet, std::uint64_t limit, bool fold) {
-    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    return static_cast<std::int64_t>(top_rows_merge(facet, fold) ? kMax : std::min(limit, kMax));
-}
-
-}  // namespace
-
-base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
-                                                        std::uint64_t limit, bool fold) {
+base::Result<std::array<std::vector<NameCount>, 3>> top_names_in_period(
+    sqlite::Connection& conn, std::int64_t from, std::int64_t to,
+    const std::array<std::uint64_t, 3>& limits, bool fold) {
+    // One row per track played in the period (its listens counted over the
+    // index first, so each track row is read once) and one per listen in it
+    // whose track is gone: the names, the plays and what the lines show.
     auto st = conn.cached(
-        "SELECT name, plays FROM listen_names WHERE facet = ?1 ORDER BY plays DESC, name "
-        "LIMIT ?2");
+        "SELECT t.artist, t.album, t.genre, c.n, t.source = 'local', t.path, t.album_artist, "
+        "CASE WHEN t.source <> 'local' THEN (SELECT MAX(m.path) FROM listens m WHERE m.track_id "
+        "= t.id AND m.played_at >= ?1 AND m.played_at < ?2) END FROM (SELECT track_id, COUNT(*) "
+        "AS n FROM listens WHERE played_at >= ?1 AND played_at < ?2 GROUP BY track_id) c JOIN "
+        "tracks t ON t.id = c.track_id UNION ALL SELECT l.artist, l.album, l.genre, 1, 0, NULL, "
+        "l.artist, l.path FROM listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id WHERE "
+        "l.played_at >= ?1 AND l.played_at < ?2");
     if (!st) return base::fail(st.error());
-    ZYV_TRY((*st)->bind_all(static_cast<std::int64_t>(facet), bound_limit(facet, limit, fold)));
-    return ranked_names(conn, **st, facet, limit, fold, std::numeric_limits<std::int64_t>::min(),
-                        std::numeric_limits<std::int64_t>::max());
-}
-
-base::Result<std::vector<NameCount>> top_names_in_period(sqlite::Connection& conn, NameFacet facet,
-                                                         std::int64_t from, std::int64_t to,
-                                                         std::uint64_t limit, bool fold) {
-    const char* c = kFacetColumns[static_cast<std::size_t>(facet)];
-    auto st = conn.cached(fmt::format(
-        "SELECT name, SUM(n) AS plays FROM (SELECT t.{0} AS name, c.n AS n FROM (SELECT "
-        "track_id, COUNT(*) AS n FROM listens WHERE played_at >= ?1 AND played_at < ?2 GROUP BY "
-        "track_id) c JOIN tracks t ON t.id = c.track_id UNION ALL SELECT l.{0}, 1 FROM "
-        "listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id WHERE l.played_at >= ?1 AND "
-        "l.played_at < ?2) WHERE name <> '' GROUP BY name ORDER BY plays DESC, name LIMIT ?3",
-        c));
-    if (!st) return base::fail(st.error());
-    ZYV_TRY((*st)->bind_all(from, to, bound_limit(facet, limit, fold)));
-    return ranked_names(conn, **st, facet, limit, fold, from, to);
+    ZYV_TRY((*st)->bind_all(from, to));
+    struct Group {
+        std::int64_t plays = 0;
+        NameLook look;
+    };
+    std::array<std::unordered_map<std::string, Group>, 3> groups;
+    std::string key;
+    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
+        auto n = s.integer(3);
+        if (!n) return base::fail(n.error());
+        auto local = s.integer(4);
+        if (!local) return base::fail(local.error());
+        for (std::size_t f = 0; f < groups.size(); ++f) {
+            key.assign(s.text(int(f)));
+            if (key.empty()) continue;
+            Group& g = groups[f][key];
+            g.plays += *n;
+            if (*local) raise(g.look.local_path, s.text(5));
+            if (s.storage(7) != sqlite::Storage::Null) raise(g.look.listen_path, s.text(7));
+            raise(g.look.extra, s.text(6));
+        }
+        return {};
+    }));
+    std::array<std::vector<NameCount>, 3> out;
+    for (std::size_t f = 0; f < groups.size(); ++f) {
+        const auto facet = static_cast<NameFacet>(f);
+        std::vector<NameCount> rows;
+        rows.reserve(groups[f].size());
+        for (const auto& [name, g] : groups[f]) {
+            NameCount row{name, {}, g.plays, {}};
+            show_look(row, facet, g.look);
+            rows.push_back(std::move(row));
+        }
+        // The order the grouping query gives: most plays, then name bytes.
+        std::sort(rows.begin(), rows.end(), [](const NameCount& a, const NameCount& b) {
+            return a.plays != b.plays ? a.plays > b.plays : a.name < b.name;
+        });
+        for (MergedName& m : merge_top_rows(facet, std::move(rows), limits[f], fold))
+            out[f].push_back(std::move(m.line));
+    }
+    return out;
 }
 
 base::Result<std::int64_t> imported_listens(sqlite::Connection& conn) {

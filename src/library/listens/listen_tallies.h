@@ -13,6 +13,7 @@
 // - `listen_orphans`: the ids of listens whose track row is gone.
 // Each read answers exactly what the plain query over `listens` answers.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -46,13 +47,14 @@ base::Result<std::int64_t> delete_listens(sqlite::Connection& conn, bool only_im
 /// listen, from the tallies. Any thread, on the caller's connection.
 base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
                                                         std::uint64_t limit, bool fold);
-/// `top_names` over [from, to), with the listens counted per track before
-/// the tracks are read and those whose track is gone found through
-/// `listen_orphans`: several times quicker over a large part of the record,
-/// the same lines.
-base::Result<std::vector<NameCount>> top_names_in_period(sqlite::Connection& conn, NameFacet facet,
-                                                         std::int64_t from, std::int64_t to,
-                                                         std::uint64_t limit, bool fold);
+/// `top_names` of artists, albums and genres (in that order, cut to
+/// `limits`) over [from, to), read in one pass: listens are counted per
+/// track before the tracks are read, and those whose track is gone are
+/// found through `listen_orphans`. Several times quicker than the three
+/// grouping queries over a large part of the record; the same lines.
+base::Result<std::array<std::vector<NameCount>, 3>> top_names_in_period(
+    sqlite::Connection& conn, std::int64_t from, std::int64_t to,
+    const std::array<std::uint64_t, 3>& limits, bool fold);
 
 // `top_tracks_all_time` (history_lists.h) reads `listen_tracks`.
 

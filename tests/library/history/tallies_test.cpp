@@ -100,13 +100,18 @@ void expect_tallies_agree(sqlite::Connection& conn, const std::string& after) {
                 ASSERT_TRUE(kept) << kept.error().message;
                 ASSERT_TRUE(plain) << plain.error().message;
                 EXPECT_EQ(describe(*kept), describe(*plain)) << where;
-                for (const auto& [from, to] : kPeriods) {
-                    auto counted = top_names_in_period(conn, facet, from, to, limit, fold);
+            }
+    for (bool fold : {false, true})
+        for (std::uint64_t limit : {2u, 10u})
+            for (const auto& [from, to] : kPeriods) {
+                auto counted = top_names_in_period(conn, from, to, {limit, limit, limit}, fold);
+                ASSERT_TRUE(counted) << counted.error().message;
+                for (NameFacet facet : {NameFacet::Artist, NameFacet::Album, NameFacet::Genre}) {
                     auto grouped = top_names(conn, facet, from, to, limit, fold);
-                    ASSERT_TRUE(counted) << counted.error().message;
                     ASSERT_TRUE(grouped) << grouped.error().message;
-                    EXPECT_EQ(describe(*counted), describe(*grouped))
-                        << where << ", from " << from << " to " << to;
+                    EXPECT_EQ(describe((*counted)[std::size_t(facet)]), describe(*grouped))
+                        << "after " << after << ", facet " << int(facet) << ", fold " << fold
+                        << ", limit " << limit << ", from " << from << " to " << to;
                 }
             }
     auto kept = top_tracks_all_time(conn, 10);

@@ -155,24 +155,31 @@ StatsFigures read_ranked_figures(const std::filesystem::path& db, const StatsRan
             const auto first = library::first_listen_at(*conn);
             whole = first && (!*first || **first >= w.from);
         }
-    auto names = [&](NameFacet facet, std::uint64_t limit, std::vector<library::NameCount>& out) {
-        return [&, facet, limit](Conn& conn) {
-            out = or_empty(
-                whole ? library::top_names_all_time(conn, facet, limit, fold)
-                      : library::top_names_in_period(conn, facet, w.from, w.until, limit, fold));
+    std::vector<std::function<void(Conn&)>> reads = {[&](Conn& conn) {
+        f.top_tracks = or_empty(whole ? library::top_tracks_all_time(conn, 10)
+                                      : library::top_tracks_in_period(conn, w.from, w.until, 10));
+    }};
+    if (whole) {
+        auto names = [&](NameFacet facet, std::uint64_t limit,
+                         std::vector<library::NameCount>& out) {
+            return [&, facet, limit](Conn& conn) {
+                out = or_empty(library::top_names_all_time(conn, facet, limit, fold));
+            };
         };
-    };
-    read_in_parallel(
-        db, {
-                [&](Conn& conn) {
-                    f.top_tracks =
-                        or_empty(whole ? library::top_tracks_all_time(conn, 10)
-                                       : library::top_tracks_in_period(conn, w.from, w.until, 10));
-                },
-                names(NameFacet::Artist, 10, f.top_artists),
-                names(NameFacet::Album, 10, f.top_albums),
-                names(NameFacet::Genre, 9, f.top_genres),
-            });
+        reads.push_back(names(NameFacet::Artist, 10, f.top_artists));
+        reads.push_back(names(NameFacet::Album, 10, f.top_albums));
+        reads.push_back(names(NameFacet::Genre, 9, f.top_genres));
+    } else {
+        // A period's three lists come from one pass over its listens.
+        reads.push_back([&](Conn& conn) {
+            auto lists =
+                or_empty(library::top_names_in_period(conn, w.from, w.until, {10, 10, 9}, fold));
+            f.top_artists = std::move(lists[0]);
+            f.top_albums = std::move(lists[1]);
+            f.top_genres = std::move(lists[2]);
+        });
+    }
+    read_in_parallel(db, std::move(reads));
     return f;
 }
 
