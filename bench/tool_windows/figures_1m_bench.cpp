@@ -5,13 +5,21 @@
 // - the statistics refresh against the same queries on a bare connection
 //   opened once (target ratio 1.2), and the UI thread's CPU time over one
 //   refresh (target 1 ms);
+// - the same refresh as the user sees it, in the statistics page drawn in a
+//   window: from the refresh asked for to the frame that shows its first
+//   figures (target 1 s) and the frame that shows its last (target 2 s),
+//   and the longest the UI thread was held meanwhile (target one frame);
 // - the health figures against the library health report alone (target
 //   ratio 1.3).
 // An argument "stats" or "health" runs that part alone.
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 
 #include <time.h>
@@ -22,11 +30,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "app/app_scene.h"
 #include "app/tools/health/health_window.h"
 #include "app/tools/stats/stats_figures.h"
 #include "app/tools/stats/stats_window.h"
@@ -91,7 +101,8 @@ void add_listens(const fs::path& db) {
         const std::string artist = fmt::format("a{}", track % 3'000);
         const std::string album = fmt::format("b{}", track % 8'000);
         const std::string genre = fmt::format("g{}", track % 40);
-        if (auto r = st->bind_all(track, at, title, artist, album, genre); !r) die(r.error().message);
+        if (auto r = st->bind_all(track, at, title, artist, album, genre); !r)
+            die(r.error().message);
         if (auto r = st->step(); !r) die(r.error().message);
         (void)st->reset();
     }
@@ -127,8 +138,8 @@ T or_empty(base::Result<T> r) {
 std::size_t bare_queries(library::sqlite::Connection& conn, bool fold) {
     using namespace zyv::library;
     const auto first = first_listen_at(conn);
-    const auto w = tools::stats::range_window(tools::stats::StatsRange{}, kNow,
-                                              first ? *first : std::nullopt);
+    const auto w =
+        tools::stats::range_window(tools::stats::StatsRange{}, kNow, first ? *first : std::nullopt);
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
     std::size_t n = or_empty(recent_listens(conn, w.from, w.until, 15)).size();
     n += or_empty(top_tracks_between(conn, w.from, w.until, 10)).size();
@@ -136,7 +147,8 @@ std::size_t bare_queries(library::sqlite::Connection& conn, bool fold) {
         n += std::size_t(or_empty(listens_between(conn, from, kLargest)));
     n += std::size_t(or_empty(listens_between(conn, w.from, w.until)));
     if (auto totals = listen_totals(conn)) n += std::size_t(totals->second);
-    n += or_empty(listen_histogram(conn, w.chart_start, w.bucket_secs, w.chart_end, w.until)).size();
+    n +=
+        or_empty(listen_histogram(conn, w.chart_start, w.bucket_secs, w.chart_end, w.until)).size();
     for (NameFacet facet : {NameFacet::Artist, NameFacet::Album})
         n += or_empty(top_names(conn, facet, w.from, w.until, 10, fold)).size();
     n += or_empty(top_names(conn, NameFacet::Genre, w.from, w.until, 9, fold)).size();
@@ -162,6 +174,11 @@ int main(int argc, char** argv) {
     add_listens(db);
 
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Offscreen draws with Qt Quick's software renderer; frames are timed as
+    // drawn, not as paced by a display.
+    if (std::string(std::getenv("QT_QPA_PLATFORM")) == "offscreen")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    setenv("QSG_RENDER_LOOP", "basic", 1);
     QGuiApplication app(argc, argv);
     services::Library lib(services::CatalogueSetup{data});
     pump([&] { return lib.idle() && lib.projection(); });
@@ -193,13 +210,107 @@ int main(int argc, char** argv) {
             bare_ms.push_back(ms_since(t));
         }
         const double w = median(window_ms), b = median(bare_ms), ui = median(ui_ms);
-        fmt::print("tool_windows/stats-refresh-1m: {:.1f} ms ratio {:.2f} vs bare-queries "
-                   "({:.1f} ms, {} listens)\n",
-                   w, w / b, b, stats.figures().count_all);
-        fmt::print("tool_windows/stats-refresh-1m-ui-thread: {:.3f} ms ratio {:.2f} vs target-1 "
-                   "(longest {:.3f} ms)\n",
-                   ui, ui / 1.0, *std::max_element(ui_ms.begin(), ui_ms.end()));
+        fmt::print(
+            "tool_windows/stats-refresh-1m: {:.1f} ms ratio {:.2f} vs bare-queries "
+            "({:.1f} ms, {} listens)\n",
+            w, w / b, b, stats.figures().count_all);
+        fmt::print(
+            "tool_windows/stats-refresh-1m-ui-thread: {:.3f} ms ratio {:.2f} vs target-1 "
+            "(longest {:.3f} ms)\n",
+            ui, ui / 1.0, *std::max_element(ui_ms.begin(), ui_ms.end()));
         (void)seen;
+
+        // The page drawn: the controller of a window showing the statistics page.
+        QQmlEngine engine;
+        install_app_qml(engine);
+        auto* shown = new tools::stats::StatsWindow(context, std::nullopt, [] { return kNow; });
+        until_refreshed(*shown);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+            "Window { width: 640; height: 720; visible: true; property var ctl\n"
+            "  StatsView { stats: ctl } }",
+            QUrl("qrc:/zyv-bench/StatsPage.qml"));
+        std::unique_ptr<QQuickWindow> window(
+            qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                {{"ctl", QVariant::fromValue<QObject*>(shown)}})));
+        if (!window) die(component.errorString().toStdString());
+        shown->setParent(window.get());
+        pump([&] { return window->isExposed(); });
+        // The whole record first (the range the window opens on unless another
+        // was chosen), then the trailing year, the period holding most of
+        // the listens; the saved range is put back after.
+        auto drawn = [&](const char* name, const char* suffix, int runs) {
+            std::vector<double> first_ms, last_ms, hold_ms, wall_ms;
+            for (int i = 0; i < runs; ++i) {
+                // A frame is drawn after each answer lands; the first frame
+                // swapped after an answer is the one that shows it.
+                bool first_in = false, last_in = false;
+                double first = 0, last = 0, hold = 0;
+                Clock::time_point t{};
+                auto a = QObject::connect(shown, &tools::stats::StatsWindow::first_figures,
+                                          [&] { first_in = true; });
+                auto b = QObject::connect(shown, &tools::stats::StatsWindow::refreshed,
+                                          [&] { last_in = true; });
+                auto c = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+                    if (first_in && first == 0) first = ms_since(t);
+                    if (last_in && last == 0) last = ms_since(t);
+                });
+                // Events are taken without waiting for more, so each turn is
+                // one batch of events; the UI thread holds the window for the
+                // CPU time a turn takes (its wall time also counts the waits
+                // for a core of a busy machine, which no code of ours causes).
+                double cpu_tick = thread_cpu_ms(), wall = 0;
+                t = Clock::now();
+                auto tick = t;
+                auto turn_ended = [&] {
+                    const auto now = Clock::now();
+                    const double cpu = thread_cpu_ms();
+                    hold = std::max(hold, cpu - cpu_tick);
+                    wall = std::max(wall,
+                                    std::chrono::duration<double, std::milli>(now - tick).count());
+                    tick = now;
+                    cpu_tick = cpu;
+                };
+                shown->refresh();
+                turn_ended();
+                while (last == 0) {
+                    if (ms_since(t) > 120'000) die("timed out waiting for a drawn refresh");
+                    QCoreApplication::processEvents(QEventLoop::AllEvents);
+                    turn_ended();
+                }
+                QObject::disconnect(a);
+                QObject::disconnect(b);
+                QObject::disconnect(c);
+                // A refresh whose two answers land together shows both in one
+                // frame.
+                first_ms.push_back(first > 0 ? first : last);
+                last_ms.push_back(last);
+                hold_ms.push_back(hold);
+                wall_ms.push_back(wall);
+            }
+            const double first = median(first_ms), last = median(last_ms);
+            fmt::print(
+                "tool_windows/stats-refresh-1m{}-first-figures: {:.1f} ms ratio {:.2f} vs "
+                "target-1000 (drawn, {})\n",
+                suffix, first, first / 1000.0, name);
+            fmt::print(
+                "tool_windows/stats-refresh-1m{}-last-figures: {:.1f} ms ratio {:.2f} vs "
+                "target-2000 (drawn, {})\n",
+                suffix, last, last / 2000.0, name);
+            const double hold = *std::max_element(hold_ms.begin(), hold_ms.end());
+            fmt::print(
+                "tool_windows/stats-refresh-1m{}-ui-hold: {:.1f} ms ratio {:.2f} vs frame-16.7 "
+                "(longest UI-thread turn over a drawn refresh, frames included, in CPU time; "
+                "{:.1f} ms wall)\n",
+                suffix, hold, hold / 16.7, *std::max_element(wall_ms.begin(), wall_ms.end()));
+        };
+        drawn("all time", "", kRuns);
+        const auto saved = shown->range();
+        shown->set_range({tools::stats::StatsRange::Kind::year});
+        until_refreshed(*shown);
+        drawn("this year", "-year", 3);
+        shown->set_range(saved);
     }
 
     // Health: a window's first count runs at once; each run is a new window.
@@ -222,8 +333,8 @@ int main(int argc, char** argv) {
         std::uint64_t gaps = 0;
         for (int i = 0; i < kRuns; ++i) {
             const auto t = Clock::now();
-            const auto report =
-                library::library_health_report(*projection, std::numeric_limits<std::uint64_t>::max());
+            const auto report = library::library_health_report(
+                *projection, std::numeric_limits<std::uint64_t>::max());
             report_ms.push_back(ms_since(t));
             gaps += report.total;
         }
@@ -243,9 +354,10 @@ int main(int argc, char** argv) {
                          extra, coverage, all);
         }
         const double w = median(window_ms), r = median(report_ms);
-        fmt::print("tool_windows/health-figures-1m: {:.1f} ms ratio {:.2f} vs library-health-report "
-                   "({:.1f} ms, {} tracks)\n",
-                   w, w / r, r, gaps / kRuns);
+        fmt::print(
+            "tool_windows/health-figures-1m: {:.1f} ms ratio {:.2f} vs library-health-report "
+            "({:.1f} ms, {} tracks)\n",
+            w, w / r, r, gaps / kRuns);
     }
     return 0;
 }

@@ -93,7 +93,7 @@ TEST_P(CrashSafety, KilledMigrationLeavesAWholeVersion) {
     auto resumed = migrate_library_db(*conn);
     ASSERT_TRUE(resumed) << "from version " << version << ": " << resumed.error().message;
     EXPECT_EQ(*conn->query_int("SELECT COUNT(*) FROM tracks"), kTracks);
-    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), 26);
+    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), kLibrarySchemaVersion);
 }
 
 // Different kill moments land in different statements and steps.

@@ -23,8 +23,12 @@ std::string repr(const sqlite::Statement& st, int i) {
     return std::to_string(static_cast<int>(st.storage(i))) + ":" + st.value_text(i);
 }
 const std::string kNull = "5:";
-std::string int_repr(std::int64_t v) { return "1:" + std::to_string(v); }
-std::string text_repr(const std::string& v) { return "3:" + v; }
+std::string int_repr(std::int64_t v) {
+    return "1:" + std::to_string(v);
+}
+std::string text_repr(const std::string& v) {
+    return "3:" + v;
+}
 
 Rows read_rows(sqlite::Connection& conn, const FixtureTable& t) {
     Rows out;
@@ -33,7 +37,8 @@ Rows read_rows(sqlite::Connection& conn, const FixtureTable& t) {
     if (!st) return out;
     while (*st->step()) {
         Row row;
-        for (int i = 0; i < st->column_count(); ++i) row[std::string(st->column_name(i))] = repr(*st, i);
+        for (int i = 0; i < st->column_count(); ++i)
+            row[std::string(st->column_name(i))] = repr(*st, i);
         out.push_back(std::move(row));
     }
     return out;
@@ -43,7 +48,8 @@ using ColumnInfo = std::tuple<std::string, std::string, std::int64_t, std::strin
 
 std::vector<ColumnInfo> table_info(sqlite::Connection& conn, const std::string& table) {
     std::vector<ColumnInfo> out;
-    auto st = conn.prepare("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)");
+    auto st =
+        conn.prepare("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)");
     EXPECT_TRUE(st->bind(1, table));
     while (*st->step()) {
         out.emplace_back(std::string(st->text(0)), std::string(st->text(1)), *st->integer(2),
@@ -61,8 +67,9 @@ std::set<std::string> schema_objects(sqlite::Connection& conn) {
 
 // The columns of index `name`, in key order, comma separated.
 std::string index_columns(sqlite::Connection& conn, const std::string& name) {
-    auto st = conn.prepare("SELECT group_concat(name, ',') FROM "
-                           "(SELECT name FROM pragma_index_info(?1) ORDER BY seqno)");
+    auto st = conn.prepare(
+        "SELECT group_concat(name, ',') FROM "
+        "(SELECT name FROM pragma_index_info(?1) ORDER BY seqno)");
     EXPECT_TRUE(st && st->bind(1, name));
     if (!st || !*st->step() || st->is_null(0)) return "";
     return std::string(st->text(0));
@@ -96,11 +103,11 @@ TEST(SchemaUpgrade, NewFileGetsExactlyTheFinalSchema) {
     auto conn = open_library_connection(dir / "library.db");
     ASSERT_TRUE(conn);
     ASSERT_TRUE(migrate_library_db(*conn));
-    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), 26);
+    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), kLibrarySchemaVersion);
     expect_final_schema(*conn);
     // A second run has nothing to do.
     ASSERT_TRUE(migrate_library_db(*conn));
-    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), 26);
+    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), kLibrarySchemaVersion);
 }
 
 class UpgradeFrom : public testing::TestWithParam<int> {};
@@ -125,13 +132,14 @@ TEST_P(UpgradeFrom, KeepsEveryRowAndChangesOnlyWhatStepsSay) {
 
     auto migrated = migrate_library_db(*conn);
     ASSERT_TRUE(migrated) << migrated.error().message;
-    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), 26);
+    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), kLibrarySchemaVersion);
     expect_final_schema(*conn);
     EXPECT_EQ(scalar_text(*conn, "PRAGMA integrity_check"), "ok");
 
     std::map<std::string, Row> tracks_by_id;
     for (const Row& t : before["tracks"]) tracks_by_id[t.at("id")] = t;
-    auto track_col = [&](const std::string& id, const std::string& col) -> std::optional<std::string> {
+    auto track_col = [&](const std::string& id,
+                         const std::string& col) -> std::optional<std::string> {
         auto it = tracks_by_id.find(id);
         if (it == tracks_by_id.end()) return std::nullopt;
         return it->second.at(col);
@@ -143,7 +151,9 @@ TEST_P(UpgradeFrom, KeepsEveryRowAndChangesOnlyWhatStepsSay) {
         const auto found = before.find(table.name);
         if (found == before.end()) {
             // Tables newer than the fixture start empty, except the resync list
-            // that step 24 derives from existing memberships.
+            // that step 24 derives from existing memberships and the listen
+            // tallies of step 27 (their figures are checked in the tallies test).
+            if (table.name.rfind("listen_", 0) == 0) continue;
             std::size_t expected = 0;
             if (table.name == "source_resync" && version >= 21) expected = 1;  // ('plugin:x', 'c1')
             EXPECT_EQ(after.size(), expected) << table.name;
@@ -161,7 +171,8 @@ TEST_P(UpgradeFrom, KeepsEveryRowAndChangesOnlyWhatStepsSay) {
                 std::string expected = existed ? old.at(name) : default_repr(dflt);
                 const std::string where = table.name + "[" + std::to_string(i) + "]." + name;
                 if (table.name == "tracks") {
-                    if (name == "mtime") expected = int_repr(0);  // a rescan step was pending
+                    // A rescan step was pending (the last one is step 26).
+                    if (name == "mtime" && version < 26) expected = int_repr(0);
                     if (name == "album_artist" && version < 25 && is_plugin(now.at("source")) &&
                         (!existed || old.at(name) == text_repr("")))
                         expected = now.at("artist");
@@ -187,7 +198,8 @@ TEST_P(UpgradeFrom, KeepsEveryRowAndChangesOnlyWhatStepsSay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEarlierVersion, UpgradeFrom, testing::Range(0, 26));
+INSTANTIATE_TEST_SUITE_P(EveryEarlierVersion, UpgradeFrom,
+                         testing::Range(0, kLibrarySchemaVersion));
 
 // A file already at the current version, written before the vector table had
 // its filter index: migrating adds the index and changes nothing else.
@@ -204,7 +216,8 @@ TEST(SchemaUpgrade, ACurrentFileGetsTheIndexesItLacks) {
     ASSERT_TRUE(conn);
     ASSERT_EQ(index_columns(*conn, "embeddings_model_dim"), "");
     std::map<std::string, Rows> before;
-    for (const FixtureTable& t : schema_at(kLibrarySchemaVersion)) before[t.name] = read_rows(*conn, t);
+    for (const FixtureTable& t : schema_at(kLibrarySchemaVersion))
+        before[t.name] = read_rows(*conn, t);
 
     auto migrated = migrate_library_db(*conn);
     ASSERT_TRUE(migrated) << migrated.error().message;
@@ -237,8 +250,8 @@ INSERT INTO track_meta VALUES (1, 's', 'user', 0);
 DELETE FROM tracks WHERE id = 1;
 )"));
     const std::pair<const char*, int> expected[] = {
-        {"embeddings", 0}, {"cue_tracks", 0}, {"listens", 1},
-        {"playlist_tracks", 1}, {"bookmarks", 1}, {"track_meta", 1},
+        {"embeddings", 0},      {"cue_tracks", 0}, {"listens", 1},
+        {"playlist_tracks", 1}, {"bookmarks", 1},  {"track_meta", 1},
     };
     for (const auto& [table, count] : expected) {
         EXPECT_EQ(*conn->query_int(std::string("SELECT COUNT(*) FROM ") + table), count) << table;

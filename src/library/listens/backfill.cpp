@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/log.h"
+#include "library/listens/listen_tallies.h"
 #include "library/store/query_helpers.h"
 
 namespace zyv::library {
@@ -68,7 +69,11 @@ base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn,
     if (!tx) return base::fail(tx.error());
     const std::uint64_t total_items = counts.size();
     std::uint64_t inserted = 0;
-    {
+    // At most the capped counts are written.
+    std::uint64_t most = 0;
+    for (const auto& [track_id, play_count] : counts)
+        most += std::uint64_t(std::min(play_count, kBackfillCap));
+    ZYV_TRY(write_listens_in_bulk(conn, most, [&]() -> base::Result<> {
         auto have_q =
             conn.cached("SELECT COUNT(*), MIN(played_at) FROM listens WHERE track_id = ?1");
         if (!have_q) return base::fail(have_q.error());
@@ -125,7 +130,8 @@ base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn,
             inserted += static_cast<std::uint64_t>(missing);
         }
         status = {total_items, total_items};
-    }
+        return {};
+    }));
     ZYV_TRY(tx->commit());
     return inserted;
 }

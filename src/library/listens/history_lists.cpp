@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "library/genre/genre_aliases.h"
-#include "library/projection/search.h"
 #include "library/genre/genre_split.h"
+#include "library/projection/search.h"
 #include "library/sqlite/error.h"
 #include "library/store/query_helpers.h"
 #include "library/unicode_text.h"
@@ -219,6 +219,51 @@ base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& con
             "WHERE l.played_at >= ?1 AND l.played_at < ?2 GROUP BY " +
             kGroupKey + " HAVING COUNT(*) > 1 ORDER BY plays DESC, MAX(l.played_at) DESC LIMIT ?3",
         from, to, limit);
+}
+
+namespace {
+
+// The rows of the most played top-track groups read by `groups` (track_id,
+// artist, title, plays, last_at; artist and title empty but for a station's
+// songs), cut to the limit bound as ?`limit`. Each row's columns come from
+// the group's latest listen, as the grouping query's bare columns do; equal
+// plays and latest listen are ordered by group.
+std::string latest_of_groups(const std::string& groups, int limit) {
+    constexpr const char* kOrder = "g.plays DESC, g.last_at DESC, g.track_id, g.artist, g.title";
+    return std::string("SELECT g.track_id, g.plays, g.last_at, ") + kColumns +
+           " FROM (SELECT * FROM " + groups + " ORDER BY " + kOrder + " LIMIT ?" +
+           std::to_string(limit) +
+           ") g JOIN listens l ON l.id = (SELECT m.id FROM listens m LEFT JOIN tracks x ON x.id = "
+           "m.track_id WHERE m.track_id = g.track_id AND m.played_at = g.last_at AND CASE WHEN "
+           "x.remote_live THEN m.artist ELSE '' END = g.artist AND CASE WHEN x.remote_live THEN "
+           "m.title ELSE '' END = g.title ORDER BY m.id DESC LIMIT 1) LEFT JOIN tracks t ON t.id = "
+           "l.track_id ORDER BY " +
+           kOrder;
+}
+
+}  // namespace
+
+base::Result<std::vector<HistoryRow>> top_tracks_all_time(sqlite::Connection& conn,
+                                                          std::int64_t limit) {
+    return history_rows(conn, latest_of_groups("listen_tracks g WHERE g.plays > 1", 1), limit);
+}
+
+base::Result<std::vector<HistoryRow>> top_tracks_in_period(sqlite::Connection& conn,
+                                                           std::int64_t from, std::int64_t to,
+                                                           std::int64_t limit) {
+    // Listens are counted per track over the index first; only a station's
+    // tracks are grouped again by song, and a track's total bounds each of its
+    // songs', so tracks played once drop out before any row is read.
+    const std::string groups =
+        "(WITH c AS (SELECT track_id, COUNT(*) AS plays, MAX(played_at) AS last_at FROM listens "
+        "WHERE played_at >= ?1 AND played_at < ?2 GROUP BY track_id HAVING COUNT(*) > 1) "
+        "SELECT c.track_id, '' AS artist, '' AS title, c.plays, c.last_at FROM c LEFT JOIN tracks "
+        "x ON x.id = c.track_id WHERE NOT COALESCE(x.remote_live, 0) UNION ALL SELECT "
+        "m.track_id, m.artist, m.title, COUNT(*), MAX(m.played_at) FROM c JOIN tracks x ON x.id = "
+        "c.track_id JOIN listens m ON m.track_id = c.track_id WHERE x.remote_live AND "
+        "m.played_at >= ?1 AND m.played_at < ?2 GROUP BY m.track_id, m.artist, m.title HAVING "
+        "COUNT(*) > 1) g";
+    return history_rows(conn, latest_of_groups(groups, 3), from, to, limit);
 }
 
 base::Result<std::vector<HistoryRow>> top_tracks(sqlite::Connection& conn, std::int64_t limit) {

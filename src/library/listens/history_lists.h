@@ -84,6 +84,16 @@ base::Result<ListenPage> recent_listens(sqlite::Connection& conn, ListenCursor c
 base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn,
                                                          std::int64_t from, std::int64_t to,
                                                          std::int64_t limit);
+/// The same over every listen, from the kept tallies (listen_tallies.h);
+/// equal plays and latest listen are ordered by track.
+base::Result<std::vector<HistoryRow>> top_tracks_all_time(sqlite::Connection& conn,
+                                                          std::int64_t limit);
+/// `top_tracks_between` again, counting listens per track before any is
+/// joined to its track: several times quicker over a large part of the
+/// record, the same rows (equal plays and latest listen ordered by track).
+base::Result<std::vector<HistoryRow>> top_tracks_in_period(sqlite::Connection& conn,
+                                                           std::int64_t from, std::int64_t to,
+                                                           std::int64_t limit);
 /// All time, most plays first.
 base::Result<std::vector<HistoryRow>> top_tracks(sqlite::Connection& conn, std::int64_t limit);
 /// Local tracks without a listen.

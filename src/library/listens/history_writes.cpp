@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "library/listens/listen_tallies.h"
 #include "library/store/query_helpers.h"
 
 namespace zyv::library {
@@ -47,7 +48,7 @@ base::Result<std::uint64_t> import_listens(sqlite::Connection& conn,
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
     std::uint64_t inserted = 0;
-    {
+    ZYV_TRY(write_listens_in_bulk(conn, plays.size(), [&]() -> base::Result<> {
         auto exists = conn.cached("SELECT 1 FROM listens WHERE track_id = ?1 AND played_at = ?2");
         if (!exists) return base::fail(exists.error());
         auto facts = conn.cached(
@@ -82,7 +83,8 @@ base::Result<std::uint64_t> import_listens(sqlite::Connection& conn,
             ++inserted;
         }
         if (progress) progress(plays.size());
-    }
+        return {};
+    }));
     ZYV_TRY(tx->commit());
     return inserted;
 }

@@ -28,11 +28,13 @@ std::string statement(NameFacet facet) {
 
 struct Line {
     NameCount shown;        // name, extra and art of the largest contribution
+    std::size_t from = 0;   // the grouped row that contribution came from
     std::int64_t best = 0;  // plays of that contribution
     std::int64_t total = 0;
 };
 
-void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, bool fold) {
+void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, std::size_t from,
+                bool fold) {
     std::string key = fold ? lower_full(row.name) : row.name;
     auto [it, fresh] = lines.try_emplace(std::move(key));
     Line& line = it->second;
@@ -40,6 +42,7 @@ void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, boo
     if (fresh || row.plays > line.best || (row.plays == line.best && row.name < line.shown.name)) {
         line.best = row.plays;
         line.shown = std::move(row);
+        line.from = from;
     }
 }
 
@@ -63,10 +66,46 @@ std::vector<std::string> genre_names(const std::string& value, bool fold) {
 
 }  // namespace
 
+bool top_rows_merge(NameFacet facet, bool fold) {
+    return facet == NameFacet::Genre || fold;
+}
+
+std::vector<MergedName> merge_top_rows(NameFacet facet, std::vector<NameCount> rows,
+                                       std::uint64_t limit, bool fold) {
+    std::vector<MergedName> out;
+    if (!top_rows_merge(facet, fold)) {
+        for (std::size_t i = 0; i < rows.size() && i < limit; ++i)
+            out.push_back({std::move(rows[i]), i});
+        return out;
+    }
+    std::unordered_map<std::string, Line> lines;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        NameCount& row = rows[i];
+        if (facet != NameFacet::Genre) {
+            accumulate(lines, std::move(row), i, fold);
+            continue;
+        }
+        for (std::string& genre : genre_names(row.name, fold)) {
+            accumulate(lines, NameCount{std::move(genre), {}, row.plays, row.art}, i, fold);
+        }
+    }
+    out.reserve(lines.size());
+    for (auto& [key, line] : lines) {
+        line.shown.plays = line.total;
+        out.push_back({std::move(line.shown), line.from});
+    }
+    std::sort(out.begin(), out.end(), [](const MergedName& a, const MergedName& b) {
+        return a.line.plays != b.line.plays ? a.line.plays > b.line.plays
+                                            : a.line.name < b.line.name;
+    });
+    if (out.size() > limit) out.resize(static_cast<std::size_t>(limit));
+    return out;
+}
+
 base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet,
                                                std::int64_t from, std::int64_t to,
                                                std::uint64_t limit, bool fold) {
-    const bool merge = facet == NameFacet::Genre || fold;
+    const bool merge = top_rows_merge(facet, fold);
     auto st = conn.cached(statement(facet));
     if (!st) return base::fail(st.error());
     constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
@@ -80,28 +119,9 @@ base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFac
             {std::string(s.text(0)), std::string(s.text(1)), *plays, std::string(s.text(3))});
         return {};
     }));
-    if (!merge) return rows;
-
-    std::unordered_map<std::string, Line> lines;
-    for (NameCount& row : rows) {
-        if (facet != NameFacet::Genre) {
-            accumulate(lines, std::move(row), fold);
-            continue;
-        }
-        for (std::string& genre : genre_names(row.name, fold)) {
-            accumulate(lines, NameCount{std::move(genre), {}, row.plays, row.art}, fold);
-        }
-    }
     std::vector<NameCount> out;
-    out.reserve(lines.size());
-    for (auto& [key, line] : lines) {
-        line.shown.plays = line.total;
-        out.push_back(std::move(line.shown));
-    }
-    std::sort(out.begin(), out.end(), [](const NameCount& a, const NameCount& b) {
-        return a.plays != b.plays ? a.plays > b.plays : a.name < b.name;
-    });
-    if (out.size() > limit) out.resize(static_cast<std::size_t>(limit));
+    for (MergedName& m : merge_top_rows(facet, std::move(rows), limit, fold))
+        out.push_back(std::move(m.line));
     return out;
 }
 

@@ -29,4 +29,19 @@ base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFac
                                                std::int64_t from, std::int64_t to,
                                                std::uint64_t limit, bool fold);
 
+/// A line of a top list and the grouped row (by its index) whose name,
+/// extra and art it shows.
+struct MergedName {
+    NameCount line;
+    std::size_t from = 0;
+};
+/// Whether grouped rows are merged in memory (genres always, the other
+/// facets when folding) rather than taken in their own order.
+bool top_rows_merge(NameFacet facet, bool fold);
+/// The list made from grouped rows (most plays first, then name bytes, as
+/// the grouping query orders them): merged and re-sorted when
+/// `top_rows_merge`, cut to `limit`.
+std::vector<MergedName> merge_top_rows(NameFacet facet, std::vector<NameCount> rows,
+                                       std::uint64_t limit, bool fold);
+
 }  // namespace zyv::library

@@ -1,10 +1,11 @@
-// The 26 steps of library.db. A step's position is its schema version, so
+// The 27 steps of library.db. A step's position is its schema version, so
 // the order below is part of the file format: never reorder or remove a step.
 
 #include <array>
 #include <string_view>
 
 #include "library/embeddings/embedding_schema.h"
+#include "library/listens/listen_tallies.h"
 #include "library/store/baseline.h"
 #include "library/store/library_db.h"
 
@@ -103,7 +104,6 @@ CREATE TABLE IF NOT EXISTS cue_tracks (
     end_ms INTEGER
 );)";
 
-
 constexpr std::string_view kArtistMeta = R"(
 CREATE TABLE IF NOT EXISTS artist_meta (
     name TEXT PRIMARY KEY,
@@ -200,8 +200,8 @@ base::Result<> plugin_album_artist(Transaction& tx) {
     return st->run();
 }
 
-const std::array<MigrationStep, 26>& ladder() {
-    static const std::array<MigrationStep, 26> steps = {
+const std::array<MigrationStep, 27>& ladder() {
+    static const std::array<MigrationStep, 27> steps = {
         MigrationStep{"baseline", create_tracks_baseline, true},
         two_batches("snapshot-paths", kSnapshotPlaylistPaths, kSnapshotListenPaths),
         batch("genre-meta", kGenreMeta),
@@ -252,12 +252,15 @@ const std::array<MigrationStep, 26>& ladder() {
         batch("plugin-go-to", kSourceGoTo),
         MigrationStep{"plugin-album-artist", plugin_album_artist, false},
         batch("comment", "ALTER TABLE tracks ADD COLUMN comment TEXT NOT NULL DEFAULT '';", true),
+        MigrationStep{"listen-tallies", create_listen_tallies, false},
     };
     return steps;
 }
 
 }  // namespace
 
-std::span<const MigrationStep> library_ladder() { return ladder(); }
+std::span<const MigrationStep> library_ladder() {
+    return ladder();
+}
 
 }  // namespace zyv::library

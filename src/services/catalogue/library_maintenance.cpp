@@ -5,6 +5,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "library/embeddings/embedding_store.h"
+#include "library/listens/listen_tallies.h"
 #include "library/scanner/maintenance_statements.h"
 #include "library/store/library_db.h"
 #include "library/store/measured_values.h"
@@ -30,16 +31,9 @@ base::Result<std::uint64_t> clear_vectors_of_model(Connection& conn, const std::
 }  // namespace
 
 base::Result<std::uint64_t> clear_listens(Connection& conn, bool everything) {
-    std::uint64_t n = 0;
-    if (everything) {
-        if (auto r = conn.exec("DELETE FROM listens"); !r) return base::fail(r.error());
-    } else {
-        auto st = conn.prepare("DELETE FROM listens WHERE origin <> ?1");
-        if (!st) return base::fail(st.error());
-        if (auto b = st->bind(1, ""); !b) return base::fail(b.error());
-        if (auto r = st->run(); !r) return base::fail(r.error());
-    }
-    n = static_cast<std::uint64_t>(conn.changes());
+    auto deleted = library::delete_listens(conn, !everything);
+    if (!deleted) return base::fail(deleted.error());
+    const auto n = static_cast<std::uint64_t>(*deleted);
     auto st = conn.prepare(
         "DELETE FROM tracks WHERE source = ?1 AND NOT EXISTS (SELECT 1 FROM listens l WHERE "
         "l.track_id = tracks.id) "
@@ -95,7 +89,8 @@ void Library::catalog_clear_vectors(std::string model) {
             notice_ = r ? fmt::format("cleared {} vectors", *r) : "library: " + r.error().message;
             bool ready = false;
             if (store_)
-                if (auto has = library::has_embeddings(*store_, active_acoustic_model().id())) ready = *has;
+                if (auto has = library::has_embeddings(*store_, active_acoustic_model().id()))
+                    ready = *has;
             core::set_embeddings_ready(ready);
             emit_library(LibraryEvent::Changed);
             notify();

@@ -85,12 +85,15 @@ struct TableSpec {
     int since;
     const char* key;
     std::vector<Versioned> columns;
-    const char* tail = "";  // table constraints, with their leading comma
+    const char* tail = "";     // table constraints, with their leading comma
+    const char* options = "";  // after the closing parenthesis
 };
 
 std::vector<TableSpec> other_tables() {
     return {
-        {"listens", 0, "id",
+        {"listens",
+         0,
+         "id",
          {{"id", "INTEGER PRIMARY KEY", 0, kNever},
           {"track_id", "INTEGER NOT NULL", 0, kNever},
           {"played_at", "INTEGER NOT NULL", 0, kNever},
@@ -101,7 +104,9 @@ std::vector<TableSpec> other_tables() {
           {"path", "TEXT NOT NULL DEFAULT ''", 2, kNever},
           {"origin", "TEXT NOT NULL DEFAULT ''", 20, kNever},
           {"source", "TEXT NOT NULL DEFAULT 'local'", 22, kNever}}},
-        {"playlists", 0, "id",
+        {"playlists",
+         0,
+         "id",
          {{"id", "INTEGER PRIMARY KEY", 0, kNever},
           {"name", "TEXT NOT NULL", 0, kNever},
           {"created", "INTEGER NOT NULL", 0, kNever},
@@ -109,7 +114,9 @@ std::vector<TableSpec> other_tables() {
           {"favourite", "INTEGER NOT NULL DEFAULT 0", 1, kNever},
           {"kind", "INTEGER NOT NULL DEFAULT 0", 10, kNever},
           {"definition", "TEXT", 10, kNever}}},
-        {"playlist_tracks", 0, "id",
+        {"playlist_tracks",
+         0,
+         "id",
          {{"id", "INTEGER PRIMARY KEY", 0, kNever},
           {"playlist_id", "INTEGER NOT NULL", 0, kNever},
           {"track_id", "INTEGER NOT NULL", 0, kNever},
@@ -119,38 +126,52 @@ std::vector<TableSpec> other_tables() {
           {"album", "TEXT NOT NULL", 0, kNever},
           {"path", "TEXT NOT NULL DEFAULT ''", 2, kNever},
           {"source", "TEXT NOT NULL DEFAULT 'local'", 21, kNever}}},
-        {"genre_meta", 3, "name",
+        {"genre_meta",
+         3,
+         "name",
          {{"name", "TEXT PRIMARY KEY", 3, kNever},
           {"fold_into", "TEXT NOT NULL DEFAULT ''", 3, kNever},
           {"display", "TEXT NOT NULL DEFAULT ''", 3, kNever},
           {"art", "TEXT NOT NULL DEFAULT ''", 3, kNever}}},
-        {"embeddings", 7, "track_id, model",
+        {"embeddings",
+         7,
+         "track_id, model",
          {{"track_id", "INTEGER NOT NULL REFERENCES tracks(id) ON DELETE CASCADE", 7, kNever},
           {"model", "TEXT NOT NULL", 7, kNever},
           {"dim", "INTEGER NOT NULL", 7, kNever},
           {"vec", "BLOB NOT NULL", 7, kNever}},
          ", PRIMARY KEY (track_id, model)"},
-        {"cue_tracks", 9, "track_id",
+        {"cue_tracks",
+         9,
+         "track_id",
          {{"track_id", "INTEGER PRIMARY KEY REFERENCES tracks(id) ON DELETE CASCADE", 9, kNever},
           {"cue_path", "TEXT NOT NULL", 9, kNever},
           {"start_ms", "INTEGER NOT NULL", 9, kNever},
           {"end_ms", "INTEGER", 9, kNever}}},
-        {"artist_meta", 15, "name",
+        {"artist_meta",
+         15,
+         "name",
          {{"name", "TEXT PRIMARY KEY", 15, kNever},
           {"sort_name", "TEXT NOT NULL", 15, kNever},
           {"source", "TEXT NOT NULL", 15, kNever},
           {"fetched", "INTEGER NOT NULL", 15, kNever}}},
-        {"album_meta", 16, "name",
+        {"album_meta",
+         16,
+         "name",
          {{"name", "TEXT PRIMARY KEY", 16, kNever},
           {"sort_name", "TEXT NOT NULL", 16, kNever},
           {"source", "TEXT NOT NULL", 16, kNever},
           {"fetched", "INTEGER NOT NULL", 16, kNever}}},
-        {"track_meta", 17, "track_id",
+        {"track_meta",
+         17,
+         "track_id",
          {{"track_id", "INTEGER PRIMARY KEY", 17, kNever},
           {"title_sort", "TEXT NOT NULL", 17, kNever},
           {"source", "TEXT NOT NULL", 17, kNever},
           {"fetched", "INTEGER NOT NULL", 17, kNever}}},
-        {"bookmarks", 18, "id",
+        {"bookmarks",
+         18,
+         "id",
          {{"id", "INTEGER PRIMARY KEY", 18, kNever},
           {"track_id", "INTEGER NOT NULL", 18, kNever},
           {"position_ms", "INTEGER NOT NULL", 18, kNever},
@@ -158,26 +179,52 @@ std::vector<TableSpec> other_tables() {
           {"color", "TEXT NOT NULL DEFAULT ''", 18, kNever},
           {"created", "INTEGER NOT NULL", 18, kNever},
           {"path", "TEXT NOT NULL DEFAULT ''", 18, kNever}}},
-        {"source_members", 21, "source, collection, path",
+        {"source_members",
+         21,
+         "source, collection, path",
          {{"source", "TEXT NOT NULL", 21, kNever},
           {"collection", "TEXT NOT NULL", 21, kNever},
           {"path", "TEXT NOT NULL", 21, kNever},
           {"position", "INTEGER NOT NULL", 21, kNever}},
          ", PRIMARY KEY (source, collection, path)"},
-        {"source_saved", 23, "source, path",
+        {"source_saved",
+         23,
+         "source, path",
          {{"source", "TEXT NOT NULL", 23, kNever},
           {"path", "TEXT NOT NULL", 23, kNever},
           {"saved_at", "INTEGER NOT NULL", 23, kNever}},
          ", PRIMARY KEY (source, path)"},
-        {"source_go_to", 24, "source, path",
+        {"source_go_to",
+         24,
+         "source, path",
          {{"source", "TEXT NOT NULL", 24, kNever},
           {"path", "TEXT NOT NULL", 24, kNever},
           {"go_to", "TEXT NOT NULL", 24, kNever}},
          ", PRIMARY KEY (source, path)"},
-        {"source_resync", 24, "source, collection",
-         {{"source", "TEXT NOT NULL", 24, kNever},
-          {"collection", "TEXT NOT NULL", 24, kNever}},
+        {"source_resync",
+         24,
+         "source, collection",
+         {{"source", "TEXT NOT NULL", 24, kNever}, {"collection", "TEXT NOT NULL", 24, kNever}},
          ", PRIMARY KEY (source, collection)"},
+        {"listen_names",
+         27,
+         "facet, name",
+         {{"facet", "INTEGER NOT NULL", 27, kNever},
+          {"name", "TEXT NOT NULL", 27, kNever},
+          {"plays", "INTEGER NOT NULL", 27, kNever}},
+         ", PRIMARY KEY (facet, name)",
+         " WITHOUT ROWID"},
+        {"listen_tracks",
+         27,
+         "track_id, artist, title",
+         {{"track_id", "INTEGER NOT NULL", 27, kNever},
+          {"artist", "TEXT NOT NULL", 27, kNever},
+          {"title", "TEXT NOT NULL", 27, kNever},
+          {"plays", "INTEGER NOT NULL", 27, kNever},
+          {"last_at", "INTEGER NOT NULL", 27, kNever}},
+         ", PRIMARY KEY (track_id, artist, title)",
+         " WITHOUT ROWID"},
+        {"listen_orphans", 27, "listen_id", {{"listen_id", "INTEGER PRIMARY KEY", 27, kNever}}},
     };
 }
 
@@ -196,6 +243,23 @@ const IndexSpec kIndexes[] = {
     {"CREATE INDEX bookmarks_track ON bookmarks (track_id, position_ms)", 18},
     {"CREATE INDEX listens_track_played ON listens (track_id, played_at)", 20},
     {"CREATE INDEX source_members_path ON source_members (source, path)", 21},
+    {"CREATE INDEX listen_tracks_rank ON listen_tracks (plays, last_at)", 27},
+    {"CREATE INDEX listens_imported ON listens (origin) WHERE origin <> ''", 27},
+};
+
+// The triggers that keep the listen tallies, by table; their bodies are the
+// store's, so a fixture only needs their names.
+struct TriggerSpec {
+    const char* name;
+    const char* table;
+    int since;
+};
+
+const TriggerSpec kTriggers[] = {
+    {"listens_tally_insert", "listens", 27},  {"listens_tally_delete", "listens", 27},
+    {"listens_tally_update", "listens", 27},  {"tracks_tally_insert", "tracks", 27},
+    {"tracks_tally_delete", "tracks", 27},    {"tracks_tally_update", "tracks", 27},
+    {"tracks_tally_update_id", "tracks", 27},
 };
 
 std::vector<FixtureColumn> columns_at(const std::vector<Versioned>& list, int version) {
@@ -257,7 +321,8 @@ int row_count(const std::string& table) {
 
 std::vector<FixtureTable> schema_at(int version) {
     std::vector<FixtureTable> out;
-    out.push_back({"tracks", columns_at({std::begin(kTracksOld), std::end(kTracksOld)}, version), "id"});
+    out.push_back(
+        {"tracks", columns_at({std::begin(kTracksOld), std::end(kTracksOld)}, version), "id"});
     for (const TableSpec& t : other_tables()) {
         if (t.since > version) continue;
         out.push_back({t.name, columns_at(t.columns, version), t.key});
@@ -272,15 +337,25 @@ void create_schema(sqlite::Connection& conn, int version) {
         for (std::size_t i = 0; i < t.columns.size(); ++i) {
             sql += (i ? ", " : "") + t.columns[i].name + " " + t.columns[i].decl;
         }
-        if (t.name == "tracks") sql += version < 8 ? ", UNIQUE (source, path)" : ", UNIQUE (source, path, sub)";
+        if (t.name == "tracks")
+            sql += version < 8 ? ", UNIQUE (source, path)" : ", UNIQUE (source, path, sub)";
         if (t.name == "playlist_tracks" && version == 0) sql += ", UNIQUE (playlist_id, track_id)";
+        std::string options;
         for (const TableSpec& spec : other_tables()) {
-            if (spec.name == t.name) sql += spec.tail;
+            if (spec.name == t.name) {
+                sql += spec.tail;
+                options = spec.options;
+            }
         }
-        exec_or_fail(conn, sql + ")");
+        exec_or_fail(conn, sql + ")" + options);
     }
     for (const IndexSpec& ix : kIndexes) {
         if (ix.since <= version) exec_or_fail(conn, ix.sql);
+    }
+    for (const TriggerSpec& tr : kTriggers) {
+        if (tr.since <= version)
+            exec_or_fail(conn, std::string("CREATE TRIGGER ") + tr.name + " AFTER DELETE ON " +
+                                   tr.table + " WHEN 0 BEGIN SELECT 1; END");
     }
     exec_or_fail(conn, "PRAGMA user_version = " + std::to_string(version));
 }
@@ -301,7 +376,8 @@ int fill_rows(sqlite::Connection& conn, int version) {
     int total = 0;
     for (const FixtureTable& t : schema_at(version)) {
         for (int r = 0; r < row_count(t.name); ++r) {
-            if (t.name == "tracks" && r == 3 && version < 8) continue;  // a second sub-track needs `sub`
+            if (t.name == "tracks" && r == 3 && version < 8)
+                continue;  // a second sub-track needs `sub`
             std::string names, values;
             for (const FixtureColumn& c : t.columns) {
                 std::string v = literal(t.name, c, r);
@@ -310,7 +386,8 @@ int fill_rows(sqlite::Connection& conn, int version) {
                 names += (names.empty() ? "" : ", ") + c.name;
                 values += (values.empty() ? "" : ", ") + v;
             }
-            exec_or_fail(conn, "INSERT INTO " + t.name + " (" + names + ") VALUES (" + values + ")");
+            exec_or_fail(conn,
+                         "INSERT INTO " + t.name + " (" + names + ") VALUES (" + values + ")");
             ++total;
         }
     }

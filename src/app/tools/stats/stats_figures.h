@@ -31,6 +31,19 @@ struct StatsFigures {
 StatsFigures read_stats_figures(const std::filesystem::path& db, const StatsRange& range,
                                 std::int64_t now, bool fold, const library::Projection* projection);
 
+/// The quick part of those figures: the window, the chart's bars, every
+/// count, the recent listens and the library's size (the ranked lists stay
+/// empty). Any thread; the chart is read on a thread of its own meanwhile.
+StatsFigures read_first_figures(const std::filesystem::path& db, const StatsRange& range,
+                                std::int64_t now, const library::Projection* projection);
+/// The ranked lists only (the most played artists, albums, genres and
+/// tracks), each read on a thread and connection of its own; the whole
+/// record's come from the store's kept tallies.
+StatsFigures read_ranked_figures(const std::filesystem::path& db, const StatsRange& range,
+                                 std::int64_t now, bool fold);
+/// Moves the ranked lists of `from` into `into`.
+void take_ranked(StatsFigures& into, StatsFigures&& from);
+
 /// The bytes the projection's columns, texts and pools hold.
 std::uint64_t projection_memory_bytes(const library::Projection& p);
 

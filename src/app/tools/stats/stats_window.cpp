@@ -63,7 +63,8 @@ void play_named(const panel_api::PanelContext& context, int kind, const std::str
     auto ids = library::local_track_ids_matching(*conn, facet, name, 1000, core::fold_case());
     if (!ids || ids->empty()) return;
     std::vector<TrackId> tracks(ids->begin(), ids->end());
-    if (facet != library::NameFacet::Album) std::shuffle(tracks.begin(), tracks.end(), std::mt19937(std::random_device{}()));
+    if (facet != library::NameFacet::Album)
+        std::shuffle(tracks.begin(), tracks.end(), std::mt19937(std::random_device{}()));
     auto at = context.library->catalog_track_locations(tracks);
     if (!at || at->empty()) return;
     std::vector<services::ItemKey> items;
@@ -131,11 +132,14 @@ StatsWindow::StatsWindow(panel_api::PanelContext context, std::optional<std::fil
                          Clock clock, QObject* parent)
     : QObject(parent), context_(std::move(context)), db_(std::move(db)), clock_(std::move(clock)) {
     if (!clock_) clock_ = system_now;
-    players_.named = [this](int kind, const std::string& name) { play_named(context_, kind, name); };
+    players_.named = [this](int kind, const std::string& name) {
+        play_named(context_, kind, name);
+    };
     players_.rows = [this](const std::vector<library::HistoryRow>& rows, std::size_t index) {
         play_rows(context_, rows, index);
     };
-    if (const auto& saved = core::load_settings().windows.stats) range_ = range_from_saved(saved->range);
+    if (const auto& saved = core::load_settings().windows.stats)
+        range_ = range_from_saved(saved->range);
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this] { refresh(); });
@@ -161,26 +165,49 @@ std::filesystem::path StatsWindow::db_path() const {
 void StatsWindow::refresh() {
     const std::uint64_t generation = ++generation_;
     refreshing_ = true;
+    pending_ = 2;
     Q_EMIT changed();
     auto projection = context_.library ? context_.library->projection() : nullptr;
+    const std::filesystem::path db = db_path();
+    // Two answers: the counts, chart and recent listens come back first, the
+    // ranked lists (the long part) after them; each is shown as it lands.
+    auto landed = [](StatsWindow& self) {
+        if (--self.pending_ > 0) {
+            Q_EMIT self.changed();
+            Q_EMIT self.first_figures();
+            return;
+        }
+        self.refreshing_ = false;
+        ++self.refreshes_;
+        Q_EMIT self.changed();
+        Q_EMIT self.refreshed();
+    };
     services::run_then_apply(
         this, "zyv-stats-refresh",
-        [db = db_path(), range = range_, now = now(), fold = core::fold_case(), projection] {
+        [db, range = range_, now = now(), projection] {
             if (db.empty()) {
                 StatsFigures f;
                 f.window = range_window(range, now, std::nullopt);
                 return f;
             }
-            return read_stats_figures(db, range, now, fold, projection.get());
+            return read_first_figures(db, range, now, projection.get());
         },
-        [generation](StatsWindow& self, StatsFigures f) {
+        [generation, landed](StatsWindow& self, StatsFigures f) {
             // A refresh for an older range or record is dropped.
             if (generation != self.generation_) return;
+            take_ranked(f, std::move(self.figures_));
             self.figures_ = std::move(f);
-            self.refreshing_ = false;
-            ++self.refreshes_;
-            Q_EMIT self.changed();
-            Q_EMIT self.refreshed();
+            landed(self);
+        });
+    services::run_then_apply(
+        this, "zyv-stats-ranked",
+        [db, range = range_, now = now(), fold = core::fold_case()] {
+            return db.empty() ? StatsFigures{} : read_ranked_figures(db, range, now, fold);
+        },
+        [generation, landed](StatsWindow& self, StatsFigures f) {
+            if (generation != self.generation_) return;
+            take_ranked(self.figures_, std::move(f));
+            landed(self);
         });
 }
 
@@ -206,7 +233,8 @@ void StatsWindow::pickTile(int index) {
 
 QString StatsWindow::hoverLabel(int bar) const {
     if (bar < 0 || std::size_t(bar) >= figures_.buckets.size()) return {};
-    return qs(hover_label(figures_.window, std::size_t(bar), figures_.buckets[std::size_t(bar)], now()));
+    return qs(
+        hover_label(figures_.window, std::size_t(bar), figures_.buckets[std::size_t(bar)], now()));
 }
 
 void StatsWindow::openBar(int bar) {
@@ -285,7 +313,8 @@ QString StatsWindow::memory_text() const {
 }
 
 QString StatsWindow::empty_text() const {
-    return qs(i18n::tr(range_.kind == StatsRange::Kind::all ? "stats-empty-all" : "stats-empty-range"));
+    return qs(
+        i18n::tr(range_.kind == StatsRange::Kind::all ? "stats-empty-all" : "stats-empty-range"));
 }
 
 QVariantList StatsWindow::bars() const {
@@ -330,7 +359,8 @@ QVariantMap StatsWindow::genreLook(const QString& name, bool light) const {
 QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names,
                                    bool artists) const {
     QVariantList out;
-    const std::uint64_t top = names.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(names[0].plays, 0));
+    const std::uint64_t top =
+        names.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(names[0].plays, 0));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto plays = std::uint64_t(std::max<std::int64_t>(names[i].plays, 0));
         QVariantMap m{{"rank", int(i) + 1},
@@ -363,7 +393,8 @@ QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t 
     if (unknown)
         tooltip = qs(i18n::tr("stats-unknown-row"));
     else if (row.remote_live)
-        tooltip = qs(i18n::tr(resolved(row) ? "history-live-plays-file" : "history-live-plays-station"));
+        tooltip =
+            qs(i18n::tr(resolved(row) ? "history-live-plays-file" : "history-live-plays-station"));
     const auto plays = std::uint64_t(std::max<std::int64_t>(row.plays, 0));
     QVariantMap m{{"rank", int(i) + 1},
                   {"title", qs(row.title)},
@@ -387,7 +418,8 @@ QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t 
 QVariantList StatsWindow::top_tracks() const {
     QVariantList out;
     const auto& rows = figures_.top_tracks;
-    const std::uint64_t top = rows.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(rows[0].plays, 0));
+    const std::uint64_t top =
+        rows.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(rows[0].plays, 0));
     for (std::size_t i = 0; i < rows.size(); ++i) out.push_back(listen_row(rows[i], i, true, top));
     return out;
 }
@@ -407,7 +439,8 @@ QVariantList StatsWindow::top_genres() const {
             {"name", qs(g.name)},
             {"plays", qs(i18n::tr("stats-plays-count", {{"count", std::int64_t(g.plays)}}))}});
     // The last row of three is filled with empty boxes.
-    while (out.size() % 3 != 0) out.push_back(QVariantMap{{"name", QString()}, {"plays", QString()}});
+    while (out.size() % 3 != 0)
+        out.push_back(QVariantMap{{"name", QString()}, {"plays", QString()}});
     return out;
 }
 

@@ -93,13 +93,15 @@ public:
 
     /// Reads the saved range and refreshes at once. `db` replaces the
     /// catalogue's store (tests).
-    explicit StatsWindow(panel_api::PanelContext context, std::optional<std::filesystem::path> db = {},
-                         Clock clock = {}, QObject* parent = nullptr);
+    explicit StatsWindow(panel_api::PanelContext context,
+                         std::optional<std::filesystem::path> db = {}, Clock clock = {},
+                         QObject* parent = nullptr);
     ~StatsWindow() override;
 
     void set_players(Players players) { players_ = std::move(players); }
 
     /// Reads every figure again off the UI thread; the newest answer wins.
+    /// Until the ranked lists land the previous ones stay shown.
     void refresh();
     /// Stores, saves (unless a span) and refreshes; the same range does nothing.
     void set_range(const StatsRange& range);
@@ -149,7 +151,10 @@ public:
 
 Q_SIGNALS:
     void changed();
-    /// A refresh's answer was applied.
+    /// The first of a refresh's two answers (usually the counts, chart and
+    /// recent listens) was applied while the other is still being read.
+    void first_figures();
+    /// A refresh's answer was applied: every figure is the refresh's.
     void refreshed();
 
 private:
@@ -171,6 +176,7 @@ private:
     StatsRange range_;
     StatsFigures figures_;
     std::uint64_t generation_ = 0, refreshes_ = 0;
+    int pending_ = 0;  // answers of the newest refresh still to land
     bool refreshing_ = false, clear_open_ = false;
 };
 
