@@ -540,10 +540,13 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     artist_root.reset();
 
     // A wall scrolled down and saved opens there when built again from its
-    // record, as after a restart.
+    // record, as after a restart. Halfway down its reach, so the line first
+    // in view can come to the top again.
     QQuickItem* list = named(album_host, "album-grid");
     ASSERT_TRUE(list);
-    list->setProperty("contentY", 3 * (160 + 8) + 60);
+    const qreal reach = list->property("contentHeight").toReal() - list->height();
+    ASSERT_GT(reach, 0);
+    list->setProperty("contentY", reach / 2);
     ASSERT_TRUE(test::wait_until([&] { return albums.first_visible().value_or(0) > 0; }));
     const std::size_t left_at = *albums.first_visible();
     const core::Json saved = albums.dump();
@@ -554,8 +557,9 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
         saved_panel_config(info, "zyv_panels::grid::GridConfig", grid::GridConfig{}));
     auto again_root = wall_window(*engine, &again);
     ASSERT_TRUE(again_root);
-    ASSERT_TRUE(test::wait_until([&] { return again.first_visible().has_value(); }));
-    EXPECT_EQ(again.first_visible(), left_at);
+    // The layout settles over a few passes (the rail finds its width).
+    EXPECT_TRUE(test::wait_until([&] { return again.first_visible() == left_at; }))
+        << again.first_visible().value_or(0) << " for " << left_at;
     save(qobject_cast<QQuickWindow*>(again_root.get()), "grid_window_restored");
     again_root.reset();
 }

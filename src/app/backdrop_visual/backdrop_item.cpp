@@ -39,11 +39,16 @@ void release_pixels(void* held) {
 
 MilkdropBackdropItem::MilkdropBackdropItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(backdrop_frames(), &BackdropFrames::arrived, this, [this] {
+    const auto wake = [this] {
         if (!awaiting_) return;
         awaiting_ = false;
+        stall_.stop();
         if (QQuickWindow* w = window()) w->requestUpdate();
-    });
+    };
+    connect(backdrop_frames(), &BackdropFrames::arrived, this, wake);
+    stall_.setSingleShot(true);
+    stall_.setInterval(400);
+    connect(&stall_, &QTimer::timeout, this, wake);
     // A parent given here was set before this class's scene hook existed.
     if (QQuickWindow* w = window()) follow_window(w);
 }
@@ -163,6 +168,11 @@ void MilkdropBackdropItem::on_frame() {
         flip_v_ = out.flip_vertical;
         if (changed) update();
         awaiting_ = out.again && out.await_frame;
+        if (awaiting_) {
+            if (!stall_.isActive()) stall_.start();
+        } else {
+            stall_.stop();
+        }
         if (out.again && !out.await_frame) w->requestUpdate();
     }
     if (drawing_) update_grade();

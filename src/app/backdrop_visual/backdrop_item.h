@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
+#include <QTimer>
 #include <QVariantMap>
 #include <QVector4D>
 
@@ -98,6 +99,11 @@ private:
     std::optional<md::RenderedFrame> pending_;
     // The last paint step waits for the renderer's next frame.
     bool awaiting_ = false;
+    // A renderer that publishes nothing for a while (still starting, or
+    // stalled) must not leave the layer unpainted: a window that paints
+    // nothing for a second counts as no longer showing it, which pauses
+    // the renderer, and a paused renderer publishes nothing to wait for.
+    QTimer stall_;
     bool drawing_ = false;
     float weight_ = 0;
     bool flip_h_ = false, flip_v_ = false;
