@@ -182,6 +182,56 @@ TEST(AlsaOutput, TheWriterChecksTheInstalledFormatBeforeWriting) {
     EXPECT_TRUE(unset.starts_with("alsa io: snd_pcm_hw_params_current failed: ")) << unset;
 }
 
+// Waits up to ten seconds for `ready`; whether it came.
+template <class F>
+bool wait_for(F ready) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ready() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return ready();
+}
+
+TEST(AlsaOutput, APausedWriterStopsTheDeviceUntilThereIsSoundAgain) {
+    auto pcm = alsa::open_playback("null");
+    ASSERT_TRUE(pcm) << pcm.error().message;
+    auto config = alsa::configure(pcm->get(), alsa::PcmWish{});
+    ASSERT_TRUE(config) << config.error().message;
+    void* device = pcm->get();
+    auto shared = engine_shared_new(0);
+    OutputRings rings = make_output_rings(config->rate);
+    std::vector<float> block(960, 0.1f);
+    rings.producer.push(block.data(), block.size());
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<bool> failed{false};
+    alsa::WriterState w;
+    w.pcm = std::move(*pcm);
+    w.config = *config;
+    w.shared = shared;
+    w.ring = rings.consumer;
+    w.tap = rings.tap_producer;
+    w.stop = stop;
+    w.on_failure = [&](const std::string&) { failed = true; };
+    std::thread writer([&] { alsa::writer_loop(std::move(w)); });
+
+    EXPECT_TRUE(wait_for([&] { return shared->frames_played.load() == 480; }));
+    shared->playing = false;
+    EXPECT_TRUE(wait_for([&] { return alsa::pcm_state(device) == "SETUP"; }))
+        << alsa::pcm_state(device);
+    // A seek while paused is acknowledged by the stopped writer, which stays stopped.
+    shared->flush_request.fetch_add(1);
+    EXPECT_TRUE(wait_for([&] { return shared->flush_ack.load() == shared->flush_request.load(); }));
+    EXPECT_EQ(alsa::pcm_state(device), "SETUP");
+    EXPECT_EQ(shared->frames_played.load(), 480u);
+    // Resuming plays what was queued, every frame of it.
+    rings.producer.push(block.data(), block.size());
+    shared->playing = true;
+    EXPECT_TRUE(wait_for([&] { return shared->frames_played.load() >= 960; }));
+    EXPECT_EQ(shared->frames_played.load(), 960u);
+    stop->store(true);
+    writer.join();
+    EXPECT_FALSE(failed);
+}
+
 TEST(AlsaOutput, UnopenableDeviceNamesTheCall) {
     auto pcm = alsa::open_playback("hw:CARD=nosuchcard,DEV=0");
     ASSERT_FALSE(pcm);

@@ -30,6 +30,9 @@ namespace zyv::services {
 
 namespace {
 constexpr std::size_t kRecentLimit = 1000;
+constexpr std::chrono::milliseconds kTick{16};
+constexpr std::chrono::milliseconds kRestingTick{250};
+constexpr int kQuietTicksBeforeRest = 32;
 
 LibraryFacts default_facts(library::sqlite::Connection& conn, const ItemKey& item) {
     LibraryFacts facts;
@@ -68,7 +71,7 @@ Player::Player(PlayerEnv env, QObject* parent) : QObject(parent), env_(std::move
     remembered_continuation_ = settings_.session.continuation == core::Continuation::weighted
                                    ? core::Continuation::weighted
                                    : core::Continuation::continue_;
-    tick_timer_.setInterval(16);
+    tick_timer_.setInterval(kTick);
     tick_timer_.setTimerType(Qt::PreciseTimer);
     connect(&tick_timer_, &QTimer::timeout, this, [this] {
         // A rebuild inside the tick hands this timer to the new engine; only
@@ -332,6 +335,8 @@ void Player::send_engine_command(playback::EngineCommand command) {
     if (!link_) return;
     if (playback::command_is_urgent(command)) link_->shared->set_interrupt();
     link_->tx.send(std::move(command));
+    // What the command changes shows on the next tick, not a slow one.
+    wake_tick();
 }
 
 // ---- polling ----------------------------------------------------------------
@@ -368,7 +373,31 @@ void Player::start_tick() {
     tick_state_.revision = link_->shared->engine_queue_revision();
     tick_state_.paused = paused_timeline();
     ++tick_owner_;
-    tick_timer_.start();
+    quiet_ticks_ = 0;
+    tick_timer_.start(kTick);
+}
+
+std::chrono::milliseconds Player::poll_interval() const { return tick_timer_.intervalAsDuration(); }
+
+// A paused engine changes only when asked to (or on a rare event of its own,
+// such as a lost device), so once half a second has passed with nothing new
+// the poll slows to a quarter second; the sleep timer's deadline is still
+// met on time.
+void Player::pace_tick(bool moved) {
+    if (moved || link_->shared->preview_frames.load() > 0) quiet_ticks_ = 0;
+    else if (quiet_ticks_ < kQuietTicksBeforeRest) ++quiet_ticks_;
+    auto interval = quiet_ticks_ >= kQuietTicksBeforeRest ? kRestingTick : kTick;
+    if (sleep_deadline_) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(*sleep_deadline_ - std::chrono::steady_clock::now());
+        interval = std::clamp(left, kTick, interval);
+    }
+    if (tick_timer_.intervalAsDuration() != interval) tick_timer_.setInterval(interval);
+}
+
+void Player::wake_tick() {
+    quiet_ticks_ = 0;
+    if (tick_timer_.isActive() && tick_timer_.intervalAsDuration() != kTick) tick_timer_.start(kTick);
 }
 
 bool Player::tick() {
@@ -431,6 +460,7 @@ bool Player::tick() {
     if (playing) {
         notify_steady(playing, revision);
         tick_state_ = TickState{true, true, revision, std::nullopt};
+        pace_tick(true);
         return true;
     }
     auto paused = paused_timeline();
@@ -438,6 +468,7 @@ bool Player::tick() {
                          tick_state_.paused != paused;
     if (changed) notify();
     tick_state_ = TickState{false, true, revision, paused};
+    pace_tick(changed);
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     std::uint32_t live_buffer_secs() const;
     float step_preview_ms() const;
     std::optional<std::chrono::nanoseconds> sleep_timer_remaining() const;
+    /// How often the engine is polled now: every 16 ms, or four times a
+    /// second while it has been paused with nothing moving.
+    std::chrono::milliseconds poll_interval() const;
     std::vector<LibraryFacts> queue_entry_facts(const std::vector<ItemKey>& items);
     std::pair<bool, float> eq_response_db(float hz) const;
     bool engine_running() const { return link_ != nullptr; }
@@ -310,6 +313,10 @@ private:
     playback::OutputRequest output_request() const;
     std::optional<TickState::Paused> paused_timeline() const;
     void start_tick();
+    /// After a tick: whether what it read moved decides the next tick's wait.
+    void pace_tick(bool moved);
+    /// The full rate again at once: something was asked of the engine.
+    void wake_tick();
     std::optional<std::pair<std::uint64_t, double>> audible() const;
     const ItemRow* item_row(std::uint64_t index) const;
     bool entry_queued(const playback::QueueItem& item) const;
@@ -340,6 +347,7 @@ private:
     QTimer tick_timer_;
     std::uint64_t tick_owner_ = 0;  // counts engine starts: which engine the tick runs for
     TickState tick_state_;
+    int quiet_ticks_ = 0;  // paused ticks in a row that found nothing changed
 
     std::deque<TrackId> recent_;
     std::shared_ptr<QueueOrigin> origin_;

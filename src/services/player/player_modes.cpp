@@ -404,6 +404,7 @@ void Player::set_sleep_timer(std::optional<std::chrono::nanoseconds> duration) {
     } else {
         sleep_deadline_.reset();
     }
+    wake_tick();
     notify();
 }
 

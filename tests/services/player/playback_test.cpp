@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -546,6 +547,38 @@ TEST_F(PlayerPlayback, PausedTicksNotifyOnlyOnChange) {
     EXPECT_EQ(notified, 0);
     p->seek_to(3.0);
     ASSERT_TRUE(wait_until([&] { return notified > 0; }, 2000ms));
+}
+
+// A pause with nothing moving slows the poll; whatever the player asks of the
+// engine then shows on the very next tick, and a resume is heard at once.
+TEST_F(PlayerPlayback, APausedPollSlowsAndTheNextCommandBringsItBack) {
+    auto p = make_player();
+    int notified = 0;
+    QObject::connect(p.get(), &Player::changed, [&] { ++notified; });
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    p->play_items({local(longer)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->is_playing() && p->now_playing(); }));
+    EXPECT_EQ(p->poll_interval(), 16ms);
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return !p->is_playing(); }));
+    ASSERT_TRUE(wait_until([&] { return p->poll_interval() == 250ms; }));
+
+    notified = 0;
+    p->seek_to(3.0);
+    EXPECT_EQ(p->poll_interval(), 16ms);
+    EXPECT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return notified > 0 && np && std::abs(np->position - 3.0) < 0.1;
+    }));
+    ASSERT_TRUE(wait_until([&] { return p->poll_interval() == 250ms; }));
+
+    p->toggle_pause();
+    EXPECT_EQ(p->poll_interval(), 16ms);
+    EXPECT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return p->is_playing() && np && np->position > 3.1;
+    }));
+    EXPECT_EQ(p->poll_interval(), 16ms);
 }
 
 TEST_F(PlayerPlayback, PlaceholdersAreAskedAboutOnceAndResolvedInPlace) {

@@ -2,9 +2,11 @@
 
 #include <alsa/asoundlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <mutex>
+#include <thread>
 
 #include "base/log.h"
 #include "playback/output/render.h"
@@ -185,6 +187,10 @@ base::Result<> format_fits(Format writes, int installed) {
                                   snd_pcm_format_name(wanted), format_name(writes)));
 }
 
+std::string_view pcm_state(void* handle) {
+    return snd_pcm_state_name(snd_pcm_state(static_cast<snd_pcm_t*>(handle)));
+}
+
 base::Result<int> installed_format(void* handle) {
     auto* pcm = static_cast<snd_pcm_t*>(handle);
     snd_pcm_hw_params_t* hw;
@@ -222,8 +228,41 @@ void run_writer(WriterState& w) {
         w.on_failure("alsa prepare: " + err("snd_pcm_prepare", r));
         return;
     }
+    // After a pause the device still holds up to a buffer of real audio, so
+    // silence is written until that has played; then the device is stopped
+    // and the flags are looked at once a period until sound is wanted again.
+    // Writing silence for the whole pause kept this thread and the sound
+    // server busy for nothing.
+    const std::uint64_t rest_after = std::max<std::uint64_t>(w.config.buffer_frames, period);
+    const auto period_time = std::chrono::nanoseconds(
+        std::int64_t(1e9 * double(period) / double(std::max<std::uint32_t>(w.config.rate, 1))));
+    EngineShared& shared = *w.shared;
+    const auto wants_sound = [&] { return shared.playing.load() || shared.preview_frames.load() > 0; };
+    std::uint64_t quiet_frames = 0;
+    bool resting = false;
     while (!w.stop->load()) {
-        render_output<S>(buffer.data(), buffer.size(), channels, *w.shared, w.ring, w.tap);
+        if (resting) {
+            if (!wants_sound()) {
+                // A seek while paused waits for its flush to be acknowledged;
+                // there is nothing in the stopped device to discard.
+                if (shared.flush_request.load() != shared.flush_ack.load())
+                    render_output<S>(buffer.data(), buffer.size(), channels, shared, w.ring, w.tap);
+                else
+                    std::this_thread::sleep_for(period_time);
+                continue;
+            }
+            r = snd_pcm_prepare(pcm);
+            if (r < 0) {
+                w.on_failure("alsa prepare: " + err("snd_pcm_prepare", r));
+                return;
+            }
+            resting = false;
+            quiet_frames = 0;
+        }
+        const std::uint64_t played = shared.frames_played.load();
+        render_output<S>(buffer.data(), buffer.size(), channels, shared, w.ring, w.tap);
+        const bool silent = shared.frames_played.load() == played && !wants_sound();
+        quiet_frames = silent ? quiet_frames + period : 0;
         std::size_t written = 0;
         int failures = 0;
         while (written < period) {
@@ -245,6 +284,10 @@ void run_writer(WriterState& w) {
                 w.on_failure("alsa write: " + err("snd_pcm_writei", int(n)));
                 return;
             }
+        }
+        if (quiet_frames >= rest_after) {
+            snd_pcm_drop(pcm);
+            resting = true;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/result.h"
@@ -69,6 +70,9 @@ base::Result<> format_fits(Format writes, int installed);
 /// Error: the failed libasound call.
 base::Result<int> installed_format(void* pcm);
 
+/// ALSA's name of the PCM's state ("RUNNING", "SETUP", ...).
+std::string_view pcm_state(void* pcm);
+
 /// How a writer loop ends when the device fails.
 using FailureReport = std::function<void(const std::string&)>;
 
@@ -86,6 +90,8 @@ struct WriterState {
 /// Renders a period at a time into the PCM until `stop` is set or the device
 /// fails beyond recovery. Allocates one period buffer up front, and first
 /// checks that the device still holds the format it writes ("alsa io: {}").
+/// Once a paused output has played out the device's buffer, the device is
+/// stopped until the output has sound to play again.
 void writer_loop(WriterState state);
 
 /// Routes libasound's own diagnostics to the log instead of standard error.
