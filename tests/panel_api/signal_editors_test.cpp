@@ -13,6 +13,7 @@
 #include "core/store/state_reads.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_api_support.h"
 #include "panel_api/routes/parameter_route_editor.h"
@@ -659,6 +660,19 @@ TEST_F(SignalEditing, SlotRoutesNotesAndTheAddButton) {
     full.editor.deleteRoute(4);
     EXPECT_TRUE(full.editor.add_enabled());
     EXPECT_EQ(full.routes.size(), 15u);
+}
+
+TEST_F(SignalEditing, SlotRoutesNotesSpeakTheLanguageInForce) {
+    i18n::select_locale(std::string("de"));
+    SlotRig none({make(1, kBand)});
+    std::vector<core::Route> all;
+    for (std::size_t i = 0; i < 16; ++i) all.push_back(slot_route(viz::slot_target_id(i)));
+    SlotRig full({make(1, kBand)}, all);
+    EXPECT_EQ(none.editor.empty_note().toStdString(), i18n::tr("route-nothing-routed"));
+    EXPECT_TRUE(none.editor.empty_note().startsWith("Nichts")) << none.editor.empty_note().toStdString();
+    EXPECT_TRUE(none.editor.empty_note().contains("`// @slot 0: bass`"));
+    EXPECT_TRUE(full.editor.full_note().startsWith("Alle sechzehn")) << full.editor.full_note().toStdString();
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST_F(SignalEditing, SlotRouteRowsSayWhatTheyFeedAndFollow) {

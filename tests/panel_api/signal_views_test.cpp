@@ -92,13 +92,26 @@ protected:
     QtMessageHandler previous_ = nullptr;
 };
 
+TEST_F(SignalViews, ThePoolListsTitleAndButtonSpeakTheLanguageInForce) {
+    i18n::select_locale(std::string("de"));
+    auto router = viz::signal_router_new({});
+    SignalsHost host(router, nullptr);
+    auto* window =
+        show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(named("Signale"));
+    EXPECT_FALSE(named("Signals"));
+    ASSERT_TRUE(named("Signal hinzuf\u00fcgen:icons/plus.svg"));
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST_F(SignalViews, ThePoolListAddsASignalAndOpensItsForm) {
     auto router = viz::signal_router_new({});
     SignalsHost host(router, nullptr);
     auto* window =
         show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
     ASSERT_TRUE(window);
-    ASSERT_TRUE(named("Signals")) << "the section under its fixed title";
+    ASSERT_TRUE(named("Signals")) << "the section under its title";
     auto* empty = named("signals-empty");
     ASSERT_TRUE(shown(empty));
     EXPECT_EQ(empty->property("text").toString(),

@@ -6,9 +6,13 @@
 // queue widget's refresh rule, card and opener.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
+#include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
+#include "playback/streams/icy.h"
 #include "i18n/icu/icu.h"
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
@@ -354,6 +358,67 @@ TEST_F(ControlsPanelTest, ClicksRunTheCommandOpenSettingsOrDoNothing) {
     panel->click("custom-button-6", nullptr);  // no command yet
     EXPECT_EQ(settings_opened, 1);
     EXPECT_EQ(ran.size(), 1u);
+}
+
+// The application's switches a button can show are read from where the
+// program keeps them, so a bound button follows them.
+TEST(ControlsSnapshot, TheApplicationsSwitchesAreReadLive) {
+    const core::BackdropVisualConfig visual_before = core::backdrop_visual_config();
+    const auto pass_before = core::shader_pass_config();
+    const bool all_windows_before = design::backdrop_all_windows();
+    const struct {
+        const char* key;
+        std::function<void(bool)> set;
+        const char* on;
+        const char* off;
+    } cases[] = {
+        {"app.post_shader", [](bool on) { core::set_window_shader_on(on); }, "on", "off"},
+        {"app.backdrop_shader",
+         [](bool on) {
+             core::PostShaderConfig c;
+             c.enabled = on;
+             core::set_shader_pass_config(c);
+         },
+         "on", "off"},
+        {"app.backdrop_all_windows", [](bool on) { design::set_backdrop_all_windows(on); }, "on",
+         "off"},
+        {"app.capture", [](bool on) { playback::streams::set_capture_streams_enabled(on); }, "on",
+         "off"},
+        {"app.milkdrop_backdrop",
+         [](bool on) {
+             auto c = core::backdrop_visual_config();
+             c.look.enabled = on;
+             core::set_backdrop_visual_config(c);
+         },
+         "on", "off"},
+        {"app.milkdrop_hard_cuts",
+         [](bool on) {
+             auto c = core::backdrop_visual_config();
+             c.hard_cuts = on;
+             core::set_backdrop_visual_config(c);
+         },
+         "on", "off"},
+        {"app.milkdrop_lock",
+         [](bool on) {
+             auto c = core::backdrop_visual_config();
+             c.locked = on;
+             core::set_backdrop_visual_config(c);
+         },
+         "locked", "unlocked"},
+    };
+    ControlsPanel panel(*dock::find_panel_kind("custom controls"), panel_api::PanelContext{},
+                        ControlsConfig{});
+    for (const auto& c : cases) {
+        for (const bool on : {true, false}) {
+            c.set(on);
+            const auto state = read_button_state(c.key, panel.gather_snapshot());
+            ASSERT_TRUE(state) << c.key;
+            EXPECT_EQ(*state, on ? c.on : c.off) << c.key;
+        }
+    }
+    core::set_backdrop_visual_config(visual_before);
+    core::set_shader_pass_config(pass_before);
+    design::set_backdrop_all_windows(all_windows_before);
 }
 
 TEST(ControlsSettings, AButtonWithoutACommandOpensThePanelSettingsWithoutAHook) {

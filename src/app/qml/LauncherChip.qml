@@ -36,6 +36,14 @@ Rectangle {
             color: Theme.text
             font.pixelSize: chipItem.fontSize
         }
+        Icon {
+            objectName: "launcher-chip-badge"
+            visible: chipItem.chip.badge === true
+            anchors.verticalCenter: parent.verticalCenter
+            path: "icons/audio-waveform.svg"
+            size: 10
+            color: Theme.textFaint
+        }
     }
 
     MouseArea {

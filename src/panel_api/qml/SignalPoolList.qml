@@ -4,15 +4,14 @@ import Zyv.PanelApi
 
 // The workspace's signal pool as the signals window lists it: a row per
 // signal with its label, live meter, rename and remove buttons, and its form
-// under it while open; the header's button adds a signal. The title and the
-// button's label are fixed English texts.
+// under it while open; the header's button adds a signal.
 SectionFrame {
     id: list
     required property SignalsHost host
 
-    title: "Signals"
+    title: I18n.t("panel-section-signals")
     trailing: SmallButton {
-        label: "Add Signal"
+        label: I18n.t("signal-add")
         icon: "icons/plus.svg"
         onActivated: if (list.host) list.host.addSignal()
     }

@@ -52,11 +52,11 @@ bool RouteEditor::add_enabled() const {
 }
 
 QString RouteEditor::empty_note() const {
-    return routes_.empty() ? QString::fromUtf8(kNothingRoutedNote) : QString();
+    return routes_.empty() ? QString::fromStdString(i18n::tr("route-nothing-routed")) : QString();
 }
 
 QString RouteEditor::full_note() const {
-    return add_enabled() ? QString() : QString::fromUtf8(kAllSlotsRoutedNote);
+    return add_enabled() ? QString() : QString::fromStdString(i18n::tr("route-all-slots-routed"));
 }
 
 QVariantMap RouteEditor::rowView(int i) const {

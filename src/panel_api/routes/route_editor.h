@@ -39,13 +39,6 @@ struct SlotRoutesSource {
     std::function<std::optional<std::size_t>(const SlotRouteEdit&)> apply;
 };
 
-/// The fixed notes of the list (English, as shaders name their slots).
-inline constexpr const char* kNothingRoutedNote =
-    "Nothing routed: every slot reads zero until a route feeds it a signal. A shader can name its "
-    "slots with `// @slot 0: bass` comments and the names show up here.";
-inline constexpr const char* kAllSlotsRoutedNote =
-    "All sixteen slots are routed. Point one somewhere else or delete it to add another.";
-
 class RouteEditor : public QObject {
     Q_OBJECT
     QML_ELEMENT

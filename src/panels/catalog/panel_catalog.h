@@ -43,6 +43,9 @@ struct CatalogItem {
     PanelConstructor constructor = nullptr;
     Placement placement = Placement::main_tabs;
     bool built() const { return constructor != nullptr; }
+    /// The kinds drawn by a shader that follows the music carry the audio
+    /// mark after their label wherever the catalogue lists them.
+    bool audio_badge() const { return kind == "shader" || kind == "particles"; }
 };
 
 struct CatalogGroup {

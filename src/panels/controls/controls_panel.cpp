@@ -9,6 +9,9 @@
 #include "i18n/messages.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_kit/actions/keymap_rows.h"
+#include "playback/broadcast/broadcast.h"
+#include "playback/streams/icy.h"
+#include "services/discord_presence/discord_presence.h"
 #include "services/player/eq_control.h"
 
 namespace zyv::panels::controls {
@@ -106,8 +109,16 @@ StateSnapshot ControlsPanel::gather_snapshot() {
     s.seams = core::seams();
     s.readings = core::show_readings();
     s.watch_folders = context_.library && context_.library->watch_library();
-    // The presence, broadcast, capture, shader and visualiser services are
-    // not part of this program yet: their states read off.
+    s.discord = context_.discord && context_.discord->enabled();
+    s.broadcast = playback::broadcast::broadcast_active();
+    s.capture = playback::streams::capture_streams_enabled();
+    s.post_shader = core::window_shader_on();
+    s.backdrop_shader = core::shader_pass_active();
+    s.backdrop_all_windows = design::backdrop_all_windows();
+    const core::BackdropVisualConfig visual = core::backdrop_visual_config();
+    s.milkdrop_backdrop = visual.look.enabled;
+    s.milkdrop_hard_cuts = visual.hard_cuts;
+    s.milkdrop_lock = visual.locked;
     return s;
 }
 

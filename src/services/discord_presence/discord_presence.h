@@ -59,6 +59,9 @@ public:
     /// A line text rendered for the playing track (else a sample), or its parse error.
     base::Result<std::string> preview_line(const std::string& text) const;
 
+    /// Whether the stored settings switch the presence on, as last reloaded.
+    bool enabled() const { return settings_.enabled; }
+
     /// The card last queued, if any.
     const std::optional<discord_presence::Presence>& last_sent() const { return last_sent_; }
 

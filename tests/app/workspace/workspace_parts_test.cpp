@@ -718,6 +718,15 @@ TEST(Launcher, KindsNotBuiltAreDisabledWithTheirHint) {
         }
 }
 
+TEST(Launcher, OnlyTheShaderAndParticlesChipsCarryTheAudioMark) {
+    i18n::select_locale(std::string("en-CA"));
+    std::vector<std::string> marked;
+    for (const auto& section : launcher_sections(true, true, {}))
+        for (const auto& chip : section.chips)
+            if (chip.badge) marked.push_back(chip.kind);
+    EXPECT_EQ(marked, (std::vector<std::string>{"shader", "particles"}));
+}
+
 TEST(Launcher, PluginPanelsGetASectionOrAChip) {
     i18n::select_locale(std::string("en-CA"));
     panels::PluginCatalogGroup one;

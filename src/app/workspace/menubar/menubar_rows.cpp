@@ -92,7 +92,7 @@ MenuRowView panel_row(const panels::CatalogItem& item, bool own_window, std::siz
     row.icon = std::string(item.icon);
     row.object_name = "panel-" + std::string(item.kind);
     row.item = index;
-    row.badge = item.kind == "shader" || item.kind == "particles";
+    row.badge = item.audio_badge();
     row.enabled = item.built();
     if (!row.enabled) row.tooltip = i18n::tr(app_actions::kNotBuiltHint);
     const std::string kind(item.kind);
