@@ -88,11 +88,9 @@ std::optional<panel_api::SettingSection> cover_settings_section(
     const auto weak = weak_panel(panel);
     const CoverConfig& c = panel.config();
     panel_api::SectionBuilder b(search, "", "");
-    panel_api::choice(
-        b.add(Kind::Choice, "source-track", {"playing", "selected", "selection", "follow"}),
-        {{"source-playing", 0}, {"source-selected", 1}}, int(c.source), [weak](int v) {
-            if (auto p = weak.lock()) p->set_source(TrackSource(std::clamp(v, 0, 1)));
-        });
+    panel_api::followed_track_row(b, int(c.source), [weak](int v) {
+        if (auto p = weak.lock()) p->set_source(TrackSource(v));
+    });
     panel_api::choice(
         b.add(Kind::Choice, "cover-artwork", {"front", "disc", "back", "artist", "art"}),
         {{"cover-art-front", 0},
