@@ -499,6 +499,19 @@ TEST_F(CoverRig, MenuAndSettingsRows) {
     EXPECT_FLOAT_EQ(p->config().spin_rpm, 60);
     section->rows[7].set(2.54f);
     EXPECT_FLOAT_EQ(p->config().spin_ramp, 2.5f);
+    section->rows[7].set(12);
+    EXPECT_FLOAT_EQ(p->config().spin_ramp, 10);
+
+    // Every row explains itself under its label; the ramp is a strip in
+    // tenths of a second like the speed's in whole turns.
+    for (const auto& row : section->rows)
+        EXPECT_TRUE(row.description && !row.description->empty()) << row.id;
+    const auto& ramp = section->rows[7];
+    EXPECT_EQ(ramp.kind, panel_api::SettingRow::Kind::Slider);
+    EXPECT_EQ(ramp.decimals, 1);
+    EXPECT_FLOAT_EQ(ramp.min, 0);
+    EXPECT_FLOAT_EQ(ramp.max, 10);
+    EXPECT_EQ(ramp.unit, "s");
 }
 
 }  // namespace
