@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/settings/paths.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/tab_panel.h"
@@ -707,6 +708,46 @@ TEST_F(ArtAlbumList, RunsOfAlbumArtistAndAlbumAndTheRailBySortForm) {
     EXPECT_TRUE(bare->rail().empty());
     EXPECT_FLOAT_EQ(bare->motion().position, 3);
     EXPECT_FLOAT_EQ(bare->motion().target, 3);
+}
+
+// The caption names the centre album with its readings while they are shown,
+// and follows the setting when it flips; a Latin name never gets one.
+TEST_F(ArtAlbumList, TheCaptionShowsReadingsWhileTheyAreOn) {
+    sql("BEGIN");
+    add({.path = "/m/j/1.flac",
+         .artist = "東京事変",
+         .album_artist = "東京事変",
+         .album = "教育",
+         .extra = "album_sort = 'Kyouiku', album_artist_sort = 'Tokyo Jihen'"});
+    add({.path = "/m/z/1.flac",
+         .artist = "Zephyr",
+         .album_artist = "Zephyr",
+         .album = "Zenith",
+         .extra = "album_sort = 'Zenith Sort', album_artist_sort = 'Zephyr Sort'"});
+    sql("COMMIT");
+    open_catalogue();
+    context.library = catalogue.get();
+    core::set_show_readings(false);
+    auto p = make();
+    p->frame();
+    EXPECT_EQ(p->caption_title(), "教育");
+    EXPECT_EQ(p->caption_artist(), "東京事変");
+    EXPECT_EQ(p->caption_title_reading(), "");
+    core::set_show_readings(true);
+    EXPECT_TRUE(wait_for([&] { return p->caption_title_reading() == "Kyouiku"; }));
+    EXPECT_EQ(p->caption_title(), "教育");
+    EXPECT_EQ(p->caption_artist_reading(), "Tokyo Jihen");
+    p->keyDown("right", "", 0);
+    settle(*p, clock);
+    EXPECT_EQ(p->caption_title(), "Zenith");
+    EXPECT_EQ(p->caption_title_reading(), "");
+    EXPECT_EQ(p->caption_artist_reading(), "");
+    core::set_show_readings(false);
+    EXPECT_TRUE(wait_for([&] { return p->caption_title() == "Zenith"; }));
+    p->keyDown("left", "", 0);
+    settle(*p, clock);
+    EXPECT_EQ(p->caption_title(), "教育");
+    EXPECT_EQ(p->caption_title_reading(), "") << "off again, the reading goes";
 }
 
 // Typing in a global shelf's box writes the shared query, so every panel on

@@ -675,6 +675,11 @@ TEST_F(BiographyRig, SettingsRowsFollowTheOptionsAndTheSearch) {
             "biography-top-tracks", "biography-top-tracks-count", "biography-similar-artists"}));
     EXPECT_EQ(ids("timer"), std::vector<std::string>{"biography-cycle-interval"});
     EXPECT_EQ(ids("qqqzzz"), std::vector<std::string>{});
+    // The Track row answers to the words of every panel's follow-mode row.
+    for (const char* word : {"playing", "selected", "selection", "follow"}) {
+        const auto found = ids(word);
+        EXPECT_EQ(std::count(found.begin(), found.end(), "source-track"), 1) << word;
+    }
     // The switches carry no keywords: their descriptions are what a search finds.
     EXPECT_EQ(ids("TheAudioDB"), (std::vector<std::string>{"biography-header-banner",
                                                             "biography-header-fanart",

@@ -292,10 +292,20 @@ protected:
                     panel_kit::make_loaded_image({disc_text.begin(), disc_text.end()}, "png");
             return art;
         };
+        d.fetch = [this](const std::string& source, const std::string& path,
+                         std::optional<DiscStyle>) {
+            fetched.push_back(source + " " + path);
+            LoadedArt art;
+            if (path.find("nofetch") != std::string::npos) return art;
+            art.image = picture_of("full " + path);
+            return art;
+        };
+        d.station_art = [this] { return station; };
         d.now_playing = [this]() -> std::optional<services::NowPlaying> {
             if (playing_path.empty()) return std::nullopt;
             services::NowPlaying n;
-            n.item = {playing_path, "local", 0};
+            n.item = {playing_path, playing_source, 0};
+            n.live = live;
             return n;
         };
         d.is_playing = [this] { return playing; };
@@ -325,8 +335,10 @@ protected:
     }
     panel_api::PanelContext context;
     std::deque<std::function<void()>> jobs;
-    std::vector<std::string> asked;
-    std::string playing_path;
+    std::vector<std::string> asked, fetched;
+    std::string playing_path, playing_source = "local";
+    bool live = false;
+    std::optional<services::RemoteCover> station;
     double clock = 50;
     bool playing = true;
     bool real_pictures = false;
@@ -406,6 +418,85 @@ TEST_F(CoverRig, PicturesLetGoLeaveNothingBehind) {
     const auto after = panel_kit::loaded_image_counts();
     EXPECT_EQ(after.known, before.known);
     EXPECT_EQ(after.decoded, before.decoded);
+}
+
+// A PNG of `w` x `h` as the player's now-playing art holds it.
+services::RemoteCover station_picture(int w, int h, std::uint64_t id) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return {std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), "png",
+            id};
+}
+
+TEST_F(CoverRig, RemoteTracksShowTheirThumbnailThenTheFullCover) {
+    playing_source = "subsonic:home";
+    playing_path = "song-7";
+    auto p = make();
+    // The local step: the cached thumbnail, before the source is asked.
+    while (!jobs.empty()) {
+        auto job = std::move(jobs.front());
+        jobs.pop_front();
+        job();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p->current_kind().toStdString(), "cover");
+    EXPECT_EQ(asked, (std::vector<std::string>{"song-7"}));
+    const auto thumb = p->current_art().image;
+    settle();
+    EXPECT_EQ(fetched, (std::vector<std::string>{"subsonic:home song-7"}));
+    ASSERT_TRUE(p->current_art().image);
+    EXPECT_NE(p->current_art().image, thumb) << "the full cover replaced the thumbnail";
+    EXPECT_EQ(p->current_art().image->id, picture_of("full song-7")->id);
+
+    // No thumbnail: the disc icon until the fetch brings one, kept when it fails.
+    playing_path = "bare-nofetch";
+    p->render();
+    settle();
+    EXPECT_EQ(p->current_kind().toStdString(), "no-art");
+    playing_path = "bare-2";
+    p->render();
+    settle();
+    ASSERT_EQ(p->current_kind().toStdString(), "cover");
+    EXPECT_EQ(p->current_art().image->id, picture_of("full bare-2")->id);
+    const auto local_fetches = fetched.size();
+    playing_source = "local";
+    playing_path = "/m/a.flac";
+    p->render();
+    settle();
+    EXPECT_EQ(fetched.size(), local_fetches) << "a file's own picture is never fetched";
+}
+
+TEST_F(CoverRig, ALiveStationShowsThePlayersPicture) {
+    playing_source = "radio";
+    playing_path = "http://radio.example/stream";
+    live = true;
+    station = station_picture(200, 100, 41);
+    CoverConfig c;
+    c.stretch = true;
+    auto p = make(c);
+    settle();
+    EXPECT_TRUE(asked.empty()) << "a station's picture is never read from files";
+    ASSERT_EQ(p->current_kind().toStdString(), "station-art");
+    EXPECT_FLOAT_EQ(p->current_art().aspect, 2.0f);
+    EXPECT_FALSE(p->current_picture_url().isEmpty());
+    EXPECT_FLOAT_EQ(panel_api::panel_shader_value(p->panel_id()), -1) << "stretched";
+    clock += 1;
+    p->render();
+    EXPECT_FLOAT_EQ(p->blend(), 1.0f) << "the same picture starts no fade";
+    station.reset();
+    p->render();
+    EXPECT_EQ(p->current_kind().toStdString(), "no-station-art");
+
+    // The station, not playing live: its placeholder, from the load's fallback.
+    live = false;
+    playing_path = "http://radio.example/bare-nofetch";
+    p->render();
+    settle();
+    EXPECT_EQ(p->current_kind().toStdString(), "no-station-art");
 }
 
 TEST_F(CoverRig, DiscRequestsReloadOnlyWhenTheyChangeAndTheDiscSpins) {
@@ -499,6 +590,19 @@ TEST_F(CoverRig, MenuAndSettingsRows) {
     EXPECT_FLOAT_EQ(p->config().spin_rpm, 60);
     section->rows[7].set(2.54f);
     EXPECT_FLOAT_EQ(p->config().spin_ramp, 2.5f);
+    section->rows[7].set(12);
+    EXPECT_FLOAT_EQ(p->config().spin_ramp, 10);
+
+    // Every row explains itself under its label; the ramp is a strip in
+    // tenths of a second like the speed's in whole turns.
+    for (const auto& row : section->rows)
+        EXPECT_TRUE(row.description && !row.description->empty()) << row.id;
+    const auto& ramp = section->rows[7];
+    EXPECT_EQ(ramp.kind, panel_api::SettingRow::Kind::Slider);
+    EXPECT_EQ(ramp.decimals, 1);
+    EXPECT_FLOAT_EQ(ramp.min, 0);
+    EXPECT_FLOAT_EQ(ramp.max, 10);
+    EXPECT_EQ(ramp.unit, "s");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -51,6 +52,7 @@ protected:
             return std::optional<services::LyricsRequest>(r);
         };
         d.now_playing = [this]() -> std::optional<services::NowPlaying> {
+            if (path.empty()) return std::nullopt;
             services::NowPlaying n;
             n.item = {path, "local", 0};
             n.position = position;
@@ -185,6 +187,27 @@ TEST_F(LyricsView, TheSheetGlidesToTheMiddleBuildsItsBandAndSeeks) {
         path = "/m/a.flac";
         position = 0;
     }
+}
+
+// The panel's font and weight reach every text it shows, the note without a
+// track as much as the lines.
+TEST_F(LyricsView, TheNoteWithoutATrackTakesThePanelsFont) {
+    path.clear();
+    LyricsConfig c;
+    c.font = "DejaVu Serif";
+    c.bold = true;
+    auto panel = make(c);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    settle();
+    ASSERT_EQ(panel->face().toStdString(), "none");
+    auto* note = test::find_named(root.get(), "lyrics-no-track");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->property("text").toString().toStdString(), i18n::tr("content-no-track"));
+    const auto font = note->property("font").value<QFont>();
+    EXPECT_EQ(font.family().toStdString(), "DejaVu Serif");
+    EXPECT_EQ(font.weight(), QFont::Bold);
 }
 
 }  // namespace

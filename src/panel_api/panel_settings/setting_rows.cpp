@@ -138,6 +138,13 @@ void slider(SettingRow* row, float min, float max, float value, std::function<vo
     };
 }
 
+void followed_track_row(SectionBuilder& section, int mode, std::function<void(int)> set) {
+    choice(section.add(SettingRow::Kind::Choice, "source-track",
+                       {"playing", "selected", "selection", "follow"}),
+           {{"source-playing", 0}, {"source-selected", 1}}, mode,
+           [set = std::move(set)](int v) { set(std::clamp(v, 0, 1)); });
+}
+
 void toggle(SettingRow* row, bool value, std::function<void(bool)> set) {
     if (!row) return;
     row->value = value ? 1.f : 0.f;

@@ -219,6 +219,10 @@ void toggle(SettingRow* row, bool value, std::function<void(bool)> set);
 /// `options` are (message id, value) pairs in the order shown.
 void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, int value,
             std::function<void(int)> set);
+/// The follow-mode row of every panel that shows one track's facts
+/// (`source-track`: Playing, Selected), found by the same words in each;
+/// `set` gets 0 for the playing track, 1 for the selected one.
+void followed_track_row(SectionBuilder& section, int mode, std::function<void(int)> set);
 /// A choice whose labels the caller already looked up.
 void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
                std::function<void(int)> set);

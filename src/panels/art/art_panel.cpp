@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "library/projection/filter_set.h"
 #include "library/projection/row_view.h"
@@ -18,6 +19,7 @@
 #include "panels/art/shelf_looks.h"
 #include "panels/grid/album_needle.h"
 #include "panels/grid/wall_panel.h"
+#include "panels/grid/wall_texts.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/selection/selection.h"
@@ -89,6 +91,8 @@ ArtPanel::ArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
     }
     if (context_.player)
         connect(context_.player, &services::Player::changed, this, [this] { sync_with_player(); });
+    // The caption's readings come and go with the setting.
+    grid::follow_readings(this, [this] { request_render(); });
     const float start = this->config().follow_playing ? 0.0f : float(this->config().center);
     motion_ = {start, start, false, false};
     centred_ = std::size_t(start);
@@ -785,17 +789,24 @@ void ArtPanel::build_scene(const ShelfFrame& f, const std::vector<std::size_t>& 
 }
 
 void ArtPanel::update_caption(const ShelfFrame& f) {
-    caption_[0].clear();
-    caption_[1].clear();
+    for (QString* line : {caption_, caption_reading_}) {
+        line[0].clear();
+        line[1].clear();
+    }
     const long k = std::max(round_index(motion_.position), 0L);
     if (std::size_t(k) < albums_.size() && context_.library) {
         const auto p = context_.library->projection();
         const std::uint32_t first = albums_[std::size_t(k)].first;
         if (p && first < rows_->size()) {
             const auto row = zyv::library::track_row(*p, (*rows_)[first]);
-            caption_[0] = QString::fromUtf8(row.album.data(), qsizetype(row.album.size()));
-            const auto artist = row.album_artist.empty() ? row.artist : row.album_artist;
-            caption_[1] = QString::fromUtf8(artist.data(), qsizetype(artist.size()));
+            const bool readings = core::show_readings();
+            caption_[0] = grid::wall_text(row.album);
+            caption_reading_[0] = grid::wall_reading(row.album, row.album_sort, readings);
+            const bool own = !row.album_artist.empty();
+            const auto artist = own ? row.album_artist : row.artist;
+            caption_[1] = grid::wall_text(artist);
+            caption_reading_[1] = grid::wall_reading(
+                artist, own ? row.album_artist_sort : row.artist_sort, readings);
         }
     }
     caption_top_ = f.cy + f.side / 2 + 8;

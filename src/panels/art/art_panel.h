@@ -104,6 +104,8 @@ class ArtPanel : public dock::KindPanel<ArtConfig> {
     Q_PROPERTY(QString status READ status_text NOTIFY shelfChanged)
     Q_PROPERTY(QString captionTitle READ caption_title NOTIFY shelfChanged)
     Q_PROPERTY(QString captionArtist READ caption_artist NOTIFY shelfChanged)
+    Q_PROPERTY(QString captionTitleReading READ caption_title_reading NOTIFY shelfChanged)
+    Q_PROPERTY(QString captionArtistReading READ caption_artist_reading NOTIFY shelfChanged)
     Q_PROPERTY(qreal captionTop READ caption_top NOTIFY shelfChanged)
     Q_PROPERTY(QVariantMap look READ look NOTIFY shelfChanged)
     Q_PROPERTY(QVariantList letters READ letters NOTIFY shelfChanged)
@@ -197,6 +199,10 @@ public:
     QString status_text() const { return QString::fromStdString(status_.value_or("")); }
     QString caption_title() const { return caption_[0]; }
     QString caption_artist() const { return caption_[1]; }
+    /// The readings shown after the names (faint, in parentheses); empty
+    /// while readings are off or a name needs none.
+    QString caption_title_reading() const { return caption_reading_[0]; }
+    QString caption_artist_reading() const { return caption_reading_[1]; }
     qreal caption_top() const { return caption_top_; }
     QVariantMap look() const;
     QVariantList letters() const;
@@ -246,7 +252,7 @@ private:
     std::set<std::size_t> lit_, marked_;
     std::optional<std::string> status_;
     ShelfScene scene_;
-    QString caption_[2];
+    QString caption_[2], caption_reading_[2];
     qreal caption_top_ = 0;
     bool animating_ = false;
     bool render_queued_ = false;

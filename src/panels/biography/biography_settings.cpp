@@ -31,12 +31,9 @@ std::optional<panel_api::SettingSection> biography_settings_section(
     const BiographyConfig& c = panel.config();
 
     auto source = panel_api::SectionBuilder::titled(search, "", "");
-    library::choice(source.add(Kind::Choice, "source-track", {"playing", "selected"}),
-                    {{"source-playing", 0}, {"source-selected", 1}},
-                    c.source == TrackSource::selected ? 1 : 0, [self](int v) {
-                        if (self)
-                            self->set_source(v == 1 ? TrackSource::selected : TrackSource::playing);
-                    });
+    panel_api::followed_track_row(source, c.source == TrackSource::selected ? 1 : 0, [self](int v) {
+        if (self) self->set_source(v == 1 ? TrackSource::selected : TrackSource::playing);
+    });
 
     library::BiographyContent v;
     v.name_source = c.name_source == ArtistNameSource::album_artist ? 1 : 0;

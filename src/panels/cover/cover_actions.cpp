@@ -88,11 +88,9 @@ std::optional<panel_api::SettingSection> cover_settings_section(
     const auto weak = weak_panel(panel);
     const CoverConfig& c = panel.config();
     panel_api::SectionBuilder b(search, "", "");
-    panel_api::choice(
-        b.add(Kind::Choice, "source-track", {"playing", "selected", "selection", "follow"}),
-        {{"source-playing", 0}, {"source-selected", 1}}, int(c.source), [weak](int v) {
-            if (auto p = weak.lock()) p->set_source(TrackSource(std::clamp(v, 0, 1)));
-        });
+    panel_api::followed_track_row(b, int(c.source), [weak](int v) {
+        if (auto p = weak.lock()) p->set_source(TrackSource(v));
+    });
     panel_api::choice(
         b.add(Kind::Choice, "cover-artwork", {"front", "disc", "back", "artist", "art"}),
         {{"cover-art-front", 0},
@@ -132,15 +130,16 @@ std::optional<panel_api::SettingSection> cover_settings_section(
             row->value = std::isfinite(c.spin_rpm) ? std::round(c.spin_rpm) : 0;
             row->unit = "rpm";
         }
-        // Tenths of a second, finer than a slider's whole units: a number.
-        if (auto* row = b.add(Kind::Number, "cover-spin-ramp", {"ramp", "acceleration"},
-                              std::round(c.spin_ramp * 10.0f) / 10.0f, [weak](float v) {
-                                  if (!std::isfinite(v)) return;
-                                  const float s = std::round(std::clamp(v, 0.0f, 10.0f) * 10) / 10;
-                                  if (auto p = weak.lock())
-                                      p->write([s](CoverConfig& r) { set_spin_ramp(r, s); });
-                              }))
+        if (auto* row = b.add(Kind::Slider, "cover-spin-ramp", {"ramp", "acceleration"})) {
+            panel_api::slider(
+                row, 0, 10, std::isfinite(c.spin_ramp) ? c.spin_ramp : 0,
+                [weak](float v) {
+                    if (auto p = weak.lock())
+                        p->write([v](CoverConfig& r) { set_spin_ramp(r, v); });
+                },
+                1);
             row->unit = "s";
+        }
     }
     return b.finish();
 }

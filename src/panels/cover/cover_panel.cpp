@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "library/covers/folder_cover.h"
+#include "library/covers/image_sniff.h"
 #include "library/scanner/source_values.h"
 #include "library/source_name.h"
 #include "panel_api/shaders/art_aspect.h"
@@ -22,6 +23,8 @@
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/remote_art.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::cover {
 
@@ -35,6 +38,18 @@ std::optional<std::string> format_of(const std::string& mime) {
     for (const auto& [type, format] : kTypes)
         if (mime == type) return std::string(format);
     return std::nullopt;
+}
+
+/// Width over height from the picture's header alone; 1 when it cannot be
+/// read, a height of 0 counting as 1.
+float header_aspect(const QByteArray& data) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader header(&buffer);
+    const QSize size = header.size();
+    if (!size.isValid() || size.width() <= 0) return 1.0f;
+    return float(size.width()) / float(std::max(size.height(), 1));
 }
 
 CoverArt placeholder(CoverArt::Kind kind) {
@@ -69,18 +84,50 @@ CoverDeps with_defaults(CoverDeps d, const panel_api::PanelContext& context) {
                        std::chrono::steady_clock::now().time_since_epoch())
                 .count();
         };
-    if (!d.load)
-        d.load = [](const std::string& path, bool local, library::CoverKind kind,
-                    std::optional<DiscStyle> disc) {
+    if (!d.load) {
+        // The handle is fixed for the service's life: taken here, on the UI
+        // thread, the jobs read only their copy.
+        std::optional<services::ThumbDb> thumbs;
+        if (context.thumbs) thumbs = context.thumbs->thumb_db();
+        d.load = [thumbs](const std::string& path, bool local, library::CoverKind kind,
+                          std::optional<DiscStyle> disc) {
             LoadedArt out;
             out.path = path;
-            if (!local) return out;
+            if (!local) {
+                if (!thumbs) return out;
+                auto thumb = services::thumb_for_path(*thumbs, path);
+                if (!thumb) return out;
+                out = load_cover_image(std::move(*thumb), "image/jpeg", disc);
+                out.path = path;
+                return out;
+            }
             auto picture = library::cover_art_for(path, kind);
             if (!picture) return out;
             out = load_cover_image(std::move(picture->bytes), picture->mime, disc);
             out.path = path;
             return out;
         };
+    }
+    if (!d.fetch)
+        d.fetch = [](const std::string& source, const std::string& path,
+                     std::optional<DiscStyle> disc) {
+            LoadedArt out;
+            out.path = path;
+            auto bytes = services::remote_cover(source, path);
+            if (!bytes) return out;
+            const auto mime = library::sniff_image_mime(*bytes);
+            if (!mime) return out;
+            out = load_cover_image(std::move(*bytes), *mime, disc);
+            out.path = path;
+            return out;
+        };
+    if (!d.station_art) {
+        QPointer<services::NowPlayingArt> art = context.now_playing_art;
+        d.station_art = [art]() -> std::optional<services::RemoteCover> {
+            if (!art) return std::nullopt;
+            return art->remote_cover();
+        };
+    }
     QPointer<services::Player> player = context.player;
     if (!d.now_playing)
         d.now_playing = [player]() -> std::optional<services::NowPlaying> {
@@ -99,15 +146,7 @@ LoadedArt load_cover_image(std::vector<std::uint8_t> bytes, const std::string& m
     const auto format = format_of(mime);
     if (!format || bytes.empty()) return out;
     const QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    {
-        QBuffer buffer;
-        buffer.setData(data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader header(&buffer);
-        const QSize size = header.size();
-        if (size.isValid() && size.width() > 0)
-            out.aspect = float(size.width()) / float(std::max(size.height(), 1));
-    }
+    out.aspect = header_aspect(data);
     if (disc) {
         const QImage picture = QImage::fromData(data);
         if (!picture.isNull())
@@ -151,6 +190,10 @@ CoverArtPanel::CoverArtPanel(const dock::PanelKind& kind, panel_api::PanelContex
                     loaded_.reset();
                     render();
                 });
+    // A station's picture comes after its song's title; the art says so.
+    if (context_.now_playing_art)
+        connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
+                [this] { render(); });
     connect(this, &panel_api::PanelView::changed, this, [this] { render(); });
     render();
 }
@@ -200,34 +243,15 @@ void CoverArtPanel::render() {
         const auto now = deps_.now_playing();
         if (now && now->live && source != "local" && now->item.source == source &&
             now->item.sub_track == shown->sub && same_path(now->item.path, shown->path)) {
-            // The station's own picture belongs to the player's now-playing art.
-            set_cover_art(placeholder(CoverArt::Kind::no_station_art));
+            // A station's picture is the player's, never read from a file.
+            set_cover_art(station_art());
         } else {
             const auto fallback = library::source_kind(source) == library::SourceKind::Radio
                                       ? CoverArt::Kind::no_station_art
                                       : CoverArt::Kind::no_art;
             const bool have = loaded_ && same_path(loaded_->path, shown->path);
             const bool under_way = pending_ && same_path(*pending_, shown->path);
-            if (!have && !under_way) {
-                pending_ = shown->path;
-                const auto n = ++generation_;
-                QPointer<CoverArtPanel> self(this);
-                deps_.run([self, n, path = shown->path, local = source == "local",
-                           kind = picture_kind(config().art), disc = disc_request(),
-                           load = deps_.load] {
-                    auto art = load(path, local, kind, disc);
-                    art.path = path;
-                    QMetaObject::invokeMethod(
-                        qApp,
-                        [self, n, art = std::move(art)]() mutable {
-                            if (!self || n != self->generation_) return;
-                            self->pending_.reset();
-                            self->loaded_ = std::move(art);
-                            self->render();
-                        },
-                        Qt::QueuedConnection);
-                });
-            }
+            if (!have && !under_way) start_load(shown->path, source);
             if (have) {
                 if (loaded_->image)
                     set_cover_art(
@@ -238,6 +262,59 @@ void CoverArtPanel::render() {
         }
     }
     step();
+}
+
+void CoverArtPanel::start_load(const std::string& path, const std::string& source) {
+    pending_ = path;
+    const auto n = ++generation_;
+    QPointer<CoverArtPanel> self(this);
+    const bool local = source == "local";
+    const auto disc = disc_request();
+    // The file's own picture, or a remote track's cached thumbnail; then, for
+    // a remote track, the full cover from its source, which replaces it
+    // only when it brings a picture.
+    deps_.run([self, n, path, source, local, kind = picture_kind(config().art), disc,
+               load = deps_.load, fetch = deps_.fetch, run = deps_.run] {
+        auto art = load(path, local, kind, disc);
+        art.path = path;
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, n, art = std::move(art), path, source, local, disc, fetch, run]() mutable {
+                if (!self || n != self->generation_) return;
+                self->pending_.reset();
+                self->loaded_ = std::move(art);
+                self->render();
+                if (local) return;
+                run([self, n, path, source, disc, fetch] {
+                    auto full = fetch(source, path, disc);
+                    if (!full.image) return;
+                    full.path = path;
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [self, n, full = std::move(full)]() mutable {
+                            if (!self || n != self->generation_) return;
+                            self->loaded_ = std::move(full);
+                            self->render();
+                        },
+                        Qt::QueuedConnection);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+CoverArt CoverArtPanel::station_art() {
+    const auto cover = deps_.station_art ? deps_.station_art() : std::nullopt;
+    if (!cover || !cover->bytes || cover->bytes->empty())
+        return placeholder(CoverArt::Kind::no_station_art);
+    // Its shape is read from the header once per picture.
+    if (!station_ || station_->id != cover->id) {
+        const QByteArray data(reinterpret_cast<const char*>(cover->bytes->data()),
+                              qsizetype(cover->bytes->size()));
+        station_ = Station{cover->id, panel_kit::make_loaded_image(*cover->bytes, cover->format),
+                           header_aspect(data)};
+    }
+    return {CoverArt::Kind::station_art, station_->image, nullptr, station_->aspect};
 }
 
 void CoverArtPanel::set_cover_art(CoverArt art) {
@@ -256,8 +333,11 @@ void CoverArtPanel::set_cover_art(CoverArt art) {
             if ((a->image && a->image == i) || (a->disc && a->disc == i)) return true;
         return false;
     };
-    for (const auto& i : {dropped.image, dropped.disc})
-        if (i && !held(i)) panel_kit::release_loaded_image(i->id);
+    for (const auto& i : {dropped.image, dropped.disc}) {
+        if (!i || held(i)) continue;
+        panel_kit::release_loaded_image(i->id);
+        if (station_ && station_->image == i) station_.reset();
+    }
 }
 
 float CoverArtPanel::blend() const {
@@ -286,6 +366,8 @@ void CoverArtPanel::step() {
         shown = ArtShown::nothing;
     else if (current_.kind == CoverArt::Kind::cover)
         shown = current_.disc ? ArtShown::disc : ArtShown::picture;
+    else if (current_.kind == CoverArt::Kind::station_art)
+        shown = ArtShown::picture;
     // The shape of the art, for the panel's own shader (its user_meta[1].w).
     panel_api::set_panel_art_aspect(panel_id(),
                                     published_aspect(shown, current_.aspect, config().stretch));
@@ -307,6 +389,7 @@ QString CoverArtPanel::kind_name(const CoverArt& art) {
         case CoverArt::Kind::no_track: return QStringLiteral("no-track");
         case CoverArt::Kind::no_art: return QStringLiteral("no-art");
         case CoverArt::Kind::no_station_art: return QStringLiteral("no-station-art");
+        case CoverArt::Kind::station_art: return QStringLiteral("station-art");
         case CoverArt::Kind::cover: return QStringLiteral("cover");
     }
     return QStringLiteral("nothing");
@@ -318,7 +401,9 @@ QString CoverArtPanel::url_of(const CoverArt& art) const {
 }
 
 QString CoverArtPanel::picture_url(const CoverArt& art) {
-    if (art.kind != CoverArt::Kind::cover || art.disc) return {};
+    const bool picture =
+        art.kind == CoverArt::Kind::cover || art.kind == CoverArt::Kind::station_art;
+    if (!picture || art.disc) return {};
     return panel_kit::loaded_image_url(art.image);
 }
 

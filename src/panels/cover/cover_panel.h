@@ -23,6 +23,7 @@
 #include "panel_kit/loads/loaded_images.h"
 #include "panels/cover/cover_config.h"
 #include "panels/cover/cover_motion.h"
+#include "services/player/backdrop.h"
 #include "services/player/panel_refresh.h"
 #include "services/player/player_types.h"
 
@@ -42,9 +43,10 @@ struct LoadedArt {
 LoadedArt load_cover_image(std::vector<std::uint8_t> bytes, const std::string& mime,
                            std::optional<DiscStyle> disc);
 
-/// What the view draws for one layer.
+/// What the view draws for one layer. A station's picture is the player's
+/// now-playing art while the station plays.
 struct CoverArt {
-    enum class Kind { nothing, no_track, no_art, no_station_art, cover };
+    enum class Kind { nothing, no_track, no_art, no_station_art, station_art, cover };
     Kind kind = Kind::nothing;
     panel_kit::SharedImage image, disc;
     float aspect = 1.0f;
@@ -58,9 +60,16 @@ struct CoverDeps {
     std::function<void(std::function<void()>)> run;  // default: the global thread pool
     std::function<double()> now;                     // seconds on a steady clock
     /// The track's picture (blocking, on the pool): path, whether it is a
-    /// local file, the picture kind and the disc asked for.
+    /// local file, the picture kind and the disc asked for. A track that is
+    /// no local file gets its cached thumbnail.
     std::function<LoadedArt(const std::string&, bool, library::CoverKind, std::optional<DiscStyle>)>
         load;
+    /// The full-size cover of a track that is no local file, from its
+    /// source (blocking, on the pool): source, path and the disc asked for.
+    std::function<LoadedArt(const std::string&, const std::string&, std::optional<DiscStyle>)>
+        fetch;
+    /// The picture the player's now-playing art holds for a live entry.
+    std::function<std::optional<services::RemoteCover>()> station_art;
     std::function<std::optional<services::NowPlaying>()> now_playing;
     std::function<bool()> is_playing;
 };
@@ -148,6 +157,8 @@ Q_SIGNALS:
 
 private:
     void on_player();
+    void start_load(const std::string& path, const std::string& source);
+    CoverArt station_art();
     void set_cover_art(CoverArt art);
     void reload();
     void step();
@@ -164,6 +175,13 @@ private:
     std::optional<std::string> pending_;
     std::uint64_t generation_ = 0;
     CoverArt previous_, current_;
+    // The station picture last shown and its shape, by the art's own id.
+    struct Station {
+        std::uint64_t id = 0;
+        panel_kit::SharedImage image;
+        float aspect = 1.0f;
+    };
+    std::optional<Station> station_;
     double changed_at_ = 0, last_frame_ = 0;
     Spin spin_;
     bool animating_ = false;

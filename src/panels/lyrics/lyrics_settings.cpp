@@ -106,13 +106,10 @@ std::vector<panel_api::SettingSection> lyrics_behaviour_section(
     const LyricsConfig& c = panel.config();
 
     Builder behave(search, "", "");
-    panel_api::choice(
-        behave.add(Kind::Choice, "source-track", {"playing", "selected", "selection", "follow"}),
-        {{"source-playing", 0}, {"source-selected", 1}}, c.source == TrackSource::selected ? 1 : 0,
-        [weak](int v) {
-            if (auto p = weak.lock())
-                p->set_source(v == 1 ? TrackSource::selected : TrackSource::playing);
-        });
+    panel_api::followed_track_row(behave, c.source == TrackSource::selected ? 1 : 0, [weak](int v) {
+        if (auto p = weak.lock())
+            p->set_source(v == 1 ? TrackSource::selected : TrackSource::playing);
+    });
     behave.add(Kind::Align, "align-row", kAlignWords, float(int(c.align)),
                writes(weak, [](LyricsConfig& r, float v) {
                    r.align = core::Align(std::clamp(int(v), 0, 2));

@@ -14,6 +14,12 @@ Rectangle {
     readonly property var look: panel ? panel.look : ({})
     readonly property bool vertical: look.vertical === true
     readonly property int count: panel ? panel.count : 0
+    // A caption line: the name, then its reading in parentheses, faint.
+    function nameWithReading(name, reading) {
+        const esc = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        return esc(name) + (reading === "" ? ""
+                            : "<font color=\"" + Theme.textFaint + "\"> (" + esc(reading) + ")</font>")
+    }
     readonly property bool named: !!panel && (panel.captionTitle !== "" || panel.captionArtist !== "")
     objectName: "art-panel"
     color: Theme.ground(Theme.bgRoot)
@@ -157,7 +163,9 @@ Rectangle {
                         width: Math.min(implicitWidth, captionBox.parent.width * 0.9 - 16)
                         visible: text !== ""
                         elide: Text.ElideRight
-                        text: view.panel ? view.panel.captionTitle : ""
+                        textFormat: Text.StyledText
+                        text: view.panel ? view.nameWithReading(view.panel.captionTitle,
+                                                                view.panel.captionTitleReading) : ""
                         color: Theme.textBright
                         font.pixelSize: Theme.fontPx
                     }
@@ -166,7 +174,9 @@ Rectangle {
                         width: Math.min(implicitWidth, captionBox.parent.width * 0.9 - 16)
                         visible: text !== ""
                         elide: Text.ElideRight
-                        text: view.panel ? view.panel.captionArtist : ""
+                        textFormat: Text.StyledText
+                        text: view.panel ? view.nameWithReading(view.panel.captionArtist,
+                                                                view.panel.captionArtistReading) : ""
                         color: Theme.textSecondary
                         font.pixelSize: Theme.fontPx * 0.75
                     }

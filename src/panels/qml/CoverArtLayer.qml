@@ -3,8 +3,9 @@ import Zyv.Kit
 import Zyv.Panels
 
 // One layer of the cover panel: a placeholder (no track, no art, no station
-// picture), the picture at its aspect or stretched, or the disc turned by
-// the panel's angle; placed across by the panel's alignment. A picture's
+// picture), the picture (a cover or a station's) at its aspect or
+// stretched, or the disc turned by the panel's angle; placed across by the
+// panel's alignment. A picture's
 // corners round by the panel theme's radius; a disc's stay square (its
 // own transparency makes it round).
 Item {
@@ -21,6 +22,8 @@ Item {
 
     readonly property bool placeholder: kind === "no-track" || kind === "no-art"
                                         || kind === "no-station-art"
+    // A track's cover or a station's picture, drawn as an image.
+    readonly property bool picture: (kind === "cover" || kind === "station-art") && !disc
     readonly property real pad: placeholder ? 8 : 0
     readonly property real room: width - 2 * pad
     readonly property real ratio: placeholder || disc ? 1 : Math.max(aspect, 0.01)
@@ -31,8 +34,8 @@ Item {
         id: box
         objectName: "cover-box"
         visible: layer.kind !== "nothing"
-        width: layer.stretch && layer.kind === "cover" && !layer.disc ? layer.width : layer.boxW
-        height: layer.stretch && layer.kind === "cover" && !layer.disc ? layer.height : layer.boxH
+        width: layer.stretch && layer.picture ? layer.width : layer.boxW
+        height: layer.stretch && layer.picture ? layer.height : layer.boxH
         x: layer.pad + (layer.align === 0 ? 0 : layer.align === 2 ? layer.room - width
                                                                   : (layer.room - width) / 2)
         y: (layer.height - height) / 2
@@ -55,7 +58,7 @@ Item {
         CoverPicture {
             objectName: "cover-picture"
             anchors.fill: parent
-            visible: layer.kind === "cover" && !layer.disc
+            visible: layer.picture
             source: layer.pictureUrl
             stretch: layer.stretch
             radius: layer.rounding

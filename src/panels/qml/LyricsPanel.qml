@@ -49,6 +49,8 @@ Rectangle {
             text: view.panel ? view.panel.notice : ""
             color: Theme.textFaint
             font.pixelSize: Theme.fontPx
+            font.family: view.family
+            font.weight: view.weight
         }
         BusyIndicator {
             objectName: "lyrics-loading"
