@@ -24,6 +24,7 @@
 #include "panel_api/preset_browser/preset_browser.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 
 namespace zyv::panel_api::preset_browser {
 namespace {
@@ -134,6 +135,13 @@ TEST_F(PresetBrowserView, FiltersMovesStarsAndSwitchesViews) {
     auto* window = show(browser);
     ASSERT_TRUE(window);
     EXPECT_EQ(text_of("milkdrop-preset-count"), "400 of 400 presets");
+    // The two switches beside the filter label themselves in text_faint.
+    for (const char* id : {"milkdrop-browser-favorites", "milkdrop-browser-nested"}) {
+        auto* label = test::find_named(named(id), "option-chip-label");
+        ASSERT_TRUE(label) << id;
+        EXPECT_EQ(label->property("color").value<QColor>(), panel_kit::theme_of(label)->textFaint())
+            << id;
+    }
 
     // The nested grid: the top folder's tile, then its folders.
     ASSERT_TRUE(named("milkdrop-cell-folder:/presets"));

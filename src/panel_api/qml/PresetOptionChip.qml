@@ -20,9 +20,10 @@ Item {
             ticked: chip.checked
         }
         Text {
+            objectName: "option-chip-label"
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label
-            color: Theme.textMuted
+            color: Theme.textFaint
             font.pixelSize: Theme.fontPx * 0.75
         }
     }
