@@ -971,6 +971,58 @@ TEST_F(MilkdropPanelTest, TuningRowsFollowColourFadeAndName) {
               (std::vector<std::string>{"milkdrop-flip-horizontal", "milkdrop-flip-vertical"}));
 }
 
+// Every Tuning row says under its title what it does, in either idle mode.
+TEST_F(MilkdropPanelTest, EveryTuningRowIsDescribed) {
+    const auto all = panel_kit::settings_search("");
+    for (const bool fade : {false, true}) {
+        MilkdropConfig c;
+        c.fade = fade;
+        auto p = make(c);
+        for (const auto& s : p->kind_page("Tuning", all))
+            for (const auto& r : s.rows) {
+                ASSERT_TRUE(r.description) << r.id;
+                EXPECT_FALSE(r.description->empty()) << r.id;
+                EXPECT_NE(*r.description, r.label) << r.id;
+            }
+    }
+}
+
+// Every number of the two pages is a slider over its range, with the
+// decimals and unit of its readout.
+TEST_F(MilkdropPanelTest, TheNumbersAreSlidersWithTheirReadouts) {
+    struct Case {
+        const char* page;
+        const char* id;
+        float min, max;
+        int decimals;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"Tuning", "milkdrop-beat-sensitivity", 0, 5, 2, ""},
+        {"Tuning", "milkdrop-fps", 10, 240, 0, "fps"},
+        {"Tuning", "milkdrop-scale", 25, 100, 0, "%"},
+        {"Tuning", "milkdrop-tint", 0, 100, 0, "%"},
+        {"Tuning", "milkdrop-fade-duration", 0, 5, 1, "s"},
+        {"Presets", "milkdrop-duration", 1, 120, 0, "s"},
+    };
+    const auto all = panel_kit::settings_search("");
+    MilkdropConfig c;
+    c.fade = true;
+    auto p = make(c);
+    for (const Case& k : cases) {
+        const auto page = p->kind_page(k.page, all);
+        const auto* row = find_row(page, k.id);
+        ASSERT_TRUE(row) << k.id;
+        EXPECT_EQ(row->kind, panel_api::SettingRow::Kind::Slider) << k.id;
+        EXPECT_EQ(row->min, k.min) << k.id;
+        EXPECT_EQ(row->max, k.max) << k.id;
+        EXPECT_EQ(row->decimals, k.decimals) << k.id;
+        EXPECT_EQ(row->unit, k.unit) << k.id;
+    }
+    find_row(p->kind_page("Tuning", all), "milkdrop-fade-duration")->set(2.46f);
+    EXPECT_EQ(p->config().fade_secs, 2.5f);
+}
+
 TEST_F(MilkdropPanelTest, SlidersStoreTheirRangesAndTellTheRenderer) {
     struct Limit {
         float in, out;

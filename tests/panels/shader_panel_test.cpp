@@ -404,6 +404,25 @@ TEST_F(ShaderPanelTest, TheSourcePageReviewsRunsAndExplains) {
               std::vector<std::string>{"panel-run-when-idle"});
 }
 
+// The search judges the rows by the texts this page shows, not by those of
+// the shared rows they are made from.
+TEST_F(ShaderPanelTest, TheSearchMatchesTheTextsThePagesShow) {
+    auto p = make();
+    struct Case {
+        std::string_view page, query;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"Source", "run", {"shader-panel-run-shader", "panel-run-when-idle"}},
+        {"Source", "paints", {"shader-panel-run-shader"}},
+        {"Source", "parks", {"panel-run-when-idle"}},
+        {"Source", "surface", {}},
+        {"Bindings", "routes", {"panel-section-signals"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(page_of(p, c.page, c.query).rows, c.rows) << c.page << " " << c.query;
+}
+
 // The body is the shader: the picker offers the scenes too, so a panel
 // moved to an overlay finds its way back to Plasma.
 TEST_F(ShaderPanelTest, TheSourcePickerOffersScenesAndLeadsBackToPlasma) {

@@ -77,16 +77,18 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
     const Config c = config();
     if (name == "Tuning") {
         Builder t(search, "milkdrop-tuning", "icons/sliders-horizontal.svg");
-        // Hundredths matter here, finer than the kit's whole-unit slider.
-        if (auto* row = t.add(Kind::Number, "milkdrop-beat-sensitivity", {"beat", "reactivity"})) {
-            row->value = hundredths_for_slider(c.beat_sensitivity, 5);
-            row->set = [weak](float v) {
-                if (auto p = weak.lock()) {
-                    const float s = hundredths_for_slider(v, 5);
-                    p->edit_config([s](Config& r) { r.beat_sensitivity = s; });
-                    p->send_command(md::cmd::SetBeatSensitivity{s});
-                }
-            };
+        if (auto* row = t.add(Kind::Slider, "milkdrop-beat-sensitivity", {"beat", "reactivity"})) {
+            panel_api::slider(
+                row, 0, 5, hundredths_for_slider(c.beat_sensitivity, 5),
+                [weak](float v) {
+                    if (auto p = weak.lock()) {
+                        const float s = hundredths_for_slider(v, 5);
+                        p->edit_config([s](Config& r) { r.beat_sensitivity = s; });
+                        p->send_command(md::cmd::SetBeatSensitivity{s});
+                    }
+                },
+                2);
+            row->unit.clear();
         }
         flag(t, weak, c, "milkdrop-hard-cuts", {"instant", "snap"}, &Config::hard_cuts,
              [](MilkdropPanel& p, bool on) { p.send_command(md::cmd::SetHardCuts{on}); });
@@ -128,10 +130,11 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                           {{"milkdrop-idle-hold", 0}, {"milkdrop-idle-fade", 1}}, c.fade ? 1 : 0,
                           [weak](int v) { edit(weak, [v](Config& r) { r.fade = v == 1; }); });
         if (c.fade) {
-            if (auto* row = t.add(Kind::Number, "milkdrop-fade-duration", {"seconds", "transition"})) {
-                row->value = fade_for_slider(c.fade_secs);
+            if (auto* row = t.add(Kind::Slider, "milkdrop-fade-duration", {"seconds", "transition"})) {
+                panel_api::slider(
+                    row, 0, 5, fade_for_slider(c.fade_secs),
+                    [weak](float v) { edit(weak, [v](Config& r) { r.fade_secs = fade_for_slider(v); }); }, 1);
                 row->unit = "s";
-                row->set = [weak](float v) { edit(weak, [v](Config& r) { r.fade_secs = fade_for_slider(v); }); };
             }
         } else {
             flag(t, weak, c, "milkdrop-run-focused", {"focus", "background"}, &Config::run_focused);

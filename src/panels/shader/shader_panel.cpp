@@ -19,6 +19,7 @@
 #include "panel_api/shaders/pending_notice.h"
 #include "panel_api/shaders/shader_pick.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_kit/rows/settings_search.h"
 
 namespace zyv::panels::shader {
 
@@ -273,8 +274,13 @@ std::optional<std::vector<panel_api::SettingSection>> ShaderPanel::kind_page_in(
     std::string_view name, panel_api::PageEnv& env) {
     const bool bindings = name == "Bindings";
     std::vector<panel_api::SettingSection> out;
+    // Built unfiltered: rows and sections are renamed and redescribed below,
+    // and the search has to judge the texts this page shows.
+    const panel_kit::SettingsSearch unfiltered;
+    panel_api::PageEnv all{env.window,  env.host,  env.panel, unfiltered,
+                           env.context, env.owner, env.adopt};
     // The body is the shader, so a scene is as much a choice as an overlay.
-    for (auto& section : panel_api::panel_shader_page(env, false)) {
+    for (auto& section : panel_api::panel_shader_page(all, false)) {
         const bool routing = section.title_id == "panel-section-signals" ||
                              section.title_id == "panel-section-slots";
         if (routing != bindings) continue;
@@ -282,6 +288,7 @@ std::optional<std::vector<panel_api::SettingSection>> ShaderPanel::kind_page_in(
             section.title_id = "shader-panel-section-routes";
             section.title = i18n::tr(section.title_id);
         }
+        const panel_kit::Section filter = panel_kit::titled_section(env.search, section.title);
         std::vector<panel_api::SettingRow> rows;
         for (auto& row : section.rows) {
             // The body is always the scene here.
@@ -290,6 +297,7 @@ std::optional<std::vector<panel_api::SettingSection>> ShaderPanel::kind_page_in(
                 row.id = "shader-panel-run-shader";
                 row.label = i18n::tr(row.id);
                 row.description = i18n::try_tr(row.id + ".description");
+                row.keywords = {"shader", "wgsl", "effect", "run"};
             } else if (row.id == "panel-run-when-idle") {
                 // Fixed English, as written in every locale.
                 row.description = std::string(kRunWhenIdleSentence);
@@ -303,8 +311,10 @@ std::optional<std::vector<panel_api::SettingSection>> ShaderPanel::kind_page_in(
                     row.label = i18n::tr("shader-panel-compile-title");
                 }
             }
-            rows.push_back(std::move(row));
+            if (panel_kit::row_matches_search(filter, row.keywords, row.label, row.description))
+                rows.push_back(std::move(row));
         }
+        if (rows.empty()) continue;
         section.rows = std::move(rows);
         out.push_back(std::move(section));
     }
