@@ -144,6 +144,14 @@ QColor ThemeAttached::color(design::Token t) const {
     return to_qcolor(design::token_from(t, themed(), scope(), factor()));
 }
 
+design::Palette ThemeAttached::palette() const {
+    design::Palette p{};
+    const auto& tokens = design::color_tokens();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        tokens[i].set(p, from_qcolor(color(static_cast<design::Token>(i))));
+    return p;
+}
+
 QColor ThemeAttached::raw(design::Token t) const {
     return to_qcolor(design::token_color(themed(), t));
 }

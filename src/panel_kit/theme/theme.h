@@ -146,6 +146,8 @@ public:
 
     /// What the accessors read; for the kit's own C++ users.
     const design::PanelScope* scope() const;
+    /// Every token as the accessors above give it, for C++ painters.
+    design::Palette palette() const;
     WindowThemeState* window_state() const { return window_state_; }
 
 Q_SIGNALS:

@@ -3,7 +3,12 @@
 // step (the frame's decisions, reading the player and the feed), a paint
 // of the last render, whether it still moves, a press and, for canvases
 // that drag things, the moves and the release after it. The panel also
-// has a `wake()` signal: something it shows may have changed. UI thread.
+// has a `wake()` signal: something it shows may have changed. It draws in
+// the colours its canvas hands it: those of the panel's own scope, which
+// may differ from the window's and the global ones. UI thread.
+
+#include "design/palette.h"
+#include "design/state/token_access.h"
 
 class QPainter;
 
@@ -12,6 +17,10 @@ namespace zyv::panels {
 class VizCanvas {
 public:
     virtual ~VizCanvas() = default;
+    /// The colours as the accessors give them where the canvas sits, given
+    /// before each render; until then the global palette.
+    void set_palette(const design::Palette& palette) { palette_ = palette; }
+    const design::Palette& palette() const { return palette_; }
     /// The canvas's size, given before each render.
     virtual void set_canvas_size(float width, float height) {
         (void)width;
@@ -37,6 +46,9 @@ public:
     virtual void pointer_up() {}
     /// Whether the canvas shows its own cursor (something can be dragged).
     virtual bool own_cursor() const { return false; }
+
+private:
+    design::Palette palette_ = design::current_palette(design::DrawContext{});
 };
 
 }  // namespace zyv::panels

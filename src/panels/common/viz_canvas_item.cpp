@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "panel_kit/theme/theme.h"
 #include "panels/common/viz_canvas.h"
 
 namespace zyv::panels {
@@ -60,6 +61,13 @@ void VizCanvasItem::on_frame_start() {
     rendered_at_ = std::chrono::steady_clock::now();
     canvas_->set_device_ratio(float(window()->effectiveDevicePixelRatio()));
     canvas_->set_canvas_size(float(width()), float(height()));
+    // Asked for once the item sits in its scene: a theme taken while the
+    // panel's view is still being built would miss the scope around it.
+    if (!theme_) {
+        theme_ = panel_kit::theme_of(this);
+        connect(theme_, &panel_kit::ThemeAttached::changed, this, &VizCanvasItem::schedule);
+    }
+    canvas_->set_palette(theme_->palette());
     canvas_->render();
     ++renders_;
     next_ = canvas_->wants_frames();

@@ -9,7 +9,8 @@
 // refresh of the window's screen after the last render (a window system
 // without vsync hands back every swap at once, and the window would be drawn
 // as fast as the machine can). A hidden strip renders nothing and reads no
-// feed. UI thread (paint runs on the render thread while the UI thread waits).
+// feed. The panel draws in the colours the item's place gives (its panel's
+// own, else its window's), and a change of them draws it again. UI thread (paint runs on the render thread while the UI thread waits).
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -18,6 +19,10 @@
 
 #include <chrono>
 #include <cstdint>
+
+namespace zyv::panel_kit {
+class ThemeAttached;
+}
 
 namespace zyv::panels {
 
@@ -60,6 +65,7 @@ private:
     bool shown() const;
 
     QPointer<QObject> panel_;
+    QPointer<panel_kit::ThemeAttached> theme_;
     VizCanvas* canvas_ = nullptr;  // the same object as panel_
     QMetaObject::Connection wake_, start_, swapped_;
     bool dirty_ = false;

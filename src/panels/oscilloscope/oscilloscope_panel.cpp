@@ -33,7 +33,7 @@ void OscilloscopePanel::render() {
 
 void OscilloscopePanel::paint(QPainter& painter, float width, float height) {
     paint_scope(painter, state_, width, height, config(),
-                design::current_palette(design::DrawContext{}));
+                palette());
 }
 
 panel_api::Menu OscilloscopePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {

@@ -14,14 +14,6 @@
 
 namespace zyv::panels::particles {
 
-namespace {
-
-design::Color accent() {
-    return design::current_palette(design::DrawContext{}).accent;
-}
-
-}  // namespace
-
 ParticlesPanel::ParticlesPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                ParticlesConfig config, std::function<double()> now)
     : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
@@ -62,7 +54,7 @@ void ParticlesPanel::render() {
     const bool playing = viz_playing(player);
     hold_ = viz_holding(player, config().scene.freeze);
     if (width_ > 0 && height_ > 0)
-        particles_step(field_, signal_, config(), hold_, width_, height_, now_(), accent());
+        particles_step(field_, signal_, config(), hold_, width_, height_, now_(), palette().accent);
     wants_frames_ = playing || field_.alive;
 }
 
@@ -75,7 +67,7 @@ void ParticlesPanel::paint(QPainter& painter, float width, float height) {
     picture_.fill(Qt::transparent);
     paint_particles(picture_, field_, 0, 0, config().scene, float(dpr));
     painter.drawImage(QRectF(0, 0, width, height), picture_);
-    if (editing_) paint_emitter_overlay(painter, config().emitters, width, height, grabbed_, accent());
+    if (editing_) paint_emitter_overlay(painter, config().emitters, width, height, grabbed_, palette().accent);
 }
 
 void ParticlesPanel::toggle_edit_mode() {

@@ -193,7 +193,7 @@ std::function<void(T)> emitter_writer(const Weak& weak, std::size_t i, T Emitter
 void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
                   const panel_kit::SettingsSearch& search, const Emitter& e, std::size_t i,
                   std::optional<panel_api::SectionButton> add,
-                  const std::shared_ptr<viz::SignalRouter>& router) {
+                  const std::shared_ptr<viz::SignalRouter>& router, design::Color accent) {
     const std::string prefix = "e" + std::to_string(e.id) + ".";
     const std::string title =
         i18n::tr("particles-emitter-label", {{"index", std::to_string(i + 1)}});
@@ -279,7 +279,7 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
                       write(&Emitter::life))),
          "life");
     panel_api::colour(plain(card.add(Kind::Color, "particles-color", {"colour", "hex"})),
-                      emitter_color(e, design::current_palette(design::DrawContext{}).accent),
+                      emitter_color(e, accent),
                       [weak, i](const std::string& hex) {
                           edit(weak, [&](Config& c) {
                               if (i < c.emitters.size()) c.emitters[i].color = hex;
@@ -368,7 +368,7 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         }
         for (std::size_t i = 0; i < c.emitters.size(); ++i)
             emitter_card(out, weak, search, c.emitters[i], i,
-                         i == 0 ? std::optional(add) : std::nullopt, router);
+                         i == 0 ? std::optional(add) : std::nullopt, router, palette().accent);
     }
     return out;
 }

@@ -34,7 +34,7 @@ void SpectrogramPanel::render() {
 
 void SpectrogramPanel::paint(QPainter& painter, float width, float height) {
     spectrogram_paint(painter, state_, width, height, config(),
-                      design::current_palette(design::DrawContext{}), design::text_scale());
+                      palette(), design::text_scale());
 }
 
 panel_api::Menu SpectrogramPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {

@@ -92,7 +92,7 @@ void SpectrumPanel::paint(QPainter& painter, float width, float height) {
     // A new size lays the bars out again on the next frame.
     if (resized) Q_EMIT wake();
     paint_spectrum(painter, state_, width, height, config(),
-                   design::current_palette(design::DrawContext{}));
+                   palette());
 }
 
 }  // namespace zyv::panels::spectrum

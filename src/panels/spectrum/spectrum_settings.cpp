@@ -174,7 +174,7 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
             edit(weak, [v](SpectrumConfig& r) { r.gradient = GradientMode(std::clamp(v, 0, 3)); });
         });
     if (c.gradient == GradientMode::custom) {
-        const auto palette = design::current_palette(design::DrawContext{});
+        const design::Palette& palette = this->palette();
         design::Color faint = palette.text_faint;
         faint.a = 0.4f;
         auto end = [&](const char* id, const std::string& text, design::Color fallback,

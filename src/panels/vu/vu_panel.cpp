@@ -34,7 +34,7 @@ void VuPanel::render() {
 
 void VuPanel::paint(QPainter& painter, float width, float height) {
     paint_vu_meter(painter, state_, width, height, config(),
-                   design::current_palette(design::DrawContext{}), design::text_scale());
+                   palette(), design::text_scale());
 }
 
 panel_api::Menu VuPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {

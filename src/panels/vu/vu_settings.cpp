@@ -117,7 +117,7 @@ std::vector<panel_api::SettingSection> VuPanel::kind_page(std::string_view,
                              });
                          });
     if (c.gradient == GradientMode::custom) {
-        const auto palette = design::current_palette(design::DrawContext{});
+        const design::Palette& palette = this->palette();
         design::Color faint = palette.text_faint;
         faint.a = 0.4f;
         auto end = [&](const char* id, const std::string& text, design::Color fallback,

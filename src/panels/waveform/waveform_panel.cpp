@@ -160,8 +160,8 @@ void WaveformPanel::read_marks(const services::NowPlaying* np, bool seekable) {
             if (context_.library)
                 bookmark_cache_ = context_.library->catalog_bookmarks_of(location_of(np->item));
         }
-        const QColor accent = [] {
-            const auto c = design::current_palette(design::DrawContext{}).accent;
+        const QColor accent = [this] {
+            const auto c = palette().accent;
             return QColor::fromRgbF(c.r, c.g, c.b, c.a);
         }();
         bookmarks = panel_api::bookmark_marks(bookmark_cache_, np->duration, accent);
@@ -306,7 +306,7 @@ void WaveformPanel::paint(QPainter& painter, float width, float height) {
     if (face_ != Face::canvas) return;
     const float c = float(std::min((deps_.now() - switched_at_) / kFade, 1.0));
     paint_waveform(painter, previous_, current_, marks_in_, c, panel_clock(), config(), *strip_,
-                   design::current_palette(design::DrawContext{}));
+                   palette());
 }
 
 void WaveformPanel::press(float x) {

@@ -154,7 +154,7 @@ std::vector<panel_api::SettingSection> waveform_settings_sections(
 std::vector<panel_api::SettingSection> WaveformPanel::kind_page(
     std::string_view, const panel_kit::SettingsSearch& search) {
     return waveform_settings_sections(*this, search,
-                                      design::current_palette(design::DrawContext{}));
+                                      palette());
 }
 
 }  // namespace zyv::panels::waveform

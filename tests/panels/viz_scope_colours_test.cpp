@@ -1,0 +1,156 @@
+// The visualizers inside a panel whose own Colors set accent and highlight:
+// each canvas paints in those colours, not in the window's or the global
+// ones, over a player's feed with the clock held still. Offscreen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <functional>
+#include <memory>
+
+#include "design/state/token_access.h"
+#include "dock/kinds/panel_kinds.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/common/viz_canvas_item.h"
+#include "panels/oscilloscope/oscilloscope_panel.h"
+#include "panels/panels.h"
+#include "panels/spectrogram/spectrogram_panel.h"
+#include "panels/spectrum/spectrum_panel.h"
+#include "panels/vu/vu_panel.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::panels {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+std::vector<float> sine(double hz, std::size_t frames, std::uint32_t rate) {
+    std::vector<float> out(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i)
+        out[2 * i] = out[2 * i + 1] = float(std::sin(2 * kPi * hz * double(i) / rate));
+    return out;
+}
+
+// Pixels of `image` within `tolerance` of `want` on every channel.
+int near(const QImage& image, QColor want, int tolerance = 40) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - want.red()) <= tolerance &&
+                std::abs(qGreen(p) - want.green()) <= tolerance &&
+                std::abs(qBlue(p) - want.blue()) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
+// Pixels clearly greener than they are red or blue.
+int greenish(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60) ++n;
+        }
+    return n;
+}
+
+using Make = std::function<std::shared_ptr<panel_api::PanelView>(const panel_api::PanelContext&,
+                                                                 std::function<double()>)>;
+
+struct Case {
+    const char* view;    // the QML type
+    const char* canvas;  // its canvas's objectName
+    Make make;
+    bool caps;  // the highlight colour shows too
+};
+
+TEST(VizScopeColours, EveryCanvasPaintsInItsPanelsOwnColours) {
+    playback::testing::TempDir dir;
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    services::Player player(std::move(env));
+    panel_api::PanelContext context;
+    context.player = &player;
+    auto kind = [](const char* name) { return *dock::find_panel_kind(name); };
+
+    const Case cases[] = {
+        {"SpectrumPanel", "spectrum-canvas",
+         [&](const panel_api::PanelContext& ctx, std::function<double()> now) {
+             auto c = spectrum::spectrum_config_default();
+             c.gradient = core::GradientMode::off;
+             c.caps = true;
+             return std::make_shared<spectrum::SpectrumPanel>(kind("spectrum"), ctx, c, now);
+         },
+         true},
+        {"VuPanel", "vu-meter-canvas",
+         [&](const panel_api::PanelContext& ctx, std::function<double()> now) {
+             auto c = vu::vu_config_default();
+             c.gradient = core::GradientMode::off;
+             return std::make_shared<vu::VuPanel>(kind("vu meter"), ctx, c, now);
+         },
+         false},
+        {"OscilloscopePanel", "oscilloscope-canvas",
+         [&](const panel_api::PanelContext& ctx, std::function<double()> now) {
+             auto c = oscilloscope::oscilloscope_config_default();
+             c.gradient = core::GradientMode::off;
+             return std::make_shared<oscilloscope::OscilloscopePanel>(kind("oscilloscope"), ctx,
+                                                                      c, now);
+         },
+         false},
+        {"SpectrogramPanel", "spectrogram-canvas",
+         [&](const panel_api::PanelContext& ctx, std::function<double()> now) {
+             auto c = spectrogram::spectrogram_config_default();
+             c.colormap = spectrogram::SpectrogramColormap::theme;
+             return std::make_shared<spectrogram::SpectrogramPanel>(kind("spectrogram"), ctx, c,
+                                                                    now);
+         },
+         false},
+    };
+
+    const design::Color global = design::current_palette(design::DrawContext{}).accent;
+    const QColor amber = QColor::fromRgbF(global.r, global.g, global.b);
+    ASSERT_LT(amber.green() + 60, amber.red()) << "the global accent is not green itself";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.view);
+        double clock = 100;
+        auto panel = k.make(context, [&] { return clock; });
+        // A second's worth of a loud 1 kHz tone: every kind shows something.
+        player.analysis_feed()->push(sine(1000, 48000, 48000));
+        QQmlEngine engine;
+        panels::install_panels(engine);
+        panel_api::install_panel_windows(engine);
+        QString errors;
+        auto root = test::create_qml(
+            engine,
+            QByteArray("import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: 300; "
+                       "height: 200; color: \"black\"\n id: win\n property var panel: null\n "
+                       "PanelScope { anchors.fill: parent\n colors: ({accent: \"#00ff00\", "
+                       "highlight: \"#ff00ff\"})\n ") +
+                k.view + " { panel: win.panel; anchors.fill: parent } }\n}",
+            &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        root->setProperty("panel", QVariant::fromValue<QObject*>(panel.get()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        window->show();
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+        auto* canvas = test::find_named<VizCanvasItem>(window, k.canvas);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_TRUE(test::wait_until([&] { return canvas->renders() >= 3; }));
+        const QImage grab = window->grabWindow();
+        ASSERT_FALSE(grab.isNull());
+        EXPECT_GT(greenish(grab), 20) << "the panel's own accent";
+        EXPECT_EQ(near(grab, amber, 24), 0) << "no trace of the global accent";
+        if (k.caps) EXPECT_GT(near(grab, QColor(255, 0, 255)), 20) << "caps in its own highlight";
+        root.reset();
+    }
+}
+
+}  // namespace
+}  // namespace zyv::panels
