@@ -116,7 +116,11 @@ void WindowThemeState::fill_unscoped() {
         unscoped_[i] = to_qcolor(design::token_from(design::Token(i), themed_, nullptr, factor));
     const design::Color elevated =
         design::token_from(design::Token::bg_elevated, themed_, nullptr, factor);
-    clear_ = to_qcolor(design::ground_on(elevated, themed_.bg_root));
+    // An elevated ground that draws nothing (surfaces fully see-through)
+    // leaves the root colour to clear to, not no colour at all: a window
+    // cleared to nothing shows black where nothing composites it.
+    const design::Color laid = design::ground_on(elevated, themed_.bg_root);
+    clear_ = to_qcolor(laid.a >= 1.0f ? laid : themed_.bg_root);
 }
 
 }  // namespace zyv::panel_kit

@@ -20,6 +20,7 @@
 #include "app/startup/test_support.h"
 #include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
+#include "design/state/grounds.h"
 #include "panel_kit/qml_warnings.h"
 #include "panel_kit/theme/appearance.h"
 
@@ -147,7 +148,9 @@ TEST(MainWindowLive, TheDesktopsLookIsRecordedAtOpeningAndFollowed) {
     core::set_app_hooks(design_hooks());
     core::set_theme(core::Theme::system);
     auto bg = [](const design::Palette& p) {
-        return QColor::fromRgbF(p.bg_root.r, p.bg_root.g, p.bg_root.b).rgb();
+        // The window clears to its elevated ground laid over the root.
+        const design::Color c = design::ground_on(p.bg_elevated, p.bg_root);
+        return QColor::fromRgbF(c.r, c.g, c.b).rgb();
     };
 
     // The desktop turned light while the record still says dark.

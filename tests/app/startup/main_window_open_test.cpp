@@ -31,6 +31,7 @@
 #include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
 #include "design/state/design_state.h"
+#include "design/state/grounds.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/qml_warnings.h"
@@ -485,8 +486,10 @@ TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
     QQuickWindow* w =
         open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
     ASSERT_NE(w, nullptr);
+    // The window clears to its elevated ground laid over the root.
     auto bg = [](const design::Palette& p) {
-        return QColor::fromRgbF(p.bg_root.r, p.bg_root.g, p.bg_root.b).rgb();
+        const design::Color c = design::ground_on(p.bg_elevated, p.bg_root);
+        return QColor::fromRgbF(c.r, c.g, c.b).rgb();
     };
     core::hooks::set_theme_light(false);
     settle_theme();
@@ -496,6 +499,8 @@ TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
     EXPECT_EQ(w->color().rgb(), bg(design::light_palette()));
     design::Palette custom = design::light_palette();
     custom.bg_root = design::rgb_hex(0x204060);
+    // An elevated ground that draws nothing leaves the root to clear to.
+    custom.bg_elevated = design::Color{0, 0, 0, 0};
     core::hooks::set_palettes(design::dark_palette(), custom);
     settle_theme();
     EXPECT_EQ(w->color().rgb(), qRgb(0x20, 0x40, 0x60));
