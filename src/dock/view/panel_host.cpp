@@ -77,13 +77,18 @@ void PanelHost::watch_view() {
     const QMetaObject* meta = view_->metaObject();
     const QMetaMethod follow =
         staticMetaObject.method(staticMetaObject.indexOfSlot("follow_ground()"));
+    // Queued: the view's colour binding reads `Theme.ground`, which what this
+    // changes feeds (the group's ground under the frame); followed at once,
+    // the binding would run again inside itself.
     for (const char* name : {"color", "radius"}) {
         const int i = meta->indexOfProperty(name);
         if (i >= 0 && meta->property(i).hasNotifySignal())
-            connect(view_, meta->property(i).notifySignal(), this, follow);
+            connect(view_, meta->property(i).notifySignal(), this, follow, Qt::QueuedConnection);
     }
-    connect(view_, &QQuickItem::visibleChanged, this, &PanelHost::follow_ground);
-    connect(view_, &QQuickItem::opacityChanged, this, &PanelHost::follow_ground);
+    connect(view_, &QQuickItem::visibleChanged, this, &PanelHost::follow_ground,
+            Qt::QueuedConnection);
+    connect(view_, &QQuickItem::opacityChanged, this, &PanelHost::follow_ground,
+            Qt::QueuedConnection);
 }
 
 void PanelHost::follow_ground() {
