@@ -23,7 +23,6 @@
 #include "app/startup/main_window.h"
 #include "app/startup/packaging.h"
 #include "app/startup/socket_path.h"
-#include "app/startup/text_antialiasing.h"
 #include "app/startup/updater.h"
 #include "app/startup/updates.h"
 #include "app/workspaces/package_store.h"
@@ -90,8 +89,6 @@ void StartupRoutine::start_instance_listener() {
 
 bool StartupRoutine::run() {
     core::install_logger();
-    // Before the first window: the scene graph reads it once.
-    choose_text_antialiasing();
     start_instance_listener();
     core::detect_first_run();
     workspaces::move_folder_packages(core::workspaces_dir());
