@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/stations/stations.h"
@@ -98,6 +100,10 @@ TEST_F(BrowseViews, FolderTreeOpensOnAClickAndMovesWithTheKeys) {
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "folder-tree-row2"); }));
+    // The search box writes in the text size of every other field.
+    auto* search = test::find_named(root.get(), "folder-tree-search");
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->property("font").value<QFont>().pixelSize(), int(design::app_font_size()));
     EXPECT_EQ(test::find_named(root.get(), "folder-tree-row3"), nullptr);
     auto* rock = test::find_named(root.get(), "folder-tree-row2");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(rock));

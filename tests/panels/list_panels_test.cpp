@@ -1098,6 +1098,9 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-row1") != nullptr; }));
     auto* playing = test::find_named(root.get(), "queue-playing");
     ASSERT_NE(playing, nullptr);
+    auto* search = test::find_named(root.get(), "queue-search");
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->property("font").value<QFont>().pixelSize(), int(design::app_font_size()));
     EXPECT_TRUE(playing->isVisible());
     EXPECT_NE(test::find_named(root.get(), "queue-heading0"), nullptr);
     EXPECT_NE(test::find_named(root.get(), "queue-heading4"), nullptr);
@@ -2128,6 +2131,8 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     ASSERT_TRUE(wait_for([&] { return h.config().view == history::HistoryView::never; }));
     auto* search = test::find_named(root.get(), "history-search");
     ASSERT_NE(search, nullptr);
+    // The box writes in the text size of every other field, not the toolkit's.
+    EXPECT_EQ(search->property("font").value<QFont>().pixelSize(), int(design::app_font_size()));
     EXPECT_FALSE(search->isVisible());
     h.toggle_search_box();
     ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));

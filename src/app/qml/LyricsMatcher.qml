@@ -269,7 +269,7 @@ Rectangle {
                 objectName: "lyrics-apply"
                 opacity: disabled ? 0.5 : 1
                 primary: true
-                label: "Apply"
+                label: I18n.t("tags-matcher-apply")
                 disabled: !(view.matcher !== null && view.matcher.blockedReason.length === 0)
                 onActivated: view.matcher.apply()
             }

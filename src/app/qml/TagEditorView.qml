@@ -604,7 +604,7 @@ Rectangle {
                         }
                         SmallButton {
                             objectName: "guess-apply"
-                            label: "Apply"
+                            label: view.editor ? view.editor.text("tags-editor-replace-apply") : ""
                             icon: "icons/arrow-down.svg"
                             disabled: !(view.rev >= 0 && view.editor && view.editor.canApplyGuess())
                             onActivated: view.editor.applyGuess()

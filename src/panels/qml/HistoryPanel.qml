@@ -72,6 +72,7 @@ Rectangle {
         anchors.top: header.bottom
         visible: view.panel ? view.panel.searchShown : false
         width: parent.width; height: visible ? 28 : 0
+        font.pixelSize: Theme.fontPx
         placeholderText: I18n.t("query-search")
         text: view.panel ? view.panel.searchText : ""
         onTextEdited: view.panel.setSearchText(text)

@@ -54,6 +54,7 @@ Rectangle {
         objectName: "queue-search"
         visible: view.panel.searchShown
         width: parent.width; height: visible ? 28 : 0
+        font.pixelSize: Theme.fontPx
         placeholderText: I18n.t("query-search")
         text: view.panel.searchText
         onTextEdited: view.panel.setSearchText(text)
