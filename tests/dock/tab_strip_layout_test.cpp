@@ -156,7 +156,9 @@ TEST(TabStripLayout, ALabelRunningPastAnEndOfTheRowIsCutBeforeItsShade) {
         const TabLabelBox box = tab_label_box(l, c.content_x, c.tab, widths[c.tab]);
         EXPECT_EQ(box.cut, c.cut);
         EXPECT_FLOAT_EQ(box.width, c.width);
-        if (c.width > 0) EXPECT_FLOAT_EQ(box.x, c.x);
+        if (c.width > 0) {
+            EXPECT_FLOAT_EQ(box.x, c.x);
+        }
     }
 }
 

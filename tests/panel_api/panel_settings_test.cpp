@@ -694,9 +694,9 @@ TEST(PanelSettingsController, TheShaderPageShowsAndClearsThePanelsBuildError) {
     // Edit as File writes the text out, binds it and clears the error.
     std::vector<std::filesystem::path> opened;
     const DesktopOps saved = desktop_ops();
-    set_desktop_ops(DesktopOps{.open_file = [&](const std::filesystem::path& f) {
-        opened.push_back(f);
-    }});
+    DesktopOps ops;
+    ops.open_file = [&](const std::filesystem::path& f) { opened.push_back(f); };
+    set_desktop_ops(ops);
     c.press(row_of(c, "shader-source")->key, "shader-edit-as-file");
     set_desktop_ops(saved);
     ASSERT_EQ(opened.size(), 1u);

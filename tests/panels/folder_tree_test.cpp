@@ -482,7 +482,9 @@ TEST_F(FolderTree, PanelMenuStatesAndSettingsRows) {
     EXPECT_EQ(choices("folder-tree-nonmatch-songs"),
               (Marks{{"choice-dim", dim_songs}, {"choice-hide", !dim_songs}}));
     for (const auto& e : find("folder-tree-cover-art")->submenu)
-        if (e.id == "folder-tree-cover-songs") ASSERT_TRUE(panel_api::activate(e));
+        if (e.id == "folder-tree-cover-songs") {
+            ASSERT_TRUE(panel_api::activate(e));
+        }
     EXPECT_EQ(p->config().cover, TreeCover::songs);
     EXPECT_EQ(choices("folder-tree-cover-art"), (Marks{{"shader-pick-none", false},
                                                        {"folder-tree-cover-folders", false},

@@ -866,7 +866,9 @@ TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
     EXPECT_FALSE(std::get<md::cmd::Next>(sent[1]).smooth) << "random cuts";
     auto again = p->popup_menu({}, {});
     for (const auto& e : again.entries())
-        if (e.id == "milkdrop-reveal") EXPECT_TRUE(e.enabled);
+        if (e.id == "milkdrop-reveal") {
+            EXPECT_TRUE(e.enabled);
+        }
     panel_api::activate(find("milkdrop-favorite"));
     EXPECT_TRUE(core::is_milkdrop_favorite(a));
     EXPECT_TRUE(find("milkdrop-favorite").checked());

@@ -188,9 +188,10 @@ TEST(ParticlesConfig, ReadingRulesAndErrors) {
     for (const Case& k : cases) {
         auto c = core::config_from_json<ParticlesConfig>(parse(k.json));
         ASSERT_EQ(bool(c), k.error == nullptr) << k.json;
-        if (!c)
+        if (!c) {
             EXPECT_NE(c.error().message.find(k.error), std::string::npos)
                 << k.json << ": " << c.error().message;
+        }
     }
 
     auto none = core::config_from_json<ParticlesConfig>(parse(R"({"emitters": []})"));
@@ -288,7 +289,11 @@ TEST(ParticlesConfig, EmitterIdsAreMadeUnique) {
     };
     for (const Case& k : cases) {
         std::vector<Emitter> list;
-        for (auto id : k.in) list.push_back(Emitter{.id = id});
+        for (auto id : k.in) {
+            Emitter e;
+            e.id = id;
+            list.push_back(e);
+        }
         renumber_emitters(list);
         std::vector<std::uint64_t> got;
         for (const auto& e : list) got.push_back(e.id);

@@ -51,7 +51,8 @@ TEST_F(TrackDrag, ThePointerCarriesTableRowsOntoTheQueue) {
              .artist = "Ann",
              .album_artist = "Ann",
              .album = "Blue",
-             .track_no = i});
+             .track_no = i,
+             .extra = {}});
     }
     open_catalogue();
     panel_api::query::SharedQuery query;

@@ -269,7 +269,9 @@ TEST(RowPool, GrowsToTheRowsInViewUpToItsLimitAndNeverShrinks) {
     for (const auto& r : tall) {
         EXPECT_LT(r.slot, pool.slots());
         EXPECT_TRUE(used.insert(r.slot).second);
-        if (slot_of.count(r.entry)) EXPECT_EQ(slot_of[r.entry], r.slot);
+        if (slot_of.count(r.entry)) {
+            EXPECT_EQ(slot_of[r.entry], r.slot);
+        }
     }
     // Back to a short one: the items stay for the next tall placement.
     EXPECT_EQ(pool.place(g, 500, 50).size(), 5u);

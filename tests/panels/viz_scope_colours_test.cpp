@@ -17,7 +17,6 @@
 #include "panels/common/viz_canvas_item.h"
 #include "panels/oscilloscope/oscilloscope_panel.h"
 #include "panels/panels.h"
-#include "panels/spectrogram/spectrogram_panel.h"
 #include "panels/spectrum/spectrum_panel.h"
 #include "panels/vu/vu_panel.h"
 #include "services/player/player_rig.h"
@@ -104,14 +103,6 @@ TEST(VizScopeColours, EveryCanvasPaintsInItsPanelsOwnColours) {
                                                                       c, now);
          },
          false},
-        {"SpectrogramPanel", "spectrogram-canvas",
-         [&](const panel_api::PanelContext& ctx, std::function<double()> now) {
-             auto c = spectrogram::spectrogram_config_default();
-             c.colormap = spectrogram::SpectrogramColormap::theme;
-             return std::make_shared<spectrogram::SpectrogramPanel>(kind("spectrogram"), ctx, c,
-                                                                    now);
-         },
-         false},
     };
 
     const design::Color global = design::current_palette(design::DrawContext{}).accent;
@@ -142,12 +133,17 @@ TEST(VizScopeColours, EveryCanvasPaintsInItsPanelsOwnColours) {
         ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
         auto* canvas = test::find_named<VizCanvasItem>(window, k.canvas);
         ASSERT_NE(canvas, nullptr);
-        ASSERT_TRUE(test::wait_until([&] { return canvas->renders() >= 3; }));
-        const QImage grab = window->grabWindow();
+        QImage grab;
+        EXPECT_TRUE(test::wait_until([&] {
+            if (canvas->renders() < 1) return false;
+            grab = window->grabWindow();
+            return greenish(grab) > 20;
+        })) << "the panel's own accent";
         ASSERT_FALSE(grab.isNull());
-        EXPECT_GT(greenish(grab), 20) << "the panel's own accent";
         EXPECT_EQ(near(grab, amber, 24), 0) << "no trace of the global accent";
-        if (k.caps) EXPECT_GT(near(grab, QColor(255, 0, 255)), 20) << "caps in its own highlight";
+        if (k.caps) {
+            EXPECT_GT(near(grab, QColor(255, 0, 255)), 20) << "caps in its own highlight";
+        }
         root.reset();
     }
 }

@@ -14,7 +14,7 @@ void register_app_actions() {
     panel_api::register_panel_actions();
     dock::register_dock_actions();
     for (const keymap::KeymapRow& row : keymap::keymap_table())
-        panel_kit::register_action({.name = std::string(row.action)});
+        panel_kit::register_action({.name = std::string(row.action), .documentation = {}});
     panel_kit::register_action(
         {.name = std::string(kMenuCommand),
          .documentation =
@@ -24,7 +24,7 @@ void register_app_actions() {
              "\"plugin-panel:<plugin>/<panel>\", \"panel-window:<kind>\"). Only code builds it.",
          .buildable = false});
     for (const keymap::FixedBinding& f : keymap::fixed_bindings())
-        panel_kit::register_action({.name = std::string(f.action)});
+        panel_kit::register_action({.name = std::string(f.action), .documentation = {}});
 }
 
 }  // namespace zyv::app_actions

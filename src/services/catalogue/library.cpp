@@ -230,7 +230,7 @@ void Library::catalog_start_job(LibraryJob job) {
     if (const auto* scan = std::get_if<ScanJob>(&job))
         inputs.roots_equal = same_paths(scan->folders, roots_);
 
-    JobRequest request{db_path_, std::move(job), exclude_, progress, decision};
+    JobRequest request{db_path_, std::move(job), exclude_, progress, decision, {}};
     // The scan's time goes to disk (written and synced) on the job's side,
     // while it reloads: the UI thread does not wait for the disk, and the
     // record is there before the views hear that the scan finished.

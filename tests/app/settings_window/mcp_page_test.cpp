@@ -75,7 +75,9 @@ TEST(McpConfig, CommandAndArgumentsFollowThePackaging) {
         const core::Json& entry = doc.at("mcpServers").at("zyv");
         EXPECT_EQ(entry.at("command"), c.command) << c.name;
         EXPECT_EQ(entry.contains("args"), !c.args.empty()) << c.name;
-        if (!c.args.empty()) EXPECT_EQ(entry.at("args").get<std::vector<std::string>>(), c.args);
+        if (!c.args.empty()) {
+            EXPECT_EQ(entry.at("args").get<std::vector<std::string>>(), c.args);
+        }
     }
 }
 

@@ -200,7 +200,9 @@ TEST_F(PluginRows, TypedTextsParseByKind) {
     for (const Case& c : cases) {
         const auto got = parse_property_input(*c.kind, c.typed);
         ASSERT_EQ(got.has_value(), c.stored.has_value()) << "'" << c.typed << "'";
-        if (got) EXPECT_EQ(got->dump(), *c.stored) << "'" << c.typed << "'";
+        if (got) {
+            EXPECT_EQ(got->dump(), *c.stored) << "'" << c.typed << "'";
+        }
     }
     EXPECT_TRUE(parse_property_input(number, "1e3")->is_number_float());
     EXPECT_TRUE(parse_property_input(integer, "7")->is_number_integer());

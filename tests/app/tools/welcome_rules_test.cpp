@@ -84,7 +84,9 @@ TEST(WelcomeRules, OnlyAPictureTallerThanSixteenByNinePansAndItsPeriodIsClamped)
         EXPECT_EQ(fit.height, c.height) << c.ratio;
         EXPECT_EQ(fit.pans, c.pans) << c.ratio;
         EXPECT_DOUBLE_EQ(fit.period_s, c.period) << c.ratio;
-        if (fit.pans) EXPECT_EQ(fit.excess, c.height - c.box);
+        if (fit.pans) {
+            EXPECT_EQ(fit.excess, c.height - c.box);
+        }
     }
     // Down to the bottom at half the period, back to the top at its end.
     EXPECT_EQ(pan_offset(300, 0.0), 0);

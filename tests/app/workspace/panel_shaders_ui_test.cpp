@@ -477,8 +477,9 @@ TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFi
     ASSERT_TRUE(test::wait_until([&] { return !player.is_playing(); }, 10000));
     ASSERT_TRUE(test::wait_until([&] { return !surface_state->running(); }, 10000));
     std::vector<std::filesystem::path> opened;
-    panel_api::set_desktop_ops(panel_api::DesktopOps{
-        .open_file = [&](const std::filesystem::path& f) { opened.push_back(f); }});
+    panel_api::DesktopOps ops;
+    ops.open_file = [&](const std::filesystem::path& f) { opened.push_back(f); };
+    panel_api::set_desktop_ops(ops);
     auto edited = std::make_shared<EditedView>(plasma_panel);
     panel_api::edit_shader_as_file(edited);
     ASSERT_EQ(opened.size(), 1u);
