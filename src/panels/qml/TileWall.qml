@@ -46,7 +46,9 @@ Rectangle {
     readonly property int lineCount: Math.ceil(count / lanes)
     readonly property real along: vertical ? flick.height : flick.width
     readonly property real offset: vertical ? flick.contentY : flick.contentX
-    readonly property int firstLine: Math.max(0, Math.floor(offset / pitch))
+    // Half a pixel of slack: a line scrolled to its top lands on a whole
+    // pixel, which can fall a fraction short of its fractional pitch.
+    readonly property int firstLine: Math.max(0, Math.floor((offset + 0.5) / pitch))
     readonly property int poolSize: Math.max(1, Math.ceil(along / pitch) + 1)
     // Every tile but the playing one fades while something plays, or
     // always when asked to; a hovered tile shows in full.
@@ -196,7 +198,9 @@ Rectangle {
     function restoreIfAsked() {
         if (!wall || !(across > 0) || count === 0) return
         if (wall.restore >= 0) {
-            anchorTile = Math.min(wall.restore, count - 1)
+            // Kept as asked: the tiles may still be arriving, and each later
+            // pass scrolls to it as far as they reach.
+            anchorTile = wall.restore
             wall.restored()
         }
         if (anchorTile >= 0) scrollToLine(Math.floor(Math.min(anchorTile, count - 1) / lanes))
