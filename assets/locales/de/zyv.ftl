@@ -3025,6 +3025,7 @@ settings-mlmodels-weights-file = Gewichtsdatei
 settings-playback-continuation-continue = Fortsetzen
     .description = Wenn die Warteschlange endet, mit den folgenden Titeln der Mediathek weitermachen
 settings-playback-continuation-off = Aus
+    .description = Wenn die Warteschlange endet, hört die Wiedergabe auf
 settings-playback-continuation-weighted = Gewichtet
     .description = Wenn die Warteschlange endet, nach Bewertungen und Wiedergaben gewählte Titel weiterspielen
 settings-playback-keep-playing = Weiterspielen

@@ -3004,6 +3004,7 @@ settings-mlmodels-weights-file = Weights File
 settings-playback-continuation-continue = Continue
     .description = When the queue ends, keep going with the tracks that follow in the library
 settings-playback-continuation-off = Off
+    .description = When the queue ends, playback stops
 settings-playback-continuation-weighted = Weighted
     .description = When the queue ends, keep playing tracks picked by their ratings and plays
 settings-playback-keep-playing = Keep Playing

@@ -3051,6 +3051,7 @@ settings-mlmodels-weights-file = Archivo de pesos
 settings-playback-continuation-continue = Continuar
     .description = Cuando se acaba la cola, sigue con las pistas que vienen después en la biblioteca
 settings-playback-continuation-off = Desactivado
+    .description = Cuando se acaba la cola, la reproducción se detiene
 settings-playback-continuation-weighted = Ponderado
     .description = Cuando se acaba la cola, sigue con pistas elegidas por sus valoraciones y reproducciones
 settings-playback-keep-playing = Seguir reproduciendo

@@ -3105,6 +3105,7 @@ settings-mlmodels-weights-file = Fichier de poids
 settings-playback-continuation-continue = Continuer
     .description = À la fin de la file d'attente, poursuivre avec les morceaux qui suivent dans la bibliothèque
 settings-playback-continuation-off = Désactivé
+    .description = À la fin de la file d'attente, la lecture s'arrête
 settings-playback-continuation-weighted = Pondéré
     .description = À la fin de la file d'attente, continuer avec des morceaux choisis selon leurs notes et écoutes
 settings-playback-keep-playing = Continuer la lecture

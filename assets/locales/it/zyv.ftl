@@ -3090,6 +3090,7 @@ settings-mlmodels-weights-file = File dei pesi
 settings-playback-continuation-continue = Continua
     .description = Quando la coda finisce, prosegui con i brani che seguono nella libreria
 settings-playback-continuation-off = Disattivo
+    .description = Quando la coda finisce, la riproduzione si ferma
 settings-playback-continuation-weighted = Ponderato
     .description = Quando la coda finisce, continua con brani scelti in base a valutazioni e ascolti
 settings-playback-keep-playing = Continua a suonare

@@ -2868,6 +2868,7 @@ settings-mlmodels-weights-file = 重みファイル
 settings-playback-continuation-continue = 続ける
     .description = キューが終わったら、ライブラリで続くトラックを再生し続けます
 settings-playback-continuation-off = オフ
+    .description = キューが終わったら、再生を止めます
 settings-playback-continuation-weighted = 重み付け
     .description = キューが終わったら、評価と再生回数で選んだトラックを再生し続けます
 settings-playback-keep-playing = 続けて再生

@@ -3050,6 +3050,7 @@ settings-mlmodels-weights-file = Arquivo de pesos
 settings-playback-continuation-continue = Continuar
     .description = Quando a fila acaba, segue com as faixas que vêm depois na biblioteca
 settings-playback-continuation-off = Desligado
+    .description = Quando a fila acaba, a reprodução para
 settings-playback-continuation-weighted = Ponderado
     .description = Quando a fila acaba, continua com faixas escolhidas pelas avaliações e reproduções
 settings-playback-keep-playing = Continuar tocando

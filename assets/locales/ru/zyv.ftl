@@ -3179,6 +3179,7 @@ settings-mlmodels-weights-file = Файл весов
 settings-playback-continuation-continue = Продолжать
     .description = Когда очередь закончится, играть дальше треки, следующие в медиатеке
 settings-playback-continuation-off = Выкл.
+    .description = Когда очередь закончится, воспроизведение остановится
 settings-playback-continuation-weighted = Взвешенно
     .description = Когда очередь закончится, играть треки, выбранные по оценкам и прослушиваниям
 settings-playback-keep-playing = Продолжать игру

@@ -3179,6 +3179,7 @@ settings-mlmodels-weights-file = Файл ваг
 settings-playback-continuation-continue = Продовжувати
     .description = Коли черга закінчується, грати далі треки, що йдуть наступними в бібліотеці
 settings-playback-continuation-off = Вимк.
+    .description = Коли черга закінчується, відтворення зупиняється
 settings-playback-continuation-weighted = Зважено
     .description = Коли черга закінчується, грати треки, дібрані за оцінками й прослуховуваннями
 settings-playback-keep-playing = Грати далі

@@ -2866,6 +2866,7 @@ settings-mlmodels-weights-file = 权重文件
 settings-playback-continuation-continue = 继续
     .description = 队列播完后，接着播放音乐库中后续的曲目
 settings-playback-continuation-off = 关
+    .description = 队列播完后停止播放
 settings-playback-continuation-weighted = 加权
     .description = 队列播完后，继续播放按评分和播放次数挑选的曲目
 settings-playback-keep-playing = 继续播放

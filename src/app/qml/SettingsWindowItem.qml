@@ -82,6 +82,7 @@ Item {
                        : entry.element === "language" ? languageRow
                        : entry.element === "callout" ? calloutRow
                        : entry.element === "slider" ? sliderRow
+                       : entry.element === "option-cards" ? optionCardsRow
                        : entry.element === "switch" ? switchRow
                        : entry.element === "transport" ? transportRow
                        : entry.element === "station" ? stationRow
@@ -657,6 +658,29 @@ Item {
                 edit: entry.edit
                 value: entry.value
                 onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+            }
+        }
+    }
+
+    // An exclusive choice whose entries explain themselves: the row's label
+    // and description over the cards; a faded card takes no press.
+    Component {
+        id: optionCardsRow
+        SettingBlock {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            OptionCards {
+                objectName: "option-cards"
+                width: parent.width
+                options: entry.extra.options
+                selected: entry.value
+                isEnabled: function (value) {
+                    const options = entry.extra.options
+                    for (let i = 0; i < options.length; ++i)
+                        if (options[i].value === value) return options[i].enabled
+                    return false
+                }
+                onChose: (value) => entry.settings.setValue(entry.itemKey, value)
             }
         }
     }

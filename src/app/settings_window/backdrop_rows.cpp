@@ -178,28 +178,14 @@ void apply_tuning(const Edit& set, float v) {
     apply_backdrop_config(c);
 }
 
-// A whole-unit slider; `unit` follows the readout.
+// A slider of `decimals` fraction digits (whole units by default); `unit`
+// follows the readout.
 void tuning_slider(panel_api::SettingRow* row, float min, float max, const char* unit, float value,
-                   Edit set) {
-    panel_api::slider(row, min, max, std::isfinite(value) ? value : min,
-                      [set = std::move(set)](float v) { apply_tuning(set, v); });
+                   Edit set, int decimals = 0) {
+    panel_api::slider(
+        row, min, max, std::isfinite(value) ? value : min,
+        [set = std::move(set)](float v) { apply_tuning(set, v); }, decimals);
     if (row) row->unit = unit;
-}
-
-// A number with `decimals` fraction digits, finer than the slider's whole
-// units; what it hands on is rounded to them and clamped.
-void tuning_number(panel_api::SettingRow* row, float min, float max, int decimals,
-                   const char* unit, float value, Edit set) {
-    if (!row) return;
-    const float scale = std::pow(10.0f, float(decimals));
-    auto fit = [=](float v) { return std::clamp(std::round(v * scale) / scale, min, max); };
-    row->min = min;
-    row->max = max;
-    row->unit = unit;
-    row->value = fit(std::isfinite(value) ? value : min);
-    row->set = [fit, set = std::move(set)](float v) {
-        if (std::isfinite(v)) apply_tuning(set, fit(v));
-    };
 }
 
 bool run_backdrop_action(std::string_view action) {
@@ -302,10 +288,11 @@ void backdrop_section(SettingsWindow&, const panel_kit::SettingsSearch& search, 
     if (c.favorites_only && favourites == 0 && block_shown(search, {"milkdrop", "favorites"}))
         if (auto* row = b.add(Kind::Custom, "milkdrop-no-favorites", {"milkdrop", "favorites"}))
             note(out, row, "muted");
-    tuning_number(b.add(Kind::Number, "settings-appearance-milkdrop-beat-sensitivity",
-                        {"milkdrop", "beat", "sensitivity", "detect"}),
-                  0, 5, 2, "", c.beat_sensitivity,
-                  [](core::BackdropVisualConfig& r, float v) { r.beat_sensitivity = v; });
+    tuning_slider(
+        b.add(Kind::Slider, "settings-appearance-milkdrop-beat-sensitivity",
+              {"milkdrop", "beat", "sensitivity", "detect"}),
+        0, 5, "", c.beat_sensitivity,
+        [](core::BackdropVisualConfig& r, float v) { r.beat_sensitivity = v; }, 2);
     record_switch(b, "settings-appearance-milkdrop-hard-cuts", {"milkdrop", "beat", "cut", "switch"},
                   &core::BackdropVisualConfig::hard_cuts);
     tuning_slider(b.add(Kind::Slider, "settings-appearance-milkdrop-fps",
@@ -329,10 +316,11 @@ void backdrop_section(SettingsWindow&, const panel_kit::SettingsSearch& search, 
                           apply_backdrop_config_now(r);
                       });
     if (c.fade)
-        tuning_number(b.add(Kind::Number, "settings-appearance-milkdrop-fade-duration",
-                            {"milkdrop", "fade", "seconds", "pause", "stop"}),
-                      0, 5, 1, "s", c.fade_secs,
-                      [](core::BackdropVisualConfig& r, float v) { r.fade_secs = v; });
+        tuning_slider(
+            b.add(Kind::Slider, "settings-appearance-milkdrop-fade-duration",
+                  {"milkdrop", "fade", "seconds", "pause", "stop"}),
+            0, 5, "s", c.fade_secs,
+            [](core::BackdropVisualConfig& r, float v) { r.fade_secs = v; }, 1);
     panel_api::choice(b.add(Kind::Choice, "settings-appearance-milkdrop-color",
                             {"milkdrop", "light", "dark", "theme", "palette", "invert"}),
                       {{"milkdrop-color-preset", int(core::MilkdropColor::preset)},

@@ -270,6 +270,30 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
     }
     if (r.folders.empty() && servers == 0)
         note(out, b.add(Kind::Custom, "settings-library-no-sources", keywords), "faint");
+    // The add-source menu, once at the table's foot and once in the actions.
+    auto add_menu = [busy](const std::string& id) {
+        QVariantMap add = element_button(id, "settings-common-add", "icons/plus.svg");
+        add.insert(QStringLiteral("menu"),
+                   QVariantList{element_button("add-folder", "settings-library-add-folder",
+                                               "icons/folder.svg", !busy),
+                                element_button("add-subsonic", "settings-library-add-subsonic",
+                                               "icons/database.svg")});
+        return add;
+    };
+    auto add_source = [&w, lib](const std::string& id) {
+        if (!lib) return;
+        if (id == "add-folder") {
+            if (w.seams().pick_folder) lib->catalog_pick_root(w.seams().pick_folder);
+        } else if (id == "add-subsonic") {
+            add_subsonic_editor(w);
+        }
+    };
+    if (auto* row = b.add(Kind::Custom, "settings-common-add", keywords)) {
+        row->id = "sources-foot";
+        element(out, row, "actions",
+                {{QStringLiteral("buttons"), QVariantList{add_menu("add-source-foot")}}});
+        out.actions[row->id] = add_source;
+    }
     if (library) {
         std::string status = library->status().value_or(library->notice());
         if (!status.empty())
@@ -282,29 +306,21 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
     }
     if (auto* row = b.add(Kind::Custom, "settings-common-rescan", keywords)) {
         row->id = "sources-actions";
-        QVariantMap add = element_button("add-source", "settings-common-add", "icons/plus.svg");
-        add.insert(QStringLiteral("menu"),
-                   QVariantList{element_button("add-folder", "settings-library-add-folder",
-                                               "icons/folder.svg", !busy),
-                                element_button("add-subsonic", "settings-library-add-subsonic",
-                                               "icons/database.svg")});
         element(
             out, row, "actions",
             {{QStringLiteral("buttons"),
               QVariantList{
-                  add,
+                  add_menu("add-source"),
                   element_button("rescan", "settings-common-rescan", "icons/refresh-cw.svg",
                                  !r.folders.empty() && !busy),
                   element_button("repair-tags", "settings-library-repair-tags",
                                  "icons/file-text.svg", !busy && bool(w.seams().open_tag_repair)),
                   element_button("duplicates", "settings-library-duplicates", "icons/copy.svg",
                                  !busy && bool(w.seams().open_duplicates))}}});
-        out.actions[row->id] = [&w, lib](const std::string& id) {
+        out.actions[row->id] = [&w, lib, add_source](const std::string& id) {
             if (!lib) return;
-            if (id == "add-folder") {
-                if (w.seams().pick_folder) lib->catalog_pick_root(w.seams().pick_folder);
-            } else if (id == "add-subsonic") {
-                add_subsonic_editor(w);
+            if (id == "add-folder" || id == "add-subsonic") {
+                add_source(id);
             } else if (id == "rescan") {
                 lib->catalog_rescan();
             } else if (id == "repair-tags") {

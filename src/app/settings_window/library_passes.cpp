@@ -10,6 +10,7 @@
 
 #include "acoustic/describe.h"
 #include "acoustic/models.h"
+#include "acoustic/pass.h"
 #include "app/settings_window/page_dispatch.h"
 #include "base/log.h"
 #include "core/store/live_settings.h"
@@ -122,9 +123,13 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
         const auto running = reading(PassKind::acoustic);
         const auto& c = r.acoustic_coverage;
         if (running) {
-            const auto* entry = acoustic::find_model(r.acoustic_model);
-            const std::string label =
-                entry ? entry->name : i18n::tr("settings-library-acoustic-fallback");
+            // The model the pass describes with, which a switch since may have left.
+            const auto progress = services::passes::pass_status_slots()
+                                      .record<acoustic::AnalysisProgress>(PassKind::acoustic);
+            const std::string label = running_model_label(
+                progress ? progress->model() : r.acoustic_model,
+                core::load_settings().acoustic_local_model,
+                i18n::tr("settings-library-acoustic-fallback"));
             text = running->total > 0
                        ? pass_progress_text("settings-library-acoustic-progress", label, *running,
                                             "tasks-failed-suffix")
@@ -155,8 +160,8 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
                  "icons/square.svg", !running->stopping,
                  [] { services::passes::pass_status_slots().request_stop(PassKind::acoustic); }});
         } else {
-            const bool downloading =
-                services::passes::pass_status_slots().running(PassKind::acoustic);
+            // A model on its way in would be described with before it is whole.
+            const bool downloading = bool(services::active_model_download());
             const std::uint64_t missing = c.playable > c.described ? c.playable - c.described : 0;
             b.button({"analyze-acoustic",
                       i18n::tr("settings-common-analyze-missing", {{"total", num(missing)}}),
@@ -390,6 +395,14 @@ std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t wo
     return c.measured > 0 ? i18n::tr("settings-library-tempo-status-measured",
                                      {{"total", num(all)}, {"measured", num(c.measured)}})
                           : i18n::tr("settings-library-tempo-status-tagged", {{"total", num(all)}});
+}
+
+std::string running_model_label(const std::string& id, const std::optional<core::LocalModel>& custom,
+                                const std::string& fallback) {
+    if (const auto* entry = acoustic::find_model(id)) return entry->name;
+    if (custom && custom->id == id && custom->path.has_filename())
+        return custom->path.filename().string();
+    return fallback;
 }
 
 std::string pass_progress_text(const std::string& main, const std::string& running,

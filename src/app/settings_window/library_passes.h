@@ -6,7 +6,10 @@
 // UI thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/settings/services.h"
 
 #include "app/settings_window/settings_window.h"
 #include "panel_kit/rows/settings_search.h"
@@ -27,6 +30,11 @@ std::string estimate_suffix(std::uint64_t workers, std::uint64_t count, float pa
 
 /// The tempo status line from the coverage, without a running pass.
 std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t workers, float pace);
+
+/// The name a page shows for an acoustic model: the catalogue's name, else
+/// the file name of `custom` when the id is its, else `fallback` as given.
+std::string running_model_label(const std::string& id, const std::optional<core::LocalModel>& custom,
+                                const std::string& fallback);
 
 /// The status of a running pass: `main` (a message id taking `done` and
 /// `total`, and `running` when given) followed by the time left, the current

@@ -3,9 +3,15 @@
 
 #include "app/settings_window/playback_page.h"
 
+#include <QVariantList>
+#include <QVariantMap>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "app/settings_window/page_dispatch.h"
 #include "core/store/live_settings.h"
@@ -35,33 +41,59 @@ std::uint64_t bytes_for(double rate, std::uint32_t secs) {
     return std::uint64_t(bytes);
 }
 
+// One exclusive choice as cards, each with its own description under its
+// title; an entry off (`enabled` false) is drawn faded and takes no press.
+struct OptionCard {
+    const char* id;
+    int value;
+    bool enabled = true;
+};
+
+void option_cards(PageOut& out, panel_api::SettingRow* row, const std::vector<OptionCard>& cards,
+                  int current, std::function<void(int)> set) {
+    if (!row) return;
+    QVariantList options;
+    for (const OptionCard& c : cards)
+        options.push_back(QVariantMap{
+            {QStringLiteral("title"), QString::fromStdString(i18n::tr(c.id))},
+            {QStringLiteral("description"),
+             QString::fromStdString(i18n::try_tr(std::string(c.id) + ".description").value_or(""))},
+            {QStringLiteral("value"), c.value},
+            {QStringLiteral("enabled"), c.enabled}});
+    row->value = float(current);
+    row->set = [set = std::move(set)](float v) { set(int(v)); };
+    element(out, row, "option-cards", {{QStringLiteral("options"), options}});
+}
+
 void queue_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     services::Player* player = w.context().player.data();
     if (!player) return;
     panel_api::SectionBuilder b(search, "settings-playback-section-queue", "icons/list-music.svg");
-    panel_api::choice(
-        b.add(Kind::Choice, "settings-playback-play-order",
-              {"shuffle", "order", "random", "similar", "sound", "play order"}),
-        {{"settings-playback-shuffle-random", 0}, {"settings-playback-shuffle-similar", 1}},
-        player->similar_shuffle_active() ? 1 : 0, [player](int v) {
-            player->set_shuffle_mode(v == 1 ? core::ShuffleMode::similar
-                                            : core::ShuffleMode::random);
-        });
+    option_cards(out,
+                 b.add(Kind::Custom, "settings-playback-play-order",
+                       {"shuffle", "order", "random", "similar", "sound", "play order"}),
+                 {{"settings-playback-shuffle-random", 0},
+                  {"settings-playback-shuffle-similar", 1, services::similar_available()}},
+                 player->similar_shuffle_active() ? 1 : 0, [player](int v) {
+                     player->set_shuffle_mode(v == 1 ? core::ShuffleMode::similar
+                                                     : core::ShuffleMode::random);
+                 });
     const core::Continuation mode = player->settings().session.continuation;
-    panel_api::choice(b.add(Kind::Choice, "settings-playback-keep-playing",
-                            {"continue", "continuation", "endless", "queue", "radio", "weighted",
-                             "keep playing"}),
-                      {{"settings-playback-continuation-off", 0},
-                       {"settings-playback-continuation-continue", 1},
-                       {"settings-playback-continuation-weighted", 2}},
-                      mode == core::Continuation::off         ? 0
-                      : mode == core::Continuation::continue_ ? 1
-                                                              : 2,
-                      [player](int v) {
-                          player->set_continuation(v == 0   ? core::Continuation::off
-                                                   : v == 1 ? core::Continuation::continue_
-                                                            : core::Continuation::weighted);
-                      });
+    option_cards(out,
+                 b.add(Kind::Custom, "settings-playback-keep-playing",
+                       {"continue", "continuation", "endless", "queue", "radio", "weighted",
+                        "keep playing"}),
+                 {{"settings-playback-continuation-off", 0},
+                  {"settings-playback-continuation-continue", 1},
+                  {"settings-playback-continuation-weighted", 2}},
+                 mode == core::Continuation::off         ? 0
+                 : mode == core::Continuation::continue_ ? 1
+                                                         : 2,
+                 [player](int v) {
+                     player->set_continuation(v == 0   ? core::Continuation::off
+                                              : v == 1 ? core::Continuation::continue_
+                                                       : core::Continuation::weighted);
+                 });
     b.into(out.sections);
 }
 
@@ -71,7 +103,7 @@ void stepping_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
     services::Player* player = w.context().player.data();
     if (!player) return;
     panel_api::SectionBuilder b(search, "settings-playback-section-stepping",
-                                "icons/step-forward.svg");
+                                "icons/move-horizontal.svg");
     auto ms = [](panel_api::SettingRow* row) {
         if (row) row->unit = "ms";
     };

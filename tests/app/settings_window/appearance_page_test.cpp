@@ -849,8 +849,23 @@ TEST_F(BackdropTest, SliderEndsStoreTheirValuesLiveAtOnceAndStoredOnceAfter) {
     EXPECT_EQ(scale->row.value, 100) << "shown in whole percent";
     const auto* beat = item_of(w, QStringLiteral("|settings-appearance-milkdrop-beat-sensitivity"));
     ASSERT_NE(beat, nullptr);
-    EXPECT_EQ(beat->row.kind, panel_api::SettingRow::Kind::Number) << "hundredths, finer than a slider";
     EXPECT_FLOAT_EQ(beat->row.value, 1.23f);
+    // The two fine tunings are sliders with their own fraction digits, like
+    // every other number of the section.
+    const struct {
+        const char* row;
+        int decimals;
+        const char* unit;
+    } fine[] = {{"beat-sensitivity", 2, ""}, {"fade-duration", 1, "s"}};
+    for (const auto& f : fine) {
+        const auto* it = item_of(w, QStringLiteral("|settings-appearance-milkdrop-") + f.row);
+        ASSERT_NE(it, nullptr) << f.row;
+        EXPECT_EQ(it->row.kind, panel_api::SettingRow::Kind::Slider) << f.row;
+        EXPECT_EQ(it->row.decimals, f.decimals) << f.row;
+        EXPECT_EQ(it->row.unit, f.unit) << f.row;
+        EXPECT_EQ(it->row.min, 0) << f.row;
+        EXPECT_EQ(it->row.max, 5) << f.row;
+    }
     EXPECT_EQ(core::load_settings().backdrop_visual.fps, 30u) << "not stored before the delay";
     fire();
     const core::Settings stored = core::load_settings();

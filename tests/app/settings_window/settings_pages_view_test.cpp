@@ -302,6 +302,56 @@ TEST_F(SettingsPagesView, TheCrossfadeSliderFillsToItsValueAndReadsItInTenthsOfA
     }));
 }
 
+// The queue choices as cards: each entry's title over its description, the
+// current one selected, Similar faded and inert without similar ordering,
+// and a card's press reaching the player.
+TEST_F(SettingsPagesView, TheQueueChoicesAreCardsThatExplainThemselves) {
+    core::set_acoustic_analysis(false);
+    player.set_continuation(core::Continuation::off);
+    controller->selectPage(int(SettingsPage::Playback));
+    QQuickItem *order = nullptr, *keep = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* a = shown_row(QStringLiteral("|settings-playback-play-order"));
+        QQuickItem* b = shown_row(QStringLiteral("|settings-playback-keep-playing"));
+        order = a ? find_named(a, "option-cards") : nullptr;
+        keep = b ? find_named(b, "option-cards") : nullptr;
+        return order && keep && find_named(keep, "option-card-2");
+    }));
+    QQuickItem* similar = find_named(order, "option-card-1");
+    ASSERT_TRUE(similar);
+    EXPECT_DOUBLE_EQ(similar->opacity(), 0.5);
+    EXPECT_TRUE(similar->property("disabled").toBool());
+    QQuickItem* random = find_named(order, "option-card-0");
+    ASSERT_TRUE(random);
+    EXPECT_FALSE(random->property("disabled").toBool());
+    EXPECT_TRUE(random->property("isSelected").toBool());
+    struct Case {
+        int card;
+        const char* title;
+        const char* description;
+    };
+    for (const Case& c : {Case{0, "Off", "When the queue ends, playback stops"},
+                          Case{2, "Weighted",
+                               "When the queue ends, keep playing tracks picked by their "
+                               "ratings and plays"}}) {
+        QQuickItem* card = find_named(keep, QStringLiteral("option-card-%1").arg(c.card));
+        ASSERT_TRUE(card) << c.card;
+        QQuickItem* title = find_named(card, "card-title");
+        QQuickItem* description = find_named(card, "card-description");
+        ASSERT_TRUE(title && description);
+        EXPECT_EQ(title->property("text").toString(), QLatin1String(c.title));
+        EXPECT_EQ(description->property("text").toString(), QLatin1String(c.description));
+    }
+    activate(find_named(keep, "option-card-2"));
+    EXPECT_EQ(player.settings().session.continuation, core::Continuation::weighted);
+    EXPECT_TRUE(wait_until([&] {
+        QQuickItem* b = shown_row(QStringLiteral("|settings-playback-keep-playing"));
+        QQuickItem* card = b ? find_named(b, "option-card-2") : nullptr;
+        return card && card->property("isSelected").toBool();
+    }));
+    player.set_continuation(core::Continuation::off);
+}
+
 TEST_F(SettingsPagesView, ALanguageTypedIntoThePickerRetitlesThePageAndIsStored) {
     core::update_settings([](core::Settings& s) { s.language.reset(); });
     controller->selectPage(int(SettingsPage::Appearance));

@@ -144,6 +144,65 @@ TEST_F(PlaybackPage, QueueChoicesGoToThePlayerAndAreStored) {
     EXPECT_EQ(core::load_settings().session.shuffle_mode, core::ShuffleMode::random);
 }
 
+TEST_F(PlaybackPage, SectionsComeInOrderWithTheirIcons) {
+    SettingsWindow w(context, {});
+    w.selectPage(int(SettingsPage::Playback));
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& it : w.shown().items())
+        if (it.section) shown.emplace_back(it.head.title_id, it.head.icon);
+    const std::vector<std::pair<std::string, std::string>> want{
+        {"settings-playback-section-queue", "icons/list-music.svg"},
+        {"settings-playback-section-stepping", "icons/move-horizontal.svg"},
+        {"settings-playback-section-streaming", "icons/radio.svg"},
+        {"settings-playback-section-startup", "icons/play.svg"},
+        {"settings-playback-section-ratings", "icons/star.svg"}};
+    EXPECT_EQ(shown, want);
+}
+
+// Both queue choices are cards that explain each entry; Similar is offered
+// only while similar ordering is available.
+TEST_F(PlaybackPage, QueueChoicesAreCardsWithDescriptionsAndSimilarOnlyWhenAvailable) {
+    struct Case {
+        bool analysis, embeddings;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        core::set_acoustic_analysis(c.analysis);
+        core::set_embeddings_ready(c.embeddings);
+        SettingsWindow w(context, {});
+        w.selectPage(int(SettingsPage::Playback));
+        struct Block {
+            const char* row;
+            std::vector<std::string> titles;
+        };
+        for (const Block& b : {Block{"settings-playback-play-order", {"Random", "Similar"}},
+                               Block{"settings-playback-keep-playing",
+                                     {"Off", "Continue", "Weighted"}}}) {
+            const QString key = key_of(w, QStringLiteral("|") + b.row);
+            ASSERT_FALSE(key.isEmpty()) << b.row;
+            const QVariantMap extra = w.shown().extra(key);
+            EXPECT_EQ(extra.value("element").toString(), "option-cards") << b.row;
+            const QVariantList options = extra.value("options").toList();
+            ASSERT_EQ(options.size(), qsizetype(b.titles.size())) << b.row;
+            for (qsizetype i = 0; i < options.size(); ++i) {
+                const QVariantMap o = options[i].toMap();
+                EXPECT_EQ(o.value("title").toString().toStdString(), b.titles[std::size_t(i)]);
+                EXPECT_EQ(o.value("value").toInt(), i) << b.row;
+                EXPECT_FALSE(o.value("description").toString().isEmpty())
+                    << b.row << " " << b.titles[std::size_t(i)];
+            }
+        }
+        const QVariantList order =
+            w.shown().extra(key_of(w, QStringLiteral("|settings-playback-play-order")))
+                .value("options")
+                .toList();
+        EXPECT_TRUE(order[0].toMap().value("enabled").toBool());
+        // No plugin offers radio here: the descriptions alone decide.
+        EXPECT_EQ(order[1].toMap().value("enabled").toBool(), c.analysis && c.embeddings);
+    }
+    core::set_acoustic_analysis(false);
+    core::set_embeddings_ready(false);
+}
+
 TEST_F(PlaybackPage, TheLiveBufferSliderStoresSnappedValuesAtItsEnds) {
     SettingsWindow w(context, {});
     w.selectPage(int(SettingsPage::Playback));

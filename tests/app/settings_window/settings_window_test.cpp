@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "acoustic/models.h"
+#include "acoustic/pass.h"
 #include "acoustic/tempo_pass.h"
 #include "app/settings_window/appearance_page.h"
 #include "app/settings_window/application_page.h"
@@ -348,6 +349,47 @@ TEST_F(SettingsWindowTest, ProgressShowsDoneAtMostTheTotalThenTimeFileAndFailure
     EXPECT_EQ(pass_progress_text("settings-library-acoustic-progress", "PANNs CNN10", reading,
                                  "tasks-failed-suffix"),
               "PANNs CNN10 is on 10 of 10, about 2 hours left");
+}
+
+TEST(ModelLabel, CatalogueNameThenTheCustomFileNameThenTheFallback) {
+    const core::LocalModel custom{"/weights/nets/my-net.safetensors", "custom-1a2b", 10, 0};
+    const core::LocalModel bare{"/", "custom-bare", 10, 0};
+    struct Case {
+        std::string id;
+        std::optional<core::LocalModel> custom;
+        std::string fallback, want;
+    };
+    for (const Case& c : {Case{"panns-cnn10", custom, "Analyzing", "PANNs CNN10"},
+                          Case{"dsp-timbre-1", std::nullopt, "", "Timbre sketch"},
+                          Case{"custom-1a2b", custom, "Analyzing", "my-net.safetensors"},
+                          Case{"custom-1a2b", std::nullopt, "Analyzing", "Analyzing"},
+                          Case{"custom-bare", bare, "Analyzing", "Analyzing"},
+                          Case{"gone-model", custom, "", ""}})
+        EXPECT_EQ(running_model_label(c.id, c.custom, c.fallback), c.want) << c.id;
+}
+
+// A running pass is named by the model it describes with, not the one the
+// window would pick now.
+TEST_F(SettingsWindowTest, TheRunningAcousticPassIsNamedByItsOwnModel) {
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_analysis = true;
+        s.acoustic_model = "dsp-timbre-1";
+    });
+    auto progress = std::make_shared<acoustic::AnalysisProgress>("panns-cnn10");
+    progress->total = 5;
+    auto& slots = services::passes::pass_status_slots();
+    slots.fill(services::passes::PassKind::acoustic, progress);
+    {
+        SettingsWindow w({}, {});
+        w.selectPage(int(SettingsPage::Library));
+        const QString key = item_key(w, QStringLiteral("|acoustic-status"));
+        ASSERT_FALSE(key.isEmpty());
+        const auto* row = w.shown().find(key);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->row.label, "PANNs CNN10 is on 0 of 5");
+    }
+    slots.empty(services::passes::PassKind::acoustic);
+    core::update_settings([](core::Settings& s) { s.acoustic_analysis = false; });
 }
 
 void write_bytes(const fs::path& path, std::size_t n) {
@@ -855,18 +897,30 @@ bool make_song(const fs::path& p, const std::string& album) {
 TEST_F(SettingsWindowTest, TheFolderEntryIsOffWithoutAHintWhileTheLibraryCannotTakeIt) {
     SettingsWindow w({}, {});  // no catalogue: as busy as it gets
     w.selectPage(int(SettingsPage::Library));
-    const QString actions = item_key(w, QStringLiteral("|sources-actions"));
-    ASSERT_FALSE(actions.isEmpty());
-    auto* menu = qobject_cast<QAbstractItemModel*>(w.menuFor(actions, QStringLiteral("add-source")));
-    ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->rowCount(), 2);
-    const auto at = [&](int row, int role) { return menu->data(menu->index(row, 0), role); };
-    using Role = panel_api::MenuModel::Role;
-    EXPECT_EQ(at(0, Role::IdRole).toString(), QStringLiteral("add-folder"));
-    EXPECT_FALSE(at(0, Role::EnabledRole).toBool());
-    EXPECT_TRUE(at(0, Role::TooltipRole).toString().isEmpty());
-    EXPECT_EQ(at(1, Role::IdRole).toString(), QStringLiteral("add-subsonic"));
-    EXPECT_TRUE(at(1, Role::EnabledRole).toBool());
+    // The same menu at the foot of the table and in the actions under it.
+    for (const auto& [row_id, button] :
+         {std::pair{"|sources-foot", "add-source-foot"}, std::pair{"|sources-actions", "add-source"}}) {
+        const QString row = item_key(w, QString::fromLatin1(row_id));
+        ASSERT_FALSE(row.isEmpty()) << row_id;
+        auto* menu = qobject_cast<QAbstractItemModel*>(w.menuFor(row, QString::fromLatin1(button)));
+        ASSERT_TRUE(menu) << button;
+        ASSERT_EQ(menu->rowCount(), 2);
+        const auto at = [&](int r, int role) { return menu->data(menu->index(r, 0), role); };
+        using Role = panel_api::MenuModel::Role;
+        EXPECT_EQ(at(0, Role::IdRole).toString(), QStringLiteral("add-folder"));
+        EXPECT_FALSE(at(0, Role::EnabledRole).toBool());
+        EXPECT_TRUE(at(0, Role::TooltipRole).toString().isEmpty());
+        EXPECT_EQ(at(1, Role::IdRole).toString(), QStringLiteral("add-subsonic"));
+        EXPECT_TRUE(at(1, Role::EnabledRole).toBool());
+    }
+    // The foot comes right after the table, before the actions.
+    std::vector<QString> order;
+    for (const auto& it : w.shown().items())
+        if (it.key.endsWith("|settings-library-no-sources") || it.key.endsWith("|sources-foot") ||
+            it.key.endsWith("|sources-actions"))
+            order.push_back(it.key.section('|', -1));
+    EXPECT_EQ(order, (std::vector<QString>{"settings-library-no-sources", "sources-foot",
+                                           "sources-actions"}));
 }
 
 TEST_F(SettingsWindowTest, AFolderPickedOnTheLibraryPageIsScannedCountedAndRemoved) {
