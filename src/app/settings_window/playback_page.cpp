@@ -71,7 +71,7 @@ void stepping_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
     services::Player* player = w.context().player.data();
     if (!player) return;
     panel_api::SectionBuilder b(search, "settings-playback-section-stepping",
-                                "icons/step-forward.svg");
+                                "icons/move-horizontal.svg");
     auto ms = [](panel_api::SettingRow* row) {
         if (row) row->unit = "ms";
     };
