@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -216,9 +217,12 @@ void lastfm_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
                           scrobbler->love_favourites(), [s](bool on) {
                               if (s) s->set_love_favourites(on);
                           });
-        if (auto text = love_queue_note(scrobbler->queued_loves(), scrobbler->last_error()))
+        // The note answers to its own words, not to those of Love Favourites.
+        constexpr std::array<std::string_view, 3> kNoteWords{"love", "queue", "failed"};
+        if (auto text = love_queue_note(scrobbler->queued_loves(), scrobbler->last_error());
+            text && block_shown(search, kNoteWords, title_id.c_str()))
             if (auto* row = custom_row(b, "settings-integrations-love-favourites", "love-note",
-                                       {"love", "queue", "failed"})) {
+                                       {kNoteWords.begin(), kNoteWords.end()})) {
                 row->label = *text;
                 row->description.reset();
                 note(out, row, scrobbler->last_error() ? "warn" : "faint");
@@ -478,9 +482,14 @@ void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                    if (id == "test") start_ffmpeg_test(w);
                });
     const bool flatpak = startup::packaging_kind() == startup::PackagingKind::Flatpak;
+    // The verdict answers to its own words, not to those of FFmpeg Binary.
+    constexpr std::array<std::string_view, 4> kVerdictWords{"ffmpeg", "convert", "test", "version"};
     if (r.ffmpeg_verdict) {
-        if (auto* row = custom_row(b, "settings-integrations-ffmpeg-binary", "ffmpeg-verdict",
-                                   {"ffmpeg", "convert", "test", "version"})) {
+        if (auto* row =
+                block_shown(search, kVerdictWords, "settings-integrations-section-conversion")
+                    ? custom_row(b, "settings-integrations-ffmpeg-binary", "ffmpeg-verdict",
+                                 {kVerdictWords.begin(), kVerdictWords.end()})
+                    : nullptr) {
             const FfmpegVerdict& v = *r.ffmpeg_verdict;
             row->description.reset();
             row->label = v.works ? v.text : i18n::tr("settings-integrations-ffmpeg-fail-title");

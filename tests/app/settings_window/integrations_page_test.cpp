@@ -624,6 +624,26 @@ TEST_F(FfmpegSection, TheTestJudgesTheStandInsAnswer) {
     EXPECT_EQ(item(rig.window, "ffmpeg-reveal"), nullptr);  // outside Flatpak
 }
 
+// The verdict is found by its own words, not by those of the FFmpeg Binary
+// row above it.
+TEST_F(FfmpegSection, TheVerdictAnswersToItsOwnWords) {
+    Rig rig(env());
+    auto& w = rig.window;
+    w.record().ffmpeg_verdict = FfmpegVerdict{true, "ffmpeg version 6.1"};
+    w.toggle_scope();
+    struct Case {
+        const char* search;
+        bool binary, verdict;
+    };
+    // "version" alone would match the section's title, Conversion.
+    for (const Case& c : {Case{"ffmpeg version", false, true}, Case{"binary", true, false},
+                          Case{"leave empty", true, false}, Case{"ffmpeg test", true, true}}) {
+        w.set_search_text(c.search);
+        EXPECT_EQ(item(w, "settings-integrations-ffmpeg-binary") != nullptr, c.binary) << c.search;
+        EXPECT_EQ(item(w, "ffmpeg-verdict") != nullptr, c.verdict) << c.search;
+    }
+}
+
 // ---- Providers
 
 class ProvidersPage : public ::testing::Test {
