@@ -139,6 +139,7 @@ Item {
             text: entry.label
             wrapMode: Text.Wrap
             color: entry.toneColor(entry.extra.tone)
+            opacity: entry.extra.opacity === undefined ? 1 : entry.extra.opacity
             font.pixelSize: entry.small
         }
     }

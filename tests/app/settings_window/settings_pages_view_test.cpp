@@ -34,6 +34,7 @@
 #include "i18n/locales.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
+#include "playback/streams/icy.h"
 #include "plugins/loader/scan.h"
 #include "services/player/player.h"
 
@@ -344,6 +345,26 @@ TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
     EXPECT_TRUE(
         config->property("text").toString().contains(QString::fromStdString(mcp_client_config())));
     EXPECT_GT(config->height(), 40);
+}
+
+// The capture caveat is the one note of the Radio page drawn at three
+// quarters of its colour; the stations' intro beside it is drawn whole.
+TEST_F(SettingsPagesView, TheCaptureCaveatIsDrawnFainterThanTheNotesBesideIt) {
+    core::update_settings([](core::Settings& s) { s.capture.enabled = true; });
+    playback::streams::set_capture_streams_enabled(true);
+    controller->selectPage(int(SettingsPage::Radio));
+    QQuickItem *caveat = nullptr, *intro = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* c = shown_row(QStringLiteral("|settings-playback-capture-caveat"));
+        QQuickItem* i = shown_row(QStringLiteral("|settings-sources-stations-intro"));
+        caveat = c ? find_named(c, "note") : nullptr;
+        intro = i ? find_named(i, "note") : nullptr;
+        return caveat && intro;
+    }));
+    EXPECT_DOUBLE_EQ(caveat->opacity(), 0.75);
+    EXPECT_DOUBLE_EQ(intro->opacity(), 1.0);
+    playback::streams::set_capture_streams_enabled(false);
+    core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
 }
 
 TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
