@@ -82,6 +82,7 @@ Item {
                        : entry.element === "language" ? languageRow
                        : entry.element === "callout" ? calloutRow
                        : entry.element === "slider" ? sliderRow
+                       : entry.element === "percent-slider" ? percentSliderRow
                        : entry.element === "switch" ? switchRow
                        : entry.element === "transport" ? transportRow
                        : entry.element === "station" ? stationRow
@@ -658,6 +659,27 @@ Item {
                 edit: entry.edit
                 value: entry.value
                 onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+            }
+        }
+    }
+
+    // A labelled percent whose texts come whole from the page while a typed
+    // value goes on as typed (37,5 stays 37.5); the strip is 0..100 %.
+    Component {
+        id: percentSliderRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            SliderRow {
+                objectName: "slider"
+                width: 220
+                edit: entry.edit
+                fraction: entry.extra.fraction
+                readout: entry.extra.readout
+                editText: entry.extra.editText
+                step: entry.extra.step
+                toPosition: function (n) { return n / 100 }
+                onMoved: (position) => entry.settings.setValue(entry.itemKey, position * 100)
             }
         }
     }

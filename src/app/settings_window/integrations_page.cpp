@@ -29,6 +29,7 @@
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/slider/slider_spec.h"
 #include "playback/broadcast/broadcast.h"
 #include "plugins/process/search_path.h"
 #include "services/discord_presence/discord_presence.h"
@@ -48,6 +49,8 @@ using Kind = panel_api::SettingRow::Kind;
 
 // Where the user finds the user token of a ListenBrainz account.
 constexpr char kListenBrainzTokenPage[] = "https://listenbrainz.org/settings/";
+// The threshold strip's arrow-key step, as a fraction of its 0..100 %.
+constexpr double kThresholdStep = 0.025;
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -179,15 +182,29 @@ void scrobbling_section(const panel_kit::SettingsSearch& search, PageOut& out,
     if (on)
         if (auto* row = b.add(Kind::Slider, "settings-integrations-scrobble-threshold",
                               {"Last.fm", "Libre.fm", "ListenBrainz", "percent"})) {
-            // In percent; the scrobbler keeps it within 10 % and 100 %.
+            // In percent; the scrobbler keeps it within 10 % and 100 %. The
+            // texts show the whole percent, but a typed 37.5 goes on as typed,
+            // so the strip is not the kit's rounding scale.
+            const float fraction = scrobbler ? scrobbler->threshold() : 0.5f;
+            const int percent = threshold_percent(fraction);
+            panel_kit::SliderSpec spec;
+            spec.unit = "%";
+            spec.max = 100.0f;
             row->min = 0;
             row->max = 100;
             row->unit = "%";
-            row->value = float(threshold_percent(scrobbler ? scrobbler->threshold() : 0.5f));
+            row->value = float(percent);
             row->set = [s](float percent) {
                 if (!s || !std::isfinite(percent)) return;
                 s->set_threshold(std::clamp(percent / 100.0f, 0.0f, 1.0f));
             };
+            element(
+                out, row, "percent-slider",
+                {{QStringLiteral("fraction"), std::clamp(fraction, 0.0f, 1.0f)},
+                 {QStringLiteral("readout"), q(panel_kit::slider_value_text(spec, float(percent)))},
+                 {QStringLiteral("editText"),
+                  q(panel_kit::format_slider_value(spec, float(percent)))},
+                 {QStringLiteral("step"), kThresholdStep}});
         }
     b.into(out.sections);
 }
