@@ -950,6 +950,15 @@ Item {
                 }
             }
             Text {
+                objectName: "input-hint"
+                width: parent.width
+                visible: entry.extra.hint !== undefined
+                text: visible ? entry.extra.hint : ""
+                wrapMode: Text.Wrap
+                color: Theme.textFaint
+                font.pixelSize: entry.small
+            }
+            Text {
                 objectName: "input-note"
                 width: parent.width
                 visible: entry.extra.note !== undefined

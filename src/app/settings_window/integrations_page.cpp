@@ -49,6 +49,10 @@ using Kind = panel_api::SettingRow::Kind;
 
 // Where the user finds the user token of a ListenBrainz account.
 constexpr char kListenBrainzTokenPage[] = "https://listenbrainz.org/settings/";
+// The placeholders a Discord line may use, as its row lists them.
+constexpr char kDiscordPlaceholders[] =
+    "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% %comment% "
+    "%station% %source% %format%";
 // The threshold strip's arrow-key step, as a fraction of its 0..100 %.
 constexpr double kThresholdStep = 0.025;
 
@@ -384,22 +388,29 @@ void discord_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                                            : LinePreview{LinePreview::Kind::Off, std::string()};
             inputs_row(w, out, row, {{line.field, line.placeholder, 240}}, {}, {},
                        presence ? std::optional(preview) : std::nullopt);
+            // What a line may name, under its input and above its preview.
+            out.extras[row->id].insert(QStringLiteral("hint"), q(kDiscordPlaceholders));
         }
-        auto* status_row = b.add(Kind::Choice, "settings-integrations-discord-status-line",
-                                 {"member list", "name", "status", "beside"});
-        if (status_row) status_row->id = "discord-status-line";
-        panel_api::choice(
-            status_row,
-            {{"settings-integrations-discord-status-line-app", int(core::DiscordStatusLine::app)},
-             {"settings-integrations-discord-status-line-first",
-              int(core::DiscordStatusLine::first)},
-             {"settings-integrations-discord-status-line-second",
-              int(core::DiscordStatusLine::second)}},
-            int(d.status_line), [presence](int v) {
-                store_discord(presence.data(), [v](core::DiscordSettings& s) {
-                    s.status_line = core::DiscordStatusLine(v);
-                });
-            });
+        if (auto* status_row = b.add(Kind::Custom, "settings-integrations-discord-status-line",
+                                     {"member list", "name", "status", "beside"})) {
+            status_row->id = "discord-status-line";
+            constexpr core::DiscordStatusLine kLines[] = {core::DiscordStatusLine::app,
+                                                          core::DiscordStatusLine::first,
+                                                          core::DiscordStatusLine::second};
+            std::size_t selected = 0;
+            for (std::size_t i = 0; i < std::size(kLines); ++i)
+                if (kLines[i] == d.status_line) selected = i;
+            select_row(out, status_row, "discord-status-line",
+                       {i18n::tr("settings-integrations-discord-status-line-app"),
+                        i18n::tr("settings-integrations-discord-status-line-first"),
+                        i18n::tr("settings-integrations-discord-status-line-second")},
+                       selected, true, [presence, kLines](std::size_t i) {
+                           store_discord(presence.data(),
+                                         [line = kLines[i]](core::DiscordSettings& s) {
+                                             s.status_line = line;
+                                         });
+                       });
+        }
         panel_api::toggle(
             b.add(Kind::Toggle, "settings-integrations-discord-show-lastfm", {"link", "profile"}),
             d.show_lastfm_button, [presence](bool on) {
