@@ -83,6 +83,7 @@ Item {
                        : entry.element === "callout" ? calloutRow
                        : entry.element === "slider" ? sliderRow
                        : entry.element === "option-cards" ? optionCardsRow
+                       : entry.element === "percent-slider" ? percentSliderRow
                        : entry.element === "switch" ? switchRow
                        : entry.element === "transport" ? transportRow
                        : entry.element === "station" ? stationRow
@@ -140,6 +141,7 @@ Item {
             text: entry.label
             wrapMode: Text.Wrap
             color: entry.toneColor(entry.extra.tone)
+            opacity: entry.extra.opacity === undefined ? 1 : entry.extra.opacity
             font.pixelSize: entry.small
         }
     }
@@ -685,6 +687,27 @@ Item {
         }
     }
 
+    // A labelled percent whose texts come whole from the page while a typed
+    // value goes on as typed (37,5 stays 37.5); the strip is 0..100 %.
+    Component {
+        id: percentSliderRow
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            SliderRow {
+                objectName: "slider"
+                width: 220
+                edit: entry.edit
+                fraction: entry.extra.fraction
+                readout: entry.extra.readout
+                editText: entry.extra.editText
+                step: entry.extra.step
+                toPosition: function (n) { return n / 100 }
+                onMoved: (position) => entry.settings.setValue(entry.itemKey, position * 100)
+            }
+        }
+    }
+
     // A labelled switch, dimmed and inert while it cannot be used.
     Component {
         id: switchRow
@@ -949,6 +972,15 @@ Item {
                         }
                     }
                 }
+            }
+            Text {
+                objectName: "input-hint"
+                width: parent.width
+                visible: entry.extra.hint !== undefined
+                text: visible ? entry.extra.hint : ""
+                wrapMode: Text.Wrap
+                color: Theme.textFaint
+                font.pixelSize: entry.small
             }
             Text {
                 objectName: "input-note"

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -173,10 +174,14 @@ void replaygain_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                               w.seams().open_pass_prompt)
                               w.seams().open_pass_prompt(PassKind::replaygain, false);
                       });
+    // The line has no label: its words find it, not the texts of Level By.
+    constexpr std::array<std::string_view, 4> kCoverageWords{"coverage", "measure", "missing",
+                                                             "progress"};
     if (auto line = replaygain_status_line(r.replaygain_coverage, pass, r.replaygain_workers,
-                                           r.replaygain_pace))
+                                           r.replaygain_pace);
+        line && block_shown(search, kCoverageWords, "settings-audio-section-replaygain"))
         if (auto* row = b.add(Kind::Custom, "settings-audio-replaygain-level-by",
-                              {"coverage", "measure", "missing", "progress"})) {
+                              {kCoverageWords.begin(), kCoverageWords.end()})) {
             row->id = "replaygain-status";
             row->label = *line;
             row->description.reset();
@@ -272,8 +277,14 @@ void output_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
                 if (p) p->set_period_ms(options[i].value);
             });
     }
-    if (auto* row = b.add(Kind::Custom, "settings-audio-section-output",
-                          {"status", "negotiated", "stream", "fallback"})) {
+    constexpr std::array<std::string_view, 4> kStatusWords{"status", "negotiated", "stream",
+                                                           "fallback"};
+    // The card has no label: its words find it, not the section's description.
+    auto* row = block_shown(search, kStatusWords, "settings-audio-section-output")
+                    ? b.add(Kind::Custom, "settings-audio-section-output",
+                            {kStatusWords.begin(), kStatusWords.end()})
+                    : nullptr;
+    if (row) {
         row->id = "output-status";
         row->description.reset();
         const OutputCard card = player ? output_status_card(player->output_status(), player->notice())

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -28,6 +29,7 @@
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/slider/slider_spec.h"
 #include "playback/broadcast/broadcast.h"
 #include "plugins/process/search_path.h"
 #include "services/discord_presence/discord_presence.h"
@@ -47,6 +49,12 @@ using Kind = panel_api::SettingRow::Kind;
 
 // Where the user finds the user token of a ListenBrainz account.
 constexpr char kListenBrainzTokenPage[] = "https://listenbrainz.org/settings/";
+// The placeholders a Discord line may use, as its row lists them.
+constexpr char kDiscordPlaceholders[] =
+    "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% %comment% "
+    "%station% %source% %format%";
+// The threshold strip's arrow-key step, as a fraction of its 0..100 %.
+constexpr double kThresholdStep = 0.025;
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -178,15 +186,29 @@ void scrobbling_section(const panel_kit::SettingsSearch& search, PageOut& out,
     if (on)
         if (auto* row = b.add(Kind::Slider, "settings-integrations-scrobble-threshold",
                               {"Last.fm", "Libre.fm", "ListenBrainz", "percent"})) {
-            // In percent; the scrobbler keeps it within 10 % and 100 %.
+            // In percent; the scrobbler keeps it within 10 % and 100 %. The
+            // texts show the whole percent, but a typed 37.5 goes on as typed,
+            // so the strip is not the kit's rounding scale.
+            const float fraction = scrobbler ? scrobbler->threshold() : 0.5f;
+            const int percent = threshold_percent(fraction);
+            panel_kit::SliderSpec spec;
+            spec.unit = "%";
+            spec.max = 100.0f;
             row->min = 0;
             row->max = 100;
             row->unit = "%";
-            row->value = float(threshold_percent(scrobbler ? scrobbler->threshold() : 0.5f));
+            row->value = float(percent);
             row->set = [s](float percent) {
                 if (!s || !std::isfinite(percent)) return;
                 s->set_threshold(std::clamp(percent / 100.0f, 0.0f, 1.0f));
             };
+            element(
+                out, row, "percent-slider",
+                {{QStringLiteral("fraction"), std::clamp(fraction, 0.0f, 1.0f)},
+                 {QStringLiteral("readout"), q(panel_kit::slider_value_text(spec, float(percent)))},
+                 {QStringLiteral("editText"),
+                  q(panel_kit::format_slider_value(spec, float(percent)))},
+                 {QStringLiteral("step"), kThresholdStep}});
         }
     b.into(out.sections);
 }
@@ -216,9 +238,12 @@ void lastfm_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
                           scrobbler->love_favourites(), [s](bool on) {
                               if (s) s->set_love_favourites(on);
                           });
-        if (auto text = love_queue_note(scrobbler->queued_loves(), scrobbler->last_error()))
+        // The note answers to its own words, not to those of Love Favourites.
+        constexpr std::array<std::string_view, 3> kNoteWords{"love", "queue", "failed"};
+        if (auto text = love_queue_note(scrobbler->queued_loves(), scrobbler->last_error());
+            text && block_shown(search, kNoteWords, title_id.c_str()))
             if (auto* row = custom_row(b, "settings-integrations-love-favourites", "love-note",
-                                       {"love", "queue", "failed"})) {
+                                       {kNoteWords.begin(), kNoteWords.end()})) {
                 row->label = *text;
                 row->description.reset();
                 note(out, row, scrobbler->last_error() ? "warn" : "faint");
@@ -363,22 +388,29 @@ void discord_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                                            : LinePreview{LinePreview::Kind::Off, std::string()};
             inputs_row(w, out, row, {{line.field, line.placeholder, 240}}, {}, {},
                        presence ? std::optional(preview) : std::nullopt);
+            // What a line may name, under its input and above its preview.
+            out.extras[row->id].insert(QStringLiteral("hint"), q(kDiscordPlaceholders));
         }
-        auto* status_row = b.add(Kind::Choice, "settings-integrations-discord-status-line",
-                                 {"member list", "name", "status", "beside"});
-        if (status_row) status_row->id = "discord-status-line";
-        panel_api::choice(
-            status_row,
-            {{"settings-integrations-discord-status-line-app", int(core::DiscordStatusLine::app)},
-             {"settings-integrations-discord-status-line-first",
-              int(core::DiscordStatusLine::first)},
-             {"settings-integrations-discord-status-line-second",
-              int(core::DiscordStatusLine::second)}},
-            int(d.status_line), [presence](int v) {
-                store_discord(presence.data(), [v](core::DiscordSettings& s) {
-                    s.status_line = core::DiscordStatusLine(v);
-                });
-            });
+        if (auto* status_row = b.add(Kind::Custom, "settings-integrations-discord-status-line",
+                                     {"member list", "name", "status", "beside"})) {
+            status_row->id = "discord-status-line";
+            constexpr core::DiscordStatusLine kLines[] = {core::DiscordStatusLine::app,
+                                                          core::DiscordStatusLine::first,
+                                                          core::DiscordStatusLine::second};
+            std::size_t selected = 0;
+            for (std::size_t i = 0; i < std::size(kLines); ++i)
+                if (kLines[i] == d.status_line) selected = i;
+            select_row(out, status_row, "discord-status-line",
+                       {i18n::tr("settings-integrations-discord-status-line-app"),
+                        i18n::tr("settings-integrations-discord-status-line-first"),
+                        i18n::tr("settings-integrations-discord-status-line-second")},
+                       selected, true, [presence, kLines](std::size_t i) {
+                           store_discord(presence.data(),
+                                         [line = kLines[i]](core::DiscordSettings& s) {
+                                             s.status_line = line;
+                                         });
+                       });
+        }
         panel_api::toggle(
             b.add(Kind::Toggle, "settings-integrations-discord-show-lastfm", {"link", "profile"}),
             d.show_lastfm_button, [presence](bool on) {
@@ -478,9 +510,14 @@ void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                    if (id == "test") start_ffmpeg_test(w);
                });
     const bool flatpak = startup::packaging_kind() == startup::PackagingKind::Flatpak;
+    // The verdict answers to its own words, not to those of FFmpeg Binary.
+    constexpr std::array<std::string_view, 4> kVerdictWords{"ffmpeg", "convert", "test", "version"};
     if (r.ffmpeg_verdict) {
-        if (auto* row = custom_row(b, "settings-integrations-ffmpeg-binary", "ffmpeg-verdict",
-                                   {"ffmpeg", "convert", "test", "version"})) {
+        if (auto* row =
+                block_shown(search, kVerdictWords, "settings-integrations-section-conversion")
+                    ? custom_row(b, "settings-integrations-ffmpeg-binary", "ffmpeg-verdict",
+                                 {kVerdictWords.begin(), kVerdictWords.end()})
+                    : nullptr) {
             const FfmpegVerdict& v = *r.ffmpeg_verdict;
             row->description.reset();
             row->label = v.works ? v.text : i18n::tr("settings-integrations-ffmpeg-fail-title");

@@ -84,14 +84,20 @@ void kind_tabs(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out) {
     };
 }
 
-void catalog_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out) {
+void catalog_rows(SettingsWindow& w, const panel_kit::SettingsSearch& search,
+                  panel_api::SectionBuilder& b, PageOut& out) {
     const std::string in_force = services::active_acoustic_model().id();
     const auto download = services::active_model_download();
     const bool is_busy = busy();
     for (const acoustic::CatalogModel& entry : acoustic::model_catalog()) {
         if (!entry.weights) continue;
-        auto* row = b.add(Kind::Custom, "settings-mlmodels-kind-recommended",
-                          {"model", "acoustic", "download", "embeddings", "similar", entry.name});
+        // Titled by the model's name: found by it and its words, not by the
+        // texts of the Recommended tab.
+        const std::vector<std::string_view> words{"model",      "acoustic", "download",
+                                                  "embeddings", "similar",  entry.name};
+        if (!block_shown(search, words, "settings-acoustic-analysis-heading")) continue;
+        auto* row =
+            b.add(Kind::Custom, "settings-mlmodels-kind-recommended", {words.begin(), words.end()});
         if (!row) continue;
         row->id = "model-" + entry.id;
         row->label = entry.name;
@@ -308,7 +314,7 @@ void ml_models_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
     panel_api::SectionBuilder b(search, "settings-acoustic-analysis-heading",
                                 "icons/audio-waveform.svg");
     if (!searching) kind_tabs(w, b, out);
-    if (!r.models_custom || searching) catalog_rows(w, b, out);
+    if (!r.models_custom || searching) catalog_rows(w, search, b, out);
     if (r.models_custom || searching) custom_row(w, b, out);
     std::optional<std::string> status =
         r.models_custom && r.custom_error ? r.custom_error : model_status_line(w);

@@ -38,6 +38,12 @@ void note(PageOut& out, panel_api::SettingRow* row, const char* tone) {
     element(out, row, "note", {{QStringLiteral("tone"), QString::fromLatin1(tone)}});
 }
 
+bool block_shown(const panel_kit::SettingsSearch& search, std::span<const std::string_view> words,
+                 const char* title_id) {
+    return search.terms.empty() || panel_kit::search_matches(search, words) ||
+           panel_kit::titled_section(search, i18n::tr(title_id)).title_matches;
+}
+
 QVariantMap element_button(const std::string& id, const std::string& label_id, const char* icon,
                            bool enabled) {
     return {{QStringLiteral("id"), QString::fromStdString(id)},

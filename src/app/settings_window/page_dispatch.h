@@ -20,6 +20,13 @@ void page_opened(SettingsWindow& w, SettingsPage page);
 void note(PageOut& out, panel_api::SettingRow* row, const char* tone);
 /// The row becomes the element `element` with `fields`.
 void element(PageOut& out, panel_api::SettingRow* row, const char* element, QVariantMap fields);
+/// Whether a row or block without a label of its own shows: with no search,
+/// when the search matches its `words`, or when it matches the title of
+/// its section (`title_id`, a message id). Such a row borrows no other
+/// row's texts to be found by.
+bool block_shown(const panel_kit::SettingsSearch& search, std::span<const std::string_view> words,
+                 const char* title_id);
+
 /// A button of an element: id, label, icon, enabled.
 QVariantMap element_button(const std::string& id, const std::string& label_id, const char* icon,
                            bool enabled = true);

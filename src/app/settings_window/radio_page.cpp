@@ -169,10 +169,12 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         b.into(out.sections);
         return;
     }
-    note(out,
-         b.add(Kind::Custom, "settings-playback-capture-caveat",
-               {"capture", "boundary", "title", "buffer"}),
-         "muted");
+    // A caveat, not an instruction: drawn fainter than the notes around it.
+    element(out,
+            b.add(Kind::Custom, "settings-playback-capture-caveat",
+                  {"capture", "boundary", "title", "buffer"}),
+            "note",
+            {{QStringLiteral("tone"), QStringLiteral("muted")}, {QStringLiteral("opacity"), 0.75}});
     const auto* player = w.context().player.data();
     const std::uint32_t secs =
         player ? player->live_buffer_secs() : core::load_settings().live_buffer_secs;

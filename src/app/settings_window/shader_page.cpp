@@ -58,14 +58,6 @@ std::vector<std::string> strings(std::span<const std::string_view> words) {
     return {words.begin(), words.end()};
 }
 
-// A block without a message id of its own: shown with no search, when the
-// search matches its words, or when it matches the section's title.
-bool block_shown(const panel_kit::SettingsSearch& search, std::span<const std::string_view> words,
-                 const char* title_id) {
-    return search.terms.empty() || panel_kit::search_matches(search, words) ||
-           panel_kit::titled_section(search, i18n::tr(title_id)).title_matches;
-}
-
 core::PostShaderConfig live_backdrop() {
     return core::shader_pass_config().value_or(default_backdrop_shader());
 }

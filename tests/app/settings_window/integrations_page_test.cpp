@@ -474,8 +474,19 @@ TEST_F(IntegrationsPage, DiscordRowsPreviewsAndStoredLines) {
     EXPECT_EQ(extra_of(w, "discord-second-line").value("note").toString(),
               "Empty, so the card leaves this line off");
     EXPECT_EQ(extra_of(w, "discord-second-line").value("noteTone").toString(), "faint");
-    w.setValue(key_of(w, "discord-status-line"), int(core::DiscordStatusLine::app));
+    // Each line lists what it may name, in the order the pattern field offers.
+    EXPECT_EQ(extra_of(w, "discord-hover-line").value("hint").toString(),
+              "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
+              "%comment% %station% %source% %format%");
+    // The status line is a select showing the stored choice; App Name is its first.
+    EXPECT_EQ(extra_of(w, "discord-status-line").value("selectId").toString(),
+              "discord-status-line");
+    EXPECT_EQ(extra_of(w, "discord-status-line").value("current").toString(),
+              QString::fromStdString(i18n::tr("settings-integrations-discord-status-line-first")));
+    w.press(key_of(w, "discord-status-line"), "0");
     EXPECT_EQ(core::load_settings().accounts.discord.status_line, core::DiscordStatusLine::app);
+    EXPECT_EQ(extra_of(w, "discord-status-line").value("current").toString(),
+              QString::fromStdString(i18n::tr("settings-integrations-discord-status-line-app")));
     w.toggle_scope();
     w.set_search_text("tooltip");
     EXPECT_NE(item(w, "discord-hover-line"), nullptr);
@@ -622,6 +633,26 @@ TEST_F(FfmpegSection, TheTestJudgesTheStandInsAnswer) {
     EXPECT_FALSE(rig.window.record().ffmpeg_verdict);
     EXPECT_EQ(core::load_settings().program_folders, "/opt/bin");
     EXPECT_EQ(item(rig.window, "ffmpeg-reveal"), nullptr);  // outside Flatpak
+}
+
+// The verdict is found by its own words, not by those of the FFmpeg Binary
+// row above it.
+TEST_F(FfmpegSection, TheVerdictAnswersToItsOwnWords) {
+    Rig rig(env());
+    auto& w = rig.window;
+    w.record().ffmpeg_verdict = FfmpegVerdict{true, "ffmpeg version 6.1"};
+    w.toggle_scope();
+    struct Case {
+        const char* search;
+        bool binary, verdict;
+    };
+    // "version" alone would match the section's title, Conversion.
+    for (const Case& c : {Case{"ffmpeg version", false, true}, Case{"binary", true, false},
+                          Case{"leave empty", true, false}, Case{"ffmpeg test", true, true}}) {
+        w.set_search_text(c.search);
+        EXPECT_EQ(item(w, "settings-integrations-ffmpeg-binary") != nullptr, c.binary) << c.search;
+        EXPECT_EQ(item(w, "ffmpeg-verdict") != nullptr, c.verdict) << c.search;
+    }
 }
 
 // ---- Providers

@@ -156,6 +156,23 @@ TEST_F(MlModelsPage, TheKindPickerSwapsTheRowsAndASearchShowsBoth) {
     EXPECT_FALSE(row("|model-kind"));
 }
 
+// A catalogue row is titled by its model: the texts of the Recommended tab
+// do not find it.
+TEST_F(MlModelsPage, ASearchFindsACatalogueRowByItsNameAndWords) {
+    w->toggle_scope();
+    struct Case {
+        const char* search;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{{"panns", true},
+                                           {"embeddings", true},
+                                           {"recommended", false},
+                                           {"suggests for this job", false}}) {
+        w->set_search_text(c.search);
+        EXPECT_EQ(row("|model-panns-cnn10") != nullptr, c.shown) << c.search;
+    }
+}
+
 TEST_F(MlModelsPage, ACustomCheckpointIsNamedByItsContent) {
     const fs::path a = acoustic::testing::oracle_weights(dir, "a");
     const fs::path b = dir / "b.safetensors";

@@ -18,6 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/actions/app_actions.h"
@@ -34,7 +37,9 @@
 #include "i18n/locales.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
+#include "playback/streams/icy.h"
 #include "plugins/loader/scan.h"
+#include "services/lastfm/scrobbler.h"
 #include "services/player/player.h"
 
 namespace zyv::settings_window {
@@ -62,6 +67,7 @@ protected:
         engine = test::make_kit_engine();
         panel_api::PanelContext context;
         context.player = &player;
+        context.lastfm = &scrobbler;
         controller = std::make_unique<SettingsWindow>(context, WindowSeams{});
         engine->rootContext()->setContextProperty("controller", controller.get());
         window.reset(qobject_cast<QQuickWindow*>(
@@ -106,8 +112,17 @@ protected:
         return nullptr;
     }
 
+    static services::ScrobblerEnv quiet_env() {
+        services::ScrobblerEnv e;
+        e.now_playing = [] { return std::optional<services::PlaySnapshot>(); };
+        e.favourites = [] { return std::set<services::TrackId>(); };
+        e.open_browser = [](const std::string&) {};
+        return e;
+    }
+
     QString errors;
     services::Player player;
+    services::Scrobbler scrobbler{quiet_env()};
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<SettingsWindow> controller;
     std::unique_ptr<QQuickWindow> window;
@@ -394,6 +409,61 @@ TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
     EXPECT_TRUE(
         config->property("text").toString().contains(QString::fromStdString(mcp_client_config())));
     EXPECT_GT(config->height(), 40);
+}
+
+// The scrobble threshold reads a whole percent, steps by 2.5 % on the keys
+// and takes a typed percent as typed: 37,5 is 0.375, not 38 %.
+TEST_F(SettingsPagesView, ATypedThresholdGoesOnAsTypedAndReadsAWholePercent) {
+    core::update_settings([](core::Settings& s) { s.scrobbling = true; });
+    scrobbler.set_threshold(0.5f);
+    controller->selectPage(int(SettingsPage::Integrations));
+    const QString tail = QStringLiteral("|settings-integrations-scrobble-threshold");
+    QQuickItem* slider = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* row = shown_row(tail);
+        slider = row ? find_named(row, "slider") : nullptr;
+        return slider && find_named(slider, "value-box") &&
+               find_named(slider, "value-box")->width() > 0;
+    }));
+    EXPECT_EQ(find_named(slider, "readout")->property("text").toString(), "50%");
+    EXPECT_DOUBLE_EQ(slider->property("step").toDouble(), 0.025);
+    QQuickItem* box = find_named(slider, "value-box");
+    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                      box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* field = find_named(slider, "value-field");
+        return field && field->hasActiveFocus();
+    }));
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    for (char c : std::string_view("37,5")) QTest::keyClick(window.get(), c);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return scrobbler.threshold() == 0.375f; }))
+        << scrobbler.threshold();
+    EXPECT_TRUE(wait_until([&] {
+        QQuickItem* row = shown_row(tail);
+        QQuickItem* readout = row ? find_named(row, "readout") : nullptr;
+        return readout && readout->property("text").toString() == QLatin1String("38%");
+    }));
+}
+
+// The capture caveat is the one note of the Radio page drawn at three
+// quarters of its colour; the stations' intro beside it is drawn whole.
+TEST_F(SettingsPagesView, TheCaptureCaveatIsDrawnFainterThanTheNotesBesideIt) {
+    core::update_settings([](core::Settings& s) { s.capture.enabled = true; });
+    playback::streams::set_capture_streams_enabled(true);
+    controller->selectPage(int(SettingsPage::Radio));
+    QQuickItem *caveat = nullptr, *intro = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* c = shown_row(QStringLiteral("|settings-playback-capture-caveat"));
+        QQuickItem* i = shown_row(QStringLiteral("|settings-sources-stations-intro"));
+        caveat = c ? find_named(c, "note") : nullptr;
+        intro = i ? find_named(i, "note") : nullptr;
+        return caveat && intro;
+    }));
+    EXPECT_DOUBLE_EQ(caveat->opacity(), 0.75);
+    EXPECT_DOUBLE_EQ(intro->opacity(), 1.0);
+    playback::streams::set_capture_streams_enabled(false);
+    core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
 }
 
 TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {

@@ -18,6 +18,7 @@
 
 #include "app/actions/action_targets.h"
 #include "app/settings_window/audio_page.h"
+#include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/radio_page.h"
 #include "app/settings_window/settings_window.h"
 #include "base/log.h"
@@ -251,6 +252,69 @@ TEST_F(SoundPagesTest, TheSearchKeepsOnlyTheRowsItMatches) {
     EXPECT_EQ(row_ids(w), std::vector<std::string>{"settings-audio-equalizer-note"});
 }
 
+// Each section of the Audio, Playback and Radio pages, in page order, with
+// its title and icon.
+TEST_F(SoundPagesTest, EachSectionCarriesItsTitleAndIcon) {
+    AudioRig rig;
+    SettingsWindow w(rig.context(), rig.seams);
+    using Section = std::pair<std::string, std::string>;
+    struct Case {
+        SettingsPage page;
+        std::vector<Section> sections;
+    };
+    const std::vector<Case> cases = {
+        {SettingsPage::Audio,
+         {{"settings-audio-section-playback", "icons/audio-lines.svg"},
+          {"settings-audio-section-replaygain", "icons/gauge.svg"},
+          {"settings-audio-section-equalizer", "icons/sliders-horizontal.svg"},
+          {"settings-audio-section-output", "icons/volume-2.svg"}}},
+        {SettingsPage::Playback,
+         {{"settings-playback-section-queue", "icons/list-music.svg"},
+          {"settings-playback-section-stepping", "icons/move-horizontal.svg"},
+          {"settings-playback-section-streaming", "icons/radio.svg"},
+          {"settings-playback-section-startup", "icons/play.svg"},
+          {"settings-playback-section-ratings", "icons/star.svg"}}},
+        {SettingsPage::Radio,
+         {{"settings-sources-section-stations", "icons/radio.svg"},
+          {"settings-playback-section-capture", "icons/download.svg"}}},
+    };
+    for (const Case& c : cases) {
+        w.selectPage(int(c.page));
+        std::vector<Section> shown;
+        for (const auto& s :
+             render_settings_page(w, c.page, panel_kit::settings_search("")).sections)
+            shown.emplace_back(s.title_id, s.icon);
+        EXPECT_EQ(shown, c.sections) << int(c.page);
+    }
+}
+
+// The coverage line and the output card have no label: a search finds them
+// by their own words, never by the texts of the row or section beside them.
+TEST_F(SoundPagesTest, RowsWithoutALabelAnswerOnlyToTheirOwnWords) {
+    AudioRig rig;
+    SettingsWindow w(rig.context(), rig.seams);
+    w.record().replaygain_coverage = {40, 10, 50};
+    w.selectPage(int(SettingsPage::Audio));
+    w.toggle_scope();
+    struct Case {
+        const char* search;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"level", {"settings-audio-replaygain-level-by"}},
+        {"coverage", {"replaygain-status"}},
+        {"negotiated", {"output-status"}},
+        {"plays through", {}},
+        {"replaygain",
+         {"settings-audio-replaygain-level-by", "settings-audio-replaygain-save",
+          "settings-audio-replaygain-measure-new", "replaygain-status"}},
+    };
+    for (const Case& c : cases) {
+        w.set_search_text(c.search);
+        EXPECT_EQ(row_ids(w), c.rows) << c.search;
+    }
+}
+
 // The player notifies every 16 ms while it plays: the open Audio page is
 // built again for a notice that changes what it shows, and for no other.
 TEST_F(SoundPagesTest, TheAudioPageIsBuiltAgainOnlyForNoticesThatChangeWhatItShows) {
@@ -298,7 +362,7 @@ TEST_F(SoundPagesTest, ExclusiveModeEnablesTheSelectsAndListsTheCards) {
     EXPECT_EQ(rig.listed, std::vector<bool>{false});
     const QString rate = item_key(w, QStringLiteral("|settings-audio-output-sample-rate"));
     EXPECT_FALSE(w.shown().extra(rate).value("enabled").toBool());
-    EXPECT_EQ(w.shown().extra(rate).value("current").toString().toStdString(), "Follow the track");
+    EXPECT_EQ(w.shown().extra(rate).value("current").toString().toStdString(), "Follow the file");
     EXPECT_EQ(extra_of(w, QStringLiteral("|settings-audio-output-device"))
                   .value("current")
                   .toString()
@@ -325,7 +389,7 @@ TEST_F(SoundPagesTest, ExclusiveModeEnablesTheSelectsAndListsTheCards) {
     ASSERT_TRUE(description);
     EXPECT_EQ(description->rfind("Exclusive claims a card", 0), 0u);
 
-    // "Follow the track" stores none; the same option again changes nothing.
+    // "Follow the file" stores none; the same option again changes nothing.
     w.press(item_key(w, QStringLiteral("|settings-audio-output-sample-rate")), QStringLiteral("0"));
     EXPECT_FALSE(rig.player.settings().output.rate);
     EXPECT_FALSE(core::load_settings().output.rate);
