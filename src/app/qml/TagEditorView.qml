@@ -26,12 +26,29 @@ Rectangle {
             }
         }
     }
-    // The form opens with the first field's input focused.
+    // The first file's cell in the first shown field column.
+    function focusFirstCell() {
+        for (let c = 0; c < table.shownColumns; ++c) {
+            const item = table.itemAtCell(Qt.point(c, 0))
+            if (item && item.kind === 1 && item.editable && !item.stars) {
+                item.takeFocus()
+                return
+            }
+        }
+    }
+    // Where the keyboard goes when a view opens: the form's first input, or
+    // the table's first cell once its cells exist.
+    function focusView() {
+        if (!editor || !editor.loaded) return
+        if (editor.tableView) Qt.callLater(focusFirstCell)
+        else focusField(-1, 1)
+    }
+    // The view opens with its first field focused.
     property bool focusedOnce: false
     onReadyChanged: {
-        if (!ready || focusedOnce || editor.tableView) return
+        if (!ready || focusedOnce) return
         focusedOnce = true
-        focusField(-1, 1)
+        focusView()
     }
 
     TextMetrics {
@@ -505,20 +522,36 @@ Rectangle {
         spacing: 0
 
         ColumnLayout {
+            id: tagsSection
             objectName: "tags-section"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: 12
             spacing: 8
 
-            Text {
-                text: view.editor ? view.editor.text("tags-editor-tags-section") : ""
-                color: Theme.textBright
-                font.pixelSize: Theme.fontPx
-                font.weight: Font.DemiBold
+            // The section's title with its header action, the single file's look-up.
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    text: view.editor ? view.editor.text("tags-editor-tags-section") : ""
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx
+                    font.weight: Font.DemiBold
+                }
+                Item { Layout.fillWidth: true }
+                SmallButton {
+                    objectName: "tag-editor-look-up"
+                    visible: !!view.editor && view.editor.revision >= 0 && view.editor.lookUpShown()
+                    label: view.editor ? view.editor.text("tags-editor-look-up") : ""
+                    icon: "icons/download.svg"
+                    disabled: !view.ready
+                    onActivated: view.editor.lookUp()
+                }
             }
 
             RowLayout {
+                id: toolbar
                 objectName: "tag-editor-toolbar"
                 Layout.fillWidth: true
                 spacing: 8
@@ -542,7 +575,10 @@ Rectangle {
                     label: view.editor ? view.editor.text(view.editor.tableView ? "tags-editor-form-view" : "tags-editor-table-view") : ""
                     icon: "icons/rows-3.svg"
                     disabled: !view.ready
-                    onActivated: view.editor.toggleTableView()
+                    onActivated: {
+                        view.editor.toggleTableView()
+                        view.focusView()
+                    }
                 }
                 SmallButton {
                     objectName: "tag-editor-guess"
@@ -552,14 +588,6 @@ Rectangle {
                     onActivated: view.editor.toggleGuess()
                 }
                 Item { Layout.fillWidth: true }
-                SmallButton {
-                    objectName: "tag-editor-look-up"
-                    visible: !!view.editor && view.editor.revision >= 0 && view.editor.lookUpShown()
-                    label: view.editor ? view.editor.text("tags-editor-look-up") : ""
-                    icon: "icons/download.svg"
-                    disabled: !view.ready
-                    onActivated: view.editor.lookUp()
-                }
             }
 
             // Guess from file names: the pattern, the first eight files' guesses, the count.
@@ -795,6 +823,7 @@ Rectangle {
                         required property bool editable
                         required property string placeholder
                         required property int kind
+                        required property int file
                         required property bool rating
                         readonly property bool stars: rating && !!view.editor && view.editor.ratingStars()
                         color: row % 2 === 0 ? "transparent" : Theme.bgPanel
@@ -827,7 +856,7 @@ Rectangle {
                             objectName: "cell-" + cell.row + "-" + cell.column
                             anchors.fill: parent
                             anchors.leftMargin: 6
-                            anchors.rightMargin: 6
+                            anchors.rightMargin: cell.kind === 0 ? fileActions.width + 8 : 6
                             verticalAlignment: TextInput.AlignVCenter
                             readOnly: !cell.editable
                             activeFocusOnPress: cell.editable
@@ -837,6 +866,29 @@ Rectangle {
                             clip: true
                             selectByMouse: cell.editable
                             onTextEdited: view.editor.tableModel.edit(cell.row, cell.column, text)
+                        }
+                        // The file's own buttons: show it in the file manager, look it up online.
+                        Loader {
+                            id: fileActions
+                            active: cell.kind === 0
+                            width: active && item ? item.implicitWidth : 0
+                            anchors.right: parent.right
+                            anchors.rightMargin: 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            sourceComponent: Row {
+                                IconButton {
+                                    objectName: "reveal-file-" + cell.row
+                                    icon: "icons/folder.svg"
+                                    onActivated: view.editor.revealFile(cell.file)
+                                }
+                                IconButton {
+                                    objectName: "look-up-file-" + cell.row
+                                    visible: view.rev >= 0 && !!view.editor && view.editor.lookUpEnabled()
+                                    icon: "icons/download.svg"
+                                    disabled: !view.ready
+                                    onActivated: view.editor.lookUpFile(cell.file)
+                                }
+                            }
                         }
                         Text {
                             anchors.fill: cellInput
@@ -934,19 +986,31 @@ Rectangle {
                     Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                 }
                 Item { Layout.fillWidth: true }
-                DialogButton {
+                DialogIconButton {
                     objectName: "tag-editor-save"
                     label: "Save"
-                    primary: true
+                    icon: "icons/check.svg"
                     disabled: !view.ready
                     onActivated: view.editor.save()
                 }
-                DialogButton {
+                DialogIconButton {
                     objectName: "tag-editor-cancel"
                     label: view.editor ? view.editor.text("settings-common-cancel") : ""
+                    icon: "icons/close.svg"
                     onActivated: view.editor.cancel()
                 }
             }
         }
+    }
+    // While a save runs, the guess bar, the form and the table take no clicks.
+    MouseArea {
+        objectName: "tag-editor-busy-layer"
+        visible: view.busy
+        x: tagsSection.x
+        y: tagsSection.y + toolbar.y + toolbar.height
+        width: tagsSection.width
+        height: Math.max(0, tagsSection.height - toolbar.y - toolbar.height)
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
     }
 }

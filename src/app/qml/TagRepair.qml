@@ -19,6 +19,20 @@ Rectangle {
     KeyContext.onTriggered: (action) => { if (view.repair) view.repair.repair() }
     Component.onCompleted: view.forceActiveFocus()
 
+    // The turning loader beside a running scan's or repair's progress.
+    component Spinner: Icon {
+        path: "icons/loader-circle.svg"
+        size: Theme.fontPx * 0.75
+        color: Theme.textMuted
+        RotationAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 800
+            loops: Animation.Infinite
+            running: visible
+        }
+    }
+
     readonly property bool busy: view.repair !== null && (view.repair.scanning || view.repair.repairing)
 
     ColumnLayout {
@@ -36,6 +50,10 @@ Rectangle {
                 title: I18n.t("tags-repair-section")
                 trailing: RowLayout {
                     spacing: 8
+                    Spinner {
+                        objectName: "repair-scan-spinner"
+                        visible: view.repair !== null && view.repair.scanning
+                    }
                     Text {
                         objectName: "repair-scan-progress"
                         visible: view.repair !== null && view.repair.scanning
@@ -220,12 +238,19 @@ Rectangle {
                         segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
                                    {text: I18n.t("tags-repair-hint-after")}]
                     }
-                    Text {
-                        objectName: "repair-status"
+                    RowLayout {
                         visible: view.repair !== null && !view.repair.showHint
-                        text: view.repair ? view.repair.statusText : ""
-                        color: view.repair && view.repair.repairing ? Theme.textMuted : Theme.warningText
-                        font.pixelSize: Theme.fontPx * 0.75
+                        spacing: 4
+                        Spinner {
+                            objectName: "repair-progress-spinner"
+                            visible: view.repair !== null && view.repair.repairing
+                        }
+                        Text {
+                            objectName: "repair-status"
+                            text: view.repair ? view.repair.statusText : ""
+                            color: view.repair && view.repair.repairing ? Theme.textMuted : Theme.warningText
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
                     }
                     Text {
                         objectName: "repair-result"

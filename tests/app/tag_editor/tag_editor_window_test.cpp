@@ -25,6 +25,7 @@
 #include "library/projection/row_view.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
 #include "services/catalogue/catalogue_support.h"
@@ -123,6 +124,11 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
         return table && find(root, "cell-4-4") != nullptr;
     }));
     ASSERT_FALSE(test::grab_first_frame(window).isNull());
+    // The keyboard starts in the first file's title, the first field column.
+    EXPECT_TRUE(wait_for([&] {
+        QQuickItem* focus = window->activeFocusItem();
+        return focus && focus->objectName() == "cell-0-1";
+    })) << "the table opened with its first cell focused";
     auto type = [&](const std::string& text) {
         for (char c : text) QTest::keyClick(window, c);
     };
@@ -148,6 +154,12 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
     // The form: the titles differ, so replace rewrites them in every file.
     click(window, item("tag-editor-view"));
     EXPECT_EQ(text_of("field-summary-0"), "Multiple values");
+    // The titles differ and are per-track: the form's first input is the artist.
+    EXPECT_TRUE(wait_for([&] {
+        QQuickItem* focus = window->activeFocusItem();
+        QQuickItem* artist = find(root, "field-input-2");
+        return focus && artist && artist->isAncestorOf(focus);
+    })) << "the form opened with its first input focused";
     // A drawn frame lays the new form out: a click on a row placed in the
     // table's layout would miss it.
     (void)window->grabWindow();
@@ -206,6 +218,28 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
     (void)window->grabWindow();
     ASSERT_TRUE(window->grabWindow().save(
         QString::fromStdString((shots_dir() / "tag-editor-table.png").string())));
+    // Each file's row carries its own folder button, also when the rows are
+    // sorted: titles descending put the last file first.
+    std::vector<fs::path> revealed;
+    panel_api::set_desktop_ops(
+        {{}, {}, [&](const fs::path& p) { revealed.push_back(p); }, {}});
+    click(window, item("tag-header-1"));
+    click(window, item("tag-header-1"));
+    ASSERT_TRUE(wait_for([&] {
+        QQuickItem* first = find(root, "cell-0-0");
+        return first && first->property("text").toString() == "song4.mp3";
+    }));
+    click(window, item("reveal-file-0"));
+    click(window, item("reveal-file-4"));
+    ASSERT_EQ(revealed.size(), 2u);
+    EXPECT_EQ(revealed[0], files[4]);
+    EXPECT_EQ(revealed[1], files[0]);
+    click(window, item("tag-header-1"));
+    ASSERT_TRUE(wait_for([&] {
+        QQuickItem* first = find(root, "cell-0-0");
+        return first && first->property("text").toString() == "song0.flac";
+    })) << "a third click returns to file order";
+
     QQuickItem* save = find(root, "tag-editor-save");
     ASSERT_TRUE(save);
     click(window, save);

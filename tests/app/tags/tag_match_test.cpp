@@ -10,6 +10,7 @@
 #include "app/tags/editor/tag_editor_controller.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/sources/source_labels.h"
 #include "library/support/temp_dir.h"
 #include "library/tags/tag_fixtures.h"
@@ -67,6 +68,23 @@ protected:
         return {library::local_source(), p.string(), sub};
     }
 };
+
+// The footer's reason while a search runs is the one fixed English word of
+// the window; the reasons after it follow the language.
+TEST_F(TagMatchTest, TheSearchingReasonIsFixedEnglishInEveryLanguage) {
+    for (const char* locale : {"de", "fr", "ja"}) {
+        i18n::select_locale(std::string(locale));
+        ASSERT_NE(i18n::tr("tags-matcher-searching"), "Searching...")
+            << locale << ": the list's own notice is translated";
+        TagMatch match({}, at("/m/a.flac"), std::nullopt);
+        EXPECT_EQ(match.blocked_reason(), "Searching...") << locale;
+        match.apply_search_result(Candidates(base::fail("offline")));
+        EXPECT_EQ(match.blocked_reason().toStdString(), i18n::tr("tags-matcher-blocked-no-match"))
+            << locale;
+        EXPECT_NE(match.blocked_reason(), "No match to apply") << locale;
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
 
 TEST_F(TagMatchTest, FieldsArmWhereTheMatchChangesTheFile) {
     TagMatch match({}, at("/m/a.flac"), std::nullopt);

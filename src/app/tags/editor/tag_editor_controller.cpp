@@ -224,21 +224,35 @@ void TagEditorController::toggleGuess() {
 }
 
 void TagEditorController::reveal() {
-    if (editor_.files().size() != 1) return;
+    if (editor_.files().size() == 1) revealFile(0);
+}
+
+void TagEditorController::revealFile(int file) {
+    if (file < 0 || std::size_t(file) >= editor_.files().size()) return;
     if (const auto& reveal = panel_api::desktop_ops().reveal_path)
-        reveal(editor_.files().front().path);
+        reveal(editor_.files()[std::size_t(file)].path);
 }
 
 bool TagEditorController::lookUpShown() const {
-    return editor_.files().size() == 1 && !editor_.table_view() && net::musicbrainz_enabled();
+    return editor_.files().size() == 1 && !editor_.table_view() && lookUpEnabled();
 }
 
 void TagEditorController::lookUp() {
-    if (editor_.files().size() != 1 || editor_.saving() || !editor_.loaded()) return;
-    const FileEntry& file = editor_.files().front();
+    if (editor_.files().size() == 1) lookUpFile(0);
+}
+
+bool TagEditorController::lookUpEnabled() const {
+    return net::musicbrainz_enabled();
+}
+
+void TagEditorController::lookUpFile(int file) {
+    if (file < 0 || std::size_t(file) >= editor_.files().size() || editor_.saving() ||
+        !editor_.loaded())
+        return;
+    const FileEntry& entry = editor_.files()[std::size_t(file)];
     matcher::open_tag_matcher(
-        library_, library::TrackLocation{library::local_source(), file.path.string(), file.sub},
-        matcher::EditorLink{this, 0});
+        library_, library::TrackLocation{library::local_source(), entry.path.string(), entry.sub},
+        matcher::EditorLink{this, std::size_t(file)});
 }
 
 void TagEditorController::apply_match(

@@ -102,6 +102,8 @@ public:
     Q_INVOKABLE void toggleTableView();
     Q_INVOKABLE void toggleGuess();
     Q_INVOKABLE void reveal();
+    /// Shows file `file` (an index of the editor's files) in the file manager.
+    Q_INVOKABLE void revealFile(int file);
     Q_INVOKABLE QString text(const QString& id) const;
     /// The rating shows as stars (the rating style in force), else as a number.
     Q_INVOKABLE bool ratingStars() const;
@@ -153,6 +155,9 @@ public:
     /// Shown for one file in form view while the MusicBrainz provider is on.
     Q_INVOKABLE bool lookUpShown() const;
     Q_INVOKABLE void lookUp();
+    /// The table's per-file look-up: offered while the MusicBrainz provider is on.
+    Q_INVOKABLE bool lookUpEnabled() const;
+    Q_INVOKABLE void lookUpFile(int file);
     /// A match's values for file `file`, from the matcher this editor opened.
     void apply_match(std::size_t file,
                      const std::vector<std::pair<library::TagField, std::string>>& pairs);

@@ -165,7 +165,8 @@ QVariantList TagMatch::compare_rows() const {
 
 QString TagMatch::blocked_reason() const {
     switch (phase_) {
-        case Phase::Searching: return qs(i18n::tr("tags-matcher-searching"));
+        // Fixed English in every language, like the Apply it stands beside.
+        case Phase::Searching: return QStringLiteral("Searching...");
         case Phase::Failed: return qs(i18n::tr("tags-matcher-blocked-no-match"));
         case Phase::Loaded: break;
     }
