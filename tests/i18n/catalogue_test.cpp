@@ -37,7 +37,7 @@ TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
     EXPECT_EQ(listed.size(), ids.size());
     for (const auto& id : listed) EXPECT_TRUE(defined.contains(id)) << "missing " << id;
     for (const auto& id : defined) EXPECT_TRUE(listed.contains(id)) << "unlisted " << id;
-    std::map<std::string, int> counts = {{"description", 722},     {"keywords", 8},
+    std::map<std::string, int> counts = {{"description", 728},     {"keywords", 8},
                                          {"example", 6},           {"description-default", 1},
                                          {"description-linux", 1}, {"description-other", 1}};
     EXPECT_EQ(attributes, counts);
@@ -127,6 +127,17 @@ TEST(Catalogue, TextsTheProgramQuotes) {
          {{"estimate", std::string("about an hour")}, {"workers", std::string("4 workers")}},
          "(about an hour at 4 workers)"},
         {"quick-play-syntax-year.example", {}, "year:199"},
+        {"quick-play-cover.description", {}, "Show a cover thumbnail at the left of each result"},
+        {"quick-play-subtitle.description", {}, "Show the artist and album under each result"},
+        {"quick-play-duration.description", {}, "Show each result's length on the right"},
+        {"quick-play-comfortable-rows.description", {}, "Give each result more height"},
+        {"keymap-open-quick-play.description",
+         {},
+         "Raise the search-and-play prompt over the window"},
+        {"keymap-bookmark.description", {}, "Drop a bookmark at the playing position"},
+        {"keymap-bookmark-named.description",
+         {},
+         "Drop a bookmark at the playing position and name it"},
         {"settings-audio-output-device.description-default",
          {},
          "The system default follows whatever the desktop is set to"},

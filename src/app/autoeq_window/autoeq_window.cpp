@@ -141,7 +141,8 @@ std::string AutoEqWindow::preset_name(const net::AutoEqEntry& entry) {
 
 std::string AutoEqWindow::preamp_text(float db) {
     char buf[32];
-    const double v = std::round(double(db) * 10) / 10;
+    // Adding zero turns a preamp that rounds to -0.0 into 0.0, so it never reads "+-0.0".
+    const double v = std::round(double(db) * 10) / 10 + 0.0;
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
     std::string s(buf, ec == std::errc() ? end : buf);
     return v >= 0 ? "+" + s : s;

@@ -197,12 +197,14 @@ FocusScope {
                     id: line
                     required property int index
                     required property string title
+                    required property string reading
                     required property string subtitle
                     required property string trailing
                     required property bool isGroup
                     required property bool isRadio
                     required property bool selected
                     required property bool highlight
+                    required property var cover
                     objectName: "quick-play-row-" + index
                     width: ListView.view.width
                     height: root.rowHeight
@@ -226,14 +228,22 @@ FocusScope {
                             Icon { anchors.centerIn: parent; path: "icons/radio.svg"; size: 14 }
                         }
                         CoverCell {
+                            objectName: "quick-play-cover-" + line.index
                             visible: !line.isRadio && root.prompt.showCover
                             size: 36
+                            covered: line.cover !== undefined
+                            ThumbView {
+                                anchors.fill: parent
+                                radius: 3
+                                Binding on image { when: line.cover !== undefined; value: line.cover }
+                            }
                         }
                         Column {
                             Layout.fillWidth: true
                             Text {
                                 width: parent.width
-                                text: line.title
+                                text: line.reading.length > 0 ? line.title + " (" + line.reading + ")"
+                                                              : line.title
                                 color: Theme.text
                                 elide: Text.ElideRight
                                 font.pixelSize: Theme.fontPx

@@ -12,6 +12,7 @@
 #include "i18n/messages.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
+#include "services/thumbs/thumbs.h"
 #include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::quick_play {
@@ -75,6 +76,9 @@ QuickPlay::QuickPlay(panel_api::PanelContext context, QObject* parent)
                     else
                         Q_EMIT changed();
                 });
+    if (context_.thumbs)
+        connect(context_.thumbs.data(), &services::Thumbs::changed, this,
+                [this] { model_->covers_changed(); });
     refresh();
 }
 
@@ -206,6 +210,16 @@ std::optional<std::string> QuickPlay::cover_key(RowIndex row) {
             key = paths->back();
     covers_.emplace(id, key);
     return key;
+}
+
+QVariant QuickPlay::cover_image(RowIndex row) {
+    if (!context_.thumbs) return {};
+    const auto key = cover_key(row);
+    if (!key) return {};
+    const auto cover = context_.thumbs->thumbnail(*key);
+    if (cover.state == services::ThumbLookup::State::Ready && cover.picture)
+        return cover.picture->image;
+    return {};
 }
 
 QString QuickPlay::empty_text() const {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <cstdint>
@@ -82,6 +83,10 @@ public:
     /// The cover key (file path) of a projection row, looked up once per
     /// track between refreshes; none without a path.
     std::optional<std::string> cover_key(RowIndex row);
+    /// The thumbnail of a row's cover key as the thumbnail service holds it
+    /// now (a QImage), or nothing while it loads or has none; asking starts
+    /// its fetch, and its landing refreshes the rows' covers.
+    QVariant cover_image(RowIndex row);
 
     const Results& results() const { return results_; }
     const Selection& selection() const { return selection_; }

@@ -1,9 +1,11 @@
 #include "app/quick_play/quick_play_model.h"
 
 #include "app/quick_play/quick_play.h"
+#include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/projection/row_view.h"
+#include "panel_api/track_ui/track_columns.h"
 
 namespace zyv::quick_play {
 
@@ -12,18 +14,27 @@ std::optional<RowRecord> row_record(const QuickPlay& prompt, std::size_t index) 
     const auto p = prompt.projection();
     if (!p || index >= r.total()) return std::nullopt;
     RowRecord out;
+    const bool readings = core::show_readings();
+    auto read_as = [&](std::string_view reading) {
+        if (panel_api::shows_reading(out.title, reading, readings))
+            out.reading = std::string(reading);
+    };
     if (index < r.groups.size()) {
         const GroupHit& hit = r.groups[index];
         out.is_group = true;
         out.cover_row = hit.cover_row;
         const std::string artist(p->album_artist_pool.names.at(hit.album_artist));
+        // A hit's names are those of its cover row, and so are their readings.
+        const bool has_row = hit.cover_row < p->row_count();
         if (hit.kind == GroupHit::Kind::artist) {
             out.title = artist;
             out.right = i18n::tr("quick-play-tag-artist");
+            if (has_row) read_as(library::track_row(*p, hit.cover_row).album_artist_sort);
         } else {
             out.title = std::string(p->album_pool.names.at(hit.album));
             out.subtitle = artist;
             out.right = i18n::tr("quick-play-tag-album");
+            if (has_row) read_as(library::track_row(*p, hit.cover_row).album_sort);
         }
         return out;
     }
@@ -32,6 +43,7 @@ std::optional<RowRecord> row_record(const QuickPlay& prompt, std::size_t index) 
     const library::RowView v = library::track_row(*p, row);
     out.cover_row = row;
     out.title = std::string(v.title);
+    read_as(v.title_sort);
     out.is_radio = v.source == "radio";
     if (out.is_radio) {
         out.subtitle = i18n::tr("metadata-source-radio");
@@ -63,14 +75,14 @@ QVariant QuickPlayModel::data(const QModelIndex& index, int role) const {
     if (!record) return {};
     switch (role) {
         case TitleRole: return QString::fromStdString(record->title);
+        case ReadingRole: return QString::fromStdString(record->reading);
         case SubtitleRole: return QString::fromStdString(record->subtitle);
         case RightRole: return QString::fromStdString(record->right);
         case GroupRole: return record->is_group;
         case RadioRole: return record->is_radio;
         case CoverRole: {
-            if (record->is_radio || !prompt_.show_cover()) return QString();
-            const auto key = const_cast<QuickPlay&>(prompt_).cover_key(record->cover_row);
-            return key ? QString::fromStdString(*key) : QString();
+            if (record->is_radio || !prompt_.show_cover()) return {};
+            return const_cast<QuickPlay&>(prompt_).cover_image(record->cover_row);
         }
         default: return {};
     }
@@ -79,7 +91,7 @@ QVariant QuickPlayModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> QuickPlayModel::roleNames() const {
     return {{TitleRole, "title"},         {SubtitleRole, "subtitle"}, {RightRole, "trailing"},
             {GroupRole, "isGroup"},       {RadioRole, "isRadio"},     {SelectedRole, "selected"},
-            {HighlightRole, "highlight"}, {CoverRole, "coverKey"}};
+            {HighlightRole, "highlight"}, {ReadingRole, "reading"},   {CoverRole, "cover"}};
 }
 
 void QuickPlayModel::reset() {
@@ -90,6 +102,10 @@ void QuickPlayModel::reset() {
 
 void QuickPlayModel::selection_changed() {
     if (rows_ > 0) Q_EMIT dataChanged(index(0), index(rows_ - 1), {SelectedRole, HighlightRole});
+}
+
+void QuickPlayModel::covers_changed() {
+    if (rows_ > 0) Q_EMIT dataChanged(index(0), index(rows_ - 1), {CoverRole});
 }
 
 }  // namespace zyv::quick_play

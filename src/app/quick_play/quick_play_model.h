@@ -17,6 +17,9 @@ class QuickPlay;
 /// What one result row shows.
 struct RowRecord {
     std::string title;
+    /// The title's reading, shown after it in parentheses; empty when the
+    /// readings are off or the title needs none.
+    std::string reading;
     std::string subtitle;
     /// "Artist"/"Album" for a group, the duration for a track.
     std::string right;
@@ -41,6 +44,7 @@ public:
         RadioRole,
         SelectedRole,
         HighlightRole,
+        ReadingRole,
         CoverRole,
     };
 
@@ -54,6 +58,8 @@ public:
     void reset();
     /// The selection or the cursor moved.
     void selection_changed();
+    /// A cover landed in the thumbnail service.
+    void covers_changed();
 
 private:
     QuickPlay& prompt_;

@@ -173,7 +173,8 @@ TEST_F(AutoEqWindowTest, PreampTexts) {
     const struct {
         float db;
         const char* text;
-    } cases[] = {{-6.2f, "-6.2"}, {1, "+1.0"}, {0, "+0.0"}, {-14, "-14.0"}, {2.45f, "+2.5"}};
+    } cases[] = {{-6.2f, "-6.2"}, {1, "+1.0"},     {0, "+0.0"},
+                 {-14, "-14.0"},  {2.45f, "+2.5"}, {-0.04f, "+0.0"}};
     for (const auto& c : cases) EXPECT_EQ(AutoEqWindow::preamp_text(c.db), c.text) << c.db;
 }
 

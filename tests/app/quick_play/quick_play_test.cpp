@@ -14,8 +14,13 @@
 #include "app/quick_play/quick_play_model.h"
 #include "app/quick_play/quick_play_results.h"
 #include "core/settings/settings.h"
+#include "core/store/live_settings.h"
 #include "i18n/locales.h"
+#include "library/support/images.h"
+#include "library/support/temp_dir.h"
+#include "library/thumbs/thumb_store.h"
 #include "library_rig.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::quick_play {
 namespace {
@@ -268,6 +273,118 @@ TEST_F(QuickPlayPrompt, RowsShowTheirKindAndFlippingAnOptionIsSaved) {
     QSignalSpy dismissed(&prompt, &QuickPlay::dismissed);
     prompt.clickRow(2, Qt::ShiftModifier);
     EXPECT_EQ(dismissed.count(), 1);
+}
+
+// A few rows with readings: what the title line reads, and the covers the
+// thumbnail service lands, row by row.
+class QuickPlayRows : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        i18n::select_locale(std::string("en-CA"));
+        add({.path = "/m/umi/kaze.flac",
+             .title = "風の歌",
+             .artist = "海",
+             .album_artist = "海",
+             .album = "空",
+             .extra = "title_sort = 'Kaze no Uta', album_artist_sort = 'Umi', "
+                      "album_sort = 'Sora'"});
+        add({.path = "/m/umi/plain.flac",
+             .title = "Plain",
+             .artist = "海",
+             .album_artist = "海",
+             .album = "空",
+             .track_no = 2,
+             .extra = "title_sort = 'Plain Sort'"});
+        open_catalogue();
+        context.library = catalogue.get();
+    }
+    void TearDown() override {
+        core::set_show_readings(false);
+        LibraryRig::TearDown();
+    }
+    // The result whose title is `title`.
+    std::optional<std::size_t> index_of(QuickPlay& prompt, const std::string& title) {
+        for (std::size_t i = 0; i < std::size_t(prompt.total()); ++i)
+            if (auto r = row_record(prompt, i); r && r->title == title) return i;
+        return std::nullopt;
+    }
+    panel_api::PanelContext context;
+};
+
+TEST_F(QuickPlayRows, TitlesCarryTheirReadingOnlyWhileReadingsAreOn) {
+    struct Case {
+        const char* title;
+        const char* reading;
+    } const cases[] = {
+        {"海", "Umi"},              // the artist hit: its album artist's reading
+        {"空", "Sora"},             // the album hit
+        {"風の歌", "Kaze no Uta"},  // a track
+        {"Plain", ""},              // plain Latin text needs none
+    };
+    core::set_show_readings(true);
+    QuickPlay prompt(context);
+    prompt.edit("海");
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    for (const auto& c : cases) {
+        const auto at = index_of(prompt, c.title);
+        ASSERT_TRUE(at) << c.title;
+        EXPECT_EQ(row_record(prompt, *at)->reading, c.reading) << c.title;
+        EXPECT_EQ(prompt.model()
+                      .data(prompt.model().index(int(*at)), QuickPlayModel::ReadingRole)
+                      .toString()
+                      .toStdString(),
+                  c.reading)
+            << c.title;
+    }
+    core::set_show_readings(false);
+    for (const auto& c : cases)
+        EXPECT_EQ(row_record(prompt, *index_of(prompt, c.title))->reading, "") << c.title;
+}
+
+TEST_F(QuickPlayRows, CoversComeFromTheThumbnailServiceOnlyWithTheOption) {
+    library::testing_support::TempDir dir;
+    auto conn = library::open_thumbs_db(dir / "thumbs.db");
+    ASSERT_TRUE(conn) << conn.error().message;
+    services::ThumbsDeps deps;
+    deps.db = std::make_shared<library::ThumbCache>(std::move(*conn));
+    std::vector<std::string> asked;
+    deps.fetch =
+        [&](const services::ThumbDb&, const std::string& key,
+            const std::optional<services::RemoteItem>&) -> std::optional<services::ImageBytes> {
+        asked.push_back(key);
+        if (key != "/m/umi/kaze.flac") return std::nullopt;
+        return library::testing_support::make_image(40, 40, "JPG", 0xcc3366);
+    };
+    deps.run_background = [](std::function<void()> job) { job(); };
+    deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
+    services::Thumbs thumbs(catalogue.get(), std::move(deps));
+    context.thumbs = &thumbs;
+
+    core::update_settings(
+        [](core::Settings& s) { s.look.bundle.appearance.quick_play.show_cover = false; });
+    QuickPlay prompt(context);  // the empty query lists every track
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    const auto song = index_of(prompt, "風の歌");
+    const auto plain = index_of(prompt, "Plain");
+    ASSERT_TRUE(song && plain);
+    auto cover = [&](std::size_t at) {
+        return prompt.model().data(prompt.model().index(int(at)), QuickPlayModel::CoverRole);
+    };
+    EXPECT_FALSE(cover(*song).isValid()) << "no cover while the option is off";
+    EXPECT_TRUE(asked.empty());
+
+    prompt.flipOption(int(Option::cover));
+    QSignalSpy landed(&prompt.model(), &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(cover(*song).isValid()) << "the first look starts the fetch";
+    EXPECT_FALSE(cover(*plain).isValid());
+    ASSERT_TRUE(wait_for([&] { return landed.count() > 0; }));
+    const QVariant shown = cover(*song);
+    ASSERT_TRUE(shown.canConvert<QImage>());
+    EXPECT_EQ(shown.value<QImage>().width(), 40);
+    EXPECT_FALSE(cover(*plain).isValid()) << "a track without art has none";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "/m/umi/kaze.flac"), 1)
+        << "each key is fetched once";
 }
 
 }  // namespace
