@@ -233,6 +233,40 @@ TEST(StripMarks, HoverShowsOneChipAndAGoneMarkDropsIt) {
     EXPECT_EQ(marks.cueMenu("nope"), nullptr);
 }
 
+// A strip hands its marks in at every drawing: the overlay hears of them
+// only when something it shows moved, and then always.
+TEST(StripMarks, TellsTheOverlayOnlyOfMarksThatMoved) {
+    const library::TrackLocation track{nullptr, "/m/a.flac", 0};
+    const auto marks_of = [](std::int64_t ms, std::optional<std::string> color,
+                             std::vector<services::CueMarker> cues) {
+        return std::pair(bookmark_marks({bookmark(7, ms, "Solo", std::move(color))}, 120.0, kAccent),
+                         cue_marks(cues, 120.0));
+    };
+    struct Case {
+        const char* what;
+        std::pair<std::vector<BookmarkMark>, std::vector<CueMark>> next;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the same marks again", marks_of(30000, std::nullopt, {{3, 60000}}), false},
+        {"the bookmark moved", marks_of(31000, std::nullopt, {{3, 60000}}), true},
+        {"the bookmark took a colour", marks_of(30000, "#0090ff", {{3, 60000}}), true},
+        {"the cue moved", marks_of(30000, std::nullopt, {{3, 61000}}), true},
+        {"a cue more", marks_of(30000, std::nullopt, {{3, 60000}, {4, 90000}}), true},
+        {"no cue", marks_of(30000, std::nullopt, {}), true},
+    };
+    for (const auto& c : cases) {
+        StripMarks marks;
+        auto first = marks_of(30000, std::nullopt, {{3, 60000}});
+        marks.set_marks({}, track, std::move(first.first), std::move(first.second), kNoWindow);
+        QSignalSpy changed(&marks, &StripMarks::marksChanged);
+        marks.set_marks({}, track, c.next.first, c.next.second, kNoWindow);
+        EXPECT_EQ(changed.count(), c.told ? 1 : 0) << c.what;
+        EXPECT_EQ(marks.bookmark_marks(), c.next.first) << c.what;
+        EXPECT_EQ(marks.cue_marks(), c.next.second) << c.what;
+    }
+}
+
 TEST(StripMarks, TheCueMenuRemovesThatCue) {
     services::Cues cues;
     const library::TrackLocation track{nullptr, "/m/a.flac", 0};

@@ -21,6 +21,7 @@
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
+#include "library/source_name.h"
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
@@ -513,6 +514,46 @@ TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
     // Paused, the wall no longer counts as playing (the others light up).
     player.toggle_pause();
     ASSERT_TRUE(wait_for([&] { return !wall->is_playing(); }));
+}
+
+// The walls hear the player many times a second while a track plays: the
+// playing track's id follows the entry that plays, read from the library
+// once an entry, and again once the catalogue changed.
+TEST_F(GridPanels, ThePlayingTrackIsReadOnceAnEntry) {
+    playback::testing::TempDir dir;
+    catalogue.reset();
+    std::vector<std::string> paths;
+    for (const char* name : {"a.wav", "b.wav"}) {
+        paths.push_back((dir.path / name).string());
+        playback::testing::write_wav16(paths.back(), playback::testing::test_signal(44100 * 4),
+                                       44100, 2);
+        add({.path = paths.back(), .artist = "Dee", .album_artist = "Dee", .album = "Waves"});
+    }
+    open_catalogue();
+    context.library = catalogue.get();
+    const auto id_of = [&](const std::string& path) {
+        return catalogue->lookup_entry_facts({zyv::library::source_name("local"), path, 0});
+    };
+    ASSERT_TRUE(id_of(paths[0]) && id_of(paths[1]));
+    ASSERT_NE(*id_of(paths[0]), *id_of(paths[1]));
+
+    services::Player& player = held_player();
+    PlayingTrackLookup lookup;
+    EXPECT_EQ(lookup.of(context), std::nullopt) << "nothing plays";
+    player.play_items({{paths[0], "local", 0}, {paths[1], "local", 0}}, 0);
+    ASSERT_TRUE(wait_for([&] { return lookup.of(context) == id_of(paths[0]); }));
+    const auto read = lookup.lookups();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(lookup.of(context), id_of(paths[0]));
+    EXPECT_EQ(lookup.lookups(), read) << "the same entry is read once";
+
+    player.next_track();
+    ASSERT_TRUE(wait_for([&] { return lookup.of(context) == id_of(paths[1]); }))
+        << "the next entry's track, not the first's";
+    EXPECT_EQ(lookup.lookups(), read + 1);
+    lookup.forget();
+    EXPECT_EQ(lookup.of(context), id_of(paths[1]));
+    EXPECT_EQ(lookup.lookups(), read + 2) << "a changed catalogue is read again";
+    context.player = nullptr;
 }
 
 // The search row edits the query in force: the wall's own with a local

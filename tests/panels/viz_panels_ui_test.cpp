@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/temp_home.h"
@@ -188,6 +189,14 @@ TEST(VizPanels, SixVisualizersPlayHoldOnPauseSeekAndRest) {
             if (now[i] < before[i] + 10) return false;
         return true;
     }, 10000)) << "every canvas renders on the frame clock while playing";
+    // The track plays on: the strip draws again at every notification, while
+    // what its view reads (face, seek area, badge) stays, so the view's
+    // bindings are left alone.
+    QSignalSpy told(wave.get(), &waveform::WaveformPanel::drawn);
+    const auto strip_renders = items[0]->renders();
+    ASSERT_TRUE(test::wait_until([&] { return items[0]->renders() >= strip_renders + 10; }, 10000));
+    EXPECT_EQ(told.count(), 0) << "the view was told of nothing new";
+    EXPECT_TRUE(wave->seekable_strip());
     const QImage playing = window->grabWindow();
     save(playing, "viz_panels-playing");
     for (int i = 0; i < 6; ++i)

@@ -37,6 +37,7 @@ struct BookmarkMark {
     QColor color;
     float fraction = 0;  // 0..1 of the duration
     std::uint32_t position_ms = 0;
+    bool operator==(const BookmarkMark&) const = default;
 };
 
 /// The trimmed name, or the time ("1:05") when it is blank.
@@ -89,6 +90,7 @@ struct CueMark {
     std::uint64_t id = 0;
     float fraction = 0;  // at most 1
     std::uint32_t position_ms = 0;
+    bool operator==(const CueMark&) const = default;
 };
 std::vector<CueMark> cue_marks(const std::vector<services::CueMarker>& cues,
                                std::optional<double> duration);

@@ -32,6 +32,9 @@ QString qs(const std::string& text) {
 void StripMarks::set_marks(PanelContext context, library::TrackLocation track,
                            std::vector<BookmarkMark> bookmarks, std::vector<CueMark> cues,
                            WindowId window) {
+    // Strips hand their marks in at every drawing; the overlay's bindings
+    // run again only when the marks themselves moved.
+    const bool same = bookmarks == bookmarks_ && cues == cues_;
     context_ = std::move(context);
     track_ = std::move(track);
     bookmarks_ = std::move(bookmarks);
@@ -46,6 +49,7 @@ void StripMarks::set_marks(PanelContext context, library::TrackLocation track,
             return m.id == *hovered_cue_;
         }))
         hovered_cue_.reset();
+    if (same) return;
     Q_EMIT marksChanged();
     if (had != on_mark() || had) Q_EMIT hoverChanged();
 }

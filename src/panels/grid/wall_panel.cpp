@@ -18,6 +18,18 @@ std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context) 
         {zyv::library::source_name(now->item.source), now->item.path, now->item.sub_track});
 }
 
+std::optional<TrackId> PlayingTrackLookup::of(const panel_api::PanelContext& context) {
+    if (!context.player || !context.library) return std::nullopt;
+    const auto now = context.player->now_playing();
+    if (!now) return std::nullopt;
+    if (looked_up_for_ && *looked_up_for_ == now->item) return id_;
+    ++lookups_;
+    looked_up_for_ = now->item;
+    id_ = context.library->lookup_entry_facts(
+        {zyv::library::source_name(now->item.source), now->item.path, now->item.sub_track});
+    return id_;
+}
+
 void follow_readings(QObject* owner, std::function<void()> flipped) {
     // Setting the flag refreshes every window, and the state of items
     // outside a window with them; a refresh that leaves the flag as it was

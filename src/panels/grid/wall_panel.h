@@ -45,6 +45,24 @@ namespace zyv::panels::grid {
 /// The playing track's id under the player's current entry, when the
 /// library holds it.
 std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context);
+
+/// `playing_track_id`, kept for the entry it was looked up for: the player
+/// notifies many times a second while a track plays, and the look-up reads
+/// the library file. Asked again once another entry plays, or after
+/// `forget` (the catalogue changed). UI thread.
+class PlayingTrackLookup {
+public:
+    std::optional<TrackId> of(const panel_api::PanelContext& context);
+    void forget() { looked_up_for_.reset(); }
+    /// Look-ups that reached the library (tests).
+    std::uint64_t lookups() const { return lookups_; }
+
+private:
+    std::optional<services::ItemKey> looked_up_for_;
+    std::optional<TrackId> id_;
+    std::uint64_t lookups_ = 0;
+};
+
 /// Calls `flipped` whenever readings were switched on or off since the last
 /// time: the windows are refreshed after each switch, and a wall's captions
 /// read the flag again when it redraws. Ends with `owner`. UI thread.
@@ -119,6 +137,7 @@ public:
             QObject::connect(context_.library, &services::Library::library_event, this,
                              [this](services::LibraryEvent e) {
                                  using E = services::LibraryEvent;
+                                 playing_lookup_.forget();
                                  if (e == E::Changed) {
                                      library_changed();
                                      rebuild(true);
@@ -617,7 +636,7 @@ protected:
         const bool playing = context_.player && context_.player->is_playing();
         const bool flipped = playing != model_->is_playing();
         model_->set_is_playing(playing);
-        const auto now = playing_track_id(context_);
+        const auto now = playing_lookup_.of(context_);
         if (now == playing_track_) {
             if (flipped) redraw();
             return;
@@ -679,6 +698,7 @@ private:
     std::optional<std::size_t> playing_tile_;
     std::optional<std::size_t> first_visible_;
     std::optional<std::string> play_error_;
+    PlayingTrackLookup playing_lookup_;
 };
 
 }  // namespace zyv::panels::grid

@@ -298,7 +298,13 @@ void WaveformPanel::render() {
     } else {
         wants_frames_ = false;
     }
-    Q_EMIT drawn();
+    // The view's bindings run again only when what they read changed; a
+    // playing track renders at every notification of the player.
+    const Announced now_shown{face_, seekable_, badge_};
+    if (announced_ != now_shown) {
+        announced_ = now_shown;
+        Q_EMIT drawn();
+    }
 }
 
 void WaveformPanel::paint(QPainter& painter, float width, float height) {

@@ -55,6 +55,7 @@ struct StreamBadge {
     bool dashes = false;
     std::string dash_role = "accent";
     float dash_opacity = 1;
+    bool operator==(const StreamBadge&) const = default;
 };
 /// `state`: 0 opening, 1 on air, 2 reconnecting, 3 dropped, other: none.
 StreamBadge stream_badge(bool playing, std::uint8_t state, bool behind, float panel_clock);
@@ -150,6 +151,14 @@ private:
     bool wants_frames_ = false;
     panel_api::StripMarks* overlay_ = nullptr;  // child
     std::shared_ptr<bool> alive_;
+    // The face, seekable flag and badge the view was last told of.
+    struct Announced {
+        Face face;
+        bool seekable;
+        StreamBadge badge;
+        bool operator==(const Announced&) const = default;
+    };
+    std::optional<Announced> announced_;
 };
 
 }  // namespace zyv::panels::waveform
