@@ -25,11 +25,16 @@
 #include "app/tools/stats/stats_range.h"
 #include "design/color.h"
 #include "panel_api/panel/panel_context.h"
+#include "services/unknown_resolver/unknown_resolver.h"
 
 class QQuickWindow;
 
 namespace zyv::tools::stats {
 
+/// The play list of listen rows, as list `list` (0 or 1) of the history's
+/// play action: every row in order, songs not in the library included.
+services::HistoryView listen_play_view(const std::vector<library::HistoryRow>& rows,
+                                       std::size_t list);
 /// A ranked row's bar: its plays over the first row's (at least 1).
 float rank_share(std::uint64_t plays, std::uint64_t top);
 /// The artist and the album joined by " - ", or whichever is set.
