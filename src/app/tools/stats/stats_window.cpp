@@ -22,6 +22,7 @@
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/theme/theme.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
 #include "services/player/history.h"
 #include "services/player/player.h"
 #include "services/portraits/portraits.h"
@@ -280,6 +281,10 @@ void StatsWindow::playListen(int list, int index) {
         return;
     if (rows[std::size_t(index)].source == "unknown") return;
     players_.rows(rows, std::size_t(index));
+}
+
+QObject* StatsWindow::now_playing_art() const {
+    return context_.now_playing_art.data();
 }
 
 QStringList StatsWindow::range_labels() const {

@@ -58,6 +58,8 @@ QString thumb_initial(const std::string& name);
 class StatsWindow : public QObject {
     Q_OBJECT
     /// The picker's choices: the four ranges, and a span's text while one is shown.
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QStringList rangeLabels READ range_labels NOTIFY changed)
     Q_PROPERTY(int rangeIndex READ range_index NOTIFY changed)
     /// [{label, value, selected}] for week, month, year, all.
@@ -131,6 +133,7 @@ public:
     /// {from, to, ink, angle} of genre_card_look.
     Q_INVOKABLE QVariantMap genreLook(const QString& name, bool light) const;
 
+    QObject* now_playing_art() const;
     QStringList range_labels() const;
     int range_index() const;
     QVariantList count_tiles() const;
