@@ -20,6 +20,7 @@
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/quick_play/quick_play.h"
+#include "app/tools/about/about_window.h"
 #include "app/workspace/app_openers.h"
 #include "design/state/design_state.h"
 #include "http/curl/client.h"
@@ -264,8 +265,9 @@ TEST_F(DialogWindows, ANamedBookmarkIsSavedWithEnterAndEscapeWritesNothing) {
 }
 
 // The cover of what plays, blurred, shows behind the playlist and bookmark
-// dialogs while Song Theming is on, and follows the player.
-TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindThePlaylistAndBookmarkDialogs) {
+// dialogs and the statistics and about windows while Song Theming is on, and
+// follows the player.
+TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindTheDialogsAndToolWindows) {
     const fs::path dir = data->path() / "covered";
     fs::create_directories(dir);
     ASSERT_TRUE(make_song(dir / "Sun.flac", "Sun"));
@@ -301,6 +303,9 @@ TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindThePlaylistAndBookmarkDialogs
          "zyv - New Playlist", "playlist-backdrop"},
         {[&] { workspace::app_openers().open_new_bookmark_prompt(context, at, 1.0); },
          "zyv - New Bookmark", "bookmark-backdrop"},
+        {[&] { workspace::app_openers().open_stats_window(context); }, "zyv - Stats",
+         "stats-backdrop"},
+        {[&] { tools::about::open_about_window(context); }, "zyv - About", "about-backdrop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.toStdString());

@@ -40,6 +40,7 @@
 #include "net/addresses.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
+#include "panel_kit/theme/theme.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 #include "services/thumbs/thumbs.h"
@@ -425,7 +426,14 @@ TEST_F(JobWindows, LyricsWindowsOpenOncePerTrack) {
         return text_of(matcher, "lyrics-notice").startsWith("Search failed: ");
     })) << text_of(matcher, "lyrics-notice").toStdString();
     EXPECT_EQ(text_of(matcher, "lyrics-blocked"), "No match to apply");
-    EXPECT_TRUE(find(matcher, "lyrics-open-console")->isVisible());
+    // The matchers' one Open Console button, as the tag and cover matchers show it.
+    QQuickItem* console = find(matcher, "open-console");
+    ASSERT_TRUE(console);
+    EXPECT_TRUE(console->isVisible());
+    EXPECT_EQ(console->property("label").toString(), "Open Console");
+    EXPECT_EQ(console->property("icon").toString(), "icons/file-text.svg");
+    EXPECT_EQ(console->property("textColor").value<QColor>(),
+              panel_kit::theme_of(console)->textFaint());
     save(qobject_cast<QQuickWindow*>(matcher), "lyrics-matcher-failed");
     // Cancel closes the window; the registry lets it go.
     auto* editor = shown("zyv - Edit Lyrics").front();

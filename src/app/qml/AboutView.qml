@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The About page: the program's icon beside its name, version, licence,
-// notice and rights lines and the update area.
+// notice and rights lines and the update area, over the now-playing
+// backdrop.
 Rectangle {
     id: page
     property var about: null
@@ -26,6 +28,12 @@ Rectangle {
             acceptedButtons: Qt.LeftButton
             onClicked: page.about.openLink(link.url)
         }
+    }
+
+    NowPlayingBackdrop {
+        objectName: "about-backdrop"
+        anchors.fill: parent
+        art: page.about ? page.about.nowPlayingArt : null
     }
 
     Flickable {

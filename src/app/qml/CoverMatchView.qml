@@ -88,10 +88,8 @@ Rectangle {
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.875
                         }
-                        DialogButton {
-                            objectName: "cover-matcher-open-console"
+                        OpenConsoleButton {
                             visible: view.matcher !== null && view.matcher.phase === "failed"
-                            label: I18n.t("console-open-button")
                             onActivated: view.matcher.openConsole()
                         }
                     }

@@ -117,11 +117,9 @@ Rectangle {
                             color: Theme.textFaint
                             font.pixelSize: Theme.fontPx * 0.875
                         }
-                        DialogButton {
-                            objectName: "lyrics-open-console"
+                        OpenConsoleButton {
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: view.matcher !== null && view.matcher.phase === "failed"
-                            label: Kit.rowTexts("console-open-button").label
                             onActivated: view.matcher.openConsole()
                         }
                     }

@@ -7,8 +7,9 @@ import Zyv.PanelApi
 
 // The statistics window's page: the range picker and Clear History, the
 // listen counts, the chart with its labels, the ranked lists, the genre
-// cards and the recent listens; the clear dialog over it while open. Every
-// value comes from the controller and every click goes back to it.
+// cards and the recent listens, over the now-playing backdrop; the clear
+// dialog over it while open. Every value comes from the controller and
+// every click goes back to it.
 Rectangle {
     id: page
     property var stats: null
@@ -149,6 +150,12 @@ Rectangle {
                 }
             }
         }
+    }
+
+    NowPlayingBackdrop {
+        objectName: "stats-backdrop"
+        anchors.fill: parent
+        art: page.stats ? page.stats.nowPlayingArt : null
     }
 
     Flickable {

@@ -122,11 +122,9 @@ Rectangle {
                             color: Theme.textFaint
                             font.pixelSize: Theme.fontPx * 0.875
                         }
-                        DialogButton {
-                            objectName: "tag-matcher-open-console"
+                        OpenConsoleButton {
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: view.matcher !== null && view.matcher.phase === "failed"
-                            label: I18n.t("console-open-button")
                             onActivated: view.matcher.openConsole()
                         }
                     }

@@ -164,6 +164,26 @@ TEST_F(StatsWindowTest, TheClearDialogAndThePlayHandOvers) {
     EXPECT_EQ(named, (std::vector<std::pair<int, std::string>>{{0, "Ann"}, {2, "Jazz"}}));
 }
 
+TEST_F(StatsWindowTest, ARecentListenPlaysTheWholeListSongsNotInTheLibraryIncluded) {
+    const auto a = track("a", "Ann"), b = track("b", "Bob");
+    const auto u = add({.source = "unknown", .path = "unknown:cy", .title = "cy", .artist = "Cy"});
+    listen(a, 30);
+    listen(u, 20);
+    listen(b, 10);
+    std::vector<library::HistoryRow> rows;
+    auto w = open();
+    w->set_players({{}, [&](const std::vector<library::HistoryRow>& r, std::size_t) { rows = r; }});
+    w->playListen(1, 0);
+    ASSERT_EQ(rows.size(), 3u);
+    // Newest first, the unknown song kept at its place for the look-up
+    // plugin, in the list the history's play action reads.
+    const services::HistoryView view = listen_play_view(rows, 1);
+    std::vector<std::int64_t> ids;
+    for (const auto& row : view.rows[1]) ids.push_back(std::int64_t(row.track));
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{b, u, a}));
+    EXPECT_TRUE(view.rows[0].empty());
+}
+
 TEST_F(StatsWindowTest, OnlyTheNewestRefreshIsApplied) {
     listen(track("a", "Ann"), 10);
     auto w = open();

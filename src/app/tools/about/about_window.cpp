@@ -11,11 +11,13 @@
 #include <chrono>
 
 #include "app/actions/action_targets.h"
+#include "app/workspace/workspace.h"
 #include "base/log.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "services/player/backdrop.h"
 #include "services/ui_job.h"
 
 namespace zyv::tools::about {
@@ -52,7 +54,8 @@ void redraw_every_window() {
 
 }  // namespace
 
-AboutWindow::AboutWindow(QObject* parent) : QObject(parent), check_(initial_status()) {
+AboutWindow::AboutWindow(panel_api::PanelContext context, QObject* parent)
+    : QObject(parent), context_(std::move(context)), check_(initial_status()) {
     download_timer_.setInterval(kDownloadRefresh);
     connect(&download_timer_, &QTimer::timeout, this, [this] {
         if (updater::update_status().state != updater::UpdateStatus::State::Downloading)
@@ -96,6 +99,10 @@ QVariantList AboutWindow::links() const {
             QVariantMap{{"lead", qs(i18n::tr("about-notice-lead"))},
                         {"text", QStringLiteral("LICENSE")},
                         {"url", QString::fromLatin1(kLicence)}}};
+}
+
+QObject* AboutWindow::now_playing_art() const {
+    return context_.now_playing_art.data();
 }
 
 QString AboutWindow::rights() const {
@@ -156,7 +163,7 @@ QSizeF about_window_size(float app_font_size) {
     return QSizeF(960 * scale, 240 * scale);
 }
 
-void open_about_window() {
+void open_about_window(const panel_api::PanelContext& context) {
     // A closed child window deletes itself, so a live pointer is an open window.
     static QPointer<QQuickWindow> open;
     if (open) {
@@ -172,7 +179,8 @@ void open_about_window() {
     request.resizable = false;
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/AboutView.qml"));
     open =
-        panel_api::open_child_window(std::move(request), QStringLiteral("about"), new AboutWindow);
+        panel_api::open_child_window(std::move(request), QStringLiteral("about"),
+                                    new AboutWindow(context));
 }
 
 void install_about_window() {
@@ -181,7 +189,8 @@ void install_about_window() {
         if (!w) return;
         if (auto* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
-                app, [] { open_about_window(); }, Qt::QueuedConnection);
+                app, [context = w->context()] { open_about_window(context); },
+                Qt::QueuedConnection);
     });
 }
 

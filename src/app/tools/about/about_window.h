@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include "app/tools/about/about_update.h"
+#include "panel_api/panel/panel_context.h"
 
 namespace zyv::tools::about {
 
@@ -23,15 +24,19 @@ class AboutWindow : public QObject {
     /// Each {lead, text, url}: the licence and notice sentences.
     Q_PROPERTY(QVariantList links READ links CONSTANT)
     Q_PROPERTY(QString rights READ rights CONSTANT)
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
-    explicit AboutWindow(QObject* parent = nullptr);
+    /// `context` is the opening workspace's: its now-playing art is the backdrop.
+    explicit AboutWindow(panel_api::PanelContext context = {}, QObject* parent = nullptr);
 
     QString version_text() const;
     QString status() const;
     QVariantList actions() const;
     QVariantList links() const;
     QString rights() const;
+    QObject* now_playing_art() const;
     const CheckStatus& check_status() const { return check_; }
     UpdateView view() const;
 
@@ -50,14 +55,16 @@ Q_SIGNALS:
 private:
     void follow_download();
 
+    panel_api::PanelContext context_;
     CheckStatus check_;
     QTimer download_timer_;
 };
 
 /// The window's size: 960 x 240 at the text scale of `app_font_size`.
 QSizeF about_window_size(float app_font_size);
-/// Opens "zyv - About" or brings the open one forward. Callers queue it.
-void open_about_window();
+/// Opens "zyv - About" over `context` or brings the open one forward.
+/// Callers queue it.
+void open_about_window(const panel_api::PanelContext& context);
 /// Installs `zyv::OpenAbout`.
 void install_about_window();
 

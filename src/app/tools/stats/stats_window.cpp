@@ -22,6 +22,7 @@
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/theme/theme.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
 #include "services/player/history.h"
 #include "services/player/player.h"
 #include "services/portraits/portraits.h"
@@ -72,26 +73,25 @@ void play_named(const panel_api::PanelContext& context, int kind, const std::str
     context.player->play_items(std::move(items), 0);
 }
 
-// Queues the list's library rows and starts at the clicked one.
+// Plays the whole list from the clicked row, as the history panel does:
+// songs not in the library stay in place for the look-up plugin to find.
 void play_rows(const panel_api::PanelContext& context, const std::vector<library::HistoryRow>& rows,
                std::size_t index) {
-    if (!context.library || !context.player || index >= rows.size()) return;
-    std::vector<TrackId> ids;
-    std::optional<std::size_t> start;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].source == "unknown" || rows[i].track_id <= 0) continue;
-        if (i == index) start = ids.size();
-        ids.push_back(TrackId(rows[i].track_id));
-    }
-    if (!start) return;
-    auto at = context.library->catalog_track_locations(ids);
-    if (!at || at->size() != ids.size()) return;
-    std::vector<services::ItemKey> items;
-    for (const auto& location : *at) items.push_back(services::item_of(location));
-    context.player->play_items(std::move(items), *start);
+    if (!context.library || !context.player) return;
+    services::play_history_rows(listen_play_view(rows, 1), 1, index, *context.library,
+                                *context.player);
 }
 
 }  // namespace
+
+services::HistoryView listen_play_view(const std::vector<library::HistoryRow>& rows,
+                                       std::size_t list) {
+    services::HistoryView view;
+    if (list > 1) return view;
+    for (const auto& row : rows)
+        view.rows[list].push_back({TrackId(std::max<std::int64_t>(row.track_id, 0))});
+    return view;
+}
 
 float rank_share(std::uint64_t plays, std::uint64_t top) {
     return float(double(plays) / double(std::max<std::uint64_t>(top, 1)));
@@ -281,6 +281,10 @@ void StatsWindow::playListen(int list, int index) {
         return;
     if (rows[std::size_t(index)].source == "unknown") return;
     players_.rows(rows, std::size_t(index));
+}
+
+QObject* StatsWindow::now_playing_art() const {
+    return context_.now_playing_art.data();
 }
 
 QStringList StatsWindow::range_labels() const {

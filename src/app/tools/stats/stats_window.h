@@ -25,11 +25,16 @@
 #include "app/tools/stats/stats_range.h"
 #include "design/color.h"
 #include "panel_api/panel/panel_context.h"
+#include "services/unknown_resolver/unknown_resolver.h"
 
 class QQuickWindow;
 
 namespace zyv::tools::stats {
 
+/// The play list of listen rows, as list `list` (0 or 1) of the history's
+/// play action: every row in order, songs not in the library included.
+services::HistoryView listen_play_view(const std::vector<library::HistoryRow>& rows,
+                                       std::size_t list);
 /// A ranked row's bar: its plays over the first row's (at least 1).
 float rank_share(std::uint64_t plays, std::uint64_t top);
 /// The artist and the album joined by " - ", or whichever is set.
@@ -53,6 +58,8 @@ QString thumb_initial(const std::string& name);
 class StatsWindow : public QObject {
     Q_OBJECT
     /// The picker's choices: the four ranges, and a span's text while one is shown.
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QStringList rangeLabels READ range_labels NOTIFY changed)
     Q_PROPERTY(int rangeIndex READ range_index NOTIFY changed)
     /// [{label, value, selected}] for week, month, year, all.
@@ -126,6 +133,7 @@ public:
     /// {from, to, ink, angle} of genre_card_look.
     Q_INVOKABLE QVariantMap genreLook(const QString& name, bool light) const;
 
+    QObject* now_playing_art() const;
     QStringList range_labels() const;
     int range_index() const;
     QVariantList count_tiles() const;
