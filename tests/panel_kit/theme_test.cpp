@@ -216,6 +216,33 @@ TEST_F(KitTheme, TranslucencyFollowsTheWindowsBackdropAndThePanelsOwnOpacity) {
     EXPECT_NEAR(color_of(plain).alphaF(), 0.3, 0.005);
 }
 
+// What C++ painters read: `palette()` as the accessors give each token,
+// faded by translucency, and `stored_palette()` the panel's colours as they
+// are stored.
+TEST_F(KitTheme, PaintersReadThePanelsColoursWithAndWithoutTranslucency) {
+    design::set_opacity_levels(0.3f, 1.0f);
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            PanelScope {
+                colors: ({ bg_panel: "#102030", text_faint: "#336699" })
+                Item { objectName: "inside" }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* inside = test::find_named(root.get(), "inside");
+    ASSERT_TRUE(inside);
+    ThemeAttached* theme = theme_of(inside);
+    ASSERT_TRUE(theme);
+    const design::Palette shown = theme->palette(), stored = theme->stored_palette();
+    EXPECT_NEAR(shown.bg_panel.a, 0.3, 0.005) << "the surface is translucent";
+    EXPECT_EQ(stored.bg_panel, design::rgb_hex(0x102030));
+    EXPECT_NE(shown.text_faint, design::rgb_hex(0x336699)) << "faint text moves towards bright";
+    EXPECT_EQ(stored.text_faint, design::rgb_hex(0x336699));
+    EXPECT_EQ(stored.accent, shown.accent) << "the accent is read as stored by both";
+}
+
 TEST_F(KitTheme, GroundsAreTheOpaqueColoursTheyBlendToWhileNothingIsBeneathTheWindow) {
     design::set_opacity_levels(0.6f, 1.0f);
     auto root = make(R"(

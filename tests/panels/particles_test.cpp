@@ -1085,6 +1085,46 @@ TEST(ParticlesPanel, SceneAndForcesPages) {
               std::vector<std::string>{"particles-glow"});
 }
 
+// Drag, drift and lifetime are sliders like the others, with their readout
+// and number field in two, two and one decimals; a stored value past the end
+// shows at the end, and a moved slider writes the rounded value.
+TEST(ParticlesPanel, FractionalRowsAreSlidersWithTheirDecimals) {
+    ParticlesConfig c;
+    c.scene.drag = 9;
+    c.forces.turbulence_speed = 0.456f;
+    c.emitters[0].life = 0.1f;
+    auto panel = make_panel(c);
+    const auto all = panel_kit::settings_search("");
+    struct Row {
+        const char* page;
+        const char* id;
+        int decimals;
+        float min, max, shown, moved_to, stored;
+        float (*field)(const ParticlesConfig&);
+    };
+    const Row rows[] = {
+        {"Scene", "particles-drag", 2, 0, 4, 4, 1.234f, 1.23f,
+         [](const ParticlesConfig& k) { return k.scene.drag; }},
+        {"Forces", "particles-drift", 2, 0, 2, 0.456f, 0.666f, 0.67f,
+         [](const ParticlesConfig& k) { return k.forces.turbulence_speed; }},
+        {"Emitters", "particles-lifetime", 1, 0.2f, 6, 0.2f, 3.26f, 3.3f,
+         [](const ParticlesConfig& k) { return k.emitters[0].life; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        const auto page = panel->kind_page(r.page, all);
+        const auto* row = find_row(page, r.id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->kind, panel_api::SettingRow::Kind::Slider);
+        EXPECT_EQ(row->decimals, r.decimals);
+        EXPECT_FLOAT_EQ(row->min, r.min);
+        EXPECT_FLOAT_EQ(row->max, r.max);
+        EXPECT_FLOAT_EQ(row->value, r.shown);
+        row->set(r.moved_to);
+        EXPECT_FLOAT_EQ(r.field(panel->config()), r.stored);
+    }
+}
+
 TEST(ParticlesPanel, BehaviorPageAndMenuShareTheSceneSwitches) {
     auto panel = make_panel();
     auto sections = panel->behavior_sections(panel_kit::settings_search(""));

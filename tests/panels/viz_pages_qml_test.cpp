@@ -1,7 +1,9 @@
 // The visualizer pages in the panel settings window offscreen, found by
 // their element names: the waveform's motion expression is a line of free
 // text that shows the expression and takes typing, while the size fields of
-// the Behavior page keep their short field, "Off" and "px".
+// the Behavior page keep their short field, "Off" and "px"; the particles'
+// slider readouts put an angle's "°" and a rate's "/s" right after the
+// number and other units a space apart.
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
@@ -9,13 +11,16 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "design/palette.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/panels.h"
+#include "panels/particles/particles_panel.h"
 #include "panels/settings_view_support.h"
 #include "panels/waveform/waveform_panel.h"
 
@@ -80,6 +85,84 @@ TEST(VizPagesQml, TheMotionExpressionIsALineOfTextAndSizesKeepTheirUnit) {
     ASSERT_TRUE(unit);
     EXPECT_TRUE(unit->isVisible());
     EXPECT_EQ(unit->property("text").toString(), QStringLiteral("px"));
+}
+
+// An expression that does not parse keeps its description and shows the
+// parser's reason under the input in the fixed red; at the default shape
+// the reset stays, dimmed.
+TEST(VizPagesQml, TheExpressionErrorIsARedLineUnderTheInput) {
+    i18n::select_locale(std::string("en-CA"));
+    WaveformConfig c = waveform_config_default();
+    c.live = LiveMode::motion;
+    c.live_motion = "sin(x";
+    auto panel = std::make_shared<WaveformPanel>(*dock::find_panel_kind("waveform"),
+                                                 panel_api::PanelContext{}, c);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine engine;
+    QString errors;
+    auto root = test::show_settings_view(engine, &settings, 900, 1400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+
+    QQuickItem* row = row_with(window, settings, "waveform-live-expression", "text-error");
+    QQuickItem* error = named(row, "text-error");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->property("text").toString().left(16), QStringLiteral("unclosed bracket"));
+    EXPECT_EQ(error->property("color").value<QColor>(), panel_kit::to_qcolor(design::fixed_red()));
+    QQuickItem* reset = named(row, "reset");
+    ASSERT_TRUE(reset);
+    EXPECT_DOUBLE_EQ(reset->opacity(), 1.0);
+
+    panel->reset_live_expression();
+    row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        row = row_with(window, settings, "waveform-live-expression", "reset");
+        QQuickItem* line = named(row, "text-error");
+        return line && !line->isVisible();
+    })) << "the error line goes with the error";
+    reset = named(row, "reset");
+    ASSERT_TRUE(reset);
+    EXPECT_DOUBLE_EQ(reset->opacity(), 0.5) << "the default shape dims its reset";
+}
+
+TEST(VizPagesQml, ParticleReadoutsPlaceTheirUnits) {
+    i18n::select_locale(std::string("en-CA"));
+    particles::ParticlesConfig c = particles::particles_config_default();
+    c.emitters[0].rate = 500;
+    c.emitters[0].shape = particles::Shape::box;
+    c.emitters[0].rotation = -90;
+    auto panel = std::make_shared<particles::ParticlesPanel>(*dock::find_panel_kind("particles"),
+                                                             panel_api::PanelContext{}, c);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine engine;
+    QString errors;
+    auto root = test::show_settings_view(engine, &settings, 900, 2400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+
+    struct Case {
+        unsigned page;  // after the first kind page: Emitters, Forces, Scene
+        const char* id;
+        const char* readout;
+    };
+    const Case cases[] = {
+        {0, "particles-rate", "300/s"},     {0, "particles-rotation", "270°"},
+        {0, "particles-cone", "360°"},      {0, "particles-speed", "200 px/s"},
+        {0, "particles-size", "4 px"},      {0, "particles-lifetime", "2.5 s"},
+        {0, "particles-position-x", "50%"}, {1, "particles-scale", "220 px"},
+        {1, "particles-drift", "1.00"},     {2, "particles-drag", "0.40"},
+        {2, "particles-direction", "180°"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        settings.selectPage(int(panel_api::kFirstKindPage + k.page));
+        QQuickItem* row = row_with(window, settings, k.id, "readout");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(named(row, "readout")->property("text").toString().toStdString(), k.readout);
+    }
 }
 
 }  // namespace

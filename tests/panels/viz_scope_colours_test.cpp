@@ -1,6 +1,8 @@
 // The visualizers inside a panel whose own Colors set accent and highlight:
 // each canvas paints in those colours, not in the window's or the global
-// ones, over a player's feed with the clock held still. Offscreen.
+// ones, over a player's feed with the clock held still; the particles on a
+// clock that steps a frame a render, so the field fills, and the waveform
+// over a track whose envelope is known. Offscreen.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,8 +19,10 @@
 #include "panels/common/viz_canvas_item.h"
 #include "panels/oscilloscope/oscilloscope_panel.h"
 #include "panels/panels.h"
+#include "panels/particles/particles_panel.h"
 #include "panels/spectrum/spectrum_panel.h"
 #include "panels/vu/vu_panel.h"
+#include "panels/waveform/waveform_panel.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels {
@@ -56,6 +60,17 @@ int greenish(const QImage& image) {
             if (qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60) ++n;
         }
     return n;
+}
+
+// A window showing `view` inside a panel scope whose own colours make the
+// accent green and the highlight magenta.
+QByteArray scoped_view(const char* view) {
+    return QByteArray(
+               "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: 300; "
+               "height: 200; color: \"black\"\n id: win\n property var panel: null\n "
+               "PanelScope { anchors.fill: parent\n colors: ({accent: \"#00ff00\", "
+               "highlight: \"#ff00ff\"})\n ") +
+           view + " { panel: win.panel; anchors.fill: parent } }\n}";
 }
 
 using Make = std::function<std::shared_ptr<panel_api::PanelView>(const panel_api::PanelContext&,
@@ -146,6 +161,95 @@ TEST(VizScopeColours, EveryCanvasPaintsInItsPanelsOwnColours) {
         }
         root.reset();
     }
+}
+
+// The bars, the played tint and the playhead of a track's strip: the bars
+// in the panel's accent, the playhead in its highlight, on a clock that the
+// test moves past the cross-fade.
+TEST(VizScopeColours, TheWaveformStripPaintsInItsPanelsOwnColours) {
+    playback::testing::TempDir dir;
+    services::testing::MemoryDevices devices;
+    devices.held->store(true);  // the track stays at its start, playing
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    services::Player player(std::move(env));
+    panel_api::PanelContext context;
+    context.player = &player;
+    const std::string tone = services::testing::make_tone(dir, "tone.wav", 2);
+
+    double clock = 100;
+    waveform::WaveformDeps deps;
+    deps.now = [&] { return clock; };
+    // A loud envelope, without the cache folder or the decoder.
+    deps.jobs.local_peaks = [](const std::filesystem::path&) -> base::Result<waveform::WavePeaks> {
+        return waveform::WavePeaks{std::vector<waveform::PeakBucket>(2048, {-0.9f, 0.9f, 0.6f})};
+    };
+    auto panel = std::make_shared<waveform::WaveformPanel>(
+        *dock::find_panel_kind("waveform"), context, waveform::waveform_config_default(), deps);
+
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine, scoped_view("WaveformPanel"), &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("panel", QVariant::fromValue<QObject*>(panel.get()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* canvas = test::find_named<VizCanvasItem>(window, "waveform-strip");
+    ASSERT_NE(canvas, nullptr);
+
+    player.play_items({services::testing::local(tone)}, 0);
+    ASSERT_TRUE(test::wait_until([&] { return panel->seekable_strip(); }, 15000))
+        << "the strip never showed the envelope";
+    clock += 1;  // past the fade from the placeholder
+    const auto before = canvas->renders();
+    Q_EMIT panel->wake();
+    ASSERT_TRUE(test::wait_until([&] { return canvas->renders() > before; }));
+    const QImage grab = window->grabWindow();
+    ASSERT_FALSE(grab.isNull());
+
+    const design::Color global = design::current_palette(design::DrawContext{}).accent;
+    const QColor amber = QColor::fromRgbF(global.r, global.g, global.b);
+    EXPECT_GT(greenish(grab), 2000) << "bars in the panel's own accent";
+    EXPECT_EQ(near(grab, amber, 24), 0) << "no trace of the global accent";
+    EXPECT_GT(near(grab, QColor(255, 0, 255)), 20) << "the playhead in its own highlight";
+    root.reset();
+}
+
+// The field of a continuous emitter without a colour of its own: its
+// particles take the panel's accent.
+TEST(VizScopeColours, TheParticlesPaintInTheirPanelsOwnAccent) {
+    panel_api::PanelContext context;
+    auto c = particles::particles_config_default();
+    c.emitters[0].rate = 300;
+    c.emitters[0].size = 8;
+    c.emitters[0].speed = 20;
+    double clock = 100;
+    auto panel = std::make_shared<particles::ParticlesPanel>(
+        *dock::find_panel_kind("particles"), context, c, [&] { return clock += 1.0 / 60; });
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    panel_api::install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine, scoped_view("ParticlesPanel"), &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("panel", QVariant::fromValue<QObject*>(panel.get()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* canvas = test::find_named<VizCanvasItem>(window, "particles-canvas");
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(test::wait_until([&] { return canvas->renders() >= 3; }));
+    const QImage grab = window->grabWindow();
+    ASSERT_FALSE(grab.isNull());
+    const design::Color global = design::current_palette(design::DrawContext{}).accent;
+    const QColor amber = QColor::fromRgbF(global.r, global.g, global.b);
+    EXPECT_GT(greenish(grab), 20) << "the panel's own accent";
+    EXPECT_EQ(near(grab, amber, 24), 0) << "no trace of the global accent";
+    root.reset();
 }
 
 }  // namespace

@@ -12,21 +12,25 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <thread>
 
+#include "base/log.h"
 #include "core/json/text_tree.h"
 #include "core/panel/chrome.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "panels/waveform/waveform_config.h"
 #include "panels/waveform/waveform_live.h"
+#include "panels/waveform/waveform_loader.h"
 #include "panels/waveform/waveform_paint.h"
 #include "panels/waveform/waveform_panel.h"
-#include "panels/waveform/waveform_loader.h"
 #include "panels/waveform/waveform_peaks.h"
 #include "panels/waveform/waveform_settings.h"
 #include "panels/waveform/waveform_trail.h"
 #include "playback/audio_fixtures.h"
 #include "playback/streams/download.h"
+#include "services/player/player_rig.h"
 
 namespace zyv::panels::waveform {
 namespace {
@@ -319,7 +323,7 @@ TEST(WaveformBars, PaintedStripShowsLeftAboveRight) {
     {
         QPainter painter(&image);
         paint_waveform(painter, source::Empty{}, source::Peaks{shared, 0, true}, {}, 1, 0, c,
-                       {0, 0, 100, 80}, p);
+                       {0, 0, 100, 80}, p, p);
     }
     auto lit = [&](int y) { return qRed(image.pixel(1, y)) > 100; };
     EXPECT_TRUE(lit(5)) << "the left row reaches near its top (0.9 of 18.4 px)";
@@ -467,6 +471,45 @@ TEST(WaveformPanel, NothingPlayingShowsNothingAndAsksNoFrames) {
     EXPECT_EQ(panel.load_generation(), 0u) << "nothing requested while nothing plays";
 }
 
+// A track whose decode fails: the strip gives way to the label, with no
+// playhead, marks or seeking, and the reason goes to the log as a warning.
+TEST(WaveformPanel, ADecodeErrorShowsTheUnavailableLabel) {
+    services::testing::app();
+    i18n::select_locale(std::string("en-CA"));
+    playback::testing::TempDir dir;
+    services::testing::MemoryDevices devices;
+    devices.held->store(true);  // the track stays playing at its start
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    services::Player player(std::move(env));
+    panel_api::PanelContext context;
+    context.player = &player;
+    std::mutex mutex;
+    std::vector<std::string> warnings;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        std::lock_guard lock(mutex);
+        if (r.target == "zyv_panels::waveform" && r.level == base::LogLevel::Warn)
+            warnings.emplace_back(r.text);
+    });
+    WaveformDeps deps;
+    deps.jobs.local_peaks = [](const std::filesystem::path&) -> base::Result<WavePeaks> {
+        return base::fail("broken header");
+    };
+    WaveformPanel panel(*dock::find_panel_kind("waveform"), context, waveform_config_default(),
+                        deps);
+    player.play_items({services::testing::local(services::testing::make_tone(dir, "a.wav", 2))}, 0);
+    ASSERT_TRUE(services::testing::wait_until([&] {
+        panel.render();
+        std::lock_guard lock(mutex);
+        return panel.face_kind() == WaveformPanel::Face::unavailable && !warnings.empty();
+    })) << "the strip never gave way to the label";
+    base::set_log_sink({});
+    EXPECT_EQ(panel.unavailable_text().toStdString(), "Waveform unavailable for this track");
+    EXPECT_TRUE(std::holds_alternative<source::Empty>(panel.current_source()));
+    EXPECT_FALSE(panel.seekable_strip()) << "no playhead, marks or seeking";
+    EXPECT_EQ(warnings, std::vector<std::string>{"waveform decode failed: broken header"});
+}
 
 // ---- the settings page
 
@@ -488,6 +531,43 @@ const panel_api::SettingRow* row_of(const std::vector<panel_api::SettingSection>
 std::shared_ptr<WaveformPanel> page_panel(WaveformConfig c = waveform_config_default()) {
     return std::make_shared<WaveformPanel>(*dock::find_panel_kind("waveform"),
                                            panel_api::PanelContext{}, std::move(c));
+}
+
+// Under translucency the accessors hand out faded colours; a bar colour
+// naming a token takes it as the palette stores it, while the accent of the
+// plain scheme and the gradient ends stay the accessors'.
+TEST(WaveformColours, BarTokensReadThePaletteAsStored) {
+    const auto stored = palette();
+    auto faded = stored;
+    faded.text_faint = design::rgb_hex(0x777777);
+    faded.bg_panel.a = 0.3f;
+    faded.accent = design::rgb_hex(0x00ff00);
+    WaveformConfig c;
+    c.split_bars = true;
+    c.played_bars = "bg_panel";
+    auto s = waveform_scheme(c, faded, stored);
+    EXPECT_EQ(s.played_band, stored.bg_panel);
+    EXPECT_EQ(s.unplayed_band, stored.text_faint) << "the default unplayed token";
+    c.played_bars = "not a token";
+    s = waveform_scheme(c, faded, stored);
+    EXPECT_EQ(s.played_band, stored.accent) << "the fallback token is read as stored too";
+    c.split_bars = false;
+    s = waveform_scheme(c, faded, stored);
+    EXPECT_EQ(s.played_band, faded.accent);
+    c.gradient = GradientMode::theme;
+    c.loudness = true;  // the envelope keeps the ramp's quiet end
+    s = waveform_scheme(c, faded, stored);
+    EXPECT_FLOAT_EQ(s.played_envelope.r, faded.text_faint.r);
+
+    auto panel = page_panel(c);
+    panel->edit_config([](WaveformConfig& k) { k.split_bars = true; });
+    const auto page =
+        waveform_settings_sections(*panel, panel_kit::settings_search(""), faded, stored);
+    const auto* row = row_of(page, "waveform-unplayed-bars");
+    ASSERT_TRUE(row);
+    ASSERT_NE(design::color_hex(stored.text_faint), design::color_hex(faded.text_faint));
+    EXPECT_EQ(row->text, design::color_hex(stored.text_faint))
+        << "the picker shows the stored colour";
 }
 
 TEST(WaveformPage, RowsFollowTheSwitches) {
@@ -536,7 +616,7 @@ TEST(WaveformPage, RowsFollowTheSwitches) {
         WaveformConfig config = waveform_config_default();
         c.set(config);
         auto panel = page_panel(config);
-        const auto page = waveform_settings_sections(*panel, all, p);
+        const auto page = waveform_settings_sections(*panel, all, p, p);
         ASSERT_EQ(page.size(), 2u) << c.what;
         EXPECT_EQ(row_ids({page[0]}), c.bars) << c.what;
         EXPECT_EQ(page[1].title_id, "waveform-section-live");
@@ -551,7 +631,7 @@ TEST(WaveformPage, BarColoursLinkResetAndTypedColours) {
     WaveformConfig c = waveform_config_default();
     c.split_bars = true;
     auto panel = page_panel(c);
-    auto page = waveform_settings_sections(*panel, all, p);
+    auto page = waveform_settings_sections(*panel, all, p, p);
     const auto* played = row_of(page, "waveform-played-bars");
     ASSERT_TRUE(played);
     EXPECT_EQ(played->kind, panel_api::SettingRow::Kind::Color);
@@ -560,7 +640,7 @@ TEST(WaveformPage, BarColoursLinkResetAndTypedColours) {
     EXPECT_FALSE(played->reset) << "at its default token: no reset";
     played->set_text("#112233");
     EXPECT_EQ(panel->config().played_bars, "#112233");
-    page = waveform_settings_sections(*panel, all, p);
+    page = waveform_settings_sections(*panel, all, p, p);
     played = row_of(page, "waveform-played-bars");
     ASSERT_TRUE(played && played->reset);
     EXPECT_EQ(played->text, "#112233");
@@ -578,13 +658,13 @@ TEST(WaveformPage, BarColoursLinkResetAndTypedColours) {
     EXPECT_FALSE(menu.find("accent")->checked());
     ASSERT_TRUE(panel_api::activate(*menu.find("text_dim")));
     EXPECT_EQ(panel->config().unplayed_bars, "text_dim") << "a token links the colour";
-    page = waveform_settings_sections(*panel, all, p);
+    page = waveform_settings_sections(*panel, all, p, p);
     EXPECT_EQ(row_of(page, "waveform-unplayed-bars")->text, design::color_hex(p.text_dim));
     EXPECT_TRUE(row_of(page, "waveform-unplayed-bars")->menu().find("text_dim")->checked());
     // A linked colour follows the theme at the next build of the page.
     const auto light = design::light_palette();
     ASSERT_NE(design::color_hex(light.text_dim), design::color_hex(p.text_dim));
-    page = waveform_settings_sections(*panel, all, light);
+    page = waveform_settings_sections(*panel, all, light, light);
     EXPECT_EQ(row_of(page, "waveform-unplayed-bars")->text, design::color_hex(light.text_dim));
 
     panel->edit_config([](WaveformConfig& r) {
@@ -592,7 +672,7 @@ TEST(WaveformPage, BarColoursLinkResetAndTypedColours) {
         r.gradient = GradientMode::custom;
         r.gradient_lo = "accent";
     });
-    page = waveform_settings_sections(*panel, all, p);
+    page = waveform_settings_sections(*panel, all, p, p);
     const auto* base = row_of(page, "spectrum-gradient-base-color");
     ASSERT_TRUE(base);
     design::Color faint = p.text_faint;
@@ -617,7 +697,7 @@ TEST(WaveformPage, ShownValuesAndTheExpressionLine) {
         config.live_secs = c.live_secs;
         config.bar_width = 60;
         auto panel = page_panel(config);
-        const auto page = waveform_settings_sections(*panel, all, p);
+        const auto page = waveform_settings_sections(*panel, all, p, p);
         EXPECT_EQ(row_of(page, "waveform-live-window")->value, c.shown) << c.live_secs;
         const auto* width = row_of(page, "waveform-bar-width");
         EXPECT_EQ(width->value, 45) << "clamped as the painter clamps it";
@@ -625,23 +705,27 @@ TEST(WaveformPage, ShownValuesAndTheExpressionLine) {
     }
     auto panel = page_panel();
     panel->edit_config([](WaveformConfig& r) { r.live_motion = "sin("; });
-    auto page = waveform_settings_sections(*panel, all, p);
+    auto page = waveform_settings_sections(*panel, all, p, p);
     const auto* expr = row_of(page, "waveform-live-expression");
     ASSERT_TRUE(expr && expr->description);
     const auto parsed = parse_live_expression("sin(");
     ASSERT_TRUE(parsed.error);
-    EXPECT_NE(expr->description->find(*parsed.error), std::string::npos) << *expr->description;
+    ASSERT_EQ(expr->notes.size(), 1u) << "an error line under the input";
+    EXPECT_EQ(expr->notes[0].find(*parsed.error), 0u) << expr->notes[0];
+    EXPECT_EQ(expr->description, row_of(waveform_settings_sections(*page_panel(), all, p, p),
+                                        "waveform-live-expression")
+                                     ->description)
+        << "the description stays";
+    EXPECT_FALSE(expr->muted);
     ASSERT_TRUE(expr->reset);
     expr->reset();
     EXPECT_EQ(panel->config().live_motion, kDefaultMotion);
     panel->edit_config([](WaveformConfig& r) { r.live_motion = "  "; });
-    page = waveform_settings_sections(*panel, all, p);
+    page = waveform_settings_sections(*panel, all, p, p);
     expr = row_of(page, "waveform-live-expression");
-    EXPECT_FALSE(expr->reset) << "an empty text draws the default shape: nothing to reset";
-    EXPECT_EQ(expr->description, row_of(waveform_settings_sections(*page_panel(), all, p),
-                                         "waveform-live-expression")
-                                     ->description)
-        << "no error line";
+    ASSERT_TRUE(expr->reset);
+    EXPECT_TRUE(expr->muted) << "an empty text draws the default shape: its reset is dimmed";
+    EXPECT_TRUE(expr->notes.empty()) << "no error line";
 }
 
 TEST(WaveformPage, SearchKeepsMatchingRowsAndDropsEmptySections) {
@@ -655,11 +739,13 @@ TEST(WaveformPage, SearchKeepsMatchingRowsAndDropsEmptySections) {
     for (const Case& c : {Case{"chevron", {"waveform-bookmarks"}, 1},
                           Case{"formula", {"waveform-live-expression"}, 1},
                           Case{"cobalt", {}, 0}}) {
-        const auto page = waveform_settings_sections(*panel, panel_kit::settings_search(c.query), p);
+        const auto page =
+            waveform_settings_sections(*panel, panel_kit::settings_search(c.query), p, p);
         EXPECT_EQ(row_ids(page), c.rows) << c.query;
         EXPECT_EQ(page.size(), c.sections) << c.query;
     }
-    const auto page = waveform_settings_sections(*panel, panel_kit::settings_search("chevron"), p);
+    const auto page =
+        waveform_settings_sections(*panel, panel_kit::settings_search("chevron"), p, p);
     ASSERT_EQ(page.size(), 1u);
     EXPECT_NE(page[0].title_id, "waveform-section-live");
 }

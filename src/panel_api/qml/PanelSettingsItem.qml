@@ -590,6 +590,8 @@ Item {
                     sourceComponent: IconButton {
                         objectName: "reset"
                         icon: "icons/refresh-cw.svg"
+                        // A text row at its default keeps a dimmed reset.
+                        opacity: entry.kind === "text" && entry.muted ? 0.5 : 1
                         onActivated: entry.settings.reset(entry.itemKey)
                     }
                 }
@@ -642,8 +644,10 @@ Item {
 
     SliderScale {
         id: rowScale
-        // A factor reads "1.5x", as a percent reads "50%".
+        // A factor reads "1.5x", as a percent reads "50%", an angle "270°"
+        // and a rate "300/s"; other units stand apart ("12 px").
         unit: entry.unit === "%" || entry.unit === "x" || entry.unit.length === 0
+              || entry.unit.startsWith("°") || entry.unit.startsWith("/")
               ? entry.unit : " " + entry.unit
         decimals: entry.decimals
         log: entry.logScale
@@ -718,53 +722,66 @@ Item {
         id: textControl
         // With a unit, a size field ("Off" while empty); without, a line of
         // free text as wide as a slider (an expression), with no unit after.
-        Row {
-            id: textRow
-            readonly property bool sized: entry.unit.length > 0
-            spacing: 4
-            Rectangle {
-                width: textRow.sized ? 64 : 220
-                height: 24
-                radius: 6
-                color: Theme.bgInput
-                border.width: 1
-                border.color: input.activeFocus ? Theme.accent : Theme.border
-                TextInput {
-                    id: input
-                    objectName: textRow.sized ? "size-input" : "text-input"
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 6
-                    verticalAlignment: TextInput.AlignVCenter
-                    clip: true
-                    color: Theme.text
-                    selectByMouse: true
-                    font.pixelSize: Theme.fontPx * 0.8125
-                    text: entry.text
-                    onTextEdited: {
-                        entry.settings.setText(entry.itemKey, text)
-                        // The field keeps what the window kept: digits only,
-                        // or its last value for a number it refused.
-                        if (text !== entry.text) text = entry.text
+        // An error the text gave (the row's note) shows under it in red.
+        Column {
+            spacing: 2
+            Row {
+                id: textRow
+                readonly property bool sized: entry.unit.length > 0
+                spacing: 4
+                Rectangle {
+                    width: textRow.sized ? 64 : 220
+                    height: 24
+                    radius: 6
+                    color: Theme.bgInput
+                    border.width: 1
+                    border.color: input.activeFocus ? Theme.accent : Theme.border
+                    TextInput {
+                        id: input
+                        objectName: textRow.sized ? "size-input" : "text-input"
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        anchors.rightMargin: 6
+                        verticalAlignment: TextInput.AlignVCenter
+                        clip: true
+                        color: Theme.text
+                        selectByMouse: true
+                        font.pixelSize: Theme.fontPx * 0.8125
+                        text: entry.text
+                        onTextEdited: {
+                            entry.settings.setText(entry.itemKey, text)
+                            // The field keeps what the window kept: digits only,
+                            // or its last value for a number it refused.
+                            if (text !== entry.text) text = entry.text
+                        }
+                    }
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        verticalAlignment: Text.AlignVCenter
+                        visible: textRow.sized && input.text.length === 0
+                        text: I18n.t("panel-size-off")
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.8125
                     }
                 }
                 Text {
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    verticalAlignment: Text.AlignVCenter
-                    visible: textRow.sized && input.text.length === 0
-                    text: I18n.t("panel-size-off")
-                    color: Theme.textFaint
+                    objectName: "text-unit"
+                    visible: textRow.sized
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entry.unit
+                    color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.8125
                 }
             }
             Text {
-                objectName: "text-unit"
-                visible: textRow.sized
-                anchors.verticalCenter: parent.verticalCenter
-                text: entry.unit
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.8125
+                objectName: "text-error"
+                visible: entry.notes.length > 0
+                width: 220
+                wrapMode: Text.Wrap
+                text: visible ? entry.notes[0] : ""
+                color: Theme.fixedRed
+                font.pixelSize: Theme.fontPx * 0.75
             }
         }
     }

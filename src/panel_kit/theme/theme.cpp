@@ -152,6 +152,15 @@ design::Palette ThemeAttached::palette() const {
     return p;
 }
 
+design::Palette ThemeAttached::stored_palette() const {
+    design::Palette p{};
+    const auto& tokens = design::color_tokens();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        tokens[i].set(p,
+                      design::token_from(static_cast<design::Token>(i), themed(), scope(), 1.0f));
+    return p;
+}
+
 QColor ThemeAttached::raw(design::Token t) const {
     return to_qcolor(design::token_color(themed(), t));
 }

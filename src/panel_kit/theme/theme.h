@@ -148,6 +148,10 @@ public:
     const design::PanelScope* scope() const;
     /// Every token as the accessors above give it, for C++ painters.
     design::Palette palette() const;
+    /// Every token as the palette in force here stores it (the innermost
+    /// panel's override, else the scope's or window's themed value), without
+    /// the translucency the accessors apply.
+    design::Palette stored_palette() const;
     WindowThemeState* window_state() const { return window_state_; }
 
 Q_SIGNALS:

@@ -17,10 +17,15 @@ namespace zyv::panels {
 class VizCanvas {
 public:
     virtual ~VizCanvas() = default;
-    /// The colours as the accessors give them where the canvas sits, given
+    /// The colours as the accessors give them where the canvas sits, and as
+    /// the palette in force there stores them (no translucency), given
     /// before each render; until then the global palette.
-    void set_palette(const design::Palette& palette) { palette_ = palette; }
+    void set_palette(const design::Palette& palette, const design::Palette& stored) {
+        palette_ = palette;
+        stored_ = stored;
+    }
     const design::Palette& palette() const { return palette_; }
+    const design::Palette& stored_palette() const { return stored_; }
     /// The canvas's size, given before each render.
     virtual void set_canvas_size(float width, float height) {
         (void)width;
@@ -49,6 +54,7 @@ public:
 
 private:
     design::Palette palette_ = design::current_palette(design::DrawContext{});
+    design::Palette stored_ = palette_;
 };
 
 }  // namespace zyv::panels

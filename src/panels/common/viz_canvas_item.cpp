@@ -67,7 +67,7 @@ void VizCanvasItem::on_frame_start() {
         theme_ = panel_kit::theme_of(this);
         connect(theme_, &panel_kit::ThemeAttached::changed, this, &VizCanvasItem::schedule);
     }
-    canvas_->set_palette(theme_->palette());
+    canvas_->set_palette(theme_->palette(), theme_->stored_palette());
     canvas_->render();
     ++renders_;
     next_ = canvas_->wants_frames();

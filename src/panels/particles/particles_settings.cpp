@@ -40,31 +40,19 @@ float turn(float degrees) {
     return r;
 }
 
-// A slider over [lo, hi] showing the value kept to it; moving it writes
-// through `write`.
+// A slider over [lo, hi] showing the value kept to it, its readout and
+// number field with `places` decimals; moving it writes through `write`.
 panel_api::SettingRow* slide(Builder& b, const char* id, std::vector<std::string> words, float lo,
                              float hi, float value, const char* unit,
-                             std::function<void(float)> write) {
+                             std::function<void(float)> write, int places = 0) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
-    panel_api::slider(row, lo, hi, std::clamp(value, lo, hi), [lo, hi, write](float v) {
-        if (std::isfinite(v)) write(std::clamp(v, lo, hi));
-    });
+    panel_api::slider(
+        row, lo, hi, std::clamp(value, lo, hi),
+        [lo, hi, write](float v) {
+            if (std::isfinite(v)) write(std::clamp(v, lo, hi));
+        },
+        places);
     if (row) row->unit = unit;
-    return row;
-}
-
-// A number of `places` decimals over [lo, hi], as shown and as written.
-panel_api::SettingRow* number(Builder& b, const char* id, std::vector<std::string> words, float lo,
-                              float hi, int places, float value, const char* unit,
-                              std::function<void(float)> write) {
-    auto* row = b.add(Kind::Number, id, std::move(words));
-    if (!row) return nullptr;
-    const float scale = std::pow(10.0f, float(places));
-    row->value = std::round(std::clamp(value, lo, hi) * scale) / scale;
-    row->unit = unit;
-    row->set = [lo, hi, scale, write](float v) {
-        if (std::isfinite(v)) write(std::round(std::clamp(v, lo, hi) * scale) / scale);
-    };
     return row;
 }
 
@@ -275,8 +263,8 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
          "speed");
     bind(plain(slide(card, "particles-size", {"dot"}, 1, 16, e.size, "px", write(&Emitter::size))),
          "size");
-    bind(plain(number(card, "particles-lifetime", {"life", "age"}, 0.2f, 6, 1, e.life, "s",
-                      write(&Emitter::life))),
+    bind(plain(slide(card, "particles-lifetime", {"life", "age"}, 0.2f, 6, e.life, "s",
+                     write(&Emitter::life), 1)),
          "life");
     panel_api::colour(plain(card.add(Kind::Color, "particles-color", {"colour", "hex"})),
                       emitter_color(e, accent),
@@ -333,8 +321,8 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         gravity.into(out);
         Builder medium(search, "particles-section-medium", "icons/gauge.svg");
         bindable(medium,
-                 number(medium, "particles-drag", {"friction", "damping"}, 0, 4, 2, c.scene.drag,
-                        "", scene(&Scene::drag)),
+                 slide(medium, "particles-drag", {"friction", "damping"}, 0, 4, c.scene.drag, "",
+                       scene(&Scene::drag), 2),
                  weak, "drag", router);
         medium.into(out);
         Builder look(search, "particles-section-particles", "icons/sparkles.svg");
@@ -352,8 +340,8 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
                        c.forces.turbulence_scale, "px", forces(&Forces::turbulence_scale)),
                  weak, "scale", router);
         bindable(turbulence,
-                 number(turbulence, "particles-drift", {"noise", "speed"}, 0, 2, 2,
-                        c.forces.turbulence_speed, "", forces(&Forces::turbulence_speed)),
+                 slide(turbulence, "particles-drift", {"noise", "speed"}, 0, 2,
+                       c.forces.turbulence_speed, "", forces(&Forces::turbulence_speed), 2),
                  weak, "drift", router);
         turbulence.into(out);
     } else if (name == "Emitters") {

@@ -83,15 +83,16 @@ design::Color resolve_waveform_colour(std::string_view text, std::string_view fa
     return palette.accent;
 }
 
-WaveScheme waveform_scheme(const WaveformConfig& c, const design::Palette& palette) {
+WaveScheme waveform_scheme(const WaveformConfig& c, const design::Palette& palette,
+                           const design::Palette& stored) {
     auto half = [](design::Color k) {
         k.a = 128.0f / 255.0f;
         return k;
     };
     WaveScheme s;
     if (c.split_bars) {
-        const auto played = resolve_waveform_colour(c.played_bars, "accent", palette);
-        const auto unplayed = resolve_waveform_colour(c.unplayed_bars, "text_faint", palette);
+        const auto played = resolve_waveform_colour(c.played_bars, "accent", stored);
+        const auto unplayed = resolve_waveform_colour(c.unplayed_bars, "text_faint", stored);
         s = {half(played), played, half(unplayed), unplayed};
     } else if (c.gradient != GradientMode::off) {
         design::Color faint = palette.text_faint;

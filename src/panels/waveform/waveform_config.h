@@ -74,10 +74,16 @@ design::Color resolve_waveform_colour(std::string_view text, std::string_view fa
                                       const design::Palette& palette);
 
 /// The four colours of a paint: envelope and band behind the playhead, and
-/// ahead of it.
+/// ahead of it. `palette` gives the colours as the accessors read them;
+/// the bar colours' token names are read in `stored`, the same palette as
+/// stored, without translucency.
 struct WaveScheme {
     design::Color played_envelope, played_band, unplayed_envelope, unplayed_band;
 };
-WaveScheme waveform_scheme(const WaveformConfig& config, const design::Palette& palette);
+WaveScheme waveform_scheme(const WaveformConfig& config, const design::Palette& palette,
+                           const design::Palette& stored);
+inline WaveScheme waveform_scheme(const WaveformConfig& config, const design::Palette& palette) {
+    return waveform_scheme(config, palette, palette);
+}
 
 }  // namespace zyv::panels::waveform

@@ -308,14 +308,15 @@ void paint_overlays(QPainter& p, const WaveSource& s, float w, const WaveMarks& 
 
 void paint_waveform(QPainter& p, const WaveSource& previous, const WaveSource& current,
                     const WaveMarks& marks, float c, float t, const WaveformConfig& config,
-                    const panel_api::StripBounds& b, const design::Palette& palette) {
+                    const panel_api::StripBounds& b, const design::Palette& palette,
+                    const design::Palette& stored) {
     if (!(b.width > 0) || !(b.height > 0)) return;
     const StripLayout layout = strip_layout(b.width, config.bar_width, config.bar_gap);
     std::size_t rows = source_rows(current);
     if (rows == 0) rows = source_rows(previous);
     if (rows == 0) rows = 1;
     const float row_height = b.height / float(rows);
-    const WaveScheme scheme = waveform_scheme(config, palette);
+    const WaveScheme scheme = waveform_scheme(config, palette, stored);
     const float progress = clamp01(c);
     const float e = smooth(progress);
 

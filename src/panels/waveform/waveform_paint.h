@@ -76,9 +76,11 @@ struct WaveMarks {
 };
 
 /// Draws both slots with the cross-fade progress `c` (0..1) at panel clock
-/// `t` into `bounds`; nothing on bounds without width or height.
+/// `t` into `bounds`; nothing on bounds without width or height. `palette`
+/// and `stored` as for `waveform_scheme`.
 void paint_waveform(QPainter& painter, const WaveSource& previous, const WaveSource& current,
                     const WaveMarks& marks, float c, float t, const WaveformConfig& config,
-                    const panel_api::StripBounds& bounds, const design::Palette& palette);
+                    const panel_api::StripBounds& bounds, const design::Palette& palette,
+                    const design::Palette& stored);
 
 }  // namespace zyv::panels::waveform

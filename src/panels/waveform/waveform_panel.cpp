@@ -312,7 +312,7 @@ void WaveformPanel::paint(QPainter& painter, float width, float height) {
     if (face_ != Face::canvas) return;
     const float c = float(std::min((deps_.now() - switched_at_) / kFade, 1.0));
     paint_waveform(painter, previous_, current_, marks_in_, c, panel_clock(), config(), *strip_,
-                   palette());
+                   palette(), stored_palette());
 }
 
 void WaveformPanel::press(float x) {

@@ -67,7 +67,8 @@ void gradient_end(Builder& b, const Weak& weak, const char* id, const std::strin
 }  // namespace
 
 std::vector<panel_api::SettingSection> waveform_settings_sections(
-    WaveformPanel& panel, const panel_kit::SettingsSearch& search, const design::Palette& palette) {
+    WaveformPanel& panel, const panel_kit::SettingsSearch& search, const design::Palette& palette,
+    const design::Palette& stored) {
     std::vector<panel_api::SettingSection> out;
     const Weak weak = weak_panel(panel);
     const WaveformConfig& c = panel.config();
@@ -83,8 +84,8 @@ std::vector<panel_api::SettingSection> waveform_settings_sections(
          &WaveformConfig::shade_played);
     flag(bars, weak, c, "waveform-split-bars", {"played", "colors"}, &WaveformConfig::split_bars);
     if (c.split_bars) {
-        bar_colour(bars, weak, "waveform-played-bars", 0, c.played_bars, "accent", palette);
-        bar_colour(bars, weak, "waveform-unplayed-bars", 1, c.unplayed_bars, "text_faint", palette);
+        bar_colour(bars, weak, "waveform-played-bars", 0, c.played_bars, "accent", stored);
+        bar_colour(bars, weak, "waveform-unplayed-bars", 1, c.unplayed_bars, "text_faint", stored);
     } else {
         panel_api::choice_of(
             bars.add(Kind::Choice, "waveform-gradient-mode", {"gradient", "theme", "cover"}),
@@ -135,17 +136,19 @@ std::vector<panel_api::SettingSection> waveform_settings_sections(
             if (text.empty()) text = std::string(kDefaultMotion);
             row->text = c.live_motion;
             const MotionExpression parsed = parse_live_expression(text);
+            // The error line goes under the input; the description stays.
             if (parsed.error)
-                row->description =
-                    i18n::tr("waveform-live-expression-error", {{"reason", *parsed.error}});
+                row->notes = {
+                    i18n::tr("waveform-live-expression-error", {{"reason", *parsed.error}})};
             row->set_text = [weak](const std::string& typed) {
                 if (auto p = weak.lock())
                     p->edit_config([&](WaveformConfig& r) { r.live_motion = typed; });
             };
-            if (text != kDefaultMotion)
-                row->reset = [weak] {
-                    if (auto p = weak.lock()) p->reset_live_expression();
-                };
+            row->reset = [weak] {
+                if (auto p = weak.lock()) p->reset_live_expression();
+            };
+            // Dimmed while the default shape is drawn: nothing to reset.
+            row->muted = text == kDefaultMotion;
         }
     live.into(out);
     return out;
@@ -153,8 +156,7 @@ std::vector<panel_api::SettingSection> waveform_settings_sections(
 
 std::vector<panel_api::SettingSection> WaveformPanel::kind_page(
     std::string_view, const panel_kit::SettingsSearch& search) {
-    return waveform_settings_sections(*this, search,
-                                      palette());
+    return waveform_settings_sections(*this, search, palette(), stored_palette());
 }
 
 }  // namespace zyv::panels::waveform

@@ -13,7 +13,10 @@
 
 namespace zyv::panels::waveform {
 
+/// `palette` gives the colours as the accessors read them; a bar colour's
+/// token name is read in `stored`, the same palette without translucency.
 std::vector<panel_api::SettingSection> waveform_settings_sections(
-    WaveformPanel& panel, const panel_kit::SettingsSearch& search, const design::Palette& palette);
+    WaveformPanel& panel, const panel_kit::SettingsSearch& search, const design::Palette& palette,
+    const design::Palette& stored);
 
 }  // namespace zyv::panels::waveform
