@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         QPainter p(&image);
         played = std::fmod(played + 0.001f, 1.0f);
         wf::paint_waveform(p, wf::source::Empty{}, wf::source::Peaks{shared, played, false}, marks,
-                           1, 0, wc, {0, 0, 1280, 360}, palette);
+                           1, 0, wc, {0, 0, 1280, 360}, palette, palette);
     });
     line("waveform", waveform);
 
