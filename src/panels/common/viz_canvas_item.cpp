@@ -39,7 +39,7 @@ void VizCanvasItem::set_panel(QObject* panel) {
     panel_ = panel;
     canvas_ = c;
     if (panel) {
-        wake_ = connect(panel, SIGNAL(wake()), this, SLOT(schedule()));
+        wake_ = connect(panel, SIGNAL(wake()), this, SLOT(wake_paced()));
     }
     Q_EMIT panel_changed();
     schedule();
@@ -53,6 +53,17 @@ void VizCanvasItem::schedule() {
     if (!shown()) return;
     dirty_ = true;
     update();
+}
+
+void VizCanvasItem::wake_paced() {
+    if (!shown() || pace_.isActive()) return;  // a paced frame is on its way
+    const QScreen* screen = window()->screen();
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - rendered_at_;
+    const int wait = frame_wait_ms(since.count(), screen ? screen->refreshRate() : 0.0);
+    if (wait > 0)
+        pace_.start(wait);
+    else
+        schedule();
 }
 
 void VizCanvasItem::on_frame_start() {

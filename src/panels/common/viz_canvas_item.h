@@ -58,6 +58,10 @@ protected:
 
 private Q_SLOTS:
     void schedule();
+    /// The panel's word that something it shows changed: drawn at the next
+    /// frame the screen's refresh allows, not at once (the player tells
+    /// every 16 ms, which on a display without vsync drew past its rate).
+    void wake_paced();
 
 private:
     void on_frame_start();
