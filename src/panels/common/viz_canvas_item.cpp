@@ -57,7 +57,11 @@ void VizCanvasItem::schedule() {
 
 void VizCanvasItem::wake_paced() {
     if (!shown() || pace_.isActive()) return;  // a paced frame is on its way
-    const QScreen* screen = window()->screen();
+    schedule_paced();
+}
+
+void VizCanvasItem::schedule_paced() {
+    const QScreen* screen = window() ? window()->screen() : nullptr;
     const std::chrono::duration<double> since = std::chrono::steady_clock::now() - rendered_at_;
     const int wait = frame_wait_ms(since.count(), screen ? screen->refreshRate() : 0.0);
     if (wait > 0)
@@ -94,13 +98,7 @@ void VizCanvasItem::on_frame_start() {
 void VizCanvasItem::on_frame_swapped() {
     if (!next_) return;
     next_ = false;
-    const QScreen* screen = window() ? window()->screen() : nullptr;
-    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - rendered_at_;
-    const int wait = frame_wait_ms(since.count(), screen ? screen->refreshRate() : 0.0);
-    if (wait > 0)
-        pace_.start(wait);
-    else
-        schedule();
+    schedule_paced();
 }
 
 void VizCanvasItem::itemChange(ItemChange change, const ItemChangeData& data) {

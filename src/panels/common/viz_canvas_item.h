@@ -67,6 +67,8 @@ private:
     void on_frame_start();
     void on_frame_swapped();
     bool shown() const;
+    /// A frame once a refresh of the screen has passed since the last render.
+    void schedule_paced();
 
     QPointer<QObject> panel_;
     QPointer<panel_kit::ThemeAttached> theme_;
