@@ -98,6 +98,15 @@ int main(int argc, char** argv) {
     char home[] = "/tmp/zyv-bench-settings-keystroke-XXXXXX";
     if (!mkdtemp(home)) return 1;
     const std::filesystem::path dir = home;
+    // Its own folder goes with it on every way out, checked by its prefix.
+    struct Removal {
+        std::filesystem::path dir;
+        ~Removal() {
+            std::error_code ec;
+            if (dir.string().starts_with("/tmp/zyv-bench-settings-keystroke-"))
+                std::filesystem::remove_all(dir, ec);
+        }
+    } removal{dir};
     setenv("HOME", home, 1);
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
@@ -172,8 +181,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "%zu keystrokes; the slowest drew in %.1f ms; the plain field echoed in %.1f ms\n",
                  search_ms.size(), *std::max_element(search_ms.begin(), search_ms.end()), base);
-    std::error_code ec;
-    if (dir.string().starts_with("/tmp/zyv-bench-settings-keystroke-"))
-        std::filesystem::remove_all(dir, ec);
     return ours <= 50.0 ? 0 : 1;
 }

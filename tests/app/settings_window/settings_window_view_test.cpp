@@ -289,6 +289,15 @@ TEST_F(SettingsWindowView, TheFfmpegVerdictScrollsIntoSight) {
     std::string made = (std::filesystem::temp_directory_path() / "zyv-ffmpeg-view-XXXXXX").string();
     ASSERT_TRUE(::mkdtemp(made.data()));
     const std::filesystem::path dir = made, ffmpeg = dir / "ffmpeg";
+    // Its own folder goes with it, a failed assertion too, checked by its prefix.
+    struct Removal {
+        std::filesystem::path dir;
+        ~Removal() {
+            std::error_code ec;
+            if (dir.filename().string().starts_with("zyv-ffmpeg-view-"))
+                std::filesystem::remove_all(dir, ec);
+        }
+    } removal{dir};
     std::ofstream(ffmpeg) << "#!/bin/sh\necho 'ffmpeg version 6.1  Copyright (c) the developers'\n";
     std::filesystem::permissions(ffmpeg, std::filesystem::perms::owner_all);
     core::update_settings([&](core::Settings& s) { s.convert.ffmpeg = ffmpeg.string(); });
@@ -316,9 +325,6 @@ TEST_F(SettingsWindowView, TheFfmpegVerdictScrollsIntoSight) {
         const qreal top = verdict->mapToItem(page, QPointF(0, 0)).y();
         return top >= 0 && top + verdict->height() <= page->height();
     }));
-    std::error_code ec;
-    if (dir.filename().string().starts_with("zyv-ffmpeg-view-"))
-        std::filesystem::remove_all(dir, ec);
 }
 
 // At the window's smallest width the control socket's long path neither runs
