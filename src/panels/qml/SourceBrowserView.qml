@@ -790,16 +790,25 @@ Rectangle {
                                         color: Theme.textMuted
                                         font.pixelSize: Theme.fontPx * 0.75
                                     }
-                                    LayoutRepeater {
-                                        model: slotItem.cells
-                                        delegate: Text {
-                                            required property var modelData
-                                            Layout.preferredWidth: 64
-                                            horizontalAlignment: Text.AlignRight
-                                            elide: Text.ElideRight
-                                            text: modelData
-                                            color: Theme.textMuted
-                                            font.pixelSize: Theme.fontPx * 0.75
+                                    // The cells are one item of the row's layout: a
+                                    // repeater straight in the layout had it lay the row
+                                    // out again from inside its own pass each time the
+                                    // cells came (a polish loop under load).
+                                    Row {
+                                        visible: cellsOf.count > 0
+                                        spacing: 8
+                                        Repeater {
+                                            id: cellsOf
+                                            model: slotItem.cells
+                                            delegate: Text {
+                                                required property var modelData
+                                                width: 64
+                                                horizontalAlignment: Text.AlignRight
+                                                elide: Text.ElideRight
+                                                text: modelData
+                                                color: Theme.textMuted
+                                                font.pixelSize: Theme.fontPx * 0.75
+                                            }
                                         }
                                     }
                                 }
