@@ -4,6 +4,7 @@
 // A-B dot on an injected clock.
 #include <gtest/gtest.h>
 
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panel_api/arrangement/toggle_chips.h"
 #include "panels/transport/playback/transport_config.h"
@@ -232,17 +233,28 @@ TEST(TransportFaces, IconsTonesAndTipsFollowThePlayer) {
     EXPECT_EQ(face(faces, P::repeat).tone, Tone::faint);
 }
 
-TEST(TransportFaces, ShuffleOrderWordIsTranslatedInsideTheTip) {
+TEST(TransportFaces, ShuffleOrderWordStandsUntranslatedInsideTheTip) {
+    // German, put back whatever way the test ends.
+    i18n::select_locale(std::string("de"));
+    struct EnglishAgain {
+        ~EnglishAgain() { i18n::select_locale(std::string("en-CA")); }
+    } back;
     FaceInputs in;
     in.snapshot.shuffle = true;
     in.snapshot.similar_usable = true;
     in.similar_available = true;
     auto faces = transport_faces(every_button(), in);
-    const auto inner =
-        i18n::tr("playback-shuffle-on", {{"order", i18n::tr("button-state-shuffle-similar")}});
+    const auto inner = i18n::tr("playback-shuffle-on", {{"order", std::string("Similar")}});
     EXPECT_EQ(face(faces, P::shuffle).tooltip, i18n::tr("playback-hold-order", {{"tip", inner}}));
+    EXPECT_NE(face(faces, P::shuffle).tooltip.find("Similar"), std::string::npos);
     EXPECT_EQ(face(faces, P::shuffle).icon, "icons/radio.svg");
     EXPECT_TRUE(face(faces, P::shuffle).hold);
+    in.snapshot.similar_usable = false;
+    in.similar_available = false;
+    faces = transport_faces(every_button(), in);
+    EXPECT_EQ(face(faces, P::shuffle).tooltip,
+              i18n::tr("playback-shuffle-on", {{"order", std::string("Random")}}));
+    EXPECT_NE(face(faces, P::shuffle).tooltip.find("Random"), std::string::npos);
 }
 
 TEST(TransportFaces, PlayButtonHighlightAndLoader) {

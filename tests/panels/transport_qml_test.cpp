@@ -61,7 +61,8 @@ protected:
             },
             15000));
     }
-    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w, int h) {
+    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w, int h,
+                     const QByteArray& place = "anchors.fill: parent") {
         engine = std::make_unique<QQmlEngine>();
         panels::install_panels(*engine);
         panel_api::install_panel_windows(*engine);
@@ -71,7 +72,7 @@ protected:
             "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
                 QByteArray::number(w) + "; height: " + QByteArray::number(h) +
                 "\n property alias panel: view.panel\n " + type +
-                " { id: view; anchors.fill: parent }\n}",
+                " { id: view; " + place + " }\n}",
             &errors);
         EXPECT_TRUE(root) << errors.toStdString();
         if (!root) return nullptr;
@@ -488,6 +489,41 @@ TEST_F(TransportQml, MenuTogglesAButtonAndRedrawsOnlyOnChangedSnapshots) {
     EXPECT_EQ(panel->redraws(), redraws + 1);
     EXPECT_EQ(panel->faces()[6].icon, "icons/repeat.svg");  // queue
     EXPECT_EQ(panel->faces()[6].tone, playback::Tone::accent);
+}
+
+TEST_F(TransportQml, TheVolumePopupClosesOnAPressAnywhereOutsideIt) {
+    auto config = playback::transport_default();
+    config.items = {P::volume, P::play};
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config);
+    // The panel is the window's top strip; the rest is another panel's.
+    ASSERT_TRUE(show("TransportPanel", panel.get(), 600, 300,
+                     "anchors.left: parent.left; anchors.right: parent.right; height: 40"));
+    auto* button = test::find_named(window, "volume");
+    auto* popup = test::find_named(window, "volume-popup");
+    ASSERT_TRUE(button && popup);
+    EXPECT_FALSE(popup->isVisible());
+    QTest::mousePress(window, Qt::RightButton, {}, centre(button));
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre(button));
+    ASSERT_TRUE(test::wait_until([&] { return popup->isVisible(); }));
+    auto* strip = test::find_named(popup, "volume-popup-slider");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->width(), 120);
+    EXPECT_EQ(strip->height(), 22);
+
+    // A press on the popup's strip sets the volume and leaves it open.
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(strip));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(strip));
+    EXPECT_NEAR(player->settings().session.volume, 0.5f, 0.05f);
+    EXPECT_TRUE(popup->isVisible());
+
+    // A press below the panel, away from the popup, closes it.
+    const QPoint away(300, 280);
+    ASSERT_FALSE(popup->contains(popup->mapFromScene(QPointF(away))));
+    QTest::mousePress(window, Qt::LeftButton, {}, away);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, away);
+    EXPECT_TRUE(test::wait_until([&] { return !popup->isVisible(); }));
+    EXPECT_FALSE(panel->volume_popup_open());
 }
 
 TEST_F(TransportQml, VolumeRowMutesWheelsAndCapsTheSlider) {

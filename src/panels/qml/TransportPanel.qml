@@ -230,9 +230,13 @@ Rectangle {
         }
     }
 
-    // A press outside an open popup closes it.
+    // A press outside an open popup closes it, anywhere in the window: the
+    // popup stands over the whole window, not only this panel.
     MouseArea {
+        objectName: "popup-catcher"
+        parent: view.Window.contentItem ? view.Window.contentItem : view
         anchors.fill: parent
+        z: 999
         visible: !!view.panel && (view.panel.volumePopupOpen || view.panel.holdMenu !== null)
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: view.panel.closePopups()
@@ -258,6 +262,7 @@ Rectangle {
             y: 8
             spacing: 8
             SliderStrip {
+                objectName: "volume-popup-slider"
                 width: 120
                 Layout.preferredWidth: 120
                 fraction: view.panel ? Math.max(0, Math.min(1, view.panel.volume)) : 0

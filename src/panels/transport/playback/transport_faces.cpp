@@ -170,10 +170,10 @@ std::vector<ButtonFace> transport_faces(const TransportConfig& c, const FaceInpu
             case P::shuffle: {
                 std::string tip;
                 if (s.shuffle) {
-                    // The order word is a message of its own, so it follows the locale.
+                    // The order word goes in as it stands, in every locale: it names
+                    // the order as the hold menu's entries and the saved mode do.
                     i18n::MessageArgs args;
-                    args.push_back({"order", tr(s.similar_usable ? "button-state-shuffle-similar"
-                                                                 : "button-state-shuffle-random")});
+                    args.push_back({"order", std::string(s.similar_usable ? "Similar" : "Random")});
                     tip = tr("playback-shuffle-on", args);
                 } else {
                     tip = tr("playback-shuffle-off");
