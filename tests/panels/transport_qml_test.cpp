@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "base/log_capture.h"
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -417,6 +418,8 @@ TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
     timers.back()();
     panel->release(0);
     ASSERT_NE(panel->open_menu(), nullptr);
+    EXPECT_EQ(panel->open_menu()->find("button-state-shuffle-random")->label, "Random");
+    EXPECT_EQ(panel->open_menu()->find("button-state-shuffle-similar")->label, "Similar");
     panel_api::activate(*panel->open_menu()->find("button-state-shuffle-similar"));
     EXPECT_EQ(player->settings().session.shuffle_mode, core::ShuffleMode::similar);
     EXPECT_FALSE(player->settings().session.shuffle);
@@ -427,6 +430,58 @@ TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
     panel_api::activate(*panel->open_menu()->find("library-play-similar"));
     EXPECT_EQ(panel->config().random_mode, playback::RandomMode::similar);
     EXPECT_EQ(panel->dump()["random_mode"], "similar");
+}
+
+// The Random button's draw: a plugin radio for the playing track first in
+// the similar mode, then the acoustic index, else a random track; a pick that
+// fails is logged, not shown.
+TEST_F(TransportQml, TheSimilarDrawTriesThePluginRadioFirst) {
+    const struct {
+        playback::RandomMode mode;
+        bool similar, radio;
+        bool asked;  // whether the radio pick was asked for
+    } cases[] = {
+        {playback::RandomMode::random, true, true, false},
+        {playback::RandomMode::similar, false, true, false},
+        {playback::RandomMode::similar, true, false, true},
+        {playback::RandomMode::similar, true, true, true},
+    };
+    for (const auto& c : cases) {
+        int asked = 0;
+        services::plugins::Task<base::Result<std::monostate>> pick;
+        playback::TransportDeps deps;
+        deps.after = [](std::chrono::milliseconds, std::function<void()>) {};
+        deps.similar_available = [&] { return c.similar; };
+        deps.acoustic_available = [] { return false; };
+        deps.radio_pick = [&]() -> std::optional<decltype(pick)> {
+            ++asked;
+            if (!c.radio) return std::nullopt;
+            return pick;
+        };
+        auto config = playback::transport_default();
+        config.items = {P::random};
+        config.random_mode = c.mode;
+        auto panel = std::make_shared<playback::TransportPanel>(
+            *dock::find_panel_kind("playback"), context, config, deps);
+        panel->random_draw();
+        EXPECT_EQ(asked > 0, c.asked) << int(c.mode) << c.similar << c.radio;
+    }
+
+    test::LogCapture log;
+    services::plugins::Task<base::Result<std::monostate>> pick;
+    playback::TransportDeps deps;
+    deps.after = [](std::chrono::milliseconds, std::function<void()>) {};
+    deps.similar_available = [] { return true; };
+    deps.radio_pick = [&]() -> std::optional<decltype(pick)> { return pick; };
+    auto config = playback::transport_default();
+    config.random_mode = playback::RandomMode::similar;
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config, deps);
+    panel->random_draw();
+    pick.resolve(base::fail("the radio came back empty"));
+    ASSERT_TRUE(test::wait_until([&] { return !log.warnings().empty(); }));
+    EXPECT_EQ(log.warnings()[0].target, "zyv_panels::transport::playback");
+    EXPECT_EQ(log.warnings()[0].text, "play similar: the radio came back empty");
 }
 
 // Both kinds' menus end with the framework's window entries: Pop Out and

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/log_capture.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "net/addresses.h"
@@ -56,32 +57,7 @@ inline void spin(std::chrono::milliseconds d) {
     wait_until([] { return false; }, d);
 }
 
-/// Warnings and infos the services log, kept for the test to read.
-class LogCapture {
-public:
-    LogCapture() {
-        base::set_log_sink([this](const base::LogRecord& r) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back({r.level, std::string(r.target), std::string(r.text)});
-        });
-    }
-    ~LogCapture() { base::set_log_sink({}); }
-    struct Line {
-        base::LogLevel level;
-        std::string target, text;
-    };
-    std::vector<Line> warnings() const {
-        std::lock_guard lock(mutex_);
-        std::vector<Line> out;
-        for (const auto& l : lines_)
-            if (l.level == base::LogLevel::Warn) out.push_back(l);
-        return out;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Line> lines_;
-};
+using test::LogCapture;
 
 /// The player as the scrobbler sees it, moved by the test.
 struct FakePlayer {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "core/store/live_settings.h"
 #include "dock/tree/tab_panel.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
@@ -13,6 +14,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panels/common/page_builder.h"
 #include "panels/transport/volume_math.h"
+#include "services/plugins/plugin_operations.h"
 
 namespace zyv::panels::transport::playback {
 
@@ -63,6 +65,13 @@ TransportPanel::TransportPanel(const dock::PanelKind& kind, panel_api::PanelCont
         };
     if (!deps_.similar_available)
         deps_.similar_available = [] { return services::similar_available(); };
+    if (!deps_.radio_pick)
+        deps_.radio_pick = [plugins = context_.plugins]()
+            -> std::optional<services::plugins::Task<base::Result<std::monostate>>> {
+            if (!plugins) return std::nullopt;
+            return plugins->start_radio_from_playing();
+        };
+    if (!deps_.acoustic_available) deps_.acoustic_available = [] { return core::similarity_available(); };
     if (context_.player) {
         snapshot_ = context_.player->transport_snapshot();
         connect(context_.player.data(), &services::Player::changed, this,
@@ -360,11 +369,22 @@ void TransportPanel::click(HoldKind kind) {
 void TransportPanel::random_draw() {
     auto* player = context_.player.data();
     if (!player) return;
-    // No plugin radio pick exists yet, so a similar draw is the acoustic one.
-    if (config().random_mode == RandomMode::similar && similar())
-        player->play_similar_to_now_playing();
-    else
-        player->play_random();
+    if (config().random_mode == RandomMode::similar && similar()) {
+        // A plugin track's own radio first, then the acoustic index.
+        if (auto pick = deps_.radio_pick()) {
+            pick->then([](base::Result<std::monostate> done) {
+                if (!done)
+                    base::log_warn("zyv_panels::transport::playback", "play similar: {}",
+                                   done.error().message);
+            });
+            return;
+        }
+        if (deps_.acoustic_available()) {
+            player->play_similar_to_now_playing();
+            return;
+        }
+    }
+    player->play_random();
 }
 
 void TransportPanel::open_hold_menu(HoldKind kind, QPointF point) {
@@ -379,11 +399,12 @@ void TransportPanel::open_hold_menu(HoldKind kind, QPointF point) {
     switch (kind) {
         case HoldKind::shuffle: {
             const bool sim = player->similar_shuffle_active();
-            menu.action("button-state-shuffle-random", i18n::tr("button-state-shuffle-random"),
+            // The two orders are named as they stand in every locale.
+            menu.action("button-state-shuffle-random", "Random",
                         check(!sim, "icons/shuffle.svg"), [p] {
                             if (p) p->set_shuffle_mode(core::ShuffleMode::random);
                         });
-            menu.action("button-state-shuffle-similar", i18n::tr("button-state-shuffle-similar"),
+            menu.action("button-state-shuffle-similar", "Similar",
                         check(sim, "icons/radio.svg"), [p] {
                             if (p) p->set_shuffle_mode(core::ShuffleMode::similar);
                         });

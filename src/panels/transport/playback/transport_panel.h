@@ -13,10 +13,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_context.h"
+#include "services/plugins/task.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panels/common/favourite_cache.h"
 #include "panels/transport/playback/transport_config.h"
@@ -34,6 +36,12 @@ struct TransportDeps {
     std::function<void(std::chrono::milliseconds delay, std::function<void()> task)> after;
     /// Whether similar tracks can be drawn; the player's answer by default.
     std::function<bool()> similar_available;
+    /// A plugin radio seeded by the playing track, when its source has one;
+    /// the plugin service's by default.
+    std::function<std::optional<services::plugins::Task<base::Result<std::monostate>>>()>
+        radio_pick;
+    /// Whether the acoustic index can draw a similar track; the settings' by default.
+    std::function<bool()> acoustic_available;
 };
 
 class TransportPanel : public dock::KindPanel<TransportConfig> {
