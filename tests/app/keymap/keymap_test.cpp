@@ -73,6 +73,25 @@ TEST_F(Keymap, TableRowsAndActions) {
     EXPECT_EQ(fixed_bindings().size(), 19u);
 }
 
+// The rows whose effect is not plain from their label say it under it.
+TEST_F(Keymap, RowsThatNeedItCarryADescription) {
+    const struct {
+        const char* id;
+        const char* says;
+    } cases[] = {
+        {"cue", "Drop a session marker at the playing position. Markers last until zyv closes"},
+        {"toggle_design_mode", "Flip whether panels can be rearranged in place"},
+        {"toggle_resize_lock", "Flip whether panel resizing is reserved for design mode"},
+        {"toggle_seams", "Show or hide the dividers between panels"},
+        {"bookmark", "Drop a bookmark at the playing position"},
+    };
+    for (const auto& c : cases) {
+        const KeymapRow* row = find_row(c.id);
+        ASSERT_TRUE(row) << c.id;
+        EXPECT_EQ(row->description(), c.says) << c.id;
+    }
+}
+
 TEST_F(Keymap, ActionsBuildByNameExceptTheMenuCommand) {
     auto settings = panel_kit::build_action("zyv::OpenSettings");
     ASSERT_TRUE(settings);
