@@ -1528,6 +1528,8 @@ menubar-button-tasks = Aufgaben-Schaltfläche
     .description = Die Schaltfläche für Hintergrundaufgaben in der Menüleiste zeigen
 menubar-button-sleep = Schlaf-Timer-Schaltfläche
 menubar-button-rescan = Schaltfläche „Neu einlesen“
+menubar-rescan-tip = Die Bibliotheksordner neu einlesen
+menubar-stop-scan-tip = Das Einlesen anhalten
 
 ## metadata- (Metadaten)
 

@@ -1507,6 +1507,8 @@ menubar-button-tasks = Tasks button
     .description = Show the background tasks button in the menubar
 menubar-button-sleep = Sleep timer button
 menubar-button-rescan = Rescan button
+menubar-rescan-tip = Rescan the library folders
+menubar-stop-scan-tip = Stop the scan
 
 ## metadata-
 

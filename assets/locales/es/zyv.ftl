@@ -1539,6 +1539,8 @@ menubar-button-tasks = Botón de tareas
     .description = Muestra el botón de tareas en segundo plano en la barra de menús
 menubar-button-sleep = Botón del temporizador de apagado
 menubar-button-rescan = Botón de volver a escanear
+menubar-rescan-tip = Volver a explorar las carpetas de la biblioteca
+menubar-stop-scan-tip = Detener la exploración
 
 ## metadata- — Metadatos de la pista
 

@@ -1593,6 +1593,8 @@ menubar-button-tasks = Bouton des tâches
     .description = Afficher le bouton des tâches en arrière-plan dans la barre de menus
 menubar-button-sleep = Bouton de la minuterie de veille
 menubar-button-rescan = Bouton de réanalyse
+menubar-rescan-tip = Réanalyser les dossiers de la bibliothèque
+menubar-stop-scan-tip = Arrêter l’analyse
 
 ## metadata- (métadonnées)
 

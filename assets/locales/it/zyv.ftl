@@ -1578,6 +1578,8 @@ menubar-button-tasks = Pulsante delle attività
     .description = Mostra nella barra dei menu il pulsante delle attività in background
 menubar-button-sleep = Pulsante del timer di spegnimento
 menubar-button-rescan = Pulsante di nuova analisi
+menubar-rescan-tip = Ripeti la scansione delle cartelle della libreria
+menubar-stop-scan-tip = Ferma la scansione
 
 ## metadata- (metadati)
 

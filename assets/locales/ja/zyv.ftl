@@ -1431,6 +1431,8 @@ menubar-button-tasks = タスクボタン
     .description = メニューバーにバックグラウンドタスクのボタンを表示します
 menubar-button-sleep = スリープタイマーボタン
 menubar-button-rescan = 再スキャンボタン
+menubar-rescan-tip = ライブラリのフォルダーを再スキャン
+menubar-stop-scan-tip = スキャンを停止
 
 ## metadata- (メタデータ)
 

@@ -1538,6 +1538,8 @@ menubar-button-tasks = Botão de tarefas
     .description = Mostra o botão de tarefas em segundo plano na barra de menus
 menubar-button-sleep = Botão do timer de desligamento
 menubar-button-rescan = Botão de escanear de novo
+menubar-rescan-tip = Reexaminar as pastas da biblioteca
+menubar-stop-scan-tip = Parar a verificação
 
 ## metadata- — Metadados da faixa
 

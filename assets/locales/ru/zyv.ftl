@@ -1634,6 +1634,8 @@ menubar-button-tasks = Кнопка задач
     .description = Показывать в строке меню кнопку фоновых задач
 menubar-button-sleep = Кнопка таймера сна
 menubar-button-rescan = Кнопка пересканирования
+menubar-rescan-tip = Заново просканировать папки библиотеки
+menubar-stop-scan-tip = Остановить сканирование
 
 ## metadata- — Метаданные трека
 

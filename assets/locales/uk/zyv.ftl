@@ -1634,6 +1634,8 @@ menubar-button-tasks = Кнопка завдань
     .description = Показувати в рядку меню кнопку фонових завдань
 menubar-button-sleep = Кнопка таймера сну
 menubar-button-rescan = Кнопка пересканування
+menubar-rescan-tip = Заново просканувати теки бібліотеки
+menubar-stop-scan-tip = Зупинити сканування
 
 ## metadata- (метадані)
 

@@ -1429,6 +1429,8 @@ menubar-button-tasks = 任务按钮
     .description = 在菜单栏中显示后台任务按钮
 menubar-button-sleep = 睡眠定时器按钮
 menubar-button-rescan = 重新扫描按钮
+menubar-rescan-tip = 重新扫描音乐库文件夹
+menubar-stop-scan-tip = 停止扫描
 
 ## metadata- (元数据)
 

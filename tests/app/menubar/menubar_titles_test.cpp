@@ -182,4 +182,12 @@ TEST(TitleRows, TheUnderlinedLetterIsPlacedInTheTitlesOwnUnits) {
 }
 
 }  // namespace
+// The status side's two scan buttons name what a press does.
+TEST(MenubarStatus, ScanButtonsSayWhatAPressDoes) {
+    workspace::MenubarController bar;
+    const QVariantMap status = bar.status();
+    EXPECT_EQ(status["rescanTip"].toString(), "Rescan the library folders");
+    EXPECT_EQ(status["stopTip"].toString(), "Stop the scan");
+}
+
 }  // namespace zyv

@@ -491,8 +491,8 @@ QVariantMap MenubarController::status() const {
     m["scanning"] = scanning;
     m["showRescan"] = folders > 0 && buttons.rescan && !activity;
     m["showStop"] = scanning;
-    m["rescanTip"] = QString::fromStdString(i18n::tr("keymap-rescan-library"));
-    m["stopTip"] = QString::fromStdString(i18n::tr("keymap-abort-scan"));
+    m["rescanTip"] = QString::fromStdString(i18n::tr("menubar-rescan-tip"));
+    m["stopTip"] = QString::fromStdString(i18n::tr("menubar-stop-scan-tip"));
     m["tasksShown"] = buttons.tasks;
     if (buttons.tasks) {
         const auto chip = tools::tasks::render_tasks_chip();
