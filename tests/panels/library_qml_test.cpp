@@ -256,6 +256,66 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
     EXPECT_NE(test::find_named(box.get(), "search-chips"), nullptr);
 }
 
+// A facet column's header: its kind's button and a grip that drags the
+// column to another header; rows light under the pointer; each list has its
+// scrollbar; with no column, the empty state offers a labelled add button.
+TEST_F(Views, FacetColumnsMoveByTheirGripsAndTheEmptyPanelOffersAnAdd) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0); }));
+    auto root = show("FilterView", &filter);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* grip = nullptr;
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        grip = test::find_named(root.get(), "filter-grip1");
+        first = test::find_named(root.get(), "filter-header0");
+        return grip && first && grip->width() > 0;
+    }));
+    EXPECT_TRUE(test::find_named(root.get(), "filter-kind0"));
+    EXPECT_TRUE(test::find_named(root.get(), "filter-scrollbar0"));
+    EXPECT_TRUE(test::find_named(root.get(), "filter-scrollbar1"));
+    EXPECT_TRUE(test::find_named(root.get(), "filter-add"));
+
+    // The All row lights under the pointer.
+    auto* all = test::find_named(root.get(), "filter-all0");
+    ASSERT_TRUE(all);
+    const QColor before = all->property("color").value<QColor>();
+    QTest::mouseMove(window, centre_of(all));
+    EXPECT_TRUE(wait_for([&] { return all->property("color").value<QColor>() != before; }));
+
+    // The album column's grip dropped on the artist column's header.
+    ASSERT_EQ(filter.kinds(), (std::vector<filter::ColumnKind>{filter::ColumnKind::artist,
+                                                               filter::ColumnKind::album}));
+    const QPoint from = centre_of(grip);
+    const QPoint to = centre_of(first);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(window, from + (to - from) * i / 10);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_TRUE(wait_for([&] {
+        return filter.kinds() == std::vector<filter::ColumnKind>{filter::ColumnKind::album,
+                                                                 filter::ColumnKind::artist};
+    }));
+
+    // No column: the hint and a labelled Add Column button, which opens the add menu.
+    auto config = filter::filter_config_default();
+    config.columns.clear();
+    filter::FilterPanel empty(*dock::find_panel_kind("filter"), context, config);
+    auto bare = show("FilterView", &empty);
+    ASSERT_TRUE(bare);
+    auto* add = test::find_named(bare.get(), "filter-add-labelled");
+    ASSERT_TRUE(add);
+    EXPECT_TRUE(add->isVisible());
+    auto* menu = bare->findChild<QObject*>("filter-menu");
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->property("visible").toBool());
+    QTest::mouseClick(qobject_cast<QQuickWindow*>(bare.get()), Qt::LeftButton, Qt::NoModifier,
+                      centre_of(add));
+    EXPECT_TRUE(wait_for([&] { return menu->property("visible").toBool(); }));
+}
+
 // One track for each of `artists()`, as its artist and album artist.
 class ArtistValues : public Views {
 protected:

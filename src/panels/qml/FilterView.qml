@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -22,42 +23,116 @@ Rectangle {
         event.accepted = view.panel.keyDown(names[event.key] || "", event.text, mods)
     }
 
+    // The columns and, after the last, the add strip; the empty state
+    // stands in for both while there is no column.
     Row {
         id: columnsRow
         visible: view.panel.columns.length > 0
         anchors.fill: parent
-        anchors.rightMargin: 32
         Repeater {
             model: view.panel.columns
             Item {
                 id: column
                 property int position: index
-                width: columnsRow.width / Math.max(1, view.panel.columns.length)
+                width: (columnsRow.width - addStrip.width) / Math.max(1, view.panel.columns.length)
                 height: columnsRow.height
-                Rectangle { visible: column.position > 0; width: 1; height: parent.height; color: Theme.border }
+                Rectangle { visible: column.position > 0; width: 1; height: parent.height; color: Theme.border; z: 1 }
                 Rectangle {
                     id: head
                     objectName: "filter-header" + column.position
                     width: parent.width; height: 30
-                    color: "transparent"
-                    MouseArea {
+                    // A column's grip dragged over it lights it; dropped, the
+                    // dragged column moves here.
+                    color: drop.containsDrag ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+                                             : "transparent"
+                    DropArea {
+                        id: drop
                         anchors.fill: parent
-                        onClicked: (mouse) => {
-                            menu.model = view.panel.columnMenu(column.position)
-                            const at = mapToItem(view, 0, head.height)
-                            menu.x = at.x
-                            menu.y = at.y
-                            menu.open()
+                        keys: ["zyv/filter-column"]
+                        onDropped: (event) => {
+                            const from = event.source ? event.source.position : -1
+                            if (from >= 0 && from !== column.position)
+                                view.panel.moveColumn(from, column.position)
                         }
                     }
-                    Text {
+                    Rectangle {
+                        id: kindButton
                         objectName: "filter-kind" + column.position
-                        anchors.fill: parent; anchors.leftMargin: 8
-                        verticalAlignment: Text.AlignVCenter
-                        text: modelData.label
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
-                        font.bold: true
+                        x: 0; y: 4
+                        width: parent.width - 4 - grip.width; height: parent.height - 8
+                        radius: 6
+                        color: kindArea.containsMouse ? Theme.bgControlHover : "transparent"
+                        Text {
+                            anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 4
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: modelData.label
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx
+                            font.bold: true
+                        }
+                        MouseArea {
+                            id: kindArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                menu.model = view.panel.columnMenu(column.position)
+                                const at = mapToItem(view, 0, kindButton.height + 4)
+                                menu.x = at.x
+                                menu.y = at.y
+                                menu.open()
+                            }
+                        }
+                    }
+                    Item {
+                        id: grip
+                        objectName: "filter-grip" + column.position
+                        anchors.right: parent.right; anchors.rightMargin: 4
+                        y: 4; width: 20; height: parent.height - 8
+                        Icon {
+                            anchors.centerIn: parent
+                            path: "icons/move-horizontal.svg"; size: 12
+                            color: gripArea.containsMouse || gripArea.drag.active ? Theme.textMuted : Theme.textFaint
+                        }
+                        MouseArea {
+                            id: gripArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                            drag.target: preview
+                            drag.threshold: 4
+                            onPressed: (mouse) => {
+                                const at = mapToItem(view, mouse.x, mouse.y)
+                                preview.x = at.x - preview.width / 2
+                                preview.y = at.y - preview.height / 2
+                            }
+                            onReleased: if (preview.Drag.active) preview.Drag.drop()
+                        }
+                    }
+                    // What a dragged grip carries: the kind's label, under the pointer.
+                    Rectangle {
+                        id: preview
+                        objectName: "filter-drag-preview" + column.position
+                        readonly property int position: column.position
+                        parent: view
+                        z: 10
+                        visible: Drag.active
+                        width: previewText.implicitWidth + 16; height: 24
+                        radius: 6
+                        color: Theme.bgMenuRaw
+                        border.color: Theme.border
+                        Drag.active: gripArea.drag.active
+                        Drag.keys: ["zyv/filter-column"]
+                        Drag.hotSpot.x: width / 2
+                        Drag.hotSpot.y: height / 2
+                        Text {
+                            id: previewText
+                            anchors.centerIn: parent
+                            text: modelData.label
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
                     }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
                 }
@@ -66,7 +141,9 @@ Rectangle {
                     objectName: "filter-all" + column.position
                     anchors.top: head.bottom
                     width: parent.width; height: 26 * Theme.textScale
-                    color: modelData.allSelected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255) : "transparent"
+                    color: allArea.containsMouse ? Theme.bgControlHover
+                           : modelData.allSelected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                           : "transparent"
                     Text {
                         x: 8; width: Math.max(0, parent.width - 24 - allCount.width); height: parent.height
                         verticalAlignment: Text.AlignVCenter
@@ -81,7 +158,13 @@ Rectangle {
                         text: modelData.count; color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
-                    MouseArea { anchors.fill: parent; onPressed: view.panel.pressAll(column.position) }
+                    MouseArea {
+                        id: allArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onPressed: view.panel.pressAll(column.position)
+                    }
                 }
                 ListView {
                     id: list
@@ -92,11 +175,14 @@ Rectangle {
                     clip: true
                     model: modelData.model
                     boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar { objectName: "filter-scrollbar" + column.position }
                     delegate: Rectangle {
                         property string value: model.value
                         objectName: "filter-value-" + column.position + "-" + index
                         width: list.width; height: 26 * Theme.textScale
-                        color: model.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255) : "transparent"
+                        color: valueArea.containsMouse ? Theme.bgControlHover
+                               : model.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                               : "transparent"
                         border.width: view.panel.activeColumn === column.position && view.panel.cursor === index ? 1 : 0
                         border.color: Theme.accent
                         // The label takes what the count leaves; cut in the
@@ -122,50 +208,84 @@ Rectangle {
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                         MouseArea {
+                            id: valueArea
                             anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
                             onPressed: { view.forceActiveFocus(); view.panel.pressValue(column.position, index) }
                         }
                     }
                 }
-                Text {
+                Rectangle {
                     id: footer
+                    objectName: "filter-footer" + column.position
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: modelData.hidden.length > 0 ? implicitHeight + 8 : 0
+                    height: visible ? footerText.implicitHeight + 8 : 0
                     visible: modelData.hidden.length > 0
-                    leftPadding: 8
-                    text: modelData.hidden
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
-                    elide: Text.ElideRight
+                    color: "transparent"
+                    Rectangle { width: parent.width; height: 1; color: Theme.border }
+                    Text {
+                        id: footerText
+                        x: 8; y: 4
+                        width: Math.max(0, parent.width - 16)
+                        text: modelData.hidden
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                        elide: Text.ElideRight
+                    }
                 }
             }
         }
+        // The add strip: the compact add button in a cell as tall as the
+        // headers, the rest of the strip empty.
+        Item {
+            id: addStrip
+            width: 32; height: columnsRow.height
+            Rectangle { width: 1; height: parent.height; color: Theme.border }
+            Item {
+                width: parent.width; height: 30
+                IconButton {
+                    id: addCompact
+                    objectName: "filter-add"
+                    anchors.centerIn: parent
+                    icon: "icons/plus.svg"
+                    onActivated: view.openAddMenu(addCompact)
+                    Tooltip { text: I18n.t("filter-add-column-tooltip"); tipId: "filter-add" }
+                }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+            }
+        }
+    }
+
+    function openAddMenu(button) {
+        menu.model = view.panel.addMenu()
+        const at = button.mapToItem(view, 0, button.height + 4)
+        menu.x = Math.max(0, Math.min(at.x, view.width - 160))
+        menu.y = at.y
+        menu.open()
     }
 
     Column {
         objectName: "filter-empty"
         visible: view.panel.columns.length === 0
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 24)
         spacing: 12
-        Text { text: I18n.t("filter-empty"); color: Theme.textFaint; font.pixelSize: Theme.fontPx }
-    }
-
-    Item {
-        objectName: "filter-add"
-        anchors.right: parent.right
-        width: 32; height: 30
-        Rectangle { width: 1; height: view.height; color: Theme.border }
-        Icon { anchors.centerIn: parent; path: "icons/plus.svg"; size: 14; color: Theme.textMuted }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                menu.model = view.panel.addMenu()
-                const at = mapToItem(view, 0, 30)
-                menu.x = Math.max(0, at.x - 160)
-                menu.y = at.y
-                menu.open()
-            }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, view.width - 24)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: I18n.t("filter-empty"); color: Theme.textFaint; font.pixelSize: Theme.fontPx
+        }
+        SmallButton {
+            id: addLabelled
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: I18n.t("filter-add-column")
+            icon: "icons/plus.svg"
+            objectName: "filter-add-labelled"
+            onActivated: view.openAddMenu(addLabelled)
         }
     }
 
