@@ -23,6 +23,7 @@
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/shaders/builtin_presets.h"
 #include "panels/milkdrop/milkdrop_empty.h"
+#include "panel_kit/rows/tone.h"
 
 namespace zyv::settings_window {
 
@@ -342,7 +343,7 @@ void backdrop_section(SettingsWindow&, const panel_kit::SettingsSearch& search, 
                               {"milkdrop", "visual", "error"})) {
             const bool unsupported = panel_api::is_unsupported_shader_error(*error);
             element(out, row, "notice",
-                    {{QStringLiteral("tone"), unsupported ? QStringLiteral("warn") : QStringLiteral("error")},
+                    {{QStringLiteral("tone"), int(unsupported ? panel_kit::Tone::Warn : panel_kit::Tone::Error)},
                      {QStringLiteral("title"),
                       unsupported ? QString::fromLatin1(kUnsupportedTitle) : q(row->label)},
                      {QStringLiteral("lines"),

@@ -31,6 +31,7 @@
 #include "panel_api/shaders/shader_source_section.h"
 #include "panel_api/signals/signals_host.h"
 #include "viz/signals/shader_slots.h"
+#include "panel_kit/rows/tone.h"
 
 namespace zyv::settings_window {
 
@@ -224,7 +225,7 @@ void error_row(PageOut& out, panel_api::SectionBuilder& b, const SectionInputs& 
                   "turned down here, whatever it says.")}
             : QStringList{q(*in.error)};
     element(out, row, "notice",
-            {{QStringLiteral("tone"), unsupported ? QStringLiteral("warn") : QStringLiteral("error")},
+            {{QStringLiteral("tone"), int(unsupported ? panel_kit::Tone::Warn : panel_kit::Tone::Error)},
              {QStringLiteral("title"), title},
              {QStringLiteral("lines"), lines}});
 }

@@ -920,11 +920,14 @@ TEST_F(BackdropTest, TheEngineErrorShowsAsANoteAndAnUnsupportedBuildInItsOwnWord
     EXPECT_EQ(note.value("element").toString(), "notice");
     EXPECT_EQ(note.value("title").toString(), "The Milkdrop backdrop couldn't start");
     EXPECT_EQ(note.value("lines").toStringList(), QStringList{QString::fromStdString(*error)});
+    // Tones are the notice block's numbers (a text would not bind to it).
+    EXPECT_EQ(note.value("tone").typeId(), QMetaType::Int);
+    EXPECT_EQ(note.value("tone").toInt(), 3);
     error = "unsupported";
     w.rebuild();
     note = w.shown().extra(key_of(w, QStringLiteral("|settings-appearance-milkdrop-error-title")));
     EXPECT_EQ(note.value("title").toString(), "Shaders don't run on this build");
-    EXPECT_EQ(note.value("tone").toString(), "warn");
+    EXPECT_EQ(note.value("tone").toInt(), 2);
     // Under an unrelated search the note stays out; without an error there is none.
     w.toggle_scope();
     w.set_search_text("flip");

@@ -385,6 +385,10 @@ TEST_F(PluginsPage, SyncNowCountsTheCollectionsAndShowsAFailure) {
               "The last sync failed");
     EXPECT_EQ(extra("plugin-shelf-py-sync-failure").value("lines").toStringList(),
               QStringList{"no plugin host"});
+    // The notice's tone is the number the notice block takes: an error.
+    const QVariant tone = extra("plugin-shelf-py-sync-failure").value("tone");
+    EXPECT_EQ(tone.typeId(), QMetaType::Int);
+    EXPECT_EQ(tone.toInt(), 3);
     EXPECT_EQ(extra("plugin-shelf-py-synced-album-1").value("after").toString(), "3 tracks");
     core::set_plugins_enabled(true);
     services::plugins::reload_plugins();

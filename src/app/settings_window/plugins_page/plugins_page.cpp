@@ -32,6 +32,7 @@
 #include "services/plugins/plugin_operations.h"
 #include "services/plugins/reload.h"
 #include "services/ui_job.h"
+#include "panel_kit/rows/tone.h"
 
 namespace zyv::settings_window {
 
@@ -385,13 +386,13 @@ void plugin_entry(SettingsWindow& w, CardRows& rows, PageOut& out, const std::st
     if (standing.kind == PluginStanding::Kind::Failed && !standing.text.empty())
         if (auto* row = rows.add("settings-plugins-failed-title", front + "-failure"))
             element(out, row, "notice",
-                    {{QStringLiteral("tone"), QStringLiteral("error")},
+                    {{QStringLiteral("tone"), int(panel_kit::Tone::Error)},
                      {QStringLiteral("title"), q(i18n::tr("settings-plugins-failed-title"))},
                      {QStringLiteral("lines"), QStringList{q(standing.text)}}});
     if (auto err = p.sync_errors.find(id); err != p.sync_errors.end())
         if (auto* row = rows.add("settings-plugins-sync-failed", front + "-sync-failure"))
             element(out, row, "notice",
-                    {{QStringLiteral("tone"), QStringLiteral("error")},
+                    {{QStringLiteral("tone"), int(panel_kit::Tone::Error)},
                      {QStringLiteral("title"), q(i18n::tr("settings-plugins-sync-failed"))},
                      {QStringLiteral("lines"), QStringList{q(err->second)}}});
     if (!expanded) return;
