@@ -90,6 +90,8 @@ TEST(BookmarkMarks, TheMovedPositionAndTheTrackCompared) {
     EXPECT_TRUE(same_track({"/m/a.flac", "local", 2}, at));
     EXPECT_FALSE(same_track({"/m/a.flac", "local", 1}, at));
     EXPECT_FALSE(same_track({"/m/a.flac", "radio", 2}, at));
+    EXPECT_TRUE(same_track({"/m//a.flac", "local", 2}, at)) << "paths compare as paths";
+    EXPECT_FALSE(same_track({"/m/b.flac", "local", 2}, at));
     library::TrackLocation bare{nullptr, "/m/a.flac", 0};
     EXPECT_TRUE(same_track({"/m/a.flac", "local", 0}, bare)) << "a bare path is local";
 }

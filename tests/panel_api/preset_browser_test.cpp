@@ -238,8 +238,14 @@ TEST_F(Browser, OnlyTheFirstActivePresetReveals) {
     browser.set_active_preset("/p/Beta/Deep/Quiet.milk");
     EXPECT_EQ(browser.selection(), browser.active_item_index());
     ASSERT_TRUE(browser.selection());
-    ASSERT_FALSE(scrolled.isEmpty());
+    EXPECT_TRUE(scrolled.isEmpty()) << "no view has laid the list out yet";
+    browser.setMeasuredWidth(400);
+    browser.setVisibleLines(0, 10);
+    ASSERT_EQ(scrolled.size(), 1) << "the view that comes takes the scroll";
+    EXPECT_EQ(scrolled.last().at(0).toInt(), int(*browser.selection()));
     EXPECT_EQ(scrolled.last().at(1).toInt(), 1) << "to the middle";
+    browser.setVisibleLines(2, 12);
+    EXPECT_EQ(scrolled.size(), 1) << "once";
     browser.toggle_folder("/p");
     browser.set_active_preset("/p/Alpha/Calm.milk");
     EXPECT_FALSE(browser.expanded().contains("/p"));

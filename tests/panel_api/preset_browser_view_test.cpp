@@ -221,5 +221,37 @@ TEST_F(PresetBrowserView, FiltersMovesStarsAndSwitchesViews) {
     root_.reset();
 }
 
+// The picker hands the browser its presets and the preset showing before
+// any view exists: the view that comes up later still opens on that preset,
+// laid out with the columns it measures, in the middle of the list.
+TEST_F(PresetBrowserView, OpensOnThePresetShowingBeforeItWasDrawn) {
+    std::vector<std::string> one_folder;
+    for (int p = 0; p < 200; ++p)
+        one_folder.push_back("/presets/big/Wave " + std::to_string(1000 + p) + ".milk");
+    const std::string showing = "/presets/big/Wave 1100.milk";
+    PresetBrowser browser;
+    browser.set_presets(one_folder);
+    browser.set_active_preset(showing);
+    ASSERT_EQ(browser.shown_folder(), std::optional<std::string>("/presets/big"));
+    ASSERT_EQ(browser.selection(), 100u);
+
+    ASSERT_TRUE(show(browser));
+    auto* list = qobject_cast<QQuickItem*>(named("milkdrop-browser-rows"));
+    ASSERT_TRUE(list);
+    const QString id = QString::fromStdString("milkdrop-cell:" + showing);
+    ASSERT_TRUE(test::wait_until([&] { return named(id) != nullptr; }))
+        << "the active preset's tile was never made: the list stayed at its top";
+    auto* tile = named(id);
+    const QRectF in_list = tile->mapRectToItem(list, QRectF(0, 0, tile->width(), tile->height()));
+    EXPECT_GE(in_list.top(), 0.0);
+    EXPECT_LE(in_list.bottom(), list->height());
+    const double middle = list->height() / 2;
+    EXPECT_LT(in_list.top(), middle) << "its line sits about the middle";
+    EXPECT_GT(in_list.bottom(), middle);
+    EXPECT_GT(browser.geometry().columns, 1u) << "laid out with the measured width";
+    EXPECT_EQ(browser.selection(), 100u);
+    root_.reset();
+}
+
 }  // namespace
 }  // namespace zyv::panel_api::preset_browser

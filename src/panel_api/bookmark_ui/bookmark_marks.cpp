@@ -130,8 +130,9 @@ std::optional<MarkChip> hovered_bookmark_chip(const std::vector<BookmarkMark>& m
 }
 
 bool same_track(const services::ItemKey& item, const library::TrackLocation& track) {
-    const std::string_view source = track.source ? std::string_view(*track.source) : "local";
-    return item.source == source && item.path == track.path && item.sub_track == track.sub;
+    // Paths compare as paths: a doubled or trailing separator names the same file.
+    const std::string source = track.source ? *track.source : "local";
+    return services::same_item(item, {track.path, source, track.sub});
 }
 
 bool is_playing_track(const PanelContext& context, const library::TrackLocation& track) {

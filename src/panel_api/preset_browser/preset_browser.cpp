@@ -116,6 +116,7 @@ void PresetBrowser::open_folder(std::optional<std::string> path) {
     if (open_folder_ == path) return;
     open_folder_ = std::move(path);
     selection_.reset();
+    located_.reset();
     render();
     Q_EMIT scrollRequest(0, 2);
 }
@@ -163,6 +164,7 @@ void PresetBrowser::move_selection(int delta) {
     const auto target = std::size_t(std::clamp<std::int64_t>(start + step, 0, n - 1));
     if (selection_ == target) return;
     selection_ = target;
+    located_.reset();
     Q_EMIT scrollRequest(int(grid_ ? target / std::size_t(columns) : target), 0);
     if (auto path = item_preset(target)) Q_EMIT picked(QString::fromStdString(*path));
     render();
@@ -197,7 +199,16 @@ void PresetBrowser::setVisibleLines(int first, int end) {
     if (first == visible_first_ && end == visible_end_) return;
     visible_first_ = first;
     visible_end_ = end;
+    scroll_to_located();
     send_wishes();
+}
+
+void PresetBrowser::scroll_to_located() {
+    if (!located_ || !view_ready()) return;
+    const std::size_t at = *std::exchange(located_, std::nullopt);
+    if (at >= items()) return;
+    const std::size_t c = std::max<std::uint32_t>(geometry_.columns, 1);
+    Q_EMIT scrollRequest(int(grid_ ? at / c : at), 1);
 }
 
 void PresetBrowser::openCrumb(const QString& path, bool top) {
@@ -308,6 +319,7 @@ void PresetBrowser::rebuild() {
         tree_rows_ = std::move(tree.rows);
     }
     if (selection_ && *selection_ >= items()) selection_.reset();
+    if (located_ != selection_) located_.reset();
 }
 
 void PresetBrowser::render() {
@@ -338,10 +350,11 @@ void PresetBrowser::render() {
             rebuild();
             key_ = std::move(key);
         }
-        std::optional<std::size_t> located;
         if (revealing) {
-            located = active_item_index();
-            if (located) selection_ = located;
+            // Before a view has laid the list out (the picker hands over its
+            // presets first) the scroll waits for it, and for its columns.
+            located_ = active_item_index();
+            if (located_) selection_ = located_;
         }
         if (geometry_moved) Q_EMIT geometryChanged();
         if (rebuilt || line_count() != shown_lines_ || geometry_moved) {
@@ -351,10 +364,7 @@ void PresetBrowser::render() {
         } else {
             rows_.refresh_lines();
         }
-        if (located) {
-            const std::size_t c = std::max<std::uint32_t>(geometry_.columns, 1);
-            Q_EMIT scrollRequest(int(grid_ ? *located / c : *located), 1);
-        }
+        scroll_to_located();
         send_wishes();
     } while (render_again_);
     rendering_ = false;

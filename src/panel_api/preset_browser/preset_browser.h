@@ -164,6 +164,9 @@ private:
 
     void render();
     void rebuild();
+    /// A view has measured the list and reported the lines it shows.
+    bool view_ready() const { return measured_width_ && visible_end_ > visible_first_; }
+    void scroll_to_located();
     bool perform_reveal();
     void send_wishes();
     std::size_t items() const { return grid_ ? grid_cells_.size() : tree_rows_.size(); }
@@ -201,6 +204,8 @@ private:
     std::size_t shown_lines_ = 0;
     int visible_first_ = 0;
     int visible_end_ = 0;
+    // A located item whose scroll waits for a view to lay the list out.
+    std::optional<std::size_t> located_;
 
     ThumbCache* thumbs_;
     std::shared_ptr<PresetThumbnailSource> source_;

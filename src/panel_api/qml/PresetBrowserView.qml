@@ -188,14 +188,32 @@ Column {
             reuseItems: true
             delegate: root.browser.gridMode ? gridLine : treeRow
 
+            // The line a reveal put in the middle: held there while the list
+            // still settles its height (the header is laid out after it),
+            // until the list is scrolled another way.
+            property int centred: -1
+            property bool centring: false
+            function centre(line) {
+                centred = line
+                centring = true
+                positionViewAtIndex(line, ListView.Center)
+                centring = false
+            }
+
             function reportLines() {
                 const h = root.browser.lineHeight
                 if (h <= 0) return
                 root.browser.setVisibleLines(Math.floor(contentY / h),
                                              Math.ceil((contentY + height) / h))
             }
-            onContentYChanged: reportLines()
-            onHeightChanged: reportLines()
+            onContentYChanged: {
+                if (!centring) centred = -1
+                reportLines()
+            }
+            onHeightChanged: {
+                if (centred >= 0 && centred < count) centre(centred)
+                reportLines()
+            }
             onCountChanged: reportLines()
 
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -221,8 +239,9 @@ Column {
                 const h = root.browser.lineHeight
                 const top = line * h
                 const shown = top >= list.contentY && top + h <= list.contentY + list.height
+                list.centred = -1
                 if (how === 2) list.positionViewAtBeginning()
-                else if (how === 1 && !shown) list.positionViewAtIndex(line, ListView.Center)
+                else if (how === 1 && !shown) list.centre(line)
                 else if (how === 0 && !shown) list.positionViewAtIndex(line, ListView.Contain)
             }
         }
