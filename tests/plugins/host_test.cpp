@@ -384,8 +384,9 @@ TEST_F(Host, StandardErrorBecomesLogLines) {
     LogCapture log;
     auto host = make("echo-py");
     std::string long_line(10000, 'e');
-    EXPECT_EQ(call_text(host, "stderr", {{"text", long_line + "\n   \nwith cr\r\n"}}), "null");
-    EXPECT_TRUE(log.wait_for("INFO zyv_plugins::process plugin echo-py: with cr"));
+    EXPECT_EQ(call_text(host, "stderr", {{"text", long_line + "\n   \nwith cr\r\nwide space\t\u3000\u00a0\n"}}), "null");
+    EXPECT_TRUE(log.wait_for("INFO zyv_plugins::process plugin echo-py: wide space"));
+    EXPECT_TRUE(log.has("INFO zyv_plugins::process plugin echo-py: with cr"));
     EXPECT_TRUE(log.has("INFO zyv_plugins::process plugin echo-py: " + std::string(4096, 'e')));
     EXPECT_FALSE(log.has("INFO zyv_plugins::process plugin echo-py: "));
     host_stop(*host, "done");

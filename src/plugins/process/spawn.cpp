@@ -81,11 +81,9 @@ void log_stderr_lines(const std::string& plugin_id, int fd, int wake_fd) {
     std::string line;
     bool overflow = false;
     auto flush = [&] {
-        std::string text = lossy_utf8(line);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                                 text.back() == '\n' || text.back() == '\v' || text.back() == '\f'))
-            text.pop_back();
-        if (!trim_unicode_space(text).empty()) base::log_info(kTarget, "plugin {}: {}", plugin_id, text);
+        const std::string text = lossy_utf8(line);
+        const std::string_view kept = trim_end_unicode_space(text);
+        if (!kept.empty()) base::log_info(kTarget, "plugin {}: {}", plugin_id, kept);
         line.clear();
         overflow = false;
     };

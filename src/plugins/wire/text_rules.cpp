@@ -111,6 +111,16 @@ std::string_view trim_unicode_space(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
+std::string_view trim_end_unicode_space(std::string_view text) {
+    std::size_t end = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t c = next_code_point(text, pos);
+        if (!is_unicode_space(c)) end = pos;
+    }
+    return text.substr(0, end);
+}
+
 bool is_blank(std::string_view text) { return trim_unicode_space(text).empty(); }
 
 std::string_view cut_utf8(std::string_view text, std::size_t limit) {

@@ -16,6 +16,8 @@ bool is_blank(std::string_view text);
 
 /// The text without Unicode white space at both ends.
 std::string_view trim_unicode_space(std::string_view text);
+/// The text without the Unicode white space at its end.
+std::string_view trim_end_unicode_space(std::string_view text);
 
 /// At most `limit` bytes, cut back to the last UTF-8 character boundary.
 std::string_view cut_utf8(std::string_view text, std::size_t limit);

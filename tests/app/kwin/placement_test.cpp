@@ -147,6 +147,25 @@ TEST_F(KwinPlacement, AWindowClosedBeforeTheFirstPollIsSkipped) {
     EXPECT_NE(commands[0].find("\"key\":\"" + kept + "\""), std::string::npos);
 }
 
+TEST_F(KwinPlacement, AClosedWindowIsForgottenAsItGoes) {
+    on_report(ReadySignal{});
+    auto shown = window(), waiting = window();
+    bind_window(shown.get(), std::nullopt, std::nullopt);
+    on_report(Frame{key(shown.get()), 1, 2, true});
+    const std::uint64_t shown_id = id(shown.get());
+    shown.reset();
+    EXPECT_FALSE(kwin_record()->frames.contains(shown_id));
+
+    // A window still waiting for the script's first poll leaves no bind behind.
+    drop_kwin();
+    install_kwin(Kwin{});
+    bind_window(waiting.get(), std::nullopt, std::nullopt);
+    ASSERT_EQ(kwin_record()->pending.size(), 1u);
+    waiting.reset();
+    EXPECT_TRUE(kwin_record()->pending.empty());
+    EXPECT_TRUE(kwin_record()->tagged.empty());
+}
+
 TEST_F(KwinPlacement, PlaceSendsOnlyWhatItIsGiven) {
     auto w = window();
     place_window(w.get(), std::nullopt, std::nullopt, true);

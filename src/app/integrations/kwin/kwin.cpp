@@ -57,6 +57,15 @@ void untag_window(std::uint64_t id) {
     if (window) panel_api::set_window_label(window, std::nullopt);
 }
 
+void forget_window_id(std::uint64_t id) {
+    Kwin* kwin = kwin_record();
+    if (!kwin) return;
+    kwin->frames.erase(id);
+    kwin->tagged.erase(id);
+    const std::string key = window_key(id);
+    std::erase_if(kwin->pending, [&key](const PendingBind& p) { return p.key == key; });
+}
+
 void bind_now(QQuickWindow* window, const std::string& key, std::optional<float> x,
               std::optional<float> y, std::optional<float> w, std::optional<float> h,
               std::optional<bool> above) {
@@ -104,7 +113,12 @@ void bind_window(QQuickWindow* window, std::optional<Position> position,
                  std::optional<bool> above) {
     if (!window) return;
     Kwin& kwin = ensure_record();
-    const std::string key = window_key(panel_api::window_id_of(window));
+    const std::uint64_t id = panel_api::window_id_of(window);
+    const std::string key = window_key(id);
+    // A closed window is deleted: what KWin said of it goes with it. Bound to
+    // the application, so nothing runs once the application is gone.
+    QObject::connect(window, &QObject::destroyed, QCoreApplication::instance(),
+                     [id] { forget_window_id(id); });
     std::optional<float> x, y;
     if (position) x = position->x, y = position->y;
     if (kwin.ready) {
@@ -143,13 +157,8 @@ std::optional<bool> window_above(const QQuickWindow* window) {
 }
 
 void forget_window(QQuickWindow* window) {
-    Kwin* kwin = kwin_record();
-    if (!kwin || !window) return;
-    const std::uint64_t id = panel_api::window_id_of(window);
-    kwin->frames.erase(id);
-    kwin->tagged.erase(id);
-    const std::string key = window_key(id);
-    std::erase_if(kwin->pending, [&key](const PendingBind& p) { return p.key == key; });
+    if (!kwin_record() || !window) return;
+    forget_window_id(panel_api::window_id_of(window));
 }
 
 void on_report(const ReportItem& item) {

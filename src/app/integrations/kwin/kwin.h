@@ -65,6 +65,7 @@ std::string window_key(std::uint64_t id);
 std::string window_tag(std::uint64_t id);
 
 /// Binds the window now when the script has polled, else queues the bind.
+/// The window is forgotten (`forget_window`) when it is destroyed.
 void bind_window(QQuickWindow* window, std::optional<Position> position, std::optional<bool> above);
 /// Sends a "place" command; absent values stay absent. Does not wait for a
 /// bind: the script ignores a key it does not know yet.
