@@ -253,7 +253,21 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
     input->forceActiveFocus();
     for (char c : std::string("noon")) QTest::keyClick(qobject_cast<QQuickWindow*>(box.get()), c);
     EXPECT_EQ(query.text(), "noon");
-    EXPECT_NE(test::find_named(box.get(), "search-chips"), nullptr);
+    // The picked artist stands as a chip with its close mark, then the clear
+    // chip, which takes every filter away.
+    auto* chips = test::find_named(box.get(), "search-chips");
+    ASSERT_NE(chips, nullptr);
+    QQuickItem* clear = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        clear = test::find_named(chips, "filter-chips-clear");
+        return chips->isVisible() && clear && clear->width() > 0;
+    }));
+    auto* input_box = test::find_named(box.get(), "search-input");
+    EXPECT_LE(input_box->mapToScene({input_box->width(), 0}).x(), chips->mapToScene({0, 0}).x())
+        << "inline, the chips follow the box";
+    QTest::mouseClick(qobject_cast<QQuickWindow*>(box.get()), Qt::LeftButton, Qt::NoModifier,
+                      centre_of(clear));
+    EXPECT_TRUE(wait_for([&] { return !query.filter() || zyv::library::filter_is_empty(*query.filter()); }));
 }
 
 // A facet column's header: its kind's button and a grip that drags the

@@ -118,10 +118,9 @@ Rectangle {
                         parent: view
                         z: 10
                         visible: Drag.active
-                        width: previewText.implicitWidth + 16; height: 24
+                        width: previewText.implicitWidth + 16; height: previewText.implicitHeight + 8
                         radius: 6
-                        color: Theme.bgMenuRaw
-                        border.color: Theme.border
+                        color: Theme.bgControl
                         Drag.active: gripArea.drag.active
                         Drag.keys: ["zyv/filter-column"]
                         Drag.hotSpot.x: width / 2
