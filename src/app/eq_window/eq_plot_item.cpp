@@ -1,8 +1,7 @@
 #include "app/eq_window/eq_plot_item.h"
+#include "panel_kit/scene/colored_triangles.h"
 
 #include <QMouseEvent>
-#include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -142,28 +141,7 @@ QSGNode* EqPlotItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (more || playing)
         QMetaObject::invokeMethod(
             this, [this] { update(); }, Qt::QueuedConnection);
-    auto* node = static_cast<QSGGeometryNode*>(old);
-    if (!node) {
-        node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
-    }
-    QSGGeometry* g = node->geometry();
-    // Grow only: unused vertices stay zero, which draws nothing.
-    const int needed = int(vertices_.size());
-    if (needed > g->vertexCount()) g->allocate(std::max(needed, g->vertexCount() * 2));
-    auto* v = g->vertexDataAsColoredPoint2D();
-    for (int i = 0; i < needed; ++i) {
-        const auto& s = vertices_[std::size_t(i)];
-        v[i].set(s.x, s.y, s.r, s.g, s.b, s.a);
-    }
-    for (int i = needed; i < g->vertexCount(); ++i) v[i].set(0, 0, 0, 0, 0, 0);
-    node->markDirty(QSGNode::DirtyGeometry);
-    return node;
+    return panel_kit::colored_triangles_node(old, vertices_);
 }
 
 void EqPlotItem::mousePressEvent(QMouseEvent* event) {

@@ -14,13 +14,11 @@
 #include <vector>
 
 #include "app/eq_window/eq_window.h"
+#include "panel_kit/scene/colored_triangles.h"
 
 namespace zyv::eq_window {
 
-struct PlotVertex {
-    float x, y;
-    unsigned char r, g, b, a;
-};
+using PlotVertex = panel_kit::ColoredVertex;
 struct PlotColors {
     QColor accent, faint;
 };

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include "panel_kit/scene/colored_triangles.h"
 #include "panels/transport/seek/seek_paint.h"
 
 namespace zyv::panels::transport::seek {
@@ -22,10 +23,7 @@ class SeekStripPanel;
 struct StripColors {
     QColor accent, highlight, bg_root, text_muted;
 };
-struct StripVertex {
-    float x, y;
-    unsigned char r, g, b, a;
-};
+using StripVertex = panel_kit::ColoredVertex;
 void strip_vertices(const SeekPaint& paint, const StripColors& colors,
                     std::vector<StripVertex>& out);
 
