@@ -4,8 +4,12 @@
 
 #include <cmath>
 
+#include "app/control/interface_driver.h"
 #include "base/log.h"
 #include "library/source_name.h"
+#include "panel_api/openers/app_callbacks.h"
+#include "panel_api/plugin_actions/action_run.h"
+#include "panel_kit/windows/window_registry.h"
 #include "services/plugins/criteria.h"
 #include "services/plugins/item_flags.h"
 #include "services/plugins/json_equal.h"
@@ -287,10 +291,22 @@ base::Expected<ActionRequest, ipc::RpcError> check_action_request(const std::str
     return out;
 }
 
+namespace {
+
+// The active window, else the first one shown, as the interface driver picks.
+std::optional<panel_api::WindowId> client_action_window() {
+    auto window = resolve_window_param(Json());
+    if (!window) return std::nullopt;
+    return panel_kit::window_id(*window);
+}
+
+}  // namespace
+
 ipc::IpcAnswer report_client_action(const std::string& label, sp::ActionStart start,
                                     const std::string& source_key) {
-    // No window shows a toast for a client's action yet; a job is still
-    // followed to its end.
+    // The user sees what a client ran in the window in front; with every
+    // window closed only the client hears of it.
+    const auto window = client_action_window();
     switch (start.kind) {
         case sp::ActionStart::Kind::Done: {
             Json o = Json::object();
@@ -298,6 +314,7 @@ ipc::IpcAnswer report_client_action(const std::string& label, sp::ActionStart st
             o["message"] = start.outcome.message;
             o["link"] = text_or_null(start.outcome.link);
             o["reveal"] = text_or_null(start.outcome.reveal);
+            if (window) panel_api::report_action_done(label, start.outcome, false, *window);
             return o;
         }
         case sp::ActionStart::Kind::Job: {
@@ -305,11 +322,18 @@ ipc::IpcAnswer report_client_action(const std::string& label, sp::ActionStart st
             o["done"] = false;
             o["job"] = start.job->handle;
             o["message"] = sp::job_status_text(*start.job);
-            sp::plugin_operations()->await_job(start.job);
+            if (window) {
+                panel_api::repaint_tasks();
+                panel_api::follow_action_job(start.job, label, *window);
+            } else {
+                // Still driven to its end, without a toast.
+                sp::plugin_operations()->await_job(start.job);
+            }
             return o;
         }
         case sp::ActionStart::Kind::Failed:
             base::log_warn(kTarget, "{}: client action {}: {}", source_key, label, start.failure);
+            if (window) panel_api::report_action_failed(label, start.failure, *window);
             return ipc::answer_error(ipc::app_error(start.failure));
     }
     return ipc::answer_error(ipc::shutting_down());

@@ -36,7 +36,9 @@ struct ActionRequest {
 };
 base::Expected<ActionRequest, ipc::RpcError> check_action_request(const std::string& source_key,
                                                                   const ipc::Json& params);
-/// The answer of a started action; for a failure it also writes the warning.
+/// The answer of a started action; for a failure it also writes the
+/// warning. The outcome's toast (or, for a job, its end's) goes to the
+/// active window, else the first one shown; with none, no toast.
 ipc::IpcAnswer report_client_action(const std::string& label, services::plugins::ActionStart start,
                                     const std::string& source_key);
 

@@ -241,11 +241,14 @@ std::optional<std::pair<std::string_view, std::uint16_t>> split_sub_track_suffix
     if (hash == std::string_view::npos) return std::nullopt;
     std::string_view digits = location.substr(hash + 1);
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits.size() > 5) return std::nullopt;
+    if (digits.empty()) return std::nullopt;
+    // Leading zeros are allowed, so the length says nothing; the value is
+    // capped as it grows instead.
     std::uint32_t n = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
         n = n * 10 + static_cast<std::uint32_t>(c - '0');
+        if (n > 65535) return std::nullopt;
     }
     if (n < 1 || n > 65535) return std::nullopt;
     return std::pair{location.substr(0, hash), static_cast<std::uint16_t>(n)};

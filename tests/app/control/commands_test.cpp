@@ -186,6 +186,7 @@ TEST(TrackKeys, ParseTable) {
     const std::vector<Case> cases = {
         {disc + "#2", {"local", disc, 2}},
         {disc + "#+02", {"local", disc, 2}},
+        {disc + "#000002", {"local", disc, 2}},
         {disc + "#0", {"local", disc + "#0", 0}},
         {disc + "#65536", {"local", disc + "#65536", 0}},
         {disc + "#", {"local", disc + "#", 0}},

@@ -13,9 +13,12 @@
 
 #include "app/control/app_commands.h"
 #include "app/control/interface_driver.h"
+#include "app/control/plugin_methods.h"
 #include "core/store/live_settings.h"
+#include "i18n/messages.h"
 #include "ipc/json.h"
 #include "panel_api/test_panel.h"
+#include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/window_titles.h"
@@ -421,6 +424,47 @@ TEST_F(Driver, TheVisualizerAndWorkspaceMethodsSayWhatIsMissing) {
     EXPECT_EQ(call("debug.workspace", {{"name", 5}}),
               error(-32602, "invalid params: workspace takes {\"name\"}"));
     EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
+}
+
+// What a client's plugin action came to is shown in the window in front:
+// the outcome's toast, marked as run by a client, or the failure's.
+TEST_F(Driver, AClientsActionIsToastedInTheActiveWindow) {
+    const auto toasts_of = [](QQuickWindow* w) {
+        auto* stack = panel_api::toast_stack_of(id_of(w));
+        return stack ? stack->toasts() : std::vector<panel_api::Toast>{};
+    };
+    activate(second_);
+    services::plugins::ActionStart done;
+    done.kind = services::plugins::ActionStart::Kind::Done;
+    done.outcome.message = "Exported 3 playlists";
+    done.outcome.link = "https://example.org/share/1";
+    auto answer = report_client_action("Export", done, "plugin:shelf");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, (Json{{"done", true},
+                             {"message", "Exported 3 playlists"},
+                             {"link", "https://example.org/share/1"},
+                             {"reveal", nullptr}}));
+    EXPECT_TRUE(toasts_of(first_).empty()) << "only the active window shows it";
+    auto shown = toasts_of(second_);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, panel_api::ToastKind::Success);
+    EXPECT_EQ(shown[0].message, "Exported 3 playlists");
+    EXPECT_EQ(shown[0].title, i18n::tr("plugin-action-by-client", {{"action", std::string("Export")}}));
+    ASSERT_EQ(shown[0].actions.size(), 1u);
+    EXPECT_EQ(shown[0].actions[0].label, i18n::tr("plugin-action-open-link"));
+
+    activate(first_);
+    services::plugins::ActionStart failed;
+    failed.failure = "the shelf is read-only";
+    answer = report_client_action("Tag", failed, "plugin:shelf");
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error().message, "the shelf is read-only");
+    shown = toasts_of(first_);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, panel_api::ToastKind::Error);
+    EXPECT_EQ(shown[0].title, i18n::tr("plugin-action-failed", {{"action", std::string("Tag")}}));
+    EXPECT_EQ(shown[0].message, "the shelf is read-only");
+    EXPECT_EQ(toasts_of(second_).size(), 1u);
 }
 
 // The framework's own windows: a pop-out panel window, operated by points as

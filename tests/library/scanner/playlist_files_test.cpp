@@ -165,8 +165,9 @@ TEST(PlaylistFiles, SubTrackSuffix) {
     EXPECT_EQ(split_sub_track_suffix("a.flac#+2"),
               (std::pair<std::string_view, std::uint16_t>{"a.flac", 2}));
     EXPECT_EQ(split_sub_track_suffix("a#b.flac#65535")->second, 65535);
-    for (const char* no :
-         {"a.flac#0", "a.flac#-1", "a.flac#+", "a.flac#", "a.flac#65536", "a.flac", "a#1x"})
+    EXPECT_EQ(split_sub_track_suffix("a.flac#0000007")->second, 7);  // leading zeros count for nothing
+    for (const char* no : {"a.flac#0", "a.flac#-1", "a.flac#+", "a.flac#", "a.flac#65536", "a.flac",
+                           "a#1x", "a.flac#000000", "a.flac#0065536", "a.flac#99999999999"})
         EXPECT_FALSE(split_sub_track_suffix(no)) << no;
 }
 
