@@ -16,6 +16,7 @@
 #include "app/cover/editor/cover_editor.h"
 #include "app/cover/editor/cover_editor_window.h"
 #include "app/cover/matcher/cover_match.h"
+#include "app/tasks/off_thread.h"
 #include "i18n/messages.h"
 #include "library/sources/source_labels.h"
 #include "library/tag_writer/write_tags_atomic.h"
@@ -27,17 +28,9 @@ namespace zyv::cover::editor {
 
 namespace {
 
-namespace fs = std::filesystem;
+using tasks::off_thread;
 
-// Runs `work` on the pool and `then` with its result on the UI thread.
-template <class T>
-void off_thread(std::function<T()> work, std::function<void(T)> then) {
-    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then)] {
-        auto result = std::make_shared<T>(work());
-        QMetaObject::invokeMethod(
-            qApp, [then, result] { then(std::move(*result)); }, Qt::QueuedConnection);
-    });
-}
+namespace fs = std::filesystem;
 
 using ReadResult = std::vector<std::variant<FilePictures, std::string>>;
 

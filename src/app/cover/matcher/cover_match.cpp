@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/cover/editor/cover_editor.h"
+#include "app/tasks/off_thread.h"
 #include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "i18n/messages.h"
@@ -23,6 +24,8 @@ namespace zyv::cover::matcher {
 
 namespace {
 
+using tasks::off_thread;
+
 constexpr std::string_view kTarget = "zyv::cover::matcher";
 constexpr int kPauseMs = 350;
 
@@ -32,16 +35,6 @@ QString qs(const std::string& s) {
 
 std::string trimmed(const std::string& s) {
     return QString::fromStdString(s).trimmed().toStdString();
-}
-
-// Runs `work` on the pool and `then` with its result on the UI thread.
-template <class T>
-void off_thread(std::function<T()> work, std::function<void(T)> then) {
-    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then)] {
-        auto result = std::make_shared<T>(work());
-        QMetaObject::invokeMethod(
-            qApp, [then, result] { then(std::move(*result)); }, Qt::QueuedConnection);
-    });
 }
 
 using Bytes = base::Result<std::vector<std::uint8_t>>;

@@ -13,6 +13,7 @@
 
 #include "app/matching/match_score.h"
 #include "app/tags/editor/tag_editor_controller.h"
+#include "app/tasks/off_thread.h"
 #include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "i18n/messages.h"
@@ -29,6 +30,8 @@ namespace zyv::tags::matcher {
 
 namespace {
 
+using tasks::off_thread;
+
 using library::TagFieldKind;
 constexpr std::string_view kTarget = "zyv::tags::matcher";
 constexpr int kDebounceMs = 350;
@@ -39,16 +42,6 @@ QString qs(const std::string& s) {
 
 std::string trimmed(const std::string& s) {
     return QString::fromStdString(s).trimmed().toStdString();
-}
-
-// Runs `work` on the pool and `then` with its result on the UI thread.
-template <class T>
-void off_thread(std::function<T()> work, std::function<void(T)> then) {
-    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then)] {
-        auto result = std::make_shared<T>(work());
-        QMetaObject::invokeMethod(
-            qApp, [then, result] { then(std::move(*result)); }, Qt::QueuedConnection);
-    });
 }
 
 }  // namespace

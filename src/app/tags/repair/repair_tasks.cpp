@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/tags/repair/tag_repair.h"
+#include "app/tasks/off_thread.h"
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
@@ -27,19 +28,11 @@ namespace zyv::tags::repair {
 
 namespace {
 
+using tasks::off_thread;
+
 namespace fs = std::filesystem;
 
 using Found = std::vector<std::pair<fs::path, std::optional<std::string>>>;
-
-// Runs `work` on the pool and `then` with its result on the UI thread.
-template <class T>
-void off_thread(std::function<T()> work, std::function<void(T)> then) {
-    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then)] {
-        T result = work();
-        QMetaObject::invokeMethod(
-            qApp, [then, result = std::move(result)] { then(result); }, Qt::QueuedConnection);
-    });
-}
 
 struct ScanRun : std::enable_shared_from_this<ScanRun> {
     QPointer<TagRepair> view;
