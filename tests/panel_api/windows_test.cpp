@@ -531,11 +531,12 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     auto* save = test::find_named(window, "preset-save");
     EXPECT_EQ(test::find_named(window, "preset-save-field")->property("text").toString(), "A");
     EXPECT_TRUE(warning->isVisible());
-    EXPECT_EQ(warning->property("text").toString(), "This replaces the preset A in this workspace");
+    EXPECT_EQ(warning->property("text").toString(),
+              "Replaces the preset this workspace already calls A");
     EXPECT_EQ(save->property("label").toString(), "Replace");
 
-    // The back hint wraps between its words: no piece of it opens with the
-    // tail's comma, which would then start a line of its own.
+    // The back hint names the menu path with its two entries as chips and
+    // wraps between its words; its last sentence follows the scope.
     QQuickItem* hint = test::find_named(window, "preset-back-hint");
     ASSERT_TRUE(hint);
     std::function<QString(QQuickItem*)> text_in = [&](QQuickItem* item) {
@@ -543,17 +544,30 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
         for (QQuickItem* child : item->childItems()) all += text_in(child);
         return all;
     };
-    QStringList pieces;
-    for (QQuickItem* piece : hint->childItems())
-        if (piece->isVisible() && piece->width() > 0) pieces << text_in(piece);
-    EXPECT_TRUE(pieces.contains("Presets,")) << pieces.join('|').toStdString();
-    for (const QString& piece : pieces) EXPECT_FALSE(piece.startsWith(',')) << piece.toStdString();
+    const auto hint_pieces = [&] {
+        QStringList pieces;
+        for (QQuickItem* piece : hint->childItems())
+            if (piece->isVisible() && piece->width() > 0) pieces << text_in(piece);
+        return pieces;
+    };
+    const auto workspace_pieces = hint_pieces();
+    const QString workspace_hint = workspace_pieces.join(' ');
+    EXPECT_TRUE(workspace_pieces.contains("Add Panel")) << workspace_hint.toStdString();
+    EXPECT_TRUE(workspace_pieces.contains("Presets")) << workspace_hint.toStdString();
+    EXPECT_TRUE(workspace_hint.startsWith("Add it back from")) << workspace_hint.toStdString();
+    EXPECT_TRUE(workspace_hint.endsWith("another workspace won't have them."))
+        << workspace_hint.toStdString();
+    for (const QString& piece : workspace_pieces)
+        EXPECT_FALSE(piece.startsWith(',')) << piece.toStdString();
 
     click(window, "segment-1");  // Global: no preset there is called A
     EXPECT_EQ(dialog->scope(), 1);
     EXPECT_FALSE(warning->isVisible());
     EXPECT_TRUE(test::find_named(window, "preset-save-hint")->isVisible());
-    EXPECT_EQ(save->property("label").toString(), "Save");
+    EXPECT_EQ(save->property("label").toString(), "Save Preset");
+    EXPECT_TRUE(test::wait_until([&] {
+        return hint_pieces().join(' ').endsWith("Global presets show up in every workspace.");
+    })) << hint_pieces().join(' ').toStdString();
     click(window, "preset-save");
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
 
@@ -575,7 +589,7 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
               "Test Panel");
     type_into(window, "preset-save-field", "  B ");
     EXPECT_EQ(test::find_named(window, "preset-save-warning")->property("text").toString(),
-              "This replaces the preset B in this workspace");
+              "Replaces the preset this workspace already calls B");
     click(window, "preset-save");
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
     const auto ours = core::load_settings().look.bundle.panel_presets;
