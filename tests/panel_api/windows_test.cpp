@@ -427,6 +427,13 @@ protected:
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
     }
+    // A hint line laid out as a single line (a wrap adds a line and a gap).
+    static bool on_one_line(QQuickItem* hint) {
+        return test::wait_until([hint] {
+            const qreal line = hint->property("lineHeight").toReal();
+            return hint->height() > 0 && hint->height() < 1.5 * line;
+        });
+    }
     static void type_into(QQuickWindow* window, const char* field, const QString& text) {
         auto* input = test::find_named(window, field);
         ASSERT_TRUE(input) << field;
@@ -449,6 +456,11 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->placeholder(), "Test Panel");
     EXPECT_EQ(test::find_named(window, "panel-rename-field")->property("text").toString(), "");
+    // The window's text is a size below the kit's, so the key hint keeps to
+    // one line beside its buttons.
+    QQuickItem* key_hint = test::find_named(window, "panel-rename-hint");
+    ASSERT_TRUE(key_hint);
+    EXPECT_TRUE(on_one_line(key_hint)) << key_hint->height();
     const auto windows_before = panel_kit::registered_windows().size();
     panel->open_rename();
     EXPECT_EQ(panel_kit::registered_windows().size(), windows_before) << "the open one is raised";
@@ -563,8 +575,10 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     click(window, "segment-1");  // Global: no preset there is called A
     EXPECT_EQ(dialog->scope(), 1);
     EXPECT_FALSE(warning->isVisible());
-    EXPECT_TRUE(test::find_named(window, "preset-save-hint")->isVisible());
+    QQuickItem* key_hint = test::find_named(window, "preset-save-hint");
+    EXPECT_TRUE(key_hint->isVisible());
     EXPECT_EQ(save->property("label").toString(), "Save Preset");
+    EXPECT_TRUE(on_one_line(key_hint)) << "beside Save Preset and Cancel " << key_hint->height();
     EXPECT_TRUE(test::wait_until([&] {
         return hint_pieces().join(' ').endsWith("Global presets show up in every workspace.");
     })) << hint_pieces().join(' ').toStdString();
