@@ -753,6 +753,45 @@ TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
     delete window.data();
 }
 
+// Add Route stands in the header of the shader's routes section: a press
+// adds a route on the lowest free slot, and with every slot routed it is off.
+TEST_F(PanelWindows, AddRouteStandsInTheRoutesSectionsHeader) {
+    auto panel = std::make_shared<ChromePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Bindings", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    auto* controller = panel_settings_controller(panel->panel_id());
+    ASSERT_TRUE(controller);
+    controller->selectPage(int(kShaderPage));
+    test::grab_window(window);
+    QQuickItem* section = test::find_named(window, "Signals");
+    ASSERT_TRUE(section);
+    QQuickItem* add = test::find_named(test::find_named(section, "section-trailing"), "route-add");
+    ASSERT_TRUE(add) << "in the section's header";
+    EXPECT_FALSE(add->property("disabled").toBool());
+
+    click(window, "route-add");
+    ASSERT_TRUE(test::wait_until(
+        [&] { return panel->chrome_.shader && panel->chrome_.shader->routes.size() == 1; }));
+    EXPECT_EQ(panel->chrome_.shader->routes[0].target, "slot0");
+
+    panel->update_chrome([](core::PanelChrome& c) {
+        c.shader->routes.clear();
+        for (int i = 0; i < 16; ++i)
+            c.shader->routes.push_back(core::Route{true, 0, "slot" + std::to_string(i), 0, 1});
+    });
+    EXPECT_TRUE(test::wait_until([&] {
+        add = test::find_named(test::find_named(test::find_named(window, "Signals"),
+                                                "section-trailing"),
+                               "route-add");
+        return add && add->property("disabled").toBool();
+    })) << "all sixteen slots are routed";
+    delete window.data();
+}
+
 // The settings window of a chrome panel placed in a tab group, drawn once.
 class SettingsFrame : public PanelWindows {
 protected:

@@ -350,16 +350,8 @@ Item {
 
     Component {
         id: routeList
-        Column {
-            spacing: 12
-            AddRouteButton {
-                objectName: "route-add"
-                editor: entry.settings ? entry.settings.routeEditor : null
-            }
-            RouteEditorView {
-                width: parent.width
-                editor: entry.settings ? entry.settings.routeEditor : null
-            }
+        RouteEditorView {
+            editor: entry.settings ? entry.settings.routeEditor : null
         }
     }
 
