@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <stdlib.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/actions/panel_actions.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
@@ -610,6 +613,33 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_EQ(ours[1].name, "B");
     EXPECT_EQ(ours[1].panel["panel_name"], "test panel");
+}
+
+// The back hint wraps only between words, so no word of it, in any
+// language, may be wider than the line the window gives it.
+TEST_F(PanelWindows, TheBackHintsWordsFitTheSavePresetWindowInEveryLocale) {
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->open_save_preset();
+    QPointer<QQuickWindow> window = save_preset_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    QQuickItem* hint = test::find_named(window, "preset-back-hint");
+    ASSERT_TRUE(hint);
+    ASSERT_TRUE(test::wait_until([&] { return hint->width() > 0; }));
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(int(std::lround(hint->property("fontPx").toReal())));
+    const QFontMetricsF metrics(font);
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        for (const char* id : {"preset-back-from", "preset-back-then", "preset-back-tail",
+                               "preset-back-tail-global"})
+            for (const QString& word : QString::fromStdString(i18n::tr(id)).split(
+                     QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), hint->width())
+                    << locale.code << " " << id << ": " << word.toStdString();
+    }
+    i18n::select_locale(std::string("en-CA"));
+    delete window.data();
 }
 
 TEST(SavePresetName, TrimmedElseTheDefaultAndTakenByExactBytes) {
