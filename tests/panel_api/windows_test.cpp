@@ -731,6 +731,80 @@ public:
     core::PanelChrome chrome_;
 };
 
+// A panel with one slider a signal can drive: the row's bind menu lists one
+// signal.
+class BindablePanel final : public PanelView {
+public:
+    std::string panel_name() const override { return "spectrum"; }
+    std::optional<core::PanelChrome> chrome() const override { return chrome_; }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        change(chrome_);
+        Q_EMIT changed();
+    }
+    SettingsTraits settings_traits() const override {
+        SettingsTraits t;
+        t.pages = {{"Source", "panel-page-source", "icons/blend.svg"}};
+        return t;
+    }
+    std::vector<SettingSection> kind_page(std::string_view,
+                                          const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "", "");
+        if (auto* row = b.add(SettingRow::Kind::Slider, "library-row-height", {})) {
+            slider(row, 18, 48, 24, [](float) {});
+            row->icon = "icons/link.svg";
+            row->menu = [] {
+                Menu menu;
+                menu.action("signal-1", "Kick", "", [] {});
+                return menu;
+            };
+        }
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
+    core::PanelChrome chrome_;
+};
+
+// A right press on a bindable row's controls opens its bind menu, as its
+// bind button does; a left press still reaches the controls.
+TEST_F(PanelWindows, ARightPressOnABindableRowOffersItsSignals) {
+    auto panel = std::make_shared<BindablePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Source", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    QQuickItem* area = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        area = test::find_named(window, "bind-area:library-row-height");
+        return area && area->width() > 0;
+    }));
+    window->grabWindow();
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+                      area->mapToScene({area->width() / 2, area->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* menu = test::find_named<QObject>(window, "dropdown-menu:bind:library-row-height");
+        return menu && menu->property("opened").toBool() && test::find_named(window, "signal-1");
+    }));
+    QQuickItem* readout = test::find_named(area->parentItem(), "readout");
+    ASSERT_TRUE(readout);
+    QTest::keyClick(window, Qt::Key_Escape);  // the menu
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* menu = test::find_named<QObject>(window, "dropdown-menu:bind:library-row-height");
+        return menu && !menu->property("opened").toBool();
+    }));
+    window->grabWindow();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      readout->mapToScene({readout->width() / 2, readout->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* field = test::find_named(area->parentItem(), "value-field");
+        return field && field->isVisible();
+    })) << "the readout took the left press";
+    delete window.data();
+}
+
 // The window's Shader page drawn: the pick field opens the shader menu and
 // an example picked there shows its actions and save form; a page asked by
 // name is the page the window shows next.
