@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <stdlib.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/actions/panel_actions.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
@@ -427,6 +430,13 @@ protected:
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
     }
+    // A hint line laid out as a single line (a wrap adds a line and a gap).
+    static bool on_one_line(QQuickItem* hint) {
+        return test::wait_until([hint] {
+            const qreal line = hint->property("lineHeight").toReal();
+            return hint->height() > 0 && hint->height() < 1.5 * line;
+        });
+    }
     static void type_into(QQuickWindow* window, const char* field, const QString& text) {
         auto* input = test::find_named(window, field);
         ASSERT_TRUE(input) << field;
@@ -449,6 +459,11 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->placeholder(), "Test Panel");
     EXPECT_EQ(test::find_named(window, "panel-rename-field")->property("text").toString(), "");
+    // The window's text is a size below the kit's, so the key hint keeps to
+    // one line beside its buttons.
+    QQuickItem* key_hint = test::find_named(window, "panel-rename-hint");
+    ASSERT_TRUE(key_hint);
+    EXPECT_TRUE(on_one_line(key_hint)) << key_hint->height();
     const auto windows_before = panel_kit::registered_windows().size();
     panel->open_rename();
     EXPECT_EQ(panel_kit::registered_windows().size(), windows_before) << "the open one is raised";
@@ -531,11 +546,12 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     auto* save = test::find_named(window, "preset-save");
     EXPECT_EQ(test::find_named(window, "preset-save-field")->property("text").toString(), "A");
     EXPECT_TRUE(warning->isVisible());
-    EXPECT_EQ(warning->property("text").toString(), "This replaces the preset A in this workspace");
+    EXPECT_EQ(warning->property("text").toString(),
+              "Replaces the preset this workspace already calls A");
     EXPECT_EQ(save->property("label").toString(), "Replace");
 
-    // The back hint wraps between its words: no piece of it opens with the
-    // tail's comma, which would then start a line of its own.
+    // The back hint names the menu path with its two entries as chips and
+    // wraps between its words; its last sentence follows the scope.
     QQuickItem* hint = test::find_named(window, "preset-back-hint");
     ASSERT_TRUE(hint);
     std::function<QString(QQuickItem*)> text_in = [&](QQuickItem* item) {
@@ -543,17 +559,32 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
         for (QQuickItem* child : item->childItems()) all += text_in(child);
         return all;
     };
-    QStringList pieces;
-    for (QQuickItem* piece : hint->childItems())
-        if (piece->isVisible() && piece->width() > 0) pieces << text_in(piece);
-    EXPECT_TRUE(pieces.contains("Presets,")) << pieces.join('|').toStdString();
-    for (const QString& piece : pieces) EXPECT_FALSE(piece.startsWith(',')) << piece.toStdString();
+    const auto hint_pieces = [&] {
+        QStringList pieces;
+        for (QQuickItem* piece : hint->childItems())
+            if (piece->isVisible() && piece->width() > 0) pieces << text_in(piece);
+        return pieces;
+    };
+    const auto workspace_pieces = hint_pieces();
+    const QString workspace_hint = workspace_pieces.join(' ');
+    EXPECT_TRUE(workspace_pieces.contains("Add Panel")) << workspace_hint.toStdString();
+    EXPECT_TRUE(workspace_pieces.contains("Presets")) << workspace_hint.toStdString();
+    EXPECT_TRUE(workspace_hint.startsWith("Add it back from")) << workspace_hint.toStdString();
+    EXPECT_TRUE(workspace_hint.endsWith("another workspace won't have them."))
+        << workspace_hint.toStdString();
+    for (const QString& piece : workspace_pieces)
+        EXPECT_FALSE(piece.startsWith(',')) << piece.toStdString();
 
     click(window, "segment-1");  // Global: no preset there is called A
     EXPECT_EQ(dialog->scope(), 1);
     EXPECT_FALSE(warning->isVisible());
-    EXPECT_TRUE(test::find_named(window, "preset-save-hint")->isVisible());
-    EXPECT_EQ(save->property("label").toString(), "Save");
+    QQuickItem* key_hint = test::find_named(window, "preset-save-hint");
+    EXPECT_TRUE(key_hint->isVisible());
+    EXPECT_EQ(save->property("label").toString(), "Save Preset");
+    EXPECT_TRUE(on_one_line(key_hint)) << "beside Save Preset and Cancel " << key_hint->height();
+    EXPECT_TRUE(test::wait_until([&] {
+        return hint_pieces().join(' ').endsWith("Global presets show up in every workspace.");
+    })) << hint_pieces().join(' ').toStdString();
     click(window, "preset-save");
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
 
@@ -575,13 +606,40 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
               "Test Panel");
     type_into(window, "preset-save-field", "  B ");
     EXPECT_EQ(test::find_named(window, "preset-save-warning")->property("text").toString(),
-              "This replaces the preset B in this workspace");
+              "Replaces the preset this workspace already calls B");
     click(window, "preset-save");
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
     const auto ours = core::load_settings().look.bundle.panel_presets;
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_EQ(ours[1].name, "B");
     EXPECT_EQ(ours[1].panel["panel_name"], "test panel");
+}
+
+// The back hint wraps only between words, so no word of it, in any
+// language, may be wider than the line the window gives it.
+TEST_F(PanelWindows, TheBackHintsWordsFitTheSavePresetWindowInEveryLocale) {
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->open_save_preset();
+    QPointer<QQuickWindow> window = save_preset_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    QQuickItem* hint = test::find_named(window, "preset-back-hint");
+    ASSERT_TRUE(hint);
+    ASSERT_TRUE(test::wait_until([&] { return hint->width() > 0; }));
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(int(std::lround(hint->property("fontPx").toReal())));
+    const QFontMetricsF metrics(font);
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        for (const char* id : {"preset-back-from", "preset-back-then", "preset-back-tail",
+                               "preset-back-tail-global"})
+            for (const QString& word : QString::fromStdString(i18n::tr(id)).split(
+                     QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), hint->width())
+                    << locale.code << " " << id << ": " << word.toStdString();
+    }
+    i18n::select_locale(std::string("en-CA"));
+    delete window.data();
 }
 
 TEST(SavePresetName, TrimmedElseTheDefaultAndTakenByExactBytes) {
@@ -673,6 +731,80 @@ public:
     core::PanelChrome chrome_;
 };
 
+// A panel with one slider a signal can drive: the row's bind menu lists one
+// signal.
+class BindablePanel final : public PanelView {
+public:
+    std::string panel_name() const override { return "spectrum"; }
+    std::optional<core::PanelChrome> chrome() const override { return chrome_; }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        change(chrome_);
+        Q_EMIT changed();
+    }
+    SettingsTraits settings_traits() const override {
+        SettingsTraits t;
+        t.pages = {{"Source", "panel-page-source", "icons/blend.svg"}};
+        return t;
+    }
+    std::vector<SettingSection> kind_page(std::string_view,
+                                          const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "", "");
+        if (auto* row = b.add(SettingRow::Kind::Slider, "library-row-height", {})) {
+            slider(row, 18, 48, 24, [](float) {});
+            row->icon = "icons/link.svg";
+            row->menu = [] {
+                Menu menu;
+                menu.action("signal-1", "Kick", "", [] {});
+                return menu;
+            };
+        }
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
+    core::PanelChrome chrome_;
+};
+
+// A right press on a bindable row's controls opens its bind menu, as its
+// bind button does; a left press still reaches the controls.
+TEST_F(PanelWindows, ARightPressOnABindableRowOffersItsSignals) {
+    auto panel = std::make_shared<BindablePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Source", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    QQuickItem* area = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        area = test::find_named(window, "bind-area:library-row-height");
+        return area && area->width() > 0;
+    }));
+    window->grabWindow();
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+                      area->mapToScene({area->width() / 2, area->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* menu = test::find_named<QObject>(window, "dropdown-menu:bind:library-row-height");
+        return menu && menu->property("opened").toBool() && test::find_named(window, "signal-1");
+    }));
+    QQuickItem* readout = test::find_named(area->parentItem(), "readout");
+    ASSERT_TRUE(readout);
+    QTest::keyClick(window, Qt::Key_Escape);  // the menu
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* menu = test::find_named<QObject>(window, "dropdown-menu:bind:library-row-height");
+        return menu && !menu->property("opened").toBool();
+    }));
+    window->grabWindow();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      readout->mapToScene({readout->width() / 2, readout->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* field = test::find_named(area->parentItem(), "value-field");
+        return field && field->isVisible();
+    })) << "the readout took the left press";
+    delete window.data();
+}
+
 // The window's Shader page drawn: the pick field opens the shader menu and
 // an example picked there shows its actions and save form; a page asked by
 // name is the page the window shows next.
@@ -722,6 +854,45 @@ TEST_F(PanelWindows, TheShaderPageDrawsItsSourceColumnAndPagesAreAskedByName) {
     request_settings_page(panel, "Source");
     EXPECT_EQ(controller->page(), 3);
     EXPECT_TRUE(test::wait_until([&] { return test::find_named(window, "test-chips"); }));
+    delete window.data();
+}
+
+// Add Route stands in the header of the shader's routes section: a press
+// adds a route on the lowest free slot, and with every slot routed it is off.
+TEST_F(PanelWindows, AddRouteStandsInTheRoutesSectionsHeader) {
+    auto panel = std::make_shared<ChromePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Bindings", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    auto* controller = panel_settings_controller(panel->panel_id());
+    ASSERT_TRUE(controller);
+    controller->selectPage(int(kShaderPage));
+    test::grab_window(window);
+    QQuickItem* section = test::find_named(window, "Signals");
+    ASSERT_TRUE(section);
+    QQuickItem* add = test::find_named(test::find_named(section, "section-trailing"), "route-add");
+    ASSERT_TRUE(add) << "in the section's header";
+    EXPECT_FALSE(add->property("disabled").toBool());
+
+    click(window, "route-add");
+    ASSERT_TRUE(test::wait_until(
+        [&] { return panel->chrome_.shader && panel->chrome_.shader->routes.size() == 1; }));
+    EXPECT_EQ(panel->chrome_.shader->routes[0].target, "slot0");
+
+    panel->update_chrome([](core::PanelChrome& c) {
+        c.shader->routes.clear();
+        for (int i = 0; i < 16; ++i)
+            c.shader->routes.push_back(core::Route{true, 0, "slot" + std::to_string(i), 0, 1});
+    });
+    EXPECT_TRUE(test::wait_until([&] {
+        add = test::find_named(test::find_named(test::find_named(window, "Signals"),
+                                                "section-trailing"),
+                               "route-add");
+        return add && add->property("disabled").toBool();
+    })) << "all sixteen slots are routed";
     delete window.data();
 }
 

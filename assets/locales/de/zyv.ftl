@@ -2301,16 +2301,16 @@ position-bound-streaming = Beim Streamen nicht verfügbar
 
 ## preset- (Presets)
 
-preset-save = Speichern
-preset-save-name = Name
-preset-save-replaces = Das ersetzt das Preset { $name } in diesem Arbeitsbereich
-preset-save-hint-after = zum Speichern des Presets
-preset-back-from = Später zu finden unter
+preset-save = Preset speichern
+preset-save-name = Preset-Name
+preset-save-replaces = Ersetzt das Preset, das in diesem Arbeitsbereich schon { $name } heißt
+preset-save-hint-after = zum Speichern
+preset-back-from = Wieder einfügen über
 preset-back-add-panel = Panel hinzufügen
 preset-back-then = dann
 preset-back-presets = Presets
-preset-back-tail = , in diesem Arbeitsbereich.
-preset-back-tail-global = , in jedem Arbeitsbereich.
+preset-back-tail = in jedem Panel-Menü. Presets gehören nur zu diesem Arbeitsbereich; ein anderer Arbeitsbereich hat sie nicht.
+preset-back-tail-global = in jedem Panel-Menü. Globale Presets erscheinen in jedem Arbeitsbereich.
 preset-group-builtin = Eingebaut
 preset-group-global = Global
 preset-group-workspace = Dieser Arbeitsbereich
@@ -2321,7 +2321,7 @@ preset-save-scope = Speichern in
     .description = Globale Presets erscheinen in jedem Arbeitsbereich und nehmen ihre Shader mit
 preset-scope-workspace = Dieser Arbeitsbereich
 preset-scope-global = Global
-preset-save-replaces-global = Das ersetzt das globale Preset { $name }
+preset-save-replaces-global = Ersetzt das globale Preset, das schon { $name } heißt
 
 ## query- (Suchabfrage)
 

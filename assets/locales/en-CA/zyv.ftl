@@ -2280,27 +2280,27 @@ position-bound-streaming = Not available while streaming
 
 ## preset-
 
-preset-save = Save
-preset-save-name = Name
-preset-save-replaces = This replaces the preset { $name } in this workspace
-preset-save-hint-after = to save the preset
-preset-back-from = Find it later under
+preset-save = Save Preset
+preset-save-name = Preset Name
+preset-save-replaces = Replaces the preset this workspace already calls { $name }
+preset-save-hint-after = to save
+preset-back-from = Add it back from
 preset-back-add-panel = Add Panel
 preset-back-then = then
 preset-back-presets = Presets
-preset-back-tail = , in this workspace.
-preset-back-tail-global = , in every workspace.
+preset-back-tail = in any panel menu. Presets belong to this workspace only; another workspace won't have them.
+preset-back-tail-global = in any panel menu. Global presets show up in every workspace.
 preset-group-builtin = Built In
 preset-group-global = Global
 preset-group-workspace = This Workspace
 preset-group-other = From { $workspace }
 preset-none-for-kind = No presets for this panel yet
 preset-reset = Reset
-preset-save-scope = Save In
+preset-save-scope = Save To
     .description = Global presets show up in every workspace and carry their shaders with them
 preset-scope-workspace = This Workspace
 preset-scope-global = Global
-preset-save-replaces-global = This replaces the global preset { $name }
+preset-save-replaces-global = Replaces the global preset already called { $name }
 
 ## query-
 

@@ -2324,16 +2324,16 @@ position-bound-streaming = No disponible durante la transmisión
 
 ## preset- — Preajustes
 
-preset-save = Guardar
-preset-save-name = Nombre
-preset-save-replaces = Sustituye el preajuste { $name } de este espacio de trabajo
-preset-save-hint-after = para guardar el preajuste
-preset-back-from = Lo encontrarás luego en
+preset-save = Guardar preajuste
+preset-save-name = Nombre del preajuste
+preset-save-replaces = Sustituye el preajuste que este espacio de trabajo ya llama { $name }
+preset-save-hint-after = para guardar
+preset-back-from = Vuelve a añadirlo desde
 preset-back-add-panel = Añadir panel
 preset-back-then = y después
 preset-back-presets = Preajustes
-preset-back-tail = , en este espacio de trabajo.
-preset-back-tail-global = , en todos los espacios de trabajo.
+preset-back-tail = en cualquier menú de panel. Los preajustes pertenecen solo a este espacio de trabajo; otro espacio de trabajo no los tendrá.
+preset-back-tail-global = en cualquier menú de panel. Los preajustes globales aparecen en todos los espacios de trabajo.
 preset-group-builtin = Integrados
 preset-group-global = Globales
 preset-group-workspace = Este espacio de trabajo
@@ -2344,7 +2344,7 @@ preset-save-scope = Guardar en
     .description = Los preajustes globales aparecen en todos los espacios de trabajo y llevan sus shaders consigo
 preset-scope-workspace = Este espacio de trabajo
 preset-scope-global = Global
-preset-save-replaces-global = Sustituye el preajuste global { $name }
+preset-save-replaces-global = Sustituye el preajuste global que ya se llama { $name }
 
 ## query- — Búsqueda de los paneles
 

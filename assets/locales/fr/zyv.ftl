@@ -2378,16 +2378,16 @@ position-bound-streaming = Indisponible pendant la diffusion d'un flux
 
 ## preset- (préréglages)
 
-preset-save = Enregistrer
-preset-save-name = Nom
-preset-save-replaces = Cela remplace le préréglage { $name } dans cet espace de travail
-preset-save-hint-after = pour enregistrer le préréglage
-preset-back-from = Retrouvez-le plus tard sous
+preset-save = Enregistrer le préréglage
+preset-save-name = Nom du préréglage
+preset-save-replaces = Remplace le préréglage que cet espace de travail appelle déjà { $name }
+preset-save-hint-after = pour enregistrer
+preset-back-from = Rajoutez-le depuis
 preset-back-add-panel = Ajouter un panneau
 preset-back-then = puis
 preset-back-presets = Préréglages
-preset-back-tail = , dans cet espace de travail.
-preset-back-tail-global = , dans tous les espaces de travail.
+preset-back-tail = dans n'importe quel menu de panneau. Les préréglages n'appartiennent qu'à cet espace de travail ; un autre espace de travail ne les aura pas.
+preset-back-tail-global = dans n'importe quel menu de panneau. Les préréglages globaux apparaissent dans tous les espaces de travail.
 preset-group-builtin = Intégrés
 preset-group-global = Globaux
 preset-group-workspace = Cet espace de travail
@@ -2398,7 +2398,7 @@ preset-save-scope = Enregistrer dans
     .description = Les préréglages globaux apparaissent dans chaque espace de travail et emportent leurs shaders
 preset-scope-workspace = Cet espace de travail
 preset-scope-global = Global
-preset-save-replaces-global = Cela remplace le préréglage global { $name }
+preset-save-replaces-global = Remplace le préréglage global déjà appelé { $name }
 
 ## query- (requête)
 

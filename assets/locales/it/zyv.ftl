@@ -2363,16 +2363,16 @@ position-bound-streaming = Non disponibile durante lo streaming
 
 ## preset- (preset)
 
-preset-save = Salva
-preset-save-name = Nome
-preset-save-replaces = Sostituisce il preset { $name } in questa area di lavoro
-preset-save-hint-after = per salvare il preset
-preset-back-from = Lo ritrovi poi in
+preset-save = Salva preset
+preset-save-name = Nome del preset
+preset-save-replaces = Sostituisce il preset che questa area di lavoro chiama già { $name }
+preset-save-hint-after = per salvare
+preset-back-from = Riaggiungilo da
 preset-back-add-panel = Aggiungi pannello
 preset-back-then = poi
 preset-back-presets = Preset
-preset-back-tail = , in questa area di lavoro.
-preset-back-tail-global = , in ogni area di lavoro.
+preset-back-tail = in qualsiasi menu di pannello. I preset appartengono solo a questa area di lavoro; un'altra area di lavoro non li avrà.
+preset-back-tail-global = in qualsiasi menu di pannello. I preset globali compaiono in ogni area di lavoro.
 preset-group-builtin = Integrati
 preset-group-global = Globali
 preset-group-workspace = Questa area di lavoro
@@ -2383,7 +2383,7 @@ preset-save-scope = Salva in
     .description = I preset globali compaiono in ogni area di lavoro e portano con sé i loro shader
 preset-scope-workspace = Questa area di lavoro
 preset-scope-global = Globale
-preset-save-replaces-global = Sostituisce il preset globale { $name }
+preset-save-replaces-global = Sostituisce il preset globale che si chiama già { $name }
 
 ## query- (query)
 

@@ -2156,16 +2156,16 @@ position-bound-streaming = ストリーミング中は使用できません
 
 ## preset- (プリセット)
 
-preset-save = 保存
-preset-save-name = 名前
-preset-save-replaces = このワークスペースのプリセット { $name } を置き換えます
-preset-save-hint-after = でプリセットを保存
-preset-back-from = あとで次の場所から探せます:
+preset-save = プリセットを保存
+preset-save-name = プリセット名
+preset-save-replaces = このワークスペースにすでにある { $name } というプリセットを置き換えます
+preset-save-hint-after = で保存
+preset-back-from = 再び追加するには
 preset-back-add-panel = パネルを追加
 preset-back-then = →
 preset-back-presets = プリセット
-preset-back-tail = (このワークスペース内)。
-preset-back-tail-global = (すべてのワークスペース)。
+preset-back-tail = (どのパネルメニューからでも)。 プリセットはこのワークスペースだけのもので、 ほかのワークスペースにはありません。
+preset-back-tail-global = (どのパネルメニューからでも)。 共通プリセットは すべてのワークスペースに表示されます。
 preset-group-builtin = 組み込み
 preset-group-global = 共通
 preset-group-workspace = このワークスペース
@@ -2176,7 +2176,7 @@ preset-save-scope = 保存先
     .description = グローバルプリセットはすべてのワークスペースに表示され、使うシェーダーも一緒に持ち運びます
 preset-scope-workspace = このワークスペース
 preset-scope-global = 共通
-preset-save-replaces-global = 共通プリセット { $name } を置き換えます
+preset-save-replaces-global = すでにある { $name } という共通プリセットを置き換えます
 
 ## query- (検索クエリ)
 

@@ -2323,16 +2323,16 @@ position-bound-streaming = Indisponível durante o streaming
 
 ## preset- — Predefinições
 
-preset-save = Salvar
-preset-save-name = Nome
-preset-save-replaces = Isto substitui a predefinição { $name } neste espaço de trabalho
-preset-save-hint-after = para salvar a predefinição
-preset-back-from = Encontre-a depois em
+preset-save = Salvar predefinição
+preset-save-name = Nome da predefinição
+preset-save-replaces = Substitui a predefinição que este espaço de trabalho já chama de { $name }
+preset-save-hint-after = para salvar
+preset-back-from = Adicione-a de novo em
 preset-back-add-panel = Adicionar painel
 preset-back-then = e depois
 preset-back-presets = Predefinições
-preset-back-tail = , neste espaço de trabalho.
-preset-back-tail-global = , em todos os espaços de trabalho.
+preset-back-tail = em qualquer menu de painel. As predefinições pertencem só a este espaço de trabalho; outro espaço de trabalho não as terá.
+preset-back-tail-global = em qualquer menu de painel. As predefinições globais aparecem em todos os espaços de trabalho.
 preset-group-builtin = Embutidas
 preset-group-global = Globais
 preset-group-workspace = Este espaço de trabalho
@@ -2343,7 +2343,7 @@ preset-save-scope = Salvar em
     .description = Predefinições globais aparecem em todos os espaços de trabalho e levam seus shaders junto
 preset-scope-workspace = Este espaço de trabalho
 preset-scope-global = Global
-preset-save-replaces-global = Isto substitui a predefinição global { $name }
+preset-save-replaces-global = Substitui a predefinição global já chamada { $name }
 
 ## query- — Busca dos painéis
 

@@ -2442,16 +2442,16 @@ position-bound-streaming = Недоступно при потоковом вос
 
 ## preset- — Пресеты
 
-preset-save = Сохранить
-preset-save-name = Название
-preset-save-replaces = Заменит пресет { $name } в этой рабочей области
-preset-save-hint-after = для сохранения пресета
-preset-back-from = Позже его можно найти в
+preset-save = Сохранить пресет
+preset-save-name = Название пресета
+preset-save-replaces = Заменит пресет, который в этой рабочей области уже называется { $name }
+preset-save-hint-after = для сохранения
+preset-back-from = Добавить его снова можно через
 preset-back-add-panel = Добавить панель
 preset-back-then = затем
 preset-back-presets = Пресеты
-preset-back-tail = , в этой рабочей области.
-preset-back-tail-global = , во всех рабочих областях.
+preset-back-tail = в любом меню панели. Пресеты принадлежат только этой рабочей области; в другой их не будет.
+preset-back-tail-global = в любом меню панели. Общие пресеты видны во всех рабочих областях.
 preset-group-builtin = Встроенные
 preset-group-global = Общие
 preset-group-workspace = Эта рабочая область
@@ -2462,7 +2462,7 @@ preset-save-scope = Сохранить в
     .description = Глобальные пресеты видны в каждой рабочей области и переносят свои шейдеры с собой
 preset-scope-workspace = Эта рабочая область
 preset-scope-global = Общие
-preset-save-replaces-global = Заменит общий пресет { $name }
+preset-save-replaces-global = Заменит общий пресет, который уже называется { $name }
 
 ## query- — Поиск в панелях
 

@@ -2448,16 +2448,16 @@ position-bound-streaming = Недоступно під час потоковог
 
 ## preset- (пресети)
 
-preset-save = Зберегти
-preset-save-name = Назва
-preset-save-replaces = Це замінить пресет «{ $name }» у цьому робочому просторі
-preset-save-hint-after = для збереження пресету
-preset-back-from = Знайти його згодом можна в
+preset-save = Зберегти пресет
+preset-save-name = Назва пресету
+preset-save-replaces = Замінить пресет, який у цьому робочому просторі вже зветься «{ $name }»
+preset-save-hint-after = для збереження
+preset-back-from = Додати його знову можна через
 preset-back-add-panel = Додати панель
 preset-back-then = потім
 preset-back-presets = Пресети
-preset-back-tail = , у цьому робочому просторі.
-preset-back-tail-global = , у кожному робочому просторі.
+preset-back-tail = у будь-якому меню панелі. Пресети належать лише цьому робочому простору; в іншому їх не буде.
+preset-back-tail-global = у будь-якому меню панелі. Загальні пресети видно в кожному робочому просторі.
 preset-group-builtin = Вбудовані
 preset-group-global = Загальні
 preset-group-workspace = Цей робочий простір
@@ -2468,7 +2468,7 @@ preset-save-scope = Зберегти в
     .description = Глобальні пресети видно в кожному робочому просторі, і вони переносять свої шейдери з собою
 preset-scope-workspace = Цей робочий простір
 preset-scope-global = Загальні
-preset-save-replaces-global = Це замінить загальний пресет «{ $name }»
+preset-save-replaces-global = Замінить загальний пресет, який уже зветься «{ $name }»
 
 ## query- (пошуковий запит)
 

@@ -2154,16 +2154,16 @@ position-bound-streaming = 流式播放时不可用
 
 ## preset- (预设)
 
-preset-save = 保存
-preset-save-name = 名称
-preset-save-replaces = 这将替换此工作区中的预设 { $name }
-preset-save-hint-after = 保存预设
-preset-back-from = 之后可以在这里找到：
+preset-save = 保存预设
+preset-save-name = 预设名称
+preset-save-replaces = 替换此工作区中已名为 { $name } 的预设
+preset-save-hint-after = 保存
+preset-back-from = 可从任一面板菜单的
 preset-back-add-panel = 添加面板
 preset-back-then = 然后
 preset-back-presets = 预设
-preset-back-tail = ，在此工作区中。
-preset-back-tail-global = ，在所有工作区中。
+preset-back-tail = 重新添加。 预设只属于此工作区， 其他工作区不会有它们。
+preset-back-tail-global = 重新添加。 全局预设会出现在每个工作区中。
 preset-group-builtin = 内置
 preset-group-global = 全局
 preset-group-workspace = 此工作区
@@ -2174,7 +2174,7 @@ preset-save-scope = 保存到
     .description = 全局预设会出现在每个工作区，并随身携带所用的着色器
 preset-scope-workspace = 此工作区
 preset-scope-global = 全局
-preset-save-replaces-global = 这将替换全局预设 { $name }
+preset-save-replaces-global = 替换已名为 { $name } 的全局预设
 
 ## query- (搜索查询)
 

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
 #include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
 #include "panel_kit/theme/appearance.h"
@@ -72,7 +74,19 @@ core::AppHooks design_hooks() {
         core::set_slider_look(look.knob, look.rounding);
     };
     h.set_app_font_size = &design::set_app_font_size;
-    h.refresh_windows = &panel_kit::refresh_appearance;
+    h.refresh_windows = [] {
+        panel_kit::refresh_appearance();
+        // A flag that chooses the launcher's sections may have changed; the
+        // workspaces are the UI thread's, and a refresh may come from any.
+        if (auto* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [] {
+                    for (workspace::Workspace* w : workspace::workspace_windows())
+                        w->follow_launcher_flags();
+                },
+                Qt::QueuedConnection);
+    };
     return h;
 }
 

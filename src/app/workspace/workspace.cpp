@@ -311,12 +311,18 @@ QVariant Workspace::dialog_view_value() const {
 }
 
 QVariantList Workspace::launcher_sections() const {
+    launcher_flags_ = {core::experimental(), core::plugins_enabled()};
     return launcher_sections_value(*this);
 }
 
 void Workspace::refresh_view() {
     launcher_ = dock_empty();
     Q_EMIT viewChanged();
+}
+
+void Workspace::follow_launcher_flags() {
+    if (std::pair{core::experimental(), core::plugins_enabled()} != launcher_flags_)
+        refresh_view();
 }
 
 void Workspace::dialogAction(int action) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/workspace/dock_root.h"
 #include "app/workspace/layout_choice.h"
@@ -167,6 +168,9 @@ public:
     bool welcome_available() const;
     /// Asks the window to draw again (recomputing what the view reads).
     void refresh_view();
+    /// Draws the launcher again when the live flags that choose its sections
+    /// (experimental kinds, plugins) changed since it was last read.
+    void follow_launcher_flags();
 
     /// A dialog button or key, by the action's number (DialogAction).
     Q_INVOKABLE void dialogAction(int action);
@@ -213,6 +217,8 @@ private:
     QTimer placement_timer_;
     bool pinned_ = false;
     bool launcher_ = true;
+    // The experimental and plugins flags the launcher's sections were read with.
+    mutable std::pair<bool, bool> launcher_flags_{false, false};
     TitleMemory title_memory_;
 
     std::optional<WorkspaceDialog> dialog_;

@@ -478,6 +478,16 @@ std::vector<SettingsItems::Item> PanelSettingsController::flatten(
         head.first = first;
         first = false;
         std::vector<SettingRow> rows = std::move(s.rows);
+        // The shader's routes carry Add Route in their section's header.
+        if (routes_ && std::any_of(rows.begin(), rows.end(), [](const SettingRow& r) {
+                return r.id == "panel-section-signals";
+            })) {
+            QPointer<RouteEditor> editor(routes_);
+            s.buttons.push_back(SectionButton{"route-add", i18n::tr("route-add"), "icons/plus.svg",
+                                              routes_->add_enabled(), [editor] {
+                                                  if (editor) editor->addRoute();
+                                              }});
+        }
         head.head = std::move(s);
         const bool titled = !head.head.title.empty();
         if (titled) out.push_back(std::move(head));
@@ -496,6 +506,8 @@ void PanelSettingsController::rebuild() {
     if (building_) return;
     building_ = true;
     std::vector<SettingsItems::Item> next, block;
+    // Before the pages: the routes' header button reads what they allow now.
+    if (routes_) routes_->refresh();
     if (auto panel = panel_.lock()) {
         if (const auto asked = take_pending_settings_page(panel->panel_id())) record_.page = *asked;
         const auto search = panel_kit::settings_search(record_.search_text);

@@ -56,8 +56,8 @@ Rectangle {
                             anchors.leftMargin: 8
                             anchors.rightMargin: 8
                             verticalAlignment: TextInput.AlignVCenter
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx
+                            color: Theme.textBright
+                            font.pixelSize: Theme.fontPx * 0.875
                             clip: true
                             selectByMouse: true
                             text: view.dialog ? view.dialog.text : ""
@@ -70,7 +70,7 @@ Rectangle {
                             text: view.dialog ? view.dialog.placeholder : ""
                             elide: Text.ElideRight
                             color: Theme.textFaint
-                            font.pixelSize: Theme.fontPx
+                            font.pixelSize: Theme.fontPx * 0.875
                         }
                     }
                     Text {
@@ -105,18 +105,23 @@ Rectangle {
                 spacing: 8
                 HintLine {
                     objectName: "panel-rename-hint"
+                    fontPx: Theme.fontPx * 0.875
                     Layout.fillWidth: true
                     segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
                                {text: I18n.t("panel-rename-hint-after")}]
                 }
                 DialogIconButton {
                     objectName: "panel-rename"
+                    textSize: Theme.fontPx * 0.875
+                    horizontalPadding: 8
                     label: I18n.t("panel-rename")
                     icon: "icons/check.svg"
                     onActivated: if (view.dialog) view.dialog.close()
                 }
                 DialogIconButton {
                     objectName: "bake-cancel"
+                    textSize: Theme.fontPx * 0.875
+                    horizontalPadding: 8
                     label: I18n.t("bake-cancel")
                     icon: "icons/close.svg"
                     onActivated: if (view.dialog) view.dialog.close()

@@ -56,8 +56,8 @@ Rectangle {
                             anchors.leftMargin: 8
                             anchors.rightMargin: 8
                             verticalAlignment: TextInput.AlignVCenter
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx
+                            color: Theme.textBright
+                            font.pixelSize: Theme.fontPx * 0.875
                             clip: true
                             selectByMouse: true
                             text: view.dialog ? view.dialog.text : ""
@@ -70,7 +70,7 @@ Rectangle {
                             text: view.dialog ? view.dialog.placeholder : ""
                             elide: Text.ElideRight
                             color: Theme.textFaint
-                            font.pixelSize: Theme.fontPx
+                            font.pixelSize: Theme.fontPx * 0.875
                         }
                     }
                     // The menu path with its two entries as chips; it wraps
@@ -96,8 +96,8 @@ Rectangle {
                     Text {
                         Layout.fillWidth: true
                         text: I18n.t("preset-save-scope")
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
+                        color: Theme.textBright
+                        font.pixelSize: Theme.fontPx * 0.875
                     }
                     SegmentedPicker {
                         objectName: "preset-scope"
@@ -148,6 +148,7 @@ Rectangle {
                 }
                 HintLine {
                     objectName: "preset-save-hint"
+                    fontPx: Theme.fontPx * 0.875
                     visible: view.dialog === null || view.dialog.warning.length === 0
                     Layout.fillWidth: true
                     segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
@@ -155,12 +156,16 @@ Rectangle {
                 }
                 DialogIconButton {
                     objectName: "preset-save"
+                    textSize: Theme.fontPx * 0.875
+                    horizontalPadding: 8
                     label: view.dialog ? view.dialog.saveLabel : ""
                     icon: "icons/download.svg"
                     onActivated: if (view.dialog) view.dialog.save()
                 }
                 DialogIconButton {
                     objectName: "bake-cancel"
+                    textSize: Theme.fontPx * 0.875
+                    horizontalPadding: 8
                     label: I18n.t("bake-cancel")
                     icon: "icons/close.svg"
                     onActivated: if (view.dialog) view.dialog.cancel()

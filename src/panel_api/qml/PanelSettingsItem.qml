@@ -158,10 +158,14 @@ Item {
     // Opens the row's menu (built by the controller now) below `button`;
     // the menu itself is made at its first opening.
     function openMenu(button, id) {
+        openMenuAt(button, 0, button.height + 2, id)
+    }
+    // The row's menu with its corner at (x, y) of `item`.
+    function openMenuAt(item, x, y, id) {
         const model = entry.settings.rowMenu(entry.itemKey)
         if (!model) return
         if (!rowMenu) rowMenu = rowMenuMaker.createObject(entry)
-        const at = button.mapToItem(entry, 0, button.height + 2)
+        const at = item.mapToItem(entry, x, y)
         rowMenu.objectName = "dropdown-menu:" + id
         rowMenu.model = model
         rowMenu.x = at.x
@@ -350,16 +354,8 @@ Item {
 
     Component {
         id: routeList
-        Column {
-            spacing: 12
-            AddRouteButton {
-                objectName: "route-add"
-                editor: entry.settings ? entry.settings.routeEditor : null
-            }
-            RouteEditorView {
-                width: parent.width
-                editor: entry.settings ? entry.settings.routeEditor : null
-            }
+        RouteEditorView {
+            editor: entry.settings ? entry.settings.routeEditor : null
         }
     }
 
@@ -638,6 +634,16 @@ Item {
                         onActivated: entry.settings.press(entry.itemKey, modelData.id)
                     }
                 }
+            }
+            // A right press on a bindable row's controls offers the same
+            // signals as its bind button, where the pointer is; left presses
+            // pass on to the controls.
+            MouseArea {
+                objectName: "bind-area:" + entry.rowId
+                anchors.fill: controls
+                enabled: controls.bindable
+                acceptedButtons: Qt.RightButton
+                onPressed: (mouse) => entry.openMenuAt(this, mouse.x, mouse.y, "bind:" + entry.rowId)
             }
         }
     }

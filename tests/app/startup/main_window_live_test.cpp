@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
 #include "core/store/app_hooks.h"
@@ -190,6 +192,53 @@ TEST(MainWindowLive, TheDesktopsLookIsRecordedAtOpeningAndFollowed) {
 
     close_all(engine);
     core::set_theme(core::Theme::dark);
+    core::set_app_hooks({});
+}
+
+// The item of that name in the window's scene, or null.
+QQuickItem* scene_item(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = scene_item(child, name)) return found;
+    return nullptr;
+}
+
+// Runs the event loop until `done` holds; whether it did (the limit only
+// ends a hang).
+bool wait_for(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 30000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// An empty window's launcher follows the experimental flag while it shows:
+// the Experimental section comes last when the flag goes on, and goes again.
+TEST(MainWindowLive, TheLauncherFollowsTheExperimentalFlag) {
+    core::set_app_hooks(design_hooks());
+    core::set_experimental(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = open_shown(engine);
+    ASSERT_NE(w, nullptr);
+    auto section = [&](int i) {
+        return scene_item(w->contentItem(), "launcher-section:" + QString::number(i));
+    };
+    ASSERT_TRUE(wait_for([&] { return section(6) != nullptr; })) << "the widgets, seventh";
+    EXPECT_EQ(section(7), nullptr);
+
+    core::set_experimental(true);
+    EXPECT_TRUE(wait_for([&] {
+        QQuickItem* last = section(7);
+        return last && last->property("title").toString() == "Experimental";
+    }));
+    core::set_experimental(false);
+    EXPECT_TRUE(wait_for([&] { return section(7) == nullptr; }));
+
+    close_all(engine);
     core::set_app_hooks({});
 }
 
