@@ -201,10 +201,15 @@ base::Result<SyncReport> sync_one(const net::SubsonicClient& client,
     return result;
 }
 
+// What a sync job yields: its outcome, and whether some account's sync
+// went through (so the catalogue has rows to read again).
+using SyncOutcome = std::pair<base::Result<SyncReport>, bool>;
+
 // Claims the one sync of the process and runs `job` in the background; the
 // flag and marker clear on the UI thread before `done` hears the outcome.
-void run_sync(Library& catalogue,
-              std::function<base::Result<SyncReport>(std::filesystem::path)> job,
+// The catalogue reloads only after a sync that went through: a failed one
+// leaves nothing it would see differently.
+void run_sync(Library& catalogue, std::function<SyncOutcome(std::filesystem::path)> job,
               std::function<void(base::Result<SyncReport>)> done) {
     using Outcome = base::Result<SyncReport>;
     if (detail::sync_running().exchange(true))
@@ -216,12 +221,12 @@ void run_sync(Library& catalogue,
     QPointer<Library> target(&catalogue);
     detail::run_background(
         "subsonic-sync",
-        [job = std::move(job), path = catalogue.db_path()]() -> Outcome { return job(path); },
-        [target, done = std::move(done)](Outcome result) {
+        [job = std::move(job), path = catalogue.db_path()]() -> SyncOutcome { return job(path); },
+        [target, done = std::move(done)](SyncOutcome outcome) {
             detail::sync_running().store(false);
             set_marker(std::nullopt);
-            if (target) target->catalog_refresh_or_defer();
-            if (done) done(std::move(result));
+            if (target && outcome.second) target->catalog_refresh_or_defer();
+            if (done) done(std::move(outcome.first));
         });
 }
 
@@ -235,8 +240,10 @@ void start_source_sync(const std::string& source_key, Library& catalogue,
         return detail::yield_later<Outcome>(std::move(done), base::fail("no server configured"));
     run_sync(
         catalogue,
-        [client = std::move(*client)](const std::filesystem::path& path) {
-            return sync_one(client, path);
+        [client = std::move(*client)](const std::filesystem::path& path) -> SyncOutcome {
+            auto result = sync_one(client, path);
+            const bool through = result.has_value();
+            return {std::move(result), through};
         },
         std::move(done));
 }
@@ -251,20 +258,23 @@ void sync_sources(Library& catalogue, std::function<void(base::Result<SyncReport
     }
     run_sync(
         catalogue,
-        [keys = std::move(keys)](const std::filesystem::path& path) -> base::Result<SyncReport> {
+        [keys = std::move(keys)](const std::filesystem::path& path) -> SyncOutcome {
             SyncReport sum;
             std::optional<base::Error> failed;
+            bool through = false;
             for (const auto& key : keys) {
                 auto client = subsonic_client_with_key(key);
                 if (!client) continue;  // edited or removed since the start
                 auto one = sync_one(*client, path);
-                if (one)
+                if (one) {
                     add_report(sum, *one);
-                else if (!failed)
+                    through = true;
+                } else if (!failed) {
                     failed = one.error();
+                }
             }
-            if (failed) return base::fail(*failed);
-            return sum;
+            if (failed) return {base::fail(*failed), through};
+            return {sum, through};
         },
         std::move(done));
 }

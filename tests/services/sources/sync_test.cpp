@@ -173,9 +173,20 @@ TEST_F(SubsonicSync, AFailedWalkWritesNothing) {
     auto lib = catalogue();
     fake.cue({{"library", a_library()},
               {"fail", {{"getAlbum", {{"code", 70}, {"message", "Album not found"}}}}}});
-    auto got = sync(*lib);
+    const auto loads = lib->generation();
+    std::optional<base::Result<SyncReport>> done;
+    bool reloading = false;
+    start_source_sync(key_, *lib, [&](base::Result<SyncReport> r) {
+        reloading = !lib->idle();
+        done = std::move(r);
+    });
+    ASSERT_TRUE(wait_until([&] { return done.has_value(); }, std::chrono::seconds(30)));
+    const auto& got = *done;
     ASSERT_FALSE(got);
     EXPECT_EQ(got.error().message, "not found on the server");
+    // Nothing changed for the catalogue: it is not asked to load again.
+    EXPECT_FALSE(reloading);
+    EXPECT_EQ(lib->generation(), loads);
     EXPECT_EQ(rows_of(key_), 1);
     EXPECT_EQ(core::load_settings().accounts.subsonic_servers.at(0).last_sync, 0);
     EXPECT_FALSE(source_sync_running());
