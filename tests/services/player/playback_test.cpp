@@ -620,7 +620,8 @@ TEST_F(PlayerPlayback, AnAnswerForAPlaceholderGivenUpChangesNothing) {
     const auto longer = make_tone(dir, "long.wav", 6.0);
     auto p = make_player();
     p->play_items({local(longer), ItemKey{"Artist - Song", "unknown", 0}, local(b)}, 0);
-    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == longer && queue_paths(*p).size() == 3; }));
+    ASSERT_TRUE(
+        wait_until([&] { return audible_path(*p) == longer && queue_paths(*p).size() == 3; }));
     auto requests = p->unresolved_upcoming();
     ASSERT_EQ(requests.size(), 1u);
     p->next_track();  // waits on the placeholder
