@@ -209,7 +209,9 @@ using SyncOutcome = std::pair<base::Result<SyncReport>, bool>;
 // flag and marker clear on the UI thread before `done` hears the outcome.
 // The catalogue reloads only after a sync that went through: a failed one
 // leaves nothing it would see differently.
-void run_sync(Library& catalogue, std::function<SyncOutcome(std::filesystem::path)> job,
+// `first` names the account synced first, shown as syncing from the start.
+void run_sync(Library& catalogue, std::optional<std::string> first,
+              std::function<SyncOutcome(std::filesystem::path)> job,
               std::function<void(base::Result<SyncReport>)> done) {
     using Outcome = base::Result<SyncReport>;
     if (detail::sync_running().exchange(true))
@@ -217,6 +219,7 @@ void run_sync(Library& catalogue, std::function<SyncOutcome(std::filesystem::pat
                                             base::fail("a sync is already running"));
     albums_done.store(0);
     albums_total.store(0);
+    if (first) set_marker(std::move(first));
     open_saved_sources();
     QPointer<Library> target(&catalogue);
     detail::run_background(
@@ -239,7 +242,7 @@ void start_source_sync(const std::string& source_key, Library& catalogue,
     if (!client)
         return detail::yield_later<Outcome>(std::move(done), base::fail("no server configured"));
     run_sync(
-        catalogue,
+        catalogue, source_key,
         [client = std::move(*client)](const std::filesystem::path& path) -> SyncOutcome {
             auto result = sync_one(client, path);
             const bool through = result.has_value();
@@ -256,8 +259,10 @@ void sync_sources(Library& catalogue, std::function<void(base::Result<SyncReport
         if (key && std::find(keys.begin(), keys.end(), *key) == keys.end())
             keys.push_back(std::move(*key));
     }
+    std::optional<std::string> first;
+    if (!keys.empty()) first = keys.front();
     run_sync(
-        catalogue,
+        catalogue, std::move(first),
         [keys = std::move(keys)](const std::filesystem::path& path) -> SyncOutcome {
             SyncReport sum;
             std::optional<base::Error> failed;

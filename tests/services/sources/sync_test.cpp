@@ -95,6 +95,9 @@ TEST_F(SubsonicSync, TheServerComesIntoTheLibrary) {
     start_source_sync(key_, *lib, [&](auto r) { refused.push_back(std::move(r)); });
     start_source_sync("subsonic:ffffffffffffffff", *lib,
                       [&](auto r) { refused.push_back(std::move(r)); });
+    // The account shows as syncing from the start, and the refused starts
+    // leave it so.
+    EXPECT_EQ(syncing_source(), key_);
     std::pair<std::uint64_t, std::uint64_t> progress{0, 0};
     std::optional<std::string> marker;
     ASSERT_TRUE(wait_until(
