@@ -10,6 +10,9 @@
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/bookmark_ui/strip_marks.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/librefm/librefm.h"
+#include "services/listenbrainz/listenbrainz.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -285,6 +288,65 @@ TEST(StripMarks, TheCueMenuRemovesThatCue) {
     menu.entries()[0].action();
     ASSERT_EQ(cues.markers(track).size(), 1u);
     EXPECT_EQ(cues.markers(track)[0].position_ms, 10000u);
+}
+
+TEST(ScrobblePoint, WhileScrobblingToAConnectedServiceWhereThePlayCrossesTheThreshold) {
+    (void)core::testing::temp_home();
+    core::update_settings([](core::Settings& s) {
+        s.scrobbling = true;
+        s.scrobble_threshold = 0.5f;
+        s.accounts.lastfm = {};
+        s.accounts.librefm = {};
+        s.accounts.listenbrainz = {};
+    });
+    std::optional<services::PlaySnapshot> playing;
+    services::ScrobblerEnv env;
+    env.now_playing = [&] { return playing; };
+    services::Scrobbler lastfm(std::move(env));
+    services::ListenBrainz no_token(nullptr);
+    services::LibreFm no_session(nullptr, nullptr, [](const std::string&) {});
+    PanelContext context;
+    EXPECT_FALSE(scrobble_point(context)) << "no scrobbler";
+    context.lastfm = &lastfm;
+    context.listenbrainz = &no_token;
+    context.librefm = &no_session;
+    EXPECT_FALSE(scrobble_point(context)) << "no service connected";
+
+    core::update_settings([](core::Settings& s) {
+        s.accounts.listenbrainz.token = "token";
+        s.accounts.listenbrainz.username = "listener";
+        s.accounts.librefm.session_key = "session";
+    });
+    services::ListenBrainz with_token(nullptr);
+    services::LibreFm with_session(nullptr, nullptr, [](const std::string&) {});
+    for (auto [lb, libre] :
+         {std::pair{&with_token, &no_session}, std::pair{&no_token, &with_session}}) {
+        context.listenbrainz = lb;
+        context.librefm = libre;
+        ASSERT_TRUE(scrobble_point(context));
+        EXPECT_FLOAT_EQ(*scrobble_point(context), 0.5f) << "nothing playing: the threshold";
+    }
+
+    // 10 s heard from the start of a 100 s track, then a seek to 0:30: the
+    // other 40 s needed put the point at 1:10.
+    const services::ItemKey track{"/music/a.flac", "local", 0};
+    for (int at = 0; at <= 10; ++at) {
+        playing = services::PlaySnapshot{track, 100.0, double(at), true};
+        lastfm.follow_player();
+    }
+    playing = services::PlaySnapshot{track, 100.0, 30.0, true};
+    lastfm.follow_player();
+    ASSERT_TRUE(scrobble_point(context));
+    EXPECT_FLOAT_EQ(*scrobble_point(context), 0.7f);
+    // From 1:35 the 40 s still needed lie past the end: no point.
+    playing = services::PlaySnapshot{track, 100.0, 95.0, true};
+    lastfm.follow_player();
+    EXPECT_FALSE(scrobble_point(context));
+
+    lastfm.set_scrobbling(false);
+    playing = services::PlaySnapshot{track, 100.0, 31.0, true};
+    lastfm.follow_player();
+    EXPECT_FALSE(scrobble_point(context)) << "scrobbling off";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include "base/log_capture.h"
 #include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/menu/window_entries.h"
@@ -30,6 +32,8 @@
 #include "panels/transport/transport_kinds.h"
 #include "panels/transport/volume/volume_panel.h"
 #include "services/cues/cues.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/listenbrainz/listenbrainz.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels::transport {
@@ -372,6 +376,38 @@ TEST_F(TransportQml, CueSlotsShowTheirChipSeekAndOpenTheirMenu) {
     ASSERT_TRUE(test::wait_until([&] { return cues.markers(track).empty(); }));
     EXPECT_TRUE(test::wait_until([&] { return !test::find_named(window, "cue-slot-" + id); }))
         << "the slot goes with its cue";
+}
+
+TEST_F(TransportQml, TheScrobbleMarkerStandsWhereThePlayWillBeScrobbled) {
+    (void)core::testing::temp_home();
+    queue_paused_track();
+    core::update_settings([](core::Settings& s) {
+        s.scrobbling = true;
+        s.scrobble_threshold = 0.5f;
+        s.accounts.listenbrainz.token = "token";
+        s.accounts.listenbrainz.username = "listener";
+    });
+    // Nothing followed yet: the point is the threshold itself.
+    services::Scrobbler lastfm(services::ScrobblerEnv{});
+    services::ListenBrainz listenbrainz(nullptr);
+    context.lastfm = &lastfm;
+    context.listenbrainz = &listenbrainz;
+    auto marker_at = [&](bool on) -> std::optional<float> {
+        auto config = seek::seek_config_default();
+        config.scrobble_marker = on;
+        seek::SeekStripPanel panel(*dock::find_panel_kind("seek"), context, config);
+        seek::SeekPaint out;
+        panel.paint_strip(600, 40, out);
+        for (const auto& f : out.fills)
+            if (f.ink == seek::Ink::highlight && f.width == 1) return f.x;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(marker_at(false));
+    const auto x = marker_at(true);
+    ASSERT_TRUE(x) << "the marker is drawn";
+    EXPECT_NEAR(*x, 300, 1);
+    lastfm.set_scrobbling(false);
+    EXPECT_FALSE(marker_at(true)) << "scrobbling off";
 }
 
 TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {

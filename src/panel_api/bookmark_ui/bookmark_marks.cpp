@@ -13,6 +13,9 @@
 #include "library/text_trim.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/librefm/librefm.h"
+#include "services/listenbrainz/listenbrainz.h"
 
 namespace zyv::panel_api {
 
@@ -139,6 +142,18 @@ bool is_playing_track(const PanelContext& context, const library::TrackLocation&
     if (!context.player) return false;
     const auto np = context.player->now_playing();
     return np && same_track(np->item, track);
+}
+
+std::optional<float> scrobble_point(const PanelContext& context) {
+    const services::Scrobbler* lastfm = context.lastfm.data();
+    if (!lastfm || !lastfm->scrobbling()) return std::nullopt;
+    const bool connected = lastfm->lastfm_connected() ||
+                           (context.librefm && !context.librefm->session_key().empty()) ||
+                           (context.listenbrainz && !context.listenbrainz->token().empty());
+    if (!connected) return std::nullopt;
+    const auto mark = lastfm->scrobble_mark();
+    if (!mark) return std::nullopt;
+    return std::min(*mark, 1.0f);
 }
 
 std::uint32_t move_position_ms(double seconds) {

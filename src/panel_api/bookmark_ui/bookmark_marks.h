@@ -105,6 +105,12 @@ void clear_playing_cues(const PanelContext& context);
 
 /// Whether `track` is what plays now (same source, path and sub-track).
 bool is_playing_track(const PanelContext& context, const library::TrackLocation& track);
+
+/// Where the play being heard crosses the scrobble threshold, as a fraction
+/// of the track (at most 1), for the strips' scrobble marker: only while
+/// scrobbling is on and Last.fm, Libre.fm or ListenBrainz is connected, and
+/// none for a play that will not be scrobbled.
+std::optional<float> scrobble_point(const PanelContext& context);
 /// The same comparison on a queue item's key.
 bool same_track(const services::ItemKey& item, const library::TrackLocation& track);
 /// Where Move to Playhead puts a bookmark for a playhead at `seconds`.

@@ -10,9 +10,9 @@
 #include "base/log.h"
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
+#include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/menu/position_menu.h"
 #include "playback/streams/download.h"
-#include "services/lastfm/scrobbler.h"
 #include "services/waveform/peak_folder.h"
 
 namespace zyv::panels::waveform {
@@ -46,10 +46,7 @@ WaveformDeps with_defaults(WaveformDeps d, const panel_api::PanelContext& contex
         };
     d.jobs = with_default_jobs(std::move(d.jobs));
     if (!d.scrobble_point)
-        d.scrobble_point = [lastfm = context.lastfm]() -> std::optional<float> {
-            if (!lastfm) return std::nullopt;
-            return std::min(lastfm->threshold(), 1.0f);
-        };
+        d.scrobble_point = [context] { return panel_api::scrobble_point(context); };
     return d;
 }
 

@@ -162,8 +162,7 @@ private:
     void emit_listen();
     void emit_due();
     void send_track_call(const std::string& method);
-    void track_call_done(const std::string& method, const std::string& track,
-                         net::ApiResult result);
+    void track_call_done(const std::string& method, net::ApiResult result);
     void remember_station_title(const ItemKey& key, const StreamTags& tags);
 
     void favourites_changed();

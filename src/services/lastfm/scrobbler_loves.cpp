@@ -143,8 +143,7 @@ std::optional<std::chrono::milliseconds> Scrobbler::love_done(const LoveJob& job
             love_queue_.emplace(pair, LoveEntry{job.attempts + 1, job.love});
         return env_.love_retry_delays[job.attempts];
     }
-    base::log_warn(kLastfmTarget, "lastfm: {}: {} ({} - {})", job.method, e.message, job.artist,
-                   job.title);
+    base::log_warn(kLastfmTarget, "lastfm: {}: {}", job.method, e.message);
     last_error_ = e.message;
     return std::nullopt;
 }

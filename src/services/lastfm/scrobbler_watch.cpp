@@ -217,19 +217,17 @@ void Scrobbler::send_track_call(const std::string& method) {
     if (!f.album.empty()) params["album"] = f.album;
     if (w.duration) params["duration"] = rounded_seconds(*w.duration);
     if (method == "track.scrobble") params["timestamp"] = std::to_string(w.started_at);
-    const std::string track = f.artist + " - " + f.title;
     run_then_apply(
         this, "zyv-lastfm-track",
         [method, secret = secret_in_use(), params = std::move(params)]() mutable {
             return net::lastfm_signed_call(method, secret, std::move(params));
         },
-        [method, track](Scrobbler& self, net::ApiResult result) {
-            self.track_call_done(method, track, std::move(result));
+        [method](Scrobbler& self, net::ApiResult result) {
+            self.track_call_done(method, std::move(result));
         });
 }
 
-void Scrobbler::track_call_done(const std::string& method, const std::string& track,
-                                net::ApiResult result) {
+void Scrobbler::track_call_done(const std::string& method, net::ApiResult result) {
     if (!result) {
         if (result.error().code == 9) {
             base::log_warn(kLastfmTarget,
@@ -238,7 +236,7 @@ void Scrobbler::track_call_done(const std::string& method, const std::string& tr
             return;
         }
         // Nothing is retried or kept: the notice or scrobble is lost.
-        base::log_warn(kLastfmTarget, "lastfm: {}: {} ({})", method, result.error().message, track);
+        base::log_warn(kLastfmTarget, "lastfm: {}: {}", method, result.error().message);
         return;
     }
     adopt_unkeyed_session();

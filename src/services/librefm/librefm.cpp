@@ -124,7 +124,7 @@ void LibreFm::send_now_playing(const ScrobbleStarted& e) {
                           {"track", e.title}};
     if (!e.album.empty()) params["album"] = e.album;
     if (auto d = duration_text(e.duration)) params["duration"] = *d;
-    send("track.updateNowPlaying", std::move(params), e.artist + " - " + e.title);
+    send("track.updateNowPlaying", std::move(params));
 }
 
 void LibreFm::send_scrobble(const ScrobbleDue& e) {
@@ -136,20 +136,19 @@ void LibreFm::send_scrobble(const ScrobbleDue& e) {
                           {"timestamp", std::to_string(e.started_at)}};
     if (!e.album.empty()) params["album"] = e.album;
     if (auto d = duration_text(e.duration)) params["duration"] = *d;
-    send("track.scrobble", std::move(params), e.artist + " - " + e.title);
+    send("track.scrobble", std::move(params));
 }
 
-void LibreFm::send(const std::string& method, net::ApiParams params, std::string track) {
+void LibreFm::send(const std::string& method, net::ApiParams params) {
     run_then_apply(
         this, "zyv-librefm-track",
         [method, params = std::move(params)]() mutable {
             return librefm_signed_call(method, std::move(params));
         },
-        [method, track = std::move(track)](LibreFm& self, net::ApiResult r) {
+        [method](LibreFm& self, net::ApiResult r) {
             if (r) return;
             // Never sent again: the notice or scrobble is lost.
-            base::log_warn(kLibreFmTarget, "librefm: {}: {} ({})", method, r.error().message,
-                           track);
+            base::log_warn(kLibreFmTarget, "librefm: {}: {}", method, r.error().message);
             if (r.error().code == 9) {
                 base::log_warn(kLibreFmTarget,
                                "librefm: the session was rejected, reconnecting is the fix");

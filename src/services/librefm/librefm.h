@@ -50,7 +50,7 @@ private:
     void notify() { Q_EMIT changed(); }
     void save_account();
     void forget_session(LibreFmStatus status);
-    void send(const std::string& method, net::ApiParams params, std::string track);
+    void send(const std::string& method, net::ApiParams params);
 
     std::function<void(const std::string&)> open_browser_;
     LibreFmStatus status_;

@@ -1,7 +1,5 @@
 #include "services/listenbrainz/listenbrainz.h"
 
-#include <fmt/format.h>
-
 #include "base/log.h"
 #include "core/store/settings_store.h"
 #include "i18n/text_util.h"
@@ -12,14 +10,6 @@ namespace zyv::services {
 namespace {
 
 constexpr std::size_t kPendingCap = 100;
-
-// The batch as a log line names it: its first track, and how many others.
-std::string batch_text(const std::vector<net::Listen>& batch) {
-    if (batch.empty()) return {};
-    const auto& m = batch.front().track_metadata;
-    if (batch.size() == 1) return fmt::format("{} - {}", m.artist_name, m.track_name);
-    return fmt::format("{} - {} and {} more", m.artist_name, m.track_name, batch.size() - 1);
-}
 
 }  // namespace
 
@@ -50,17 +40,15 @@ void ListenBrainz::save_account() {
 void ListenBrainz::on_started(const ScrobbleStarted& e) {
     if (token_.empty() || e.artist.empty() || e.title.empty()) return;
     auto listen = net::build_listen(e.artist, e.title, e.album, e.duration, std::nullopt);
-    const std::string track = fmt::format("{} - {}", e.artist, e.title);
     run_then_apply(
         this, "zyv-lb-now",
         [token = token_, listen = std::move(listen)] {
             return net::submit_listens(token, "playing_now", {listen});
         },
-        [track](ListenBrainz& self, net::ListenBrainzResult<std::monostate> r) {
+        [](ListenBrainz& self, net::ListenBrainzResult<std::monostate> r) {
             if (r) return;
             // A notice is never retried: it is lost.
-            base::log_warn(kListenBrainzTarget, "listenbrainz: playing now: {} ({})",
-                           r.error().message, track);
+            base::log_warn(kListenBrainzTarget, "listenbrainz: playing now: {}", r.error().message);
             if (r.error().status == 401) self.token_rejected();
         });
 }
@@ -94,8 +82,7 @@ void ListenBrainz::flush() {
                 if (!self.pending_.empty()) self.flush();
                 return;
             }
-            base::log_warn(kListenBrainzTarget, "listenbrainz: submit: {} ({})", r.error().message,
-                           batch_text(batch));
+            base::log_warn(kListenBrainzTarget, "listenbrainz: submit: {}", r.error().message);
             if (r.error().status == 401) {
                 self.token_rejected();
                 return;

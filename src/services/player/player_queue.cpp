@@ -462,7 +462,9 @@ void Player::placeholder_resolved(std::uint64_t generation, std::uint64_t key, s
         pending_next_.reset();
     }
     bool inserted = false;
-    if (at) {
+    // A placeholder already removed (passed or given up) may still stand in
+    // the snapshot until the decode thread publishes again: its answer is old.
+    if (at && !removed_placeholders_.contains(key)) {
         const std::size_t pos = current_position(entries).value_or(current);
         if (*at > pos && found) {
             resolved_.emplace_back(item_of_entry(entries[*at]).value_or(ItemKey{}), *found);

@@ -201,10 +201,17 @@ base::Result<SyncReport> sync_one(const net::SubsonicClient& client,
     return result;
 }
 
+// What a sync job yields: its outcome, and whether some account's sync
+// went through (so the catalogue has rows to read again).
+using SyncOutcome = std::pair<base::Result<SyncReport>, bool>;
+
 // Claims the one sync of the process and runs `job` in the background; the
 // flag and marker clear on the UI thread before `done` hears the outcome.
-void run_sync(Library& catalogue,
-              std::function<base::Result<SyncReport>(std::filesystem::path)> job,
+// The catalogue reloads only after a sync that went through: a failed one
+// leaves nothing it would see differently.
+// `first` names the account synced first, shown as syncing from the start.
+void run_sync(Library& catalogue, std::optional<std::string> first,
+              std::function<SyncOutcome(std::filesystem::path)> job,
               std::function<void(base::Result<SyncReport>)> done) {
     using Outcome = base::Result<SyncReport>;
     if (detail::sync_running().exchange(true))
@@ -212,16 +219,17 @@ void run_sync(Library& catalogue,
                                             base::fail("a sync is already running"));
     albums_done.store(0);
     albums_total.store(0);
+    if (first) set_marker(std::move(first));
     open_saved_sources();
     QPointer<Library> target(&catalogue);
     detail::run_background(
         "subsonic-sync",
-        [job = std::move(job), path = catalogue.db_path()]() -> Outcome { return job(path); },
-        [target, done = std::move(done)](Outcome result) {
+        [job = std::move(job), path = catalogue.db_path()]() -> SyncOutcome { return job(path); },
+        [target, done = std::move(done)](SyncOutcome outcome) {
             detail::sync_running().store(false);
             set_marker(std::nullopt);
-            if (target) target->catalog_refresh_or_defer();
-            if (done) done(std::move(result));
+            if (target && outcome.second) target->catalog_refresh_or_defer();
+            if (done) done(std::move(outcome.first));
         });
 }
 
@@ -234,9 +242,11 @@ void start_source_sync(const std::string& source_key, Library& catalogue,
     if (!client)
         return detail::yield_later<Outcome>(std::move(done), base::fail("no server configured"));
     run_sync(
-        catalogue,
-        [client = std::move(*client)](const std::filesystem::path& path) {
-            return sync_one(client, path);
+        catalogue, source_key,
+        [client = std::move(*client)](const std::filesystem::path& path) -> SyncOutcome {
+            auto result = sync_one(client, path);
+            const bool through = result.has_value();
+            return {std::move(result), through};
         },
         std::move(done));
 }
@@ -249,22 +259,27 @@ void sync_sources(Library& catalogue, std::function<void(base::Result<SyncReport
         if (key && std::find(keys.begin(), keys.end(), *key) == keys.end())
             keys.push_back(std::move(*key));
     }
+    std::optional<std::string> first;
+    if (!keys.empty()) first = keys.front();
     run_sync(
-        catalogue,
-        [keys = std::move(keys)](const std::filesystem::path& path) -> base::Result<SyncReport> {
+        catalogue, std::move(first),
+        [keys = std::move(keys)](const std::filesystem::path& path) -> SyncOutcome {
             SyncReport sum;
             std::optional<base::Error> failed;
+            bool through = false;
             for (const auto& key : keys) {
                 auto client = subsonic_client_with_key(key);
                 if (!client) continue;  // edited or removed since the start
                 auto one = sync_one(*client, path);
-                if (one)
+                if (one) {
                     add_report(sum, *one);
-                else if (!failed)
+                    through = true;
+                } else if (!failed) {
                     failed = one.error();
+                }
             }
-            if (failed) return base::fail(*failed);
-            return sum;
+            if (failed) return {base::fail(*failed), through};
+            return {sum, through};
         },
         std::move(done));
 }

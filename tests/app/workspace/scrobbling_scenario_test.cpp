@@ -192,13 +192,13 @@ TEST(ScrobblingScenario, NoticesScrobblesListensAndALostScrobbleWithoutSecrets) 
     EXPECT_NEAR(double(listens[0].second), double(starts[0]), 1.0);
     EXPECT_EQ(listens[1].first, "Second");
 
-    // The lost scrobble: one warning with the service and the track, and no
+    // The lost scrobble: one warning with the method and the service's words, and no
     // secret of any of the three accounts in the whole log file.
     std::ifstream in(*core::installed_log_file_path());
     std::stringstream text;
     text << in.rdbuf();
     const std::string log = text.str();
-    const std::string warning = "lastfm: track.scrobble: Service Offline (Band - Second)";
+    const std::string warning = "lastfm: track.scrobble: Service Offline\n";
     const auto first = log.find(warning);
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(warning, first + 1), std::string::npos);

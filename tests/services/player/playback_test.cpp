@@ -616,6 +616,26 @@ TEST_F(PlayerPlayback, NextWaitsForAPlaceholderAndTheAnswerSkipsOntoTheFoundTrac
     EXPECT_TRUE(wait_until([&] { return audible_path(*p) == c; }));
 }
 
+TEST_F(PlayerPlayback, AnAnswerForAPlaceholderGivenUpChangesNothing) {
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    auto p = make_player();
+    p->play_items({local(longer), ItemKey{"Artist - Song", "unknown", 0}, local(b)}, 0);
+    ASSERT_TRUE(
+        wait_until([&] { return audible_path(*p) == longer && queue_paths(*p).size() == 3; }));
+    auto requests = p->unresolved_upcoming();
+    ASSERT_EQ(requests.size(), 1u);
+    p->next_track();  // waits on the placeholder
+    p->next_track();  // asked again: the placeholder is given up
+    // The look-up's answer lands at once, while the queue may still show the
+    // placeholder: it must not bring the found track in after all.
+    p->placeholder_resolved(requests[0].generation, requests[0].key, local(c));
+    // A later edit (a track put at the very end) is applied after everything
+    // sent before it.
+    p->insert_items(std::nullopt, {local(a)}, false);
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).back() == a && audible_path(*p) == b; }));
+    EXPECT_EQ(queue_paths(*p), (std::vector<std::string>{longer, b, a}));
+}
+
 TEST_F(PlayerPlayback, RequeuedTracksMoveToTheBackOfTheRecentListWhichHoldsAThousand) {
     PlayerEnv env;
     env.open_output = devices.opener();

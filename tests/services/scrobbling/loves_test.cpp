@@ -91,7 +91,7 @@ TEST_F(Loves, TemporaryFailuresAreTriedFourTimesThenShownAsTheLastError) {
     EXPECT_GE(at[1].at - at[0].at, 0.015);
     EXPECT_GE(at[3].at - at[2].at, 0.055);
     ASSERT_EQ(log.warnings().size(), 1u);
-    EXPECT_EQ(log.warnings()[0].text, "lastfm: track.love: Service Offline (Beta - Song)");
+    EXPECT_EQ(log.warnings()[0].text, "lastfm: track.love: Service Offline");
 
     favourites.insert(2);  // a success clears it
     s.on_library_event(LibraryEvent::PlaylistsChanged);

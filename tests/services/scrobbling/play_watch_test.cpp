@@ -305,7 +305,7 @@ TEST_F(PlayWatch, ARejectedSessionIsForgottenAndAnyOtherFailureIsLostWithOneWarn
     player.load(ItemKey{"/m/g.flac", "local", 0}, 60);
     s->follow_player();
     ASSERT_TRUE(wait_until([&] { return log.warnings().size() == 1; }));
-    EXPECT_EQ(log.warnings()[0].text, "lastfm: track.updateNowPlaying: Service Offline (A - T)");
+    EXPECT_EQ(log.warnings()[0].text, "lastfm: track.updateNowPlaying: Service Offline");
     EXPECT_EQ(log.warnings()[0].target, "zyv_services::lastfm");
     EXPECT_TRUE(s->lastfm_connected());
     lastfm.cue({{"errors", {{{"code", 9}, {"message", "Invalid session key"}, {"status", 403}}}}});

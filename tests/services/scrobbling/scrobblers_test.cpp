@@ -104,7 +104,7 @@ TEST_F(LibreFmService, ErrorNineDropsTheSessionOtherErrorsChangeNothing) {
     fake.cue({{"errors", {{{"code", 11}, {"message", "Service Offline"}, {"status", 503}}}}});
     libre.send_scrobble(due("A", "T", 1700000000));
     ASSERT_TRUE(wait_until([&] { return log.warnings().size() == 1; }));
-    EXPECT_EQ(log.warnings()[0].text, "librefm: track.scrobble: Service Offline (A - T)");
+    EXPECT_EQ(log.warnings()[0].text, "librefm: track.scrobble: Service Offline");
     EXPECT_EQ(log.warnings()[0].target, "zyv_services::librefm");
     EXPECT_EQ(libre.status().kind, LibreFmStatus::Kind::Idle);
     EXPECT_EQ(libre.session_key(), "libre-session");
@@ -213,7 +213,7 @@ TEST_F(ListenBrainzService, ListensGoOutSingleThenInBatchesAndFailuresKeepOrDrop
         })) << c.status;
         EXPECT_EQ(lb.pending(), c.kept) << c.status;
     }
-    EXPECT_NE(log.warnings().back().text.find("listenbrainz: submit: "), std::string::npos);
+    EXPECT_EQ(log.warnings().back().text, "listenbrainz: submit: cued failure");
     for (const auto& w : log.warnings())
         EXPECT_EQ(w.text.find("lb-token-secret"), std::string::npos);
 }

@@ -95,6 +95,9 @@ TEST_F(SubsonicSync, TheServerComesIntoTheLibrary) {
     start_source_sync(key_, *lib, [&](auto r) { refused.push_back(std::move(r)); });
     start_source_sync("subsonic:ffffffffffffffff", *lib,
                       [&](auto r) { refused.push_back(std::move(r)); });
+    // The account shows as syncing from the start, and the refused starts
+    // leave it so.
+    EXPECT_EQ(syncing_source(), key_);
     std::pair<std::uint64_t, std::uint64_t> progress{0, 0};
     std::optional<std::string> marker;
     ASSERT_TRUE(wait_until(
@@ -173,9 +176,20 @@ TEST_F(SubsonicSync, AFailedWalkWritesNothing) {
     auto lib = catalogue();
     fake.cue({{"library", a_library()},
               {"fail", {{"getAlbum", {{"code", 70}, {"message", "Album not found"}}}}}});
-    auto got = sync(*lib);
+    const auto loads = lib->generation();
+    std::optional<base::Result<SyncReport>> done;
+    bool reloading = false;
+    start_source_sync(key_, *lib, [&](base::Result<SyncReport> r) {
+        reloading = !lib->idle();
+        done = std::move(r);
+    });
+    ASSERT_TRUE(wait_until([&] { return done.has_value(); }, std::chrono::seconds(30)));
+    const auto& got = *done;
     ASSERT_FALSE(got);
     EXPECT_EQ(got.error().message, "not found on the server");
+    // Nothing changed for the catalogue: it is not asked to load again.
+    EXPECT_FALSE(reloading);
+    EXPECT_EQ(lib->generation(), loads);
     EXPECT_EQ(rows_of(key_), 1);
     EXPECT_EQ(core::load_settings().accounts.subsonic_servers.at(0).last_sync, 0);
     EXPECT_FALSE(source_sync_running());

@@ -6,6 +6,7 @@
 #include "i18n/messages.h"
 #include "playback/streams/download.h"
 #include "services/cues/cues.h"
+#include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/menu/window_entries.h"
 #include "panels/transport/seek/seek_texts.h"
 
@@ -274,6 +275,7 @@ void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
         in.bookmarks = bookmark_fractions(*np);
         in.bookmark_colors = bookmark_rgb_;
     }
+    if (config().scrobble_marker) in.scrobble = panel_api::scrobble_point(context_);
     in.cues = cue_fractions(*np);
     in.loaded = loaded_fractions(*np);
     update_marks(&*np);  // now with this entry's caches
