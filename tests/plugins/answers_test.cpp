@@ -155,6 +155,7 @@ TEST(Answers, ContentActionAndJobAnswers) {
         {link, R"({"url":"http://a\tb"})", "a link isn't an http or https URL"},
         {link, R"({"url":"http:///x"})", "a link isn't an http or https URL"},
         {link, "{}", "malformed result: missing field `url`"},
+        {link, "[]", "malformed result: invalid length 0, expected struct Link with 1 element"},
         {lyr, "{\"text\":\"" + lyrics_max + "\"}", "ok"},
         {lyr, "{\"text\":\"" + lyrics_max + "l\"}", "lyrics longer than 262144 bytes"},
         {lyr, R"({"text":"\n\n"})", "lyrics with no text; answer null for none"},

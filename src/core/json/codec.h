@@ -624,9 +624,9 @@ base::Result<R> read_record(JsonIn in) {
         }
         for (std::size_t k = n; k < fields.size(); ++k) {
             if (fields[k].array_required)
-                return base::fail(
-                    in.error(fmt::format("invalid length {}, expected struct {} with {} elements",
-                                         k, R::kName, fields.size())));
+                return base::fail(in.error(
+                    fmt::format("invalid length {}, expected struct {} with {} element{}", k,
+                                R::kName, fields.size(), fields.size() == 1 ? "" : "s")));
             if (fields[k].fill_missing) fields[k].fill_missing(out);
         }
         return out;

@@ -178,6 +178,7 @@ std::uint64_t milkdrop_revision() {
 }
 
 bool is_plugin_approved(std::string_view id, std::string_view digest) {
+    if (digest.empty()) return false;
     return g_plugins().value().read([&](const std::map<std::string, std::string>& m) {
         auto it = m.find(std::string(id));
         return it != m.end() && it->second == digest;

@@ -59,7 +59,7 @@ TEST_F(Live, SeededFromTheFilesOnFirstUseAndWrittenThrough) {
         dir / "settings.json",
         R"({"milkdrop": {"favorites": ["/p/a.milk"], "roots": ["/r1"]}, "backdrop_visual": {"fps": 1000}})");
     write_text(dir / "session.json",
-               R"({"approved_plugins": {"x": "d1"}, "approved_shaders": ["s1"]})");
+               R"({"approved_plugins": {"x": "d1", "blank": ""}, "approved_shaders": ["s1"]})");
     write_text(dir / "windows.json",
                R"({"placements": {"Mini": {"origin": null, "pinned": true}}})");
     write_text(
@@ -71,6 +71,9 @@ TEST_F(Live, SeededFromTheFilesOnFirstUseAndWrittenThrough) {
     EXPECT_EQ(milkdrop_roots(), std::vector<fs::path>{"/r1"});
     EXPECT_TRUE(is_plugin_approved("x", "d1"));
     EXPECT_FALSE(is_plugin_approved("x", "d2"));
+    // A folder whose digest could not be taken is never approved, not even
+    // when an empty digest was stored for it.
+    EXPECT_FALSE(is_plugin_approved("blank", ""));
     EXPECT_TRUE(shader_is_approved("s1"));
     EXPECT_TRUE(layout_pinned("Mini"));
     EXPECT_FALSE(layout_pinned("Other"));
@@ -108,7 +111,8 @@ TEST_F(Live, SeededFromTheFilesOnFirstUseAndWrittenThrough) {
     EXPECT_EQ(s.milkdrop.favorites, (std::vector<fs::path>{"/p/a.milk", "/p/b.milk"}));
     EXPECT_EQ(s.milkdrop.roots, (std::vector<fs::path>{"/r1", "/r2"}));
     EXPECT_EQ(s.session.approved_shaders, (std::set<std::string>{"s1", "s2"}));
-    EXPECT_EQ(s.session.approved_plugins, (std::map<std::string, std::string>{{"y", "d9"}}));
+    EXPECT_EQ(s.session.approved_plugins,
+              (std::map<std::string, std::string>{{"blank", ""}, {"y", "d9"}}));
     ASSERT_EQ(s.windows.placements.count("Big"), 1u);
     EXPECT_TRUE(s.windows.placements["Big"].pinned);
     EXPECT_FALSE(s.windows.placements["Big"].origin);
