@@ -281,6 +281,26 @@ TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
     EXPECT_EQ(text_of(w.get(), "genre-progress"), "1 of 5 untagged");
     EXPECT_TRUE(text_of(w.get(), "genre-lookup-status").startsWith("Last.fm tags "));
     save(w.get(), "genre-tagger");
+    // The view holds the keys as it opens: Shift+1 puts the first row's genre
+    // into the box, Escape empties it again.
+    ASSERT_FALSE(tagger.suggestion_list().empty());
+    w->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(w.get(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(w.get(), &up);
+        QCoreApplication::processEvents();
+    };
+    QObject* box = find(w.get(), "genre-input");
+    ASSERT_TRUE(box);
+    press(Qt::Key_Exclam, Qt::ShiftModifier, "!");
+    EXPECT_EQ(box->property("text").toString().toStdString(),
+              tagger.suggestion_list().front().name);
+    press(Qt::Key_Escape, Qt::NoModifier, {});
+    EXPECT_EQ(box->property("text").toString(), "");
+    EXPECT_FALSE(tagger.writing());
 }
 
 TEST_F(JobWindows, LyricsMatcherWithItsCandidates) {
