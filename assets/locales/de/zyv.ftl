@@ -1243,6 +1243,7 @@ keymap-fill-sort-names = Sortiernamen ergänzen
 keymap-romanize-library = Mediathek in Umschrift
 keymap-find-duplicates = Duplikatsuche über die Mediathek öffnen
 keymap-tag-genres = Genres taggen
+    .description = Den Genre-Tagger über den Titeln ohne Genre öffnen
 
 ## lastfm- (Last.fm)
 

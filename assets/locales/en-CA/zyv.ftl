@@ -1226,6 +1226,7 @@ keymap-fill-sort-names = Fill Sort Names
 keymap-romanize-library = Romanize Library
 keymap-find-duplicates = Open the duplicate finder over the library
 keymap-tag-genres = Tag Genres
+    .description = Open the genre tagger over the tracks with no genre
 
 ## lastfm-
 

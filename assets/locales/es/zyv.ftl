@@ -1252,6 +1252,7 @@ keymap-fill-sort-names = Completar nombres de ordenación
 keymap-romanize-library = Romanizar la biblioteca
 keymap-find-duplicates = Abrir el buscador de duplicados en la biblioteca
 keymap-tag-genres = Etiquetar géneros
+    .description = Abrir el etiquetador de géneros sobre las pistas sin género
 
 ## lastfm- — Importación desde Last.fm
 

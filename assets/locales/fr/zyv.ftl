@@ -1291,6 +1291,7 @@ keymap-fill-sort-names = Compléter les noms de tri
 keymap-romanize-library = Romaniser la bibliothèque
 keymap-find-duplicates = Ouvrir la recherche de doublons sur la bibliothèque
 keymap-tag-genres = Taguer les genres
+    .description = Ouvrir l’étiqueteur de genres sur les pistes sans genre
 
 ## lastfm- (Last.fm)
 

@@ -1276,6 +1276,7 @@ keymap-fill-sort-names = Completa i nomi di ordinamento
 keymap-romanize-library = Romanizza la libreria
 keymap-find-duplicates = Apri la ricerca dei duplicati sulla libreria
 keymap-tag-genres = Tagga i generi
+    .description = Apri l’etichettatore di generi sui brani senza genere
 
 ## lastfm- (Last.fm)
 

@@ -1174,6 +1174,7 @@ keymap-fill-sort-names = 読みを補完
 keymap-romanize-library = ライブラリをローマ字化
 keymap-find-duplicates = ライブラリで重複検出を開く
 keymap-tag-genres = ジャンルを付ける
+    .description = ジャンルのない曲を対象にジャンル付けを開きます
 
 ## lastfm- (Last.fm)
 

@@ -1251,6 +1251,7 @@ keymap-fill-sort-names = Preencher nomes de ordenação
 keymap-romanize-library = Romanizar a biblioteca
 keymap-find-duplicates = Abrir o localizador de duplicatas na biblioteca
 keymap-tag-genres = Marcar gêneros
+    .description = Abrir o marcador de gêneros nas faixas sem gênero
 
 ## lastfm- — Importação do Last.fm
 

@@ -1323,6 +1323,7 @@ keymap-fill-sort-names = Заполнить имена для сортировк
 keymap-romanize-library = Латинизировать медиатеку
 keymap-find-duplicates = Открыть поиск дубликатов по медиатеке
 keymap-tag-genres = Проставить жанры
+    .description = Открыть разметку жанров для треков без жанра
 
 ## lastfm- — Импорт из Last.fm
 

@@ -1323,6 +1323,7 @@ keymap-fill-sort-names = Заповнити імена для сортуванн
 keymap-romanize-library = Латинізувати бібліотеку
 keymap-find-duplicates = Відкрити пошук дублікатів у бібліотеці
 keymap-tag-genres = Позначити жанри
+    .description = Відкрити розмітку жанрів для треків без жанру
 
 ## lastfm- (Last.fm)
 

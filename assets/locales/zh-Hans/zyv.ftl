@@ -1172,6 +1172,7 @@ keymap-fill-sort-names = 补全排序名
 keymap-romanize-library = 音乐库罗马字化
 keymap-find-duplicates = 在音乐库中打开重复项查找
 keymap-tag-genres = 标注流派
+    .description = 为没有流派的曲目打开流派标注
 
 ## lastfm- (Last.fm)
 
