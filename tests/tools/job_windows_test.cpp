@@ -43,6 +43,7 @@
 #include "panel_kit/theme/theme.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/passes/convert/conversion.h"
 #include "services/thumbs/thumbs.h"
 #include "ui_test_support.h"
 
@@ -495,8 +496,30 @@ TEST_F(JobWindows, ConvertWindowOncePerSelection) {
     ASSERT_TRUE(wait_for([&] { return find(window, "convert-cancel") != nullptr; }));
     QMetaObject::invokeMethod(find(window, "convert-cancel"), "activated");
     ASSERT_TRUE(wait_for([&] { return shown().size() == 1u; }));
-    for (auto* w : shown()) w->close();
-    wait_for([] { return false; }, 200ms);
+    // Converting closes the dialog and keeps its size for the next one.
+    QWindow* left = shown().front();
+    left->resize(820, 560);
+    ASSERT_TRUE(wait_for([&] { return left->width() == 820 && left->height() == 560; }));
+    QObject* dialog = nullptr;
+    std::vector<QQuickItem*> items{qobject_cast<QQuickWindow*>(left)->contentItem()};
+    while (!items.empty() && !dialog) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        dialog = item->property("dialog").value<QObject*>();
+        for (QQuickItem* child : item->childItems()) items.push_back(child);
+    }
+    auto* controller = qobject_cast<convert_dialog::ConvertDialogController*>(dialog);
+    ASSERT_TRUE(controller);
+    library::testing_support::TempDir out;
+    controller->chooseFormat(4);  // WAV
+    controller->setDestination(QString::fromStdString(out.path().string()));
+    ASSERT_TRUE(controller->convert());
+    ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
+    const auto saved = core::load_settings().windows.convert_dialog;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 820.0f);
+    EXPECT_EQ(saved->height, 560.0f);
+    ASSERT_TRUE(wait_for([] { return !services::passes::running_conversion(); }, 30s));
 }
 
 // The library menu's finder and tagger, as their actions open them over the

@@ -168,10 +168,10 @@ std::variant<CustomFormat, FormatProblem> parse_custom_format(std::string_view e
             token.size() > 1 && token[0] == '-' && !(token[1] >= '0' && token[1] <= '9');
         if (is_flag) {
             after_flag = true;
-        } else if (token.find('=') != std::string::npos) {
-            after_flag = false;  // a key=value stands on its own
         } else {
-            if (names_file(token))
+            // A key=value is a plain value whatever it holds; it still needs
+            // its flag, or ffmpeg would take it for one more output file.
+            if (token.find('=') == std::string::npos && names_file(token))
                 return FormatProblem{"convert-arg-names-file", {{"token", token}}};
             if (!after_flag)
                 return FormatProblem{"convert-arg-not-flag-or-value", {{"token", token}}};
