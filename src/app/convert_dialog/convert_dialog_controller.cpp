@@ -77,6 +77,10 @@ void ConvertDialogController::chooseFormat(int index) {
     }
 }
 
+void ConvertDialogController::checkNow() {
+    if (plan_.custom) refresh_check(false);
+}
+
 void ConvertDialogController::setExtText(const QString& text) {
     plan_.ext_text = text.toStdString();
     recompute_preview(plan_);

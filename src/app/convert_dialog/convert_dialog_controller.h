@@ -33,6 +33,8 @@ class ConvertDialogController : public QObject {
     Q_PROPERTY(bool statusRed READ status_red NOTIFY changed)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QStringList formatMenu READ format_menu CONSTANT)
+    /// The menu item that shows the check mark: 0..4 a preset, 5 Custom.
+    Q_PROPERTY(int formatIndex READ format_index NOTIFY changed)
 
 public:
     /// `started` is told when a Convert went through (the window then closes).
@@ -49,6 +51,8 @@ public:
     Q_INVOKABLE void setPatternText(const QString& text);
     Q_INVOKABLE void setDestination(const QString& folder);
     Q_INVOKABLE void toggleMirror();
+    /// Enter in a custom input: the check runs now, without the pause.
+    Q_INVOKABLE void checkNow();
     /// Convert (button or Enter): false when nothing started.
     Q_INVOKABLE bool convert();
 
@@ -69,6 +73,7 @@ public:
     bool status_red() const;
     bool ready() const { return !plan_status(plan_).has_value(); }
     QStringList format_menu() const;
+    int format_index() const { return plan_.custom ? 5 : static_cast<int>(plan_.preset); }
 
     /// Cancel: the window closes, nothing is converted.
     Q_INVOKABLE void cancel() { Q_EMIT closeRequested(); }

@@ -70,6 +70,16 @@ Rectangle {
                         color: Theme.text
                         font.pixelSize: Theme.fontPx
                     }
+                    Icon {
+                        objectName: "convert-format-check-" + index
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: view.dialog !== null && view.dialog.formatIndex === index
+                        path: "icons/check.svg"
+                        size: 12
+                        color: Theme.accent
+                    }
                     TapHandler {
                         onTapped: {
                             menu.visible = false
@@ -85,7 +95,9 @@ Rectangle {
             LineInput {
                 objectName: "convert-ext"
                 text: view.dialog ? view.dialog.extText : ""
+                placeholder: "ogg"
                 onEdited: (t) => view.dialog.setExtText(t)
+                onAccepted: view.dialog.checkNow()
             }
         }
         LabelledRow {
@@ -94,7 +106,9 @@ Rectangle {
             LineInput {
                 objectName: "convert-args"
                 text: view.dialog ? view.dialog.argsText : ""
+                placeholder: "-c:a libvorbis -q:a 6"
                 onEdited: (t) => view.dialog.setArgsText(t)
+                onAccepted: view.dialog.checkNow()
             }
         }
         Text {
@@ -141,6 +155,7 @@ Rectangle {
             LineInput {
                 objectName: "convert-pattern"
                 text: view.dialog ? view.dialog.patternText : ""
+                placeholder: "%artist% - %title%"
                 onEdited: (t) => view.dialog.setPatternText(t)
             }
         }

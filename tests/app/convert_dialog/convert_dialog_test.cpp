@@ -137,8 +137,19 @@ TEST_F(Plan, CustomFormatCheckStates) {
     EXPECT_EQ(c.plan().check, CheckState::failed);
     c.setArgsText("");  // known now: answered at once from the cache
     EXPECT_EQ(c.plan().check, CheckState::passed);
+    EXPECT_EQ(c.format_index(), 5);
+    // Enter asks ffmpeg at once instead of after the pause.
+    c.setArgsText("-c:a pcm_s16le");
+    EXPECT_EQ(c.plan().check, CheckState::waiting);
+    c.checkNow();
+    EXPECT_EQ(c.plan().check, CheckState::checking);
+    ASSERT_TRUE(
+        services::testing::wait_until([&] { return c.plan().check == CheckState::passed; }));
     c.chooseFormat(3);
     EXPECT_FALSE(c.custom());
+    EXPECT_EQ(c.format_index(), 3);
+    c.checkNow();  // a preset has nothing to check
+    EXPECT_EQ(c.plan().check, CheckState::passed);
     EXPECT_EQ(c.format_label().toStdString(), "Opus 192 kbps");
 }
 
