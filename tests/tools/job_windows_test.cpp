@@ -168,7 +168,7 @@ TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
     ASSERT_TRUE(w);
     ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
     EXPECT_EQ(text_of(w.get(), "pass-prompt-title"), "Measure 5 tracks?");
-    EXPECT_EQ(text_of(w.get(), "pass-estimate"), "No estimate yet");
+    EXPECT_TRUE(text_of(w.get(), "pass-estimate").startsWith("Nothing has run on this machine yet"));
     auto* button = find(w.get(), "pass-estimate-button");
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isVisible());
@@ -176,7 +176,7 @@ TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
     ASSERT_TRUE(wait_for([&] { return !prompt.prompt()->estimating; }, 60s));
     QCoreApplication::processEvents();
     const QString line = text_of(w.get(), "pass-estimate");
-    EXPECT_TRUE(line.contains(" at 4 workers")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(" at 4 workers.")) << line.toStdString();
     EXPECT_FALSE(button->isVisible());
     save(w.get(), "replaygain-prompt");
     // Escape cancels; nothing is measured.

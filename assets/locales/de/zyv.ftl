@@ -2106,11 +2106,11 @@ pass-acoustic-title =
        *[other] { $count } Titel analysieren?
     }
 pass-analyze = Analysieren
-pass-estimate-at = { $estimate } bei { $workers_phrase }
+pass-estimate-at = { $estimate } bei { $workers_phrase }.
 pass-estimate-button = Schätzen
 pass-estimating = Wird geschätzt …
 pass-measure = Messen
-pass-no-estimate = Noch keine Schätzung
+pass-no-estimate = Auf diesem Rechner ist noch nichts gelaufen, daher gibt es keine Schätzung. „Schätzen“ misst ein paar Titel und rechnet den Rest daraus hoch.
 pass-replaygain-body = Jede Datei wird dekodiert und gemessen, damit sie in der Lautheit spielt, in der sie gemastert wurde. Alben werden als Ganzes gemessen, wenn allen ihren Titeln ein Gain fehlt. { $lands }
 pass-replaygain-lands-database = Die Gains bleiben in der Datenbank der Mediathek; die Dateien werden nicht angerührt.
 pass-replaygain-lands-tags = Die Gains werden in die Tags der Dateien geschrieben.

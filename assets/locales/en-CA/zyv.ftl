@@ -2085,11 +2085,11 @@ pass-acoustic-title =
        *[other] Analyze { $count } tracks?
     }
 pass-analyze = Analyze
-pass-estimate-at = { $estimate } at { $workers_phrase }
+pass-estimate-at = { $estimate } at { $workers_phrase }.
 pass-estimate-button = Estimate
 pass-estimating = Estimating...
 pass-measure = Measure
-pass-no-estimate = No estimate yet
+pass-no-estimate = Nothing has run on this machine yet, so there's no estimate. Estimate times a few tracks and works the rest out from there.
 pass-replaygain-body = Each file is decoded and metered so it can play at the loudness it was mastered to. Albums are measured whole where every one of their tracks is missing a gain. { $lands }
 pass-replaygain-lands-database = The numbers go in the library database and your files are left alone.
 pass-replaygain-lands-tags = The numbers are written back into each file's tags, where every other player reads them.

@@ -2123,11 +2123,11 @@ pass-acoustic-title =
        *[other] ¿Analizar { $count } pistas?
     }
 pass-analyze = Analizar
-pass-estimate-at = { $estimate } con { $workers_phrase }
+pass-estimate-at = { $estimate } con { $workers_phrase }.
 pass-estimate-button = Estimar
 pass-estimating = Estimando...
 pass-measure = Medir
-pass-no-estimate = Aún no hay estimación
+pass-no-estimate = Todavía no se ha ejecutado nada en este equipo, así que no hay estimación. Estimar cronometra unas pocas pistas y calcula el resto a partir de ellas.
 pass-replaygain-body = Cada archivo se descodifica y se mide para que suene a la sonoridad con la que se masterizó. Los álbumes se miden enteros cuando a todas sus pistas les falta la ganancia. { $lands }
 pass-replaygain-lands-database = Las ganancias se guardan en la base de datos de la biblioteca; los archivos no se tocan.
 pass-replaygain-lands-tags = Las ganancias se escriben en las etiquetas de los archivos.

@@ -2177,11 +2177,11 @@ pass-acoustic-title =
        *[other] Analyser { $count } morceaux ?
     }
 pass-analyze = Analyser
-pass-estimate-at = { $estimate } avec { $workers_phrase }
+pass-estimate-at = { $estimate } avec { $workers_phrase }.
 pass-estimate-button = Estimer
 pass-estimating = Estimation…
 pass-measure = Mesurer
-pass-no-estimate = Pas encore d'estimation
+pass-no-estimate = Rien n'a encore tourné sur cette machine, il n'y a donc pas d'estimation. Estimer chronomètre quelques morceaux et en déduit le reste.
 pass-replaygain-body = Chaque fichier est décodé et mesuré pour être lu à la sonie de son mastering. Les albums sont mesurés en entier quand aucun de leurs morceaux n'a de gain. { $lands }
 pass-replaygain-lands-database = Les gains restent dans la base de données de la bibliothèque ; les fichiers ne sont pas modifiés.
 pass-replaygain-lands-tags = Les gains sont écrits dans les tags des fichiers.

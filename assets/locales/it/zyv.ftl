@@ -2162,11 +2162,11 @@ pass-acoustic-title =
        *[other] Analizzare { $count } brani?
     }
 pass-analyze = Analizza
-pass-estimate-at = { $estimate } con { $workers_phrase }
+pass-estimate-at = { $estimate } con { $workers_phrase }.
 pass-estimate-button = Stima
 pass-estimating = Stima in corso…
 pass-measure = Misura
-pass-no-estimate = Ancora nessuna stima
+pass-no-estimate = Su questo computer non è ancora stato eseguito nulla, quindi non c'è una stima. Stima cronometra alcuni brani e ricava il resto da lì.
 pass-replaygain-body = Ogni file viene decodificato e misurato perché suoni alla loudness del suo mastering. Gli album vengono misurati interi quando a tutti i loro brani manca un guadagno. { $lands }
 pass-replaygain-lands-database = I guadagni restano nel database della libreria; i file non vengono toccati.
 pass-replaygain-lands-tags = I guadagni vengono scritti nei tag dei file.

@@ -2122,11 +2122,11 @@ pass-acoustic-title =
        *[other] Analisar { $count } faixas?
     }
 pass-analyze = Analisar
-pass-estimate-at = { $estimate } com { $workers_phrase }
+pass-estimate-at = { $estimate } com { $workers_phrase }.
 pass-estimate-button = Estimar
 pass-estimating = Estimando...
 pass-measure = Medir
-pass-no-estimate = Ainda sem estimativa
+pass-no-estimate = Nada rodou nesta máquina ainda, então não há estimativa. Estimar cronometra algumas faixas e calcula o resto a partir delas.
 pass-replaygain-body = Cada arquivo é decodificado e medido para tocar no loudness em que foi masterizado. Os álbuns são medidos inteiros quando falta o ganho em todas as suas faixas. { $lands }
 pass-replaygain-lands-database = Os ganhos ficam no banco de dados da biblioteca; os arquivos não são tocados.
 pass-replaygain-lands-tags = Os ganhos são gravados nas tags dos arquivos.

@@ -2234,11 +2234,11 @@ pass-acoustic-title =
        *[other] Проанализировать { $count } трека?
     }
 pass-analyze = Анализировать
-pass-estimate-at = { $estimate } в { $workers_phrase }
+pass-estimate-at = { $estimate } в { $workers_phrase }.
 pass-estimate-button = Оценить
 pass-estimating = Оценка...
 pass-measure = Измерить
-pass-no-estimate = Оценки пока нет
+pass-no-estimate = На этом компьютере ещё ничего не запускалось, поэтому оценки нет. «Оценить» замеряет несколько треков и рассчитывает остальное по ним.
 pass-replaygain-body = Каждый файл декодируется и измеряется, чтобы звучать с той громкостью, с которой его сводили. Альбомы измеряются целиком, если усиления нет ни у одного их трека. { $lands }
 pass-replaygain-lands-database = Усиления хранятся в базе данных медиатеки; файлы не затрагиваются.
 pass-replaygain-lands-tags = Усиления записываются в теги файлов.

@@ -2234,11 +2234,11 @@ pass-acoustic-title =
        *[other] Проаналізувати { $count } трека?
     }
 pass-analyze = Аналізувати
-pass-estimate-at = { $estimate }, { $workers_phrase }
+pass-estimate-at = { $estimate }, { $workers_phrase }.
 pass-estimate-button = Оцінити
 pass-estimating = Оцінювання...
 pass-measure = Виміряти
-pass-no-estimate = Оцінки ще немає
+pass-no-estimate = На цьому комп'ютері ще нічого не запускалося, тому оцінки немає. «Оцінити» заміряє кілька треків і розраховує решту за ними.
 pass-replaygain-body = Кожен файл декодується й вимірюється, щоб грати з гучністю, з якою його зведено. Альбоми вимірюються цілком, якщо жоден їхній трек не має підсилення. { $lands }
 pass-replaygain-lands-database = Підсилення зберігаються в базі даних бібліотеки; файли не змінюються.
 pass-replaygain-lands-tags = Підсилення записуються в теги файлів.
