@@ -204,7 +204,10 @@ TEST_F(JobWindows, ConvertDialogWithItsPreview) {
     EXPECT_EQ(preview->property("count").toInt(), 5);
     // The two tracks called Rain on one album map to one name.
     EXPECT_EQ(text_of(w.get(), "convert-will-convert"), "3 of 5 will convert");
-    EXPECT_EQ(text_of(w.get(), "convert-status"), "Press Enter to convert");
+    // Ready: the key hint stands where a reason not to convert would.
+    EXPECT_TRUE(find(w.get(), "convert-key-hint")->property("visible").toBool());
+    EXPECT_FALSE(find(w.get(), "convert-status")->property("visible").toBool());
+    EXPECT_EQ(text_of(w.get(), "convert-pattern"), QString::fromStdString(plan.pattern_text));
     save(w.get(), "convert-dialog");
 }
 

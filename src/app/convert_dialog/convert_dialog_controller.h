@@ -8,7 +8,9 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/convert_dialog/convert_plan.h"
 
@@ -42,6 +44,11 @@ public:
                             QObject* parent = nullptr);
 
     const ConvertPlan& plan() const { return plan_; }
+    /// How Browse asks for a folder; the platform's folder dialog unless a
+    /// test puts its own in.
+    using FolderPicker =
+        std::function<void(std::function<void(std::optional<std::filesystem::path>)>)>;
+    void set_folder_picker(FolderPicker picker) { pick_folder_ = std::move(picker); }
     void set_started(std::function<void()> started) { started_ = std::move(started); }
 
     /// 0..4 a preset, 5 the custom format.
@@ -51,6 +58,9 @@ public:
     Q_INVOKABLE void setPatternText(const QString& text);
     Q_INVOKABLE void setDestination(const QString& folder);
     Q_INVOKABLE void toggleMirror();
+    /// Browse: a chosen folder becomes the destination; a cancelled picker
+    /// changes nothing.
+    Q_INVOKABLE void browse();
     /// Enter in a custom input: the check runs now, without the pause.
     Q_INVOKABLE void checkNow();
     /// Convert (button or Enter): false when nothing started.
@@ -88,6 +98,7 @@ private:
 
     ConvertPlan plan_;
     std::function<void()> started_;
+    FolderPicker pick_folder_;
     std::uint64_t check_generation_ = 0;  // a newer check drops older answers
 };
 

@@ -144,19 +144,35 @@ Rectangle {
                     font.pixelSize: Theme.fontPx
                     elide: Text.ElideMiddle
                 }
-                DialogButton {
+                DialogIconButton {
                     objectName: "convert-browse"
                     label: Kit.rowTexts("convert-dialog-browse").label
+                    icon: "icons/folder.svg"
+                    onActivated: view.dialog.browse()
                 }
             }
         }
         LabelledRow {
             label: Kit.rowTexts("convert-dialog-label-named").label
-            LineInput {
+            PatternField {
+                id: pattern
                 objectName: "convert-pattern"
-                text: view.dialog ? view.dialog.patternText : ""
-                placeholder: "%artist% - %title%"
-                onEdited: (t) => view.dialog.setPatternText(t)
+                fieldId: "convert-pattern-tokens"
+                width: parent.width
+                placeholders: ["%artist%", "%albumartist%", "%album%", "%title%", "%track%",
+                               "%disc%", "%year%", "%date%", "%genre%", "%comment%",
+                               "%station%", "%source%", "%format%"]
+                help: [Kit.rowTexts("convert-dialog-pattern-help").label]
+                input.placeholderText: "%artist% - %title%"
+                Binding on text {
+                    when: view.dialog !== null
+                    value: view.dialog ? view.dialog.patternText : ""
+                }
+                Connections {
+                    target: pattern.input
+                    function onTextEdited() { view.dialog.setPatternText(pattern.input.text) }
+                    function onAccepted() { view.dialog.convert() }
+                }
             }
         }
         Text {
@@ -252,23 +268,33 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "convert-status"
+                visible: view.dialog !== null && !view.dialog.ready
                 Layout.fillWidth: true
-                text: view.dialog && !view.dialog.ready ? view.dialog.statusText : "Press Enter to convert"
-                color: !view.dialog || view.dialog.ready ? Theme.textFaint
-                     : view.dialog.statusRed ? Theme.fixedRed : Theme.warningText
+                text: view.dialog ? view.dialog.statusText : ""
+                color: view.dialog && view.dialog.statusRed ? Theme.fixedRed : Theme.warningText
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }
-            DialogButton {
+            Row {
+                objectName: "convert-key-hint"
+                visible: view.dialog !== null && view.dialog.ready
+                Layout.fillWidth: true
+                spacing: 4
+                Text { anchors.verticalCenter: parent.verticalCenter; text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+                KeyChip { anchors.verticalCenter: parent.verticalCenter; text: "Enter" }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: "to convert"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+            }
+            DialogIconButton {
                 objectName: "convert-convert"
-                primary: true
                 disabled: !(view.dialog !== null && view.dialog.ready)
                 label: Kit.rowTexts("convert-dialog-convert-button").label
+                icon: "icons/audio-lines.svg"
                 onActivated: view.dialog.convert()
             }
-            DialogButton {
+            DialogIconButton {
                 objectName: "convert-cancel"
                 label: Kit.rowTexts("settings-common-cancel").label
+                icon: "icons/close.svg"
                 onActivated: {
                     if (view.dialog) view.dialog.cancel()
                     view.cancelled()

@@ -153,6 +153,24 @@ TEST_F(Plan, CustomFormatCheckStates) {
     EXPECT_EQ(c.format_label().toStdString(), "Opus 192 kbps");
 }
 
+TEST_F(Plan, BrowseTakesTheChosenFolderAndACancelKeepsTheOldOne) {
+    ConvertDialogController c(plan);
+    EXPECT_FALSE(c.has_destination());
+    std::function<void(std::optional<fs::path>)> pending;
+    c.set_folder_picker([&](auto answer) { pending = std::move(answer); });
+    c.browse();
+    ASSERT_TRUE(pending);
+    pending(dir.path());
+    EXPECT_TRUE(c.has_destination());
+    EXPECT_EQ(c.plan().destination, dir.path());
+    EXPECT_EQ(c.plan().rows.size(), c.plan().entries.size());  // the preview follows
+    pending = nullptr;
+    c.browse();
+    ASSERT_TRUE(pending);
+    pending(std::nullopt);
+    EXPECT_EQ(c.plan().destination, dir.path());
+}
+
 TEST(ConvertWindow, SavedSizeOnlyWhenLargeEnough) {
     const struct {
         std::optional<core::LayoutSize> saved;
