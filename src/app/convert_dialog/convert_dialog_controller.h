@@ -4,6 +4,7 @@
 // taken) and the start of the run. The QML view binds to it.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -37,6 +38,7 @@ class ConvertDialogController : public QObject {
     Q_PROPERTY(QStringList formatMenu READ format_menu CONSTANT)
     /// The menu item that shows the check mark: 0..4 a preset, 5 Custom.
     Q_PROPERTY(int formatIndex READ format_index NOTIFY changed)
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
     /// `started` is told when a Convert went through (the window then closes).
@@ -49,6 +51,9 @@ public:
     using FolderPicker =
         std::function<void(std::function<void(std::optional<std::filesystem::path>)>)>;
     void set_folder_picker(FolderPicker picker) { pick_folder_ = std::move(picker); }
+    /// The backdrop behind the page; none without it.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
     void set_started(std::function<void()> started) { started_ = std::move(started); }
 
     /// 0..4 a preset, 5 the custom format.
@@ -99,6 +104,7 @@ private:
     ConvertPlan plan_;
     std::function<void()> started_;
     FolderPicker pick_folder_;
+    QPointer<QObject> art_;
     std::uint64_t check_generation_ = 0;  // a newer check drops older answers
 };
 

@@ -48,6 +48,7 @@ void open_convert_dialog(std::vector<library::TrackId> sorted_ids,
         }
     auto* controller =
         new ConvertDialogController(new_convert_plan(sorted_ids, context.library.data()));
+    controller->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("convert-dialog-window-title");
     request.size = convert_window_size(core::load_settings().windows.convert_dialog);

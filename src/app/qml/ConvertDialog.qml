@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The convert dialog: format, folder and file-name pattern above, the
 // preview of every track's destination below, the status and the buttons in
@@ -16,6 +17,12 @@ Rectangle {
     focus: true
     Keys.onReturnPressed: dialog.convert()
     Keys.onEnterPressed: dialog.convert()
+
+    NowPlayingBackdrop {
+        objectName: "convert-backdrop"
+        anchors.fill: parent
+        art: view.dialog ? view.dialog.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent
