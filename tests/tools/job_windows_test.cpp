@@ -348,6 +348,15 @@ TEST_F(JobWindows, LyricsMatcherWithItsCandidates) {
     auto* list = find(w.get(), "candidate-list");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->property("count").toInt(), 3);
+    // Below three quarters a score is faint, like the duration beside the
+    // search; from there on it is bright.
+    const QColor faint = find(w.get(), "lyrics-duration")->property("color").value<QColor>();
+    auto percent_colour = [&](const char* card) {
+        return find(find(w.get(), card), "candidate-percent")->property("color").value<QColor>();
+    };
+    EXPECT_EQ(percent_colour("candidate-2"), faint);
+    EXPECT_EQ(percent_colour("candidate-1"), faint);
+    EXPECT_NE(percent_colour("candidate-0"), faint);
     save(w.get(), "lyrics-matcher");
 }
 
