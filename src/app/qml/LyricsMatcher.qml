@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The lyrics matcher: the artist and title fields, the candidates with their
 // provider, match and bar, the preview of the chosen one, and Apply.
@@ -13,6 +14,12 @@ Rectangle {
     objectName: "lyrics-matcher"
     anchors.fill: parent
     color: Theme.bgElevated
+
+    NowPlayingBackdrop {
+        objectName: "lyrics-matcher-backdrop"
+        anchors.fill: parent
+        art: view.matcher ? view.matcher.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent
