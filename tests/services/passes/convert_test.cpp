@@ -117,6 +117,9 @@ TEST(CustomFormat, FirstProblemOrTheFormat) {
         // A key=value needs its flag too: alone ffmpeg would write it as a file.
         {"ogg", "-af volume=0.5 compand=x", P{"convert-arg-not-flag-or-value", {{"token", "compand=x"}}}},
         {"ogg", "title=x", P{"convert-arg-not-flag-or-value", {{"token", "title=x"}}}},
+        // Any Unicode white space parts the arguments: a no-break and an
+        // ideographic space here.
+        {"ogg", "-q:a\u00a06\u3000-vn", CustomFormat{"ogg", {"-q:a", "6", "-vn"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parse_custom_format(c.ext, c.args), c.expected) << c.ext << " | " << c.args;
