@@ -189,10 +189,10 @@ Rectangle {
             }
 
             RowLayout {
+                id: note
                 objectName: "genre-suggestion-note"
                 visible: view.tagger !== null && view.tagger.suggestionNote.length > 0
                 Layout.fillWidth: true
-                Layout.fillHeight: true
                 spacing: 8
                 BusyIndicator {
                     visible: view.tagger !== null && view.tagger.thinking
@@ -207,6 +207,12 @@ Rectangle {
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx
                 }
+            }
+
+            // Under the note the room left stays empty, so the box keeps its place.
+            Item {
+                visible: note.visible
+                Layout.fillHeight: true
             }
 
             ColumnLayout {
