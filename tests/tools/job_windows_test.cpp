@@ -29,6 +29,7 @@
 #include "app/lyrics/lyrics_match.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
+#include "app/settings_window/settings_window.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
 #include "app/workspace/workspace.h"
@@ -264,6 +265,37 @@ TEST_F(JobWindows, BakeDialogAfterItsSurvey) {
     EXPECT_EQ(text_of(w.get(), "bake-detail-1"), "5 files to write");
     EXPECT_EQ(text_of(w.get(), "bake-rewrites"), "5 files will be rewritten");
     save(w.get(), "bake-dialog");
+}
+
+// The embed window opens at its default size and keeps the size it had when
+// it closes, however it closes; a second opening raises the open one.
+TEST_F(JobWindows, BakeWindowKeepsItsSizeWhenItCloses) {
+    panel_api::install_panel_windows(engine);
+    core::update_settings([](core::Settings& s) { s.windows.bake_dialog.reset(); });
+    auto shown = [] {
+        std::vector<QWindow*> out;
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->title() == "zyv - Embed Stored Metadata") out.push_back(w);
+        return out;
+    };
+    settings_window::open_bake_window(library, nullptr);
+    settings_window::open_bake_window(library, nullptr);
+    ASSERT_EQ(shown().size(), 1u);
+    QWindow* w = shown().front();
+    EXPECT_EQ(w->size(), QSize(520, 340));
+    w->resize(600, 400);
+    ASSERT_TRUE(wait_for([&] { return w->width() == 600 && w->height() == 400; }));
+    w->close();  // as the window manager's close does
+    ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
+    const auto saved = core::load_settings().windows.bake_dialog;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 600.0f);
+    EXPECT_EQ(saved->height, 400.0f);
+    settings_window::open_bake_window(library, nullptr);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->size(), QSize(600, 400));
+    shown().front()->close();
+    ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
 }
 
 TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {

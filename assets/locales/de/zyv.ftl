@@ -151,7 +151,7 @@ autoeq-import-untitled = Eigenes
 
 ## bake- (Metadaten einbetten)
 
-bake-window-title = zyv - Einbetten
+bake-window-title = zyv - Gespeicherte Metadaten einbetten
 bake-title = Gespeicherte Metadaten einbetten
 bake-intro = Schreibt gespeicherte Metadaten in die Dateien selbst, damit auch andere Player sie lesen. Nichts wird neu berechnet.
 bake-formats = Nur MP3 und FLAC; andere Formate und CUE-Titel werden übersprungen

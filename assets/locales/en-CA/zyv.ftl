@@ -139,7 +139,7 @@ autoeq-import-untitled = Custom
 
 ## bake-
 
-bake-window-title = zyv - Bake
+bake-window-title = zyv - Embed Stored Metadata
 bake-title = Embed Stored Metadata
 bake-intro = Writes stored metadata into the files themselves, so another player reads it too. Nothing is recalculated.
 bake-formats = MP3 and FLAC only; other formats and CUE tracks are skipped

@@ -153,7 +153,7 @@ autoeq-import-untitled = Personalizado
 
 ## bake- — Incrustar metadatos
 
-bake-window-title = zyv - Incrustar
+bake-window-title = zyv - Incrustar metadatos guardados
 bake-title = Incrustar metadatos guardados
 bake-intro = Escribe los metadatos guardados en los propios archivos, para que otros reproductores también los lean. No se recalcula nada.
 bake-formats = Solo MP3 y FLAC; se omiten los demás formatos y las pistas CUE

@@ -162,7 +162,7 @@ autoeq-import-untitled = Personnalisé
 
 ## bake- (intégration des métadonnées)
 
-bake-window-title = zyv - Intégrer
+bake-window-title = zyv - Intégrer les métadonnées stockées
 bake-title = Intégrer les métadonnées stockées
 bake-intro = Écrit les métadonnées stockées dans les fichiers eux-mêmes, pour qu'un autre lecteur les lise aussi. Rien n'est recalculé.
 bake-formats = MP3 et FLAC seulement ; les autres formats et les morceaux CUE sont ignorés

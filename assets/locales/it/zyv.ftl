@@ -162,7 +162,7 @@ autoeq-import-untitled = Personalizzato
 
 ## bake- (incorporamento dei metadati)
 
-bake-window-title = zyv - Incorpora
+bake-window-title = zyv - Incorpora i metadati salvati
 bake-title = Incorpora i metadati salvati
 bake-intro = Scrive i metadati salvati nei file stessi, così li legge anche un altro lettore. Non viene ricalcolato nulla.
 bake-formats = Solo MP3 e FLAC; gli altri formati e i brani CUE vengono saltati

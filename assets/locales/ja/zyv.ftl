@@ -144,7 +144,7 @@ autoeq-import-untitled = カスタム
 
 ## bake- (メタデータの埋め込み)
 
-bake-window-title = zyv - 埋め込み
+bake-window-title = zyv - 保存済みメタデータを埋め込む
 bake-title = 保存済みメタデータを埋め込む
 bake-intro = 保存済みのメタデータをファイル自体に書き込み、ほかのプレーヤーでも読めるようにします。再計算は行いません。
 bake-formats = MP3 と FLAC のみ。ほかの形式と CUE のトラックはスキップします

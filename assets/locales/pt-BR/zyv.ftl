@@ -152,7 +152,7 @@ autoeq-import-untitled = Personalizado
 
 ## bake- — Incorporar metadados
 
-bake-window-title = zyv - Incorporar
+bake-window-title = zyv - Incorporar metadados guardados
 bake-title = Incorporar metadados guardados
 bake-intro = Grava os metadados guardados nos próprios arquivos, para que outro player também os leia. Nada é recalculado.
 bake-formats = Só MP3 e FLAC; outros formatos e faixas CUE são ignorados

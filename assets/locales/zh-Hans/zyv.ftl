@@ -142,7 +142,7 @@ autoeq-import-untitled = 自定义
 
 ## bake- (写入元数据)
 
-bake-window-title = zyv - 写入
+bake-window-title = zyv - 写入已存储的元数据
 bake-title = 写入已存储的元数据
 bake-intro = 将已存储的元数据写入文件本身，让其他播放器也能读取。不会重新计算任何内容。
 bake-formats = 仅限 MP3 和 FLAC；其他格式和 CUE 曲目将被跳过

@@ -34,6 +34,8 @@ OpenWindow& open_window() {
     return open;
 }
 
+}  // namespace
+
 void open_bake_window(QPointer<services::Library> library, QPointer<QObject> art) {
     static QPointer<QQuickWindow> open;
     if (open) {
@@ -63,8 +65,6 @@ void open_bake_window(QPointer<services::Library> library, QPointer<QObject> art
     *closer = window;
     open = window;
 }
-
-}  // namespace
 
 QSizeF opening_size(const std::optional<core::LayoutSize>& saved) {
     // A saved size below the minimum on either side is dropped, not clamped.
