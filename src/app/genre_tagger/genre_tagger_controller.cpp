@@ -134,15 +134,11 @@ std::optional<GenreTarget> GenreTaggerController::now_playing_target() const {
 }
 
 void GenreTaggerController::on_player() {
-    if (queue_mode_) {
-        Q_EMIT changed();
-        return;
-    }
+    // The player tells of every position step; the page shows nothing of it,
+    // so only a change of the playing track (outside the queue) redraws it.
+    if (queue_mode_) return;
     const auto now = now_playing_target();
-    if ((!now && !target_) || (now && target_ && now->track == target_->track)) {
-        Q_EMIT changed();
-        return;
-    }
+    if ((!now && !target_) || (now && target_ && now->track == target_->track)) return;
     load_target();
 }
 
@@ -174,11 +170,16 @@ void GenreTaggerController::load_target() {
                                                            : std::nullopt;
     else
         target_ = now_playing_target();
+    cover_path_.clear();
     if (!target_) {
         thinking_ = false;
         Q_EMIT changed();
         return;
     }
+    // Looked up once per target: the page is drawn at every player notice.
+    if (library_)
+        if (auto paths = library_->catalog_track_paths({target_->track}); paths && !paths->empty())
+            cover_path_ = paths->back();
     if (target_->sub != 0) notice_ = i18n::tr("tag-genres-unwritable");
     if (queue_mode_) audition();
     start_suggestions();
@@ -478,10 +479,8 @@ QString GenreTaggerController::album_line() const {
 }
 
 QVariant GenreTaggerController::cover() const {
-    if (!thumbs_ || !library_ || !target_) return {};
-    auto paths = library_->catalog_track_paths({target_->track});
-    if (!paths || paths->empty() || paths->back().empty()) return {};
-    const auto found = thumbs_->thumbnail(paths->back());
+    if (!thumbs_ || !target_ || cover_path_.empty()) return {};
+    const auto found = thumbs_->thumbnail(cover_path_);
     if (found.state == services::ThumbLookup::State::Ready && found.picture)
         return found.picture->image;
     return {};

@@ -144,6 +144,7 @@ private:
     QPointer<services::Thumbs> thumbs_;
     QPointer<QObject> art_;
     QString typed_;
+    std::string cover_path_;  // the target's file, whose thumbnail the head shows
     std::shared_ptr<const library::Projection> projection_;
     std::vector<GenreTarget> queue_;
     std::size_t position_ = 0;
