@@ -29,6 +29,7 @@
 #include "app/lyrics/lyrics_match.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
+#include "app/settings_window/settings_window.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
 #include "app/workspace/workspace.h"
@@ -43,6 +44,7 @@
 #include "panel_kit/theme/theme.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/passes/convert/conversion.h"
 #include "services/thumbs/thumbs.h"
 #include "ui_test_support.h"
 
@@ -167,7 +169,7 @@ TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
     ASSERT_TRUE(w);
     ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
     EXPECT_EQ(text_of(w.get(), "pass-prompt-title"), "Measure 5 tracks?");
-    EXPECT_EQ(text_of(w.get(), "pass-estimate"), "No estimate yet");
+    EXPECT_TRUE(text_of(w.get(), "pass-estimate").startsWith("Nothing has run on this machine yet"));
     auto* button = find(w.get(), "pass-estimate-button");
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isVisible());
@@ -175,7 +177,7 @@ TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
     ASSERT_TRUE(wait_for([&] { return !prompt.prompt()->estimating; }, 60s));
     QCoreApplication::processEvents();
     const QString line = text_of(w.get(), "pass-estimate");
-    EXPECT_TRUE(line.contains(" at 4 workers")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(" at 4 workers.")) << line.toStdString();
     EXPECT_FALSE(button->isVisible());
     save(w.get(), "replaygain-prompt");
     // Escape cancels; nothing is measured.
@@ -203,7 +205,10 @@ TEST_F(JobWindows, ConvertDialogWithItsPreview) {
     EXPECT_EQ(preview->property("count").toInt(), 5);
     // The two tracks called Rain on one album map to one name.
     EXPECT_EQ(text_of(w.get(), "convert-will-convert"), "3 of 5 will convert");
-    EXPECT_EQ(text_of(w.get(), "convert-status"), "Press Enter to convert");
+    // Ready: the key hint stands where a reason not to convert would.
+    EXPECT_TRUE(find(w.get(), "convert-key-hint")->property("visible").toBool());
+    EXPECT_FALSE(find(w.get(), "convert-status")->property("visible").toBool());
+    EXPECT_EQ(text_of(w.get(), "convert-pattern"), QString::fromStdString(plan.pattern_text));
     save(w.get(), "convert-dialog");
 }
 
@@ -262,6 +267,37 @@ TEST_F(JobWindows, BakeDialogAfterItsSurvey) {
     save(w.get(), "bake-dialog");
 }
 
+// The embed window opens at its default size and keeps the size it had when
+// it closes, however it closes; a second opening raises the open one.
+TEST_F(JobWindows, BakeWindowKeepsItsSizeWhenItCloses) {
+    panel_api::install_panel_windows(engine);
+    core::update_settings([](core::Settings& s) { s.windows.bake_dialog.reset(); });
+    auto shown = [] {
+        std::vector<QWindow*> out;
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->title() == "zyv - Embed Stored Metadata") out.push_back(w);
+        return out;
+    };
+    settings_window::open_bake_window(library, nullptr);
+    settings_window::open_bake_window(library, nullptr);
+    ASSERT_EQ(shown().size(), 1u);
+    QWindow* w = shown().front();
+    EXPECT_EQ(w->size(), QSize(520, 340));
+    w->resize(600, 400);
+    ASSERT_TRUE(wait_for([&] { return w->width() == 600 && w->height() == 400; }));
+    w->close();  // as the window manager's close does
+    ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
+    const auto saved = core::load_settings().windows.bake_dialog;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 600.0f);
+    EXPECT_EQ(saved->height, 400.0f);
+    settings_window::open_bake_window(library, nullptr);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->size(), QSize(600, 400));
+    shown().front()->close();
+    ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
+}
+
 TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
     // The artist look-up answers from here: the harness never reaches the network.
     genre_tagger::ArtistLookup lookup{
@@ -281,6 +317,26 @@ TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
     EXPECT_EQ(text_of(w.get(), "genre-progress"), "1 of 5 untagged");
     EXPECT_TRUE(text_of(w.get(), "genre-lookup-status").startsWith("Last.fm tags "));
     save(w.get(), "genre-tagger");
+    // The view holds the keys as it opens: Shift+1 puts the first row's genre
+    // into the box, Escape empties it again.
+    ASSERT_FALSE(tagger.suggestion_list().empty());
+    w->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(w.get(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(w.get(), &up);
+        QCoreApplication::processEvents();
+    };
+    QObject* box = find(w.get(), "genre-input");
+    ASSERT_TRUE(box);
+    press(Qt::Key_Exclam, Qt::ShiftModifier, "!");
+    EXPECT_EQ(box->property("text").toString().toStdString(),
+              tagger.suggestion_list().front().name);
+    press(Qt::Key_Escape, Qt::NoModifier, {});
+    EXPECT_EQ(box->property("text").toString(), "");
+    EXPECT_FALSE(tagger.writing());
 }
 
 TEST_F(JobWindows, LyricsMatcherWithItsCandidates) {
@@ -324,6 +380,15 @@ TEST_F(JobWindows, LyricsMatcherWithItsCandidates) {
     auto* list = find(w.get(), "candidate-list");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->property("count").toInt(), 3);
+    // Below three quarters a score is faint, like the duration beside the
+    // search; from there on it is bright.
+    const QColor faint = find(w.get(), "lyrics-duration")->property("color").value<QColor>();
+    auto percent_colour = [&](const char* card) {
+        return find(find(w.get(), card), "candidate-percent")->property("color").value<QColor>();
+    };
+    EXPECT_EQ(percent_colour("candidate-2"), faint);
+    EXPECT_EQ(percent_colour("candidate-1"), faint);
+    EXPECT_NE(percent_colour("candidate-0"), faint);
     save(w.get(), "lyrics-matcher");
 }
 
@@ -475,8 +540,30 @@ TEST_F(JobWindows, ConvertWindowOncePerSelection) {
     ASSERT_TRUE(wait_for([&] { return find(window, "convert-cancel") != nullptr; }));
     QMetaObject::invokeMethod(find(window, "convert-cancel"), "activated");
     ASSERT_TRUE(wait_for([&] { return shown().size() == 1u; }));
-    for (auto* w : shown()) w->close();
-    wait_for([] { return false; }, 200ms);
+    // Converting closes the dialog and keeps its size for the next one.
+    QWindow* left = shown().front();
+    left->resize(820, 560);
+    ASSERT_TRUE(wait_for([&] { return left->width() == 820 && left->height() == 560; }));
+    QObject* dialog = nullptr;
+    std::vector<QQuickItem*> items{qobject_cast<QQuickWindow*>(left)->contentItem()};
+    while (!items.empty() && !dialog) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        dialog = item->property("dialog").value<QObject*>();
+        for (QQuickItem* child : item->childItems()) items.push_back(child);
+    }
+    auto* controller = qobject_cast<convert_dialog::ConvertDialogController*>(dialog);
+    ASSERT_TRUE(controller);
+    library::testing_support::TempDir out;
+    controller->chooseFormat(4);  // WAV
+    controller->setDestination(QString::fromStdString(out.path().string()));
+    ASSERT_TRUE(controller->convert());
+    ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
+    const auto saved = core::load_settings().windows.convert_dialog;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 820.0f);
+    EXPECT_EQ(saved->height, 560.0f);
+    ASSERT_TRUE(wait_for([] { return !services::passes::running_conversion(); }, 30s));
 }
 
 // The library menu's finder and tagger, as their actions open them over the

@@ -151,7 +151,7 @@ autoeq-import-untitled = Eigenes
 
 ## bake- (Metadaten einbetten)
 
-bake-window-title = zyv - Einbetten
+bake-window-title = zyv - Gespeicherte Metadaten einbetten
 bake-title = Gespeicherte Metadaten einbetten
 bake-intro = Schreibt gespeicherte Metadaten in die Dateien selbst, damit auch andere Player sie lesen. Nichts wird neu berechnet.
 bake-formats = Nur MP3 und FLAC; andere Formate und CUE-Titel werden übersprungen
@@ -1247,6 +1247,7 @@ keymap-fill-sort-names = Sortiernamen ergänzen
 keymap-romanize-library = Mediathek in Umschrift
 keymap-find-duplicates = Duplikatsuche über die Mediathek öffnen
 keymap-tag-genres = Genres taggen
+    .description = Den Genre-Tagger über den Titeln ohne Genre öffnen
 
 ## lastfm- (Last.fm)
 
@@ -2111,11 +2112,11 @@ pass-acoustic-title =
        *[other] { $count } Titel analysieren?
     }
 pass-analyze = Analysieren
-pass-estimate-at = { $estimate } bei { $workers_phrase }
+pass-estimate-at = { $estimate } bei { $workers_phrase }.
 pass-estimate-button = Schätzen
 pass-estimating = Wird geschätzt …
 pass-measure = Messen
-pass-no-estimate = Noch keine Schätzung
+pass-no-estimate = Auf diesem Rechner ist noch nichts gelaufen, daher gibt es keine Schätzung. „Schätzen“ misst ein paar Titel und rechnet den Rest daraus hoch.
 pass-replaygain-body = Jede Datei wird dekodiert und gemessen, damit sie in der Lautheit spielt, in der sie gemastert wurde. Alben werden als Ganzes gemessen, wenn allen ihren Titeln ein Gain fehlt. { $lands }
 pass-replaygain-lands-database = Die Gains bleiben in der Datenbank der Mediathek; die Dateien werden nicht angerührt.
 pass-replaygain-lands-tags = Die Gains werden in die Tags der Dateien geschrieben.

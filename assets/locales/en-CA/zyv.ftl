@@ -139,7 +139,7 @@ autoeq-import-untitled = Custom
 
 ## bake-
 
-bake-window-title = zyv - Bake
+bake-window-title = zyv - Embed Stored Metadata
 bake-title = Embed Stored Metadata
 bake-intro = Writes stored metadata into the files themselves, so another player reads it too. Nothing is recalculated.
 bake-formats = MP3 and FLAC only; other formats and CUE tracks are skipped
@@ -1230,6 +1230,7 @@ keymap-fill-sort-names = Fill Sort Names
 keymap-romanize-library = Romanize Library
 keymap-find-duplicates = Open the duplicate finder over the library
 keymap-tag-genres = Tag Genres
+    .description = Open the genre tagger over the tracks with no genre
 
 ## lastfm-
 
@@ -2090,11 +2091,11 @@ pass-acoustic-title =
        *[other] Analyze { $count } tracks?
     }
 pass-analyze = Analyze
-pass-estimate-at = { $estimate } at { $workers_phrase }
+pass-estimate-at = { $estimate } at { $workers_phrase }.
 pass-estimate-button = Estimate
 pass-estimating = Estimating...
 pass-measure = Measure
-pass-no-estimate = No estimate yet
+pass-no-estimate = Nothing has run on this machine yet, so there's no estimate. Estimate times a few tracks and works the rest out from there.
 pass-replaygain-body = Each file is decoded and metered so it can play at the loudness it was mastered to. Albums are measured whole where every one of their tracks is missing a gain. { $lands }
 pass-replaygain-lands-database = The numbers go in the library database and your files are left alone.
 pass-replaygain-lands-tags = The numbers are written back into each file's tags, where every other player reads them.

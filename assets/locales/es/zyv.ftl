@@ -153,7 +153,7 @@ autoeq-import-untitled = Personalizado
 
 ## bake- — Incrustar metadatos
 
-bake-window-title = zyv - Incrustar
+bake-window-title = zyv - Incrustar metadatos guardados
 bake-title = Incrustar metadatos guardados
 bake-intro = Escribe los metadatos guardados en los propios archivos, para que otros reproductores también los lean. No se recalcula nada.
 bake-formats = Solo MP3 y FLAC; se omiten los demás formatos y las pistas CUE
@@ -1256,6 +1256,7 @@ keymap-fill-sort-names = Completar nombres de ordenación
 keymap-romanize-library = Romanizar la biblioteca
 keymap-find-duplicates = Abrir el buscador de duplicados en la biblioteca
 keymap-tag-genres = Etiquetar géneros
+    .description = Abrir el etiquetador de géneros sobre las pistas sin género
 
 ## lastfm- — Importación desde Last.fm
 
@@ -2128,11 +2129,11 @@ pass-acoustic-title =
        *[other] ¿Analizar { $count } pistas?
     }
 pass-analyze = Analizar
-pass-estimate-at = { $estimate } con { $workers_phrase }
+pass-estimate-at = { $estimate } con { $workers_phrase }.
 pass-estimate-button = Estimar
 pass-estimating = Estimando...
 pass-measure = Medir
-pass-no-estimate = Aún no hay estimación
+pass-no-estimate = Todavía no se ha ejecutado nada en este equipo, así que no hay estimación. Estimar cronometra unas pocas pistas y calcula el resto a partir de ellas.
 pass-replaygain-body = Cada archivo se descodifica y se mide para que suene a la sonoridad con la que se masterizó. Los álbumes se miden enteros cuando a todas sus pistas les falta la ganancia. { $lands }
 pass-replaygain-lands-database = Las ganancias se guardan en la base de datos de la biblioteca; los archivos no se tocan.
 pass-replaygain-lands-tags = Las ganancias se escriben en las etiquetas de los archivos.

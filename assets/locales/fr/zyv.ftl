@@ -162,7 +162,7 @@ autoeq-import-untitled = Personnalisé
 
 ## bake- (intégration des métadonnées)
 
-bake-window-title = zyv - Intégrer
+bake-window-title = zyv - Intégrer les métadonnées stockées
 bake-title = Intégrer les métadonnées stockées
 bake-intro = Écrit les métadonnées stockées dans les fichiers eux-mêmes, pour qu'un autre lecteur les lise aussi. Rien n'est recalculé.
 bake-formats = MP3 et FLAC seulement ; les autres formats et les morceaux CUE sont ignorés
@@ -1295,6 +1295,7 @@ keymap-fill-sort-names = Compléter les noms de tri
 keymap-romanize-library = Romaniser la bibliothèque
 keymap-find-duplicates = Ouvrir la recherche de doublons sur la bibliothèque
 keymap-tag-genres = Taguer les genres
+    .description = Ouvrir l’étiqueteur de genres sur les pistes sans genre
 
 ## lastfm- (Last.fm)
 
@@ -2182,11 +2183,11 @@ pass-acoustic-title =
        *[other] Analyser { $count } morceaux ?
     }
 pass-analyze = Analyser
-pass-estimate-at = { $estimate } avec { $workers_phrase }
+pass-estimate-at = { $estimate } avec { $workers_phrase }.
 pass-estimate-button = Estimer
 pass-estimating = Estimation…
 pass-measure = Mesurer
-pass-no-estimate = Pas encore d'estimation
+pass-no-estimate = Rien n'a encore tourné sur cette machine, il n'y a donc pas d'estimation. Estimer chronomètre quelques morceaux et en déduit le reste.
 pass-replaygain-body = Chaque fichier est décodé et mesuré pour être lu à la sonie de son mastering. Les albums sont mesurés en entier quand aucun de leurs morceaux n'a de gain. { $lands }
 pass-replaygain-lands-database = Les gains restent dans la base de données de la bibliothèque ; les fichiers ne sont pas modifiés.
 pass-replaygain-lands-tags = Les gains sont écrits dans les tags des fichiers.

@@ -162,7 +162,7 @@ autoeq-import-untitled = Personalizzato
 
 ## bake- (incorporamento dei metadati)
 
-bake-window-title = zyv - Incorpora
+bake-window-title = zyv - Incorpora i metadati salvati
 bake-title = Incorpora i metadati salvati
 bake-intro = Scrive i metadati salvati nei file stessi, così li legge anche un altro lettore. Non viene ricalcolato nulla.
 bake-formats = Solo MP3 e FLAC; gli altri formati e i brani CUE vengono saltati
@@ -1280,6 +1280,7 @@ keymap-fill-sort-names = Completa i nomi di ordinamento
 keymap-romanize-library = Romanizza la libreria
 keymap-find-duplicates = Apri la ricerca dei duplicati sulla libreria
 keymap-tag-genres = Tagga i generi
+    .description = Apri l’etichettatore di generi sui brani senza genere
 
 ## lastfm- (Last.fm)
 
@@ -2167,11 +2168,11 @@ pass-acoustic-title =
        *[other] Analizzare { $count } brani?
     }
 pass-analyze = Analizza
-pass-estimate-at = { $estimate } con { $workers_phrase }
+pass-estimate-at = { $estimate } con { $workers_phrase }.
 pass-estimate-button = Stima
 pass-estimating = Stima in corso…
 pass-measure = Misura
-pass-no-estimate = Ancora nessuna stima
+pass-no-estimate = Su questo computer non è ancora stato eseguito nulla, quindi non c'è una stima. Stima cronometra alcuni brani e ricava il resto da lì.
 pass-replaygain-body = Ogni file viene decodificato e misurato perché suoni alla loudness del suo mastering. Gli album vengono misurati interi quando a tutti i loro brani manca un guadagno. { $lands }
 pass-replaygain-lands-database = I guadagni restano nel database della libreria; i file non vengono toccati.
 pass-replaygain-lands-tags = I guadagni vengono scritti nei tag dei file.

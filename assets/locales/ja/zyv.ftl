@@ -144,7 +144,7 @@ autoeq-import-untitled = カスタム
 
 ## bake- (メタデータの埋め込み)
 
-bake-window-title = zyv - 埋め込み
+bake-window-title = zyv - 保存済みメタデータを埋め込む
 bake-title = 保存済みメタデータを埋め込む
 bake-intro = 保存済みのメタデータをファイル自体に書き込み、ほかのプレーヤーでも読めるようにします。再計算は行いません。
 bake-formats = MP3 と FLAC のみ。ほかの形式と CUE のトラックはスキップします
@@ -1178,6 +1178,7 @@ keymap-fill-sort-names = 読みを補完
 keymap-romanize-library = ライブラリをローマ字化
 keymap-find-duplicates = ライブラリで重複検出を開く
 keymap-tag-genres = ジャンルを付ける
+    .description = ジャンルのない曲を対象にジャンル付けを開きます
 
 ## lastfm- (Last.fm)
 
@@ -1990,11 +1991,11 @@ pass-acoustic-lands-tags = 記述はライブラリのデータベースに加�
 pass-acoustic-no-weights = { $model } はまだダウンロードされていないため、トラックを記述できません。ML モデルのページでダウンロードするか、独自の重みファイルを選んでください。
 pass-acoustic-title = { $count }曲を解析しますか?
 pass-analyze = 解析
-pass-estimate-at = { $workers_phrase }で{ $estimate }
+pass-estimate-at = { $workers_phrase }で{ $estimate }。
 pass-estimate-button = 見積もり
 pass-estimating = 見積もり中...
 pass-measure = 計測
-pass-no-estimate = まだ見積もりはありません
+pass-no-estimate = このマシンではまだ何も実行されていないため、見積もりはありません。「見積もり」で数曲を計測し、残りをそこから算出します。
 pass-replaygain-body = 各ファイルをデコードして計測し、マスタリングされたラウドネスで再生できるようにします。すべてのトラックにゲインがないアルバムは、アルバム全体で計測します。{ $lands }
 pass-replaygain-lands-database = ゲインはライブラリのデータベースに保存され、ファイルには手を加えません。
 pass-replaygain-lands-tags = ゲインはファイルのタグに書き込まれます。

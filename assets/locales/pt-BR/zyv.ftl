@@ -152,7 +152,7 @@ autoeq-import-untitled = Personalizado
 
 ## bake- — Incorporar metadados
 
-bake-window-title = zyv - Incorporar
+bake-window-title = zyv - Incorporar metadados guardados
 bake-title = Incorporar metadados guardados
 bake-intro = Grava os metadados guardados nos próprios arquivos, para que outro player também os leia. Nada é recalculado.
 bake-formats = Só MP3 e FLAC; outros formatos e faixas CUE são ignorados
@@ -1255,6 +1255,7 @@ keymap-fill-sort-names = Preencher nomes de ordenação
 keymap-romanize-library = Romanizar a biblioteca
 keymap-find-duplicates = Abrir o localizador de duplicatas na biblioteca
 keymap-tag-genres = Marcar gêneros
+    .description = Abrir o marcador de gêneros nas faixas sem gênero
 
 ## lastfm- — Importação do Last.fm
 
@@ -2127,11 +2128,11 @@ pass-acoustic-title =
        *[other] Analisar { $count } faixas?
     }
 pass-analyze = Analisar
-pass-estimate-at = { $estimate } com { $workers_phrase }
+pass-estimate-at = { $estimate } com { $workers_phrase }.
 pass-estimate-button = Estimar
 pass-estimating = Estimando...
 pass-measure = Medir
-pass-no-estimate = Ainda sem estimativa
+pass-no-estimate = Nada rodou nesta máquina ainda, então não há estimativa. Estimar cronometra algumas faixas e calcula o resto a partir delas.
 pass-replaygain-body = Cada arquivo é decodificado e medido para tocar no loudness em que foi masterizado. Os álbuns são medidos inteiros quando falta o ganho em todas as suas faixas. { $lands }
 pass-replaygain-lands-database = Os ganhos ficam no banco de dados da biblioteca; os arquivos não são tocados.
 pass-replaygain-lands-tags = Os ganhos são gravados nas tags dos arquivos.

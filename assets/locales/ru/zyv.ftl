@@ -161,7 +161,7 @@ autoeq-import-untitled = Свой
 
 ## bake- — Встраивание метаданных
 
-bake-window-title = zyv - Встраивание
+bake-window-title = zyv - Встроить сохранённые метаданные
 bake-title = Встроить сохранённые метаданные
 bake-intro = Записывает сохранённые метаданные в сами файлы, чтобы их видел и другой плеер. Ничего не пересчитывается.
 bake-formats = Только MP3 и FLAC; прочие форматы и треки CUE пропускаются
@@ -1327,6 +1327,7 @@ keymap-fill-sort-names = Заполнить имена для сортировк
 keymap-romanize-library = Латинизировать медиатеку
 keymap-find-duplicates = Открыть поиск дубликатов по медиатеке
 keymap-tag-genres = Проставить жанры
+    .description = Открыть разметку жанров для треков без жанра
 
 ## lastfm- — Импорт из Last.fm
 
@@ -2239,11 +2240,11 @@ pass-acoustic-title =
        *[other] Проанализировать { $count } трека?
     }
 pass-analyze = Анализировать
-pass-estimate-at = { $estimate } в { $workers_phrase }
+pass-estimate-at = { $estimate } в { $workers_phrase }.
 pass-estimate-button = Оценить
 pass-estimating = Оценка...
 pass-measure = Измерить
-pass-no-estimate = Оценки пока нет
+pass-no-estimate = На этом компьютере ещё ничего не запускалось, поэтому оценки нет. «Оценить» замеряет несколько треков и рассчитывает остальное по ним.
 pass-replaygain-body = Каждый файл декодируется и измеряется, чтобы звучать с той громкостью, с которой его сводили. Альбомы измеряются целиком, если усиления нет ни у одного их трека. { $lands }
 pass-replaygain-lands-database = Усиления хранятся в базе данных медиатеки; файлы не затрагиваются.
 pass-replaygain-lands-tags = Усиления записываются в теги файлов.

@@ -155,7 +155,7 @@ autoeq-import-untitled = Власний
 
 ## bake- (вбудовування метаданих)
 
-bake-window-title = zyv - Вбудовування
+bake-window-title = zyv - Вбудувати збережені метадані
 bake-title = Вбудувати збережені метадані
 bake-intro = Записує збережені метадані в самі файли, щоб їх бачив і інший плеєр. Нічого не перераховується.
 bake-formats = Лише MP3 і FLAC; інші формати й треки CUE пропускаються
@@ -1327,6 +1327,7 @@ keymap-fill-sort-names = Заповнити імена для сортуванн
 keymap-romanize-library = Латинізувати бібліотеку
 keymap-find-duplicates = Відкрити пошук дублікатів у бібліотеці
 keymap-tag-genres = Позначити жанри
+    .description = Відкрити розмітку жанрів для треків без жанру
 
 ## lastfm- (Last.fm)
 
@@ -2239,11 +2240,11 @@ pass-acoustic-title =
        *[other] Проаналізувати { $count } трека?
     }
 pass-analyze = Аналізувати
-pass-estimate-at = { $estimate }, { $workers_phrase }
+pass-estimate-at = { $estimate }, { $workers_phrase }.
 pass-estimate-button = Оцінити
 pass-estimating = Оцінювання...
 pass-measure = Виміряти
-pass-no-estimate = Оцінки ще немає
+pass-no-estimate = На цьому комп'ютері ще нічого не запускалося, тому оцінки немає. «Оцінити» заміряє кілька треків і розраховує решту за ними.
 pass-replaygain-body = Кожен файл декодується й вимірюється, щоб грати з гучністю, з якою його зведено. Альбоми вимірюються цілком, якщо жоден їхній трек не має підсилення. { $lands }
 pass-replaygain-lands-database = Підсилення зберігаються в базі даних бібліотеки; файли не змінюються.
 pass-replaygain-lands-tags = Підсилення записуються в теги файлів.

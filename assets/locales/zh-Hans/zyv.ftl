@@ -142,7 +142,7 @@ autoeq-import-untitled = 自定义
 
 ## bake- (写入元数据)
 
-bake-window-title = zyv - 写入
+bake-window-title = zyv - 写入已存储的元数据
 bake-title = 写入已存储的元数据
 bake-intro = 将已存储的元数据写入文件本身，让其他播放器也能读取。不会重新计算任何内容。
 bake-formats = 仅限 MP3 和 FLAC；其他格式和 CUE 曲目将被跳过
@@ -1176,6 +1176,7 @@ keymap-fill-sort-names = 补全排序名
 keymap-romanize-library = 音乐库罗马字化
 keymap-find-duplicates = 在音乐库中打开重复项查找
 keymap-tag-genres = 标注流派
+    .description = 为没有流派的曲目打开流派标注
 
 ## lastfm- (Last.fm)
 
@@ -1988,11 +1989,11 @@ pass-acoustic-lands-tags = 描述除保存在音乐库数据库中外，还会�
 pass-acoustic-no-weights = { $model } 尚未下载，因此无法描述曲目。请在“机器学习模型”页面下载它，或选择你自己的权重文件。
 pass-acoustic-title = 分析 { $count } 首曲目？
 pass-analyze = 分析
-pass-estimate-at = 使用 { $workers_phrase }，{ $estimate }
+pass-estimate-at = 使用 { $workers_phrase }，{ $estimate }。
 pass-estimate-button = 估算
 pass-estimating = 正在估算...
 pass-measure = 测量
-pass-no-estimate = 暂无估算
+pass-no-estimate = 此设备上还没有运行过任何任务，因此没有估算。“估算”会为几首曲目计时，并据此推算其余部分。
 pass-replaygain-body = 每个文件都会被解码并测量，以便按母带的响度播放。若一张专辑的所有曲目都缺少增益，则按整张专辑测量。{ $lands }
 pass-replaygain-lands-database = 增益保存在音乐库数据库中；不会改动文件。
 pass-replaygain-lands-tags = 增益会写入文件的标签。

@@ -108,6 +108,12 @@ BakeDialogController::BakeDialogController(QPointer<services::Library> catalogue
     ticker->start(250);
 }
 
+QSizeF bake_window_size(const std::optional<core::LayoutSize>& saved) {
+    if (saved && saved->width >= 420 && saved->height >= 280)
+        return QSizeF(saved->width, saved->height);
+    return QSizeF(520, 340);
+}
+
 BakeDialogController::~BakeDialogController() {
     if (state_.survey) state_.survey->cancel = true;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <QVariantList>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/settings/workspace.h"
 #include "services/passes/bake/bake_pass.h"
 
 namespace zyv::bake_dialog {
@@ -46,6 +48,10 @@ struct BakeStatusLine {
 };
 std::optional<BakeStatusLine> bake_status_line(const BakeDialogState& s);
 
+/// The size the window opens at: the saved one when it is at least
+/// 420 x 280, else 520 x 340.
+QSizeF bake_window_size(const std::optional<core::LayoutSize>& saved);
+
 class BakeDialogController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString rewrites READ rewrites NOTIFY changed)
@@ -54,6 +60,7 @@ class BakeDialogController : public QObject {
     Q_PROPERTY(int statusTone READ status_tone NOTIFY changed)
     Q_PROPERTY(bool canEmbed READ can_embed NOTIFY changed)
     Q_PROPERTY(bool surveying READ surveying NOTIFY changed)
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
     /// Starts the survey at once; `closed` is told when the dialog is done.
@@ -62,6 +69,9 @@ public:
     ~BakeDialogController() override;
 
     const BakeDialogState& state() const { return state_; }
+    /// The backdrop behind the page; none without it.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
     Q_INVOKABLE void toggleSource(int position);
     /// Embed (button or Enter): false when nothing started.
@@ -79,6 +89,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    QPointer<QObject> art_;
     QPointer<services::Library> catalogue_;
     std::function<void()> closed_;
     BakeDialogState state_;

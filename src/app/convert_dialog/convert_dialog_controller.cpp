@@ -1,9 +1,12 @@
 #include "app/convert_dialog/convert_dialog_controller.h"
 
+#include <QPointer>
+
 #include <QTimer>
 #include <QVariantMap>
 
 #include "i18n/messages.h"
+#include "panel_api/windows/file_dialogs.h"
 #include "services/passes/convert/conversion.h"
 #include "services/passes/convert/ffmpeg.h"
 #include "services/ui_job.h"
@@ -75,6 +78,23 @@ void ConvertDialogController::chooseFormat(int index) {
         recompute_preview(plan_);
         refresh_check(false);
     }
+}
+
+void ConvertDialogController::browse() {
+    FolderPicker pick = pick_folder_;
+    if (!pick)
+        pick = [](std::function<void(std::optional<std::filesystem::path>)> answer) {
+            panel_api::pick_folder(std::move(answer), i18n::tr("convert-dialog-choose-folder"));
+        };
+    QPointer<ConvertDialogController> self(this);
+    pick([self](std::optional<std::filesystem::path> folder) {
+        if (self && folder && !folder->empty())
+            self->setDestination(QString::fromStdString(folder->string()));
+    });
+}
+
+void ConvertDialogController::checkNow() {
+    if (plan_.custom) refresh_check(false);
 }
 
 void ConvertDialogController::setExtText(const QString& text) {

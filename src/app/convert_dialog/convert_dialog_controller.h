@@ -4,11 +4,14 @@
 // taken) and the start of the run. The QML view binds to it.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/convert_dialog/convert_plan.h"
 
@@ -33,6 +36,9 @@ class ConvertDialogController : public QObject {
     Q_PROPERTY(bool statusRed READ status_red NOTIFY changed)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QStringList formatMenu READ format_menu CONSTANT)
+    /// The menu item that shows the check mark: 0..4 a preset, 5 Custom.
+    Q_PROPERTY(int formatIndex READ format_index NOTIFY changed)
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
     /// `started` is told when a Convert went through (the window then closes).
@@ -40,6 +46,14 @@ public:
                             QObject* parent = nullptr);
 
     const ConvertPlan& plan() const { return plan_; }
+    /// How Browse asks for a folder; the platform's folder dialog unless a
+    /// test puts its own in.
+    using FolderPicker =
+        std::function<void(std::function<void(std::optional<std::filesystem::path>)>)>;
+    void set_folder_picker(FolderPicker picker) { pick_folder_ = std::move(picker); }
+    /// The backdrop behind the page; none without it.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
     void set_started(std::function<void()> started) { started_ = std::move(started); }
 
     /// 0..4 a preset, 5 the custom format.
@@ -49,6 +63,11 @@ public:
     Q_INVOKABLE void setPatternText(const QString& text);
     Q_INVOKABLE void setDestination(const QString& folder);
     Q_INVOKABLE void toggleMirror();
+    /// Browse: a chosen folder becomes the destination; a cancelled picker
+    /// changes nothing.
+    Q_INVOKABLE void browse();
+    /// Enter in a custom input: the check runs now, without the pause.
+    Q_INVOKABLE void checkNow();
     /// Convert (button or Enter): false when nothing started.
     Q_INVOKABLE bool convert();
 
@@ -69,6 +88,7 @@ public:
     bool status_red() const;
     bool ready() const { return !plan_status(plan_).has_value(); }
     QStringList format_menu() const;
+    int format_index() const { return plan_.custom ? 5 : static_cast<int>(plan_.preset); }
 
     /// Cancel: the window closes, nothing is converted.
     Q_INVOKABLE void cancel() { Q_EMIT closeRequested(); }
@@ -83,6 +103,8 @@ private:
 
     ConvertPlan plan_;
     std::function<void()> started_;
+    FolderPicker pick_folder_;
+    QPointer<QObject> art_;
     std::uint64_t check_generation_ = 0;  // a newer check drops older answers
 };
 

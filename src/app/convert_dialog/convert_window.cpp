@@ -48,6 +48,7 @@ void open_convert_dialog(std::vector<library::TrackId> sorted_ids,
         }
     auto* controller =
         new ConvertDialogController(new_convert_plan(sorted_ids, context.library.data()));
+    controller->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("convert-dialog-window-title");
     request.size = convert_window_size(core::load_settings().windows.convert_dialog);
@@ -58,7 +59,12 @@ void open_convert_dialog(std::vector<library::TrackId> sorted_ids,
     if (!window) return;
     QObject::connect(controller, &ConvertDialogController::closeRequested, window,
                      [window] { window->close(); });
-    controller->set_started([window] { window->close(); });
+    controller->set_started([window] {
+        // The next dialog opens at the size this one had when it started.
+        const core::LayoutSize size{float(window->width()), float(window->height())};
+        core::update_settings([size](core::Settings& s) { s.windows.convert_dialog = size; });
+        window->close();
+    });
     open.push_back({std::move(sorted_ids), window});
 }
 

@@ -8,6 +8,7 @@
 #include "core/settings/white_space.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "library/projection/row_view.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
@@ -15,6 +16,8 @@
 #include "services/passes/ui_post.h"
 #include "services/passes/unavailable_passes.h"
 #include "services/player/player.h"
+#include "services/thumbs/thumbs.h"
+#include "library/tags/edit_values.h"
 #include "services/ui_job.h"
 
 namespace zyv::genre_tagger {
@@ -37,6 +40,11 @@ GenreTaggerController::GenreTaggerController(QPointer<services::Library> library
 GenreTaggerController::GenreTaggerController(QPointer<services::Library> library,
                                              ArtistLookup lookup, QObject* parent)
     : QObject(parent), library_(std::move(library)), lookup_(std::move(lookup)) {
+    // Every catalogue notice rebuilds the queue; a write made here or
+    // anywhere else takes its tracks out of it.
+    if (library_)
+        connect(library_.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent) { refresh(); });
     refresh();
 }
 
@@ -45,36 +53,53 @@ GenreTaggerController::~GenreTaggerController() {
 }
 
 void GenreTaggerController::refresh() {
+    const bool had_projection = projection_ != nullptr;
+    const bool had_entry = position_ < queue_.size();
+    const TrackId entry_before = had_entry ? queue_[position_].track : TrackId{};
     projection_ = library_ ? library_->projection() : nullptr;
-    queue_.clear();
     if (!projection_) {
+        queue_.clear();
         target_.reset();
-        notice_ = i18n::tr("tag-genres-library-loading");
         Q_EMIT changed();
         return;
     }
-    notice_.reset();
-    const std::optional<TrackId> current = target_ ? std::optional(target_->track) : std::nullopt;
+    queue_.clear();
     for (RowIndex row : untagged_rows(*projection_))
         queue_.push_back(target_for_row(*projection_, row));
+    // The entry in work keeps its place; when it is gone, the one that
+    // moved up into its index follows.
     std::size_t at = std::min(position_, queue_.empty() ? 0 : queue_.size() - 1);
-    if (current)
+    if (had_entry)
         for (std::size_t i = 0; i < queue_.size(); ++i)
-            if (queue_[i].track == *current) at = i;
+            if (queue_[i].track == entry_before) {
+                at = i;
+                break;
+            }
     position_ = at;
     if (queue_mode_) {
-        load_target();
-    } else if (auto now = now_playing_target(); now && target_ && now->track == target_->track) {
+        const bool valid = position_ < queue_.size();
+        if (!had_projection || (!valid && had_entry) ||
+            (valid && (!had_entry || queue_[position_].track != entry_before)))
+            load_target();
+        else
+            Q_EMIT changed();
+        return;
+    }
+    const auto now = now_playing_target();
+    if (now && target_ && now->track == target_->track) {
         target_ = now;  // the same track, perhaps on another row now
+        Q_EMIT changed();
     } else if (now || target_) {
         load_target();
+    } else {
+        Q_EMIT changed();
     }
-    Q_EMIT changed();
 }
 
 void GenreTaggerController::beginQueue() {
+    if (queue_.empty()) return;
     queue_mode_ = true;
-    position_ = std::min(position_, queue_.empty() ? 0 : queue_.size() - 1);
+    position_ = std::min(position_, queue_.size() - 1);
     load_target();
 }
 
@@ -82,6 +107,15 @@ void GenreTaggerController::stopQueue() {
     queue_mode_ = false;
     // The playing track is the target again; the audition keeps playing.
     load_target();
+}
+
+void GenreTaggerController::set_pictures(QPointer<services::Thumbs> thumbs, QPointer<QObject> art) {
+    if (thumbs_) disconnect(thumbs_.data(), nullptr, this, nullptr);
+    thumbs_ = std::move(thumbs);
+    art_ = std::move(art);
+    if (thumbs_)
+        connect(thumbs_.data(), &services::Thumbs::changed, this,
+                [this] { Q_EMIT changed(); });
 }
 
 void GenreTaggerController::set_player(QPointer<services::Player> player) {
@@ -100,15 +134,11 @@ std::optional<GenreTarget> GenreTaggerController::now_playing_target() const {
 }
 
 void GenreTaggerController::on_player() {
-    if (queue_mode_) {
-        Q_EMIT changed();
-        return;
-    }
+    // The player tells of every position step; the page shows nothing of it,
+    // so only a change of the playing track (outside the queue) redraws it.
+    if (queue_mode_) return;
     const auto now = now_playing_target();
-    if ((!now && !target_) || (now && target_ && now->track == target_->track)) {
-        Q_EMIT changed();
-        return;
-    }
+    if ((!now && !target_) || (now && target_ && now->track == target_->track)) return;
     load_target();
 }
 
@@ -122,7 +152,7 @@ void GenreTaggerController::audition() {
 }
 
 void GenreTaggerController::skip() {
-    if (!queue_mode_ || queue_.empty()) return;
+    if (!queue_mode_ || writing_ || queue_.empty()) return;
     position_ = std::min(position_ + 1, queue_.size() - 1);
     load_target();
 }
@@ -134,16 +164,22 @@ void GenreTaggerController::load_target() {
     lookup_tags_.clear();
     lookup_status_.reset();
     lookup_in_flight_ = false;
+    set_box({});
     if (queue_mode_)
         target_ = projection_ && position_ < queue_.size() ? std::optional(queue_[position_])
                                                            : std::nullopt;
     else
         target_ = now_playing_target();
+    cover_path_.clear();
     if (!target_) {
         thinking_ = false;
         Q_EMIT changed();
         return;
     }
+    // Looked up once per target: the page is drawn at every player notice.
+    if (library_)
+        if (auto paths = library_->catalog_track_paths({target_->track}); paths && !paths->empty())
+            cover_path_ = paths->back();
     if (target_->sub != 0) notice_ = i18n::tr("tag-genres-unwritable");
     if (queue_mode_) audition();
     start_suggestions();
@@ -224,30 +260,60 @@ QString GenreTaggerController::lookup_status() const {
     return qs(lookup_status_.value_or(""));
 }
 
-std::vector<WriteItem> GenreTaggerController::items_for(const std::vector<RowIndex>& rows) {
-    std::vector<WriteItem> items;
-    if (!library_ || !projection_) return items;
-    std::vector<TrackId> ids;
-    for (RowIndex r : rows) ids.push_back(projection_->ids[r]);
-    auto paths = library_->catalog_track_paths(ids);
-    if (!paths) return items;
-    for (std::size_t i = 0; i < rows.size() && i < paths->size(); ++i) {
-        if ((*paths)[i].empty()) continue;
-        const auto genre = library::track_row(*projection_, rows[i]).genre;
-        items.push_back({(*paths)[i], projection_->sub[rows[i]],
-                         genre.empty() ? std::nullopt : std::optional<std::string>(genre)});
-    }
-    return items;
+std::vector<GenreTarget> GenreTaggerController::write_targets(bool whole_album) const {
+    if (!target_) return {};
+    if (!whole_album) return {*target_};
+    // In queue mode the album is its tracks still untagged; for a playing
+    // track it is every track of the album in the library.
+    if (queue_mode_) return queued_album(queue_, position_);
+    if (!projection_) return {};
+    if (!target_->album_known) return {*target_};
+    std::vector<GenreTarget> out;
+    for (RowIndex r : album_rows(*projection_, target_->album, target_->folder))
+        out.push_back(target_for_row(*projection_, r));
+    return out;
 }
 
-void GenreTaggerController::start_write(std::vector<WriteItem> items,
-                                        std::optional<std::string> genre,
-                                        std::vector<GenreTarget> targets) {
+void GenreTaggerController::apply_genres(const QString& text, bool whole_album) {
+    const std::string value = library::join_genres(text.toStdString());
+    if (writing_ || value.empty() || !target_) return;
+    if (target_->sub != 0) {
+        notice_ = i18n::tr("tag-genres-unwritable");
+        Q_EMIT changed();
+        return;
+    }
+    auto targets = write_targets(whole_album);
+    std::erase_if(targets, [](const GenreTarget& t) { return t.sub != 0; });
+    std::vector<WriteItem> items;
+    if (library_) {
+        std::vector<TrackId> ids;
+        for (const auto& t : targets) ids.push_back(t.track);
+        if (auto paths = library_->catalog_track_paths(ids))
+            for (std::size_t i = 0; i < targets.size() && i < paths->size(); ++i) {
+                if ((*paths)[i].empty()) continue;
+                const GenreTarget& t = targets[i];
+                std::string previous;
+                if (projection_ && t.row < projection_->row_count())
+                    previous = library::track_row(*projection_, t.row).genre;
+                const bool from_queue =
+                    queue_mode_ && std::any_of(queue_.begin(), queue_.end(), [&](const auto& q) {
+                        return q.track == t.track;
+                    });
+                items.push_back({(*paths)[i], t.sub,
+                                 previous.empty() ? std::nullopt : std::optional(previous), t,
+                                 from_queue});
+            }
+    }
     if (items.empty()) {
         notice_ = i18n::tr("tag-genres-no-file");
         Q_EMIT changed();
         return;
     }
+    start_write(std::move(items), value);
+}
+
+void GenreTaggerController::start_write(std::vector<WriteItem> items,
+                                        std::optional<std::string> genre) {
     writing_ = true;
     done_->store(0);
     total_ = items.size();
@@ -256,51 +322,63 @@ void GenreTaggerController::start_write(std::vector<WriteItem> items,
     QPointer<GenreTaggerController> self(this);
     QPointer<services::Library> library = library_;
     services::spawn_job("genre-write", [items = std::move(items), genre = std::move(genre), self,
-                                        library, targets = std::move(targets), stop = stop_,
+                                        library, stop = stop_,
                                         done = done_](std::stop_token) mutable {
-        auto out = write_genres(items, genre, *stop, *done);
-        services::passes::post_to_ui(
-            [self, library, out = std::move(out), genre, targets]() mutable {
-                // The library follows the files that were written, window or not.
-                if (library && !out.written.empty()) {
-                    std::vector<services::Library::SavedFile> files;
-                    std::vector<std::uint16_t> subs;
-                    for (const auto& w : out.written) {
-                        library::FieldEdit edit;
-                        edit.field.kind = library::TagFieldKind::Genre;
-                        edit.value = out.undo ? w.previous : genre;
-                        files.push_back({w.path, {edit}});
-                        subs.push_back(w.sub);
-                    }
-                    library->catalog_edit_tracks(files, subs);
-                }
-                if (!self) return;
-                self->writing_ = false;
-                self->notice_ = out.first_error;
-                if (out.undo) {
-                    self->undo_.reset();
-                    // The undone tracks have no genre again: back into the queue.
-                    const std::size_t at = reinsert_targets(self->queue_, targets);
-                    if (self->queue_mode_) {
-                        self->position_ = at;
-                        self->load_target();
-                    }
-                } else if (!out.written.empty()) {
-                    self->undo_ = Undo{out.written, targets};
-                    if (self->queue_mode_) {
-                        std::erase_if(self->queue_, [&](const GenreTarget& q) {
-                            return std::any_of(
-                                targets.begin(), targets.end(),
-                                [&](const GenreTarget& t) { return t.track == q.track; });
-                        });
-                        self->position_ = std::min(
-                            self->position_, self->queue_.empty() ? 0 : self->queue_.size() - 1);
-                        self->load_target();
-                    }
-                }
-                Q_EMIT self->changed();
+        auto out = write_genres(items, genre, *stop, *done, [self] {
+            services::passes::post_to_ui([self] {
+                if (self) Q_EMIT self->changed();
             });
+        });
+        services::passes::post_to_ui([self, library, out = std::move(out), genre]() mutable {
+            // The library follows the files that were written, window or not.
+            if (library && !out.written.empty()) {
+                std::vector<services::Library::SavedFile> files;
+                std::vector<std::uint16_t> subs;
+                for (const auto& w : out.written) {
+                    library::FieldEdit edit;
+                    edit.field.kind = library::TagFieldKind::Genre;
+                    edit.value = out.undo ? w.previous : genre;
+                    files.push_back({w.path, {edit}});
+                    subs.push_back(w.sub);
+                }
+                library->catalog_edit_tracks(files, subs);
+            }
+            if (self) self->on_write_finished(std::move(out));
+        });
     });
+}
+
+void GenreTaggerController::on_write_finished(WriteOutcome out) {
+    writing_ = false;
+    notice_ = out.first_error;
+    if (out.written.empty()) {
+        Q_EMIT changed();
+        return;
+    }
+    std::vector<GenreTarget> queued, all;
+    for (const auto& w : out.written) {
+        all.push_back(w.target);
+        if (w.from_queue) queued.push_back(w.target);
+    }
+    if (out.undo) {
+        // The undone tracks have no genre again: back into the queue.
+        if (!queued.empty()) position_ = reinsert_targets(queue_, queued);
+        if (queue_mode_) {
+            load_target();
+            return;
+        }
+        Q_EMIT changed();
+        return;
+    }
+    undo_ = std::move(out.written);
+    if (queue_mode_ && !queued.empty()) {
+        position_ = remove_written(queue_, queued);
+        load_target();
+        return;
+    }
+    remove_written(queue_, all);
+    position_ = std::min(position_, queue_.empty() ? 0 : queue_.size() - 1);
+    Q_EMIT changed();
 }
 
 void GenreTaggerController::setAlbumToo(bool on) {
@@ -309,26 +387,78 @@ void GenreTaggerController::setAlbumToo(bool on) {
 }
 
 void GenreTaggerController::apply(const QString& genre) {
-    const std::string text = genre.trimmed().toStdString();
-    if (!target_ || !projection_ || writing_ || text.empty() || target_->sub != 0) return;
-    const auto rows = pick_rows(*projection_, *target_, album_too_);
-    std::vector<GenreTarget> targets;
-    for (RowIndex r : rows) targets.push_back(target_for_row(*projection_, r));
-    start_write(items_for(rows), text, std::move(targets));
+    apply_genres(genre, album_too_);
 }
 
 void GenreTaggerController::pick(int index, bool whole_album) {
     if (index < 0 || static_cast<std::size_t>(index) >= suggestions_.size()) return;
-    const bool before = album_too_;
-    album_too_ = whole_album || album_too_;
-    apply(qs(suggestions_[static_cast<std::size_t>(index)].name));
-    album_too_ = before;
+    apply_genres(qs(suggestions_[static_cast<std::size_t>(index)].name), whole_album);
 }
 
 void GenreTaggerController::undo() {
-    if (!undo_ || writing_) return;
-    auto last = *undo_;
-    start_write(last.written, std::nullopt, last.targets);
+    if (writing_ || !undo_) return;
+    auto last = std::move(*undo_);
+    undo_.reset();  // an undo is not itself undone
+    start_write(std::move(last), std::nullopt);
+}
+
+void GenreTaggerController::set_box(const QString& text) {
+    typed_ = text.trimmed();
+    Q_EMIT boxTextSet(text);
+}
+
+void GenreTaggerController::setTyped(const QString& text) {
+    typed_ = text.trimmed();
+    Q_EMIT changed();
+}
+
+void GenreTaggerController::addToBox(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= suggestions_.size()) return;
+    const std::string name = suggestions_[static_cast<std::size_t>(index)].name;
+    if (core::trim_white(name).empty()) return;
+    set_box(qs(add_genre_to_box(typed_.toStdString(), name)));
+    Q_EMIT changed();
+}
+
+bool GenreTaggerController::handleKey(int key, int modifiers, const QString& text,
+                                      bool view_focused) {
+    if (key == Qt::Key_Escape) {
+        set_box({});
+        Q_EMIT changed();
+        return true;
+    }
+    if (!view_focused) return false;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (key == Qt::Key_Z && ctrl) {
+        undo();
+        return true;
+    }
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    // Shift+1..8 on a US layout: the row's genre goes into the box.
+    static const QString shifted = QStringLiteral("!@#$%^&*");
+    if (text.size() == 1 && shifted.contains(text[0])) {
+        addToBox(static_cast<int>(shifted.indexOf(text[0])));
+        return true;
+    }
+    if (text == QLatin1String("(") || text == QLatin1String(")")) return false;
+    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+        const int row = key - Qt::Key_1;
+        if (shift)
+            addToBox(row);
+        else
+            pick(row, ctrl || album_too_);
+        return true;
+    }
+    if (key == Qt::Key_9 || key == Qt::Key_0 || ctrl) return false;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: apply_genres(typed_, album_too_); return true;
+        case Qt::Key_Right:
+        case Qt::Key_S: skip(); return true;
+        case Qt::Key_L: lookUp(); return true;
+        default: return false;
+    }
 }
 
 QString GenreTaggerController::title() const {
@@ -338,10 +468,47 @@ QString GenreTaggerController::title() const {
 
 QString GenreTaggerController::subtitle() const {
     if (!target_ || !projection_) return {};
+    return qs(library::track_row(*projection_, target_->row).artist);
+}
+
+QString GenreTaggerController::album_line() const {
+    if (!target_ || !projection_) return {};
     const auto v = library::track_row(*projection_, target_->row);
-    std::string s(v.artist);
-    if (!v.album.empty()) s += (s.empty() ? "" : " - ") + std::string(v.album);
-    return qs(s);
+    const std::string clock = i18n::format_clock_ms(v.duration_ms);
+    return qs(v.album.empty() ? clock : std::string(v.album) + " - " + clock);
+}
+
+QVariant GenreTaggerController::cover() const {
+    if (!thumbs_ || !target_ || cover_path_.empty()) return {};
+    const auto found = thumbs_->thumbnail(cover_path_);
+    if (found.state == services::ThumbLookup::State::Ready && found.picture)
+        return found.picture->image;
+    return {};
+}
+
+QString GenreTaggerController::count() const {
+    if (queue_mode_ && !queue_.empty())
+        return qs(i18n::tr("tag-genres-progress",
+                           {{"at", n(position_ + 1)}, {"total", n(queue_.size())}}));
+    return qs(i18n::tr("tag-genres-untagged-count", {{"count", n(queue_.size())}}));
+}
+
+QString GenreTaggerController::body_text() const {
+    if (target_) return {};
+    if (!projection_) return qs(i18n::tr("tag-genres-library-loading"));
+    if (queue_mode_ || queue_.empty()) return qs(i18n::tr("tag-genres-empty"));
+    return qs(i18n::tr("tag-genres-idle"));
+}
+
+QString GenreTaggerController::suggestion_note() const {
+    if (thinking_) return qs(i18n::tr("tag-genres-thinking"));
+    if (suggestions_.empty()) return qs(i18n::tr("tag-genres-no-suggestions"));
+    return {};
+}
+
+double GenreTaggerController::write_share() const {
+    return total_ == 0 ? 0.0
+                       : static_cast<double>(done_->load()) / static_cast<double>(total_);
 }
 
 QString GenreTaggerController::current_genre() const {
@@ -350,12 +517,6 @@ QString GenreTaggerController::current_genre() const {
     return genre.empty()
                ? qs(i18n::tr("tag-genres-no-genre"))
                : qs(i18n::tr("tag-genres-current-genre", {{"genre", std::string(genre)}}));
-}
-
-QString GenreTaggerController::progress() const {
-    if (!queue_mode_ || queue_.empty()) return {};
-    return qs(
-        i18n::tr("tag-genres-progress", {{"at", n(position_ + 1)}, {"total", n(queue_.size())}}));
 }
 
 QVariantList GenreTaggerController::suggestions() const {
@@ -382,11 +543,10 @@ QVariantList GenreTaggerController::suggestions() const {
 }
 
 QString GenreTaggerController::album_too_label() const {
-    if (!target_ || !projection_ || !target_->album_known) return {};
-    // Offered only when the album holds more than the track itself.
-    const auto rows = album_rows(*projection_, target_->album, target_->folder);
-    if (rows.size() < 2) return {};
-    return qs(i18n::tr("tag-genres-album-too", {{"count", n(rows.size() - 1)}}));
+    // Offered only when the album covers more than the track itself.
+    const auto covered = write_targets(true);
+    if (covered.size() < 2) return {};
+    return qs(i18n::tr("tag-genres-album-too", {{"count", n(covered.size() - 1)}}));
 }
 
 QString GenreTaggerController::footer() const {
@@ -394,9 +554,6 @@ QString GenreTaggerController::footer() const {
         return qs(
             i18n::tr("tag-genres-writing", {{"done", n(done_->load())}, {"total", n(total_)}}));
     if (notice_) return qs(*notice_);
-    if (thinking_) return qs(i18n::tr("tag-genres-thinking"));
-    if (!queue_mode_) return qs(i18n::tr(queue_.empty() ? "tag-genres-empty" : "tag-genres-idle"));
-    if (target_ && suggestions_.empty()) return qs(i18n::tr("tag-genres-no-suggestions"));
     return qs(i18n::tr("tag-genres-keys-hint"));
 }
 

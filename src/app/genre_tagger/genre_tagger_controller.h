@@ -1,11 +1,13 @@
 #pragma once
-// The genre tagger window's controller in queue mode: the untagged tracks one
-// at a time, suggestions for each, a genre picked or typed and written into
-// the track or its album, and the last write undone.
+// The genre tagger window's controller: the playing track, or in queue mode
+// the untagged tracks one at a time, suggestions for each, a genre picked or
+// typed and written into the track or its album, the last write undone, and
+// the window's keys.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 #include <atomic>
@@ -17,6 +19,7 @@
 namespace zyv::services {
 class Library;
 class Player;
+class Thumbs;
 }  // namespace zyv::services
 
 namespace zyv::genre_tagger {
@@ -26,8 +29,19 @@ class GenreTaggerController : public QObject {
     Q_PROPERTY(bool queueMode READ queue_mode NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(QString albumLine READ album_line NOTIFY changed)
+    Q_PROPERTY(QVariant cover READ cover NOTIFY changed)
+    Q_PROPERTY(bool hasTarget READ has_target NOTIFY changed)
+    Q_PROPERTY(QString count READ count NOTIFY changed)
+    Q_PROPERTY(QString bodyText READ body_text NOTIFY changed)
+    Q_PROPERTY(QString suggestionNote READ suggestion_note NOTIFY changed)
+    Q_PROPERTY(bool canBegin READ can_begin NOTIFY changed)
+    Q_PROPERTY(bool canSkip READ can_skip NOTIFY changed)
+    Q_PROPERTY(QString typed READ typed NOTIFY changed)
+    Q_PROPERTY(double writeShare READ write_share NOTIFY changed)
+    Q_PROPERTY(int writeTotal READ write_total NOTIFY changed)
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString currentGenre READ current_genre NOTIFY changed)
-    Q_PROPERTY(QString progress READ progress NOTIFY changed)
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
     Q_PROPERTY(bool thinking READ thinking NOTIFY changed)
     Q_PROPERTY(bool albumToo READ album_too NOTIFY changed)
@@ -41,6 +55,9 @@ class GenreTaggerController : public QObject {
 
 public:
     explicit GenreTaggerController(QPointer<services::Library> library, QObject* parent = nullptr);
+    /// `thumbs` draws the target's cover and `art` the backdrop; either may
+    /// be missing.
+    void set_pictures(QPointer<services::Thumbs> thumbs, QPointer<QObject> art);
     GenreTaggerController(QPointer<services::Library> library, ArtistLookup lookup,
                           QObject* parent = nullptr);
     ~GenreTaggerController() override;
@@ -63,6 +80,13 @@ public:
     /// The suggestion of row `index` (0..7).
     Q_INVOKABLE void pick(int index, bool whole_album);
     Q_INVOKABLE void undo();
+    /// The box's text changed (stored trimmed).
+    Q_INVOKABLE void setTyped(const QString& text);
+    /// Adds the suggestion of row `index` (0..7) to the box's genres.
+    Q_INVOKABLE void addToBox(int index);
+    /// A key pressed in the window; `view_focused` says whether the view,
+    /// not the text box, holds the focus. True when the key was used.
+    Q_INVOKABLE bool handleKey(int key, int modifiers, const QString& text, bool view_focused);
     /// Asks the directory for the target artist's tags, or says why not.
     Q_INVOKABLE void lookUp();
     /// The "Automatically" box; turned on without tags yet, it looks up.
@@ -71,8 +95,20 @@ public:
     bool queue_mode() const { return queue_mode_; }
     QString title() const;
     QString subtitle() const;
+    QString album_line() const;
+    QVariant cover() const;
+    bool has_target() const { return target_.has_value(); }
+    QString count() const;
+    QString body_text() const;
+    QString suggestion_note() const;
+    bool can_begin() const { return !writing_ && !queue_.empty(); }
+    bool can_skip() const { return !writing_ && queue_mode_ && target_.has_value(); }
+    QString typed() const { return typed_; }
+    double write_share() const;
+    int write_total() const { return static_cast<int>(total_); }
+    QObject* now_playing_art() const { return art_.data(); }
+    std::size_t position() const { return position_; }
     QString current_genre() const;
-    QString progress() const;
     QVariantList suggestions() const;
     bool thinking() const { return thinking_; }
     bool album_too() const { return album_too_; }
@@ -88,6 +124,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The controller set the box's text (emptied it or added a genre).
+    void boxTextSet(const QString& text);
 
 private:
     void load_target();
@@ -95,12 +133,18 @@ private:
     std::optional<GenreTarget> now_playing_target() const;
     void on_player();
     void audition();
-    std::vector<WriteItem> items_for(const std::vector<RowIndex>& rows);
-    void start_write(std::vector<WriteItem> items, std::optional<std::string> genre,
-                     std::vector<GenreTarget> targets);
+    std::vector<GenreTarget> write_targets(bool whole_album) const;
+    void apply_genres(const QString& text, bool whole_album);
+    void start_write(std::vector<WriteItem> items, std::optional<std::string> genre);
+    void on_write_finished(WriteOutcome out);
+    void set_box(const QString& text);
 
     QPointer<services::Library> library_;
     QPointer<services::Player> player_;
+    QPointer<services::Thumbs> thumbs_;
+    QPointer<QObject> art_;
+    QString typed_;
+    std::string cover_path_;  // the target's file, whose thumbnail the head shows
     std::shared_ptr<const library::Projection> projection_;
     std::vector<GenreTarget> queue_;
     std::size_t position_ = 0;
@@ -121,11 +165,7 @@ private:
         std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t total_ = 0;
     std::optional<std::string> notice_;
-    struct Undo {
-        std::vector<WriteItem> written;
-        std::vector<GenreTarget> targets;
-    };
-    std::optional<Undo> undo_;
+    std::optional<std::vector<WriteItem>> undo_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
 };
 

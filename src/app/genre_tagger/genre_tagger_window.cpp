@@ -21,6 +21,7 @@ QQuickWindow* open_genre_tagger(const panel_api::PanelContext& context) {
     // The controller counts the untagged tracks as it is made.
     auto* controller = new GenreTaggerController(context.library);
     controller->set_player(context.player);
+    controller->set_pictures(context.thumbs, context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("tag-genres-window-title");
     request.size = QSizeF(720, 640);

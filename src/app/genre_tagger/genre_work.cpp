@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/settings/white_space.h"
+#include "i18n/icu/icu.h"
 #include "i18n/messages.h"
+#include "library/genre/genre_split.h"
 #include "library/embeddings/similarity.h"
 #include "library/projection/genre_flags.h"
 #include "library/store/library_db.h"
@@ -91,7 +94,7 @@ std::vector<library::GenreSuggestion> suggestions_for_row(
 
 WriteOutcome write_genres(const std::vector<WriteItem>& items,
                           const std::optional<std::string>& genre, const std::atomic<bool>& stop,
-                          std::atomic<std::uint64_t>& done) {
+                          std::atomic<std::uint64_t>& done, const std::function<void()>& each) {
     WriteOutcome out;
     out.undo = !genre.has_value();
     for (const auto& item : items) {
@@ -110,7 +113,68 @@ WriteOutcome write_genres(const std::vector<WriteItem>& items,
                                        {{"name", name}, {"error", written.error().message}});
         }
         ++done;
+        if (each) each();
     }
+    return out;
+}
+
+std::vector<GenreTarget> queued_album(const std::vector<GenreTarget>& queue,
+                                      std::size_t position) {
+    if (position >= queue.size()) return {};
+    const GenreTarget& at = queue[position];
+    if (!at.album_known) return {at};
+    std::vector<GenreTarget> out;
+    for (const auto& q : queue)
+        if (q.album_known && q.album == at.album && q.folder == at.folder) out.push_back(q);
+    return out;
+}
+
+std::size_t remove_written(std::vector<GenreTarget>& queue,
+                           const std::vector<GenreTarget>& written) {
+    if (written.empty()) return 0;
+    RowIndex lowest = written.front().row;
+    for (const auto& w : written) lowest = std::min(lowest, w.row);
+    std::erase_if(queue, [&](const GenreTarget& q) {
+        return std::any_of(written.begin(), written.end(),
+                           [&](const GenreTarget& w) { return w.track == q.track; });
+    });
+    if (queue.empty()) return 0;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (queue[i].row >= lowest) return i;
+    return queue.size() - 1;
+}
+
+namespace {
+
+// Lower case with "ß" as "ss", so "Straße" and "STRASSE" are one name.
+std::string fold_genre(std::string_view name) {
+    std::string lower = i18n::icu::lowercase(name), out;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (lower.compare(i, 2, "\xC3\x9F") == 0) {
+            out += "ss";
+            ++i;
+        } else {
+            out += lower[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string add_genre_to_box(std::string_view box, std::string_view name) {
+    const std::string added(core::trim_white(name));
+    if (added.empty()) return std::string(box);
+    std::vector<std::string> names;
+    bool present = false;
+    library::GenreSplit split = library::split_genres(box);
+    while (auto n = library::next_genre(split)) {
+        names.emplace_back(*n);
+        if (fold_genre(*n) == fold_genre(added)) present = true;
+    }
+    if (!present) names.push_back(added);
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : "; ") + n;
     return out;
 }
 

@@ -79,6 +79,8 @@ struct WriteItem {
     std::filesystem::path path;
     std::uint16_t sub = 0;
     std::optional<std::string> previous;
+    GenreTarget target{};     // what the queue needs back after an undo
+    bool from_queue = false;  // the target was an entry of the untagged queue
 };
 
 struct WriteOutcome {
@@ -89,9 +91,27 @@ struct WriteOutcome {
 
 /// Writes `genre` (or, for an undo, each item's previous genre) into every
 /// file in order through the verified tag writer, until `stop` is raised;
-/// `done` counts the files handled. Any background thread.
+/// `done` counts the files handled and `each` is told after every one. Any
+/// background thread.
 WriteOutcome write_genres(const std::vector<WriteItem>& items,
                           const std::optional<std::string>& genre, const std::atomic<bool>& stop,
-                          std::atomic<std::uint64_t>& done);
+                          std::atomic<std::uint64_t>& done, const std::function<void()>& each = {});
+
+/// The targets a write covers in queue mode with the whole album asked for:
+/// the queued entries on the current entry's album (so only its untagged
+/// tracks), in queue order; the entry alone when its album is unknown.
+std::vector<GenreTarget> queued_album(const std::vector<GenreTarget>& queue,
+                                      std::size_t position);
+
+/// Drops the written tracks from the queue; returns where it continues: the
+/// first remaining entry at or after the lowest written row, else the last,
+/// 0 for an empty queue or nothing written.
+std::size_t remove_written(std::vector<GenreTarget>& queue,
+                           const std::vector<GenreTarget>& written);
+
+/// The box's genres with `name` added unless one of them folds equal to it
+/// (lower case, "ß" as "ss"), joined with "; "; the box unchanged but
+/// tidied when it is already there. An empty name leaves `box` as it is.
+std::string add_genre_to_box(std::string_view box, std::string_view name);
 
 }  // namespace zyv::genre_tagger

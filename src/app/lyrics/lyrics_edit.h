@@ -48,8 +48,12 @@ class LyricsEditController : public QObject {
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool hasPosition READ has_position NOTIFY changed)
     Q_PROPERTY(int activeLine READ active_line_index NOTIFY changed)
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
+    /// The backdrop behind the page; none without it.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
     /// `position` is the playing position of the edited track (none while
     /// another track or nothing plays); `player` notifies its changes.
     LyricsEditController(LyricsTarget target, LyricsEditIo io,
@@ -96,6 +100,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    QPointer<QObject> art_;
     void reparse_stamps();
     void send_preview();
     void replace_text(std::string text, std::size_t row, int column);

@@ -4,6 +4,7 @@
 // setting says.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -90,8 +91,12 @@ class LyricsMatchController : public QObject {
     Q_PROPERTY(QString saveError READ save_error NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(int previewTop READ preview_top NOTIFY changed)
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 
 public:
+    /// The backdrop behind the page; none without it.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
     LyricsMatchController(LyricsTarget target, LyricsProviders providers,
                           QObject* parent = nullptr);
 
@@ -137,6 +142,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    QPointer<QObject> art_;
     void start_lookup(LyricsQuery query);
 
     library::LyricsKey key_;

@@ -69,32 +69,37 @@ void LyricsWindowRegistry::add(library::LyricsKey key, QObject* window) {
     entries_.push_back({std::move(key), window});
 }
 
-void open_lyrics_matcher(const LyricsTarget& target) {
+void open_lyrics_matcher(const LyricsTarget& target, QObject* art) {
     if (matchers().activate(target.key, raise_window)) return;
     auto* controller = new LyricsMatchController(target, default_lyrics_providers());
+    controller->set_art(art);
     if (auto* window = open_window("lyrics-matcher-window-title", QSizeF(720, 560),
                                    "LyricsMatcher.qml", "matcher", controller))
         matchers().add(target.key, window);
 }
 
-void open_lyrics_editor(const LyricsTarget& target, QPointer<services::Player> player) {
+void open_lyrics_editor(const LyricsTarget& target, QPointer<services::Player> player,
+                        QObject* art) {
     if (editors().activate(target.key, raise_window)) return;
     auto position = [key = target.key, player]() -> std::optional<double> {
         return player ? edited_track_position(key, player->now_playing()) : std::nullopt;
     };
     auto* controller =
         new LyricsEditController(target, default_lyrics_edit_io(), std::move(position), player);
+    controller->set_art(art);
     if (auto* window = open_window("lyrics-edit-window-title", QSizeF(575, 620), "LyricsEditor.qml",
                                    "editor", controller))
         editors().add(target.key, window);
 }
 
 void open_lyrics_search_for(panel_api::PanelContext context, panel_api::LyricsTarget target) {
-    open_lyrics_matcher(lyrics_target_of(context.library.data(), target));
+    open_lyrics_matcher(lyrics_target_of(context.library.data(), target),
+                        context.now_playing_art.data());
 }
 
 void open_lyrics_editor_for(panel_api::PanelContext context, panel_api::LyricsTarget target) {
-    open_lyrics_editor(lyrics_target_of(context.library.data(), target), context.player);
+    open_lyrics_editor(lyrics_target_of(context.library.data(), target), context.player,
+                       context.now_playing_art.data());
 }
 
 }  // namespace zyv::lyrics

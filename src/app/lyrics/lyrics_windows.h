@@ -33,9 +33,10 @@ private:
 };
 
 /// "zyv - Find Lyrics" for the track, 720 x 560, searching at once.
-void open_lyrics_matcher(const LyricsTarget& target);
+void open_lyrics_matcher(const LyricsTarget& target, QObject* art = nullptr);
 /// "zyv - Edit Lyrics" for the track, 575 x 620, its sheet loading.
-void open_lyrics_editor(const LyricsTarget& target, QPointer<services::Player> player);
+void open_lyrics_editor(const LyricsTarget& target, QPointer<services::Player> player,
+                        QObject* art = nullptr);
 
 /// The panels' openers: the target resolved through the context's catalogue.
 void open_lyrics_search_for(panel_api::PanelContext context, panel_api::LyricsTarget target);

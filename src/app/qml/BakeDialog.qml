@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The bake dialog: the kinds of stored values with what each would write,
 // the survey's progress or the key hint, Embed and Cancel. Enter embeds.
@@ -14,6 +15,12 @@ Rectangle {
     focus: true
     Keys.onReturnPressed: bake.embed()
     Keys.onEnterPressed: bake.embed()
+
+    NowPlayingBackdrop {
+        objectName: "bake-backdrop"
+        anchors.fill: parent
+        art: view.bake ? view.bake.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -100,26 +107,34 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "bake-status"
+                visible: view.bake !== null && view.bake.statusTone >= 0
                 Layout.fillWidth: true
-                text: !view.bake ? "" : view.bake.statusTone < 0
-                      ? Kit.rowTexts("bake-hint-before").label + " " + Kit.rowTexts("bake-hint-key").label +
-                        " " + Kit.rowTexts("bake-hint-after").label
-                      : view.bake.statusText
+                text: view.bake ? view.bake.statusText : ""
                 color: !view.bake || view.bake.statusTone <= 0 ? Theme.textMuted
                      : view.bake.statusTone === 1 ? Theme.warningText : Theme.fixedRed
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }
-            DialogButton {
+            Row {
+                objectName: "bake-key-hint"
+                visible: view.bake !== null && view.bake.statusTone < 0
+                Layout.fillWidth: true
+                spacing: 4
+                Text { anchors.verticalCenter: parent.verticalCenter; text: Kit.rowTexts("bake-hint-before").label; color: Theme.textMuted; font.pixelSize: Theme.fontPx }
+                KeyChip { anchors.verticalCenter: parent.verticalCenter; text: Kit.rowTexts("bake-hint-key").label }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: Kit.rowTexts("bake-hint-after").label; color: Theme.textMuted; font.pixelSize: Theme.fontPx }
+            }
+            DialogIconButton {
                 objectName: "bake-embed"
-                primary: true
                 disabled: !(view.bake !== null && view.bake.canEmbed)
                 label: Kit.rowTexts("bake-embed").label
+                icon: "icons/upload.svg"
                 onActivated: view.bake.embed()
             }
-            DialogButton {
+            DialogIconButton {
                 objectName: "bake-cancel"
                 label: Kit.rowTexts("bake-cancel").label
+                icon: "icons/close.svg"
                 onActivated: view.bake.cancel()
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The convert dialog: format, folder and file-name pattern above, the
 // preview of every track's destination below, the status and the buttons in
@@ -16,6 +17,12 @@ Rectangle {
     focus: true
     Keys.onReturnPressed: dialog.convert()
     Keys.onEnterPressed: dialog.convert()
+
+    NowPlayingBackdrop {
+        objectName: "convert-backdrop"
+        anchors.fill: parent
+        art: view.dialog ? view.dialog.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -70,6 +77,16 @@ Rectangle {
                         color: Theme.text
                         font.pixelSize: Theme.fontPx
                     }
+                    Icon {
+                        objectName: "convert-format-check-" + index
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: view.dialog !== null && view.dialog.formatIndex === index
+                        path: "icons/check.svg"
+                        size: 12
+                        color: Theme.accent
+                    }
                     TapHandler {
                         onTapped: {
                             menu.visible = false
@@ -85,7 +102,9 @@ Rectangle {
             LineInput {
                 objectName: "convert-ext"
                 text: view.dialog ? view.dialog.extText : ""
+                placeholder: "ogg"
                 onEdited: (t) => view.dialog.setExtText(t)
+                onAccepted: view.dialog.checkNow()
             }
         }
         LabelledRow {
@@ -94,7 +113,9 @@ Rectangle {
             LineInput {
                 objectName: "convert-args"
                 text: view.dialog ? view.dialog.argsText : ""
+                placeholder: "-c:a libvorbis -q:a 6"
                 onEdited: (t) => view.dialog.setArgsText(t)
+                onAccepted: view.dialog.checkNow()
             }
         }
         Text {
@@ -130,18 +151,35 @@ Rectangle {
                     font.pixelSize: Theme.fontPx
                     elide: Text.ElideMiddle
                 }
-                DialogButton {
+                DialogIconButton {
                     objectName: "convert-browse"
                     label: Kit.rowTexts("convert-dialog-browse").label
+                    icon: "icons/folder.svg"
+                    onActivated: view.dialog.browse()
                 }
             }
         }
         LabelledRow {
             label: Kit.rowTexts("convert-dialog-label-named").label
-            LineInput {
+            PatternField {
+                id: pattern
                 objectName: "convert-pattern"
-                text: view.dialog ? view.dialog.patternText : ""
-                onEdited: (t) => view.dialog.setPatternText(t)
+                fieldId: "convert-pattern-tokens"
+                width: parent.width
+                placeholders: ["%artist%", "%albumartist%", "%album%", "%title%", "%track%",
+                               "%disc%", "%year%", "%date%", "%genre%", "%comment%",
+                               "%station%", "%source%", "%format%"]
+                help: [Kit.rowTexts("convert-dialog-pattern-help").label]
+                input.placeholderText: "%artist% - %title%"
+                Binding on text {
+                    when: view.dialog !== null
+                    value: view.dialog ? view.dialog.patternText : ""
+                }
+                Connections {
+                    target: pattern.input
+                    function onTextEdited() { view.dialog.setPatternText(pattern.input.text) }
+                    function onAccepted() { view.dialog.convert() }
+                }
             }
         }
         Text {
@@ -237,23 +275,33 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "convert-status"
+                visible: view.dialog !== null && !view.dialog.ready
                 Layout.fillWidth: true
-                text: view.dialog && !view.dialog.ready ? view.dialog.statusText : "Press Enter to convert"
-                color: !view.dialog || view.dialog.ready ? Theme.textFaint
-                     : view.dialog.statusRed ? Theme.fixedRed : Theme.warningText
+                text: view.dialog ? view.dialog.statusText : ""
+                color: view.dialog && view.dialog.statusRed ? Theme.fixedRed : Theme.warningText
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }
-            DialogButton {
+            Row {
+                objectName: "convert-key-hint"
+                visible: view.dialog !== null && view.dialog.ready
+                Layout.fillWidth: true
+                spacing: 4
+                Text { anchors.verticalCenter: parent.verticalCenter; text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+                KeyChip { anchors.verticalCenter: parent.verticalCenter; text: "Enter" }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: "to convert"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+            }
+            DialogIconButton {
                 objectName: "convert-convert"
-                primary: true
                 disabled: !(view.dialog !== null && view.dialog.ready)
                 label: Kit.rowTexts("convert-dialog-convert-button").label
+                icon: "icons/audio-lines.svg"
                 onActivated: view.dialog.convert()
             }
-            DialogButton {
+            DialogIconButton {
                 objectName: "convert-cancel"
                 label: Kit.rowTexts("settings-common-cancel").label
+                icon: "icons/close.svg"
                 onActivated: {
                     if (view.dialog) view.dialog.cancel()
                     view.cancelled()

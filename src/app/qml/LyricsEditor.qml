@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The lyrics editor: the sheet in a multi-line box, the offset nudgers, the
 // stamp button with the playing position, and Save.
@@ -21,6 +22,12 @@ Rectangle {
         if (!view.editor) return
         if (action === "lyrics::StampLine") view.editor.stamp()
         else view.editor.save()
+    }
+
+    NowPlayingBackdrop {
+        objectName: "lyrics-editor-backdrop"
+        anchors.fill: parent
+        art: view.editor ? view.editor.nowPlayingArt : null
     }
 
     Connections {
@@ -167,10 +174,10 @@ Rectangle {
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 spacing: 8
-                DialogButton {
+                DialogIconButton {
                     objectName: "lyrics-stamp"
-                    opacity: disabled ? 0.5 : 1
                     label: view.editor ? view.editor.stampLabel : ""
+                    icon: "icons/clock.svg"
                     disabled: !(view.editor !== null && view.editor.canStamp)
                     onActivated: view.editor.stamp()
                 }
@@ -210,18 +217,17 @@ Rectangle {
                     }
                 }
                 }
-                DialogButton {
+                DialogIconButton {
                     objectName: "lyrics-save"
-                    opacity: disabled ? 0.5 : 1
-                    primary: true
                     label: "Save"
+                    icon: "icons/check.svg"
                     disabled: !(view.editor !== null && view.editor.loaded && !view.editor.saving)
                     onActivated: view.editor.save()
                 }
-                DialogButton {
+                DialogIconButton {
                     objectName: "lyrics-edit-cancel"
-                    opacity: disabled ? 0.5 : 1
                     label: Kit.rowTexts("settings-common-cancel").label
+                    icon: "icons/close.svg"
                     disabled: !(view.editor !== null && !view.editor.saving)
                     onActivated: view.editor.cancel()
                 }

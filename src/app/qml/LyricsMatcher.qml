@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The lyrics matcher: the artist and title fields, the candidates with their
 // provider, match and bar, the preview of the chosen one, and Apply.
@@ -13,6 +14,12 @@ Rectangle {
     objectName: "lyrics-matcher"
     anchors.fill: parent
     color: Theme.bgElevated
+
+    NowPlayingBackdrop {
+        objectName: "lyrics-matcher-backdrop"
+        anchors.fill: parent
+        art: view.matcher ? view.matcher.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -171,7 +178,7 @@ Rectangle {
                                         Text {
                                             objectName: "candidate-percent"
                                             text: modelData.percent
-                                            color: modelData.bright ? Theme.textBright : Theme.textMuted
+                                            color: modelData.bright ? Theme.textBright : Theme.textFaint
                                             font.pixelSize: Theme.fontPx * 0.75
                                         }
                                     }
@@ -184,14 +191,15 @@ Rectangle {
                                         elide: Text.ElideRight
                                     }
                                     Rectangle {
+                                        objectName: "candidate-bar"
                                         Layout.fillWidth: true
                                         height: 3
-                                        radius: 1.5
-                                        color: Theme.bgControl
+                                        radius: 2
+                                        color: Theme.bgMenu
                                         Rectangle {
                                             width: parent.width * modelData.fill
                                             height: parent.height
-                                            radius: 1.5
+                                            radius: 2
                                             color: Theme.accent
                                         }
                                     }
@@ -263,18 +271,17 @@ Rectangle {
                 font.pixelSize: Theme.fontPx * 0.75
             }
             Item { Layout.fillWidth: true }
-            DialogButton {
+            DialogIconButton {
                 objectName: "lyrics-apply"
-                opacity: disabled ? 0.5 : 1
-                primary: true
                 label: I18n.t("tags-matcher-apply")
+                icon: "icons/check.svg"
                 disabled: !(view.matcher !== null && view.matcher.blockedReason.length === 0)
                 onActivated: view.matcher.apply()
             }
-            DialogButton {
+            DialogIconButton {
                 objectName: "lyrics-cancel"
-                opacity: disabled ? 0.5 : 1
                 label: Kit.rowTexts("settings-common-cancel").label
+                icon: "icons/close.svg"
                 disabled: !(view.matcher !== null && !view.matcher.saving)
                 onActivated: view.matcher.cancel()
             }

@@ -148,10 +148,11 @@ Item {
                 font.pixelSize: Theme.fontPx
                 wrapMode: Text.Wrap
             }
-            DialogButton {
+            DialogIconButton {
                 objectName: "pass-estimate-button"
                 visible: layer.prompt !== null && layer.prompt.estimateButton.length > 0
                 label: layer.prompt ? layer.prompt.estimateButton : ""
+                icon: "icons/gauge.svg"
                 disabled: !(layer.prompt !== null && layer.prompt.estimateEnabled)
                 onActivated: layer.prompt.estimate()
             }

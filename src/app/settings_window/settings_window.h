@@ -427,6 +427,10 @@ private:
 /// minimum (560 x 400), else 720 x 520; a smaller saved size is not clamped.
 QSizeF opening_size(const std::optional<core::LayoutSize>& saved);
 
+/// Opens the Embed Stored Metadata window over `library` with `art` behind
+/// it, or raises the one open. It keeps its size whenever it closes.
+void open_bake_window(QPointer<services::Library> library, QPointer<QObject> art);
+
 /// Opens the settings window over `context`, or raises the one open; a page
 /// asked for through the page request is shown. Null when none could be made.
 QQuickWindow* open_settings_window(const panel_api::PanelContext& context);

@@ -34,7 +34,9 @@ OpenWindow& open_window() {
     return open;
 }
 
-void open_bake_window(QPointer<services::Library> library) {
+}  // namespace
+
+void open_bake_window(QPointer<services::Library> library, QPointer<QObject> art) {
     static QPointer<QQuickWindow> open;
     if (open) {
         open->raise();
@@ -45,21 +47,24 @@ void open_bake_window(QPointer<services::Library> library) {
     auto* controller = new bake_dialog::BakeDialogController(std::move(library), [closer] {
         if (*closer) (*closer)->close();
     });
+    controller->set_art(art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("bake-window-title");
-    request.size = QSizeF(520, 440);
-    if (const auto saved = core::load_settings().windows.bake_dialog;
-        saved && saved->width >= 320 && saved->height >= 240)
-        request.size = QSizeF(saved->width, saved->height);
-    request.min_size = QSizeF(420, 320);
+    request.size = bake_dialog::bake_window_size(core::load_settings().windows.bake_dialog);
+    request.min_size = QSizeF(420, 280);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/BakeDialog.qml"));
     QQuickWindow* window =
         panel_api::open_child_window(std::move(request), QStringLiteral("bake"), controller);
+    if (!window) return;
+    // Embed, Cancel and the window manager's close all keep the size for next time.
+    QObject::connect(window, &QWindow::visibleChanged, window, [window](bool shown) {
+        if (shown) return;
+        const core::LayoutSize size{float(window->width()), float(window->height())};
+        core::update_settings([size](core::Settings& s) { s.windows.bake_dialog = size; });
+    });
     *closer = window;
     open = window;
 }
-
-}  // namespace
 
 QSizeF opening_size(const std::optional<core::LayoutSize>& saved) {
     // A saved size below the minimum on either side is dropped, not clamped.
@@ -88,7 +93,8 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
     QPointer<services::Library> library = context.library;
     seams.open_tag_repair = [library] { tags::repair::open_tag_repair_window(library); };
     seams.open_duplicates = [context] { duplicates::open_duplicates_window(context); };
-    seams.open_bake = [library] { open_bake_window(library); };
+    QPointer<QObject> art = context.now_playing_art.data();
+    seams.open_bake = [library, art] { open_bake_window(library, art); };
     seams.capture = []() -> services::capture::Capture* {
         auto* services = workspace::current_workspace_services();
         return services ? services->capture() : nullptr;

@@ -121,9 +121,15 @@ panel_api::AppCallbacks app_openers() {
     t.open_new_bookmark_prompt = bookmark_dialog::open_new_bookmark_dialog;
     t.open_bookmark_edit_prompt = bookmark_dialog::open_edit_bookmark_dialog;
     t.open_smart_playlist_editor = smart_playlist::open_smart_playlist_dialog;
+    // Opened once the caller's update has finished, never inside it.
     t.open_equalizer_window = [] {
-        const WorkspaceServices* services = current_workspace_services();
-        eq_window::open_eq_window(services ? services->context().player : nullptr);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                const WorkspaceServices* services = current_workspace_services();
+                eq_window::open_eq_window(services ? services->context().player : nullptr);
+            },
+            Qt::QueuedConnection);
     };
     t.open_stats_window = [](PanelContext context) {
         QMetaObject::invokeMethod(

@@ -221,10 +221,11 @@ QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& fil
     return open_chooser(std::move(properties), {}, std::move(answer));
 }
 
-QObject* pick_folder(FileAnswer answer) {
+QObject* pick_folder(FileAnswer answer, const std::string& title) {
     return open_chooser(
         {{QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())},
-         {QStringLiteral("title"), QString::fromStdString(i18n::tr("picker-choose-folder"))}},
+         {QStringLiteral("title"),
+          QString::fromStdString(title.empty() ? i18n::tr("picker-choose-folder") : title)}},
         {}, std::move(answer), true);
 }
 

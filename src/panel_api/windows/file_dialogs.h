@@ -40,7 +40,8 @@ QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& fil
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
                            FileAnswer answer, const std::vector<FileFilter>& filters = {});
 /// Asks for one existing folder, from the home folder: folders only, a
-/// single choice; the same answer.
-QObject* pick_folder(FileAnswer answer);
+/// single choice; the same answer. `title` heads the dialog (empty: the
+/// common "choose a folder").
+QObject* pick_folder(FileAnswer answer, const std::string& title = {});
 
 }  // namespace zyv::panel_api

@@ -74,4 +74,17 @@ TEST_F(Dialog, PlanCountsEachFileOnceAcrossKinds) {
 }
 
 }  // namespace
+TEST(BakeWindow, SavedSizeOnlyWhenLargeEnough) {
+    using core::LayoutSize;
+    const std::pair<std::optional<LayoutSize>, QSizeF> cases[] = {
+        {std::nullopt, QSizeF(520, 340)},
+        {LayoutSize{400, 600}, QSizeF(520, 340)},  // too narrow
+        {LayoutSize{600, 279}, QSizeF(520, 340)},  // too low
+        {LayoutSize{420, 280}, QSizeF(420, 280)},
+        {LayoutSize{700, 500}, QSizeF(700, 500)},
+    };
+    for (const auto& [saved, size] : cases)
+        EXPECT_EQ(bake_window_size(saved), size) << (saved ? saved->width : -1.0f);
+}
+
 }  // namespace zyv::bake_dialog

@@ -137,9 +137,38 @@ TEST_F(Plan, CustomFormatCheckStates) {
     EXPECT_EQ(c.plan().check, CheckState::failed);
     c.setArgsText("");  // known now: answered at once from the cache
     EXPECT_EQ(c.plan().check, CheckState::passed);
+    EXPECT_EQ(c.format_index(), 5);
+    // Enter asks ffmpeg at once instead of after the pause.
+    c.setArgsText("-c:a pcm_s16le");
+    EXPECT_EQ(c.plan().check, CheckState::waiting);
+    c.checkNow();
+    EXPECT_EQ(c.plan().check, CheckState::checking);
+    ASSERT_TRUE(
+        services::testing::wait_until([&] { return c.plan().check == CheckState::passed; }));
     c.chooseFormat(3);
     EXPECT_FALSE(c.custom());
+    EXPECT_EQ(c.format_index(), 3);
+    c.checkNow();  // a preset has nothing to check
+    EXPECT_EQ(c.plan().check, CheckState::passed);
     EXPECT_EQ(c.format_label().toStdString(), "Opus 192 kbps");
+}
+
+TEST_F(Plan, BrowseTakesTheChosenFolderAndACancelKeepsTheOldOne) {
+    ConvertDialogController c(plan);
+    EXPECT_FALSE(c.has_destination());
+    std::function<void(std::optional<fs::path>)> pending;
+    c.set_folder_picker([&](auto answer) { pending = std::move(answer); });
+    c.browse();
+    ASSERT_TRUE(pending);
+    pending(dir.path());
+    EXPECT_TRUE(c.has_destination());
+    EXPECT_EQ(c.plan().destination, dir.path());
+    EXPECT_EQ(c.plan().rows.size(), c.plan().entries.size());  // the preview follows
+    pending = nullptr;
+    c.browse();
+    ASSERT_TRUE(pending);
+    pending(std::nullopt);
+    EXPECT_EQ(c.plan().destination, dir.path());
 }
 
 TEST(ConvertWindow, SavedSizeOnlyWhenLargeEnough) {

@@ -198,6 +198,13 @@ TEST_F(EqWindowView, TheWidgetOpensItOnceAndABandIsDragged) {
     save(w, "eq-window-dragged");
     w->close();
     ASSERT_TRUE(wait_for([&] { return playback::low_latency_counter().load() == before; }));
+    ASSERT_TRUE(wait_for([&] { return shown("zyv - Equalizer").empty(); }));
+    // The panels' opener shows the window after the caller's update, not inside it.
+    panel_api::open_equalizer_window();
+    EXPECT_TRUE(shown("zyv - Equalizer").empty());
+    ASSERT_TRUE(wait_for([&] { return shown("zyv - Equalizer").size() == 1u; }));
+    shown("zyv - Equalizer").front()->close();
+    ASSERT_TRUE(wait_for([&] { return playback::low_latency_counter().load() == before; }));
 }
 
 TEST_F(EqWindowView, DolbyAtmosSwitchesTheSpatialStageOn) {

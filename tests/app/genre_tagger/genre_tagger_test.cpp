@@ -11,6 +11,7 @@
 #include "app/genre_tagger/genre_work.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "library/genre/genre_split.h"
 #include "library/projection/fixture.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
@@ -87,6 +88,66 @@ TEST(GenreQueue, RestoredTargetsGoBackInRowOrderOnce) {
     EXPECT_EQ(at, 0u);  // the lowest restored one (track 10) was already queued at 0
     EXPECT_EQ(reinsert_targets(queue, {}), 0u);
     EXPECT_EQ(queue.size(), 4u);
+}
+
+TEST(GenreQueue, WrittenTracksLeaveAndTheQueueGoesOnAfterTheFirst) {
+    const auto p = make_projection(shelf());
+    std::vector<GenreTarget> all;
+    for (RowIndex r : untagged_rows(p)) all.push_back(target_for_row(p, r));
+    ASSERT_EQ(all.size(), 4u);  // rows 0, 2, 3, 4
+    const struct {
+        std::vector<std::size_t> written;  // indices into `all`
+        std::size_t position;
+        std::size_t left;
+    } cases[] = {
+        {{1}, 1, 3},     // the next one moves up into its place
+        {{0, 1}, 0, 2},  // the album of two: on with Bob's
+        {{3}, 2, 3},     // the last: the one before
+        {{}, 0, 4},      // nothing written
+        {{0, 1, 2, 3}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto queue = all;
+        std::vector<GenreTarget> written;
+        for (auto i : c.written) written.push_back(all[i]);
+        EXPECT_EQ(remove_written(queue, written), c.position) << c.written.size();
+        EXPECT_EQ(queue.size(), c.left);
+    }
+}
+
+TEST(GenreQueue, InTheQueueAWholeAlbumIsItsUntaggedEntries) {
+    const auto p = make_projection(shelf());
+    std::vector<GenreTarget> queue;
+    for (RowIndex r : untagged_rows(p)) queue.push_back(target_for_row(p, r));
+    auto rows = [&](std::size_t at) {
+        std::vector<RowIndex> out;
+        for (const auto& t : queued_album(queue, at)) out.push_back(t.row);
+        return out;
+    };
+    EXPECT_EQ(rows(0), (std::vector<RowIndex>{0, 2}));  // Ann's two, not Bob's
+    EXPECT_EQ(rows(2), (std::vector<RowIndex>{3}));     // Bob's tagged one is not queued
+    EXPECT_EQ(rows(3), (std::vector<RowIndex>{4}));     // no album: the track alone
+    EXPECT_TRUE(rows(4).empty());
+}
+
+TEST(GenreBox, AGenreJoinsTheBoxOnce) {
+    library::set_split_genre_compounds(false);
+    const struct {
+        const char* box;
+        const char* name;
+        const char* out;
+    } cases[] = {
+        {"", "Rock", "Rock"},
+        {"Rock", " Pop ", "Rock; Pop"},
+        {" rock ;; Pop ", "ROCK", "rock; Pop"},
+        {"Straße", "STRASSE", "Straße"},
+        {"Rock", "  ", "Rock"},
+        {"Rock, Pop", "Jazz", "Rock, Pop; Jazz"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(add_genre_to_box(c.box, c.name), c.out) << c.box;
+    library::set_split_genre_compounds(true);
+    EXPECT_EQ(add_genre_to_box("Rock, Pop", "pop"), "Rock; Pop");
+    library::set_split_genre_compounds(false);
 }
 
 TEST(GenreQueue, ThePlayingTracksRowAndWhereAnEntryIsAuditioned) {
@@ -335,6 +396,7 @@ protected:
         ASSERT_TRUE(song(music / "d1.flac", "One", "Pair", "Duo", ""));
         ASSERT_TRUE(song(music / "d2.flac", "Two", "Pair", "Duo", "Rock"));
         ASSERT_TRUE(song(music / "d3.flac", "Three", "Pair", "Duo", "Rock"));
+        ASSERT_TRUE(song(music / "d4.flac", "Four", "Pair", "Duo", ""));
         ASSERT_TRUE(song(music / "s1.flac", "Alone", "Single", "Solo", ""));
         services::testing::set_library_settings({music}, false, 0);
         library = new services::Library(services::CatalogueSetup{*dir / "db"});
@@ -344,7 +406,7 @@ protected:
         ASSERT_TRUE(services::testing::wait_until(
             [] {
                 return library->idle() && library->projection() &&
-                       library->projection()->row_count() == 4;
+                       library->projection()->row_count() == 5;
             },
             std::chrono::seconds(30)));
     }
@@ -364,22 +426,125 @@ TEST_F(GenreAlbums, CountsTakeTheirPluralAndALoneTrackOffersNoAlbumBox) {
     FakeDirectory lastfm;
     lastfm.on = false;
     GenreTaggerController t(library, lastfm.lookup());
+    EXPECT_EQ(t.count(), "3 untagged tracks");
     t.beginQueue();
     ASSERT_TRUE(settle(t));
-    for (int i = 0; i < 2; ++i) {
-        if (t.subtitle().startsWith("Pair")) {
-            EXPECT_EQ(t.album_too_label(), "Tag the track's whole album and its 2 siblings");
+    EXPECT_EQ(t.count(), "1 of 3 untagged");
+    for (int i = 0; i < 3; ++i) {
+        if (t.subtitle() == "Pair") {
+            // In the queue the album is its untagged tracks: the other one.
+            EXPECT_EQ(t.album_too_label(), "Tag the track's whole album and its 1 sibling");
             ASSERT_FALSE(t.suggestions().isEmpty());
             const QVariantMap rock = t.suggestions().front().toMap();
             EXPECT_EQ(rock["name"].toString(), "Rock");
             EXPECT_EQ(rock["why"].toString(), "2 tracks on this album");
         } else {
-            EXPECT_TRUE(t.subtitle().startsWith("Single")) << t.subtitle().toStdString();
+            EXPECT_EQ(t.subtitle(), "Single");
             EXPECT_TRUE(t.album_too_label().isEmpty()) << t.album_too_label().toStdString();
         }
         t.skip();
         ASSERT_TRUE(settle(t));
     }
+}
+
+// On a track of the album "Duo" in queue mode.
+void on_pair(GenreTaggerController& t) {
+    t.beginQueue();
+    for (int i = 0; i < 3 && t.subtitle() != "Pair"; ++i) t.skip();
+    ASSERT_EQ(t.subtitle(), "Pair");
+    ASSERT_TRUE(services::testing::wait_until([&] { return !t.thinking(); },
+                                              std::chrono::seconds(10)));
+    ASSERT_FALSE(t.suggestion_list().empty());
+    ASSERT_EQ(t.suggestion_list().front().name, "Rock");
+}
+
+TEST_F(GenreAlbums, KeysReachTheRowsOnlyWhileTheBoxIsNotFocused) {
+    FakeDirectory lastfm;
+    lastfm.on = false;
+    GenreTaggerController t(library, lastfm.lookup());
+    on_pair(t);
+    QString box;
+    QObject::connect(&t, &GenreTaggerController::boxTextSet, [&](const QString& s) { box = s; });
+    const auto shift = static_cast<int>(Qt::ShiftModifier);
+    // The box holds the focus: digits are typed, not picked.
+    EXPECT_FALSE(t.handleKey(Qt::Key_1, 0, "1", false));
+    EXPECT_FALSE(t.writing());
+    // Shift+1 adds the first row to the box, once, whatever the layout gives.
+    EXPECT_TRUE(t.handleKey(Qt::Key_Exclam, shift, "!", true));
+    EXPECT_EQ(t.typed(), "Rock");
+    EXPECT_EQ(box, "Rock");
+    t.setTyped("Jazz");
+    EXPECT_TRUE(t.handleKey(Qt::Key_1, shift, "", true));
+    EXPECT_EQ(box, "Jazz; Rock");
+    EXPECT_TRUE(t.handleKey(Qt::Key_1, shift, "", true));
+    EXPECT_EQ(box, "Jazz; Rock");
+    // Escape empties the box wherever the focus is.
+    EXPECT_TRUE(t.handleKey(Qt::Key_Escape, 0, "", false));
+    EXPECT_EQ(box, "");
+    EXPECT_EQ(t.typed(), "");
+    // Rows past the list, 9 and 0, and digits under Alt do nothing.
+    for (const auto& [key, mods] : {std::pair{Qt::Key_8, 0}, std::pair{Qt::Key_9, 0},
+                                    std::pair{Qt::Key_0, 0},
+                                    std::pair{Qt::Key_1, static_cast<int>(Qt::AltModifier)}})
+        t.handleKey(key, mods, "", true);
+    EXPECT_FALSE(t.writing());
+    EXPECT_EQ(t.subtitle(), "Pair");
+}
+
+TEST_F(GenreAlbums, APickedRowIsWrittenAndCtrlZPutsTheTrackBackInTheQueue) {
+    FakeDirectory lastfm;
+    lastfm.on = false;
+    GenreTaggerController t(library, lastfm.lookup());
+    on_pair(t);
+    const TrackId picked = t.target()->track;
+    const std::size_t at = t.position();
+    auto queued = [&] {
+        return std::any_of(t.queue().begin(), t.queue().end(),
+                           [&](const GenreTarget& q) { return q.track == picked; });
+    };
+    ASSERT_TRUE(t.handleKey(Qt::Key_1, 0, "1", true));
+    ASSERT_TRUE(services::testing::wait_until([&] { return !t.writing(); },
+                                              std::chrono::seconds(20)));
+    EXPECT_TRUE(t.footer().startsWith("1-8 pick a row")) << t.footer().toStdString();
+    EXPECT_FALSE(queued());
+    EXPECT_NE(t.target()->track, picked);
+    EXPECT_TRUE(t.can_undo());
+    ASSERT_TRUE(t.handleKey(Qt::Key_Z, static_cast<int>(Qt::ControlModifier), "", true));
+    ASSERT_TRUE(services::testing::wait_until([&] { return !t.writing(); },
+                                              std::chrono::seconds(20)));
+    EXPECT_TRUE(queued());
+    EXPECT_EQ(t.position(), at);
+    EXPECT_EQ(t.target()->track, picked);
+    // Only once.
+    EXPECT_FALSE(t.can_undo());
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] { return library->idle() && untagged_rows(*library->projection()).size() == 3; },
+        std::chrono::seconds(20)));
+}
+
+TEST_F(GenreAlbums, ARefreshThatKeepsTheEntryKeepsWhatTheWindowShows) {
+    FakeDirectory lastfm;
+    lastfm.on = false;
+    GenreTaggerController t(library, lastfm.lookup());
+    on_pair(t);
+    t.setTyped("Jazz");
+    t.refresh();
+    EXPECT_EQ(t.typed(), "Jazz");
+    EXPECT_FALSE(t.thinking());
+    EXPECT_FALSE(t.suggestion_list().empty());
+}
+
+TEST(GenreWindow, WithoutALibraryTheQueueCannotBegin) {
+    services::testing::app();
+    i18n::select_locale(std::string("en-CA"));
+    FakeDirectory lastfm;
+    GenreTaggerController t(nullptr, lastfm.lookup());
+    EXPECT_EQ(t.body_text(), "The library is still loading; try again shortly.");
+    EXPECT_EQ(t.count(), "0 untagged tracks");
+    EXPECT_FALSE(t.can_begin());
+    t.beginQueue();
+    EXPECT_FALSE(t.queue_mode());
+    EXPECT_TRUE(t.footer().startsWith("1-8 pick a row"));
 }
 
 }  // namespace

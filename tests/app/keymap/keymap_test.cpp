@@ -13,6 +13,7 @@
 #include "app/keymap/overrides.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
+#include "i18n/locales.h"
 #include "panel_api_support.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_matcher.h"
@@ -70,6 +71,9 @@ TEST_F(Keymap, TableRowsAndActions) {
     EXPECT_EQ(workspace, 84u);
     EXPECT_EQ(find_row("open_quick_play")->group, KeymapGroup::library);
     EXPECT_EQ(find_row("toggle_playback")->label_id(), "keymap-toggle-playback");
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(find_row("tag_genres")->description(),
+              "Open the genre tagger over the tracks with no genre");
     EXPECT_EQ(fixed_bindings().size(), 19u);
 }
 

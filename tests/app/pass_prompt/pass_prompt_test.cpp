@@ -56,8 +56,11 @@ TEST_F(Prompt, EstimateLineByState) {
         p.timing_error = "nothing decodable";
         return p;
     };
+    const char* kNoEstimate =
+        "Nothing has run on this machine yet, so there's no estimate. Estimate times a few "
+        "tracks and works the rest out from there.";
     const std::vector<Case> cases = {
-        {"known pace", with(PassKind::replaygain, 600, 2.0f, 2), "about 10 minutes at 2 workers",
+        {"known pace", with(PassKind::replaygain, 600, 2.0f, 2), "about 10 minutes at 2 workers.",
          false, std::nullopt, true},
         {"timing while a pace is known", estimating(with(PassKind::replaygain, 600, 2.0f)),
          "Timing a few tracks...", false, std::nullopt, true},
@@ -65,9 +68,9 @@ TEST_F(Prompt, EstimateLineByState) {
          "Timing a few tracks...", false, "Estimating...", false},
         {"failed timing", failed(with(PassKind::replaygain, 600, 0)),
          "Couldn't time this library: nothing decodable", true, "Estimate", true},
-        {"nothing known", with(PassKind::replaygain, 600, 0), "No estimate yet", false, "Estimate",
+        {"nothing known", with(PassKind::replaygain, 600, 0), kNoEstimate, false, "Estimate",
          true},
-        {"a pace but nothing to do", with(PassKind::replaygain, 0, 2.0f), "No estimate yet", false,
+        {"a pace but nothing to do", with(PassKind::replaygain, 0, 2.0f), kNoEstimate, false,
          "Estimate", true},
     };
     for (const auto& c : cases) {

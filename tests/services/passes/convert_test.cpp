@@ -109,9 +109,17 @@ TEST(CustomFormat, FirstProblemOrTheFormat) {
         {"ogg", "-i2 a/b", P{"convert-arg-names-file", {{"token", "a/b"}}}},
         {"ogg", "libvorbis", P{"convert-arg-not-flag-or-value", {{"token", "libvorbis"}}}},
         {"ogg", "-q:a 5 6", P{"convert-arg-not-flag-or-value", {{"token", "6"}}}},
-        // key=value stands alone; a negative number is a value; ".5" is no file name.
-        {"ogg", "-af volume=0.5 compand=x -ss -1 -q:a .5",
-         CustomFormat{"ogg", {"-af", "volume=0.5", "compand=x", "-ss", "-1", "-q:a", ".5"}}},
+        // A negative number is a value; ".5" is no file name; "=" is tested
+        // before "/", so a key=value never names a file.
+        {"ogg", "-af volume=0.5 -ss -1 -q:a .5 -metadata comment=a/b",
+         CustomFormat{"ogg",
+                      {"-af", "volume=0.5", "-ss", "-1", "-q:a", ".5", "-metadata", "comment=a/b"}}},
+        // A key=value needs its flag too: alone ffmpeg would write it as a file.
+        {"ogg", "-af volume=0.5 compand=x", P{"convert-arg-not-flag-or-value", {{"token", "compand=x"}}}},
+        {"ogg", "title=x", P{"convert-arg-not-flag-or-value", {{"token", "title=x"}}}},
+        // Any Unicode white space parts the arguments: a no-break and an
+        // ideographic space here.
+        {"ogg", "-q:a\u00a06\u3000-vn", CustomFormat{"ogg", {"-q:a", "6", "-vn"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parse_custom_format(c.ext, c.args), c.expected) << c.ext << " | " << c.args;

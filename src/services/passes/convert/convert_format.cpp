@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/settings/white_space.h"
+
 namespace zyv::services::passes {
 
 namespace {
@@ -148,14 +150,19 @@ std::variant<CustomFormat, FormatProblem> parse_custom_format(std::string_view e
         return FormatProblem{"convert-custom-ext-invalid", {{"ext", std::string(ext)}}};
     CustomFormat format{custom_ext_text(ext), {}};
 
+    // Split at runs of any Unicode white space: a no-break space pasted from
+    // a web page parts two arguments as a plain one does.
     std::vector<std::string> tokens;
-    for (std::size_t i = 0; i < args_text.size();) {
-        while (i < args_text.size() && is_space(args_text[i])) ++i;
-        std::size_t j = i;
-        while (j < args_text.size() && !is_space(args_text[j])) ++j;
-        if (j > i) tokens.emplace_back(args_text.substr(i, j - i));
-        i = j;
+    std::string token;
+    for (std::size_t i = 0, len = 0; i < args_text.size(); i += len) {
+        if (core::is_white_space(core::decode_utf8_at(args_text, i, len))) {
+            if (!token.empty()) tokens.push_back(std::move(token));
+            token.clear();
+        } else {
+            token.append(args_text.substr(i, len));
+        }
     }
+    if (!token.empty()) tokens.push_back(std::move(token));
     constexpr std::pair<std::string_view, std::string_view> refused[] = {
         {"-y", "convert-flag-y"}, {"-n", "convert-flag-n"},           {"-i", "convert-flag-i"},
         {"-f", "convert-flag-f"}, {"-attach", "convert-flag-attach"},
@@ -168,10 +175,10 @@ std::variant<CustomFormat, FormatProblem> parse_custom_format(std::string_view e
             token.size() > 1 && token[0] == '-' && !(token[1] >= '0' && token[1] <= '9');
         if (is_flag) {
             after_flag = true;
-        } else if (token.find('=') != std::string::npos) {
-            after_flag = false;  // a key=value stands on its own
         } else {
-            if (names_file(token))
+            // A key=value is a plain value whatever it holds; it still needs
+            // its flag, or ffmpeg would take it for one more output file.
+            if (token.find('=') == std::string::npos && names_file(token))
                 return FormatProblem{"convert-arg-names-file", {{"token", token}}};
             if (!after_flag)
                 return FormatProblem{"convert-arg-not-flag-or-value", {{"token", token}}};
