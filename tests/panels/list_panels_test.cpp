@@ -759,6 +759,18 @@ TEST_F(Bookmarks, GroupsUnderTracksWithLabelsPositionsAndLeadBoxes) {
     EXPECT_EQ(panel_api::bookmark_color(pat.bookmarks[0].color, QColor("#123456")),
               QColor("#123456"))
         << "an unparsable colour shows the accent";
+    // The line's marker reads its colour as the seek bar's marks do; what
+    // is no colour leaves the view to draw the accent.
+    const struct {
+        std::optional<std::string> stored;
+        const char* shown;
+    } colours[] = {{"#ff0000", "#ff0000"},    {"00FF80", "#00ff80"}, {" ##12aB34 ", "#12ab34"},
+                   {"not a colour", ""},      {"#ff000080", ""},     {std::nullopt, ""}};
+    for (const auto& c : colours) {
+        bookmarks::GroupBookmark b = pat.bookmarks[0];
+        b.color = c.stored;
+        EXPECT_EQ(bookmarks::bookmark_line(b, true, 0).color, c.shown) << c.stored.value_or("none");
+    }
 
     p.toggle_column("cover");
     EXPECT_EQ(
