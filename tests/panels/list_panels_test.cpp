@@ -2080,14 +2080,14 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     auto root = show("HistoryPanel", &h);
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-line-3"); }));
-    auto* unknown = test::find_named(root.get(), "history-line-2");
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-row3"); }));
+    auto* unknown = test::find_named(root.get(), "history-row2");
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->property("tooltip").toString().toStdString(),
               i18n::tr("history-unknown-row"));
     EXPECT_EQ(unknown->property("tooltip").toString(),
               "Not in your library; double-click to play it from a plugin");
-    EXPECT_EQ(test::find_named(root.get(), "history-line-0")->property("tooltip").toString(), "");
+    EXPECT_EQ(test::find_named(root.get(), "history-row0")->property("tooltip").toString(), "");
     EXPECT_NE(test::find_named(unknown, "cell-cover"), nullptr);
     auto* overlay = test::find_named(root.get(), "unknown-play-overlay");
     ASSERT_NE(overlay, nullptr);
@@ -2161,9 +2161,9 @@ TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     window->setWidth(300);
-    auto* line = test::find_named(root.get(), "history-line-0");
+    auto* line = test::find_named(root.get(), "history-row0");
     ASSERT_TRUE(wait_for([&] {
-        line = test::find_named(root.get(), "history-line-0");
+        line = test::find_named(root.get(), "history-row0");
         return line && line->width() == 300;
     }));
     auto* chips = test::find_named(root.get(), "history-view-chips");
