@@ -357,6 +357,17 @@ TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {
     click(window, test::find_named(root.get(), "history-row1"));
     ASSERT_TRUE(wait_for([&] { return panel.selected().size() == 1; }));
     save(window, "history_three_plays");
+
+    // A column turned off or on from the menu changes the lines already drawn.
+    ASSERT_NE(test::find_named(test::find_named(root.get(), "history-row0"), "cell-artist"),
+              nullptr);
+    panel.set_column("artist", false);
+    panel.set_column("duration", true);
+    EXPECT_TRUE(wait_for([&] {
+        auto* drawn = test::find_named(root.get(), "history-row0");
+        return drawn && !test::find_named(drawn, "cell-artist") &&
+               test::find_named(drawn, "cell-duration");
+    }));
 }
 
 }  // namespace
