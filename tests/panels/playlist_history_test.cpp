@@ -603,6 +603,17 @@ TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
                                      [](const auto& e) { return e.id == "playlists-remove"; });
     ASSERT_NE(remove, line.entries().end());
     EXPECT_EQ(remove->label, i18n::tr("playlists-remove", {{"count", std::int64_t(2)}}));
+    // A track line offers the shared track entries, then its own Remove.
+    const auto line_ids = menu_ids(line);
+    ASSERT_FALSE(line_ids.empty());
+    EXPECT_EQ(line.entries()[0].label, i18n::tr("library-play"));
+    const auto at = [&](const char* id) {
+        return std::find(line_ids.begin(), line_ids.end(), id) - line_ids.begin();
+    };
+    for (const char* shared : {"panel-play-next", "panel-add-to-queue", "panel-favourite-add",
+                               "panel-add-to-playlist"}) {
+        EXPECT_LT(at(shared), at("playlists-remove")) << shared;
+    }
     remove->action();
     EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Noon"}));
     // The heading's delete goes at once.
