@@ -950,6 +950,28 @@ TEST_F(ListPanels, ASmartPlaylistCountsItsMatchesAndRefusesEdits) {
 namespace zyv::panels {
 namespace {
 
+TEST_F(ListPanels, ASmartPlaylistOnPlayCountsFollowsTheCountsReadAgain) {
+    zyv::library::SmartDef def;
+    def.query = "plays:>0";
+    auto [ok, smart] = catalogue->catalog_create_smart_playlist("Played", def);
+    ASSERT_TRUE(ok);
+    PlaylistsConfig c;
+    c.expanded = {smart};
+    auto p = panel(c);
+    const auto listed = [&] {
+        std::vector<services::TrackId> out;
+        for (std::size_t r = 0; r < p->lines().size(); ++r)
+            if (auto* e = p->entry_at(r); e && p->playlist_id_at(r) == smart)
+                out.push_back(e->track_id);
+        return out;
+    };
+    EXPECT_TRUE(listed().empty());
+    ASSERT_TRUE(zyv::library::record_listen(
+        *catalogue->store(), {"", "", "", "", "", std::int64_t(ids_[1]), 1000}));
+    catalogue->catalog_reload_play_counts();
+    EXPECT_EQ(listed(), std::vector<services::TrackId>{ids_[1]});
+}
+
 TEST_F(ListPanels, TheRecentListPagesAndAReloadKeepsWhatWasRead) {
     auto* store = catalogue->store();
     ASSERT_NE(store, nullptr);
