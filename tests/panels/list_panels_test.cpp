@@ -1160,6 +1160,17 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
         wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
     EXPECT_EQ(test::find_named(root.get(), "queue-message")->property("text").toString(),
               "Queue is empty");
+
+    // Escape in the search box gives the keys back to the list.
+    p->toggle_search_box();
+    ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));
+    search->forceActiveFocus();
+    ASSERT_TRUE(wait_for([&] { return search->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(wait_for([&] {
+        auto* view = test::find_named(root.get(), "queue-view");
+        return view && view->hasActiveFocus();
+    }));
 }
 
 // A drag the window takes away (a popup, a lost grab) leaves no tint and

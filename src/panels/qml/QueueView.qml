@@ -58,6 +58,8 @@ Rectangle {
         placeholderText: I18n.t("query-search")
         text: view.panel.searchText
         onTextEdited: view.panel.setSearchText(text)
+        // Leaving the box hands the keys back to the list.
+        Keys.onEscapePressed: view.forceActiveFocus()
     }
 
     Rectangle {
