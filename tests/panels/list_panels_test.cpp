@@ -1129,6 +1129,19 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     EXPECT_FALSE(test::find_named(root.get(), "queue-message")->isVisible());
     save(window, "queue-panel.png");
 
+    // Under the pointer a line shows the hover colour, selected or not.
+    auto* next = test::find_named(root.get(), "queue-row3");
+    ASSERT_NE(next, nullptr);
+    const QColor resting = next->property("color").value<QColor>();
+    QTest::mouseMove(window, next->mapToScene(QPointF(100, next->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return next->property("color").value<QColor>() != resting; }));
+    const QColor hovered = next->property("color").value<QColor>();
+    const QColor chosen = row->property("color").value<QColor>();
+    ASSERT_NE(chosen, hovered);
+    QTest::mouseMove(window, row->mapToScene(QPointF(100, row->height() / 2)).toPoint());
+    EXPECT_TRUE(wait_for([&] { return row->property("color").value<QColor>() == hovered; }))
+        << "the selected line under the pointer";
+
     // Dragging Night onto the first entry line moves it behind the playing one.
     auto* night = test::find_named(root.get(), "queue-row6");
     auto* first = test::find_named(root.get(), "queue-row1");
