@@ -764,8 +764,8 @@ TEST_F(Bookmarks, GroupsUnderTracksWithLabelsPositionsAndLeadBoxes) {
     const struct {
         std::optional<std::string> stored;
         const char* shown;
-    } colours[] = {{"#ff0000", "#ff0000"},    {"00FF80", "#00ff80"}, {" ##12aB34 ", "#12ab34"},
-                   {"not a colour", ""},      {"#ff000080", ""},     {std::nullopt, ""}};
+    } colours[] = {{"#ff0000", "#ff0000"}, {"00FF80", "#00ff80"}, {" ##12aB34 ", "#12ab34"},
+                   {"not a colour", ""},   {"#ff000080", ""},     {std::nullopt, ""}};
     for (const auto& c : colours) {
         bookmarks::GroupBookmark b = pat.bookmarks[0];
         b.color = c.stored;

@@ -966,8 +966,8 @@ TEST_F(ListPanels, ASmartPlaylistOnPlayCountsFollowsTheCountsReadAgain) {
         return out;
     };
     EXPECT_TRUE(listed().empty());
-    ASSERT_TRUE(zyv::library::record_listen(
-        *catalogue->store(), {"", "", "", "", "", std::int64_t(ids_[1]), 1000}));
+    ASSERT_TRUE(zyv::library::record_listen(*catalogue->store(),
+                                            {"", "", "", "", "", std::int64_t(ids_[1]), 1000}));
     catalogue->catalog_reload_play_counts();
     EXPECT_EQ(listed(), std::vector<services::TrackId>{ids_[1]});
 }

@@ -535,7 +535,10 @@ TEST_F(PlaylistsPanelTest, AHeadingCountsItsTracksInTheLanguagesDigitGrouping) {
     auto p = panel({});
     std::optional<int> heading;
     for (std::size_t r = 0; r < p->lines().size(); ++r)
-        if (p->model()->index(int(r)).data(playlists::PlaylistLinesModel::PlaylistIdRole).toLongLong() == id)
+        if (p->model()
+                ->index(int(r))
+                .data(playlists::PlaylistLinesModel::PlaylistIdRole)
+                .toLongLong() == id)
             heading = int(r);
     ASSERT_TRUE(heading);
     const auto count = p->model()->index(*heading).data(playlists::PlaylistLinesModel::DetailRole);

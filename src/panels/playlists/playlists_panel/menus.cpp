@@ -180,14 +180,15 @@ panel_api::Menu PlaylistsPanel::export_menu(std::size_t row) {
 
 std::optional<std::vector<panel_api::MenuEntry>> PlaylistsPanel::toolbar_buttons() const {
     QPointer<PlaylistsPanel> self(const_cast<PlaylistsPanel*>(this));
-    panel_api::MenuEntry import;
-    import.id = "import-playlist";
-    import.icon = "icons/download.svg";
-    import.tooltip = i18n::tr("playlists-import-tooltip");
-    import.action = [self] {
+    // Not named "import": the formatter takes that for a module import.
+    panel_api::MenuEntry button;
+    button.id = "import-playlist";
+    button.icon = "icons/download.svg";
+    button.tooltip = i18n::tr("playlists-import-tooltip");
+    button.action = [self] {
         if (self) self->import_playlist();
     };
-    return std::vector<panel_api::MenuEntry>{std::move(import)};
+    return std::vector<panel_api::MenuEntry>{std::move(button)};
 }
 
 QObject* PlaylistsPanel::popupMenu(int row) {
