@@ -221,6 +221,9 @@ TEST(TrackColumns, CatalogueOrderAndMembership) {
     set_column(columns, "artist", false);
     set_column(columns, "artist", true);
     EXPECT_EQ(columns, (std::vector<std::string>{"name", "duration", "artist"}));
+    set_column(columns, "name", true);
+    EXPECT_EQ(columns, (std::vector<std::string>{"name", "duration", "artist"}))
+        << "a column already on is not added twice";
     EXPECT_EQ(drawn_column_ids(common, columns),
               (std::vector<std::string>{"name", "artist", "duration"}))
         << "where a cell is drawn does not follow the list's order";

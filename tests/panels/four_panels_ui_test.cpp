@@ -248,7 +248,7 @@ TEST(FourPanels, QueuePlaylistsHistoryAndBookmarksOverARealFolder) {
 
     // The history and the bookmarks, drawn.
     EXPECT_FALSE(named(root.get(), "history-empty")->isVisible());
-    EXPECT_EQ(named(root.get(), "history-list")->property("count").toInt(),
+    EXPECT_EQ(named(root.get(), "history-rows")->property("count").toInt(),
               int(heard.lines().size()));
     ASSERT_TRUE(test::wait_until([&] { return named(root.get(), "bookmark-row2") != nullptr; }));
     ASSERT_EQ(marks.groups().size(), 1u);

@@ -759,6 +759,18 @@ TEST_F(Bookmarks, GroupsUnderTracksWithLabelsPositionsAndLeadBoxes) {
     EXPECT_EQ(panel_api::bookmark_color(pat.bookmarks[0].color, QColor("#123456")),
               QColor("#123456"))
         << "an unparsable colour shows the accent";
+    // The line's marker reads its colour as the seek bar's marks do; what
+    // is no colour leaves the view to draw the accent.
+    const struct {
+        std::optional<std::string> stored;
+        const char* shown;
+    } colours[] = {{"#ff0000", "#ff0000"}, {"00FF80", "#00ff80"}, {" ##12aB34 ", "#12ab34"},
+                   {"not a colour", ""},   {"#ff000080", ""},     {std::nullopt, ""}};
+    for (const auto& c : colours) {
+        bookmarks::GroupBookmark b = pat.bookmarks[0];
+        b.color = c.stored;
+        EXPECT_EQ(bookmarks::bookmark_line(b, true, 0).color, c.shown) << c.stored.value_or("none");
+    }
 
     p.toggle_column("cover");
     EXPECT_EQ(
@@ -1117,6 +1129,19 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     EXPECT_FALSE(test::find_named(root.get(), "queue-message")->isVisible());
     save(window, "queue-panel.png");
 
+    // Under the pointer a line shows the hover colour, selected or not.
+    auto* next = test::find_named(root.get(), "queue-row3");
+    ASSERT_NE(next, nullptr);
+    const QColor resting = next->property("color").value<QColor>();
+    QTest::mouseMove(window, next->mapToScene(QPointF(100, next->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return next->property("color").value<QColor>() != resting; }));
+    const QColor hovered = next->property("color").value<QColor>();
+    const QColor chosen = row->property("color").value<QColor>();
+    ASSERT_NE(chosen, hovered);
+    QTest::mouseMove(window, row->mapToScene(QPointF(100, row->height() / 2)).toPoint());
+    EXPECT_TRUE(wait_for([&] { return row->property("color").value<QColor>() == hovered; }))
+        << "the selected line under the pointer";
+
     // Dragging Night onto the first entry line moves it behind the playing one.
     auto* night = test::find_named(root.get(), "queue-row6");
     auto* first = test::find_named(root.get(), "queue-row1");
@@ -1148,6 +1173,17 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
         wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
     EXPECT_EQ(test::find_named(root.get(), "queue-message")->property("text").toString(),
               "Queue is empty");
+
+    // Escape in the search box gives the keys back to the list.
+    p->toggle_search_box();
+    ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));
+    search->forceActiveFocus();
+    ASSERT_TRUE(wait_for([&] { return search->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(wait_for([&] {
+        auto* view = test::find_named(root.get(), "queue-view");
+        return view && view->hasActiveFocus();
+    }));
 }
 
 // A drag the window takes away (a popup, a lost grab) leaves no tint and
@@ -2068,14 +2104,14 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     auto root = show("HistoryPanel", &h);
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-line-3"); }));
-    auto* unknown = test::find_named(root.get(), "history-line-2");
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-row3"); }));
+    auto* unknown = test::find_named(root.get(), "history-row2");
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->property("tooltip").toString().toStdString(),
               i18n::tr("history-unknown-row"));
     EXPECT_EQ(unknown->property("tooltip").toString(),
               "Not in your library; double-click to play it from a plugin");
-    EXPECT_EQ(test::find_named(root.get(), "history-line-0")->property("tooltip").toString(), "");
+    EXPECT_EQ(test::find_named(root.get(), "history-row0")->property("tooltip").toString(), "");
     EXPECT_NE(test::find_named(unknown, "cell-cover"), nullptr);
     auto* overlay = test::find_named(root.get(), "unknown-play-overlay");
     ASSERT_NE(overlay, nullptr);
@@ -2149,9 +2185,9 @@ TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     window->setWidth(300);
-    auto* line = test::find_named(root.get(), "history-line-0");
+    auto* line = test::find_named(root.get(), "history-row0");
     ASSERT_TRUE(wait_for([&] {
-        line = test::find_named(root.get(), "history-line-0");
+        line = test::find_named(root.get(), "history-row0");
         return line && line->width() == 300;
     }));
     auto* chips = test::find_named(root.get(), "history-view-chips");

@@ -326,8 +326,8 @@ TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {
     auto root = show("HistoryPanel", &panel);
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-line-2"); }));
-    auto* first = test::find_named(test::find_named(root.get(), "history-line-0"), "cell-name");
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-row2"); }));
+    auto* first = test::find_named(test::find_named(root.get(), "history-row0"), "cell-name");
     ASSERT_NE(first, nullptr);
     // The text the cell shows, however deep its piece sits.
     QString name;
@@ -344,7 +344,7 @@ TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {
     // A cell builds the piece of its kind only: no stars or cover in a name.
     EXPECT_EQ(test::find_named(first, "rating-cell"), nullptr);
     EXPECT_EQ(test::find_named(first, "cover-square"), nullptr);
-    auto* line = test::find_named(root.get(), "history-line-0");
+    auto* line = test::find_named(root.get(), "history-row0");
     for (const char* cell : {"cell-rating", "cell-cover"}) {
         if (auto* c = test::find_named(line, cell)) {
             SCOPED_TRACE(cell);
@@ -354,9 +354,20 @@ TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {
         }
     }
     EXPECT_FALSE(test::find_named(root.get(), "history-empty")->isVisible());
-    click(window, test::find_named(root.get(), "history-line-1"));
+    click(window, test::find_named(root.get(), "history-row1"));
     ASSERT_TRUE(wait_for([&] { return panel.selected().size() == 1; }));
     save(window, "history_three_plays");
+
+    // A column turned off or on from the menu changes the lines already drawn.
+    ASSERT_NE(test::find_named(test::find_named(root.get(), "history-row0"), "cell-artist"),
+              nullptr);
+    panel.set_column("artist", false);
+    panel.set_column("duration", true);
+    EXPECT_TRUE(wait_for([&] {
+        auto* drawn = test::find_named(root.get(), "history-row0");
+        return drawn && !test::find_named(drawn, "cell-artist") &&
+               test::find_named(drawn, "cell-duration");
+    }));
 }
 
 }  // namespace

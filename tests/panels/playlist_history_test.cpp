@@ -603,6 +603,17 @@ TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
                                      [](const auto& e) { return e.id == "playlists-remove"; });
     ASSERT_NE(remove, line.entries().end());
     EXPECT_EQ(remove->label, i18n::tr("playlists-remove", {{"count", std::int64_t(2)}}));
+    // A track line offers the shared track entries, then its own Remove.
+    const auto line_ids = menu_ids(line);
+    ASSERT_FALSE(line_ids.empty());
+    EXPECT_EQ(line.entries()[0].label, i18n::tr("library-play"));
+    const auto at = [&](const char* id) {
+        return std::find(line_ids.begin(), line_ids.end(), id) - line_ids.begin();
+    };
+    for (const char* shared : {"panel-play-next", "panel-add-to-queue", "panel-favourite-add",
+                               "panel-add-to-playlist"}) {
+        EXPECT_LT(at(shared), at("playlists-remove")) << shared;
+    }
     remove->action();
     EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Noon"}));
     // The heading's delete goes at once.
@@ -938,6 +949,28 @@ TEST_F(ListPanels, ASmartPlaylistCountsItsMatchesAndRefusesEdits) {
 
 namespace zyv::panels {
 namespace {
+
+TEST_F(ListPanels, ASmartPlaylistOnPlayCountsFollowsTheCountsReadAgain) {
+    zyv::library::SmartDef def;
+    def.query = "plays:>0";
+    auto [ok, smart] = catalogue->catalog_create_smart_playlist("Played", def);
+    ASSERT_TRUE(ok);
+    PlaylistsConfig c;
+    c.expanded = {smart};
+    auto p = panel(c);
+    const auto listed = [&] {
+        std::vector<services::TrackId> out;
+        for (std::size_t r = 0; r < p->lines().size(); ++r)
+            if (auto* e = p->entry_at(r); e && p->playlist_id_at(r) == smart)
+                out.push_back(e->track_id);
+        return out;
+    };
+    EXPECT_TRUE(listed().empty());
+    ASSERT_TRUE(zyv::library::record_listen(*catalogue->store(),
+                                            {"", "", "", "", "", std::int64_t(ids_[1]), 1000}));
+    catalogue->catalog_reload_play_counts();
+    EXPECT_EQ(listed(), std::vector<services::TrackId>{ids_[1]});
+}
 
 TEST_F(ListPanels, TheRecentListPagesAndAReloadKeepsWhatWasRead) {
     auto* store = catalogue->store();

@@ -17,6 +17,7 @@
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/menu/window_entries.h"
@@ -527,6 +528,22 @@ TEST_F(PlaylistsPanelTest, DisplayTogglesReachTheSavedConfiguration) {
             ASSERT_TRUE(saved) << k.what;
             EXPECT_EQ(k.saved(*saved), on) << k.what;
         }
+}
+
+TEST_F(PlaylistsPanelTest, AHeadingCountsItsTracksInTheLanguagesDigitGrouping) {
+    const auto id = playlist("Long", std::vector<services::TrackId>(1200, ids_[0]));
+    auto p = panel({});
+    std::optional<int> heading;
+    for (std::size_t r = 0; r < p->lines().size(); ++r)
+        if (p->model()
+                ->index(int(r))
+                .data(playlists::PlaylistLinesModel::PlaylistIdRole)
+                .toLongLong() == id)
+            heading = int(r);
+    ASSERT_TRUE(heading);
+    const auto count = p->model()->index(*heading).data(playlists::PlaylistLinesModel::DetailRole);
+    EXPECT_EQ(count.toString().toStdString(), i18n::format_integer(1200));
+    EXPECT_NE(count.toString(), QStringLiteral("1200")) << "grouped as the language writes it";
 }
 
 // The kind's own entries end with the search submenu; the framework adds the

@@ -103,11 +103,12 @@ std::vector<std::string> drawn_column_ids(const std::vector<TrackColumn>& catalo
     return out;
 }
 
+// A column already on stays where it is.
 void set_column(std::vector<std::string>& columns, const std::string& id, bool on) {
-    if (on)
-        columns.push_back(id);
-    else
+    if (!on)
         std::erase(columns, id);
+    else if (std::find(columns.begin(), columns.end(), id) == columns.end())
+        columns.push_back(id);
 }
 
 std::optional<CellLook> track_cell(std::string_view id, const TrackCells& cells, bool compact,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "design/palette.h"
 #include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
@@ -84,7 +85,9 @@ BookmarkLine bookmark_line(const GroupBookmark& bookmark, bool cover_column, std
     if (!trimmed(bookmark.name).empty())
         line.position = i18n::format_clock(double(bookmark.position_ms) / 1000.0);
     line.age = i18n::format_ago(std::max<std::int64_t>(0, now - bookmark.created));
-    line.color = bookmark.color;
+    if (bookmark.color)
+        if (auto parsed = design::parse_hex_color(*bookmark.color))
+            line.color = design::color_hex(*parsed);
     return line;
 }
 
@@ -348,7 +351,7 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
         case LabelRole: return qs(line.label);
         case PositionRole: return qs(line.position);
         case AgeRole: return qs(line.age);
-        case ColorRole: return line.color ? qs(*line.color) : QString();
+        case ColorRole: return qs(line.color);
         default: return {};
     }
 }

@@ -66,7 +66,9 @@ struct BookmarkLine {
     std::string label;      // the trimmed name, else the position
     std::string position;   // only beside a name
     std::string age;        // "format_ago" of now - created
-    std::optional<std::string> color;
+    // The marker's colour as "#rrggbb", read as the seek bar's marks read it;
+    // empty when the bookmark has none or it is not a colour (the accent).
+    std::string color;
 };
 BookmarkLine bookmark_line(const GroupBookmark& bookmark, bool cover_column, std::int64_t now);
 

@@ -474,6 +474,8 @@ void HistoryPanel::set_column(const std::string& key, bool on) {
     const auto& cols = config().columns;
     if ((std::find(cols.begin(), cols.end(), key) != cols.end()) == on) return;
     edit_config([&](HistoryConfig& c) { panel_api::set_column(c.columns, key, on); });
+    // The drawn lines take their new cells; the rows stay.
+    model_->restyled();
     redraw();
 }
 

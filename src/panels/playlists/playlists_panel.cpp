@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "design/state/design_state.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/query/shared_query.h"
@@ -56,7 +57,8 @@ QVariant PlaylistLinesModel::data(const QModelIndex& index, int role) const {
             return qs(panel_.runs()[line.run].album);
         case DetailRole:
             if (e) return qs(e->artist);
-            if (line.kind == LineKind::heading) return QString::number(pl.count);
+            // In the interface language's digit grouping, as every count is.
+            if (line.kind == LineKind::heading) return qs(i18n::format_integer(pl.count));
             return qs(panel_.runs()[line.run].artist);
         case OpenRole: return line.open;
         case SmartRole: return pl.summary.smart;

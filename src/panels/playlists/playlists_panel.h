@@ -355,7 +355,7 @@ private:
                         const std::string& reason);
     void edited();
     void heading_entries(panel_api::Menu& menu, std::size_t row);
-    void track_entries(panel_api::Menu& menu, std::size_t row);
+    void track_entries(panel_api::Menu& menu, std::size_t row, panel_api::WindowId window);
     void panel_entries(panel_api::Menu& menu);
     /// Brings the line into view: animated with the smooth follow, else at once.
     void follow(std::size_t row);

@@ -86,7 +86,7 @@ Rectangle {
                     Icon {
                         anchors.centerIn: parent
                         path: "icons/bookmark.svg"; size: 12
-                        color: line.markColor && /^#[0-9a-fA-F]{6}$/.test(line.markColor) ? line.markColor : Theme.accent
+                        color: line.markColor ? line.markColor : Theme.accent
                     }
                 }
                 Text {

@@ -107,7 +107,7 @@ Rectangle {
 
         ListView {
             id: list
-            objectName: "history-list"
+            objectName: "history-rows"
             anchors.fill: parent
             model: view.panel ? view.panel.rows : null
             boundsBehavior: Flickable.StopAtBounds
@@ -138,7 +138,7 @@ Rectangle {
                 required property var cover
                 required property var headRow
                 readonly property bool run: kind !== "entry"
-                objectName: (run ? "history-run-" : "history-line-") + index
+                objectName: (run ? "history-run-" : "history-row") + index
                 width: ListView.view.width
                 height: view.pitch
                 color: hover.hovered && !run ? Theme.bgControlHover

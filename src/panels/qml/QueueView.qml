@@ -58,6 +58,8 @@ Rectangle {
         placeholderText: I18n.t("query-search")
         text: view.panel.searchText
         onTextEdited: view.panel.setSearchText(text)
+        // Leaving the box hands the keys back to the list.
+        Keys.onEscapePressed: view.forceActiveFocus()
     }
 
     Rectangle {
@@ -98,9 +100,10 @@ Rectangle {
             objectName: kind === 2 ? "queue-row" + index : "queue-heading" + index
             width: ListView.view.width
             height: view.pitch
+            // The later tint wins: stripe, selection, hover, a drop it takes.
             color: Theme.groundOn(kind === 2 && view.dropRow === index ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
-                 : kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : hover.hovered && kind === 2 ? Theme.bgControlHover
+                 : kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : kind === 2 && index % 2 === 1 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g, Theme.bgElevated.b, 128 / 255)
                  : "transparent", view.color)
             HoverHandler { id: hover }

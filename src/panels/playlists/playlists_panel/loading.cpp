@@ -150,7 +150,12 @@ void PlaylistsPanel::library_event(services::LibraryEvent event) {
             entry_cache_.clear();
             reload();
             break;
-        case E::PlayCountsReloaded: reload(); break;
+        case E::PlayCountsReloaded:
+            // A smart playlist's query or order may read the play counts.
+            for (const auto& pl : loaded_)
+                if (pl.summary.smart) entry_cache_.erase(pl.summary.id);
+            reload();
+            break;
         case E::RatingChanged: ratings_refresh(); break;
         default: break;  // one play counted, bookmarks
     }

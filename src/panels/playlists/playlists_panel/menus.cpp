@@ -7,6 +7,7 @@
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_entries.h"
+#include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/options/option_submenu.h"
@@ -53,7 +54,8 @@ void PlaylistsPanel::heading_entries(panel_api::Menu& menu, std::size_t row) {
     menu.separator();
 }
 
-void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row) {
+void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row,
+                                   panel_api::WindowId window) {
     QPointer<PlaylistsPanel> self(this);
     const lib::PlaylistEntry& e = *entry_at(row);
     std::vector<std::int64_t> keys;
@@ -69,19 +71,15 @@ void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row) {
         tracks = {e.track_id};
     }
     if (e.source != "unknown") {
+        // The shared track entries (favourite, playlists, tags, cover, files
+        // and the rest); their Play plays the playlist from this line.
         const std::int64_t playlist = playlist_id_at(row);
         const TrackId start = e.track_id;
-        menu.action("library-play", i18n::tr("library-play"), "icons/play.svg",
-                    [self, playlist, start] {
-                        if (self) self->play_playlist(playlist, start);
-                    });
-        for (bool next : {true, false})
-            menu.action(next ? "panel-play-next" : "panel-add-to-queue",
-                        i18n::tr(next ? "panel-play-next" : "panel-add-to-queue"),
-                        next ? "icons/skip-forward.svg" : "icons/list-music.svg",
-                        [self, tracks, next] {
-                            if (self) panel_api::queue_tracks(self->context_, tracks, next);
-                        });
+        panel_api::PlayAction play{this, [self, playlist, start] {
+                                       if (self) self->play_playlist(playlist, start);
+                                   }};
+        menu = panel_api::track_context_menu(std::move(menu), context_, tracks,
+                                             i18n::tr("library-play"), {}, window, play);
     } else {
         // Playing a line the library lost takes a plugin source; one picked
         // here is remembered for the next lines.
@@ -152,11 +150,11 @@ void PlaylistsPanel::panel_entries(panel_api::Menu& menu) {
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
 }
 
-panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     if (menu_row_ && *menu_row_ < built_.lines.size()) {
         const LineKind k = built_.lines[*menu_row_].kind;
         if (k == LineKind::heading) heading_entries(menu, *menu_row_);
-        if (k == LineKind::track) track_entries(menu, *menu_row_);
+        if (k == LineKind::track) track_entries(menu, *menu_row_, window);
     }
     panel_entries(menu);
     return menu;
@@ -182,14 +180,16 @@ panel_api::Menu PlaylistsPanel::export_menu(std::size_t row) {
 
 std::optional<std::vector<panel_api::MenuEntry>> PlaylistsPanel::toolbar_buttons() const {
     QPointer<PlaylistsPanel> self(const_cast<PlaylistsPanel*>(this));
-    panel_api::MenuEntry import;
-    import.id = "import-playlist";
-    import.icon = "icons/download.svg";
-    import.tooltip = i18n::tr("playlists-import-tooltip");
-    import.action = [self] { if (self) self->import_playlist();
-};
-return std::vector<panel_api::MenuEntry>{std::move(import)};
-}  // namespace zyv::panels::playlists
+    // Not named "import": the formatter takes that for a module import.
+    panel_api::MenuEntry button;
+    button.id = "import-playlist";
+    button.icon = "icons/download.svg";
+    button.tooltip = i18n::tr("playlists-import-tooltip");
+    button.action = [self] {
+        if (self) self->import_playlist();
+    };
+    return std::vector<panel_api::MenuEntry>{std::move(button)};
+}
 
 QObject* PlaylistsPanel::popupMenu(int row) {
     if (row < 0)
