@@ -824,6 +824,52 @@ TEST_F(MilkdropPanelTest, PresetEventsSetTheCurrentPresetFailureAndOverlay) {
     EXPECT_EQ(s["presets"], 2);
 }
 
+// The view's texts are read again only on a wake: a render that changes
+// them by itself (no player or settings change to wake it) has to say so.
+TEST_F(MilkdropPanelTest, ARenderThatChangesWhatTheViewShowsWakesIt) {
+    core::set_milkdrop_roots({});
+    MilkdropConfig c;
+    c.run_focused = true;  // stays unpaused without a player
+    auto p = make(c, {}, &starting_body);
+    p->set_focused(true);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    ASSERT_TRUE(p->no_presets());
+    QSignalSpy wakes(p.get(), &MilkdropPanel::wake);
+    const auto woke = [&] {
+        const bool any = !wakes.isEmpty();
+        wakes.clear();
+        return any;
+    };
+    render(*p);
+    EXPECT_FALSE(woke()) << "nothing shown changed";
+
+    // A root saved elsewhere: the render's rescan finds presets, and the
+    // empty library's note has to go.
+    std::vector<md::fs::path> roots{dir / "pack"};
+    core::set_milkdrop_roots(roots);
+    render(*p);
+    ASSERT_FALSE(p->no_presets());
+    EXPECT_TRUE(woke()) << "the library filled";
+
+    // A preset name, then its two seconds over.
+    script.shared->push_event(md::PresetLoaded{dir / "pack" / "a.milk"});
+    render(*p);
+    ASSERT_EQ(p->overlay_text(), "a");
+    wakes.clear();
+    clock += 2.0;
+    render(*p);
+    EXPECT_TRUE(woke()) << "the name's time is over";
+
+    // Five seconds of a renderer still starting bring its status.
+    clock += 5.0;
+    render(*p);
+    ASSERT_FALSE(p->status_title().isEmpty());
+    EXPECT_TRUE(woke()) << "the status is due";
+    render(*p);
+    EXPECT_FALSE(woke());
+}
+
 TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
     auto p = make();
     auto menu = p->popup_menu({}, {});

@@ -758,6 +758,16 @@ void MilkdropPanel::render() {
     wants_frames_ = tint_animating_ || fade_.animating(now, d) || (renderer_ && !paused_ && !failed) ||
                     pending_size_.has_value() ||
                     (overlay_ && !config().name_always && now - overlay_at_ < 2.0);
+    wake_if_view_moved();
+}
+
+void MilkdropPanel::wake_if_view_moved() {
+    ViewFacts facts{overlay_text(),   status_title(),     status_detail(),
+                    status_action(),  no_presets(),       controls_shown(),
+                    has_current(),    current_is_favorite()};
+    if (facts == view_facts_) return;
+    view_facts_ = std::move(facts);
+    Q_EMIT wake();
 }
 
 float MilkdropPanel::opacity() const {
