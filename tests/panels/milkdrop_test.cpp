@@ -41,6 +41,9 @@
 #include "panels/milkdrop/milkdrop_empty.h"
 #include "panels/milkdrop/milkdrop_panel.h"
 #include "panels/panels.h"
+#include "panels/settings_view_support.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels::milkdrop {
@@ -1119,6 +1122,27 @@ TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
     EXPECT_EQ(rot->choices[2].label, ".");
     EXPECT_EQ(rot->choices[3].label, "sub");
     EXPECT_EQ(rot->value, 0);
+    // A library holds dozens of folders: the choice drops down from a field
+    // naming the chosen entry, its menu one checked entry per choice.
+    EXPECT_EQ(rot->menu_label, i18n::tr("milkdrop-rotation-all"));
+    ASSERT_TRUE(rot->menu);
+    {
+        auto menu = rot->menu();
+        ASSERT_EQ(menu.entries().size(), 4u);
+        std::vector<std::string> labels;
+        for (const auto& e : menu.entries()) labels.push_back(e.label);
+        EXPECT_EQ(labels, (std::vector<std::string>{i18n::tr("milkdrop-rotation-all"), rot->choices[1].label,
+                                                    ".", "sub"}));
+        EXPECT_TRUE(menu.entries()[0].checked && menu.entries()[0].checked());
+        EXPECT_FALSE(menu.entries()[3].checked());
+        menu.entries()[3].action();
+        EXPECT_EQ(p->config().rotation_folder, "sub") << "an entry chooses as the row does";
+        const auto again = p->kind_page("Presets", all);
+        const auto* chosen = find_row(again, "milkdrop-rotation");
+        EXPECT_EQ(chosen->menu_label, "sub");
+        EXPECT_TRUE(chosen->menu().entries()[3].checked());
+        find_row(p->kind_page("Presets", all), "milkdrop-rotation")->set(0);
+    }
     rot->set(3);
     EXPECT_EQ(p->config().rotation_folder, "sub");
     EXPECT_EQ(std::get<md::RotateFolder>(p->rotation_filter()).folder, dir / "pack" / "sub");
@@ -1135,6 +1159,35 @@ TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
     auto q = make(c);
     EXPECT_EQ(find_row(q->kind_page("Presets", all), "milkdrop-rotation")->value, 0);
     EXPECT_EQ(q->config().rotation_folder, "gone");
+}
+
+// Drawn: the rotation is a field naming the chosen entry (a library's
+// folders outgrow any row of segments), and a press drops its menu down.
+TEST_F(MilkdropPanelTest, TheRotationDropsDownFromAFieldInTheSettingsWindow) {
+    auto p = make();
+    panel_api::PanelSettingsController settings(p, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));  // Presets
+    QQmlEngine engine;
+    QString errors;
+    auto root = test::show_settings_view(engine, &settings, 700, 1400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        field = test::find_named<QQuickItem>(window, "choice-field:milkdrop-rotation");
+        return field && field->width() > 0;
+    })) << "the rotation row shows a drop-down field";
+    auto* label = test::find_named<QQuickItem>(field, "select-label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString().toStdString(), i18n::tr("milkdrop-rotation-all"));
+    window->grabWindow();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      field->mapToScene({field->width() / 2, field->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* menu = test::find_named<QObject>(window, "dropdown-menu:milkdrop-rotation");
+        return menu && menu->property("visible").toBool();
+    })) << "a press opens its menu";
+    root.reset();  // before the objects it shows
 }
 
 const panel_api::SectionButton* find_button(const panel_api::SettingRow* row, std::string_view id) {
