@@ -814,9 +814,11 @@ TEST_F(MilkdropPanelTest, PresetEventsSetTheCurrentPresetFailureAndOverlay) {
     render(*p);
     EXPECT_EQ(p->last_failure(), "no shader");
     EXPECT_EQ(p->overlay_text(), "no shader");
+    QSignalSpy changes(p.get(), &panel_api::PanelView::changed);
     script.shared->push_event(md::PresetLoaded{a});
     render(*p);
     EXPECT_EQ(p->current_preset(), a);
+    EXPECT_EQ(changes.count(), 1) << "an open Presets page is built again on the new preset";
     EXPECT_EQ(p->config().preset, "a.milk");
     EXPECT_FALSE(p->last_failure());
     EXPECT_EQ(p->overlay_text(), "a");
@@ -1386,9 +1388,11 @@ TEST_F(MilkdropPanelTest, ALoadedPresetForgetsItsFailedThumbnail) {
     auto p = make();
     render(*p);
     ASSERT_TRUE(script.wait_commands(5));
+    QSignalSpy changes(p.get(), &panel_api::PanelView::changed);
     script.shared->push_event(md::PresetLoaded{a});
     render(*p);
     EXPECT_EQ(p->current_preset(), a);
+    EXPECT_EQ(changes.count(), 1) << "an open Presets page is built again on the new preset";
     EXPECT_FALSE(std::filesystem::exists(marker));
     EXPECT_TRUE(std::holds_alternative<md::ThumbMissing>(thumbs->thumb_state(a)));
 }

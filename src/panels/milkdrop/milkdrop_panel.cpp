@@ -455,7 +455,9 @@ void MilkdropPanel::set_current_preset(const md::fs::path& preset) {
     current_ = preset;
     if (!moved) return;
     Q_EMIT presetChanged();
-    Q_EMIT wake();
+    // An open settings page shows the current preset and stars it: it is
+    // built again on a change.
+    Q_EMIT changed();
 }
 
 void MilkdropPanel::reveal_current_preset() const {
