@@ -23,9 +23,11 @@
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/routes/slot_editor.h"
 #include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/shader_files.h"
 #include "panel_api/shaders/shader_pick.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/shaders/shader_source_section.h"
@@ -118,6 +120,39 @@ struct SectionInputs {
     core::PostShaderConfig config;
 };
 
+// Edit as File: a pool shader is written out as a numbered file and opened,
+// its setting kept; an inline one is written under "Screen" or "Backdrop",
+// then follows that file, and the file opens. A failure is the shader's
+// error line.
+void eject_window_shader(SettingsWindow& w, bool screen) {
+    // As stored now: the window's copy may not have caught up yet.
+    const core::PostShaderConfig config =
+        screen ? core::load_settings().post_shader : live_backdrop();
+    if (!config.name && i18n::text::trim(config.source).empty()) return;
+    const auto written = [&] {
+        if (config.name) return panel_api::eject_shader(*config.name);
+        return panel_api::eject_shader_named(
+            panel_api::shader_display_name(screen ? "Screen" : "Backdrop", config.source),
+            config.source);
+    }();
+    if (!written) {
+        std::string message = i18n::tr("shader-eject-failed", {{"error", written.error().text}});
+        if (screen)
+            workspace::set_screen_shader_error(std::move(message));
+        else
+            workspace::set_backdrop_shader_error(std::move(message));
+        w.rebuild();
+        return;
+    }
+    if (!config.name) {
+        if (screen)
+            set_screen_shader(w, std::nullopt, "", *written, false);
+        else
+            set_backdrop_shader(w, std::nullopt, config.source, *written);
+    }
+    panel_api::desktop_ops().open_file(*written);
+}
+
 void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
                 const SectionInputs& in) {
     auto* row = b.add(Kind::Custom, "shader-source", strings(kPickerWords));
@@ -175,7 +210,7 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
     QVariantList buttons{QVariantMap{{QStringLiteral("id"), QStringLiteral("select")}}};
     for (const auto& a : source.actions)
         if (a.id == "shader-edit-here" || a.id == "shader-reload" ||
-            a.id == "shader-make-private-copy")
+            a.id == "shader-edit-as-file" || a.id == "shader-make-private-copy")
             buttons.push_back(element_button(a.id, a.id, a.icon.c_str(), a.enabled));
     element(out, row, "select",
             {{QStringLiteral("selectId"), q(prefix)},
@@ -191,6 +226,8 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
                 edit_screen_shader(*self);
             else
                 edit_backdrop_shader();
+        } else if (id == "shader-edit-as-file") {
+            eject_window_shader(*self, screen);
         } else if (id == "shader-make-private-copy" && config.name) {
             const auto pooled = core::shader_by_name(*config.name);
             if (!pooled) return;

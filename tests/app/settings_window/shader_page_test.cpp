@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -30,11 +31,13 @@
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/shader_page.h"
 #include "app/workspace/window_shader.h"
+#include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/state_reads.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/shaders/builtin_presets.h"
@@ -435,6 +438,82 @@ TEST_F(ShaderPage, FromFileBindsTheScreenToTheFileAndReadsItForTheBackdrop) {
     ASSERT_TRUE(workspace::backdrop_shader_error());
     EXPECT_EQ(workspace::backdrop_shader_error()->rfind("reading " + answer->string() + ": ", 0), 0u);
     if (dir.filename().string().rfind("shader-page-", 0) == 0) fs::remove_all(dir);
+}
+
+// Edit as File writes the shader out and opens the file: an inline screen
+// shader then follows its file (the text leaves the setting), the backdrop
+// keeps its text beside the file, a pool shader's setting stays; a folder
+// that cannot be written is the shader's error line.
+TEST_F(ShaderPage, EditAsFileWritesTheShaderOutAndFollowsIt) {
+    std::vector<fs::path> opened;
+    const panel_api::DesktopOps saved = panel_api::desktop_ops();
+    panel_api::DesktopOps ops = saved;
+    ops.open_file = [&](const fs::path& f) { opened.push_back(f); };
+    panel_api::set_desktop_ops(ops);
+    const auto eject = [&](const char* row) {
+        w->rebuild();
+        const QString key = key_of(row);
+        ASSERT_FALSE(key.isEmpty()) << row;
+        w->press(key, QStringLiteral("shader-edit-as-file"));
+    };
+    auto read = [](const fs::path& f) {
+        std::ifstream in(f);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    // The pickers show while their shaders are on.
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.enabled = true;
+        s.post_shader.source = kSheen;
+    });
+    eject("screen-shader");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].stem().string().starts_with("Screen")) << opened[0];
+    EXPECT_EQ(read(opened[0]), kSheen);
+    core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.path, std::optional<fs::path>(opened[0]));
+    EXPECT_EQ(stored.source, "");
+
+    core::PostShaderConfig backdrop = default_backdrop_shader();
+    backdrop.enabled = true;
+    backdrop.source = kPlasma;
+    core::set_shader_pass_config(backdrop);
+    eject("backdrop-shader");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[1].stem().string().starts_with("Backdrop")) << opened[1];
+    ASSERT_TRUE(core::shader_pass_config());
+    EXPECT_EQ(core::shader_pass_config()->path, std::optional<fs::path>(opened[1]));
+    EXPECT_EQ(core::shader_pass_config()->source, kPlasma);
+
+    core::store_shader_pool({core::NamedShader{"glow", kSheen, std::nullopt, {}}});
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.name = "glow";
+        s.post_shader.source.clear();
+        s.post_shader.path.reset();
+    });
+    eject("screen-shader");
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(read(opened[2]), kSheen);
+    EXPECT_EQ(core::load_settings().post_shader.name, "glow") << "the setting is kept";
+    EXPECT_EQ(core::load_settings().post_shader.path, std::nullopt);
+
+    // The shaders folder is a file: nothing is written, the error says why.
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.name.reset();
+        s.post_shader.source = kSheen;
+    });
+    const fs::path folder = core::shaders_dir();
+    fs::remove_all(folder);
+    { std::ofstream(folder) << "not a folder"; }
+    eject("screen-shader");
+    EXPECT_EQ(opened.size(), 3u);
+    ASSERT_TRUE(workspace::screen_shader_error());
+    EXPECT_EQ(workspace::screen_shader_error()->rfind("ejecting: ", 0), 0u)
+        << *workspace::screen_shader_error();
+    EXPECT_EQ(core::load_settings().post_shader.source, kSheen) << "left as it was";
+    fs::remove(folder);
+    workspace::set_screen_shader_error(std::nullopt);
+    panel_api::set_desktop_ops(saved);
 }
 
 // The page drawn: the overlay section's picker with its label, Add Route and
