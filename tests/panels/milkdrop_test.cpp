@@ -32,6 +32,8 @@
 #include "milkdrop/thumbs.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
@@ -42,8 +44,6 @@
 #include "panels/milkdrop/milkdrop_panel.h"
 #include "panels/panels.h"
 #include "panels/settings_view_support.h"
-#include "panel_api/panel_settings/panel_settings.h"
-#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels::milkdrop {
@@ -1133,8 +1133,8 @@ TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
         ASSERT_EQ(menu.entries().size(), 4u);
         std::vector<std::string> labels;
         for (const auto& e : menu.entries()) labels.push_back(e.label);
-        EXPECT_EQ(labels, (std::vector<std::string>{i18n::tr("milkdrop-rotation-all"), rot->choices[1].label,
-                                                    ".", "sub"}));
+        EXPECT_EQ(labels, (std::vector<std::string>{i18n::tr("milkdrop-rotation-all"),
+                                                    rot->choices[1].label, ".", "sub"}));
         EXPECT_TRUE(menu.entries()[0].checked && menu.entries()[0].checked());
         EXPECT_FALSE(menu.entries()[3].checked());
         menu.entries()[3].action();

@@ -764,9 +764,8 @@ void MilkdropPanel::render() {
 }
 
 void MilkdropPanel::wake_if_view_moved() {
-    ViewFacts facts{overlay_text(),   status_title(),     status_detail(),
-                    status_action(),  no_presets(),       controls_shown(),
-                    has_current(),    current_is_favorite()};
+    ViewFacts facts{overlay_text(), status_title(),   status_detail(), status_action(),
+                    no_presets(),   controls_shown(), has_current(),   current_is_favorite()};
     if (facts == view_facts_) return;
     view_facts_ = std::move(facts);
     Q_EMIT wake();

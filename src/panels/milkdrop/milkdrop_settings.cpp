@@ -259,7 +259,8 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
             if (auto* f = std::get_if<md::RotateFolder>(&filter); f && !c.favorites_only && f->folder == choices[i].first)
                 selected = int(i) + 2;
         }
-        auto* rotation = presets.add(Kind::Choice, "milkdrop-rotation", {"random", "shuffle", "cycle"});
+        auto* rotation =
+            presets.add(Kind::Choice, "milkdrop-rotation", {"random", "shuffle", "cycle"});
         panel_api::choice_of(rotation, std::move(options), selected, [weak, choices](int v) {
             auto p = weak.lock();
             if (!p) return;
