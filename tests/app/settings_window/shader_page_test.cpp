@@ -513,7 +513,50 @@ TEST_F(ShaderPage, EditAsFileWritesTheShaderOutAndFollowsIt) {
     EXPECT_EQ(core::load_settings().post_shader.source, kSheen) << "left as it was";
     fs::remove(folder);
     workspace::set_screen_shader_error(std::nullopt);
+    core::store_shader_pool({});
     panel_api::set_desktop_ops(saved);
+}
+
+// Save to Workspace puts the shader's text into the pool under the typed
+// name, or the section's own, and the shader then names that entry; a
+// shader naming a pool entry has no such field.
+TEST_F(ShaderPage, SaveToWorkspaceStoresTheTextInThePoolAndNamesIt) {
+    core::store_shader_pool({});
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    set_screen_shader(*w, std::nullopt, kSheen, std::nullopt, false);
+    w->rebuild();
+    const QString field = key_of("screen-shader-save");
+    ASSERT_FALSE(field.isEmpty());
+    w->setText(field, QStringLiteral("  glow "));
+    w->rebuild();
+    const auto* hint = w->shown().find(key_of("screen-shader-save-hint"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->row.label, "This adds glow to the workspace's shaders");
+    w->press(key_of("screen-shader-save"), QStringLiteral("shader-save-to-workspace"));
+    const auto glow = core::shader_by_name("glow");
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->source, kSheen);
+    core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.name, "glow");
+    EXPECT_EQ(stored.source, "");
+    EXPECT_TRUE(stored.enabled);
+    w->rebuild();
+    EXPECT_TRUE(key_of("screen-shader-save").isEmpty()) << "a pool shader is saved already";
+
+    core::PostShaderConfig backdrop = default_backdrop_shader();
+    backdrop.enabled = true;
+    backdrop.source = kPlasma;
+    core::set_shader_pass_config(backdrop);
+    w->rebuild();
+    ASSERT_FALSE(key_of("backdrop-shader-save").isEmpty());
+    w->press(key_of("backdrop-shader-save"), QStringLiteral("shader-save-to-workspace"));
+    const auto named = core::shader_by_name("Backdrop");
+    ASSERT_TRUE(named) << "nothing typed: the section's own name";
+    EXPECT_EQ(named->source, kPlasma);
+    ASSERT_TRUE(core::shader_pass_config());
+    EXPECT_EQ(core::shader_pass_config()->name, "Backdrop");
+    EXPECT_EQ(core::shader_pass_config()->source, "");
+    core::store_shader_pool({});
 }
 
 // The page drawn: the overlay section's picker with its label, Add Route and
@@ -550,6 +593,47 @@ TEST_F(ShaderPage, TheDrawnPageReachesItsEditors) {
     ASSERT_TRUE(test::wait_until([] { return workspace::published_screen_shader().routes.size() == 1; }));
     EXPECT_TRUE(test::wait_until([&] { return test::find_named<QQuickItem>(window.get(), "slot-route-0") != nullptr; }));
     window.reset();
+}
+
+// A pool shader's picker carries three buttons (Edit, Edit as File, Make
+// Private Copy): in a narrow window the field gives way, so the line stays
+// inside its row instead of running out past its left edge.
+TEST_F(ShaderPage, APickerWithThreeButtonsStaysInsideItsRow) {
+    core::store_shader_pool({core::NamedShader{"glow", kSheen, std::nullopt, {}}});
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    w->record().screen_shader.name = "glow";
+    w->rebuild();
+    engine.rootContext()->setContextProperty("controller", &*w);
+    QString errors;
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+        test::create_qml(engine,
+                         "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+                         "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+                         "Window { width: 600; height: 700; color: Theme.bgRoot\n"
+                         "SettingsWindowView { settings: controller } }",
+                         &errors)
+            .release()));
+    ASSERT_TRUE(window) << errors.toStdString();
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
+    QQuickItem* picker = nullptr;
+    QQuickItem* copy = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        picker = test::find_named<QQuickItem>(window.get(), "screen-shader");
+        copy = test::find_named<QQuickItem>(window.get(), "shader-make-private-copy");
+        return picker && copy &&
+               test::find_named<QQuickItem>(window.get(), "shader-edit-as-file") &&
+               copy->width() > 0;
+    }));
+    // The row: the picker's line, its label line, the setting row.
+    QQuickItem* row = picker->parentItem()->parentItem()->parentItem()->parentItem();
+    ASSERT_TRUE(row);
+    window->grabWindow();
+    EXPECT_GE(picker->mapToItem(row, QPointF(0, 0)).x(), 0) << "the field starts inside the row";
+    EXPECT_LE(copy->mapToItem(row, QPointF(copy->width(), 0)).x(), row->width() + 0.5);
+    EXPECT_GT(picker->width(), 0);
+    window.reset();
+    core::store_shader_pool({});
 }
 
 }  // namespace
