@@ -920,9 +920,11 @@ TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
         if (e.id == "milkdrop-reveal") {
             EXPECT_TRUE(e.enabled);
         }
+    QSignalSpy changes(p.get(), &panel_api::PanelView::changed);
     panel_api::activate(find("milkdrop-favorite"));
     EXPECT_TRUE(core::is_milkdrop_favorite(a));
     EXPECT_TRUE(find("milkdrop-favorite").checked());
+    EXPECT_EQ(changes.count(), 1) << "an open Presets page shows the new star";
     panel_api::activate(find("milkdrop-favorite"));
     EXPECT_FALSE(core::is_milkdrop_favorite(a));
 }

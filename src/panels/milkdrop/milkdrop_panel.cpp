@@ -326,7 +326,8 @@ bool MilkdropPanel::current_is_favorite() const {
 void MilkdropPanel::toggle_current_favorite() {
     if (!current_) return;
     core::set_milkdrop_favorite(*current_, !core::is_milkdrop_favorite(*current_));
-    Q_EMIT wake();
+    // An open Presets page shows the star and counts the favourites.
+    Q_EMIT changed();
 }
 
 void MilkdropPanel::set_hovered(bool on) {
