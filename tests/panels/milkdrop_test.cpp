@@ -32,6 +32,8 @@
 #include "milkdrop/thumbs.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
@@ -41,6 +43,7 @@
 #include "panels/milkdrop/milkdrop_empty.h"
 #include "panels/milkdrop/milkdrop_panel.h"
 #include "panels/panels.h"
+#include "panels/settings_view_support.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels::milkdrop {
@@ -811,9 +814,11 @@ TEST_F(MilkdropPanelTest, PresetEventsSetTheCurrentPresetFailureAndOverlay) {
     render(*p);
     EXPECT_EQ(p->last_failure(), "no shader");
     EXPECT_EQ(p->overlay_text(), "no shader");
+    QSignalSpy changes(p.get(), &panel_api::PanelView::changed);
     script.shared->push_event(md::PresetLoaded{a});
     render(*p);
     EXPECT_EQ(p->current_preset(), a);
+    EXPECT_EQ(changes.count(), 1) << "an open Presets page is built again on the new preset";
     EXPECT_EQ(p->config().preset, "a.milk");
     EXPECT_FALSE(p->last_failure());
     EXPECT_EQ(p->overlay_text(), "a");
@@ -822,6 +827,52 @@ TEST_F(MilkdropPanelTest, PresetEventsSetTheCurrentPresetFailureAndOverlay) {
     const auto s = snapshot_to_json(p->status_snapshot());
     EXPECT_EQ(s["preset"], a.string());
     EXPECT_EQ(s["presets"], 2);
+}
+
+// The view's texts are read again only on a wake: a render that changes
+// them by itself (no player or settings change to wake it) has to say so.
+TEST_F(MilkdropPanelTest, ARenderThatChangesWhatTheViewShowsWakesIt) {
+    core::set_milkdrop_roots({});
+    MilkdropConfig c;
+    c.run_focused = true;  // stays unpaused without a player
+    auto p = make(c, {}, &starting_body);
+    p->set_focused(true);
+    render(*p);
+    ASSERT_TRUE(script.wait_commands(5));
+    ASSERT_TRUE(p->no_presets());
+    QSignalSpy wakes(p.get(), &MilkdropPanel::wake);
+    const auto woke = [&] {
+        const bool any = !wakes.isEmpty();
+        wakes.clear();
+        return any;
+    };
+    render(*p);
+    EXPECT_FALSE(woke()) << "nothing shown changed";
+
+    // A root saved elsewhere: the render's rescan finds presets, and the
+    // empty library's note has to go.
+    std::vector<md::fs::path> roots{dir / "pack"};
+    core::set_milkdrop_roots(roots);
+    render(*p);
+    ASSERT_FALSE(p->no_presets());
+    EXPECT_TRUE(woke()) << "the library filled";
+
+    // A preset name, then its two seconds over.
+    script.shared->push_event(md::PresetLoaded{dir / "pack" / "a.milk"});
+    render(*p);
+    ASSERT_EQ(p->overlay_text(), "a");
+    wakes.clear();
+    clock += 2.0;
+    render(*p);
+    EXPECT_TRUE(woke()) << "the name's time is over";
+
+    // Five seconds of a renderer still starting bring its status.
+    clock += 5.0;
+    render(*p);
+    ASSERT_FALSE(p->status_title().isEmpty());
+    EXPECT_TRUE(woke()) << "the status is due";
+    render(*p);
+    EXPECT_FALSE(woke());
 }
 
 TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
@@ -869,9 +920,11 @@ TEST_F(MilkdropPanelTest, MenuEntriesAndWhatTheyDo) {
         if (e.id == "milkdrop-reveal") {
             EXPECT_TRUE(e.enabled);
         }
+    QSignalSpy changes(p.get(), &panel_api::PanelView::changed);
     panel_api::activate(find("milkdrop-favorite"));
     EXPECT_TRUE(core::is_milkdrop_favorite(a));
     EXPECT_TRUE(find("milkdrop-favorite").checked());
+    EXPECT_EQ(changes.count(), 1) << "an open Presets page shows the new star";
     panel_api::activate(find("milkdrop-favorite"));
     EXPECT_FALSE(core::is_milkdrop_favorite(a));
 }
@@ -1073,6 +1126,27 @@ TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
     EXPECT_EQ(rot->choices[2].label, ".");
     EXPECT_EQ(rot->choices[3].label, "sub");
     EXPECT_EQ(rot->value, 0);
+    // A library holds dozens of folders: the choice drops down from a field
+    // naming the chosen entry, its menu one checked entry per choice.
+    EXPECT_EQ(rot->menu_label, i18n::tr("milkdrop-rotation-all"));
+    ASSERT_TRUE(rot->menu);
+    {
+        auto menu = rot->menu();
+        ASSERT_EQ(menu.entries().size(), 4u);
+        std::vector<std::string> labels;
+        for (const auto& e : menu.entries()) labels.push_back(e.label);
+        EXPECT_EQ(labels, (std::vector<std::string>{i18n::tr("milkdrop-rotation-all"),
+                                                    rot->choices[1].label, ".", "sub"}));
+        EXPECT_TRUE(menu.entries()[0].checked && menu.entries()[0].checked());
+        EXPECT_FALSE(menu.entries()[3].checked());
+        menu.entries()[3].action();
+        EXPECT_EQ(p->config().rotation_folder, "sub") << "an entry chooses as the row does";
+        const auto again = p->kind_page("Presets", all);
+        const auto* chosen = find_row(again, "milkdrop-rotation");
+        EXPECT_EQ(chosen->menu_label, "sub");
+        EXPECT_TRUE(chosen->menu().entries()[3].checked());
+        find_row(p->kind_page("Presets", all), "milkdrop-rotation")->set(0);
+    }
     rot->set(3);
     EXPECT_EQ(p->config().rotation_folder, "sub");
     EXPECT_EQ(std::get<md::RotateFolder>(p->rotation_filter()).folder, dir / "pack" / "sub");
@@ -1089,6 +1163,35 @@ TEST_F(MilkdropPanelTest, PresetsPageRotationChoicesAndFavouritesCount) {
     auto q = make(c);
     EXPECT_EQ(find_row(q->kind_page("Presets", all), "milkdrop-rotation")->value, 0);
     EXPECT_EQ(q->config().rotation_folder, "gone");
+}
+
+// Drawn: the rotation is a field naming the chosen entry (a library's
+// folders outgrow any row of segments), and a press drops its menu down.
+TEST_F(MilkdropPanelTest, TheRotationDropsDownFromAFieldInTheSettingsWindow) {
+    auto p = make();
+    panel_api::PanelSettingsController settings(p, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));  // Presets
+    QQmlEngine engine;
+    QString errors;
+    auto root = test::show_settings_view(engine, &settings, 700, 1400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        field = test::find_named<QQuickItem>(window, "choice-field:milkdrop-rotation");
+        return field && field->width() > 0;
+    })) << "the rotation row shows a drop-down field";
+    auto* label = test::find_named<QQuickItem>(field, "select-label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString().toStdString(), i18n::tr("milkdrop-rotation-all"));
+    window->grabWindow();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      field->mapToScene({field->width() / 2, field->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* menu = test::find_named<QObject>(window, "dropdown-menu:milkdrop-rotation");
+        return menu && menu->property("visible").toBool();
+    })) << "a press opens its menu";
+    root.reset();  // before the objects it shows
 }
 
 const panel_api::SectionButton* find_button(const panel_api::SettingRow* row, std::string_view id) {
@@ -1287,9 +1390,11 @@ TEST_F(MilkdropPanelTest, ALoadedPresetForgetsItsFailedThumbnail) {
     auto p = make();
     render(*p);
     ASSERT_TRUE(script.wait_commands(5));
+    QSignalSpy changes(p.get(), &panel_api::PanelView::changed);
     script.shared->push_event(md::PresetLoaded{a});
     render(*p);
     EXPECT_EQ(p->current_preset(), a);
+    EXPECT_EQ(changes.count(), 1) << "an open Presets page is built again on the new preset";
     EXPECT_FALSE(std::filesystem::exists(marker));
     EXPECT_TRUE(std::holds_alternative<md::ThumbMissing>(thumbs->thumb_state(a)));
 }

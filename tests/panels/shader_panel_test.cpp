@@ -19,6 +19,7 @@
 #include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/openers/shader_edit_target.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/settings_pages.h"
@@ -313,6 +314,10 @@ public:
         auto p = panel_.lock();
         return p ? p->chrome().value_or(core::PanelChrome{}) : core::PanelChrome{};
     }
+    std::string shader_title() const override {
+        auto p = panel_.lock();
+        return p ? p->shader_title() : std::string();
+    }
     void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
         if (auto p = panel_.lock()) p->update_chrome(change);
     }
@@ -402,6 +407,39 @@ TEST_F(ShaderPanelTest, TheSourcePageReviewsRunsAndExplains) {
 
     EXPECT_EQ(page_of(approved, "Source", "freeze").rows,
               std::vector<std::string>{"panel-run-when-idle"});
+}
+
+// Without a title of its own the panel's shader is named by its digest when
+// it is saved or written out, never after the kind ("Shader").
+TEST_F(ShaderPanelTest, AShaderWithoutACustomTitleIsNamedByItsDigest) {
+    const std::string digest = "shader-" + panel_api::shader_source_digest(kPlasma).substr(0, 8);
+    struct Case {
+        std::optional<std::string> title;
+        std::string name;
+    };
+    for (const Case& k : {Case{std::nullopt, digest}, Case{"  ", digest}, Case{"Glow", "Glow"}}) {
+        ShaderConfig c = shader_config_default();
+        c.chrome.title = k.title;
+        auto p = make(c);
+        EXPECT_EQ(p->shader_title(), k.title.value_or(""));
+        Page page = page_of(p, "Source");
+        const auto* source = page.row("shader-source");
+        ASSERT_TRUE(source && source->form);
+        EXPECT_EQ(source->form->text, k.name) << "the save field";
+        std::vector<std::filesystem::path> opened;
+        panel_api::DesktopOps saved = panel_api::desktop_ops(), ops = saved;
+        ops.open_file = [&](const std::filesystem::path& f) { opened.push_back(f); };
+        panel_api::set_desktop_ops(ops);
+        const panel_api::SectionButton* eject = nullptr;
+        for (const auto& b : source->buttons)
+            if (b.id == "shader-edit-as-file") eject = &b;
+        ASSERT_TRUE(eject);
+        eject->press();
+        panel_api::set_desktop_ops(saved);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(opened[0].stem().string().starts_with(k.name)) << opened[0];
+        EXPECT_EQ(p->config().path, opened[0]) << "the panel follows the file it wrote";
+    }
 }
 
 // The search judges the rows by the texts this page shows, not by those of

@@ -568,13 +568,18 @@ Item {
     Component {
         id: selectRow
         SettingRow {
+            id: selectSetting
             label: entry.label
             description: entry.description === undefined ? undefined : entry.description
-            Row {
+            // The buttons go under the field when the row is too narrow
+            // for both (a pool shader's three), never out past its edge.
+            Flow {
                 spacing: 6
+                width: Math.min(select.width + 6 + selectButtons.width, selectSetting.width)
                 SelectField {
                     id: select
                     objectName: entry.extra.selectId
+                    width: Math.min(implicitWidth, selectSetting.width)
                     label: entry.extra.current
                     muted: entry.extra.muted === true
                     opacity: entry.extra.enabled ? 1 : 0.5
@@ -588,14 +593,18 @@ Item {
                         selectMenu.open()
                     }
                 }
-                Repeater {
-                    model: entry.extra.buttons.slice(1)
-                    SmallButton {
-                        required property var modelData
-                        objectName: modelData.id
-                        label: modelData.label
-                        icon: modelData.icon
-                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                Row {
+                    id: selectButtons
+                    spacing: 6
+                    Repeater {
+                        model: entry.extra.buttons.slice(1)
+                        SmallButton {
+                            required property var modelData
+                            objectName: modelData.id
+                            label: modelData.label
+                            icon: modelData.icon
+                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        }
                     }
                 }
             }

@@ -23,9 +23,11 @@
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/routes/slot_editor.h"
 #include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/shader_files.h"
 #include "panel_api/shaders/shader_pick.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/shaders/shader_source_section.h"
@@ -119,6 +121,94 @@ struct SectionInputs {
     core::PostShaderConfig config;
 };
 
+// Edit as File: a pool shader is written out as a numbered file and opened,
+// its setting kept; an inline one is written under "Screen" or "Backdrop",
+// then follows that file, and the file opens. A failure is the shader's
+// error line.
+void eject_window_shader(SettingsWindow& w, bool screen) {
+    // As stored now: the window's copy may not have caught up yet.
+    const core::PostShaderConfig config =
+        screen ? core::load_settings().post_shader : live_backdrop();
+    if (!config.name && i18n::text::trim(config.source).empty()) return;
+    const auto written = [&] {
+        if (config.name) return panel_api::eject_shader(*config.name);
+        return panel_api::eject_shader_named(
+            panel_api::shader_display_name(screen ? "Screen" : "Backdrop", config.source),
+            config.source);
+    }();
+    if (!written) {
+        std::string message = i18n::tr("shader-eject-failed", {{"error", written.error().text}});
+        if (screen)
+            workspace::set_screen_shader_error(std::move(message));
+        else
+            workspace::set_backdrop_shader_error(std::move(message));
+        w.rebuild();
+        return;
+    }
+    if (!config.name) {
+        if (screen)
+            set_screen_shader(w, std::nullopt, "", *written, false);
+        else
+            set_backdrop_shader(w, std::nullopt, config.source, *written);
+    }
+    panel_api::desktop_ops().open_file(*written);
+}
+
+// Save to Workspace: the shader's text goes into the workspace's pool under
+// `name`, and the shader then names that pool entry. The overlay shader of
+// a file saves the file's text; a read failure is its error line.
+void save_window_shader(SettingsWindow& w, bool screen, const std::string& name) {
+    const std::string trimmed(i18n::text::trim(name));
+    const core::PostShaderConfig config =
+        screen ? core::load_settings().post_shader : live_backdrop();
+    if (trimmed.empty() || config.name) return;
+    std::string source = config.source;
+    if (i18n::text::trim(source).empty()) {
+        if (!screen || !config.path) return;
+        auto read = workspace::read_shader_text(*config.path);
+        if (read.index() == 1) {
+            workspace::set_screen_shader_error("reading " + config.path->string() + ": " +
+                                               std::get<1>(read));
+            w.rebuild();
+            return;
+        }
+        source = std::move(std::get<0>(read));
+    }
+    panel_api::save_shader_to_pool(trimmed, source, config.path);
+    w.record().fields[std::string(screen ? "screen-shader-save" : "backdrop-shader-save")].clear();
+    if (screen)
+        set_screen_shader(w, trimmed, "", std::nullopt, false);
+    else
+        set_backdrop_shader(w, trimmed, "", std::nullopt);
+}
+
+// The name field of Save to Workspace under the picker, with its button and
+// the line saying whether it adds or replaces a pool shader.
+void save_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b, bool screen,
+              const panel_api::ShaderSaveForm& form) {
+    auto* row = b.add(Kind::Custom, "shader-save-to-workspace", strings(kPickerWords));
+    if (!row) return;
+    const std::string field = screen ? "screen-shader-save" : "backdrop-shader-save";
+    row->id = field;
+    row->description.reset();
+    row->text = w.record().fields[field];
+    row->set_text = [&w, field](const std::string& text) { w.record().fields[field] = text; };
+    element(out, row, "field",
+            {{QStringLiteral("placeholder"), q(form.name)},
+             {QStringLiteral("button"),
+              element_button(form.button_id, form.button_id, "icons/plus.svg")}});
+    QPointer<SettingsWindow> self(&w);
+    out.actions[row->id] = [self, screen, name = form.name](const std::string&) {
+        if (self) save_window_shader(*self, screen, name);
+    };
+    if (auto* hint = b.add(Kind::Custom, "shader-save-to-workspace", strings(kPickerWords))) {
+        hint->id = field + "-hint";
+        hint->label = form.hint;
+        hint->description.reset();
+        note(out, hint, "faint");
+    }
+}
+
 void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
                 const SectionInputs& in) {
     auto* row = b.add(Kind::Custom, "shader-source", strings(kPickerWords));
@@ -126,8 +216,14 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
     const char* prefix = in.screen ? "screen-shader" : "backdrop-shader";
     row->id = prefix;
     const auto pool = core::shader_pool();
+    const std::optional<std::string> effective = effective_text(in.config);
+    const std::string fallback = i18n::tr(in.screen ? "settings-shader-screen-fallback-name"
+                                                    : "settings-shader-backdrop-fallback-name");
     const panel_api::ShaderSourceSection source = panel_api::shader_source_section(
-        {prefix, in.config.name, in.config.path, effective_text(in.config), "", ""}, pool);
+        {prefix, in.config.name, in.config.path, effective,
+         panel_api::shader_display_name(fallback, effective.value_or("")),
+         w.record().fields[std::string(prefix) + "-save"]},
+        pool);
     row->description = source.note;
     QPointer<SettingsWindow> self(&w);
     const bool screen = in.screen;
@@ -176,7 +272,7 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
     QVariantList buttons{QVariantMap{{QStringLiteral("id"), QStringLiteral("select")}}};
     for (const auto& a : source.actions)
         if (a.id == "shader-edit-here" || a.id == "shader-reload" ||
-            a.id == "shader-make-private-copy")
+            a.id == "shader-edit-as-file" || a.id == "shader-make-private-copy")
             buttons.push_back(element_button(a.id, a.id, a.icon.c_str(), a.enabled));
     element(out, row, "select",
             {{QStringLiteral("selectId"), q(prefix)},
@@ -192,6 +288,8 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
                 edit_screen_shader(*self);
             else
                 edit_backdrop_shader();
+        } else if (id == "shader-edit-as-file") {
+            eject_window_shader(*self, screen);
         } else if (id == "shader-make-private-copy" && config.name) {
             const auto pooled = core::shader_by_name(*config.name);
             if (!pooled) return;
@@ -206,6 +304,7 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
                 reload_backdrop_shader_file(*self);
         }
     };
+    if (source.save) save_row(w, out, b, screen, *source.save);
 }
 
 void error_row(PageOut& out, panel_api::SectionBuilder& b, const SectionInputs& in) {

@@ -410,6 +410,11 @@ std::optional<std::string> screen_shader_error() {
     return published().error.get();
 }
 
+void set_screen_shader_error(std::optional<std::string> error) {
+    if (error && error->empty()) error.reset();
+    published().error.set(std::move(error));
+}
+
 std::optional<std::string> backdrop_shader_error() {
     return published().backdrop_error.get();
 }

@@ -156,6 +156,9 @@ struct PublishedShader {
 };
 PublishedShader published_screen_shader();
 std::optional<std::string> screen_shader_error();
+/// An error of an operation on the screen shader (writing it out), shown
+/// until the next build of the screen shader reports its own.
+void set_screen_shader_error(std::optional<std::string> error);
 std::optional<std::string> backdrop_shader_error();
 void set_backdrop_shader_error(std::optional<std::string> error);
 /// The setting the screen shader was last applied from.

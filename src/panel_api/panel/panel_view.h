@@ -90,6 +90,9 @@ public:
     virtual std::optional<std::string> custom_title() const { return std::nullopt; }
     /// The title tabs and headers show: the custom title, else the kind's.
     virtual std::string panel_title() const;
+    /// The name a shader of this panel is saved and written out under when
+    /// it has none of its own (blank: one made from the source's digest).
+    virtual std::string shader_title() const { return panel_title(); }
     virtual bool locked() const { return false; }
     /// Whether dragging the panel's frame moves its window (its chrome's
     /// drag-anchor setting).

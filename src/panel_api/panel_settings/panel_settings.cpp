@@ -4,8 +4,15 @@
 #include "i18n/text_util.h"
 #include "panel_api/panel_settings/shader_actions.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_kit/text/panel_kind_title.h"
 
 namespace zyv::panel_api {
+
+std::string EditedPanel::shader_title() const {
+    const core::PanelChrome c = chrome();
+    return c.title ? *c.title : panel_kit::panel_kind_title(kind());
+}
+
 namespace {
 
 std::string_view token_name(std::size_t token) {

@@ -32,6 +32,9 @@ public:
     virtual ~EditedPanel() = default;
     virtual std::string kind() const = 0;
     virtual core::PanelChrome chrome() const = 0;
+    /// The name its shader is saved and written out under when it has none
+    /// of its own: the custom title, else the kind's title.
+    virtual std::string shader_title() const;
     /// One update of the panel that changes its chrome.
     virtual void update_chrome(const std::function<void(core::PanelChrome&)>& change) = 0;
     /// Asks the panel to draw again.

@@ -75,6 +75,10 @@ public:
         auto v = view_.lock();
         return v ? v->chrome().value_or(core::PanelChrome{}) : core::PanelChrome{};
     }
+    std::string shader_title() const override {
+        auto v = view_.lock();
+        return v ? v->shader_title() : std::string();
+    }
     void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
         if (auto v = view_.lock()) v->update_chrome(change);
     }

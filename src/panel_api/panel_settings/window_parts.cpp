@@ -127,7 +127,7 @@ std::vector<SettingSection> panel_shader_page(PageEnv& env, bool overlays_only) 
     mirror_watched_file(*env.panel);
     const core::PanelChrome chrome = env.panel->chrome().value_or(core::PanelChrome{});
     const std::string source = chrome.shader ? chrome.shader->source : std::string();
-    const std::string default_name = shader_display_name(env.panel->panel_title(), source);
+    const std::string default_name = shader_display_name(env.panel->shader_title(), source);
     const std::string typed = sync_save_name(env.window, default_name);
     const ShaderPageFacts facts =
         shader_page_facts(chrome, env.panel->panel_id(), default_name, typed);

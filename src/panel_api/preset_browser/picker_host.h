@@ -47,7 +47,7 @@ private:
 class PickerHost {
 public:
     virtual ~PickerHost() = default;
-    /// Shown in the picker's header ("Choosing for ...").
+    /// Shown in the picker's header ("Picking for ...").
     virtual std::string name() = 0;
     /// The preset paths to choose from; empty once the host is gone.
     virtual std::vector<std::string> library() = 0;

@@ -693,10 +693,28 @@ Item {
     }
     Component {
         id: choiceControl
+        Loader {
+            // A choice that brings its own menu drops down from a field
+            // showing the chosen entry; the others are segments.
+            sourceComponent: entry.menuLabel.length > 0 ? choiceField : choiceSegments
+        }
+    }
+    Component {
+        id: choiceSegments
         SegmentedPicker {
             options: entry.choices
             current: entry.value
             onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+        }
+    }
+    Component {
+        id: choiceField
+        SelectField {
+            id: choiceSelect
+            objectName: "choice-field:" + entry.rowId
+            label: entry.menuLabel
+            selected: entry.menuOpen
+            onPressed: entry.openMenu(choiceSelect, entry.rowId)
         }
     }
     Component {

@@ -314,9 +314,8 @@ void edit_shader_as_file(const std::weak_ptr<EditedPanel>& handle) {
     const core::PanelShader shader = chrome.shader.value_or(core::PanelShader{});
     ShaderFileResult<fs::path> written = [&] {
         if (shader.name) return eject_shader(*shader.name);
-        const std::string title =
-            chrome.title ? *chrome.title : panel_kit::panel_kind_title(panel->kind());
-        return eject_shader_named(shader_display_name(title, shader.source), shader.source);
+        return eject_shader_named(shader_display_name(panel->shader_title(), shader.source),
+                                  shader.source);
     }();
     if (!written) {
         panel->set_shader_error(i18n::tr("shader-eject-failed", {{"error", written.error().text}}));

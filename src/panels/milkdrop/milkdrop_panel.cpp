@@ -326,7 +326,8 @@ bool MilkdropPanel::current_is_favorite() const {
 void MilkdropPanel::toggle_current_favorite() {
     if (!current_) return;
     core::set_milkdrop_favorite(*current_, !core::is_milkdrop_favorite(*current_));
-    Q_EMIT wake();
+    // An open Presets page shows the star and counts the favourites.
+    Q_EMIT changed();
 }
 
 void MilkdropPanel::set_hovered(bool on) {
@@ -455,7 +456,9 @@ void MilkdropPanel::set_current_preset(const md::fs::path& preset) {
     current_ = preset;
     if (!moved) return;
     Q_EMIT presetChanged();
-    Q_EMIT wake();
+    // An open settings page shows the current preset and stars it: it is
+    // built again on a change.
+    Q_EMIT changed();
 }
 
 void MilkdropPanel::reveal_current_preset() const {
@@ -758,6 +761,15 @@ void MilkdropPanel::render() {
     wants_frames_ = tint_animating_ || fade_.animating(now, d) || (renderer_ && !paused_ && !failed) ||
                     pending_size_.has_value() ||
                     (overlay_ && !config().name_always && now - overlay_at_ < 2.0);
+    wake_if_view_moved();
+}
+
+void MilkdropPanel::wake_if_view_moved() {
+    ViewFacts facts{overlay_text(), status_title(),   status_detail(), status_action(),
+                    no_presets(),   controls_shown(), has_current(),   current_is_favorite()};
+    if (facts == view_facts_) return;
+    view_facts_ = std::move(facts);
+    Q_EMIT wake();
 }
 
 float MilkdropPanel::opacity() const {

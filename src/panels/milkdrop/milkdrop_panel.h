@@ -238,6 +238,9 @@ private:
     void update_grade();
     QVector4D grade_vector(int i) const;
     double fade_duration() const;
+    /// Wakes the view when a render changed what its texts, buttons and
+    /// status read (a rescan, a name shown long enough, a status due).
+    void wake_if_view_moved();
     std::pair<std::uint32_t, std::uint32_t> render_size() const;
 
     Starter start_;
@@ -272,6 +275,13 @@ private:
     double last_render_at_ = 0;
     float tint_hue_ = 0, tint_blend_ = 0;
     bool tint_animating_ = false;
+    // What the view read at the last wake.
+    struct ViewFacts {
+        QString overlay, title, detail, action;
+        bool no_presets = false, controls = false, has_current = false, favorite = false;
+        bool operator==(const ViewFacts&) const = default;
+    };
+    ViewFacts view_facts_;
 };
 
 /// A frame as the panel draws it before grading, over the frame's own

@@ -48,6 +48,27 @@ const std::pair<const char*, const char*> kPresetPacks[] = {
     {"presets-milkdrop-texture-pack", "https://github.com/projectM-visualizer/presets-milkdrop-texture-pack"},
 };
 
+// A choice row that drops its entries down from a field showing the chosen one.
+void rotation_menu(panel_api::SettingRow& row) {
+    std::vector<std::pair<int, std::string>> entries;
+    for (const auto& c : row.choices) {
+        entries.emplace_back(c.value, c.label.empty() ? i18n::tr(c.label_id) : c.label);
+        if (c.value == int(row.value)) row.menu_label = entries.back().second;
+    }
+    row.menu = [entries, chosen = int(row.value), set = row.set] {
+        panel_api::Menu menu;
+        for (const auto& [value, label] : entries) {
+            panel_api::MenuEntry e;
+            e.id = "milkdrop-rotation:" + std::to_string(value);
+            e.label = label;
+            e.checked = [on = value == chosen] { return on; };
+            e.action = [set, value = value] { set(float(value)); };
+            menu.add(std::move(e));
+        }
+        return menu;
+    };
+}
+
 float finite_or(float v, float fallback) {
     return std::isfinite(v) ? v : fallback;
 }
@@ -238,17 +259,21 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
             if (auto* f = std::get_if<md::RotateFolder>(&filter); f && !c.favorites_only && f->folder == choices[i].first)
                 selected = int(i) + 2;
         }
-        panel_api::choice_of(presets.add(Kind::Choice, "milkdrop-rotation", {"random", "shuffle", "cycle"}),
-                             std::move(options), selected, [weak, choices](int v) {
-                                 auto p = weak.lock();
-                                 if (!p) return;
-                                 if (v == 0)
-                                     p->set_rotation_all();
-                                 else if (v == 1)
-                                     p->set_favorites_only(true);
-                                 else if (std::size_t(v - 2) < choices.size())
-                                     p->set_rotation_folder(choices[std::size_t(v - 2)].first);
-                             });
+        auto* rotation =
+            presets.add(Kind::Choice, "milkdrop-rotation", {"random", "shuffle", "cycle"});
+        panel_api::choice_of(rotation, std::move(options), selected, [weak, choices](int v) {
+            auto p = weak.lock();
+            if (!p) return;
+            if (v == 0)
+                p->set_rotation_all();
+            else if (v == 1)
+                p->set_favorites_only(true);
+            else if (std::size_t(v - 2) < choices.size())
+                p->set_rotation_folder(choices[std::size_t(v - 2)].first);
+        });
+        // One choice per preset folder: a library has dozens, more than a
+        // row of segments holds, so the choice drops down from a field.
+        if (rotation) rotation_menu(*rotation);
         if (count == 0 && c.favorites_only)
             presets.add(Kind::Custom, "milkdrop-no-favorites", {"favorites", "starred"});
     }

@@ -62,6 +62,8 @@ public:
     /// No chrome shader is drawn over the body: the body is the shader.
     std::optional<core::PanelShader> panel_shader() const override { return std::nullopt; }
     std::optional<core::PanelShader> body_shader() const override;
+    /// The custom title only: without one the shader is named by its digest.
+    std::string shader_title() const override { return config().chrome.title.value_or(""); }
     /// The chrome with the kind's shader as its shader setting, so the
     /// settings window's shader rows edit the kind's own keys.
     std::optional<core::PanelChrome> chrome() const override;

@@ -112,7 +112,7 @@ TEST_F(Picker, ListsOncePerRevisionHeadsWithTheCurrentPresetAndGivesChoicesToThe
     EXPECT_EQ(host->listings, 1);
     EXPECT_EQ(w.browser().active_preset(), kOne);
     EXPECT_EQ(w.preset_name(), "One");
-    EXPECT_EQ(w.host_text(), "Choosing for Left");
+    EXPECT_EQ(w.host_text(), "Picking for Left");
     EXPECT_FALSE(w.empty());
     EXPECT_FALSE(w.favorite());
 
@@ -149,7 +149,7 @@ TEST_F(Picker, ARetargetedPickerServesTheNewHostOnlyAndItsReleaseClosesIt) {
     QSignalSpy closes(&w, &PickerWindow::closeRequested);
     w.retarget(b);
     EXPECT_EQ(b->listings, 1) << "the new host's list at once";
-    EXPECT_EQ(w.host_text(), "Choosing for B");
+    EXPECT_EQ(w.host_text(), "Picking for B");
     w.browser().pickPreset(QString::fromStdString(kTwo));
     EXPECT_EQ(b->loads, std::vector<std::string>{kTwo});
     EXPECT_TRUE(a->loads.empty());
@@ -286,7 +286,7 @@ TEST_F(PickerView, TheHeaderTheStarAChosenTileAndTheEmptyState) {
     PickerWindow controller(host, false, false, nullptr);
     show(&controller);
     EXPECT_EQ(text_of("milkdrop-picker-current"), "One");
-    EXPECT_EQ(text_of("milkdrop-picker-host"), "Choosing for Left");
+    EXPECT_EQ(text_of("milkdrop-picker-host"), "Picking for Left");
     auto* icon = named("milkdrop-picker-favorite-icon");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->property("path").toString(), "icons/star.svg");
@@ -395,7 +395,7 @@ TEST_F(PickerView, TheActionOpensItOverTheBackdrop) {
     install_preset_picker_action();
     ASSERT_TRUE(app_actions::run_action_target("zyv::OpenPresetPicker", nullptr));
     ASSERT_TRUE(open_picker());
-    EXPECT_EQ(open_picker()->host_text(), "Choosing for Backdrop");
+    EXPECT_EQ(open_picker()->host_text(), "Picking for Backdrop");
     EXPECT_EQ(open_picker()->preset_name(), "picked");
     const auto open = windows_titled("Choose Preset");
     ASSERT_EQ(open.size(), 1u);

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -30,11 +31,13 @@
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/shader_page.h"
 #include "app/workspace/window_shader.h"
+#include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/state_reads.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/shaders/builtin_presets.h"
@@ -437,6 +440,125 @@ TEST_F(ShaderPage, FromFileBindsTheScreenToTheFileAndReadsItForTheBackdrop) {
     if (dir.filename().string().rfind("shader-page-", 0) == 0) fs::remove_all(dir);
 }
 
+// Edit as File writes the shader out and opens the file: an inline screen
+// shader then follows its file (the text leaves the setting), the backdrop
+// keeps its text beside the file, a pool shader's setting stays; a folder
+// that cannot be written is the shader's error line.
+TEST_F(ShaderPage, EditAsFileWritesTheShaderOutAndFollowsIt) {
+    std::vector<fs::path> opened;
+    const panel_api::DesktopOps saved = panel_api::desktop_ops();
+    panel_api::DesktopOps ops = saved;
+    ops.open_file = [&](const fs::path& f) { opened.push_back(f); };
+    panel_api::set_desktop_ops(ops);
+    const auto eject = [&](const char* row) {
+        w->rebuild();
+        const QString key = key_of(row);
+        ASSERT_FALSE(key.isEmpty()) << row;
+        w->press(key, QStringLiteral("shader-edit-as-file"));
+    };
+    auto read = [](const fs::path& f) {
+        std::ifstream in(f);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    // The pickers show while their shaders are on.
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.enabled = true;
+        s.post_shader.source = kSheen;
+    });
+    eject("screen-shader");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].stem().string().starts_with("Screen")) << opened[0];
+    EXPECT_EQ(read(opened[0]), kSheen);
+    core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.path, std::optional<fs::path>(opened[0]));
+    EXPECT_EQ(stored.source, "");
+
+    core::PostShaderConfig backdrop = default_backdrop_shader();
+    backdrop.enabled = true;
+    backdrop.source = kPlasma;
+    core::set_shader_pass_config(backdrop);
+    eject("backdrop-shader");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[1].stem().string().starts_with("Backdrop")) << opened[1];
+    ASSERT_TRUE(core::shader_pass_config());
+    EXPECT_EQ(core::shader_pass_config()->path, std::optional<fs::path>(opened[1]));
+    EXPECT_EQ(core::shader_pass_config()->source, kPlasma);
+
+    core::store_shader_pool({core::NamedShader{"glow", kSheen, std::nullopt, {}}});
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.name = "glow";
+        s.post_shader.source.clear();
+        s.post_shader.path.reset();
+    });
+    eject("screen-shader");
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(read(opened[2]), kSheen);
+    EXPECT_EQ(core::load_settings().post_shader.name, "glow") << "the setting is kept";
+    EXPECT_EQ(core::load_settings().post_shader.path, std::nullopt);
+
+    // The shaders folder is a file: nothing is written, the error says why.
+    core::update_settings([](core::Settings& s) {
+        s.post_shader.name.reset();
+        s.post_shader.source = kSheen;
+    });
+    const fs::path folder = core::shaders_dir();
+    fs::remove_all(folder);
+    { std::ofstream(folder) << "not a folder"; }
+    eject("screen-shader");
+    EXPECT_EQ(opened.size(), 3u);
+    ASSERT_TRUE(workspace::screen_shader_error());
+    EXPECT_EQ(workspace::screen_shader_error()->rfind("ejecting: ", 0), 0u)
+        << *workspace::screen_shader_error();
+    EXPECT_EQ(core::load_settings().post_shader.source, kSheen) << "left as it was";
+    fs::remove(folder);
+    workspace::set_screen_shader_error(std::nullopt);
+    core::store_shader_pool({});
+    panel_api::set_desktop_ops(saved);
+}
+
+// Save to Workspace puts the shader's text into the pool under the typed
+// name, or the section's own, and the shader then names that entry; a
+// shader naming a pool entry has no such field.
+TEST_F(ShaderPage, SaveToWorkspaceStoresTheTextInThePoolAndNamesIt) {
+    core::store_shader_pool({});
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    set_screen_shader(*w, std::nullopt, kSheen, std::nullopt, false);
+    w->rebuild();
+    const QString field = key_of("screen-shader-save");
+    ASSERT_FALSE(field.isEmpty());
+    w->setText(field, QStringLiteral("  glow "));
+    w->rebuild();
+    const auto* hint = w->shown().find(key_of("screen-shader-save-hint"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->row.label, "This adds glow to the workspace's shaders");
+    w->press(key_of("screen-shader-save"), QStringLiteral("shader-save-to-workspace"));
+    const auto glow = core::shader_by_name("glow");
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->source, kSheen);
+    core::PostShaderConfig stored = core::load_settings().post_shader;
+    EXPECT_EQ(stored.name, "glow");
+    EXPECT_EQ(stored.source, "");
+    EXPECT_TRUE(stored.enabled);
+    w->rebuild();
+    EXPECT_TRUE(key_of("screen-shader-save").isEmpty()) << "a pool shader is saved already";
+
+    core::PostShaderConfig backdrop = default_backdrop_shader();
+    backdrop.enabled = true;
+    backdrop.source = kPlasma;
+    core::set_shader_pass_config(backdrop);
+    w->rebuild();
+    ASSERT_FALSE(key_of("backdrop-shader-save").isEmpty());
+    w->press(key_of("backdrop-shader-save"), QStringLiteral("shader-save-to-workspace"));
+    const auto named = core::shader_by_name("Backdrop");
+    ASSERT_TRUE(named) << "nothing typed: the section's own name";
+    EXPECT_EQ(named->source, kPlasma);
+    ASSERT_TRUE(core::shader_pass_config());
+    EXPECT_EQ(core::shader_pass_config()->name, "Backdrop");
+    EXPECT_EQ(core::shader_pass_config()->source, "");
+    core::store_shader_pool({});
+}
+
 // The page drawn: the overlay section's picker with its label, Add Route and
 // the slot list read the window's editors, and a route added there shows.
 TEST_F(ShaderPage, TheDrawnPageReachesItsEditors) {
@@ -471,6 +593,47 @@ TEST_F(ShaderPage, TheDrawnPageReachesItsEditors) {
     ASSERT_TRUE(test::wait_until([] { return workspace::published_screen_shader().routes.size() == 1; }));
     EXPECT_TRUE(test::wait_until([&] { return test::find_named<QQuickItem>(window.get(), "slot-route-0") != nullptr; }));
     window.reset();
+}
+
+// A pool shader's picker carries three buttons (Edit, Edit as File, Make
+// Private Copy): in a narrow window the field gives way, so the line stays
+// inside its row instead of running out past its left edge.
+TEST_F(ShaderPage, APickerWithThreeButtonsStaysInsideItsRow) {
+    core::store_shader_pool({core::NamedShader{"glow", kSheen, std::nullopt, {}}});
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    w->record().screen_shader.name = "glow";
+    w->rebuild();
+    engine.rootContext()->setContextProperty("controller", &*w);
+    QString errors;
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+        test::create_qml(engine,
+                         "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+                         "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+                         "Window { width: 600; height: 700; color: Theme.bgRoot\n"
+                         "SettingsWindowView { settings: controller } }",
+                         &errors)
+            .release()));
+    ASSERT_TRUE(window) << errors.toStdString();
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
+    QQuickItem* picker = nullptr;
+    QQuickItem* copy = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        picker = test::find_named<QQuickItem>(window.get(), "screen-shader");
+        copy = test::find_named<QQuickItem>(window.get(), "shader-make-private-copy");
+        return picker && copy &&
+               test::find_named<QQuickItem>(window.get(), "shader-edit-as-file") &&
+               copy->width() > 0;
+    }));
+    // The row: the picker's line, its label line, the setting row.
+    QQuickItem* row = picker->parentItem()->parentItem()->parentItem()->parentItem();
+    ASSERT_TRUE(row);
+    window->grabWindow();
+    EXPECT_GE(picker->mapToItem(row, QPointF(0, 0)).x(), 0) << "the field starts inside the row";
+    EXPECT_LE(copy->mapToItem(row, QPointF(copy->width(), 0)).x(), row->width() + 0.5);
+    EXPECT_GT(picker->width(), 0);
+    window.reset();
+    core::store_shader_pool({});
 }
 
 }  // namespace
