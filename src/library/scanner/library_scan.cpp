@@ -34,6 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kBatch = 512;
+// Most batches of phase 1 written in one transaction.
+constexpr std::size_t kBatchesPerCommit = 8;
 
 struct Meta {
     std::int64_t mtime = 0;
@@ -145,6 +147,10 @@ public:
     }
     // Takes no further file.
     void cut() { lower_limit(next_.load()); }
+    // True when batch `b` is read in full by now; never waits.
+    bool batch_read(std::size_t b) const {
+        return b < left_.size() && b * kBatch < limit_.load() && left_[b].load() == 0;
+    }
     // Waits until batch `b` is read in full: true, or false when it is
     // beyond the reading's end.
     bool wait_for_batch(std::size_t b) {
@@ -328,7 +334,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // Phase 1: whole files. The pool's workers take the files one by one in
     // their order and read them without waiting for each other; this thread
     // writes each batch of 512 once all of its files are read, while the
-    // workers read on. A stop seen by a worker as it would take the first
+    // workers read on, and the batches read in full meanwhile with it, in
+    // one transaction. A stop seen by a worker as it would take the first
     // file of a batch starts no further batch, as if the batches ran one
     // after the other; files taken beyond that are read but not written.
     if (!whole.empty()) {
@@ -351,10 +358,16 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
             });
         });
         base::Result<> written;
-        for (std::size_t b = 0; written && one.wait_for_batch(b); ++b) {
+        for (std::size_t b = 0; written && one.wait_for_batch(b);) {
+            // A writer behind the readers committed every batch on its own
+            // and wrote the same index pages to the log again each time.
+            std::size_t end = b + 1;
+            while (end - b < kBatchesPerCommit && one.batch_read(end)) ++end;
             const std::size_t at = b * kBatch;
-            written = write_batch(std::span<FileOutcome>(one.outcomes)
-                                      .subspan(at, std::min(kBatch, whole.size() - at)));
+            written =
+                write_batch(std::span<FileOutcome>(one.outcomes)
+                                .subspan(at, std::min((end - b) * kBatch, whole.size() - at)));
+            b = end;
         }
         // A failed write reads no further files.
         if (!written) one.cut();

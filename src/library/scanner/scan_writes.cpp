@@ -58,6 +58,43 @@ constexpr std::string_view kCueOrphans =
 
 constexpr std::size_t kPairsPerStatement = 256;
 
+// The upsert's parameters per row, ?1 to ?29.
+constexpr int kUpsertParams = 29;
+// Rows of one statement of the many-row upsert.
+constexpr std::size_t kRowsPerStatement = 32;
+
+// The upsert with `kRowsPerStatement` rows of values, the parameters of row
+// j numbered on from 29 * j. A statement per row sets up its statement
+// journal (a 64 KiB block), its program and its trigger frame for every row,
+// about a dozen allocations each; 32 rows to a statement make it under two
+// and a new row about a fifth cheaper. The rows are still inserted in their
+// order and each conflict is resolved as the one-row upsert would.
+const std::string& many_rows_upsert() {
+    static const std::string sql = [] {
+        const std::string_view one = kUpsert;
+        const std::size_t from = one.find("VALUES (") + 7;
+        const std::size_t to = one.find(')', from) + 1;
+        const std::string_view tuple = one.substr(from, to - from);
+        std::string out(one.substr(0, from));
+        for (std::size_t j = 0; j < kRowsPerStatement; ++j) {
+            if (j != 0) out += ", ";
+            for (std::size_t i = 0; i < tuple.size(); ++i) {
+                if (tuple[i] != '?') {
+                    out += tuple[i];
+                    continue;
+                }
+                int n = 0;
+                while (i + 1 < tuple.size() && tuple[i + 1] >= '0' && tuple[i + 1] <= '9')
+                    n = n * 10 + (tuple[++i] - '0');
+                out += '?' + std::to_string(n + kUpsertParams * static_cast<int>(j));
+            }
+        }
+        out += one.substr(to);
+        return out;
+    }();
+    return sql;
+}
+
 std::int64_t now_seconds() {
     const auto s = std::chrono::duration_cast<std::chrono::seconds>(
                        std::chrono::system_clock::now().time_since_epoch())
@@ -74,16 +111,27 @@ base::Result<bool> query_flag(sqlite::Statement& st) {
     return *v != 0;
 }
 
+// Binds the arguments to ?first, ?first + 1, … in order.
+template <class... Args>
+base::Result<> bind_from(sqlite::Statement& st, int first, const Args&... args) {
+    base::Result<> r;
+    int i = first;
+    ((r ? (r = st.bind(i++, args), 0) : 0), ...);
+    return r;
+}
+
 // The row's texts are bound without copies: the row outlives the statement's
-// step, and the statement is reset before the next row.
-base::Result<> bind_row(sqlite::Statement& st, const ScannedTrack& r, std::int64_t added) {
+// step, and the statement is reset before the next row. `first`: the row's
+// ?1 in a many-row statement.
+base::Result<> bind_row(sqlite::Statement& st, const ScannedTrack& r, std::int64_t added,
+                        int first = 1) {
     using T = sqlite::BorrowedText;
-    return st.bind_all(T{r.path}, T{r.title}, T{r.artist}, T{r.album_artist}, T{r.album},
-                       T{r.genre}, r.year, r.disc_no, r.track_no, r.duration_ms, T{r.codec},
-                       r.bitrate, r.sample_rate, r.bit_depth, r.rating, added, r.size, r.mtime,
-                       r.rg_track_gain, r.rg_track_peak, r.rg_album_gain, r.rg_album_peak, r.sub,
-                       r.bpm, T{r.title_sort}, T{r.artist_sort}, T{r.album_artist_sort},
-                       T{r.album_sort}, T{r.comment});
+    return bind_from(st, first, T{r.path}, T{r.title}, T{r.artist}, T{r.album_artist}, T{r.album},
+                     T{r.genre}, r.year, r.disc_no, r.track_no, r.duration_ms, T{r.codec},
+                     r.bitrate, r.sample_rate, r.bit_depth, r.rating, added, r.size, r.mtime,
+                     r.rg_track_gain, r.rg_track_peak, r.rg_album_gain, r.rg_album_peak, r.sub,
+                     r.bpm, T{r.title_sort}, T{r.artist_sort}, T{r.album_artist_sort},
+                     T{r.album_sort}, T{r.comment});
 }
 
 base::Result<> invalidate_albums(sqlite::Connection& conn,
@@ -124,7 +172,26 @@ base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack>
     auto cue_delete = conn.cached(kCueDelete);
     if (!cue_delete) return base::fail(cue_delete.error());
 
-    for (const auto& r : rows) {
+    // Many rows to a statement where no row needs a step of its own between
+    // the upserts: no cue rows to keep beside them, no measured gains whose
+    // album a new row would clear (its test looks at the rows before it).
+    std::size_t at = 0;
+    if (!cue_handling && !measured_exists && rows.size() >= kRowsPerStatement) {
+        auto many = conn.cached(many_rows_upsert());
+        if (!many) return base::fail(many.error());
+        for (; at + kRowsPerStatement <= rows.size(); at += kRowsPerStatement) {
+            (*many)->reset();
+            base::Result<> ran;
+            for (std::size_t j = 0; j < kRowsPerStatement && ran; ++j)
+                ran =
+                    bind_row(**many, rows[at + j], added, 1 + kUpsertParams * static_cast<int>(j));
+            if (ran) ran = (*many)->run();
+            (*many)->reset();  // lets go of the rows' borrowed texts
+            if (!ran) return base::fail(ran.error());
+        }
+    }
+
+    for (const auto& r : rows.subspan(at)) {
         if (measured_exists && r.sub == 0 && !r.album.empty() && !r.rg_track_gain) {
             (*exists)->reset();
             ZYV_TRY((*exists)->bind_all(r.path, r.sub));

@@ -108,6 +108,100 @@ TEST_F(ScanWrites, FailedUpsertWritesNothing) {
     EXPECT_FALSE(conn().in_transaction());
 }
 
+// A row whose every field differs from its neighbours', under `dir`.
+ScannedTrack varied_row(const std::string& dir, int i) {
+    char n[8];
+    std::snprintf(n, sizeof n, "%03d", i);
+    const std::string k = std::to_string(i);
+    ScannedTrack r;
+    r.path = dir + "f" + n + ".flac";
+    r.title = std::string("T") + n;
+    r.artist = "Ar" + std::to_string(i % 7);
+    r.album_artist = "Aa" + std::to_string(i % 5);
+    r.album = "Al" + std::to_string(i % 9);
+    r.genre = "G" + std::to_string(i % 4);
+    r.comment = "c" + k;
+    r.codec = i % 2 ? "flac" : "mp3";
+    if (i % 3 == 0) r.title_sort = "St" + k;
+    if (i % 4 == 0) r.artist_sort = "Sa" + k;
+    if (i % 5 == 0) r.album_artist_sort = "Sb" + k;
+    if (i % 6 == 0) r.album_sort = "Sc" + k;
+    r.year = static_cast<std::uint16_t>(1900 + i);
+    r.disc_no = static_cast<std::uint16_t>(i % 3);
+    r.track_no = static_cast<std::uint16_t>(i);
+    r.duration_ms = static_cast<std::uint32_t>(1000 + i);
+    r.bitrate = static_cast<std::uint16_t>(100 + i);
+    r.sample_rate = static_cast<std::uint32_t>(44100 + i);
+    r.bit_depth = static_cast<std::uint8_t>(16 + i % 9);
+    r.rating = static_cast<std::uint8_t>(i % 11 * 9);
+    r.size = 1000 + i;
+    r.mtime = 50 + i;
+    if (i % 2) r.rg_track_gain = -1.5f - static_cast<float>(i);
+    if (i % 2) r.rg_track_peak = 0.5f;
+    if (i % 3) r.rg_album_gain = -2.0f - static_cast<float>(i);
+    if (i % 3) r.rg_album_peak = 0.25f;
+    if (i % 4) r.bpm = 100.0f + static_cast<float>(i);
+    return r;
+}
+
+TEST_F(ScanWrites, ManyRowsInOneCallStoreWhatOneRowAtATimeStores) {
+    // 70 rows: more than two statements' worth of rows with some left over.
+    std::vector<ScannedTrack> many;
+    for (int i = 0; i < 70; ++i) many.push_back(varied_row("/m1/", i));
+    upsert(many);
+    for (int i = 0; i < 70; ++i) upsert({varied_row("/m2/", i)});
+    const std::string columns =
+        "substr(path, 5), sub, title, artist, album_artist, album, genre, year, disc_no, "
+        "track_no, duration_ms, codec, bitrate, sample_rate, bit_depth, rating, size, mtime, "
+        "quote(rg_track_gain), quote(rg_track_peak), quote(rg_album_gain), quote(rg_album_peak), "
+        "rg_source, quote(bpm), bpm_source, title_sort, artist_sort, album_artist_sort, "
+        "album_sort, comment";
+    for (const auto& [from, to] : {std::pair{"m1", "m2"}, std::pair{"m2", "m1"}})
+        EXPECT_EQ(integer("SELECT COUNT(*) FROM (SELECT " + columns +
+                          " FROM tracks WHERE path "
+                          "LIKE '/" +
+                          from + "/%' EXCEPT SELECT " + columns +
+                          " FROM tracks WHERE path LIKE '/" + to + "/%')"),
+                  0)
+            << from << " has rows " << to << " lacks";
+    // The rows are added in their order: ids rise with the titles.
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks a JOIN tracks b ON a.id < b.id "
+                      "WHERE a.path LIKE '/m1/%' AND b.path LIKE '/m1/%' AND a.title > b.title"),
+              0);
+
+    // Written again with new titles and no ratings: each row keeps its id,
+    // its rating and the time it was added.
+    sql("UPDATE tracks SET added = 7 WHERE path LIKE '/m1/%'");
+    const std::string kept =
+        "SELECT group_concat(x, ',') FROM (SELECT id || ':' || rating || ':' || added AS x "
+        "FROM tracks WHERE path LIKE '/m1/%' ORDER BY id)";
+    const std::string before = text(kept);
+    for (auto& r : many) {
+        r.title += " new";
+        r.rating = 0;
+    }
+    upsert(many);
+    EXPECT_EQ(text(kept), before);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE path LIKE '/m1/%' AND title LIKE '% new'"),
+              70);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 140);
+}
+
+TEST_F(ScanWrites, ARefusedRowAmongManyWritesNoneOfThem) {
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON tracks WHEN NEW.path LIKE '%/no.flac' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // The refused row inside the first statement of rows, and among the rows
+    // left over after the last.
+    for (const std::size_t refused : {std::size_t{5}, std::size_t{35}}) {
+        std::vector<ScannedTrack> rows;
+        for (int i = 0; i < 40; ++i) rows.push_back(varied_row("/r/", i));
+        rows[refused].path = "/r/no.flac";
+        EXPECT_FALSE(upsert_scanned_tracks(conn(), rows)) << refused;
+        EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 0) << refused;
+        EXPECT_FALSE(conn().in_transaction());
+    }
+}
+
 TEST_F(ScanWrites, RemoveVanishedLeavesNeighbourFoldersAlone) {
     for (const char* p : {"/m/a/x.flac", "/m/a/y.flac", "/m/a/sub/z.flac", "/m/a b/1.flac",
                           "/m/a.b/2.flac", "/m/ab/3.flac"})
