@@ -361,7 +361,19 @@ TEST_F(ContainersQml, TabInsideTheOverlayTogglesItAndTheBoxShowsTheOverlayChild)
     settle();
     EXPECT_TRUE(named("overlay-fade")->isVisible());
     EXPECT_EQ(drawn_title(named("overlay-child-1")), "Over");
-    EXPECT_NEAR(named("overlay-box")->width(), 600 - 24, 0.5);
+    auto* box = named("overlay-box");
+    EXPECT_NEAR(box->width(), 600 - 24, 0.5);
+    // The framed box lies on its medium shadow, which spreads past its edges
+    // (the box clips its child, so the shadow cannot sit inside it).
+    auto* shadow = named("overlay-shadow");
+    ASSERT_TRUE(shadow);
+    EXPECT_TRUE(shadow->isVisible());
+    EXPECT_FALSE(box->isAncestorOf(shadow));
+    const QRectF under = shadow->mapRectToScene(shadow->boundingRect());
+    const QRectF over = box->mapRectToScene(box->boundingRect());
+    EXPECT_TRUE(under.contains(over)) << under.width() << " x " << under.height();
+    EXPECT_GT(under.width(), over.width());
+    EXPECT_EQ(shadow->property("status").toInt(), 1);  // Image.Ready
     screenshot("containers-overlay-revealed.png");
     QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(o->revealed());
