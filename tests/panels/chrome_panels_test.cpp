@@ -1125,6 +1125,21 @@ TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
                         "window-controls-pin-mini-only", "align-row"}));
     EXPECT_EQ(w("kwin"), (V{"window-controls-pin-mini-only"}));
     EXPECT_EQ(w("macos"), (V{"window-controls-style"}));
+    // The style row offers its two looks by name, valued as the style is stored.
+    {
+        const auto page = window_controls_page(*wc, {});
+        const auto& style = page.front().rows.front();
+        ASSERT_EQ(style.id, "window-controls-style");
+        ASSERT_EQ(style.choices.size(), 2u);
+        EXPECT_EQ(style.choices[0].label, i18n::tr("window-controls-style-icons"));
+        EXPECT_EQ(style.choices[0].value, int(core::ChromeStyle::icons));
+        EXPECT_EQ(style.choices[1].label, i18n::tr("window-controls-traffic-lights"));
+        EXPECT_EQ(style.choices[1].value, int(core::ChromeStyle::traffic));
+        style.set(float(style.choices[1].value));
+        EXPECT_EQ(wc->config().style, core::ChromeStyle::traffic);
+        style.set(float(style.choices[0].value));
+        EXPECT_EQ(wc->config().style, core::ChromeStyle::icons);
+    }
     // The pieces' editor: its catalogue, the list and the handler that stores it.
     {
         using W = core::WindowControl;
