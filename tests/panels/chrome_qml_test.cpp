@@ -416,6 +416,15 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     shot("menu.png");
     auto* level1 = test::find_named(window, "menu-level-1");
     ASSERT_NE(level1, nullptr);
+    // Each open box lies on its drop shadow, drawn under its own fill.
+    for (QQuickItem* box : {dropdown, level1}) {
+        auto* shadow = test::find_named(box, "menu-shadow");
+        ASSERT_NE(shadow, nullptr) << box->objectName().toStdString();
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_LT(shadow->z(), 0);
+        EXPECT_GT(shadow->width(), box->width());
+        EXPECT_EQ(shadow->property("status").toInt(), 1);  // Image.Ready
+    }
     auto* third = test::find_named(level1, "menu-entry-2");
     ASSERT_NE(third, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(third));
