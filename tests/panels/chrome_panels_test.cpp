@@ -24,6 +24,8 @@
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
+#include "services/discord_presence/discord_presence.h"
+#include "services/lastfm/scrobbler.h"
 
 namespace zyv::panels {
 namespace {
@@ -419,6 +421,40 @@ TEST(ControlsSnapshot, TheApplicationsSwitchesAreReadLive) {
     core::set_backdrop_visual_config(visual_before);
     core::set_shader_pass_config(pass_before);
     design::set_backdrop_all_windows(all_windows_before);
+}
+
+// The presence and scrobbling switches are the presence service's and the
+// scrobbler's: a strip following them is drawn again when either tells it
+// changed, with nothing else moving.
+TEST(ControlsSnapshot, ThePresenceAndTheScrobblerRedrawTheStrip) {
+    core::DiscordSettings discord;
+    services::discord_presence::PresenceEnv env;
+    env.settings = [&] { return discord; };
+    services::DiscordPresence presence(nullptr, nullptr, nullptr, env);
+    services::Scrobbler scrobbler(services::ScrobblerEnv{});
+    panel_api::PanelContext context;
+    context.discord = &presence;
+    context.lastfm = &scrobbler;
+    ControlsConfig config;
+    config.buttons = {button(1, "toggle_discord", "app.discord",
+                             {{"on", "icons/gamepad-2.svg", "accent", ""},
+                              {"off", "icons/gamepad-2.svg", "text_faint", ""}})};
+    config.items = {std::uint64_t(1)};
+    ControlsPanel panel(*dock::find_panel_kind("custom controls"), context, config);
+    auto colour = [&] { return panel.entries().front().toMap()["color"].toString(); };
+    EXPECT_EQ(colour(), "text_faint");
+    discord.enabled = true;
+    presence.reload();
+    EXPECT_EQ(colour(), "accent");
+    discord.enabled = false;
+    presence.reload();
+    EXPECT_EQ(colour(), "text_faint");
+
+    EXPECT_EQ(read_button_state("app.scrobbling", panel.gather_snapshot()),
+              scrobbler.scrobbling() ? "on" : "off");
+    const auto reads = panel.snapshots_read();
+    Q_EMIT scrobbler.changed();
+    EXPECT_EQ(panel.snapshots_read(), reads + 1);
 }
 
 TEST(ControlsSettings, AButtonWithoutACommandOpensThePanelSettingsWithoutAHook) {
