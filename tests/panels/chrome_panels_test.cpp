@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "playback/streams/icy.h"
@@ -24,6 +26,7 @@
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
+#include "services/catalogue/library.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/lastfm/scrobbler.h"
 
@@ -455,6 +458,32 @@ TEST(ControlsSnapshot, ThePresenceAndTheScrobblerRedrawTheStrip) {
     const auto reads = panel.snapshots_read();
     Q_EMIT scrobbler.changed();
     EXPECT_EQ(panel.snapshots_read(), reads + 1);
+}
+
+// Folder watching is the catalogue's own field: switching it redraws a strip
+// that follows it.
+TEST(ControlsSnapshot, WatchingFoldersRedrawsTheStrip) {
+    const auto dir = core::testing::temp_home() / "controls-watch";
+    std::filesystem::create_directories(dir);
+    core::update_settings([](core::Settings& s) {
+        s.library_roots.clear();
+        s.watch_library = false;
+    });
+    services::Library library(services::CatalogueSetup{dir});
+    panel_api::PanelContext context;
+    context.library = &library;
+    ControlsConfig config;
+    config.buttons = {button(1, "toggle_watch_folders", "app.watch_folders",
+                             {{"on", "icons/folder.svg", "accent", ""},
+                              {"off", "icons/folder.svg", "text_faint", ""}})};
+    config.items = {std::uint64_t(1)};
+    ControlsPanel panel(*dock::find_panel_kind("custom controls"), context, config);
+    auto colour = [&] { return panel.entries().front().toMap()["color"].toString(); };
+    EXPECT_EQ(colour(), "text_faint");
+    library.catalog_set_watch_library(true);
+    EXPECT_EQ(colour(), "accent");
+    library.catalog_set_watch_library(false);
+    EXPECT_EQ(colour(), "text_faint");
 }
 
 TEST(ControlsSettings, AButtonWithoutACommandOpensThePanelSettingsWithoutAHook) {

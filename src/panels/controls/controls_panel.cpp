@@ -34,12 +34,16 @@ ControlsPanel::ControlsPanel(const dock::PanelKind& kind, panel_api::PanelContex
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this,
                 &ControlsPanel::on_services);
-    if (context_.library)
+    if (context_.library) {
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {
                     if (favourites_.on_event(e, context_.library.data())) resolved_ = false;
                     on_services();
                 });
+        // Its own fields, folder watching among them, change with a notice.
+        connect(context_.library.data(), &services::Library::changed, this,
+                &ControlsPanel::on_services);
+    }
     connect(&services::EqSignals::instance(), &services::EqSignals::changed, this,
             &ControlsPanel::on_services);
     // The scrobbling and presence switches are the scrobbler's and the
