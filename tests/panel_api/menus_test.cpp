@@ -506,10 +506,33 @@ public:
     }
     void remove_panel(const PanelView& p) override { removed.push_back(p.panel_id()); }
     bool is_visible() const override { return visible; }
+    std::vector<std::uint64_t> panel_ids() const override { return tabs; }
     std::vector<std::pair<std::uint64_t, bool>> added;
     std::vector<std::uint64_t> removed;
+    std::vector<std::uint64_t> tabs;
     bool visible = true;
 };
+
+// A container's child is handed the group of its container, yet is none of
+// the group's tabs: its menu offers no Duplicate, Pop Out or Close, which
+// would copy the group's tab, show the child twice or do nothing.
+TEST_F(Menus, AContainersChildGetsNoTabEntriesOfTheGroupAroundIt) {
+    auto container = std::make_shared<TestPanel>();
+    auto child = std::make_shared<TestPanel>();
+    auto group = std::make_shared<FakeHost>();
+    group->tabs = {container->panel_id()};
+    container->on_added_to(group);
+    child->on_added_to(group);
+    core::set_design_mode(true);
+    auto has = [](const Menu& menu, const char* id) { return menu.find(id) != nullptr; };
+    const Menu own = panel_window_entries(Menu{}, container, 5);
+    for (const char* id : {"panel-duplicate", "panel-pop-out", "panel-close"})
+        EXPECT_TRUE(has(own, id)) << id;
+    const Menu inner = panel_window_entries(Menu{}, child, 5);
+    for (const char* id : {"panel-duplicate", "panel-pop-out", "panel-close", "panel-dock-back"})
+        EXPECT_FALSE(has(inner, id)) << id;
+    EXPECT_TRUE(has(inner, "panel-settings"));
+}
 
 TEST_F(Menus, WindowEntriesFollowDesignModeAndTheWindow) {
     auto panel = std::make_shared<TestPanel>();

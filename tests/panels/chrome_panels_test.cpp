@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "playback/streams/icy.h"
@@ -24,6 +26,9 @@
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
+#include "services/catalogue/library.h"
+#include "services/discord_presence/discord_presence.h"
+#include "services/lastfm/scrobbler.h"
 
 namespace zyv::panels {
 namespace {
@@ -419,6 +424,66 @@ TEST(ControlsSnapshot, TheApplicationsSwitchesAreReadLive) {
     core::set_backdrop_visual_config(visual_before);
     core::set_shader_pass_config(pass_before);
     design::set_backdrop_all_windows(all_windows_before);
+}
+
+// The presence and scrobbling switches are the presence service's and the
+// scrobbler's: a strip following them is drawn again when either tells it
+// changed, with nothing else moving.
+TEST(ControlsSnapshot, ThePresenceAndTheScrobblerRedrawTheStrip) {
+    core::DiscordSettings discord;
+    services::discord_presence::PresenceEnv env;
+    env.settings = [&] { return discord; };
+    services::DiscordPresence presence(nullptr, nullptr, nullptr, env);
+    services::Scrobbler scrobbler(services::ScrobblerEnv{});
+    panel_api::PanelContext context;
+    context.discord = &presence;
+    context.lastfm = &scrobbler;
+    ControlsConfig config;
+    config.buttons = {button(1, "toggle_discord", "app.discord",
+                             {{"on", "icons/gamepad-2.svg", "accent", ""},
+                              {"off", "icons/gamepad-2.svg", "text_faint", ""}})};
+    config.items = {std::uint64_t(1)};
+    ControlsPanel panel(*dock::find_panel_kind("custom controls"), context, config);
+    auto colour = [&] { return panel.entries().front().toMap()["color"].toString(); };
+    EXPECT_EQ(colour(), "text_faint");
+    discord.enabled = true;
+    presence.reload();
+    EXPECT_EQ(colour(), "accent");
+    discord.enabled = false;
+    presence.reload();
+    EXPECT_EQ(colour(), "text_faint");
+
+    EXPECT_EQ(read_button_state("app.scrobbling", panel.gather_snapshot()),
+              scrobbler.scrobbling() ? "on" : "off");
+    const auto reads = panel.snapshots_read();
+    Q_EMIT scrobbler.changed();
+    EXPECT_EQ(panel.snapshots_read(), reads + 1);
+}
+
+// Folder watching is the catalogue's own field: switching it redraws a strip
+// that follows it.
+TEST(ControlsSnapshot, WatchingFoldersRedrawsTheStrip) {
+    const auto dir = core::testing::temp_home() / "controls-watch";
+    std::filesystem::create_directories(dir);
+    core::update_settings([](core::Settings& s) {
+        s.library_roots.clear();
+        s.watch_library = false;
+    });
+    services::Library library(services::CatalogueSetup{dir});
+    panel_api::PanelContext context;
+    context.library = &library;
+    ControlsConfig config;
+    config.buttons = {button(1, "toggle_watch_folders", "app.watch_folders",
+                             {{"on", "icons/folder.svg", "accent", ""},
+                              {"off", "icons/folder.svg", "text_faint", ""}})};
+    config.items = {std::uint64_t(1)};
+    ControlsPanel panel(*dock::find_panel_kind("custom controls"), context, config);
+    auto colour = [&] { return panel.entries().front().toMap()["color"].toString(); };
+    EXPECT_EQ(colour(), "text_faint");
+    library.catalog_set_watch_library(true);
+    EXPECT_EQ(colour(), "accent");
+    library.catalog_set_watch_library(false);
+    EXPECT_EQ(colour(), "text_faint");
 }
 
 TEST(ControlsSettings, AButtonWithoutACommandOpensThePanelSettingsWithoutAHook) {
@@ -1125,6 +1190,21 @@ TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
                         "window-controls-pin-mini-only", "align-row"}));
     EXPECT_EQ(w("kwin"), (V{"window-controls-pin-mini-only"}));
     EXPECT_EQ(w("macos"), (V{"window-controls-style"}));
+    // The style row offers its two looks by name, valued as the style is stored.
+    {
+        const auto page = window_controls_page(*wc, {});
+        const auto& style = page.front().rows.front();
+        ASSERT_EQ(style.id, "window-controls-style");
+        ASSERT_EQ(style.choices.size(), 2u);
+        EXPECT_EQ(style.choices[0].label, i18n::tr("window-controls-style-icons"));
+        EXPECT_EQ(style.choices[0].value, int(core::ChromeStyle::icons));
+        EXPECT_EQ(style.choices[1].label, i18n::tr("window-controls-traffic-lights"));
+        EXPECT_EQ(style.choices[1].value, int(core::ChromeStyle::traffic));
+        style.set(float(style.choices[1].value));
+        EXPECT_EQ(wc->config().style, core::ChromeStyle::traffic);
+        style.set(float(style.choices[0].value));
+        EXPECT_EQ(wc->config().style, core::ChromeStyle::icons);
+    }
     // The pieces' editor: its catalogue, the list and the handler that stores it.
     {
         using W = core::WindowControl;

@@ -109,8 +109,11 @@ TEST_F(ChromeQml, StripFollowsTheSnapshotAndRunsItsCommand) {
     EXPECT_EQ(icon_of(theme), "icons/moon.svg");
     EXPECT_GT(theme->mapToScene({0, 0}).x(), 200);  // the spacer pushed it to the end
 
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(play));
+    // The command runs as the button goes down; letting go runs nothing more.
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(play));
     EXPECT_EQ(ran, (std::vector<std::string>{"toggle_playback"}));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(play));
+    EXPECT_EQ(ran.size(), 1u);
     play = test::find_named(window, "custom-button-5");
     ASSERT_TRUE(test::wait_until([&] { return icon_of(play) == "icons/pause.svg"; }));
     shot("controls.png");
@@ -201,7 +204,9 @@ TEST_F(ChromeQml, NewStripShowsOnlyThePlaceholder) {
     EXPECT_EQ(icon_of(empty), "icons/square-dashed.svg");
     // Centred by default.
     EXPECT_NEAR(empty->mapToScene({empty->width() / 2, 0}).x(), 100, 1);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(empty));
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(empty));
+    EXPECT_EQ(opened, 1);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(empty));
     EXPECT_EQ(opened, 1);
 }
 
@@ -300,6 +305,13 @@ TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     QTest::mouseMove(window, centre(test::find_named(window, "queue-widget")));
     EXPECT_TRUE(test::wait_until([&] { return card->isVisible(); }));
     EXPECT_LE(card->width(), 280);
+    // It lies on the medium shadow, drawn under its own fill.
+    auto* shadow = test::find_named(card, "queue-tooltip-shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->isVisible());
+    EXPECT_LT(shadow->z(), 0);
+    EXPECT_GT(shadow->width(), card->width());
+    EXPECT_EQ(shadow->property("status").toInt(), 1);  // Image.Ready
     QTest::mouseMove(window, QPoint(1, 1));
     panel->refresh({2, 3, 0});  // nothing upcoming: no card, no badge
     QTest::mouseMove(window, centre(test::find_named(window, "queue-widget")));
@@ -308,7 +320,11 @@ TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     EXPECT_FALSE(badge->isVisible());
     int clicks = 0;
     panel->set_clicker([&](const panel_api::PanelContext&, bool) { ++clicks; });
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, "queue-widget")));
+    // The queue opens as the button goes down, once.
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(test::find_named(window, "queue-widget")));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        centre(test::find_named(window, "queue-widget")));
     EXPECT_EQ(clicks, 1);
     shot("queue_widget.png");
 }
@@ -400,6 +416,15 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     shot("menu.png");
     auto* level1 = test::find_named(window, "menu-level-1");
     ASSERT_NE(level1, nullptr);
+    // Each open box lies on its drop shadow, drawn under its own fill.
+    for (QQuickItem* box : {dropdown, level1}) {
+        auto* shadow = test::find_named(box, "menu-shadow");
+        ASSERT_NE(shadow, nullptr) << box->objectName().toStdString();
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_LT(shadow->z(), 0);
+        EXPECT_GT(shadow->width(), box->width());
+        EXPECT_EQ(shadow->property("status").toInt(), 1);  // Image.Ready
+    }
     auto* third = test::find_named(level1, "menu-entry-2");
     ASSERT_NE(third, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(third));

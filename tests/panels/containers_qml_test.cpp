@@ -341,6 +341,45 @@ TEST_F(ContainersQml, DrawerHandleOpensTheDrawerOverTheDimmedMain) {
     screenshot("containers-drawer-open.png");
 }
 
+// A right-edge drawer whose grip hides while no pick holds it: folding after
+// the pick is cleared, the grip is gone and the body starts at the layer's
+// edge, as wide as the layer.
+TEST_F(ContainersQml, ARightDrawerFoldingWithoutItsGripKeepsItsBodyInTheLayer) {
+    testing::ManualClock time;
+    ContainerEnv env;
+    env.clock = time.clock();
+    drawer::DrawerConfig config;
+    config.edge = drawer::DrawerEdge::right;
+    config.reveal = 0.5f;
+    config.open_on = drawer::DrawerTrigger::selection;
+    config.hide_handle = true;
+    auto main = titled("Main");
+    auto d = std::make_shared<drawer::DrawerPanel>(config, env,
+                                                   std::vector<PanelPtr>{main, titled("Queue")});
+    ASSERT_TRUE(show("DrawerPanel", d.get(), 600, 400));
+    d->selection_changed(main->panel_id(), false);
+    d->apply_pending();
+    time.advance(0.35);
+    d->tick();
+    settle();
+    auto* layer = named("drawer-layer");
+    auto* body = named("drawer-body");
+    ASSERT_TRUE(layer && body);
+    EXPECT_NEAR(layer->width(), 300, 0.5);
+    EXPECT_TRUE(named("drawer-handle")->isVisible());
+    EXPECT_NEAR(body->x(), 18, 0.5);
+
+    d->selection_changed(main->panel_id(), true);
+    d->apply_pending();
+    time.advance(0.175);
+    d->tick();
+    settle();
+    ASSERT_GT(layer->width(), 1);
+    EXPECT_FALSE(named("drawer-handle")->isVisible());
+    EXPECT_NEAR(body->x(), 0, 0.5);
+    EXPECT_NEAR(body->width(), layer->width(), 0.5);
+}
+
 TEST_F(ContainersQml, TabInsideTheOverlayTogglesItAndTheBoxShowsTheOverlayChild) {
     testing::ManualClock time;
     ContainerEnv env;
@@ -361,7 +400,19 @@ TEST_F(ContainersQml, TabInsideTheOverlayTogglesItAndTheBoxShowsTheOverlayChild)
     settle();
     EXPECT_TRUE(named("overlay-fade")->isVisible());
     EXPECT_EQ(drawn_title(named("overlay-child-1")), "Over");
-    EXPECT_NEAR(named("overlay-box")->width(), 600 - 24, 0.5);
+    auto* box = named("overlay-box");
+    EXPECT_NEAR(box->width(), 600 - 24, 0.5);
+    // The framed box lies on its medium shadow, which spreads past its edges
+    // (the box clips its child, so the shadow cannot sit inside it).
+    auto* shadow = named("overlay-shadow");
+    ASSERT_TRUE(shadow);
+    EXPECT_TRUE(shadow->isVisible());
+    EXPECT_FALSE(box->isAncestorOf(shadow));
+    const QRectF under = shadow->mapRectToScene(shadow->boundingRect());
+    const QRectF over = box->mapRectToScene(box->boundingRect());
+    EXPECT_TRUE(under.contains(over)) << under.width() << " x " << under.height();
+    EXPECT_GT(under.width(), over.width());
+    EXPECT_EQ(shadow->property("status").toInt(), 1);  // Image.Ready
     screenshot("containers-overlay-revealed.png");
     QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(o->revealed());

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "panels/common/small_pages.h"
 #include "panels/eq_widget/eq_widget_panel.h"
 #include "panels/output/output_panel.h"
@@ -536,6 +537,30 @@ TEST(SmallPanelPages, RowsInOrderSearchWordsAndSettersReachThePanel) {
     EXPECT_EQ(page_ids(eq_widget_page(*eq, {})),
               (V{"[eq-widget-section]", "eq-click-section", "eq-readout-section"}));
     EXPECT_TRUE(eq_widget_page(*eq, panel_kit::settings_search("badge")).empty());
+
+    // Each choice row offers its options by name, valued as the record stores them.
+    const auto detail = output_page(*out, {}).front().rows[0];
+    const auto click = eq_widget_page(*eq, {}).front().rows[0];
+    const auto readout = eq_widget_page(*eq, {}).front().rows[1];
+    const struct {
+        const panel_api::SettingRow& row;
+        V labels;
+    } cases[] = {
+        {detail, {"output-detail-badge", "output-detail-compact", "output-detail-expanded"}},
+        {click, {"eq-click-open", "eq-click-toggle", "eq-click-nothing"}},
+        {readout, {"eq-readout-icon", "eq-readout-curve", "choice-both"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.row.choices.size(), c.labels.size()) << c.row.id;
+        for (std::size_t i = 0; i < c.labels.size(); ++i) {
+            EXPECT_EQ(c.row.choices[i].label, i18n::tr(c.labels[i])) << c.row.id;
+            EXPECT_EQ(c.row.choices[i].value, int(i)) << c.row.id;
+        }
+    }
+    click.set(float(click.choices[2].value));
+    EXPECT_EQ(eq->config().click, core::EqClick::nothing);
+    readout.set(float(readout.choices[2].value));
+    EXPECT_EQ(eq->config().readout, core::EqReadout::both);
 }
 
 }  // namespace

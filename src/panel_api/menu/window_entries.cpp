@@ -1,5 +1,7 @@
 #include "panel_api/menu/window_entries.h"
 
+#include <algorithm>
+
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "panel_api/menu/panel_section.h"
@@ -43,6 +45,14 @@ Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel, Wi
     menu = panel_section_entries(std::move(menu), panel, window);
     if (const auto& host = panel->host()) {
         auto live = host->lock();
+        // A panel inside a container of the group is none of its tabs: the
+        // group can neither copy, pop out nor close it (its container's own
+        // menu replaces or removes it).
+        if (live) {
+            const auto ids = live->panel_ids();
+            if (!ids.empty() && std::find(ids.begin(), ids.end(), panel->panel_id()) == ids.end())
+                return menu;
+        }
         menu = menu_item_duplicate(std::move(menu), panel, host);
         return menu_window_items(std::move(menu), panel, host,
                                  live ? live->host_context() : PanelContext{},

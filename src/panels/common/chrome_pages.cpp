@@ -61,10 +61,12 @@ std::vector<panel_api::SettingSection> window_controls_page(
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
     Builder page(search, "", "");
-    page.add(Kind::Choice, "window-controls-style", {"icons", "traffic", "lights", "macos"},
-             int(config.style), [weak](int v) {
-                 if (auto p = weak.lock()) p->set_style(core::ChromeStyle(v ? 1 : 0));
-             });
+    panel_api::choice(
+        page.add(Kind::Choice, "window-controls-style", {"icons", "traffic", "lights", "macos"}),
+        {{"window-controls-style-icons", 0}, {"window-controls-traffic-lights", 1}},
+        int(config.style), [weak](int v) {
+            if (auto p = weak.lock()) p->set_style(core::ChromeStyle(v ? 1 : 0));
+        });
     if (auto* row = page.add(Kind::Chips, "window-controls-pieces",
                              {"order", "reorder", "hide", "show", "mini"}, 0, {})) {
         row->editor = "window-controls-items";

@@ -16,10 +16,12 @@ std::vector<panel_api::SettingSection> output_page(output::OutputPanel& panel,
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
     panel_api::SectionBuilder page(search, "", "");
-    page.add(Kind::Choice, "output-detail-label", {"badge", "compact", "expanded"},
-             int(config.detail), [weak](int v) {
-                 if (auto p = weak.lock()) p->set_detail(core::OutputDetail(std::clamp(v, 0, 2)));
-             });
+    panel_api::choice(
+        page.add(Kind::Choice, "output-detail-label", {"badge", "compact", "expanded"}),
+        {{"output-detail-badge", 0}, {"output-detail-compact", 1}, {"output-detail-expanded", 2}},
+        int(config.detail), [weak](int v) {
+            if (auto p = weak.lock()) p->set_detail(core::OutputDetail(std::clamp(v, 0, 2)));
+        });
     page.add(Kind::Toggle, "output-device-name", {"headline", "device"}, config.device,
              [weak](int v) {
                  if (auto p = weak.lock()) p->set_device(v != 0);
@@ -38,14 +40,18 @@ std::vector<panel_api::SettingSection> eq_widget_page(eq_widget::EqWidgetPanel& 
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
     panel_api::SectionBuilder widget(search, "eq-widget-section", "icons/audio-lines.svg");
-    widget.add(Kind::Choice, "eq-click-section", {"open", "toggle", "curve"}, int(config.click),
-               [weak](int v) {
-                   if (auto p = weak.lock()) p->set_click(core::EqClick(std::clamp(v, 0, 2)));
-               });
-    widget.add(Kind::Choice, "eq-readout-section", {"icon", "sparkline", "curve", "both"},
-               int(config.readout), [weak](int v) {
-                   if (auto p = weak.lock()) p->set_readout(core::EqReadout(std::clamp(v, 0, 2)));
-               });
+    panel_api::choice(
+        widget.add(Kind::Choice, "eq-click-section", {"open", "toggle", "curve"}),
+        {{"eq-click-open", 0}, {"eq-click-toggle", 1}, {"eq-click-nothing", 2}},
+        int(config.click), [weak](int v) {
+            if (auto p = weak.lock()) p->set_click(core::EqClick(std::clamp(v, 0, 2)));
+        });
+    panel_api::choice(
+        widget.add(Kind::Choice, "eq-readout-section", {"icon", "sparkline", "curve", "both"}),
+        {{"eq-readout-icon", 0}, {"eq-readout-curve", 1}, {"choice-both", 2}},
+        int(config.readout), [weak](int v) {
+            if (auto p = weak.lock()) p->set_readout(core::EqReadout(std::clamp(v, 0, 2)));
+        });
     if (config.readout != core::EqReadout::curve)
         widget.add(Kind::Toggle, "eq-band-badge", {"count", "bands", "badge"}, config.badge,
                    [weak](int v) {

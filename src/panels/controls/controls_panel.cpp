@@ -12,6 +12,7 @@
 #include "playback/broadcast/broadcast.h"
 #include "playback/streams/icy.h"
 #include "services/discord_presence/discord_presence.h"
+#include "services/lastfm/scrobbler.h"
 #include "services/player/eq_control.h"
 
 namespace zyv::panels::controls {
@@ -33,14 +34,26 @@ ControlsPanel::ControlsPanel(const dock::PanelKind& kind, panel_api::PanelContex
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this,
                 &ControlsPanel::on_services);
-    if (context_.library)
+    if (context_.library) {
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {
                     if (favourites_.on_event(e, context_.library.data())) resolved_ = false;
                     on_services();
                 });
+        // Its own fields, folder watching among them, change with a notice.
+        connect(context_.library.data(), &services::Library::changed, this,
+                &ControlsPanel::on_services);
+    }
     connect(&services::EqSignals::instance(), &services::EqSignals::changed, this,
             &ControlsPanel::on_services);
+    // The scrobbling and presence switches are the scrobbler's and the
+    // presence service's own: they say when either moved.
+    if (context_.lastfm)
+        connect(context_.lastfm.data(), &services::Scrobbler::changed, this,
+                &ControlsPanel::on_services);
+    if (context_.discord)
+        connect(context_.discord.data(), &services::DiscordPresence::changed, this,
+                &ControlsPanel::on_services);
     if (window_.notifier)
         connect(window_.notifier.data(), SIGNAL(viewChanged()), this, SLOT(refresh_slot()));
     refresh();
@@ -87,7 +100,6 @@ StateSnapshot ControlsPanel::gather_snapshot() {
         s.sleep_armed = t.sleep_remaining.has_value();
         s.crossfade_albums = p->settings().crossfade_albums;
         s.exclusive_output = p->settings().output.exclusive;
-        s.scrobbling = !context_.lastfm.isNull() && p->settings().scrobbling;
     }
     if (strip_follows_favourite(config()) && context_.player) {
         auto state = favourites_.get(context_.player.data(), context_.library.data());
@@ -109,6 +121,7 @@ StateSnapshot ControlsPanel::gather_snapshot() {
     s.seams = core::seams();
     s.readings = core::show_readings();
     s.watch_folders = context_.library && context_.library->watch_library();
+    s.scrobbling = context_.lastfm && context_.lastfm->scrobbling();
     s.discord = context_.discord && context_.discord->enabled();
     s.broadcast = playback::broadcast::broadcast_active();
     s.capture = playback::streams::capture_streams_enabled();

@@ -72,7 +72,8 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: entry.modelData.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
-                    onClicked: view.panel.click(entry.modelData.name, entry)
+                    // Panel buttons act as the button goes down.
+                    onPressed: view.panel.click(entry.modelData.name, entry)
                 }
                 Tooltip {
                     text: entry.isButton ? entry.modelData.tip : ""

@@ -175,7 +175,7 @@ Rectangle {
         Item {
             objectName: "drawer-body"
             clip: true
-            x: view.edge === 3 ? handle.width : 0
+            x: view.edge === 3 && handle.visible ? handle.width : 0
             y: view.edge === 1 ? (handle.visible ? handle.height : 0) : 0
             width: view.across ? parent.width : Math.max(0, parent.width - (handle.visible ? 18 : 0))
             height: view.across ? Math.max(0, parent.height - (handle.visible ? 18 : 0)) : parent.height

@@ -122,6 +122,12 @@ Rectangle {
                 color: Theme.bgMenuRaw
                 border.color: Theme.borderLight
                 border.width: 1
+                // Under the box's own fill, as under the menubar's lists.
+                KitShadow {
+                    objectName: "menu-shadow"
+                    radius: 2
+                    z: -1
+                }
                 function rowTop(i) {
                     let top = captionText.visible ? captionText.implicitHeight : 0
                     for (let k = 0; k < i; ++k) {

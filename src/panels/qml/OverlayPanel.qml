@@ -113,6 +113,15 @@ Rectangle {
             color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b,
                            view.panel ? view.panel.dimAlpha : 0)
         }
+        // The box clips its child, so its shadow lies beside it, under it.
+        Item {
+            anchors.fill: parent
+            anchors.margins: 12
+            KitShadow {
+                objectName: "overlay-shadow"
+                radius: 6
+            }
+        }
         Rectangle {
             objectName: "overlay-box"
             anchors.fill: parent

@@ -62,7 +62,8 @@ Rectangle {
             hoverEnabled: true
             enabled: true
             cursorShape: view.panel && view.panel.openOnClick ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: if (view.panel && view.panel.openOnClick) view.panel.click()
+            // Acts as the button goes down, as every panel button does.
+            onPressed: if (view.panel && view.panel.openOnClick) view.panel.click()
             onContainsMouseChanged: if (containsMouse && view.upcoming > 0) card.model = view.panel.card()
             CardGate {
                 id: gate
@@ -96,6 +97,12 @@ Rectangle {
         color: Theme.bgMenuRaw
         border.width: 1
         border.color: Theme.border
+        // Below the card's own fill, as every hover card's shadow is.
+        KitShadow {
+            objectName: "queue-tooltip-shadow"
+            z: -1
+            radius: 6
+        }
         Column {
             id: column
             x: 8

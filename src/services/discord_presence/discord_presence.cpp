@@ -165,6 +165,7 @@ void DiscordPresence::reload() {
     }
     seen_change_.reset();
     sync();
+    Q_EMIT changed();
 }
 
 void DiscordPresence::sync() {

@@ -65,6 +65,10 @@ public:
     /// The card last queued, if any.
     const std::optional<discord_presence::Presence>& last_sent() const { return last_sent_; }
 
+Q_SIGNALS:
+    /// The stored settings were read again (`enabled` may have changed).
+    void changed();
+
 private:
     void take_settings();
 
