@@ -22,6 +22,7 @@
 #include "app/tools/stats/stats_window.h"
 #include "app/tools/tasks/tasks_window.h"
 #include "app/workspace/app_openers.h"
+#include "app/workspace/import_workspace.h"
 #include "app/workspace/job_targets.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
@@ -49,6 +50,7 @@ void register_app_action_handlers() {
     app_actions::register_app_actions();
     app_actions::register_app_action_handlers();
     workspace::install_library_job_targets();
+    workspace::install_import_workspace_target();
     quick_play::install_quick_play_target();
     eq_window::install_eq_window_target();
     tools::tasks::install_tasks_window();

@@ -17,6 +17,7 @@
 #include "app/workspace/broadcast_feed.h"
 #include "app/workspace/dock_root.h"
 #include "app/workspace/drop_overlay.h"
+#include "app/workspace/import_workspace.h"
 #include "app/workspace/job_targets.h"
 #include "app/workspace/launcher_view.h"
 #include "app/workspace/named_layouts.h"
@@ -27,6 +28,7 @@
 #include "app/workspace/window_shader.h"
 #include "app/workspace/window_title.h"
 #include "app/workspace/workspace_dialogs.h"
+#include "app/workspaces/package_store.h"
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/live_settings.h"
@@ -533,6 +535,39 @@ TEST_F(WorkspaceTest, APackageAppliedByNameAsksForItsShadersInTheApplyDialog) {
     apply_workspace_unasked(*ws, "Foreign");
     EXPECT_FALSE(ws->dialog());
     EXPECT_TRUE(core::load_settings().post_shader.enabled);
+}
+
+// Import Workspace: its menu row acts once the target is installed; the
+// picked package joins the collection and is offered in the Imported apply
+// dialog; a cancel or a file that is no package opens nothing.
+TEST_F(WorkspaceTest, AnImportedPackageJoinsTheCollectionAndIsOfferedToApply) {
+    install_import_workspace_target();
+    EXPECT_TRUE(app_actions::action_target_installed("zyv::ImportWorkspace"));
+
+    // A package file from elsewhere: saved here, then moved out of the collection.
+    core::update_settings([](core::Settings& s) { s.look.bundle.name = "Shared Look"; });
+    save_workspace_package_as("Shared Look");
+    const auto stored = workspaces::workspace_by_name(core::workspaces_dir(), "Shared Look");
+    ASSERT_TRUE(std::filesystem::exists(stored));
+    library::testing_support::TempDir outside;
+    const auto file = outside.path() / "shared-look.json";
+    std::filesystem::rename(stored, file);
+    ASSERT_FALSE(std::filesystem::exists(stored));
+
+    auto ws = make(LayoutChoice::empty());
+    import_workspace_file(*ws, std::nullopt);
+    EXPECT_FALSE(ws->dialog()) << "cancelled";
+    const auto junk = outside.path() / "notes.txt";
+    std::ofstream(junk) << "not a package";
+    import_workspace_file(*ws, junk);
+    EXPECT_FALSE(ws->dialog()) << "no package";
+
+    import_workspace_file(*ws, file);
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_EQ(ws->dialog()->kind, WorkspaceDialog::Kind::apply_workspace);
+    EXPECT_TRUE(ws->dialog()->apply.imported);
+    EXPECT_EQ(ws->dialog()->apply.name, "Shared Look");
+    EXPECT_TRUE(std::filesystem::exists(stored)) << "the package joined the collection";
 }
 
 TEST_F(WorkspaceTest, ANewWindowShaderAsksOnceAndTheSameOneNotAgain) {

@@ -195,7 +195,12 @@ void run_menubar_command(Workspace& workspace, const MenubarCommand& command) {
 }
 
 void open_workspace_apply(Workspace& workspace, const std::string& name) {
-    const workspaces::WorkspaceDescription d = workspaces::describe_workspace_by_name(name);
+    open_described_workspace_apply(workspace, workspaces::describe_workspace_by_name(name), name,
+                                   false);
+}
+
+void open_described_workspace_apply(Workspace& workspace, const workspaces::WorkspaceDescription& d,
+                                    const std::string& name, bool imported) {
     ApplyWorkspaceData data;
     data.byline = d.byline;
     data.description = d.blurb;
@@ -205,6 +210,7 @@ void open_workspace_apply(Workspace& workspace, const std::string& name) {
     for (const auto& [label, source] : d.unapproved)
         data.pending_shaders.push_back({label, source});
     data.has_shaders = d.uses_shaders;
+    data.imported = imported;
     open_apply_workspace_dialog(workspace, std::move(data));
 }
 

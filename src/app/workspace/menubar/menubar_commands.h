@@ -8,6 +8,10 @@
 
 #include "panel_kit/actions/app_menu.h"
 
+namespace zyv::workspaces {
+struct WorkspaceDescription;
+}
+
 namespace zyv::workspace {
 
 class Workspace;
@@ -36,6 +40,10 @@ void run_menu_command(std::string_view text);
 
 /// Opens the apply dialog of a package with its description.
 void open_workspace_apply(Workspace& workspace, const std::string& name);
+/// The same for a package already described (an import: `imported` gives the
+/// dialog its Imported title and Not Now).
+void open_described_workspace_apply(Workspace& workspace, const workspaces::WorkspaceDescription& d,
+                                    const std::string& name, bool imported);
 
 /// The catalogue's answer to "panel:<kind>": the experimental group counts
 /// only while experimental panels are shown.
