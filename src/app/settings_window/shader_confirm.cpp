@@ -156,4 +156,8 @@ void open_shader_confirm(core::PostShaderConfig previous, QPointer<services::Now
     });
 }
 
+void settle_shader_confirm() {
+    if (slot().window && slot().view) slot().view->keep();
+}
+
 }  // namespace zyv::settings_window

@@ -67,5 +67,9 @@ private:
 /// runs once after a revert (an empty one does nothing).
 void open_shader_confirm(core::PostShaderConfig previous, QPointer<services::NowPlayingArt> art,
                          std::function<void()> on_revert = {});
+/// Closes an open window as kept: the shader it asked about was replaced by
+/// a change that asks nothing (a package without a screen shader), so that
+/// change stands and nothing is written back. Nothing when none is open.
+void settle_shader_confirm();
 
 }  // namespace zyv::settings_window

@@ -123,6 +123,10 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
                        bundle.name);
         settings_window::open_shader_confirm(std::move(previous),
                                              workspace.context().now_playing_art);
+    } else if (before != after) {
+        // The shader an open question asked about is gone: the question too,
+        // without writing the shader of before back over this package.
+        settings_window::settle_shader_confirm();
     }
 }
 

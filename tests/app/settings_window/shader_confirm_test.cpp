@@ -149,6 +149,25 @@ TEST_F(ShaderConfirmWindow, EveryCloseButKeepWritesTheFirstShaderBackOnce) {
     }
 }
 
+// A change that asks nothing replaces the shader in question (a package
+// without a screen shader): the open question goes as kept, writing
+// nothing back.
+TEST_F(ShaderConfirmWindow, ASettledQuestionClosesWithoutWritingBack) {
+    settle_shader_confirm();  // none open: nothing
+    int reverted = 0;
+    open_shader_confirm(before, nullptr, [&] { ++reverted; });
+    ASSERT_EQ(confirm_windows().size(), 1u);
+    core::PostShaderConfig after = now;
+    after.enabled = false;
+    after.source.clear();
+    core::update_settings([&](core::Settings& s) { s.post_shader = after; });
+    settle_shader_confirm();
+    ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reverted, 0);
+    EXPECT_EQ(core::load_settings().post_shader, after);
+}
+
 TEST_F(ShaderConfirmWindow, TheQuestionAndTheHintWithItsChord) {
     open_shader_confirm(before, nullptr);
     auto open = confirm_windows();
