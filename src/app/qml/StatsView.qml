@@ -72,6 +72,10 @@ Rectangle {
         id: rankRow
         property var row: ({})
         property bool round: false
+        // The play control's name and tip: a track row plays that track,
+        // an artist or album row its tracks.
+        property string playId: "stats-row-play"
+        property string playTip: I18n.t("stats-play-these-tracks")
         signal play()
         objectName: "stats-row"
         width: parent ? parent.width : 0
@@ -141,12 +145,13 @@ Rectangle {
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
                 IconButton {
-                    objectName: "stats-row-play"
+                    objectName: rankRow.playId
                     anchors.centerIn: parent
                     visible: rankRow.row.playable === true
                     opacity: rowHover.hovered ? 1 : 0
                     icon: "icons/play.svg"
                     onActivated: rankRow.play()
+                    Tooltip { text: rankRow.playTip; tipId: "" }
                 }
             }
         }
@@ -414,6 +419,8 @@ Rectangle {
                             required property int index
                             objectName: "top-track-row-" + index
                             row: modelData
+                            playId: "top-track-" + index
+                            playTip: I18n.t("stats-play-this-track")
                             onPlay: page.stats.playListen(0, index)
                             ToolTip.visible: modelData.tooltip.length > 0 && trackHover.hovered
                             ToolTip.text: modelData.tooltip
@@ -599,6 +606,7 @@ Rectangle {
                                         opacity: recentHover.hovered ? 1 : 0
                                         icon: "icons/play.svg"
                                         onActivated: page.stats.playListen(1, recentRow.index)
+                                        Tooltip { text: I18n.t("stats-play-this-track"); tipId: "" }
                                     }
                                 }
                                 Text {

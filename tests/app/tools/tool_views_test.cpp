@@ -386,6 +386,40 @@ TEST_F(ToolViews, GenreCardsShowTheirNamesColoursAndArtwork) {
     window.reset();
 }
 
+// The play controls say what a press plays: a track row its track, an
+// artist's or album's row its tracks; a top track's control is named by its
+// place.
+TEST_F(ToolViews, StatsPlayControlsSayWhatTheyPlay) {
+    const std::filesystem::path db = core::testing::temp_home() / "stats-plays.db";
+    {
+        auto conn = library::open_library_connection(db);
+        ASSERT_TRUE(conn) << conn.error().message;
+        ASSERT_TRUE(library::migrate_library_db(*conn));
+        for (int n = 0; n < 3; ++n)
+            ASSERT_TRUE(conn->exec("INSERT INTO listens (track_id, played_at, title, artist, "
+                                   "album, genre) VALUES (0, " +
+                                   std::to_string(1'773'000'000 + n) + ", 't', 'a', 'b', 'g')"));
+    }
+    stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
+    ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+    show("StatsView", "stats", &controller);
+    const auto tip = [](QQuickItem* control) {
+        for (QQuickItem* child : control ? control->childItems() : QList<QQuickItem*>{})
+            if (child->property("tipId").isValid()) return child->property("text").toString();
+        return QString();
+    };
+    QQuickItem* track = named("top-track-0");
+    ASSERT_TRUE(track);
+    EXPECT_EQ(tip(track), "Play this track");
+    QQuickItem* artists = named("stats-section-top-artists");
+    ASSERT_TRUE(artists);
+    EXPECT_EQ(tip(named(artists, "stats-row-play")), "Play these tracks");
+    QQuickItem* recent = named("recent-0");
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(tip(recent), "Play this track");
+    window.reset();
+}
+
 TEST_F(ToolViews, HealthAndStatsOpenersTakeASavedSizeFromTheirMinimum) {
     struct Case {
         const char* title;
