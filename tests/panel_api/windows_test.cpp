@@ -284,6 +284,20 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
     }
 }
 
+// A file chooser asked with a prompt is headed by it; without one it has none.
+TEST_F(Windows, AFileChooserIsHeadedByItsPrompt) {
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
+    ASSERT_TRUE(window);
+    for (const std::string prompt : {"Choose Image", ""}) {
+        QObject* chooser =
+            pick_file_to_open([](std::optional<std::filesystem::path>) {}, {}, prompt);
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(chooser->property("title").toString().toStdString(), prompt);
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Qt's own folder dialog, where the platform has none, follows the theme:
 // a heading, the path bar in the input colours, and dates in a size that
 // reads (three quarters of the window's text, not of a size never set).

@@ -214,10 +214,12 @@ std::vector<std::string> name_filters(const std::vector<FileFilter>& filters) {
     return out;
 }
 
-QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters) {
+QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters,
+                           const std::string& prompt) {
     // From the home folder, not wherever the program was started.
     QVariantMap properties = file_properties(false, filters);
     properties.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath()));
+    if (!prompt.empty()) properties.insert(QStringLiteral("title"), QString::fromStdString(prompt));
     return open_chooser(std::move(properties), {}, std::move(answer));
 }
 

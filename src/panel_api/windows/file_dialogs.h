@@ -29,11 +29,12 @@ struct FileFilter {
 std::vector<std::string> name_filters(const std::vector<FileFilter>& filters);
 
 /// Asks for one existing file, from the home folder: files only, a single
-/// choice, no prompt, the types of `filters` (none: any file), accepted with
-/// "Open".
+/// choice, the types of `filters` (none: any file), accepted with "Open";
+/// `prompt` heads the dialog (empty: none).
 /// Returns the open dialog, which ends itself once it has answered; null
 /// when none could be made, after logging why and answering none.
-QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters = {});
+QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters = {},
+                           const std::string& prompt = {});
 /// Asks for a path to save to, starting in `folder` (none: where the
 /// platform likes) with the file name `name` proposed in Qt's own dialog,
 /// accepted with "Save"; the same answer.

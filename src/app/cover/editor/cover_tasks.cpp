@@ -95,16 +95,17 @@ void CoverEditor::start_read() {
 void CoverEditor::replaceSlot(int slot) {
     if (saving_) return;
     QPointer<CoverEditor> self(this);
-    panel_api::pick_file_to_open([self, slot](std::optional<fs::path> path) {
-        if (self) Q_EMIT self->chooserClosed();
-        if (!self || !path) return;
-        off_thread<std::optional<ChosenImage>>([path = *path] { return read_chosen_image(path); },
-                                               [self, slot](std::optional<ChosenImage> image) {
-                                                   if (self)
-                                                       self->apply_chosen_image(std::move(image),
-                                                                                slot);
-                                               });
-    });
+    panel_api::pick_file_to_open(
+        [self, slot](std::optional<fs::path> path) {
+            if (self) Q_EMIT self->chooserClosed();
+            if (!self || !path) return;
+            off_thread<std::optional<ChosenImage>>(
+                [path = *path] { return read_chosen_image(path); },
+                [self, slot](std::optional<ChosenImage> image) {
+                    if (self) self->apply_chosen_image(std::move(image), slot);
+                });
+        },
+        {}, i18n::tr("cover-editor-choose-image"));
 }
 
 void CoverEditor::save() {
