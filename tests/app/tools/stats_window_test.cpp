@@ -13,6 +13,7 @@
 #include "library/support/images.h"
 #include "library/support/library_fixture.h"
 #include "library/thumbs/thumb_store.h"
+#include "services/catalogue/library.h"
 #include "services/portraits/portraits.h"
 #include "services/thumbs/thumbs.h"
 #include "services/player/player_rig.h"
@@ -182,6 +183,44 @@ TEST_F(StatsWindowTest, ARecentListenPlaysTheWholeListSongsNotInTheLibraryInclud
     for (const auto& row : view.rows[1]) ids.push_back(std::int64_t(row.track));
     EXPECT_EQ(ids, (std::vector<std::int64_t>{b, u, a}));
     EXPECT_TRUE(view.rows[0].empty());
+}
+
+// A station's play of a song the library has stands for the library's copy:
+// its tip says so and a press plays that copy; a song the library lacks
+// plays the station.
+TEST_F(StatsWindowTest, AStationPlayOfALibrarySongPlaysTheOwnCopy) {
+    const auto blue = track("Blue", "Ann");
+    const auto station =
+        add({.path = "http://radio.example/live", .title = "Radio", .extra = "remote_live = 1"});
+    const auto heard = [&](const std::string& title, const std::string& artist,
+                           std::int64_t ago) {
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) "
+            "VALUES (" + std::to_string(station) + ", " + std::to_string(kNow - ago) + ", '" +
+            title + "', '" + artist + "', '', '', '')");
+    };
+    heard("Blue", "Ann", 20);
+    heard("Gone", "Nobody", 10);
+    // No folders to scan and no watching: the catalogue only opens the library.
+    core::update_settings([](core::Settings& s) {
+        s.library_roots.clear();
+        s.watch_library = false;
+    });
+    services::Library catalogue(services::CatalogueSetup{db_path().parent_path()});
+    ASSERT_TRUE(wait_until([&] { return catalogue.idle(); }));
+    panel_api::PanelContext context;
+    context.library = &catalogue;
+    auto w = open(context);
+    const QVariantList recent = w->recent();
+    ASSERT_EQ(recent.size(), 2);
+    EXPECT_EQ(recent[0].toMap()["tooltip"].toString(),
+              "Plays the station; your library has no copy of this song");
+    EXPECT_EQ(recent[1].toMap()["tooltip"].toString(), "Plays your own copy of this song");
+    std::vector<library::HistoryRow> rows;
+    w->set_players({{}, [&](const std::vector<library::HistoryRow>& r, std::size_t) { rows = r; }});
+    w->playListen(1, 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].track_id, blue) << "the library's copy";
+    EXPECT_EQ(rows[0].track_id, station) << "no copy: the station";
 }
 
 TEST_F(StatsWindowTest, OnlyTheNewestRefreshIsApplied) {

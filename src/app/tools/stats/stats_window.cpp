@@ -197,6 +197,7 @@ void StatsWindow::refresh() {
             if (generation != self.generation_) return;
             take_ranked(f, std::move(self.figures_));
             self.figures_ = std::move(f);
+            self.resolve_listens();
             landed(self);
         });
     services::run_then_apply(
@@ -207,6 +208,7 @@ void StatsWindow::refresh() {
         [generation, landed](StatsWindow& self, StatsFigures f) {
             if (generation != self.generation_) return;
             take_ranked(self.figures_, std::move(f));
+            self.resolve_listens();
             landed(self);
         });
 }
@@ -280,7 +282,13 @@ void StatsWindow::playListen(int list, int index) {
     if (list < 0 || list > 1 || index < 0 || std::size_t(index) >= rows.size() || !players_.rows)
         return;
     if (rows[std::size_t(index)].source == "unknown") return;
-    players_.rows(rows, std::size_t(index));
+    // Each row plays the library track it stands for: a station play of a
+    // song the library has plays that copy.
+    std::vector<library::HistoryRow> named = rows;
+    const auto& found = resolved_[list];
+    for (std::size_t i = 0; i < named.size() && i < found.size(); ++i)
+        if (found[i]) named[i].track_id = std::int64_t(*found[i]);
+    players_.rows(named, std::size_t(index));
 }
 
 QObject* StatsWindow::now_playing_art() const {
@@ -385,9 +393,30 @@ QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names,
     return out;
 }
 
-bool StatsWindow::resolved(const library::HistoryRow& row) const {
-    if (!context_.library || row.track_id <= 0) return false;
-    return context_.library->row_of().contains(TrackId(row.track_id));
+void StatsWindow::resolve_listens() {
+    const std::vector<library::HistoryRow>* lists[2] = {&figures_.top_tracks, &figures_.recent};
+    for (int l = 0; l < 2; ++l) {
+        const auto& rows = *lists[l];
+        auto& out = resolved_[l];
+        out.assign(rows.size(), std::nullopt);
+        if (!context_.library) continue;
+        std::vector<std::pair<std::string, std::string>> songs(rows.size());
+        bool any_live = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto& row = rows[i];
+            if (row.track_id > 0 && !row.remote_live &&
+                context_.library->row_of().contains(TrackId(row.track_id)))
+                out[i] = TrackId(row.track_id);
+            if (row.remote_live && !row.title.empty()) {
+                songs[i] = {row.artist, row.title};
+                any_live = true;
+            }
+        }
+        if (!any_live) continue;
+        const auto copies = context_.library->catalog_match_artist_titles(songs);
+        for (std::size_t i = 0; i < rows.size() && i < copies.size(); ++i)
+            if (rows[i].remote_live && copies[i]) out[i] = copies[i]->second;
+    }
 }
 
 QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t i, bool ranked,
@@ -396,9 +425,11 @@ QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t 
     QString tooltip;
     if (unknown)
         tooltip = qs(i18n::tr("stats-unknown-row"));
-    else if (row.remote_live)
-        tooltip =
-            qs(i18n::tr(resolved(row) ? "history-live-plays-file" : "history-live-plays-station"));
+    else if (row.remote_live) {
+        const auto& found = resolved_[ranked ? 0 : 1];
+        const bool copy = i < found.size() && found[i].has_value();
+        tooltip = qs(i18n::tr(copy ? "history-live-plays-file" : "history-live-plays-station"));
+    }
     const auto plays = std::uint64_t(std::max<std::int64_t>(row.plays, 0));
     QVariantMap m{{"rank", int(i) + 1},
                   {"title", qs(row.title)},

@@ -173,7 +173,10 @@ private:
     QImage portrait(const std::string& artist) const;
     QVariantMap listen_row(const library::HistoryRow& row, std::size_t i, bool ranked,
                            std::uint64_t top) const;
-    bool resolved(const library::HistoryRow& row) const;
+    /// The library track each listen row stands for, per list: the track it
+    /// names when the library has it, for a station play the library's copy
+    /// of the song (by artist and title). Read once per refresh.
+    void resolve_listens();
     std::filesystem::path db_path() const;
     std::int64_t now() const { return clock_(); }
 
@@ -183,6 +186,7 @@ private:
     Players players_;
     StatsRange range_;
     StatsFigures figures_;
+    std::vector<std::optional<std::int64_t>> resolved_[2];  // track ids: top tracks, recent
     std::uint64_t generation_ = 0, refreshes_ = 0;
     int pending_ = 0;  // answers of the newest refresh still to land
     bool refreshing_ = false, clear_open_ = false;
