@@ -178,6 +178,10 @@ public:
     /// The exclusion patterns of later scans (ones that do not compile are
     /// logged and left out of the matcher, not the setting); no rescan.
     void catalog_set_library_exclude(std::vector<std::string> patterns);
+    /// The compiled exclusion patterns the scans walk with (shared, never null).
+    std::shared_ptr<const library::LibraryExclude> catalog_library_exclude() const {
+        return exclude_;
+    }
     void catalog_files_written(const PathList& paths);
     void catalog_remove_files(const PathList& paths);
     void catalog_folder_changes(FolderChanges batch);

@@ -12,6 +12,7 @@
 
 #include "i18n/locales.h"
 #include "app/tags/damaged_mp3.h"
+#include "core/store/settings_store.h"
 #include "library/support/temp_dir.h"
 #include "library/tags/id3v2_repair.h"
 #include "library/tags/tag_fixtures.h"
@@ -97,6 +98,27 @@ TEST_F(Repair, AWholeLibraryScanWithoutFoldersSaysSoAndKeepsTheRows) {
     EXPECT_EQ(view.error_message(), "No folder to scan; add one to the library or pick one.");
     EXPECT_EQ(view.row_count(), 1);
     EXPECT_FALSE(view.scanning());
+}
+
+// A whole-library scan walks the catalogue's folders with the catalogue's
+// own compiled exclusions, not a list read again from the settings.
+TEST_F(Repair, AWholeLibraryScanSkipsWhatTheCatalogueExcludes) {
+    const fs::path music = dir / "music";
+    fs::create_directories(music / "skip");
+    fs::create_directories(music / "keep");
+    ASSERT_TRUE(testing::make_damaged_mp3(music / "skip" / "a.mp3"));
+    ASSERT_TRUE(testing::make_damaged_mp3(music / "keep" / "b.mp3"));
+    services::testing::set_library_settings({music}, false, 0);
+    services::Library library(services::CatalogueSetup{dir / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }));
+    library.catalog_set_library_exclude({"skip"});
+    // The stored list changes behind the catalogue's back: its copy stands.
+    core::update_settings([](core::Settings& s) { s.library_exclude.clear(); });
+    TagRepair view(&library);
+    view.scan();
+    ASSERT_TRUE(wait_until([&] { return view.scanned(); }));
+    ASSERT_EQ(view.row_count(), 1);
+    EXPECT_EQ(view.affected()[0].name, "b.mp3");
 }
 
 TEST_F(Repair, ADamagedTagInAPickedFolderIsRewrittenWithTheAudioUnchanged) {

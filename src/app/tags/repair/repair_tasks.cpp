@@ -146,9 +146,14 @@ void TagRepair::scan() {
         run->roots = {*scope_folder_};
         run->exclude = std::make_shared<const library::LibraryExclude>();
     } else {
-        if (library_) run->roots = library_->catalog_roots();
-        run->exclude = std::make_shared<const library::LibraryExclude>(
-            library::build_library_exclude(core::load_settings().library_exclude));
+        // The catalogue's own compiled patterns, as its scans walk with.
+        if (library_) {
+            run->roots = library_->catalog_roots();
+            run->exclude = library_->catalog_library_exclude();
+        }
+        if (!run->exclude)
+            run->exclude = std::make_shared<const library::LibraryExclude>(
+                library::build_library_exclude(core::load_settings().library_exclude));
     }
     if (run->roots.empty()) {
         error_ = i18n::tr("tags-repair-no-folder");
