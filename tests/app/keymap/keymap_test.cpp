@@ -87,6 +87,10 @@ TEST_F(Keymap, RowsThatNeedItCarryADescription) {
         {"toggle_design_mode", "Flip whether panels can be rearranged in place"},
         {"toggle_resize_lock", "Flip whether panel resizing is reserved for design mode"},
         {"toggle_seams", "Show or hide the dividers between panels"},
+        {"toggle_zoom", "Fill the dock with the last-clicked panel group, or back out of it"},
+        {"close_panel", "Close the active panel in the focused panel group"},
+        {"next_tab", "Show the next tab in the focused panel group"},
+        {"prev_tab", "Show the previous tab in the focused panel group"},
         {"bookmark", "Drop a bookmark at the playing position"},
     };
     for (const auto& c : cases) {
