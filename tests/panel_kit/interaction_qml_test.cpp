@@ -139,6 +139,24 @@ TEST_F(InteractionQml, NothingMatchingShowsTheEmptyLineAndEnterDoesNothing) {
     EXPECT_TRUE(picker->property("opened").toBool());
 }
 
+TEST_F(InteractionQml, ANewItemListWhileOpenClearsTheTypedQuery) {
+    load(kPickerScene);
+    auto* picker = item("picker");
+    QMetaObject::invokeMethod(picker, "open");
+    ASSERT_TRUE(test::wait_until([&] { return picker->property("opened").toBool(); }));
+    type(QStringLiteral("zzz"));
+    auto* input = popup_item("search-picker-input");
+    EXPECT_EQ(input->property("text").toString(), "zzz");
+    root_->setProperty("genres", QVariantList{QVariantMap{{"label", "Jazz"}, {"value", "jazz"}},
+                                               QVariantMap{{"label", "Soul"}, {"value", "soul"}}});
+    settle();
+    // The list is unfiltered again, and the field no longer shows the old query.
+    EXPECT_EQ(popup_item("search-picker-rows")->property("count").toInt(), 2);
+    EXPECT_EQ(input->property("text").toString(), "");
+    type(QStringLiteral("ja"));
+    EXPECT_EQ(popup_item("search-picker-rows")->property("count").toInt(), 1);
+}
+
 TEST_F(InteractionQml, LongListsShowTwelveRowsAndOpenOnTheCurrentOneCentred) {
     load(R"(
         Window {

@@ -83,10 +83,13 @@ Rectangle {
                 listId: "settings-nav"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Counted: a new list of the same pages keeps every row, so
+                // the row that has the focus keeps it when its page opens.
                 Repeater {
-                    model: view.settings ? view.settings.nav : []
+                    model: view.settings ? view.settings.nav.length : 0
                     ColumnLayout {
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: view.settings.nav[index]
                         Layout.fillWidth: true
                         spacing: 0
                         NavDivider { visible: modelData.development }

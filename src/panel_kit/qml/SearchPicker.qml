@@ -151,7 +151,11 @@ Item {
                     Connections {
                         target: pickerState
                         function onListPositionChanged() { positionLater.restart() }
-                        function onMatchesChanged() { positionLater.restart() }
+                        function onMatchesChanged() {
+                            // A new item list clears the query: the field follows.
+                            if (input.text !== pickerState.query) input.text = pickerState.query
+                            positionLater.restart()
+                        }
                     }
 
                     delegate: Item {

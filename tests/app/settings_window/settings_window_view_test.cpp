@@ -103,6 +103,21 @@ TEST_F(SettingsWindowView, APageClickedInTheListShowsItsRows) {
     EXPECT_TRUE(find(window.get(), "settings-link-1"));
 }
 
+TEST_F(SettingsWindowView, EnterOnAFocusedPageRowOpensItAndTheRowKeepsTheFocus) {
+    QQuickItem* library = find(window.get(), "nav:Library");
+    ASSERT_TRUE(library);
+    library->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(wait_for([&] { return controller->record().page == SettingsPage::Library; }));
+    QQuickItem* focused = window->activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName().toStdString(), "nav:Library");
+    // Tab goes on from there, not from the top of the window.
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName().toStdString(), "nav:Playback");
+}
+
 TEST_F(SettingsWindowView, ASearchDimsPagesWithoutMatchesAndNoMatchSays) {
     controller->set_search_text("exclude");
     QQuickItem* appearance = nullptr;
