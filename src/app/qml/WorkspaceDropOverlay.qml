@@ -25,7 +25,9 @@ DropArea {
     function follow(drag) {
         shown = workspace.dragProgress(true, drag.hasUrls, carriesTracks(drag), drag.x, drag.y,
                                        startX, startY)
-        passThrough = shown === 2 && workspace.acceptsDragAt(drag.x, drag.y)
+        // The dock reads points in its own frame, below the menubar.
+        var at = underneath ? underneath.mapFromItem(drop, drag.x, drag.y) : Qt.point(drag.x, drag.y)
+        passThrough = shown === 2 && workspace.acceptsDragAt(at.x, at.y)
     }
     // The topmost shown drop area under the point that keys on one of the
     // drag's formats; children before their parent, later siblings first.

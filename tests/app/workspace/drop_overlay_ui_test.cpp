@@ -152,9 +152,12 @@ TEST_F(DropOverlayWindow, OverTheQueuePanelTheDropReachesTheQueue) {
     ASSERT_TRUE(area);
     // The targets dim over the queue and stay live beside it.
     auto dims_over_the_queue = [&](std::size_t i) {
-        EXPECT_EQ(area->property("passThrough").toBool(), i == 1) << "after move " << i;
+        EXPECT_EQ(area->property("passThrough").toBool(), i >= 1) << "after move " << i;
     };
-    drag(start, {start + QPoint(30, 0), over_queue}, data.get(), dims_over_the_queue);
+    // Down to the queue's last pixels: the dock is asked at the point in its
+    // own frame, under the menubar.
+    const QPoint queue_foot = at(queue, 0.5, 1.0) - QPoint(0, 8);
+    drag(start, {start + QPoint(30, 0), over_queue, queue_foot}, data.get(), dims_over_the_queue);
     // The queue panel hands them on after the event.
     EXPECT_TRUE(test::wait_until([&] { return queued() == 3; })) << queued();
 
