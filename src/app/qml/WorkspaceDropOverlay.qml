@@ -36,6 +36,12 @@ DropArea {
             var child = item.children[i]
             if (!child.visible || !child.enabled)
                 continue
+            // What a clipping item (a scrolled list) hides takes no drop.
+            if (child.clip) {
+                var c = child.mapFromItem(drop, x, y)
+                if (c.x < 0 || c.y < 0 || c.x >= child.width || c.y >= child.height)
+                    continue
+            }
             var found = dropAreaAt(child, x, y, formats)
             if (found)
                 return found
