@@ -1,23 +1,62 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 
-// While files are dragged over the window: two targets, play now and add to
-// the queue. Over a panel that takes the drop itself the targets dim and the
-// drop is left to that panel.
+// While files from outside, or tracks from a track list, are dragged over the
+// window: two targets, play now and add to the queue. Over a panel that takes
+// the drop itself the targets dim and the drop is handed to that panel (the
+// overlay holds the drag from where it entered, so nothing below sees it).
 DropArea {
     id: drop
     property var workspace
+    // The items whose own drop areas take what the overlay lets through.
+    property Item underneath
     property real startX: 0
     property real startY: 0
     property int shown: 0  // the workspace's DragShown: 0 none, 1 pending, 2 shown
     property bool passThrough: false
 
     objectName: "workspace-drop-area"
-    keys: ["text/uri-list"]
+    keys: ["text/uri-list", TrackCells.dragMime]
 
+    function carriesTracks(drag) {
+        return drag.formats.indexOf(TrackCells.dragMime) >= 0
+    }
     function follow(drag) {
-        shown = workspace.dragProgress(true, drag.hasUrls, false, drag.x, drag.y, startX, startY)
-        passThrough = shown === 2 && workspace.acceptsDragAt(drag.x, drag.y)
+        shown = workspace.dragProgress(true, drag.hasUrls, carriesTracks(drag), drag.x, drag.y,
+                                       startX, startY)
+        // The dock reads points in its own frame, below the menubar.
+        var at = underneath ? underneath.mapFromItem(drop, drag.x, drag.y) : Qt.point(drag.x, drag.y)
+        passThrough = shown === 2 && workspace.acceptsDragAt(at.x, at.y)
+    }
+    // The topmost shown drop area under the point that keys on one of the
+    // drag's formats; children before their parent, later siblings first.
+    function dropAreaAt(item, x, y, formats) {
+        for (var i = item.children.length - 1; i >= 0; --i) {
+            var child = item.children[i]
+            if (!child.visible || !child.enabled)
+                continue
+            // What a clipping item (a scrolled list) hides takes no drop.
+            if (child.clip) {
+                var c = child.mapFromItem(drop, x, y)
+                if (c.x < 0 || c.y < 0 || c.x >= child.width || c.y >= child.height)
+                    continue
+            }
+            var found = dropAreaAt(child, x, y, formats)
+            if (found)
+                return found
+        }
+        if (item === drop || item.keys === undefined || typeof item.dropped !== "function")
+            return null
+        var p = item.mapFromItem(drop, x, y)
+        if (p.x < 0 || p.y < 0 || p.x >= item.width || p.y >= item.height)
+            return null
+        if (item.keys.length === 0)
+            return item
+        for (var k = 0; k < item.keys.length; ++k)
+            if (formats.indexOf(item.keys[k]) >= 0)
+                return item
+        return null
     }
     function targetAt(x, y) {
         var targets = overlay.item ? overlay.item.targets : null
@@ -42,14 +81,28 @@ DropArea {
         passThrough = false
     }
     onDropped: (event) => {
-        var target = passThrough ? -1 : targetAt(event.x, event.y)
+        // Before the overlay showed (a track drag that barely moved), or over
+        // a panel that takes drops: the panel under the pointer gets it.
+        var handOn = shown !== 2 || passThrough
+        var target = handOn ? -1 : targetAt(event.x, event.y)
         shown = workspace.dragProgress(false, false, false, 0, 0, 0, 0)
         passThrough = false
+        if (handOn) {
+            var below = underneath ? dropAreaAt(underneath, event.x, event.y, event.formats) : null
+            if (below)
+                below.dropped(event)
+            else
+                event.accepted = false
+            return
+        }
         if (target < 0) {
             event.accepted = false
             return
         }
-        workspace.dropUrls(target, event.urls)
+        if (event.hasUrls)
+            workspace.dropUrls(target, event.urls)
+        else
+            workspace.dropTracks(target, event.getDataAsString(TrackCells.dragMime))
         event.accept(Qt.CopyAction)
     }
 

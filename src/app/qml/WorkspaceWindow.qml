@@ -212,6 +212,7 @@ Window {
         WorkspaceDropOverlay {
             anchors.fill: parent
             workspace: root.workspace
+            underneath: content
         }
 
         ToastStackView {

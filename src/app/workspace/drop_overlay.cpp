@@ -2,6 +2,7 @@
 
 #include "design/state/design_state.h"
 #include "library/scanner/launch_paths.h"
+#include "panel_api/track_ui/track_drag.h"
 #include "services/player/player.h"
 
 namespace zyv::workspace {
@@ -42,20 +43,34 @@ std::vector<std::filesystem::path> expand_dropped_paths(
     return out;
 }
 
+namespace {
+
+void hand_to_player(Workspace& workspace, DropTarget target, std::vector<services::ItemKey> items) {
+    services::Player* player = workspace.context().player.data();
+    if (items.empty() || !player) return;
+    if (target == DropTarget::play_now)
+        player->play_items(std::move(items), 0);
+    else
+        player->enqueue_end(std::move(items));
+}
+
+}  // namespace
+
 void drop_external_paths(Workspace& workspace, DropTarget target, const QList<QUrl>& urls) {
     std::vector<std::filesystem::path> paths;
     for (const QUrl& url : urls)
         if (url.isLocalFile()) paths.emplace_back(url.toLocalFile().toStdString());
     const auto files = expand_dropped_paths(paths);
-    services::Player* player = workspace.context().player.data();
-    if (files.empty() || !player) return;
     std::vector<services::ItemKey> items;
     items.reserve(files.size());
     for (const auto& file : files) items.push_back(services::ItemKey{file.string(), "local", 0});
-    if (target == DropTarget::play_now)
-        player->play_items(std::move(items), 0);
-    else
-        player->enqueue_end(std::move(items));
+    hand_to_player(workspace, target, std::move(items));
+}
+
+void drop_track_data(Workspace& workspace, DropTarget target, const std::string& text) {
+    const auto drag = panel_api::decode_track_drag(text);
+    if (!drag || !drag->items) return;
+    hand_to_player(workspace, target, *drag->items);
 }
 
 }  // namespace zyv::workspace

@@ -1,6 +1,6 @@
 #pragma once
-// The drop overlay of a main window: while files from the desktop (or, once
-// track lists drag them, tracks) are dragged over the window it offers two
+// The drop overlay of a main window: while files from the desktop, or tracks
+// from one of the track lists, are dragged over the window it offers two
 // targets, play now and add to the queue. A drag of tracks shows it only
 // after the pointer moved 24 px (text-scaled) from where the drag began, so
 // a click that wobbles on a row does not flash it. UI thread.
@@ -36,5 +36,9 @@ std::vector<std::filesystem::path> expand_dropped_paths(
 /// Hands the dropped local files to the player: at once, or behind the
 /// queue. Nothing when no audio file remains.
 void drop_external_paths(Workspace& workspace, DropTarget target, const QList<QUrl>& urls);
+
+/// Hands the items of a track drag (its MIME text) to the player as they
+/// are. Nothing for text that is no track drag or carries no item.
+void drop_track_data(Workspace& workspace, DropTarget target, const std::string& text);
 
 }  // namespace zyv::workspace

@@ -370,6 +370,11 @@ void Workspace::dropUrls(int target, const QList<QUrl>& urls) {
     drop_external_paths(*this, target == 0 ? DropTarget::play_now : DropTarget::add_to_queue, urls);
 }
 
+void Workspace::dropTracks(int target, const QString& text) {
+    drop_track_data(*this, target == 0 ? DropTarget::play_now : DropTarget::add_to_queue,
+                    text.toStdString());
+}
+
 Workspace* workspace_of(const QQuickWindow* window) {
     for (Workspace* w : workspace_windows())
         if (w->window() == window) return w;

@@ -190,6 +190,7 @@ public:
                                  double start_x, double start_y);
     Q_INVOKABLE bool acceptsDragAt(double x, double y) const;
     Q_INVOKABLE void dropUrls(int target, const QList<QUrl>& urls);
+    Q_INVOKABLE void dropTracks(int target, const QString& text);
 
 Q_SIGNALS:
     void viewChanged();
