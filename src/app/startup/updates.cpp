@@ -4,6 +4,7 @@
 #include "app/startup/updates.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QThreadPool>
 
@@ -101,9 +102,30 @@ std::int64_t now_secs() {
         .count();
 }
 
+struct NoticeListener {
+    QPointer<QObject> context;
+    std::function<void()> changed;
+};
+std::mutex& listeners_lock() {
+    static std::mutex m;
+    return m;
+}
+std::vector<NoticeListener>& listeners() {
+    static std::vector<NoticeListener> v;
+    return v;
+}
+
 void set_notice(std::optional<std::string> value) {
-    std::unique_lock lock(notice_lock());
-    notice() = std::move(value);
+    {
+        std::unique_lock lock(notice_lock());
+        if (notice() == value) return;
+        notice() = std::move(value);
+    }
+    std::lock_guard lock(listeners_lock());
+    auto& all = listeners();
+    std::erase_if(all, [](const NoticeListener& l) { return l.context.isNull(); });
+    for (const auto& l : all)
+        QMetaObject::invokeMethod(l.context.data(), l.changed, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -286,6 +308,11 @@ std::optional<std::string> available_update() {
 void dismiss_update(const std::string& version) {
     core::update_settings([&](core::Settings& s) { s.session.update_dismissed = version; });
     set_notice(std::nullopt);
+}
+
+void on_update_notice(QObject* context, std::function<void()> changed) {
+    std::lock_guard lock(listeners_lock());
+    listeners().push_back({context, std::move(changed)});
 }
 
 bool check_due(const core::Settings& settings, bool first_run, std::int64_t now) {

@@ -18,9 +18,11 @@
 #include <mutex>
 
 #include "app/actions/action_handlers.h"
+#include "app/actions/action_targets.h"
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/startup/main_window.h"
+#include "app/startup/updates.h"
 #include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/menubar/menubar_controller.h"
 #include "app/workspace/workspace.h"
@@ -355,6 +357,62 @@ TEST(MenubarWindow, AClickOnAnEntryRunsIt) {
     settle();
     EXPECT_EQ(bar->open_menu(), -1) << "the menu closes";
     EXPECT_TRUE(ws->dialog()) << "the entry ran: the apply dialog is up";
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// The update chip: shown while a newer release is offered, naming it in its
+// tip; a press opens the about window, the close icon puts that version
+// aside for good, and a later release brings the chip back in an open window.
+TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
+    core::set_hide_menubar(false);
+    int about = 0;
+    app_actions::install_action_target("zyv::OpenAbout", [&](workspace::Workspace*) { ++about; });
+    core::Settings s;
+    s.session.update_cache = core::UpdateCache{1, "900.0.0", "p"};
+    startup::updates::reconcile_update_cache(s);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    auto shown_chip = [&]() -> QQuickItem* {
+        auto* chip = test::find_named<QQuickItem>(w, "update-chip");
+        return chip && chip->isVisible() && chip->parentItem()->isVisible() ? chip : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() != nullptr; }));
+    EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 900.0.0 is available");
+    EXPECT_EQ(bar->status_cached().value("updateText").toString(), "Update Available");
+    auto centre = [&](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    // The chip's text half, away from the close icon.
+    QQuickItem* chip = shown_chip();
+    QTest::mousePress(w, Qt::LeftButton, {},
+                      chip->mapToScene(QPointF(6, chip->height() / 2)).toPoint());
+    QTest::mouseRelease(w, Qt::LeftButton, {},
+                        chip->mapToScene(QPointF(6, chip->height() / 2)).toPoint());
+    EXPECT_EQ(about, 1);
+    EXPECT_TRUE(shown_chip()) << "opening the about window keeps the notice";
+    auto* dismiss = test::find_named<QQuickItem>(w, "update-chip-dismiss");
+    ASSERT_NE(dismiss, nullptr);
+    QTest::mousePress(w, Qt::LeftButton, {}, centre(dismiss));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, centre(dismiss));
+    EXPECT_EQ(about, 1) << "the close icon does not open the about window";
+    EXPECT_FALSE(startup::updates::available_update());
+    EXPECT_EQ(core::load_settings().session.update_dismissed, "900.0.0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() == nullptr; }));
+    // A newer release found while the window is open shows at once.
+    s.session.update_dismissed = "900.0.0";
+    s.session.update_cache->latest = "901.0.0";
+    startup::updates::reconcile_update_cache(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() != nullptr; }));
+    EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 901.0.0 is available");
+    startup::updates::dismiss_update("901.0.0");
     w->close();
     QCoreApplication::processEvents();
 }

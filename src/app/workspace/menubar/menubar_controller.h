@@ -100,6 +100,10 @@ public:
     Q_INVOKABLE void toggleMini();
     Q_INVOKABLE void rescan();
     Q_INVOKABLE void stopScan();
+    /// The update chip: its press opens the about window, its close icon
+    /// puts the offered version aside.
+    Q_INVOKABLE void openAbout();
+    Q_INVOKABLE void dismissUpdate();
     /// The tasks chip was pressed.
     Q_INVOKABLE void openTasks();
     /// The sleep menu and the menubar-buttons menu, built now (the caller's
