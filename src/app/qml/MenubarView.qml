@@ -2,6 +2,7 @@ import QtQuick
 import Zyv.Kit
 import Zyv.PanelApi
 import Zyv.App
+import Zyv.Panels
 
 // The menubar: the mini toggle, six titles (or one menu button when the
 // window is narrow), the spacer that moves the window, and the status side
@@ -194,6 +195,12 @@ Rectangle {
             text: bar.status.summary
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * (bar.status.scanning ? 0.75 : 0.8125)
+
+            PanelHoverCard {
+                objectName: "library-status-card"
+                enabled: bar.status.activity.length === 0
+                make: (owner) => bar.controller.statusCard(owner)
+            }
         }
         WhenShown {
             id: pill

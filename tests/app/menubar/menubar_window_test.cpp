@@ -30,8 +30,11 @@
 #include "base/log.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "panel_api/helpers/view_objects.h"
 #include "panel_kit/kit_test_support.h"
+#include "services/catalogue/library.h"
 #include "services/player/player.h"
+#include "services/selection/selection.h"
 
 namespace zyv {
 namespace {
@@ -413,6 +416,47 @@ TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() != nullptr; }));
     EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 901.0.0 is available");
     startup::updates::dismiss_update("901.0.0");
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// The library label's hover card counts the library, or the selection while
+// tracks are selected; resting on the label shows it.
+TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
+    core::set_hide_menubar(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    auto* ws = workspace::workspace_of(w);
+    ASSERT_NE(ws, nullptr);
+    auto* library = ws->context().library.data();
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->projection() && !library->status(); }));
+    auto title_of = [&](QObject* card) {
+        auto* c = qobject_cast<panel_api::HoverCard*>(card);
+        return c ? c->content().value("title").toString() : QString("no card");
+    };
+    QObject owner;
+    EXPECT_EQ(title_of(bar->statusCard(&owner)), "Library");
+    ws->context().selection->selection_set({zyv::library::TrackId{1}}, 0);
+    EXPECT_EQ(title_of(bar->statusCard(&owner)), "Selection");
+    ws->context().selection->selection_set({}, 0);
+    // Resting on the label opens the card under it.
+    auto* label = test::find_named<QQuickItem>(w, "library-status");
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }));
+    QTest::mouseMove(w,
+                     label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* popup = test::find_named<QObject>(label, "hover-card-popup");
+        return popup && popup->property("visible").toBool();
+    }));
     w->close();
     QCoreApplication::processEvents();
 }

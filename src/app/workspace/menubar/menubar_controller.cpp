@@ -23,6 +23,7 @@
 #include "i18n/messages.h"
 #include "library/projection/projection.h"
 #include "panel_api/menu/menu_model.h"
+#include "panels/status/status_totals.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/selection/selection.h"
@@ -367,6 +368,17 @@ void MenubarController::dismissUpdate() {
     if (auto version = startup::updates::available_update())
         startup::updates::dismiss_update(*version);
     refresh_all_windows();
+}
+
+QObject* MenubarController::statusCard(QObject* owner) const {
+    services::Library* library = workspace_ ? workspace_->context().library.data() : nullptr;
+    // While the catalogue is busy the label speaks of that, not of totals.
+    if (!library || library->status()) return nullptr;
+    const auto projection = library->projection();
+    auto* selection = workspace_->context().selection.data();
+    if (selection && !selection->ids().empty())
+        return panels::status::new_selection_card(owner, projection.get(), *selection);
+    return panels::status::new_library_card(owner, projection.get());
 }
 
 void MenubarController::stopScan() {
