@@ -390,6 +390,7 @@ TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() != nullptr; }));
     EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 900.0.0 is available");
     EXPECT_EQ(bar->status_cached().value("updateText").toString(), "Update Available");
+    save(w, "update-chip");
     auto centre = [&](QQuickItem* item) {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     };
