@@ -93,7 +93,7 @@ Item {
                     height: 28
                     color: popups.controller.openMenu === index
                            || (popups.controller.keyboardMode && popups.controller.focusedRoot === index)
-                           ? Kit.withAlpha(Theme.accent, 0.25) : "transparent"
+                           ? Theme.bgControlHoverRaw : "transparent"
                     Text {
                         id: rootTitle
                         x: 12
