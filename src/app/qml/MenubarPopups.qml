@@ -150,6 +150,10 @@ Item {
         visible: menuList.visible && popups.controller.submenuItem >= 0
         rows: popups.controller.submenuRows
         caption: popups.controller.submenuCaption
+        minimumWidth: {
+            const opener = menuList.rows[popups.openerIndex(menuList.rows)]
+            return opener ? opener.submenuWidth : 180
+        }
         maxHeight: popups.height - 18
         readonly property var place: popups.controller.sidePlace(
             menuList.rowY(popups.openerIndex(menuList.rows)), menuList.x, menuList.width,

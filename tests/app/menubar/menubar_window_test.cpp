@@ -462,5 +462,40 @@ TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
     QCoreApplication::processEvents();
 }
 
+// A catalogue group's list of panel kinds is at least 160 px wide, not the
+// 180 px of the other submenus: its short labels set no greater width.
+TEST(MenubarWindow, ACatalogueGroupsListIsAtLeast160Wide) {
+    core::set_hide_menubar(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        int row;  // in the Panels menu, its heading counted
+        const char* name;
+        qreal width;
+    };
+    // Presets opens the 180 px list; Arrangement (Drawer, Group, Overlay,
+    // Slide) the 160 px one.
+    for (const Case& c : {Case{2, "Presets", 180}, Case{4, "Arrangement", 160}}) {
+        bar->titlePressed(5);
+        ASSERT_EQ(bar->open_menu(), 5);
+        bar->rowHovered(0, c.row);
+        auto* sub = test::find_named<QQuickItem>(w, "menu-popup-1");
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sub->isVisible() && sub->width() == c.width; }))
+            << c.name << " list is " << sub->width() << " wide";
+        bar->pressOutside();
+        ASSERT_EQ(bar->open_menu(), -1);
+    }
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace zyv

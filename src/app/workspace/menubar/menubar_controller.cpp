@@ -45,6 +45,7 @@ QVariantMap row_map(const MenuRowView& row, bool highlighted, bool open) {
     m["checked"] = row.checked;
     m["enabled"] = row.enabled;
     m["badge"] = row.badge;
+    m["submenuWidth"] = row.submenu_width;
     m["objectName"] = QString::fromStdString(row.object_name);
     m["highlighted"] = highlighted;
     m["open"] = open;

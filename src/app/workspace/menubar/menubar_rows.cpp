@@ -271,6 +271,9 @@ std::vector<MenuRowView> menu_rows(Workspace* workspace, std::size_t menu, const
             row.icon = std::string(item.icon);
             row.item = i;
             row.object_name = "menu-entry-" + std::to_string(i);
+            // Panel kinds read short; plugin rows carry the plugin's name too.
+            if (item.kind == MenuItemKind::catalog_group) row.submenu_width = 160;
+            if (item.kind == MenuItemKind::plugin_panels) row.submenu_width = 200;
             out.push_back(std::move(row));
         }
     }

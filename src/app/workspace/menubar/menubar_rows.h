@@ -28,6 +28,8 @@ struct MenuRowView {
     bool checked = false;
     bool enabled = true;
     bool badge = false;  // the audio badge of shader-driven kinds
+    /// Submenu openers: the least width of the list they open.
+    int submenu_width = 180;
     /// The drawn item's objectName ("menu-entry-5", "panel-window-group-2").
     std::string object_name;
     /// Entries: the item's position in its menu.
