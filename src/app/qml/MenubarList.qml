@@ -183,7 +183,8 @@ Rectangle {
                             visible: text.length > 0
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.hint.length > 0 ? row.modelData.hint : row.modelData.trail
-                            color: Theme.textMuted
+                            color: row.modelData.hint.length === 0 && row.modelData.trailFaint === true
+                                   ? Theme.textFaint : Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                         Icon {

@@ -233,6 +233,49 @@ TEST(MenubarListRows, FocusedOpenAndHoveredRowsTakeTheSolidHoverColour) {
     }
 }
 
+// A row's closing caption: a plugin's name after its panel reads faint, the
+// Built-in tag of a package and a shortcut read muted.
+TEST(MenubarListRows, APluginsNameReadsFainterThanATagOrAShortcut) {
+    QQmlEngine engine;
+    install_app_qml(engine);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+        "Window { width: 300; height: 200\n"
+        "  function row(name, hint, trail, faint) { return { kind: \"action\", label: name,\n"
+        "    icon: \"\", hint: hint, trail: trail, trailFaint: faint, tooltip: \"\",\n"
+        "    checked: false, enabled: true, badge: false, objectName: name,\n"
+        "    highlighted: false, open: false } }\n"
+        "  MenubarList { objectName: \"list\"; level: 1\n"
+        "    controller: ({ popupPlaced: function() {}, rowHovered: function() {},\n"
+        "                   rowPressed: function() {} })\n"
+        "    rows: [row(\"plugin\", \"\", \"Shelf\", true), row(\"package\", \"\", \"Built-in\", "
+        "false),\n"
+        "           row(\"action\", \"Ctrl+N\", \"\", false)] } }",
+        QUrl("qrc:/zyv-test/Trails.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    auto* list = test::find_named<QQuickItem>(window.get(), "list");
+    ASSERT_TRUE(list);
+    const auto* theme = panel_kit::theme_of(list);
+    ASSERT_TRUE(theme);
+    ASSERT_NE(theme->textFaint(), theme->textMuted());
+    struct Case {
+        const char* row;
+        const char* text;
+        QColor colour;
+    };
+    for (const Case& c : {Case{"plugin", "Shelf", theme->textFaint()},
+                          Case{"package", "Built-in", theme->textMuted()},
+                          Case{"action", "Ctrl+N", theme->textMuted()}}) {
+        auto* caption =
+            test::find_named<QQuickItem>(test::find_named<QQuickItem>(window.get(), c.row), "hint");
+        ASSERT_TRUE(caption) << c.row;
+        EXPECT_EQ(caption->property("text").toString(), c.text);
+        EXPECT_EQ(caption->property("color").value<QColor>(), c.colour) << c.row;
+    }
+}
+
 }  // namespace
 // The status side's two scan buttons name what a press does.
 TEST(MenubarStatus, ScanButtonsSayWhatAPressDoes) {

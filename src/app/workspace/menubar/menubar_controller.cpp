@@ -41,6 +41,7 @@ QVariantMap row_map(const MenuRowView& row, bool highlighted, bool open) {
     m["icon"] = QString::fromStdString(row.icon);
     m["hint"] = QString::fromStdString(row.hint);
     m["trail"] = QString::fromStdString(row.trail);
+    m["trailFaint"] = row.trail_faint;
     m["tooltip"] = QString::fromStdString(row.tooltip);
     m["checked"] = row.checked;
     m["enabled"] = row.enabled;

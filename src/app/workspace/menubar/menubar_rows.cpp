@@ -141,7 +141,10 @@ std::vector<MenuRowView> plugin_rows(bool own_window) {
     for (const auto& entry : panels::plugin_panel_menu_entries(groups)) {
         MenuRowView row;
         row.label = entry.label.value_or(entry.group_label);
-        if (entry.label) row.trail = entry.group_label;
+        if (entry.label) {
+            row.trail = entry.group_label;
+            row.trail_faint = true;
+        }
         row.icon = std::string(entry.icon);
         row.object_name = "plugin-panel-" + std::to_string(out.size());
         row.item = out.size();

@@ -24,6 +24,7 @@ struct MenuRowView {
     std::string icon;
     std::string hint;   // the shortcut, or empty
     std::string trail;  // a caption at the end ("Built-in", a plugin's name)
+    bool trail_faint = false;  // a plugin's name reads fainter than a tag
     std::string tooltip;
     bool checked = false;
     bool enabled = true;
