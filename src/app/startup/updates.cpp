@@ -102,14 +102,11 @@ std::int64_t now_secs() {
         .count();
 }
 
+// The notice's listeners; only the UI thread reads or changes the list.
 struct NoticeListener {
     QPointer<QObject> context;
     std::function<void()> changed;
 };
-std::mutex& listeners_lock() {
-    static std::mutex m;
-    return m;
-}
 std::vector<NoticeListener>& listeners() {
     static std::vector<NoticeListener> v;
     return v;
@@ -121,11 +118,21 @@ void set_notice(std::optional<std::string> value) {
         if (notice() == value) return;
         notice() = std::move(value);
     }
-    std::lock_guard lock(listeners_lock());
-    auto& all = listeners();
-    std::erase_if(all, [](const NoticeListener& l) { return l.context.isNull(); });
-    for (const auto& l : all)
-        QMetaObject::invokeMethod(l.context.data(), l.changed, Qt::QueuedConnection);
+    // A background check sets it too: the listeners hear of it on the UI
+    // thread, where their objects live and die.
+    auto* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            auto& all = listeners();
+            std::erase_if(all, [](const NoticeListener& l) { return l.context.isNull(); });
+            // A listener may add another while it runs: walk a copy.
+            const auto now = all;
+            for (const auto& l : now)
+                if (l.context) l.changed();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -311,7 +318,6 @@ void dismiss_update(const std::string& version) {
 }
 
 void on_update_notice(QObject* context, std::function<void()> changed) {
-    std::lock_guard lock(listeners_lock());
     listeners().push_back({context, std::move(changed)});
 }
 
