@@ -127,11 +127,11 @@ Rectangle {
                     Rectangle {
                         visible: !row.heading
                         anchors.fill: parent
-                        // The accent keeps its strength where translucency
-                        // clears the surfaces.
+                        // The theme's own solid colour: a translucent window
+                        // must not thin the row the pointer or keys are on.
                         color: row.modelData.highlighted || row.modelData.open
                                || (mouse.containsMouse && row.modelData.enabled)
-                               ? Kit.withAlpha(Theme.accent, 0.25) : "transparent"
+                               ? Theme.bgControlHoverRaw : "transparent"
                     }
                     // A heading: a line on top, the caption below it.
                     Rectangle {
@@ -183,7 +183,8 @@ Rectangle {
                             visible: text.length > 0
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.hint.length > 0 ? row.modelData.hint : row.modelData.trail
-                            color: Theme.textMuted
+                            color: row.modelData.hint.length === 0 && row.modelData.trailFaint === true
+                                   ? Theme.textFaint : Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                         Icon {

@@ -93,7 +93,7 @@ Item {
                     height: 28
                     color: popups.controller.openMenu === index
                            || (popups.controller.keyboardMode && popups.controller.focusedRoot === index)
-                           ? Kit.withAlpha(Theme.accent, 0.25) : "transparent"
+                           ? Theme.bgControlHoverRaw : "transparent"
                     Text {
                         id: rootTitle
                         x: 12
@@ -150,6 +150,10 @@ Item {
         visible: menuList.visible && popups.controller.submenuItem >= 0
         rows: popups.controller.submenuRows
         caption: popups.controller.submenuCaption
+        minimumWidth: {
+            const opener = menuList.rows[popups.openerIndex(menuList.rows)]
+            return opener ? opener.submenuWidth : 180
+        }
         maxHeight: popups.height - 18
         readonly property var place: popups.controller.sidePlace(
             menuList.rowY(popups.openerIndex(menuList.rows)), menuList.x, menuList.width,

@@ -2,6 +2,7 @@ import QtQuick
 import Zyv.Kit
 import Zyv.PanelApi
 import Zyv.App
+import Zyv.Panels
 
 // The menubar: the mini toggle, six titles (or one menu button when the
 // window is narrow), the spacer that moves the window, and the status side
@@ -124,7 +125,8 @@ Rectangle {
     Row {
         id: statusRow
         objectName: "menubar-status"
-        readonly property real leastWidth: 24 + (label.visible ? 64 + spacing : 0)
+        readonly property real leastWidth: 24 + (updateChip.visible ? updateChip.width + spacing : 0)
+            + (label.visible ? 64 + spacing : 0)
             + (pill.visible ? pill.width + spacing : 0) + (rescanButton.visible ? 24 + spacing : 0)
             + (stopButton.visible ? 24 + spacing : 0)
             + (tasksChip.visible ? tasksChip.width + spacing : 0) + (sleepChip.visible ? 24 : 0)
@@ -135,6 +137,52 @@ Rectangle {
         width: Math.min(implicitWidth, Math.max(0, bar.width - leftRow.width - 12))
         layoutDirection: Qt.LeftToRight
 
+        WhenShown {
+            id: updateChip
+            visible: (bar.status.updateVersion || "").length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Rectangle {
+                objectName: "update-chip"
+                width: updateRow.implicitWidth + 16
+                height: updateRow.implicitHeight + 4
+                radius: height / 2
+                color: updateMouse.containsMouse ? Theme.accentHover : Theme.accent
+                MouseArea {
+                    id: updateMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: bar.controller.openAbout()
+                }
+                Row {
+                    id: updateRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: bar.status.updateText || ""
+                        color: Theme.textOnAccent
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: "icons/close.svg"
+                        size: 10
+                        color: Theme.textOnAccent
+                        // Above the chip's own area: a press here puts the
+                        // version aside and does not open the about window.
+                        MouseArea {
+                            objectName: "update-chip-dismiss"
+                            anchors.fill: parent
+                            onPressed: bar.controller.dismissUpdate()
+                        }
+                    }
+                }
+                Tooltip {
+                    text: bar.status.updateTip || ""
+                    tipId: "update-chip"
+                }
+            }
+        }
         Text {
             id: label
             objectName: "library-status"
@@ -147,6 +195,12 @@ Rectangle {
             text: bar.status.summary
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * (bar.status.scanning ? 0.75 : 0.8125)
+
+            PanelHoverCard {
+                objectName: "library-status-card"
+                enabled: bar.status.activity.length === 0
+                make: (owner) => bar.controller.statusCard(owner)
+            }
         }
         WhenShown {
             id: pill

@@ -4,6 +4,7 @@
 #include "app/startup/updates.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QThreadPool>
 
@@ -101,9 +102,37 @@ std::int64_t now_secs() {
         .count();
 }
 
+// The notice's listeners; only the UI thread reads or changes the list.
+struct NoticeListener {
+    QPointer<QObject> context;
+    std::function<void()> changed;
+};
+std::vector<NoticeListener>& listeners() {
+    static std::vector<NoticeListener> v;
+    return v;
+}
+
 void set_notice(std::optional<std::string> value) {
-    std::unique_lock lock(notice_lock());
-    notice() = std::move(value);
+    {
+        std::unique_lock lock(notice_lock());
+        if (notice() == value) return;
+        notice() = std::move(value);
+    }
+    // A background check sets it too: the listeners hear of it on the UI
+    // thread, where their objects live and die.
+    auto* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            auto& all = listeners();
+            std::erase_if(all, [](const NoticeListener& l) { return l.context.isNull(); });
+            // A listener may add another while it runs: walk a copy.
+            const auto now = all;
+            for (const auto& l : now)
+                if (l.context) l.changed();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -286,6 +315,10 @@ std::optional<std::string> available_update() {
 void dismiss_update(const std::string& version) {
     core::update_settings([&](core::Settings& s) { s.session.update_dismissed = version; });
     set_notice(std::nullopt);
+}
+
+void on_update_notice(QObject* context, std::function<void()> changed) {
+    listeners().push_back({context, std::move(changed)});
 }
 
 bool check_due(const core::Settings& settings, bool first_run, std::int64_t now) {

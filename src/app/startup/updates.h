@@ -5,12 +5,15 @@
 // notice the menubar shows.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/result.h"
+
+class QObject;
 
 namespace zyv::core {
 struct Settings;
@@ -70,6 +73,10 @@ core::UpdateCache update_cache_from(const LatestRelease& release);
 void reconcile_update_cache(const core::Settings& settings);
 std::optional<std::string> available_update();
 void dismiss_update(const std::string& version);
+/// Runs `changed` on the UI thread, queued, each time the notice changes,
+/// for as long as `context` lives (the menubar shows the notice). Called on
+/// the UI thread.
+void on_update_notice(QObject* context, std::function<void()> changed);
 
 /// Whether the start-up check runs: not on a first run, not with checks off,
 /// not within a day of the cached check.

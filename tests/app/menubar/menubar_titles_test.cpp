@@ -181,6 +181,101 @@ TEST(TitleRows, TheUnderlinedLetterIsPlacedInTheTitlesOwnUnits) {
     EXPECT_TRUE(past_ascii) << "a language whose letter follows text beyond ASCII";
 }
 
+// A popup's rows: the row the keys are on, the row whose submenu is open and
+// the row under the pointer lie on the theme's solid control-hover colour,
+// the others on the list's own ground.
+TEST(MenubarListRows, FocusedOpenAndHoveredRowsTakeTheSolidHoverColour) {
+    QQmlEngine engine;
+    install_app_qml(engine);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+        "Window { width: 300; height: 200; color: \"#000000\"\n"
+        "  function row(name, highlighted, open) { return { kind: \"action\", label: name,\n"
+        "    icon: \"\", hint: \"\", trail: \"\", tooltip: \"\", checked: false,\n"
+        "    enabled: true, badge: false, objectName: name, highlighted: highlighted,\n"
+        "    open: open } }\n"
+        "  MenubarList { objectName: \"list\"; level: 0\n"
+        "    controller: ({ popupPlaced: function() {}, rowHovered: function() {},\n"
+        "                   rowPressed: function() {} })\n"
+        "    rows: [row(\"focused\", true, false), row(\"open\", false, true),\n"
+        "           row(\"plain\", false, false), row(\"hovered\", false, false)] } }",
+        QUrl("qrc:/zyv-test/List.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+    auto* list = test::find_named<QQuickItem>(window.get(), "list");
+    ASSERT_TRUE(list);
+    const auto* theme = panel_kit::theme_of(list);
+    ASSERT_TRUE(theme);
+    auto at = [&](const char* name) {
+        QQuickItem* row = test::find_named<QQuickItem>(window.get(), name);
+        return row ? row->mapToScene(QPointF(row->width() - 4, 3)).toPoint() : QPoint(-1, -1);
+    };
+    ASSERT_TRUE(test::wait_until([&] { return at("hovered").y() > at("plain").y(); }, 2000));
+    QTest::mouseMove(window.get(), at("hovered"));
+    const QColor hover = theme->bgControlHoverRaw();
+    ASSERT_NE(hover, theme->bgMenuRaw());
+    struct Case {
+        const char* row;
+        QColor ground;
+    };
+    for (const Case& c : {Case{"focused", hover}, Case{"open", hover}, Case{"hovered", hover},
+                          Case{"plain", theme->bgMenuRaw()}}) {
+        EXPECT_TRUE(test::wait_until(
+            [&] {
+                const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                return QColor(image.pixel(at(c.row))) == c.ground;
+            },
+            2000))
+            << c.row;
+    }
+}
+
+// A row's closing caption: a plugin's name after its panel reads faint, the
+// Built-in tag of a package and a shortcut read muted.
+TEST(MenubarListRows, APluginsNameReadsFainterThanATagOrAShortcut) {
+    QQmlEngine engine;
+    install_app_qml(engine);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+        "Window { width: 300; height: 200\n"
+        "  function row(name, hint, trail, faint) { return { kind: \"action\", label: name,\n"
+        "    icon: \"\", hint: hint, trail: trail, trailFaint: faint, tooltip: \"\",\n"
+        "    checked: false, enabled: true, badge: false, objectName: name,\n"
+        "    highlighted: false, open: false } }\n"
+        "  MenubarList { objectName: \"list\"; level: 1\n"
+        "    controller: ({ popupPlaced: function() {}, rowHovered: function() {},\n"
+        "                   rowPressed: function() {} })\n"
+        "    rows: [row(\"plugin\", \"\", \"Shelf\", true), row(\"package\", \"\", \"Built-in\", "
+        "false),\n"
+        "           row(\"action\", \"Ctrl+N\", \"\", false)] } }",
+        QUrl("qrc:/zyv-test/Trails.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    auto* list = test::find_named<QQuickItem>(window.get(), "list");
+    ASSERT_TRUE(list);
+    const auto* theme = panel_kit::theme_of(list);
+    ASSERT_TRUE(theme);
+    ASSERT_NE(theme->textFaint(), theme->textMuted());
+    struct Case {
+        const char* row;
+        const char* text;
+        QColor colour;
+    };
+    for (const Case& c : {Case{"plugin", "Shelf", theme->textFaint()},
+                          Case{"package", "Built-in", theme->textMuted()},
+                          Case{"action", "Ctrl+N", theme->textMuted()}}) {
+        auto* caption =
+            test::find_named<QQuickItem>(test::find_named<QQuickItem>(window.get(), c.row), "hint");
+        ASSERT_TRUE(caption) << c.row;
+        EXPECT_EQ(caption->property("text").toString(), c.text);
+        EXPECT_EQ(caption->property("color").value<QColor>(), c.colour) << c.row;
+    }
+}
+
 }  // namespace
 // The status side's two scan buttons name what a press does.
 TEST(MenubarStatus, ScanButtonsSayWhatAPressDoes) {

@@ -18,9 +18,11 @@
 #include <mutex>
 
 #include "app/actions/action_handlers.h"
+#include "app/actions/action_targets.h"
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/startup/main_window.h"
+#include "app/startup/updates.h"
 #include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/menubar/menubar_controller.h"
 #include "app/workspace/workspace.h"
@@ -28,8 +30,11 @@
 #include "base/log.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "panel_api/helpers/view_objects.h"
 #include "panel_kit/kit_test_support.h"
+#include "services/catalogue/library.h"
 #include "services/player/player.h"
+#include "services/selection/selection.h"
 
 namespace zyv {
 namespace {
@@ -355,6 +360,139 @@ TEST(MenubarWindow, AClickOnAnEntryRunsIt) {
     settle();
     EXPECT_EQ(bar->open_menu(), -1) << "the menu closes";
     EXPECT_TRUE(ws->dialog()) << "the entry ran: the apply dialog is up";
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// The update chip: shown while a newer release is offered, naming it in its
+// tip; a press opens the about window, the close icon puts that version
+// aside for good, and a later release brings the chip back in an open window.
+TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
+    core::set_hide_menubar(false);
+    int about = 0;
+    app_actions::install_action_target("zyv::OpenAbout", [&](workspace::Workspace*) { ++about; });
+    core::Settings s;
+    s.session.update_cache = core::UpdateCache{1, "900.0.0", "p"};
+    startup::updates::reconcile_update_cache(s);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    auto shown_chip = [&]() -> QQuickItem* {
+        auto* chip = test::find_named<QQuickItem>(w, "update-chip");
+        return chip && chip->isVisible() && chip->parentItem()->isVisible() ? chip : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() != nullptr; }));
+    EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 900.0.0 is available");
+    EXPECT_EQ(bar->status_cached().value("updateText").toString(), "Update Available");
+    save(w, "update-chip");
+    auto centre = [&](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    // The chip's text half, away from the close icon.
+    QQuickItem* chip = shown_chip();
+    QTest::mousePress(w, Qt::LeftButton, {},
+                      chip->mapToScene(QPointF(6, chip->height() / 2)).toPoint());
+    QTest::mouseRelease(w, Qt::LeftButton, {},
+                        chip->mapToScene(QPointF(6, chip->height() / 2)).toPoint());
+    EXPECT_EQ(about, 1);
+    EXPECT_TRUE(shown_chip()) << "opening the about window keeps the notice";
+    auto* dismiss = test::find_named<QQuickItem>(w, "update-chip-dismiss");
+    ASSERT_NE(dismiss, nullptr);
+    QTest::mousePress(w, Qt::LeftButton, {}, centre(dismiss));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, centre(dismiss));
+    EXPECT_EQ(about, 1) << "the close icon does not open the about window";
+    EXPECT_FALSE(startup::updates::available_update());
+    EXPECT_EQ(core::load_settings().session.update_dismissed, "900.0.0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() == nullptr; }));
+    // A newer release found while the window is open shows at once.
+    s.session.update_dismissed = "900.0.0";
+    s.session.update_cache->latest = "901.0.0";
+    startup::updates::reconcile_update_cache(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() != nullptr; }));
+    EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 901.0.0 is available");
+    startup::updates::dismiss_update("901.0.0");
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// The library label's hover card counts the library, or the selection while
+// tracks are selected; resting on the label shows it.
+TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
+    core::set_hide_menubar(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    auto* ws = workspace::workspace_of(w);
+    ASSERT_NE(ws, nullptr);
+    auto* library = ws->context().library.data();
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->projection() && !library->status(); }));
+    auto title_of = [&](QObject* card) {
+        auto* c = qobject_cast<panel_api::HoverCard*>(card);
+        return c ? c->content().value("title").toString() : QString("no card");
+    };
+    QObject owner;
+    EXPECT_EQ(title_of(bar->statusCard(&owner)), "Library");
+    ws->context().selection->selection_set({zyv::library::TrackId{1}}, 0);
+    EXPECT_EQ(title_of(bar->statusCard(&owner)), "Selection");
+    ws->context().selection->selection_set({}, 0);
+    // Resting on the label opens the card under it.
+    auto* label = test::find_named<QQuickItem>(w, "library-status");
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }));
+    QTest::mouseMove(w,
+                     label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* popup = test::find_named<QObject>(label, "hover-card-popup");
+        return popup && popup->property("visible").toBool();
+    }));
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// A catalogue group's list of panel kinds is at least 160 px wide, not the
+// 180 px of the other submenus: its short labels set no greater width.
+TEST(MenubarWindow, ACatalogueGroupsListIsAtLeast160Wide) {
+    core::set_hide_menubar(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        int row;  // in the Panels menu, its heading counted
+        const char* name;
+        qreal width;
+    };
+    // Presets opens the 180 px list; Arrangement (Drawer, Group, Overlay,
+    // Slide) the 160 px one.
+    for (const Case& c : {Case{2, "Presets", 180}, Case{4, "Arrangement", 160}}) {
+        bar->titlePressed(5);
+        ASSERT_EQ(bar->open_menu(), 5);
+        bar->rowHovered(0, c.row);
+        auto* sub = test::find_named<QQuickItem>(w, "menu-popup-1");
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sub->isVisible() && sub->width() == c.width; }))
+            << c.name << " list is " << sub->width() << " wide";
+        bar->pressOutside();
+        ASSERT_EQ(bar->open_menu(), -1);
+    }
     w->close();
     QCoreApplication::processEvents();
 }

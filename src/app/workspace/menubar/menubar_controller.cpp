@@ -9,9 +9,11 @@
 #include <chrono>
 
 #include "app/actions/action_targets.h"
+#include "app/startup/updates.h"
 #include "app/tasks/task_registry.h"
 #include "app/tools/tasks/tasks_chip.h"
 #include "app/workspace/sleep_timer_menu.h"
+#include "app/workspace/window_shader.h"
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
@@ -21,6 +23,7 @@
 #include "i18n/messages.h"
 #include "library/projection/projection.h"
 #include "panel_api/menu/menu_model.h"
+#include "panels/status/status_totals.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/selection/selection.h"
@@ -38,10 +41,12 @@ QVariantMap row_map(const MenuRowView& row, bool highlighted, bool open) {
     m["icon"] = QString::fromStdString(row.icon);
     m["hint"] = QString::fromStdString(row.hint);
     m["trail"] = QString::fromStdString(row.trail);
+    m["trailFaint"] = row.trail_faint;
     m["tooltip"] = QString::fromStdString(row.tooltip);
     m["checked"] = row.checked;
     m["enabled"] = row.enabled;
     m["badge"] = row.badge;
+    m["submenuWidth"] = row.submenu_width;
     m["objectName"] = QString::fromStdString(row.object_name);
     m["highlighted"] = highlighted;
     m["open"] = open;
@@ -62,6 +67,9 @@ MenubarController::MenubarController(QObject* parent) : QObject(parent), nav_(*t
     nav_.set_mnemonics(panel_kit::menu_mnemonics(titles));
     // The tasks chip follows running work at every tick of the task registry.
     connect(&tasks::task_ticker(), &tasks::TaskTicker::ticked, this, &MenubarController::refresh);
+    // The update chip comes and goes with the notice: a check that ends in
+    // the background, a dismissal in another window.
+    startup::updates::on_update_notice(this, [this] { refresh(); });
 }
 
 MenubarController::~MenubarController() {
@@ -353,6 +361,28 @@ void MenubarController::openTasks() {
     app_actions::run_action_target("zyv::OpenTasks", workspace_);
 }
 
+void MenubarController::openAbout() {
+    app_actions::run_action_target("zyv::OpenAbout", workspace_);
+}
+
+void MenubarController::dismissUpdate() {
+    // The version offered now: the chip's text may be a frame old.
+    if (auto version = startup::updates::available_update())
+        startup::updates::dismiss_update(*version);
+    refresh_all_windows();
+}
+
+QObject* MenubarController::statusCard(QObject* owner) const {
+    services::Library* library = workspace_ ? workspace_->context().library.data() : nullptr;
+    // While the catalogue is busy the label speaks of that, not of totals.
+    if (!library || library->status()) return nullptr;
+    const auto projection = library->projection();
+    auto* selection = workspace_->context().selection.data();
+    if (selection && !selection->ids().empty())
+        return panels::status::new_selection_card(owner, projection.get(), *selection);
+    return panels::status::new_library_card(owner, projection.get());
+}
+
 void MenubarController::stopScan() {
     if (workspace_)
         if (auto* library = workspace_->context().library.data()) library->catalog_stop_scan();
@@ -493,6 +523,12 @@ QVariantMap MenubarController::status() const {
     m["showStop"] = scanning;
     m["rescanTip"] = QString::fromStdString(i18n::tr("menubar-rescan-tip"));
     m["stopTip"] = QString::fromStdString(i18n::tr("menubar-stop-scan-tip"));
+    if (auto update = startup::updates::available_update()) {
+        m["updateVersion"] = QString::fromStdString(*update);
+        m["updateText"] = QString::fromStdString(i18n::tr("menu-update-available"));
+        m["updateTip"] =
+            QString::fromStdString(i18n::tr("about-version-available", {{"version", *update}}));
+    }
     m["tasksShown"] = buttons.tasks;
     if (buttons.tasks) {
         const auto chip = tools::tasks::render_tasks_chip();

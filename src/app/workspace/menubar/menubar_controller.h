@@ -100,6 +100,13 @@ public:
     Q_INVOKABLE void toggleMini();
     Q_INVOKABLE void rescan();
     Q_INVOKABLE void stopScan();
+    /// The update chip: its press opens the about window, its close icon
+    /// puts the offered version aside.
+    Q_INVOKABLE void openAbout();
+    Q_INVOKABLE void dismissUpdate();
+    /// The library label's hover card: the totals of the selection, else of
+    /// the library; none while the catalogue reports an activity.
+    Q_INVOKABLE QObject* statusCard(QObject* owner) const;
     /// The tasks chip was pressed.
     Q_INVOKABLE void openTasks();
     /// The sleep menu and the menubar-buttons menu, built now (the caller's

@@ -141,7 +141,10 @@ std::vector<MenuRowView> plugin_rows(bool own_window) {
     for (const auto& entry : panels::plugin_panel_menu_entries(groups)) {
         MenuRowView row;
         row.label = entry.label.value_or(entry.group_label);
-        if (entry.label) row.trail = entry.group_label;
+        if (entry.label) {
+            row.trail = entry.group_label;
+            row.trail_faint = true;
+        }
         row.icon = std::string(entry.icon);
         row.object_name = "plugin-panel-" + std::to_string(out.size());
         row.item = out.size();
@@ -271,6 +274,9 @@ std::vector<MenuRowView> menu_rows(Workspace* workspace, std::size_t menu, const
             row.icon = std::string(item.icon);
             row.item = i;
             row.object_name = "menu-entry-" + std::to_string(i);
+            // Panel kinds read short; plugin rows carry the plugin's name too.
+            if (item.kind == MenuItemKind::catalog_group) row.submenu_width = 160;
+            if (item.kind == MenuItemKind::plugin_panels) row.submenu_width = 200;
             out.push_back(std::move(row));
         }
     }

@@ -24,10 +24,13 @@ struct MenuRowView {
     std::string icon;
     std::string hint;   // the shortcut, or empty
     std::string trail;  // a caption at the end ("Built-in", a plugin's name)
+    bool trail_faint = false;  // a plugin's name reads fainter than a tag
     std::string tooltip;
     bool checked = false;
     bool enabled = true;
     bool badge = false;  // the audio badge of shader-driven kinds
+    /// Submenu openers: the least width of the list they open.
+    int submenu_width = 180;
     /// The drawn item's objectName ("menu-entry-5", "panel-window-group-2").
     std::string object_name;
     /// Entries: the item's position in its menu.
