@@ -167,7 +167,12 @@ LookupView<Facts> view_of(const LookupSlot<Facts>& slot, const TrackIdentity& tr
 panel_kit::LoadJob cover_load_job(const std::string& path, bool local,
                                   std::optional<zyv::library::ThumbStore> thumbs) {
     if (local) return {path, std::nullopt, false};
-    return {path, std::move(thumbs), true};
+    // The service's look-up fetches the art of a server's or plugin's track
+    // when the store has none yet.
+    return {path, std::move(thumbs), true,
+            [](const zyv::library::ThumbStore& store, std::string_view key) {
+                return services::thumb_for_path(store, key);
+            }};
 }
 
 LibrarySummary library_summary(const zyv::library::Projection& p) {
