@@ -78,6 +78,11 @@ TEST_F(ChoicesQml, OptionCardsWithoutRestrictionAllTakePresses) {
             }
             OptionCards { objectName: "empty"; options: [] }
         })");
+    // Only a card not chosen yet offers itself with the hand.
+    QTest::mouseMove(window_, centre(item("option-card-1")));
+    EXPECT_EQ(window_->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(window_, centre(item("option-card-0")));
+    EXPECT_EQ(window_->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(item("option-card-0")));
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(item("option-card-1")));
     EXPECT_EQ(prop("chosen").toList(), (QVariantList{0, 1}));

@@ -144,5 +144,26 @@ TEST(TrackedLoads, CoversComeFromTheFilesFolderByTheirType) {
     EXPECT_EQ(image_format_for_mime("image/x-icon"), "");
 }
 
+TEST(TrackedLoads, ThumbnailsComeFromTheJobsLookUpWhenItHasOne) {
+    library::testing_support::TempDir dir;
+    auto conn = library::open_thumbs_db(dir / "thumbs.db");
+    ASSERT_TRUE(conn) << conn.error().message;
+    const library::ThumbStore store = std::make_shared<library::ThumbCache>(std::move(*conn));
+    const std::string remote = "https://music.example/rest/stream?id=7";
+    // The store holds nothing for the track: the look-up (which would fetch
+    // it from the server) gives the picture.
+    std::vector<std::string> asked;
+    LoadJob job{remote, store, true, [&asked](const library::ThumbStore&, std::string_view key) {
+                    asked.emplace_back(key);
+                    return std::optional<std::vector<std::uint8_t>>({9, 8, 7});
+                }};
+    const auto fetched = run_load_job(job);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ((*fetched)->format, "jpeg");
+    EXPECT_EQ(asked, std::vector<std::string>{remote});
+    // Without a look-up only what the store holds counts.
+    EXPECT_FALSE(run_load_job({remote, store, true}));
+}
+
 }  // namespace
 }  // namespace zyv::panel_kit

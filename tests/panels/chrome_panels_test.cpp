@@ -1082,6 +1082,8 @@ TEST(ButtonEditor, CardsForTheSpecCases) {
     EXPECT_EQ(repeat.previews[1].look.color, "accent");
     EXPECT_EQ(repeat.cases[2].title, i18n::tr("button-state-repeat-one"));
     EXPECT_EQ(repeat.cases[0].color_label, "Faint");
+    // The icon picker names the case's icon as its list does, or None.
+    EXPECT_EQ(repeat.cases[2].icon_label, "repeat 1");
 
     const auto& weird = section.cards[1];
     EXPECT_EQ(weird.title, "weird_id");
@@ -1089,6 +1091,7 @@ TEST(ButtonEditor, CardsForTheSpecCases) {
     EXPECT_EQ(weird.cases[0].color_label, "Accent");  // an unknown role shows the first option
     EXPECT_EQ(weird.cases[0].title, i18n::tr("button-editor-case-always"));
     EXPECT_TRUE(weird.cases[0].tip_input);
+    EXPECT_EQ(weird.cases[0].icon_label, "play");
 
     const auto& fresh = section.cards[2];
     EXPECT_EQ(fresh.object_name, "button-10");
@@ -1101,7 +1104,9 @@ TEST(ButtonEditor, CardsForTheSpecCases) {
 
     ControlsConfig blocked;
     blocked.buttons = {CustomButton{1, "toggle_zoom", "", {}}};
+    blocked.buttons[0].cases = {{"", "", "text", ""}};
     const auto zoom = button_editor_section(blocked, {}, {}).cards[0];
+    EXPECT_EQ(zoom.cases[0].icon_label, i18n::tr("button-editor-icon-none"));
     EXPECT_EQ(zoom.title, i18n::tr("keymap-toggle-zoom"));
     EXPECT_EQ(zoom.command_label, i18n::tr("keymap-toggle-zoom"));
     EXPECT_EQ(button_editor_section({}, {}, {}).empty_text, i18n::tr("button-editor-empty"));

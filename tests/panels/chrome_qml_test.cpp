@@ -183,6 +183,34 @@ TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
     }));
     EXPECT_TRUE(test::find_named(card, ("preview-" + id + "-0").c_str()));
 
+    // The case's icon picker reads None until an icon is picked, lists the
+    // icons by name ("skip forward") and searches with its own hint.
+    auto icon_picker = [&] {
+        auto* block = test::find_named(card, ("case-" + id + "-0").c_str());
+        return block ? test::find_named(block, "case-icon") : nullptr;
+    };
+    ASSERT_TRUE(icon_picker());
+    EXPECT_EQ(icon_picker()->property("label").toString().toStdString(),
+              i18n::tr("button-editor-icon-none"));
+    QQuickItem* picker = icon_picker()->parentItem();
+    press(icon_picker());
+    ASSERT_TRUE(test::wait_until([&] {
+        input = test::find_named(picker, "search-picker-input");
+        return input && input->isVisible();
+    }));
+    EXPECT_EQ(input->property("placeholderText").toString().toStdString(),
+              i18n::tr("button-editor-icon-search"));
+    input->forceActiveFocus();
+    for (const char c : std::string("skip forward")) QTest::keyClick(win, c);
+    QTest::keyClick(win, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return panel->config().buttons[0].cases[0].icon == "icons/skip-forward.svg"; }));
+    ASSERT_TRUE(test::wait_until([&] {
+        card = test::find_named(win, ("button-" + id).c_str());
+        return card && icon_picker() &&
+               icon_picker()->property("label").toString() == QStringLiteral("skip forward");
+    }));
+
     press(test::find_named(card, "button-delete"));
     EXPECT_TRUE(panel->config().buttons.empty());
     ASSERT_TRUE(test::wait_until([&] {

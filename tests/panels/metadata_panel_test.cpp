@@ -4,6 +4,9 @@
 // queued by the test, so nothing reaches the network.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -18,6 +21,8 @@
 #include "i18n/time_texts.h"
 #include "library/embeddings/embedding_store.h"
 #include "library/fold_text.h"
+#include "library/support/temp_dir.h"
+#include "library/thumbs/thumb_store.h"
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
 #include "net/providers/switches.h"
@@ -290,6 +295,44 @@ TEST_F(MetadataPanelTest, OnlyTheNewestLookupLandsAndAnsweredTracksAreNotAskedAg
     base::set_log_level(level);
     std::lock_guard<std::mutex> hold(lock);
     EXPECT_EQ(lines, std::vector<std::string>{"metadata: release facts: offline"});
+}
+
+// The PNG bytes of a small square of one colour.
+std::vector<std::uint8_t> png_bytes(QRgb colour) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {out.begin(), out.end()};
+}
+
+TEST(MetadataCover, LocalTracksShowTheirOwnPictureOthersTheirThumbnail) {
+    zyv::library::testing_support::TempDir dir;
+    auto conn = zyv::library::open_thumbs_db(dir / "thumbs.db");
+    ASSERT_TRUE(conn) << conn.error().message;
+    auto store = std::make_shared<zyv::library::ThumbCache>(std::move(*conn));
+    const std::string remote = "https://music.example/rest/stream?id=7";
+    {
+        std::lock_guard guard(store->lock);
+        ASSERT_TRUE(zyv::library::store_keyed_thumb(store->conn, png_bytes(0xff0000), remote));
+    }
+    const auto song = dir / "song.flac";
+    std::ofstream(song) << "not audio";
+    const auto cover = png_bytes(0x0000ff);
+    std::ofstream(dir / "cover.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(cover.data()), std::streamsize(cover.size()));
+
+    // A track of a server has no file to read: its picture is the thumbnail.
+    const auto from_server = panel_kit::run_load_job(cover_load_job(remote, false, store));
+    ASSERT_TRUE(from_server);
+    EXPECT_EQ((*from_server)->format, "jpeg");
+    EXPECT_FALSE(panel_kit::run_load_job(cover_load_job(remote, false, std::nullopt)));
+    // A local track reads its own picture, whatever the store holds.
+    const auto local = panel_kit::run_load_job(cover_load_job(song.string(), true, store));
+    ASSERT_TRUE(local);
+    EXPECT_EQ((*local)->format, "png");
 }
 
 TEST(EditSessionRules, EditsAndRomanizedSortNames) {

@@ -211,9 +211,8 @@ SectionFrame {
                                     pickerId: "case-icon"
                                     width: 180
                                     height: 28
-                                    label: block.modelData.icon.length > 0
-                                           ? block.modelData.icon.replace(/^.*\//, "").replace(/\.svg$/, "")
-                                           : ""
+                                    label: block.modelData.iconLabel
+                                    placeholder: view.model.iconSearch || ""
                                     emptyText: view.model.commandEmpty || ""
                                     current: block.modelData.icon.length > 0 ? block.modelData.icon
                                                                              : undefined

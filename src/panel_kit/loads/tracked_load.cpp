@@ -60,7 +60,8 @@ std::string image_format_for_mime(std::string_view mime) {
 std::optional<SharedImage> run_load_job(const LoadJob& job) {
     if (job.use_thumbnail) {
         if (!job.thumbs) return std::nullopt;
-        auto bytes = library::thumb_get_or_make(*job.thumbs, job.path);
+        auto bytes = job.find_thumb ? job.find_thumb(*job.thumbs, job.path)
+                                    : library::thumb_get_or_make(*job.thumbs, job.path);
         if (!bytes) return std::nullopt;
         return make_loaded_image(std::move(*bytes), "jpeg");
     }

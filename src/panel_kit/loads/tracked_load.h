@@ -24,6 +24,12 @@ struct LoadJob {
     std::string path;
     std::optional<library::ThumbStore> thumbs;
     bool use_thumbnail = false;  // from the thumbnail store, not the file
+    /// How the thumbnail is found; none: the store's own (made from a local
+    /// file, or stored under the path). A panel passes the thumbnail
+    /// service's look-up, which also fetches a server's or plugin's art.
+    std::function<std::optional<std::vector<std::uint8_t>>(const library::ThumbStore&,
+                                                           std::string_view)>
+        find_thumb = {};
 };
 
 /// The background work of a job: with `use_thumbnail` the store's thumbnail

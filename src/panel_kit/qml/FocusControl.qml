@@ -11,6 +11,7 @@ Item {
     id: control
     property bool disabled: false
     property real ringRadius: 6
+    property int cursorShape: Qt.PointingHandCursor
     readonly property bool hovered: area.containsMouse
     signal activated()
 
@@ -25,7 +26,7 @@ Item {
         enabled: !control.disabled
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: control.cursorShape
         onPressed: {
             control.forceActiveFocus(Qt.MouseFocusReason)
             FocusVisible.hide()

@@ -29,6 +29,8 @@ ColumnLayout {
             implicitHeight: content.implicitHeight + 16
             opacity: enabledCard ? 1 : 0.5
             disabled: !enabledCard
+            // The chosen card keeps its look under the pointer, cursor included.
+            cursorShape: isSelected ? Qt.ArrowCursor : Qt.PointingHandCursor
             onActivated: cards.chose(modelData.value)
 
             Rectangle {

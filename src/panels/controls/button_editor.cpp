@@ -3,6 +3,7 @@
 #include "i18n/icu/icu.h"
 #include "i18n/messages.h"
 #include "panel_kit/actions/keymap_rows.h"
+#include "panel_kit/choices/icon_catalogue.h"
 #include "panel_kit/rows/settings_search.h"
 
 namespace zyv::panels::controls {
@@ -102,6 +103,8 @@ ButtonsSection button_editor_section(const ControlsConfig& config,
             block.object_name = "case-" + suffix;
             block.title = title;
             block.icon = c.icon;
+            block.icon_label = c.icon.empty() ? i18n::tr("button-editor-icon-none")
+                                              : panel_kit::icon_entry(c.icon).label;
             block.color_label = color_picker_label(c.color.empty() ? "text" : c.color);
             block.tip_input = inputs.count({b.id, c.when}) > 0;
             card.cases.push_back(std::move(block));

@@ -39,6 +39,7 @@ struct CaseBlock {
     std::string object_name;  // "case-<id>-<index>"
     std::string title;
     std::string icon;
+    std::string icon_label;   // the icon picker's shown option
     std::string color_label;  // the colour picker's shown option
     bool tip_input = false;
 };

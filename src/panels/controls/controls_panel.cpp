@@ -9,6 +9,7 @@
 #include "i18n/messages.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_kit/actions/keymap_rows.h"
+#include "panel_kit/choices/icon_catalogue.h"
 #include "playback/broadcast/broadcast.h"
 #include "playback/streams/icy.h"
 #include "services/discord_presence/discord_presence.h"
@@ -307,6 +308,7 @@ QVariantMap ControlsPanel::qml_editor() {
                 {QStringLiteral("title"), q(c.title)},
                 {QStringLiteral("when"), q(stored.when)},
                 {QStringLiteral("icon"), q(c.icon)},
+                {QStringLiteral("iconLabel"), q(c.icon_label)},
                 {QStringLiteral("color"), q(stored.color.empty() ? "text" : stored.color)},
                 {QStringLiteral("colorLabel"), q(c.color_label)},
                 {QStringLiteral("tipInput"), c.tip_input},
@@ -343,6 +345,7 @@ QVariantMap ControlsPanel::qml_editor() {
             {QStringLiteral("stateDescription"), text("button-editor-state.description")},
             {QStringLiteral("previewText"), text("button-editor-preview")},
             {QStringLiteral("iconText"), text("button-editor-icon")},
+            {QStringLiteral("iconSearch"), text("button-editor-icon-search")},
             {QStringLiteral("colorText"), text("button-editor-color")},
             {QStringLiteral("tipText"), text("button-editor-tip")},
             {QStringLiteral("tipPlaceholder"), text("button-editor-tip-placeholder")},
@@ -382,12 +385,14 @@ QVariantList ControlsPanel::color_items() const {
 QVariantList ControlsPanel::icon_items() const {
     QVariantList out;
     for (std::string_view icon : button_icon_set()) {
-        // The file's stem names it in the list.
-        std::string_view stem = icon.substr(icon.rfind('/') + 1);
-        if (stem.ends_with(".svg")) stem.remove_suffix(4);
-        out.push_back(QVariantMap{{QStringLiteral("label"), q(stem)},
-                                  {QStringLiteral("value"), q(icon)},
-                                  {QStringLiteral("icon"), q(icon)}});
+        // Listed by its catalogue name ("skip forward"), found by its words too.
+        const panel_kit::IconEntry entry = panel_kit::icon_entry(icon);
+        QStringList words;
+        for (const auto& w : entry.words) words << q(w);
+        out.push_back(QVariantMap{{QStringLiteral("label"), q(entry.label)},
+                                  {QStringLiteral("value"), q(entry.value)},
+                                  {QStringLiteral("icon"), q(entry.icon)},
+                                  {QStringLiteral("keywords"), words}});
     }
     return out;
 }

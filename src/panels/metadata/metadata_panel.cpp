@@ -29,6 +29,7 @@
 #include "services/catalogue/library.h"
 #include "services/lastfm/scrobbler.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::metadata {
 
@@ -162,6 +163,17 @@ LookupView<Facts> view_of(const LookupSlot<Facts>& slot, const TrackIdentity& tr
 }
 
 }  // namespace
+
+panel_kit::LoadJob cover_load_job(const std::string& path, bool local,
+                                  std::optional<zyv::library::ThumbStore> thumbs) {
+    if (local) return {path, std::nullopt, false};
+    // The service's look-up fetches the art of a server's or plugin's track
+    // when the store has none yet.
+    return {path, std::move(thumbs), true,
+            [](const zyv::library::ThumbStore& store, std::string_view key) {
+                return services::thumb_for_path(store, key);
+            }};
+}
 
 LibrarySummary library_summary(const zyv::library::Projection& p) {
     LibrarySummary s;
@@ -435,7 +447,9 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
 
     if (config().cover) {
         QPointer<MetadataPanel> self(this);
-        cover_.request(path, panel_kit::LoadJob{track.path, std::nullopt, false}, this, [self] {
+        std::optional<zyv::library::ThumbStore> thumbs;
+        if (!local && context_.thumbs) thumbs = context_.thumbs->thumb_db();
+        cover_.request(path, cover_load_job(track.path, local, std::move(thumbs)), this, [self] {
             if (self) self->redraw();
         });
         if (auto image = cover_.image_for(path)) cover_url_ = panel_kit::loaded_image_url(*image);

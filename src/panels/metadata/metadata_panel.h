@@ -25,6 +25,11 @@
 
 namespace zyv::panels::metadata {
 
+/// The cover background's load for a track: a local track's own picture; any
+/// other track's thumbnail from the store (none without a store).
+panel_kit::LoadJob cover_load_job(const std::string& path, bool local,
+                                  std::optional<zyv::library::ThumbStore> thumbs);
+
 /// The slow reads, replaceable so tests never reach the disk's services or
 /// the network. Each runs on the pool thread `run` gives it.
 struct MetadataDeps {
