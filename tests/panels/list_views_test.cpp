@@ -270,6 +270,48 @@ TEST_F(ListViews, CompactPlayCountsEndInAFaintBar) {
     EXPECT_EQ(plays_text("playlist-track-3")->property("text").toString(), "");
 }
 
+// A name with a reading shows the reading in parentheses in the faint
+// colour after it; the name's own characters stay text, never markup.
+TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(QByteArray(R"(
+        import QtQuick
+        import Zyv.Panels
+        Window {
+            width: 480; height: 40
+            TrackCellRow {
+                objectName: "line"
+                anchors.fill: parent
+                cells: [{id: "name", kind: 0, text: "東京 <b>&", reading: "Tokyo", color: "text"},
+                        {id: "artist", kind: 0, text: "<i>Ann</i>", reading: "", color: "text_secondary"}]
+            }
+        }
+    )"),
+                      QUrl("qrc:/zyv-test/Reading.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto text_of = [&](const char* cell) -> QQuickItem* {
+        auto* c = test::find_named(root.get(), cell);
+        if (!c) return nullptr;
+        for (auto* item : c->findChildren<QQuickItem*>())
+            if (item->metaObject()->indexOfProperty("textFormat") >= 0) return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(wait_for([&] { return text_of("cell-name") && text_of("cell-artist"); }));
+    const QString faint = faint_colour();
+    ASSERT_FALSE(faint.isEmpty());
+    auto* name = text_of("cell-name");
+    EXPECT_EQ(name->property("textFormat").toInt(), 4) << "styled text";
+    EXPECT_EQ(name->property("text").toString(),
+              QString::fromUtf8("東京 &lt;b&gt;&amp;<font color=\"") + faint +
+                  "\"> (Tokyo)</font>");
+    auto* artist = text_of("cell-artist");
+    EXPECT_EQ(artist->property("textFormat").toInt(), 0) << "plain text without a reading";
+    EXPECT_EQ(artist->property("text").toString(), "<i>Ann</i>");
+}
+
 // Album runs with their head and detail lines, the heading's buttons and
 // export menu, the row menu, the picker of an unknown line and the notice
 // of a search that matches nothing.
