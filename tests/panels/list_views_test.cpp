@@ -212,7 +212,11 @@ TEST_F(ListViews, APlaylistLinesHiddenHeartShowsOnHoverAndAPressMakesAFavourite)
     };
     ASSERT_TRUE(wait_for([&] { return heart() != nullptr; }));
     EXPECT_EQ(heart()->opacity(), 0) << "an ordinary track's heart waits for the pointer";
-    const QPoint at = heart()->mapToScene(QPointF(7, 7)).toPoint();
+    // The heart takes presses over the line's full height, not only on the
+    // icon: a point near the cell's top edge, above the 15 px icon.
+    auto* cell = heart()->parentItem();
+    ASSERT_GE(cell->height(), 20);
+    const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, 1)).toPoint();
     QTest::mouseMove(window, at);
     EXPECT_TRUE(wait_for([&] { return heart()->opacity() == 1; }));
     EXPECT_EQ(heart()->property("favourite").toBool(), false);

@@ -409,6 +409,7 @@ Rectangle {
                         FavouriteCell {
                             visible: modelData.kind === 6
                             anchors.centerIn: parent
+                            height: parent.height
                             library: view.panel.library
                             trackId: modelData.kind === 6 ? modelData.track : -1
                             favourite: modelData.kind === 6 && modelData.on === true

@@ -146,6 +146,7 @@ RowLayout {
                     FavouriteCell {
                         id: heart
                         anchors.verticalCenter: parent.verticalCenter
+                        height: parent.height
                         library: row.library
                         trackId: modelData.track
                         favourite: modelData.favourite === true
