@@ -402,6 +402,30 @@ TEST_F(Panels, FilterTypeAheadKeepsItsContextAndBadgeWhileThePhraseIsLive) {
     EXPECT_FALSE(f.key_down("escape", "", false)) << "and then is not the panel's";
 }
 
+TEST_F(Panels, TheSearchPanelsBoxCompletesFieldsAndTheLibrarysValues) {
+    search::SearchPanel p(kind("search"), context, search::SearchConfig{});
+    auto& box = p.search_box();
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (const auto& s : box.completions()->items()) out.push_back(s.label);
+        return out;
+    };
+    box.edited("al", 2);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"albumartist:", "album:"}));
+    box.edited("artist:", 7);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Ann", "Bob", "Cid"}));
+    box.edited("year:", 5);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"2005", "1999"})) << "newest first";
+    // A library that changes gives the box the years it holds now.
+    add({.path = "/m/dee/1.flac", .title = "Dusk", .artist = "Dee", .album = "Grey",
+         .year = 2020, .track_no = 1});
+    catalogue->catalog_refresh_or_defer();
+    EXPECT_TRUE(wait_for([&] {
+        box.edited("year:", 5);
+        return labels() == std::vector<std::string>{"2020", "2005", "1999"};
+    }));
+}
+
 TEST_F(Panels, SearchPanelsEditTheSharedText) {
     std::optional<search::SearchPanel> a(std::in_place, kind("search"), context,
                                          search::SearchConfig{});

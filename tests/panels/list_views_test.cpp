@@ -81,6 +81,16 @@ protected:
         return root;
     }
 
+    /// The theme's faint text colour as styled text names it.
+    QString faint_colour() {
+        QQmlComponent c(engine.get());
+        c.setData("import QtQuick\nimport Zyv.Kit\n"
+                  "QtObject { readonly property string faint: \"\" + Theme.textFaint }",
+                  QUrl("qrc:/zyv-test/Faint.qml"));
+        std::unique_ptr<QObject> o(c.create());
+        return o ? o->property("faint").toString() : QString();
+    }
+
     static void save(QQuickWindow* window, const QString& name) {
         const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
         QDir().mkpath(dir);
@@ -181,6 +191,129 @@ TEST_F(ListViews, APlaylistLinesStarsPreviewAndAPressSetsTheRating) {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       star(4)->mapToScene(QPointF(7, 7)).toPoint());
     EXPECT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({ids[1]})[ids[1]] == 0; }));
+}
+
+TEST_F(ListViews, APlaylistLinesHiddenHeartShowsOnHoverAndAPressMakesAFavourite) {
+    auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
+    ASSERT_TRUE(ok);
+    catalogue->catalog_add_to_playlist(road, {ids[0], ids[1]});
+    playlists::PlaylistsConfig c = playlists::playlists_config_default();
+    c.expanded = {road};
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, c);
+    auto root = show("PlaylistsPanel", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    // Favourites, Road Trip, Morning, River Song; found afresh, as the cells
+    // are rebound when the favourites change.
+    auto heart = [&]() -> QQuickItem* {
+        auto* line = test::find_named(root.get(), "playlist-track-3");
+        auto* cell = line ? test::find_named(line, "cell-favourite") : nullptr;
+        return cell ? test::find_named(cell, "favourite-cell") : nullptr;
+    };
+    ASSERT_TRUE(wait_for([&] { return heart() != nullptr; }));
+    EXPECT_EQ(heart()->opacity(), 0) << "an ordinary track's heart waits for the pointer";
+    // The heart takes presses over the line's full height, not only on the
+    // icon: a point near the cell's top edge, above the 15 px icon.
+    auto* cell = heart()->parentItem();
+    ASSERT_GE(cell->height(), 20);
+    const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, 1)).toPoint();
+    QTest::mouseMove(window, at);
+    EXPECT_TRUE(wait_for([&] { return heart()->opacity() == 1; }));
+    EXPECT_EQ(heart()->property("favourite").toBool(), false);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(wait_for([&] { return catalogue->catalog_is_favourite(ids[1]); }));
+    EXPECT_FALSE(catalogue->catalog_is_favourite(ids[0]));
+    EXPECT_TRUE(panel.selected().empty()) << "the press was the heart's, not the line's";
+    EXPECT_TRUE(wait_for([&] { return heart() && heart()->property("favourite").toBool(); }));
+    QTest::mouseMove(window, QPoint(5, window->height() - 5));
+    EXPECT_TRUE(wait_for([&] { return heart()->opacity() == 1; }))
+        << "a favourite's heart stays without the pointer";
+}
+
+// With compact play counts a line shows its count, then a faint bar; a
+// track never played shows nothing there.
+TEST_F(ListViews, CompactPlayCountsEndInAFaintBar) {
+    auto* store = catalogue->store();
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(zyv::library::record_listen(
+            *store, {"", "", "", "", "/m/0.flac", ids[0], 1700000000 + i}));
+    // The counts are read when the catalogue opens.
+    open_catalogue();
+    context.library = catalogue.get();
+    auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
+    ASSERT_TRUE(ok);
+    catalogue->catalog_add_to_playlist(road, {ids[0], ids[1]});
+    playlists::PlaylistsConfig c = playlists::playlists_config_default();
+    c.expanded = {road};
+    c.columns = {"name", "plays"};
+    c.compact_plays = true;
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, c);
+    auto root = show("PlaylistsPanel", &panel);
+    ASSERT_TRUE(root);
+    auto plays_text = [&](const char* line_name) -> QQuickItem* {
+        auto* line = test::find_named(root.get(), line_name);
+        auto* cell = line ? test::find_named(line, "cell-plays") : nullptr;
+        if (!cell) return nullptr;
+        for (auto* item : cell->findChildren<QQuickItem*>())
+            if (item->metaObject()->indexOfProperty("textFormat") >= 0) return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(wait_for([&] { return plays_text("playlist-track-3") != nullptr; }));
+    // Morning has three plays, River Song none.
+    ASSERT_TRUE(wait_for([&] {
+        return plays_text("playlist-track-2") &&
+               plays_text("playlist-track-2")->property("text").toString().startsWith("3");
+    }));
+    auto* played = plays_text("playlist-track-2");
+    const QString faint = faint_colour();
+    ASSERT_FALSE(faint.isEmpty());
+    EXPECT_EQ(played->property("textFormat").toInt(), 4) << "styled text";
+    EXPECT_EQ(played->property("text").toString(),
+              "3<font color=\"" + faint + "\">|</font>");
+    EXPECT_EQ(plays_text("playlist-track-3")->property("text").toString(), "");
+}
+
+// A name with a reading shows the reading in parentheses in the faint
+// colour after it; the name's own characters stay text, never markup.
+TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(QByteArray(R"(
+        import QtQuick
+        import Zyv.Panels
+        Window {
+            width: 480; height: 40
+            TrackCellRow {
+                objectName: "line"
+                anchors.fill: parent
+                cells: [{id: "name", kind: 0, text: "東京 <b>&", reading: "Tokyo", color: "text"},
+                        {id: "artist", kind: 0, text: "<i>Ann</i>", reading: "", color: "text_secondary"}]
+            }
+        }
+    )"),
+                      QUrl("qrc:/zyv-test/Reading.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto text_of = [&](const char* cell) -> QQuickItem* {
+        auto* c = test::find_named(root.get(), cell);
+        if (!c) return nullptr;
+        for (auto* item : c->findChildren<QQuickItem*>())
+            if (item->metaObject()->indexOfProperty("textFormat") >= 0) return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(wait_for([&] { return text_of("cell-name") && text_of("cell-artist"); }));
+    const QString faint = faint_colour();
+    ASSERT_FALSE(faint.isEmpty());
+    auto* name = text_of("cell-name");
+    EXPECT_EQ(name->property("textFormat").toInt(), 4) << "styled text";
+    EXPECT_EQ(name->property("text").toString(),
+              QString::fromUtf8("東京 &lt;b&gt;&amp;<font color=\"") + faint +
+                  "\"> (Tokyo)</font>");
+    auto* artist = text_of("cell-artist");
+    EXPECT_EQ(artist->property("textFormat").toInt(), 0) << "plain text without a reading";
+    EXPECT_EQ(artist->property("text").toString(), "<i>Ann</i>");
 }
 
 // Album runs with their head and detail lines, the heading's buttons and

@@ -61,7 +61,11 @@ ActionField field_of(const std::string& name, const core::Json& schema,
 }
 
 std::optional<std::int64_t> parse_integer(std::string_view t) {
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    // One sign at most: "+-5" is no integer.
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-') return std::nullopt;
+    }
     if (t.empty() || (t.front() == '-' && t.size() == 1)) return std::nullopt;
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -73,7 +77,10 @@ std::optional<std::int64_t> parse_integer(std::string_view t) {
 /// not finite parses but is then treated as empty.
 std::optional<double> parse_number(std::string_view t, bool& parsed) {
     parsed = false;
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-') return std::nullopt;
+    }
     if (t.empty() || t.front() == '+') return std::nullopt;
     double v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);

@@ -339,9 +339,14 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: modelData.kind === 0 ? Text.AlignLeft : Text.AlignRight
                             elide: Text.ElideRight
-                            text: modelData.text
+                            // The compact play count is followed by a faint bar.
+                            readonly property bool barred: modelData.kind === 3 && !!modelData.text
+                            textFormat: barred ? Text.StyledText : Text.PlainText
+                            text: barred ? modelData.text + "<font color=\"" + Theme.textFaint + "\">|</font>"
+                                         : (modelData.text || "")
                             color: view.tokenColor(modelData.color)
-                            font.pixelSize: Theme.fontPx * line.rem * (modelData.id === "name" ? 1 : 0.9)
+                            font.pixelSize: Theme.fontPx * line.rem * (modelData.kind === 3 ? 0.75
+                                                                       : modelData.id === "name" ? 1 : 0.9)
                         }
                         // The source cell: its name and the plugin's icon.
                         Row {
@@ -399,12 +404,16 @@ Rectangle {
                             rating: modelData.kind === 5 ? modelData.rating : 0
                             rowHovered: hover.hovered
                         }
-                        Icon {
+                        // The shared heart: hidden on an ordinary track until
+                        // the line is hovered, and a press flips the favourite.
+                        FavouriteCell {
                             visible: modelData.kind === 6
                             anchors.centerIn: parent
-                            path: modelData.on ? "icons/heart-filled.svg" : "icons/heart.svg"
-                            size: 14
-                            color: modelData.on ? Theme.accent : Theme.textFaint
+                            height: parent.height
+                            library: view.panel.library
+                            trackId: modelData.kind === 6 ? modelData.track : -1
+                            favourite: modelData.kind === 6 && modelData.on === true
+                            rowHovered: hover.hovered
                         }
                     }
                 }

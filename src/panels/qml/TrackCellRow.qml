@@ -31,6 +31,11 @@ RowLayout {
         widths = out
     }
 
+    function withReading(text, reading) {
+        const esc = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        return esc(text) + "<font color=\"" + Theme.textFaint + "\"> (" + esc(reading) + ")</font>"
+    }
+
     function tint(name) {
         if (!name) return Theme.text
         const key = name.replace(/_(\w)/g, (m, c) => c.toUpperCase())
@@ -141,6 +146,7 @@ RowLayout {
                     FavouriteCell {
                         id: heart
                         anchors.verticalCenter: parent.verticalCenter
+                        height: parent.height
                         library: row.library
                         trackId: modelData.track
                         favourite: modelData.favourite === true
@@ -160,8 +166,11 @@ RowLayout {
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: modelData.kind === 1 || modelData.kind === 2 ? Text.AlignRight : Text.AlignLeft
                     elide: Text.ElideRight
-                    // A name's reading (its sort name) follows it in parentheses.
-                    text: modelData.reading ? modelData.text + " (" + modelData.reading + ")" : modelData.text
+                    // A name's reading (its romanised form) follows it in
+                    // parentheses, faint; the name keeps the cell's colour.
+                    textFormat: modelData.reading ? Text.StyledText : Text.PlainText
+                    text: modelData.reading ? row.withReading(modelData.text, modelData.reading)
+                                            : (modelData.text || "")
                     color: row.tint(modelData.color)
                     font.pixelSize: Theme.fontPx
                 }

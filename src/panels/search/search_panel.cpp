@@ -2,6 +2,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/suggest/completions.h"
 
 namespace zyv::panels::search {
 
@@ -18,6 +19,14 @@ SearchPanel::SearchPanel(const dock::PanelKind& kind, panel_api::PanelContext co
             context_.query->set_text(box_.text());
         if (kind != int(panel_api::query::SearchBoxEvent::Submitted)) Q_EMIT changed();
     });
+    // Field names and the library's values complete what is typed; a fresh
+    // provider after each change of the library keeps its years current.
+    refresh_completions();
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    if (e == services::LibraryEvent::Changed) refresh_completions();
+                });
     if (context_.query) {
         context_.query->add_search_panel();
         connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
@@ -25,6 +34,10 @@ SearchPanel::SearchPanel(const dock::PanelKind& kind, panel_api::PanelContext co
             sync();
         });
     }
+}
+
+void SearchPanel::refresh_completions() {
+    box_.set_completion_provider(panel_api::suggest::query_completions_for(context_.library));
 }
 
 SearchPanel::~SearchPanel() {

@@ -41,6 +41,8 @@ Q_SIGNALS:
     void synced();
 
 private:
+    void refresh_completions();
+
     panel_api::PanelContext context_;
     panel_api::query::SearchBox box_;
     bool needs_sync_ = false;
