@@ -17,7 +17,9 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/filter/filter_panel.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panels/library/library_panel.h"
+#include "panels/library/settings_page.h"
 #include "panels/panels.h"
 #include "panels/search/search_panel.h"
 #include "playback/audio_fixtures.h"
@@ -162,6 +164,58 @@ TEST_F(Views, AHeaderSeamDragFollowsThePointer) {
     auto* artist = test::find_named(root.get(), "header-artist");
     ASSERT_NE(artist, nullptr);
     EXPECT_EQ(artist->x(), 44 + before + 120) << "the next column moved with it";
+}
+
+// Click to Sort: a sortable header cell cycles descending, ascending and
+// unsorted, its icon showing the first two; an Alt-click leaves it alone.
+TEST_F(Views, ClickToSortHeadersCycleWithTheirIcon) {
+    library::columns::LibraryConfig config;
+    config.sort_on_click = true;
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (cell = test::find_named(root.get(), "header-title")); }));
+    auto* icon = test::find_named(root.get(), "header-sort-title");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    using library::columns::SortMark;
+    const QPoint at = centre_of(cell);
+    const struct {
+        Qt::KeyboardModifiers mods;
+        std::optional<SortMark> mark;
+        const char* icon;  // empty: none shown
+    } steps[] = {
+        {Qt::NoModifier, SortMark::descending, "sort-descending"},
+        {Qt::AltModifier, SortMark::descending, "sort-descending"},
+        {Qt::NoModifier, SortMark::ascending, "sort-ascending"},
+        {Qt::NoModifier, SortMark::unsorted, ""},
+    };
+    for (const auto& step : steps) {
+        QTest::mouseClick(window, Qt::LeftButton, step.mods, at);
+        ASSERT_TRUE(wait_for([&] { return panel.table().columns[1].mark == step.mark; }))
+            << "after a click with modifiers " << int(step.mods);
+        if (*step.icon) {
+            ASSERT_TRUE(wait_for([&] { return icon->isVisible(); }));
+            EXPECT_TRUE(icon->property("path").toString().contains(step.icon));
+        } else {
+            EXPECT_TRUE(wait_for([&] { return !icon->isVisible(); }));
+        }
+    }
+    // Its settings row switched off, the cell keeps the table's own mark, no icon.
+    const panel_api::SettingRow* row = nullptr;
+    const auto sections =
+        library::library_behavior_sections(panel, panel_kit::settings_search(""));
+    for (const auto& section : sections)
+        for (const auto& r : section.rows)
+            if (r.id == "library-sort-on-click") row = &r;
+    ASSERT_NE(row, nullptr);
+    row->set(0);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(wait_for([&] { return panel.table().columns[1].mark == SortMark::descending; }));
+    EXPECT_FALSE(icon->isVisible());
 }
 
 TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {

@@ -104,20 +104,39 @@ Rectangle {
                 x: col.x - view.panel.scrollX
                 width: col.width
                 height: header.height
-                Text {
+                readonly property bool clickSort: col.clickSort === true
+                readonly property bool sorted: col.mark === 1 || col.mark === 2
+                Row {
                     anchors.fill: parent
                     anchors.leftMargin: 8; anchors.rightMargin: 8
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: headerCell.col.alignEnd ? Text.AlignRight : Text.AlignLeft
-                    text: headerCell.col.label + (headerCell.col.mark === 1 ? " ▲" : headerCell.col.mark === 2 ? " ▼" : "")
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontPx * 0.875
-                    elide: Text.ElideRight
+                    spacing: 4
+                    Text {
+                        width: parent.width - (sortIcon.visible ? sortIcon.width + parent.spacing : 0)
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: headerCell.col.alignEnd ? Text.AlignRight : Text.AlignLeft
+                        // Without click-to-sort the mark is the table's own sort control.
+                        text: headerCell.col.label + (headerCell.clickSort ? ""
+                              : headerCell.col.mark === 1 ? " ▲" : headerCell.col.mark === 2 ? " ▼" : "")
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontPx * 0.875
+                        elide: Text.ElideRight
+                    }
+                    Icon {
+                        id: sortIcon
+                        objectName: "header-sort-" + headerCell.col.key
+                        visible: headerCell.clickSort && headerCell.sorted
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: Theme.fontPx * 0.75
+                        color: Theme.textMuted
+                        path: headerCell.col.mark === 2 ? "icons/sort-descending.svg" : "icons/sort-ascending.svg"
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
                     anchors.rightMargin: 6
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    cursorShape: headerCell.clickSort ? Qt.PointingHandCursor : Qt.ArrowCursor
                     onClicked: (mouse) => {
                         if (mouse.button === Qt.RightButton) {
                             rowMenu.model = view.panel.headerMenu(index)
@@ -127,6 +146,9 @@ Rectangle {
                             rowMenu.open()
                             return
                         }
+                        // Alt and a drag reorder a column without sorting it.
+                        if (headerCell.clickSort && (mouse.modifiers & Qt.AltModifier))
+                            return
                         view.panel.sortBy(index)
                     }
                 }
