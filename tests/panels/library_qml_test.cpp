@@ -218,6 +218,58 @@ TEST_F(Views, ClickToSortHeadersCycleWithTheirIcon) {
     EXPECT_FALSE(icon->isVisible());
 }
 
+// Gaps above and below a header block stay clear of its tint, its
+// selection and its text; a flush header has no tint at all.
+TEST_F(Views, AHeaderBlockKeepsItsGapsClearAndAFlushOneIsUntinted) {
+    library::columns::LibraryConfig config;
+    config.headers = library::columns::Headers::compact;
+    config.head_height = 30;
+    config.header_gap_above = 10;
+    config.header_gap_below = 6;
+    config.stripes = false;
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    QQuickItem* band = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (band = test::find_named(root.get(), "row-ground-0")); }));
+    const double scale = panel.table().heights.scale;
+    auto* row = test::find_named(root.get(), "row-0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->height(), 46 * scale) << "the row holds the line and both gaps";
+    EXPECT_DOUBLE_EQ(band->y(), 10 * scale);
+    EXPECT_DOUBLE_EQ(band->height(), 30 * scale);
+    auto* track = test::find_named(root.get(), "row-ground-1");
+    ASSERT_NE(track, nullptr);
+    const auto ground = [](QQuickItem* item) { return item->property("color").value<QColor>(); };
+    EXPECT_NE(ground(band), ground(track)) << "a header is tinted";
+    // Folded and selected, the block's band shows the selection in the same place.
+    const auto before = panel.table().entries().size();
+    panel.toggleGroup(0);
+    ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() < before; }));
+    panel.pressRow(0, false, false);
+    ASSERT_TRUE(panel.nav().selection().count(0));
+    QQuickItem* selected = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        selected = test::find_named(root.get(), "head-selected-0");
+        return selected && selected->isVisible();
+    }));
+    EXPECT_DOUBLE_EQ(selected->y(), 10 * scale);
+    EXPECT_DOUBLE_EQ(selected->height(), 30 * scale);
+    auto* text = test::find_named(row, "head-text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->y(), 10 * scale);
+    // Flush: the header lies on the list's ground.
+    panel.edit_settings([](library::columns::LibraryConfig& c) { c.header_flush = true; }, false);
+    std::size_t track_entry = 0;
+    while (panel.table().entries()[track_entry].kind != zyv::library::ViewEntry::Kind::Track)
+        ++track_entry;
+    track = test::find_named(root.get(), QString("row-ground-%1").arg(track_entry));
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(wait_for([&] { return ground(band) == ground(track); }))
+        << "a flush header takes the list's ground";
+}
+
 TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));

@@ -209,19 +209,30 @@ Rectangle {
                 width: body.width
                 height: row ? row.height : 0
 
+                // A header line's band: the row less the gaps of its block.
+                readonly property bool isHead: !!row && row.kind === 1
+                readonly property real bandTop: isHead && row.bandTop !== undefined ? row.bandTop : 0
+                readonly property real bandHeight: isHead && row.bandHeight !== undefined ? row.bandHeight : height
                 Rectangle {
-                    anchors.fill: parent
+                    objectName: slot.row ? "row-ground-" + slot.row.entry : ""
+                    y: slot.bandTop
+                    width: parent.width
+                    height: slot.bandHeight
                     visible: !!slot.row
+                    // A flush header lies on the list's own ground, untinted.
                     color: view.Theme.groundOn(!slot.row ? "transparent"
-                           : slot.row.kind === 1 ? view.Theme.bgHeader
+                           : slot.row.kind === 1 ? (slot.row.tinted === false ? "transparent" : view.Theme.bgHeader)
                            : slot.row.selected ? Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 38 / 255)
                            : slot.row.playing ? Qt.rgba(view.Theme.highlight.r, view.Theme.highlight.g, view.Theme.highlight.b, 18 / 255)
                            : (view.panel.stripes && slot.row.stripe && slot.row.kind === 0) ? view.Theme.bgElevated
                            : "transparent", view.color)
                 }
                 Rectangle {
+                    objectName: slot.row ? "head-selected-" + slot.row.entry : ""
                     visible: !!slot.row && slot.row.kind === 1 && slot.row.selected
-                    anchors.fill: parent
+                    y: slot.bandTop
+                    width: parent.width
+                    height: slot.bandHeight
                     color: Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 38 / 255)
                 }
                 Rectangle {
@@ -261,7 +272,8 @@ Rectangle {
                     visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
                     anchors.right: parent.right; anchors.rightMargin: 12
                     width: Math.max(0, Math.min(implicitWidth, Math.max(room - leftText.implicitWidth, room / 2)))
-                    height: parent.height
+                    y: slot.bandTop
+                    height: slot.bandHeight
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: slot.row && slot.row.right ? slot.row.right : ""
@@ -274,7 +286,8 @@ Rectangle {
                     visible: !!slot.row && slot.row.kind !== 0
                     x: slot.row && slot.row.kind === 1 ? 28 : 8
                     width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0))
-                    height: parent.height
+                    y: slot.bandTop
+                    height: slot.bandHeight
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: slot.row && slot.row.text ? slot.row.text : ""
@@ -329,7 +342,8 @@ Rectangle {
                 Item {
                     objectName: slot.row ? "fold-" + slot.row.entry : ""
                     visible: !!slot.row && slot.row.kind === 1 && slot.row.first === true
-                    width: 24; height: parent.height
+                    y: slot.bandTop
+                    width: 24; height: slot.bandHeight
                     Icon {
                         anchors.centerIn: parent
                         size: 12
