@@ -101,6 +101,12 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
     EXPECT_NE(test::find_named(root.get(), "header-title"), nullptr);
     EXPECT_NE(test::find_named(root.get(), "fold-0"), nullptr) << "the chevron of a group";
+    // Both lines of a header and a track row show the pointing hand.
+    for (int entry : {0, 1, 2}) {
+        auto* area = test::find_named(root.get(), QString("row-area-%1").arg(entry));
+        ASSERT_NE(area, nullptr) << entry;
+        EXPECT_EQ(area->cursor().shape(), Qt::PointingHandCursor) << entry;
+    }
     auto* row = test::find_named(root.get(), "row-2");
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,

@@ -310,8 +310,11 @@ Rectangle {
                 }
                 MouseArea {
                     id: rowArea
+                    objectName: slot.row ? "row-area-" + slot.row.entry : ""
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    // Track rows and header lines are pressed and played.
+                    cursorShape: slot.row && slot.row.kind !== 2 ? Qt.PointingHandCursor : Qt.ArrowCursor
                     drag.target: slot.row && slot.row.kind === 0 ? dragProxy : null
                     drag.threshold: 6
                     // The system's drag runs its own loop: started from here
