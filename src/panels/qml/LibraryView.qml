@@ -249,16 +249,31 @@ Rectangle {
                     Text {
                         readonly property var col: view.panel.columns[index] || ({})
                         readonly property var cell: slot.row && slot.row.cells ? slot.row.cells[index] : undefined
+                        // A cell with a mark (the compact play count) is small,
+                        // its mark 1 px after it at the cell's end.
+                        readonly property string mark: cell && cell.mark ? cell.mark : ""
                         visible: col.key !== "rating"
                         x: col.x - view.panel.scrollX + 8
-                        width: col.width - 16
+                        width: col.width - 16 - (mark ? cellMark.implicitWidth + 1 : 0)
                         height: slot.height
                         verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: col.alignEnd ? Text.AlignRight : Text.AlignLeft
+                        horizontalAlignment: mark || col.alignEnd ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         text: cell ? cell.text : ""
                         color: view.tone(cell ? cell.color : "")
-                        font.pixelSize: view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                        font.pixelSize: mark ? view.Theme.fontPx * 0.75
+                                        : view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                        Text {
+                            id: cellMark
+                            objectName: "cell-mark"
+                            visible: parent.mark !== ""
+                            x: parent.width + 1
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            text: parent.mark
+                            color: view.Theme.textFaint
+                            font.pixelSize: view.Theme.fontPx * 0.75
+                        }
                     }
                 }
                 // A header line or a disc divider: one line of text, and the

@@ -264,6 +264,7 @@ void LibraryPanel::place_rows() {
                 selected = QStringLiteral("selected"), playing = QStringLiteral("playing"),
                 stripe = QStringLiteral("stripe"), cells = QStringLiteral("cells"),
                 text = QStringLiteral("text"), color = QStringLiteral("color"),
+                mark = QStringLiteral("mark"),
                 track = QStringLiteral("track"), rating = QStringLiteral("rating"),
                 collapsed = QStringLiteral("collapsed"), group = QStringLiteral("group"),
                 first = QStringLiteral("first"), right = QStringLiteral("right"),
@@ -296,6 +297,7 @@ void LibraryPanel::place_rows() {
                 m[key.text] =
                     qs(text.reading.empty() ? text.text : text.text + " (" + text.reading + ")");
                 m[key.color] = qs(text.color);
+                if (!text.mark.empty()) m[key.mark] = qs(text.mark);
                 cells.push_back(std::move(m));
             }
             row[key.cells] = std::move(cells);
