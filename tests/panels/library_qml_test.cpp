@@ -17,7 +17,9 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/filter/filter_panel.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panels/library/library_panel.h"
+#include "panels/library/settings_page.h"
 #include "panels/panels.h"
 #include "panels/search/search_panel.h"
 #include "playback/audio_fixtures.h"
@@ -99,6 +101,12 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
     EXPECT_NE(test::find_named(root.get(), "header-title"), nullptr);
     EXPECT_NE(test::find_named(root.get(), "fold-0"), nullptr) << "the chevron of a group";
+    // Both lines of a header and a track row show the pointing hand.
+    for (int entry : {0, 1, 2}) {
+        auto* area = test::find_named(root.get(), QString("row-area-%1").arg(entry));
+        ASSERT_NE(area, nullptr) << entry;
+        EXPECT_EQ(area->cursor().shape(), Qt::PointingHandCursor) << entry;
+    }
     auto* row = test::find_named(root.get(), "row-2");
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
@@ -162,6 +170,110 @@ TEST_F(Views, AHeaderSeamDragFollowsThePointer) {
     auto* artist = test::find_named(root.get(), "header-artist");
     ASSERT_NE(artist, nullptr);
     EXPECT_EQ(artist->x(), 44 + before + 120) << "the next column moved with it";
+}
+
+// Click to Sort: a sortable header cell cycles descending, ascending and
+// unsorted, its icon showing the first two; an Alt-click leaves it alone.
+TEST_F(Views, ClickToSortHeadersCycleWithTheirIcon) {
+    library::columns::LibraryConfig config;
+    config.sort_on_click = true;
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (cell = test::find_named(root.get(), "header-title")); }));
+    auto* icon = test::find_named(root.get(), "header-sort-title");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    using library::columns::SortMark;
+    const QPoint at = centre_of(cell);
+    const struct {
+        Qt::KeyboardModifiers mods;
+        std::optional<SortMark> mark;
+        const char* icon;  // empty: none shown
+    } steps[] = {
+        {Qt::NoModifier, SortMark::descending, "sort-descending"},
+        {Qt::AltModifier, SortMark::descending, "sort-descending"},
+        {Qt::NoModifier, SortMark::ascending, "sort-ascending"},
+        {Qt::NoModifier, SortMark::unsorted, ""},
+    };
+    for (const auto& step : steps) {
+        QTest::mouseClick(window, Qt::LeftButton, step.mods, at);
+        ASSERT_TRUE(wait_for([&] { return panel.table().columns[1].mark == step.mark; }))
+            << "after a click with modifiers " << int(step.mods);
+        if (*step.icon) {
+            ASSERT_TRUE(wait_for([&] { return icon->isVisible(); }));
+            EXPECT_TRUE(icon->property("path").toString().contains(step.icon));
+        } else {
+            EXPECT_TRUE(wait_for([&] { return !icon->isVisible(); }));
+        }
+    }
+    // Its settings row switched off, the cell keeps the table's own mark, no icon.
+    const panel_api::SettingRow* row = nullptr;
+    const auto sections =
+        library::library_behavior_sections(panel, panel_kit::settings_search(""));
+    for (const auto& section : sections)
+        for (const auto& r : section.rows)
+            if (r.id == "library-sort-on-click") row = &r;
+    ASSERT_NE(row, nullptr);
+    row->set(0);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(wait_for([&] { return panel.table().columns[1].mark == SortMark::descending; }));
+    EXPECT_FALSE(icon->isVisible());
+}
+
+// Gaps above and below a header block stay clear of its tint, its
+// selection and its text; a flush header has no tint at all.
+TEST_F(Views, AHeaderBlockKeepsItsGapsClearAndAFlushOneIsUntinted) {
+    library::columns::LibraryConfig config;
+    config.headers = library::columns::Headers::compact;
+    config.head_height = 30;
+    config.header_gap_above = 10;
+    config.header_gap_below = 6;
+    config.stripes = false;
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    QQuickItem* band = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (band = test::find_named(root.get(), "row-ground-0")); }));
+    const double scale = panel.table().heights.scale;
+    auto* row = test::find_named(root.get(), "row-0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->height(), 46 * scale) << "the row holds the line and both gaps";
+    EXPECT_DOUBLE_EQ(band->y(), 10 * scale);
+    EXPECT_DOUBLE_EQ(band->height(), 30 * scale);
+    auto* track = test::find_named(root.get(), "row-ground-1");
+    ASSERT_NE(track, nullptr);
+    const auto ground = [](QQuickItem* item) { return item->property("color").value<QColor>(); };
+    EXPECT_NE(ground(band), ground(track)) << "a header is tinted";
+    // Folded and selected, the block's band shows the selection in the same place.
+    const auto before = panel.table().entries().size();
+    panel.toggleGroup(0);
+    ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() < before; }));
+    panel.pressRow(0, false, false);
+    ASSERT_TRUE(panel.nav().selection().count(0));
+    QQuickItem* selected = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        selected = test::find_named(root.get(), "head-selected-0");
+        return selected && selected->isVisible();
+    }));
+    EXPECT_DOUBLE_EQ(selected->y(), 10 * scale);
+    EXPECT_DOUBLE_EQ(selected->height(), 30 * scale);
+    auto* text = test::find_named(row, "head-text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->y(), 10 * scale);
+    // Flush: the header lies on the list's ground.
+    panel.edit_settings([](library::columns::LibraryConfig& c) { c.header_flush = true; }, false);
+    std::size_t track_entry = 0;
+    while (panel.table().entries()[track_entry].kind != zyv::library::ViewEntry::Kind::Track)
+        ++track_entry;
+    track = test::find_named(root.get(), QString("row-ground-%1").arg(track_entry));
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(wait_for([&] { return ground(band) == ground(track); }))
+        << "a flush header takes the list's ground";
 }
 
 TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {

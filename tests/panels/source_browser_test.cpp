@@ -29,8 +29,10 @@
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panel_kit/theme/theme.h"
+#include "panels/library/library_panel.h"
 #include "panels/panels.h"
 #include "panels/source_browser/source_browser_panel.h"
+#include "services/plugins/picks.h"
 #include "services/plugins/plugin_operations.h"
 #include "services/plugins/plugin_rig.h"
 #include "services/plugins/task.h"
@@ -128,8 +130,8 @@ protected:
             if (k[i] == key) return i;
         return std::nullopt;
     }
-    library::sqlite::Connection connect() const {
-        return std::move(*library::open_library_connection(rig().catalogue->db_path()));
+    zyv::library::sqlite::Connection connect() const {
+        return std::move(*zyv::library::open_library_connection(rig().catalogue->db_path()));
     }
 
     services::Selection selection;
@@ -360,7 +362,7 @@ TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
     ASSERT_TRUE(wait_until([&] { return p.saved_keys().count("t2") > 0; }));
     {
         auto conn = connect();
-        auto saved = library::saved_items(conn, kShelfKey);
+        auto saved = zyv::library::saved_items(conn, kShelfKey);
         ASSERT_TRUE(saved);
         ASSERT_EQ(saved->size(), 1u);
         EXPECT_EQ((*saved)[0].path, "t2");
@@ -382,7 +384,7 @@ TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
     EXPECT_EQ(p.kept_collections()[0].id, "a1");
     {
         auto conn = connect();
-        auto members = library::collection_items(conn, kShelfKey, "a1");
+        auto members = zyv::library::collection_items(conn, kShelfKey, "a1");
         ASSERT_TRUE(members);
         EXPECT_EQ(members->size(), 3u);
     }
@@ -648,6 +650,50 @@ TEST_F(SourceBrowser, MenusOfferSimilarActionsAndThePanelEntries) {
     }));
     EXPECT_FALSE(sp::testing::requests_of(kShelf, "source.radio").empty());
     rig().player->stop();
+}
+
+// A synced track of the source in the library table offers Play Similar, and
+// it plays the source's radio: the acoustic vectors have no say for it.
+TEST_F(SourceBrowser, ALibraryTrackOfTheSourcePlaysItsRadioAsPlaySimilar) {
+    *rig().devices.held = true;
+    core::SyncedCollection album;
+    album.id = "album-1";
+    album.title = "First";
+    auto started = sp::switch_collection_sync(rig().catalogue, kShelfKey, album, true);
+    ASSERT_TRUE(started);
+    auto written = await(*started);
+    ASSERT_TRUE(written && *written) << (written ? written->error().message : "no answer");
+    panels::library::LibraryPanel library(*dock::find_panel_kind("library"), context, {});
+    std::optional<std::size_t> row;
+    ASSERT_TRUE(wait_until([&] {
+        const auto& t = library.table();
+        for (std::size_t i = 0; i < t.entries().size(); ++i) {
+            auto id = t.entry_track(i);
+            if (!id) continue;
+            auto at = rig().catalogue->resolve_queue_items({*id});
+            if (at && !at->empty() && at->front().source && *at->front().source == kShelfKey) {
+                row = i;
+                return true;
+            }
+        }
+        return false;
+    }));
+    auto menu = library.row_menu(*row, 0);
+    const auto* similar = menu.find("library-play-similar");
+    ASSERT_TRUE(similar) << "a radio needs no acoustic vector";
+    EXPECT_EQ(similar->icon, "icons/radio.svg");
+    const auto radios = sp::testing::requests_of(kShelf, "source.radio").size();
+    panel_api::activate(*similar);
+    ASSERT_TRUE(wait_until(
+        [&] { return sp::testing::requests_of(kShelf, "source.radio").size() > radios; }));
+    ASSERT_TRUE(wait_until([&] {
+        auto view = rig().player->queue_view();
+        return view && view->first.size() >= 2;
+    }));
+    rig().player->stop();
+    auto off = sp::switch_collection_sync(rig().catalogue, kShelfKey, album, false);
+    ASSERT_TRUE(off);
+    ASSERT_TRUE(await(*off));
 }
 
 TEST_F(SourceBrowser, TheStripShowsWhatPlaysAndLeadsBackToItsPage) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "i18n/format.h"
 #include "i18n/locales.h"
 #include "library/projection/fixture.h"
 
@@ -352,6 +353,15 @@ TEST(Cells, TextsOfTheColumns) {
     in.playing = true;
     EXPECT_EQ(track_cell_text(p, 0, "title", in).color, "accent");
     EXPECT_FALSE(track_cell_text(p, 0, "added", in).text.empty());
+    // Compact plays: the grouped count with a faint bar after it; none for 0.
+    auto q = make_projection({{.id = 1, .title = "A"}, {.id = 2, .title = "B"}});
+    q.plays.store(0, 1234);
+    EXPECT_EQ(track_cell_text(q, 0, "plays", in).mark, "") << "off: a plain count";
+    in.compact_plays = true;
+    const auto count = track_cell_text(q, 0, "plays", in);
+    EXPECT_EQ(count.text, i18n::format_integer(1234));
+    EXPECT_EQ(count.mark, "|");
+    EXPECT_EQ(track_cell_text(q, 1, "plays", in), (CellText{"", {}, "text_muted", ""}));
 }
 
 TEST(TableClock, ReadsTheSystemTimeAtMostEvery30Seconds) {

@@ -217,6 +217,8 @@ QVariantList LibraryPanel::qml_columns() const {
         m["x"] = x;
         m["alignEnd"] = c.align_end;
         m["mark"] = c.mark ? int(*c.mark) : -1;
+        // In click-to-sort mode the whole cell of a sortable column sorts.
+        m["clickSort"] = config().sort_on_click && c.mark.has_value();
         x += c.width;
         out.push_back(m);
     }

@@ -148,7 +148,12 @@ std::vector<SettingSection> library_behavior_sections(LibraryPanel& panel,
     {
         SectionBuilder s(search, "", "");
         toggle(s.add(Kind::Toggle, "library-sort-on-click", {"sort", "column", "header", "click"}),
-               c.sort_on_click, field_setter(panel, &LibraryConfig::sort_on_click, false));
+               c.sort_on_click, [self](bool on) {
+                   if (!self || self->config().sort_on_click == on) return;
+                   self->edit_settings([on](LibraryConfig& c) { c.sort_on_click = on; }, false);
+                   // The header cells change their sort controls.
+                   Q_EMIT self->columns_changed();
+               });
         s.into(out);
     }
     return out;

@@ -195,7 +195,9 @@ CellText track_cell_text(const zyv::library::Projection& p, RowIndex row, std::s
         return muted(r.bpm ? i18n::format_integer(std::int64_t(std::round(*r.bpm))) : "");
     if (key == "plays") {
         if (r.plays == 0) return muted("");
-        return muted(i18n::format_integer(r.plays));
+        CellText c = muted(i18n::format_integer(r.plays));
+        if (in.compact_plays) c.mark = "|";
+        return c;
     }
     if (key == "added")
         return muted(r.added > 0 ? i18n::format_ago(in.clock - r.added) : std::string());

@@ -104,20 +104,39 @@ Rectangle {
                 x: col.x - view.panel.scrollX
                 width: col.width
                 height: header.height
-                Text {
+                readonly property bool clickSort: col.clickSort === true
+                readonly property bool sorted: col.mark === 1 || col.mark === 2
+                Row {
                     anchors.fill: parent
                     anchors.leftMargin: 8; anchors.rightMargin: 8
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: headerCell.col.alignEnd ? Text.AlignRight : Text.AlignLeft
-                    text: headerCell.col.label + (headerCell.col.mark === 1 ? " ▲" : headerCell.col.mark === 2 ? " ▼" : "")
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontPx * 0.875
-                    elide: Text.ElideRight
+                    spacing: 4
+                    Text {
+                        width: parent.width - (sortIcon.visible ? sortIcon.width + parent.spacing : 0)
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: headerCell.col.alignEnd ? Text.AlignRight : Text.AlignLeft
+                        // Without click-to-sort the mark is the table's own sort control.
+                        text: headerCell.col.label + (headerCell.clickSort ? ""
+                              : headerCell.col.mark === 1 ? " ▲" : headerCell.col.mark === 2 ? " ▼" : "")
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontPx * 0.875
+                        elide: Text.ElideRight
+                    }
+                    Icon {
+                        id: sortIcon
+                        objectName: "header-sort-" + headerCell.col.key
+                        visible: headerCell.clickSort && headerCell.sorted
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: Theme.fontPx * 0.75
+                        color: Theme.textMuted
+                        path: headerCell.col.mark === 2 ? "icons/sort-descending.svg" : "icons/sort-ascending.svg"
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
                     anchors.rightMargin: 6
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    cursorShape: headerCell.clickSort ? Qt.PointingHandCursor : Qt.ArrowCursor
                     onClicked: (mouse) => {
                         if (mouse.button === Qt.RightButton) {
                             rowMenu.model = view.panel.headerMenu(index)
@@ -127,6 +146,9 @@ Rectangle {
                             rowMenu.open()
                             return
                         }
+                        // Alt and a drag reorder a column without sorting it.
+                        if (headerCell.clickSort && (mouse.modifiers & Qt.AltModifier))
+                            return
                         view.panel.sortBy(index)
                     }
                 }
@@ -187,19 +209,30 @@ Rectangle {
                 width: body.width
                 height: row ? row.height : 0
 
+                // A header line's band: the row less the gaps of its block.
+                readonly property bool isHead: !!row && row.kind === 1
+                readonly property real bandTop: isHead && row.bandTop !== undefined ? row.bandTop : 0
+                readonly property real bandHeight: isHead && row.bandHeight !== undefined ? row.bandHeight : height
                 Rectangle {
-                    anchors.fill: parent
+                    objectName: slot.row ? "row-ground-" + slot.row.entry : ""
+                    y: slot.bandTop
+                    width: parent.width
+                    height: slot.bandHeight
                     visible: !!slot.row
+                    // A flush header lies on the list's own ground, untinted.
                     color: view.Theme.groundOn(!slot.row ? "transparent"
-                           : slot.row.kind === 1 ? view.Theme.bgHeader
+                           : slot.row.kind === 1 ? (slot.row.tinted === false ? "transparent" : view.Theme.bgHeader)
                            : slot.row.selected ? Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 38 / 255)
                            : slot.row.playing ? Qt.rgba(view.Theme.highlight.r, view.Theme.highlight.g, view.Theme.highlight.b, 18 / 255)
                            : (view.panel.stripes && slot.row.stripe && slot.row.kind === 0) ? view.Theme.bgElevated
                            : "transparent", view.color)
                 }
                 Rectangle {
+                    objectName: slot.row ? "head-selected-" + slot.row.entry : ""
                     visible: !!slot.row && slot.row.kind === 1 && slot.row.selected
-                    anchors.fill: parent
+                    y: slot.bandTop
+                    width: parent.width
+                    height: slot.bandHeight
                     color: Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 38 / 255)
                 }
                 Rectangle {
@@ -216,16 +249,31 @@ Rectangle {
                     Text {
                         readonly property var col: view.panel.columns[index] || ({})
                         readonly property var cell: slot.row && slot.row.cells ? slot.row.cells[index] : undefined
+                        // A cell with a mark (the compact play count) is small,
+                        // its mark 1 px after it at the cell's end.
+                        readonly property string mark: cell && cell.mark ? cell.mark : ""
                         visible: col.key !== "rating"
                         x: col.x - view.panel.scrollX + 8
-                        width: col.width - 16
+                        width: col.width - 16 - (mark ? cellMark.implicitWidth + 1 : 0)
                         height: slot.height
                         verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: col.alignEnd ? Text.AlignRight : Text.AlignLeft
+                        horizontalAlignment: mark || col.alignEnd ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         text: cell ? cell.text : ""
                         color: view.tone(cell ? cell.color : "")
-                        font.pixelSize: view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                        font.pixelSize: mark ? view.Theme.fontPx * 0.75
+                                        : view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                        Text {
+                            id: cellMark
+                            objectName: "cell-mark"
+                            visible: parent.mark !== ""
+                            x: parent.width + 1
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            text: parent.mark
+                            color: view.Theme.textFaint
+                            font.pixelSize: view.Theme.fontPx * 0.75
+                        }
                     }
                 }
                 // A header line or a disc divider: one line of text, and the
@@ -239,7 +287,8 @@ Rectangle {
                     visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
                     anchors.right: parent.right; anchors.rightMargin: 12
                     width: Math.max(0, Math.min(implicitWidth, Math.max(room - leftText.implicitWidth, room / 2)))
-                    height: parent.height
+                    y: slot.bandTop
+                    height: slot.bandHeight
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: slot.row && slot.row.right ? slot.row.right : ""
@@ -252,7 +301,8 @@ Rectangle {
                     visible: !!slot.row && slot.row.kind !== 0
                     x: slot.row && slot.row.kind === 1 ? 28 : 8
                     width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0))
-                    height: parent.height
+                    y: slot.bandTop
+                    height: slot.bandHeight
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: slot.row && slot.row.text ? slot.row.text : ""
@@ -275,8 +325,11 @@ Rectangle {
                 }
                 MouseArea {
                     id: rowArea
+                    objectName: slot.row ? "row-area-" + slot.row.entry : ""
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    // Track rows and header lines are pressed and played.
+                    cursorShape: slot.row && slot.row.kind !== 2 ? Qt.PointingHandCursor : Qt.ArrowCursor
                     drag.target: slot.row && slot.row.kind === 0 ? dragProxy : null
                     drag.threshold: 6
                     // The system's drag runs its own loop: started from here
@@ -307,7 +360,8 @@ Rectangle {
                 Item {
                     objectName: slot.row ? "fold-" + slot.row.entry : ""
                     visible: !!slot.row && slot.row.kind === 1 && slot.row.first === true
-                    width: 24; height: parent.height
+                    y: slot.bandTop
+                    width: 24; height: slot.bandHeight
                     Icon {
                         anchors.centerIn: parent
                         size: 12

@@ -13,16 +13,51 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panels/library/column_rename.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/acoustic/acoustic_model.h"
+#include "services/catalogue/library.h"
+#include "services/player/player.h"
+#include "services/plugins/catalogue.h"
+#include "services/plugins/plugin_operations.h"
+#include "services/plugins/radio.h"
 
 namespace zyv::panels::library {
 
 using columns::GroupBy;
 using columns::Headers;
 using K = ViewEntry::Kind;
+
+namespace {
+
+// Play Similar for one track: its plugin's radio when it comes from a plugin
+// that offers one (a failure is told with the title), else the player's own
+// choice by acoustic likeness.
+void play_similar(QPointer<services::Player> player, QPointer<services::Library> catalogue,
+                  TrackId seed, const std::string& title) {
+    if (!player || !catalogue) return;
+    auto items = catalogue->resolve_queue_items({seed});
+    if (items && !items->empty()) {
+        const auto& at = items->front();
+        services::ItemKey item{at.path, at.source ? *at.source : std::string(), at.sub};
+        if (auto radio = services::plugins::start_radio_from_entry(player, catalogue, item)) {
+            radio->then([title](base::Result<std::monostate> done) {
+                if (done) return;
+                panel_api::Toast t;
+                t.kind = panel_api::ToastKind::Error;
+                t.title = i18n::tr("source-browser-similar-failed", {{"title", title}});
+                t.message = done.error().message;
+                panel_api::show_toast_anywhere(std::move(t));
+            });
+            return;
+        }
+    }
+    player->play_similar_to(seed);
+}
+
+}  // namespace
 
 panel_api::Menu LibraryPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     using panel_api::MenuEntry;
@@ -173,18 +208,34 @@ panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId wi
                                }};
     panel_api::TrackMenuExtras extras;
     std::optional<TrackId> id = header ? std::nullopt : table_.entry_track(entry);
-    if (single && id && projection_current() && context_.library && core::similarity_available() &&
-        context_.library->catalog_track_has_vector(*id, services::active_acoustic_model().id())) {
-        panel_api::MenuEntry similar;
-        similar.id = "library-play-similar";
-        similar.label = i18n::tr("library-play-similar");
-        similar.icon = "icons/radio.svg";
-        QPointer<services::Player> player = context_.player;
-        const TrackId seed = *id;
-        similar.action = [player, seed] {
-            if (player) player->play_similar_to(seed);
-        };
-        extras.after_play_next = std::move(similar);
+    if (single && id && projection_current() && context_.library) {
+        // A plugin's track is served by its plugin's radio; any other by the
+        // acoustic vectors, when the track has one.
+        auto items = context_.library->resolve_queue_items({*id});
+        bool offered = false;
+        if (items && !items->empty()) {
+            const auto& source = items->front().source;
+            const std::string key = source ? *source : std::string();
+            if (services::plugins::plugin_id_of(key))
+                offered = context_.plugins && context_.plugins->has_radio(key);
+            else
+                offered = core::similarity_available() &&
+                          context_.library->catalog_track_has_vector(
+                              *id, services::active_acoustic_model().id());
+        }
+        if (offered) {
+            panel_api::MenuEntry similar;
+            similar.id = "library-play-similar";
+            similar.label = i18n::tr("library-play-similar");
+            similar.icon = "icons/radio.svg";
+            const TrackId seed = *id;
+            const std::string title(
+                zyv::library::track_row(*table_.projection, list[entry].value).title);
+            similar.action = [player = QPointer<services::Player>(context_.player),
+                              catalogue = QPointer<services::Library>(context_.library), seed,
+                              title] { play_similar(player, catalogue, seed, title); };
+            extras.after_play_next = std::move(similar);
+        }
     }
     panel_api::Menu menu =
         panel_api::track_context_menu({}, context_, tracks, label, std::move(extras), window, play);

@@ -264,9 +264,12 @@ void LibraryPanel::place_rows() {
                 selected = QStringLiteral("selected"), playing = QStringLiteral("playing"),
                 stripe = QStringLiteral("stripe"), cells = QStringLiteral("cells"),
                 text = QStringLiteral("text"), color = QStringLiteral("color"),
+                mark = QStringLiteral("mark"),
                 track = QStringLiteral("track"), rating = QStringLiteral("rating"),
                 collapsed = QStringLiteral("collapsed"), group = QStringLiteral("group"),
-                first = QStringLiteral("first"), right = QStringLiteral("right");
+                first = QStringLiteral("first"), right = QStringLiteral("right"),
+                band_top = QStringLiteral("bandTop"), band_height = QStringLiteral("bandHeight"),
+                tinted = QStringLiteral("tinted");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -294,6 +297,7 @@ void LibraryPanel::place_rows() {
                 m[key.text] =
                     qs(text.reading.empty() ? text.text : text.text + " (" + text.reading + ")");
                 m[key.color] = qs(text.color);
+                if (!text.mark.empty()) m[key.mark] = qs(text.mark);
                 cells.push_back(std::move(m));
             }
             row[key.cells] = std::move(cells);
@@ -310,6 +314,12 @@ void LibraryPanel::place_rows() {
             row[key.collapsed] = g.collapsed;
             row[key.group] = int(e.value);
             row[key.first] = e.line == 0;
+            // The gaps above and below a block stay clear: the tint, the
+            // selection and the line's content keep to the band between them.
+            const auto& h = table_.heights;
+            row[key.band_top] = e.line == 0 ? h.gap_above * h.scale : 0.0;
+            row[key.band_height] = h.head * h.scale;
+            row[key.tinted] = !config().header_flush;
             const auto parts = header_line(g, e.line);
             row[key.text] = qs(parts.first);
             row[key.right] = qs(parts.second);
