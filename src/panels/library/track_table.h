@@ -125,7 +125,7 @@ struct CellText {
     std::string text;
     std::string reading;  // shown in parentheses in the faint colour
     std::string color;    // palette token name
-    std::string mark;     // drawn small after the text, in the faint colour; the text small too
+    std::string mark = {};  // drawn small after the text, in the faint colour; the text small too
     bool operator==(const CellText&) const = default;
 };
 
