@@ -56,6 +56,7 @@ public:
         return config_.chrome.title.value_or(config_.label.empty() ? kind_ : config_.label);
     }
     bool locked() const override { return config_.chrome.locked; }
+    core::PanelTheme panel_theme() const override { return config_.chrome.theme; }
     bool closable() const override { return closable_; }
     bool visible() const override { return visible_; }
     panel_api::PanelSize min_size() const override { return min_; }
@@ -86,6 +87,10 @@ public:
     const TestConfig& config() const { return config_; }
     void set_title(std::optional<std::string> title) {
         config_.chrome.title = std::move(title);
+        Q_EMIT changed();
+    }
+    void set_theme(core::PanelTheme theme) {
+        config_.chrome.theme = std::move(theme);
         Q_EMIT changed();
     }
     void set_locked(bool on) {

@@ -369,6 +369,52 @@ TEST_F(View, SeamsAndTheDropZoneShowInTheThemeColours) {
     EXPECT_EQ(root_stack()->stack_panel_children().size(), 3u);
 }
 
+// A panel's own border is drawn inside its margin, in the border colour of
+// the panel's own colours, only on the sides that have a width; the content
+// starts inside it.
+TEST_F(View, APanelsOwnBorderIsDrawnInsideItsMarginInItsOwnBorderColour) {
+    restore(stack(0, {1000}, {tabs({leaf("a")})}));
+    auto a = std::dynamic_pointer_cast<test::TestPanel>(group_at(0)->panels()[0]);
+    ASSERT_TRUE(a);
+    QQuickItem* host = view->panel_item(a->panel_id());
+    ASSERT_TRUE(host);
+    const auto at = [&](qreal x, qreal y) {
+        const QImage shot = test::grab_window(window);
+        const QPointF p = host->mapToScene(QPointF(x, y));
+        return shot.pixelColor(p.toPoint()).rgb();
+    };
+    const QRgb red = QColor("#ff0000").rgb();
+    const qreal mid_x = host->width() / 2, mid_y = host->height() / 2;
+    core::PanelTheme theme;
+    theme.colors = {{"border", "#ff0000"}};
+    theme.margin = core::Sides::all(6);
+    core::Sides top_only;
+    top_only.top = 4;
+    theme.border = top_only;
+    a->set_theme(theme);
+    settle();
+    EXPECT_EQ(at(mid_x, 8), red) << "the top border, inside the margin";
+    EXPECT_NE(at(mid_x, 3), red) << "the margin";
+    EXPECT_NE(at(mid_x, 12), red) << "the content, below the border";
+    EXPECT_NE(at(7, mid_y), red) << "no border on the left";
+    EXPECT_NE(at(host->width() - 7, mid_y), red) << "nor on the right";
+
+    theme.border = core::Sides::all(2);
+    theme.rounding = 8;
+    a->set_theme(theme);
+    settle();
+    EXPECT_EQ(at(7, mid_y), red) << "each side once all are as wide";
+    EXPECT_EQ(at(host->width() - 7, mid_y), red);
+    EXPECT_EQ(at(mid_x, host->height() - 7), red);
+    EXPECT_NE(at(6.5, 6.5), red) << "the corner is rounded off";
+
+    theme.border.reset();
+    a->set_theme(theme);
+    settle();
+    EXPECT_FALSE(named(host, "panel-border"));
+    EXPECT_NE(at(mid_x, 7), red);
+}
+
 TEST_F(View, WithNothingBeneathGroundsAreOpaqueAndThoseHiddenUnderOthersAreNotDrawn) {
     design::set_backdrop_all_windows(true);
     design::set_opacity_levels(0.6f, 1.0f);

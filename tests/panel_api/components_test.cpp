@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include <QFile>
 #include <QQuickItem>
@@ -114,6 +115,13 @@ TEST_F(Components, TitleBarSidesAndLooks) {
             ASSERT_TRUE(b) << name;
             EXPECT_GT(scene_x(b), last) << name;
             last = scene_x(b);
+            // The bar tints its icons as its title, fainter than the window
+            // controls panel's buttons.
+            if (std::string_view(c.look) == "icons") {
+                EXPECT_EQ(test::find_named(b, "icon")->property("color").value<QColor>(),
+                          panel_kit::theme_of(bar)->textFaint())
+                    << name;
+            }
         }
         EXPECT_EQ(bar->property("color").value<QColor>(), panel_kit::theme_of(bar)->bgControl());
     }

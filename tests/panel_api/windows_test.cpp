@@ -124,6 +124,27 @@ TEST_F(Windows, APoppedOutPanelOpensInItsOwnWindowAndDocksBack) {
         << "the window let the panel go: the test and the group hold it";
 }
 
+// A kind whose tab title differs from the name the catalogue lists it by.
+class WallPanel final : public PanelView {
+public:
+    std::string panel_name() const override { return "genre grid"; }
+    std::optional<std::string> custom_title() const override { return title; }
+    std::string panel_title() const override { return title.value_or("Genres"); }
+    QUrl view_source() const override { return testing::test_panel_view(); }
+    std::optional<std::string> title;
+};
+
+TEST_F(Windows, APopOutWindowIsNamedByTheCustomTitleElseByTheKindsListedName) {
+    auto wall = std::make_shared<WallPanel>();
+    QQuickWindow* window = popout(wall, false);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "zyv - Genre Grid");
+    wall->title = "Walls";
+    window = popout(wall, false);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "zyv - Walls");
+}
+
 TEST_F(Windows, TheWorkspaceKeysReachThePopOutHost) {
     register_panel_actions();
     const auto stamp = panel_kit::find_action("lyrics::StampLine");

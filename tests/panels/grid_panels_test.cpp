@@ -124,8 +124,8 @@ TEST_F(GridPanels, SavedObjectsRestoreAndABadOneGivesTheDefaults) {
 
 TEST_F(GridPanels, AWallWithoutATitleIsNamedAfterItsKind) {
     for (const auto& [kind_name, title] :
-         {std::pair{"album grid", "Album Grid"}, std::pair{"artist grid", "Artist Grid"},
-          std::pair{"genre grid", "Genre Grid"}}) {
+         {std::pair{"album grid", "Album Grid"}, std::pair{"artist grid", "Artists"},
+          std::pair{"genre grid", "Genres"}}) {
         auto panel = restore(kind_name, "{}");
         ASSERT_TRUE(panel) << kind_name;
         EXPECT_EQ(panel->panel_title(), title) << kind_name;

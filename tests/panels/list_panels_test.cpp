@@ -40,7 +40,9 @@
 #include "panel_api/menu/position_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_api/panel/panel_config.h"
 #include "panel_api/panel/tab_hosts.h"
+#include "panel_api/panel_api_support.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -49,6 +51,7 @@
 #include "panel_kit/windows/window_registry.h"
 #include "panels/bookmarks/bookmarks_panel.h"
 #include "panels/history/history_panel.h"
+#include "panels/library/library_kinds.h"
 #include "panels/library/library_panel.h"
 #include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
@@ -2077,6 +2080,33 @@ TEST_F(HistoryPlays, DockedPanelsEndTheirMenusWithDuplicatePopOutAndClose) {
     core::set_design_mode(false);
     EXPECT_NE(tail(panel_api::panel_menu(h, {}, panel_api::kNoWindow)), window_entries)
         << "outside design mode";
+}
+
+// A list panel restored from a layout whose stored options no longer read
+// is built with its defaults, and says so as every other kind does.
+TEST_F(HistoryPlays, ListPanelsWithUnreadableStoredOptionsStartFromTheirDefaults) {
+    auto area = dock::DockArea::create("zyv", 1, context);
+    const std::pair<dock::PanelFactory, const char*> kinds[] = {
+        {library_panel_factory(), "zyv_panels::library::columns::LibraryConfig"},
+        {filter_panel_factory(), "zyv_panels::filter::FilterConfig"},
+        {search_panel_factory(), "zyv_panels::search::SearchConfig"},
+        {playlists_panel_factory(), "zyv_panels::playlists::PlaylistsConfig"},
+        {history_panel_factory(), "zyv_panels::history::HistoryConfig"},
+    };
+    for (const auto& [factory, type] : kinds) {
+        SCOPED_TRACE(type);
+        panel_api::testing::LogLines log(std::string(panel_api::kPanelTarget));
+        const std::string short_name = std::string(type).substr(std::string(type).rfind(':') + 1);
+        const core::dock::PanelInfo info = core::dock::PanelPayload{core::Json::parse("[]")};
+        auto built = factory(area, core::dock::PanelState{}, info);
+        ASSERT_TRUE(built);
+        EXPECT_FALSE(built->custom_title());
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{"WARN panel config: " + std::string(type) +
+                                           " did not decode, using defaults: invalid type: "
+                                           "sequence, expected struct " +
+                                           short_name});
+    }
 }
 
 class HistoryViews : public ListViews {

@@ -142,6 +142,7 @@ protected:
 TEST_F(SourceBrowser, WithoutASourceThePickerAsksNothing) {
     auto& p = make("");
     EXPECT_FALSE(p.has_source());
+    EXPECT_EQ(p.panel_title(), i18n::tr("source-browser-title"));
     EXPECT_EQ(p.requests(), 0u);
     bool listed = false;
     for (const auto& s : p.source_list())
@@ -153,6 +154,8 @@ TEST_F(SourceBrowser, WithoutASourceThePickerAsksNothing) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(p.config().source, kShelfKey);
     EXPECT_EQ(p.source_label(), "Shelf");
+    // Its pop-out window and its containers are titled by the source too.
+    EXPECT_EQ(p.panel_title(), "Shelf");
     EXPECT_EQ(keys(), (std::vector<std::string>{"section:Albums", "node:a1", "section:Tracks", "t1",
                                                 "t2"}));
 }

@@ -32,7 +32,9 @@
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/panel_windows.h"
 #include "panel_kit/kit.h"
+#include "panels/catalog/panel_catalog.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 #include "services/player/backdrop.h"
@@ -306,6 +308,12 @@ TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindTheDialogsAndToolWindows) {
         {[&] { workspace::app_openers().open_stats_window(context); }, "zyv - Stats",
          "stats-backdrop"},
         {[&] { tools::about::open_about_window(context); }, "zyv - About", "about-backdrop"},
+        {[&] {
+             const auto* spacer = panels::panel_catalog_item("spacer");
+             panel_api::pop_out_panel(spacer->constructor(context, {}, panel_api::kNoWindow),
+                                      context);
+         },
+         "zyv - Spacer", "popout-backdrop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.toStdString());

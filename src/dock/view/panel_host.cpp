@@ -2,8 +2,11 @@
 
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -12,9 +15,60 @@
 #include "core/panel/panel_look.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panel_kit/chrome/window_drag_area.h"
+#include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::dock {
+namespace {
+
+// The border a panel's theme gives it, drawn over the frame's edge inside
+// its margin in the border colour of the panel's own scope: one outline
+// with the rounding when every side is as wide, else a strip per side that
+// has a width. The content is inset by the widths, so nothing lies under it.
+class FrameBorder final : public QQuickPaintedItem {
+public:
+    explicit FrameBorder(QQuickItem* parent) : QQuickPaintedItem(parent) {
+        setObjectName(QStringLiteral("panel-border"));
+        setAntialiasing(true);
+        setZ(1);
+        connect(panel_kit::theme_of(this), &panel_kit::ThemeAttached::changed, this,
+                [this] { update(); });
+    }
+    void set_look(const QMarginsF& widths, qreal rounding) {
+        widths_ = widths;
+        rounding_ = rounding;
+        update();
+    }
+    void paint(QPainter* painter) override {
+        const QColor color = panel_kit::theme_of(this)->border();
+        const QRectF all(0, 0, width(), height());
+        const bool even = widths_.left() == widths_.top() && widths_.top() == widths_.right() &&
+                          widths_.right() == widths_.bottom();
+        if (even && rounding_ > 0) {
+            QPainterPath ring;
+            ring.setFillRule(Qt::OddEvenFill);
+            ring.addRoundedRect(all, rounding_, rounding_);
+            const qreal inner = std::max<qreal>(0, rounding_ - widths_.left());
+            ring.addRoundedRect(all.marginsRemoved(widths_), inner, inner);
+            painter->fillPath(ring, color);
+            return;
+        }
+        if (widths_.top() > 0) painter->fillRect(QRectF(0, 0, width(), widths_.top()), color);
+        if (widths_.bottom() > 0)
+            painter->fillRect(QRectF(0, height() - widths_.bottom(), width(), widths_.bottom()),
+                              color);
+        if (widths_.left() > 0) painter->fillRect(QRectF(0, 0, widths_.left(), height()), color);
+        if (widths_.right() > 0)
+            painter->fillRect(QRectF(width() - widths_.right(), 0, widths_.right(), height()),
+                              color);
+    }
+
+private:
+    QMarginsF widths_;
+    qreal rounding_ = 0;
+};
+
+}  // namespace
 
 PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
     setObjectName(QStringLiteral("panel-host"));
@@ -108,6 +162,7 @@ void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
     panel_kit::PanelScopeItem::geometryChange(now, before);
     if (now.size() == before.size()) return;
     place_content();
+    if (border_item_) place_border();
 }
 
 void PanelHost::follow_theme() {
@@ -121,15 +176,33 @@ void PanelHost::follow_theme() {
     own.padding = theme.padding;
     own.border = theme.border;
     own.border_edges = theme.border_edges;
+    own.rounding = theme.rounding;
     const auto m = core::panel_frame_measures(own, core::Frame{});
     const QMarginsF inset(m.margin.left + m.border.left + m.padding.left,
                           m.margin.top + m.border.top + m.padding.top,
                           m.margin.right + m.border.right + m.padding.right,
                           m.margin.bottom + m.border.bottom + m.padding.bottom);
+    margin_ = QMarginsF(m.margin.left, m.margin.top, m.margin.right, m.margin.bottom);
+    border_ = QMarginsF(m.border.left, m.border.top, m.border.right, m.border.bottom);
+    rounding_ = m.rounding > 0 ? m.rounding : 0;
+    place_border();
     if (inset == inset_) return;
     inset_ = inset;
     place_content();
     follow_ground();
+}
+
+void PanelHost::place_border() {
+    if (border_.isNull()) {
+        delete border_item_.data();
+        return;
+    }
+    if (!border_item_) border_item_ = new FrameBorder(this);
+    auto* border = static_cast<FrameBorder*>(border_item_.data());
+    const QRectF area = QRectF(QPointF(0, 0), size()).marginsRemoved(margin_);
+    border->setPosition(area.topLeft());
+    border->setSize(QSizeF(std::max(0.0, area.width()), std::max(0.0, area.height())));
+    border->set_look(border_, rounding_);
 }
 
 void PanelHost::place_content() {

@@ -70,11 +70,19 @@ private:
     /// border and padding as the content's inset.
     void follow_theme();
     void place_content();
+    /// Lays the drawn border over the frame inside its margin, or takes it
+    /// away when no side has a width.
+    void place_border();
     /// Works out `covers` and the scope's `under` again.
     Q_SLOT void follow_ground();
     /// Follows the view's colour and shape, which `covers` reads.
     void watch_view();
     QMarginsF inset_;
+    // The panel's own margin, border widths and rounding, as last taken.
+    QMarginsF margin_;
+    QMarginsF border_;
+    qreal rounding_ = 0;
+    QPointer<QQuickItem> border_item_;
     QColor ground_under_ = Qt::transparent;
     bool covers_ = false;
     QPointer<QQuickItem> view_;

@@ -53,6 +53,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             look: bar.look
             spacing: bar.look === "traffic" ? 8 : 4
+            tint: Theme.textFaint
             closeOperation: bar.closeOperation
         }
     }

@@ -3,8 +3,9 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // The root of a pop-out window: the panel's look, the workspace keys
-// (playback and panel settings go to the host), the panel's view, and its
-// popup menu on a right-button press the panel's own items leave.
+// (playback and panel settings go to the host), the cover of what plays
+// behind the panel's view, and its popup menu on a right-button press the
+// panel's own items leave.
 PanelScope {
     id: root
     property PopoutHost host
@@ -20,6 +21,15 @@ PanelScope {
     Rectangle {
         anchors.fill: parent
         color: Theme.bgElevated
+    }
+    NowPlayingBackdrop {
+        objectName: "popout-backdrop"
+        anchors.fill: parent
+        imageId: root.host ? root.host.backdropId : 0
+        Binding on image {
+            when: root.host !== null
+            value: root.host ? root.host.backdropImage : undefined
+        }
     }
     // Beneath the panel's view: a panel that takes right presses (its rows'
     // menus) keeps them, and every other press opens the panel menu, the only

@@ -21,6 +21,7 @@
 #include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/kit.h"
+#include "panel_kit/text/panel_kind_title.h"
 #include "panel_kit/windows/window_registry.h"
 
 // Generated with the module; a static library's registration would otherwise
@@ -117,7 +118,11 @@ bool apply_window_prefs(QWindow* window) {
 WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext context,
                             bool no_dock_back) {
     if (!panel) return kNoWindow;
-    const TitlebarOptions bar = titlebar_options("zyv - " + panel->panel_title());
+    // Named by its custom title, else by its kind as the catalogue lists it
+    // (a genre wall's window reads Genre Grid, though its tab reads Genres).
+    const TitlebarOptions bar =
+        titlebar_options("zyv - " + panel->custom_title().value_or(
+                                        panel_kit::panel_kind_title(panel->panel_name())));
     QString error;
     QQuickWindow* window = make_window(QStringLiteral("PopoutWindow.qml"), {}, error);
     if (!window) {

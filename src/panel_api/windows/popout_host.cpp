@@ -3,6 +3,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/windows/popout_registry.h"
 #include "panel_kit/theme/panel_scope_item.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::panel_api {
 
@@ -13,6 +14,16 @@ PopoutHost::PopoutHost(std::shared_ptr<PanelView> panel, PanelContext context, W
         connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
                 &PopoutHost::redraw);
     if (panel_) panel_->set_popout(window_, std::make_shared<const PanelContext>(context_));
+}
+
+QImage PopoutHost::backdrop_image() const {
+    const auto picture = context_.now_playing_art ? context_.now_playing_art->backdrop() : nullptr;
+    return picture ? picture->pixels : QImage();
+}
+
+double PopoutHost::backdrop_id() const {
+    const auto picture = context_.now_playing_art ? context_.now_playing_art->backdrop() : nullptr;
+    return picture ? double(picture->id) : 0.0;
 }
 
 PopoutHost::~PopoutHost() {

@@ -5,6 +5,7 @@
 // right-button press. Releasing it forgets the window's pop-out entry.
 
 #include <QtQml/qqmlregistration.h>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -32,6 +33,9 @@ class PopoutHost : public QObject {
     Q_PROPERTY(bool handlesRightClick READ handles_right_click CONSTANT)
     Q_PROPERTY(zyv::panel_api::MenuModel* menu READ menu NOTIFY menuChanged)
     Q_PROPERTY(QPointF menuPoint READ menu_point NOTIFY menuChanged)
+    /// The cover of what plays, which the window shows behind the panel.
+    Q_PROPERTY(QImage backdropImage READ backdrop_image NOTIFY redraw)
+    Q_PROPERTY(double backdropId READ backdrop_id NOTIFY redraw)
 
 public:
     PopoutHost(std::shared_ptr<PanelView> panel, PanelContext context, WindowId window,
@@ -45,6 +49,8 @@ public:
     bool handles_right_click() const { return panel_ && panel_->handles_right_click(); }
     MenuModel* menu() const { return menu_; }
     QPointF menu_point() const { return menu_point_; }
+    QImage backdrop_image() const;
+    double backdrop_id() const;
 
     /// The workspace keys that work in the pop-out window: toggle playback,
     /// seek ±5 s, open the panel's settings. Returns whether it took `action`.

@@ -2,7 +2,8 @@ import QtQuick
 import Zyv.Kit
 
 // One window button of the icon look: 24 x 24, radius 6, its 14 px icon in
-// text_muted, bg_control_hover while hovered. Its tooltip is its id. Acts
+// text_muted (the fallback title bar tints it text_faint, as its title),
+// bg_control_hover while hovered. Its tooltip is its id. Acts
 // on the left button's press, or Enter or Space while it has the focus (it
 // is a tab stop like every control): minimise, maximise or restore, or the
 // owner's close operation.
@@ -10,6 +11,7 @@ FocusControl {
     id: button
     property string kind: "close"
     property var closeOperation: function () { Window.window.close() }
+    property color tint: Theme.textMuted
     readonly property var spec: kind === "maximize" ? WindowChrome.maximizeButton("icons")
                                                     : WindowChrome.buttons("icons").find(b => b.kind === kind)
     readonly property string tip: I18n.t(spec.message)
@@ -32,10 +34,11 @@ FocusControl {
     }
 
     Icon {
+        objectName: "icon"
         anchors.centerIn: parent
         path: button.spec.icon
         size: 14
-        color: Theme.textMuted
+        color: button.tint
     }
 
     Tooltip {

@@ -7,12 +7,14 @@ Row {
     id: row
     property string look: "icons"
     property var closeOperation: function () { Window.window.close() }
+    property color tint: Theme.textMuted
 
     Repeater {
         model: row.look === "traffic" ? [] : WindowChrome.buttons("icons")
         delegate: WindowButton {
             required property var modelData
             kind: modelData.kind
+            tint: row.tint
             closeOperation: row.closeOperation
         }
     }

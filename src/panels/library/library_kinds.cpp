@@ -2,10 +2,10 @@
 
 #include <variant>
 
-#include "base/log.h"
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
 #include "i18n/messages.h"
+#include "panel_api/panel/panel_config.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panels/filter/filter_panel.h"
 #include "panels/history/history_panel.h"
@@ -16,23 +16,17 @@
 namespace zyv::panels {
 namespace {
 
-constexpr std::string_view kTarget = "zyv::panels";
-
 const dock::PanelKind& kind_named(std::string_view name) {
     return *dock::find_panel_kind(name);
 }
 
-// The saved configuration of a node, or the default one with a warning
-// naming the record when it does not decode.
+// The saved configuration of a node, or the default one with the warning
+// every other kind logs when it does not decode.
 template <class Config>
 Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Config fallback) {
     const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
     if (!payload) return fallback;
-    auto read = core::config_from_json<Config>(payload->config);
-    if (read) return std::move(*read);
-    base::log_warn(kTarget, "{} did not decode, the panel starts from its defaults: {}", type,
-                   read.error().message);
-    return fallback;
+    return panel_api::panel_config_or_default<Config>(payload->config, type, std::move(fallback));
 }
 
 panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {

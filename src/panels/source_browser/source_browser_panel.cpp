@@ -181,6 +181,10 @@ std::optional<std::string> SourceBrowserPanel::custom_title() const {
     return std::nullopt;
 }
 
+std::string SourceBrowserPanel::panel_title() const {
+    return custom_title().value_or(KindPanel::panel_title());
+}
+
 // ------------------------------------------------------------- navigation
 
 void SourceBrowserPanel::open_location(Location location) {

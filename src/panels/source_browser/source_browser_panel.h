@@ -113,6 +113,8 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::optional<std::string> custom_title() const override;
+    /// The custom title, else the chosen source's label, else the kind's.
+    std::string panel_title() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     /// The Content page: Show the Home Page.
     std::vector<panel_api::SettingSection> kind_page(
