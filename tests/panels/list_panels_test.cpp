@@ -1093,7 +1093,8 @@ protected:
     }
 
     void save(QQuickWindow* window, const char* name) {
-        const auto folder = std::filesystem::current_path() / "screenshots";
+        // Under the build folder, wherever the test is run from.
+        const auto folder = std::filesystem::path(ZYV_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(
             test::grab_window(window).save(QString::fromStdString((folder / name).string())));
