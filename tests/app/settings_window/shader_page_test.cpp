@@ -503,6 +503,10 @@ TEST_F(ShaderPage, EditAsFileWritesTheShaderOutAndFollowsIt) {
         s.post_shader.source = kSheen;
     });
     const fs::path folder = core::shaders_dir();
+    // Only ever this test process's own temporary home.
+    const std::string home = core::testing::temp_home().string();
+    ASSERT_TRUE(home.starts_with(core::testing::kTempHomePrefix)) << home;
+    ASSERT_TRUE(folder.string().starts_with(home + "/")) << folder;
     fs::remove_all(folder);
     { std::ofstream(folder) << "not a folder"; }
     eject("screen-shader");
