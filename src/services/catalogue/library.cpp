@@ -196,7 +196,15 @@ Watching Library::watching() const {
 // ---- job gate ---------------------------------------------------------------
 
 void Library::catalog_start_job(LibraryJob job) {
-    if (status_) return;
+    if (status_) {
+        // The gate admits one job; what files were written or removed is
+        // kept for after it, since no later job would look at them again.
+        if (auto* refresh = std::get_if<RefreshJob>(&job))
+            for (auto& f : refresh->files) pending_refresh_.insert(std::move(f));
+        else if (auto* removal = std::get_if<RemoveFilesJob>(&job))
+            for (auto& f : removal->files) pending_removals_.insert(std::move(f));
+        return;
+    }
     status_ = std::string(job_status_text(job));
     auto progress = std::make_shared<ScanProgress>();
     const bool is_scan = std::holds_alternative<ScanJob>(job);
@@ -458,6 +466,17 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
     if (reload_pending_) {
         reload_pending_ = false;
         catalog_start_job(LoadJob{});
+    }
+    if (idle() && !pending_removals_.empty()) {
+        PathList files(pending_removals_.begin(), pending_removals_.end());
+        pending_removals_.clear();
+        for (const auto& f : files) pending_refresh_.erase(f);
+        catalog_start_job(RemoveFilesJob{std::move(files)});
+    }
+    if (idle() && !pending_refresh_.empty()) {
+        PathList files(pending_refresh_.begin(), pending_refresh_.end());
+        pending_refresh_.clear();
+        catalog_start_job(RefreshJob{std::move(files)});
     }
     if (result) {
         catalog_flush_changes();

@@ -378,6 +378,10 @@ private:
     std::shared_ptr<const library::LibraryExclude> exclude_;
     std::unordered_map<TrackId, std::uint8_t> pending_ratings_;
     std::unordered_set<std::filesystem::path, PathHash> pending_changes_;
+    // Files written or removed while another job held the gate: their refresh
+    // follows that job, so an edit made during a scan or a refresh still lands.
+    std::unordered_set<std::filesystem::path, PathHash> pending_refresh_;
+    std::unordered_set<std::filesystem::path, PathHash> pending_removals_;
     std::unordered_map<std::filesystem::path, Clock::time_point, PathHash> write_echoes_;
     std::unordered_map<std::pair<std::filesystem::path, std::filesystem::path>, Clock::time_point,
                        RenameHash>

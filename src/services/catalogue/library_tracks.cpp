@@ -266,7 +266,7 @@ void Library::catalog_edit_track(const library::TrackLocation& at,
     // sheet again and would put the old values back, so the views are
     // loaded from the store instead.
     if (at.sub != 0)
-        catalog_start_job(LoadJob{});
+        catalog_refresh_or_defer();
     else
         catalog_start_job(RefreshJob{{at.path}});
 }

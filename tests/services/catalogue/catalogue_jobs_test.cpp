@@ -246,6 +246,32 @@ TEST_F(CatalogueJobs, TheGateAdmitsOneJobAndDeferredReloadsFollow) {
     EXPECT_EQ(lib->generation(), before + 2);  // the scan's reload and the deferred one
 }
 
+TEST_F(CatalogueJobs, FilesWrittenOrRemovedWhileAJobRunsAreTakenUpAfterIt) {
+    const auto kept = add({.path = (music_ / "kept.flac").string()});
+    add({.path = (music_ / "gone.flac").string()});
+    add({.path = (music_ / "both.flac").string()});
+    touch(music_ / "new.flac");  // something for the scan to do
+    set_library_settings({music_}, false);
+    auto lib = open();
+    lib->catalog_rescan();
+    ASSERT_EQ(lib->status(), std::optional<std::string>("scanning..."));
+    // Two saves of one file and a removal arrive while the scan holds the gate.
+    lib->catalog_files_written({music_ / "kept.flac", music_ / "both.flac"});
+    lib->catalog_files_written({music_ / "kept.flac"});
+    lib->catalog_remove_files({music_ / "gone.flac", music_ / "both.flac"});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(refreshes_, 1);  // one refresh of what was saved, after the removal
+    EXPECT_EQ(text("SELECT title FROM tracks WHERE path = '" + (music_ / "kept.flac").string() +
+                   "'"),
+              "refreshed");
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE path IN ('" +
+                      (music_ / "gone.flac").string() + "', '" +
+                      (music_ / "both.flac").string() + "')"),
+              0);
+    ASSERT_TRUE(lib->row_of().contains(kept));
+    EXPECT_EQ(library::arena_str(lib->projection()->titles, lib->row_of().at(kept)), "refreshed");
+}
+
 TEST_F(CatalogueJobs, RescanWithoutRootsStartsNothing) {
     set_library_settings({}, false);
     auto lib = open();
