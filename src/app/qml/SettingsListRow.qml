@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// A row of a list the page manages: indented by depth, an optional
+// chevron and icon, the label with its byline, a badge, the kind, role
+// chips and buttons (icon buttons when they have no label; "hover" ones
+// only while the pointer is over the row).
+Item {
+    // The settings window's item this element draws: its roles and extras.
+    required property var host
+    objectName: "list-row"
+    implicitHeight: listLine.implicitHeight + 8
+    HoverHandler { id: rowHover }
+    // A boxed row (a plugin's host) draws its border.
+    Rectangle {
+        visible: host.extra.boxed === true
+        anchors.fill: parent
+        radius: 6
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.border
+    }
+    RowLayout {
+        id: listLine
+        x: (host.extra.indent !== undefined ? host.extra.indent : 0) * 14
+        width: parent.width - x
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        IconButton {
+            objectName: host.extra.chevronId !== undefined ? host.extra.chevronId : "chevron"
+            visible: host.extra.chevron !== undefined
+            icon: visible ? host.extra.chevron : ""
+            onActivated: host.settings.press(host.itemKey, "chevron")
+        }
+        Item {
+            visible: host.extra.gap !== undefined
+            implicitWidth: visible ? host.extra.gap : 0
+        }
+        Icon {
+            visible: host.extra.icon !== undefined
+            path: visible ? host.extra.icon : ""
+            size: Theme.fontPx * 0.875
+            color: Theme.textFaint
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Text {
+                Layout.fillWidth: true
+                text: host.label
+                elide: Text.ElideRight
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            Text {
+                objectName: "byline"
+                visible: host.extra.byline !== undefined
+                text: visible ? host.extra.byline : ""
+                color: Theme.textFaint
+                font.pixelSize: host.small
+            }
+        }
+        Rectangle {
+            objectName: "badge"
+            visible: host.extra.badge !== undefined
+            implicitWidth: badgeText.implicitWidth + 16
+            implicitHeight: badgeText.implicitHeight + 4
+            radius: 2
+            color: Theme.bgControl
+            Text {
+                id: badgeText
+                anchors.centerIn: parent
+                text: parent.visible ? host.extra.badge : ""
+                color: Theme.textFaint
+                font.pixelSize: host.small
+            }
+        }
+        Text {
+            objectName: "kind"
+            visible: host.extra.kind !== undefined
+            text: visible ? host.extra.kind : ""
+            color: Theme.textFaint
+            font.pixelSize: host.small
+        }
+        LayoutRepeater {
+            model: host.extra.chips !== undefined ? host.extra.chips : []
+            FocusControl {
+                id: roleChip
+                required property var modelData
+                objectName: "chip:" + modelData.id
+                implicitWidth: chipText.implicitWidth + 16
+                implicitHeight: chipText.implicitHeight + 4
+                ringRadius: 2
+                onActivated: host.settings.press(host.itemKey, modelData.id)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: roleChip.modelData.active ? Theme.accent
+                         : roleChip.hovered ? Theme.bgControlHover : Theme.bgControl
+                }
+                Text {
+                    id: chipText
+                    anchors.centerIn: parent
+                    text: modelData.label
+                    color: modelData.active ? Theme.textOnAccent : Theme.textFaint
+                    font.pixelSize: host.small
+                }
+            }
+        }
+        LayoutRepeater {
+            model: host.extra.buttons !== undefined ? host.extra.buttons : []
+            Item {
+                id: slot
+                required property var modelData
+                implicitWidth: loaded.item ? loaded.item.implicitWidth : 0
+                implicitHeight: loaded.item ? loaded.item.implicitHeight : 0
+                opacity: modelData.hover === true && !rowHover.hovered ? 0 : 1
+                Loader {
+                    id: loaded
+                    sourceComponent: slot.modelData.label === "" ? iconOnly : labelled
+                }
+                Component {
+                    id: iconOnly
+                    IconButton {
+                        objectName: slot.modelData.id
+                        icon: slot.modelData.icon
+                        disabled: !slot.modelData.enabled
+                        onActivated: host.settings.press(host.itemKey, slot.modelData.id)
+                        Rectangle {
+                            // An icon button that is on.
+                            visible: slot.modelData.active === true
+                            anchors.fill: parent
+                            z: -1
+                            radius: 6
+                            color: Theme.bgControlActive
+                        }
+                        Tooltip {
+                            text: slot.modelData.tip !== undefined ? slot.modelData.tip : ""
+                            tipId: ""
+                        }
+                    }
+                }
+                Component {
+                    id: labelled
+                    SmallButton {
+                        objectName: slot.modelData.id
+                        label: slot.modelData.label
+                        icon: slot.modelData.icon
+                        disabled: !slot.modelData.enabled
+                        onActivated: host.settings.press(host.itemKey, slot.modelData.id)
+                    }
+                }
+            }
+        }
+        Toggle {
+            objectName: host.extra.toggleId !== undefined ? host.extra.toggleId : "toggle"
+            visible: host.extra.toggle !== undefined
+            on: host.extra.toggle === true
+            onActivated: host.settings.press(host.itemKey, "switch")
+        }
+    }
+}
