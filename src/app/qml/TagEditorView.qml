@@ -65,39 +65,6 @@ Rectangle {
     KeyContext.actions: ["tag_editor::Save"]
     KeyContext.onTriggered: (action) => { if (view.editor) view.editor.save() }
 
-    // A small text button of the rows: accent while active, else muted.
-    component LinkButton: Text {
-        id: link
-        property bool active: false
-        signal clicked()
-        leftPadding: 4
-        rightPadding: 4
-        topPadding: 1
-        bottomPadding: 1
-        font.pixelSize: Theme.fontPx * 0.75
-        color: active ? Theme.accent : linkHover.hovered ? Theme.text : Theme.textMuted
-        HoverHandler { id: linkHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: link.clicked() }
-    }
-
-    // A check box and its label; a click flips it.
-    component TickRow: Row {
-        id: sw
-        property bool ticked: false
-        property string label
-        signal flipped()
-        spacing: 4
-        CheckBoxMark { ticked: sw.ticked; anchors.verticalCenter: parent.verticalCenter }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: sw.label
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontPx * 0.75
-        }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: sw.flipped() }
-    }
-
     // Five stars over a 0-10 text: a press on a star sets twice its number,
     // a press on the value it holds clears it.
     component StarPicker: Row {
@@ -127,137 +94,6 @@ Rectangle {
                         stars.picked(stars.value === next ? "" : next)
                     }
                 }
-            }
-        }
-    }
-
-    // The find-and-replace panel under the row it works on.
-    component ReplacePanel: Rectangle {
-        id: panel
-        readonly property var rows: view.rev >= 0 && view.editor ? view.editor.replaceRows() : []
-        width: parent ? parent.width : 400
-        implicitHeight: panelColumn.implicitHeight + 16
-        radius: 6
-        color: "transparent"
-        border.color: Theme.border
-        ColumnLayout {
-            id: panelColumn
-            x: 8
-            y: 8
-            width: parent.width - 16
-            spacing: 4
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                Text {
-                    Layout.preferredWidth: 84
-                    text: view.editor ? view.editor.text("tags-editor-replace-find") : ""
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx
-                }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 26
-                    KeyContext.actions: ["tag_editor::Save"]
-                    KeyContext.onTriggered: (action) => view.editor.applyReplace()
-                    LineInput {
-                        id: findInput
-                        objectName: "replace-find"
-                        width: parent.width
-                        text: view.rev >= 0 && view.editor ? view.editor.findText : ""
-                        onEdited: (t) => view.editor.setFindText(t)
-                        Component.onCompleted: takeFocus()
-                    }
-                }
-                TickRow {
-                    objectName: "replace-regex"
-                    label: view.editor ? view.editor.text("tags-editor-replace-regex") : ""
-                    ticked: !!view.editor && view.editor.replaceRegex
-                    onFlipped: view.editor.toggleRegex()
-                }
-                TickRow {
-                    objectName: "replace-ignore-case"
-                    label: view.editor ? view.editor.text("tags-editor-replace-ignore-case") : ""
-                    ticked: !!view.editor && view.editor.replaceIgnoreCase
-                    onFlipped: view.editor.toggleIgnoreCase()
-                }
-                IconButton {
-                    objectName: "replace-close"
-                    icon: "icons/close.svg"
-                    onActivated: view.editor.closeReplace()
-                }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                Text {
-                    Layout.preferredWidth: 84
-                    text: view.editor ? view.editor.text("tags-editor-replace-with") : ""
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx
-                }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 26
-                    KeyContext.actions: ["tag_editor::Save"]
-                    KeyContext.onTriggered: (action) => view.editor.applyReplace()
-                    LineInput {
-                        objectName: "replace-with"
-                        width: parent.width
-                        text: view.rev >= 0 && view.editor ? view.editor.replaceText : ""
-                        onEdited: (t) => view.editor.setReplaceText(t)
-                    }
-                }
-                SmallButton {
-                    objectName: "replace-apply"
-                    label: view.editor ? view.editor.text("tags-editor-replace-apply") : ""
-                    icon: "icons/arrow-down.svg"
-                    disabled: !(view.rev >= 0 && view.editor && view.editor.canApplyReplace())
-                    onActivated: view.editor.applyReplace()
-                }
-            }
-            Text {
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
-                text: view.editor ? view.editor.text("tags-editor-replace-help") : ""
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.75
-            }
-            ListView {
-                objectName: "replace-preview"
-                visible: panel.rows.length > 0
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(200, contentHeight)
-                clip: true
-                model: panel.rows
-                delegate: RowLayout {
-                    width: ListView.view.width
-                    height: 20
-                    spacing: 12
-                    Text {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        text: modelData.old
-                        elide: Text.ElideRight
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx
-                    }
-                    Text { text: "→"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
-                    Text {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        text: modelData.new.length > 0 ? modelData.new : "-"
-                        elide: Text.ElideRight
-                        color: modelData.new.length > 0 ? Theme.textBright : Theme.textFaint
-                        font.pixelSize: Theme.fontPx
-                    }
-                }
-            }
-            Text {
-                objectName: "replace-status"
-                text: view.rev >= 0 && view.editor ? view.editor.replaceStatus() : ""
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.75
             }
         }
     }
@@ -322,14 +158,14 @@ Rectangle {
                     }
                 }
             }
-            LinkButton {
+            TagLinkButton {
                 objectName: "clear-field-" + fieldRow.field
                 visible: view.rev >= 0 && !!view.editor && view.editor.offerClear(fieldRow.field)
                 active: view.rev >= 0 && !!view.editor && view.editor.clearArmed(fieldRow.field)
                 text: view.editor ? view.editor.text(active ? "tags-editor-will-clear" : "tags-editor-clear-all") : ""
                 onClicked: view.editor.toggleClear(fieldRow.field)
             }
-            LinkButton {
+            TagLinkButton {
                 objectName: "replace-field-" + fieldRow.field
                 visible: view.rev >= 0 && !!view.editor && view.editor.offerReplace(fieldRow.field)
                 active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(0, fieldRow.field)
@@ -341,179 +177,7 @@ Rectangle {
             width: parent.width
             active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(0, fieldRow.field)
             visible: active
-            sourceComponent: ReplacePanel {}
-        }
-    }
-
-    // The tags beyond the standard fields, with the rows the user adds.
-    component AdditionalTags: Column {
-        id: extra
-        readonly property var rows: view.rev >= 0 && view.editor ? view.editor.additionalRows() : []
-        readonly property int added: view.rev >= 0 && view.editor ? view.editor.addedCount() : 0
-        width: parent ? parent.width : 400
-        spacing: 8
-        visible: !!view.editor && view.editor.loaded
-        RowLayout {
-            width: parent.width
-            spacing: 8
-            Row {
-                objectName: "additional-toggle"
-                spacing: 4
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    path: view.editor && view.editor.additionalExpanded ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
-                    size: 12
-                    color: Theme.textMuted
-                }
-                Text {
-                    text: view.rev >= 0 && view.editor ? view.editor.additionalTitle() : ""
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
-                }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: view.editor.toggleAdditional() }
-            }
-            SmallButton {
-                objectName: "add-tag"
-                label: view.editor ? view.editor.text("tags-editor-add-tag") : ""
-                icon: "icons/plus.svg"
-                disabled: view.busy
-                onActivated: view.editor.addTagRow()
-            }
-            Item { Layout.fillWidth: true }
-        }
-        Rectangle { width: parent.width; height: 1; color: Theme.border }
-        Column {
-            visible: !!view.editor && view.editor.additionalExpanded
-            width: parent.width
-            Text {
-                visible: text.length > 0
-                topPadding: 4
-                bottomPadding: 4
-                text: view.rev >= 0 && view.editor ? view.editor.unreadText() : ""
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx
-            }
-            Repeater {
-                model: extra.rows.length
-                delegate: Column {
-                    id: tagRow
-                    required property int index
-                    readonly property var row: extra.rows[index]
-                    width: parent.width
-                    RowLayout {
-                        width: parent.width
-                        height: 34
-                        spacing: 12
-                        Text {
-                            Layout.preferredWidth: 180
-                            text: tagRow.row ? tagRow.row.key : ""
-                            elide: Text.ElideRight
-                            font.strikeout: tagRow.row !== undefined && tagRow.row.remove
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 26
-                            clip: true
-                            LineInput {
-                                objectName: "tag-value-" + tagRow.index
-                                visible: tagRow.row !== undefined && tagRow.row.hasInput
-                                enabled: !view.busy && tagRow.row !== undefined && !tagRow.row.remove
-                                width: parent.width
-                                text: tagRow.row ? tagRow.row.input : ""
-                                placeholder: tagRow.row ? tagRow.row.placeholder : ""
-                                onEdited: (t) => view.editor.setRowInput(tagRow.index, t)
-                            }
-                            Text {
-                                visible: tagRow.row !== undefined && !tagRow.row.hasInput
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width
-                                elide: Text.ElideRight
-                                text: tagRow.row ? tagRow.row.summary : ""
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontPx
-                            }
-                        }
-                        Text {
-                            visible: text.length > 0
-                            text: tagRow.row ? tagRow.row.conflict : ""
-                            color: Theme.warningText
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
-                        Text {
-                            visible: text.length > 0
-                            text: tagRow.row ? tagRow.row.partial : ""
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
-                        LinkButton {
-                            objectName: "remove-tag-" + tagRow.index
-                            active: tagRow.row !== undefined && tagRow.row.remove
-                            text: view.editor ? view.editor.text(active ? "tags-editor-will-remove" : "tags-editor-remove") : ""
-                            onClicked: view.editor.toggleRowRemove(tagRow.index)
-                        }
-                        LinkButton {
-                            objectName: "replace-tag-" + tagRow.index
-                            visible: tagRow.row !== undefined && tagRow.row.canReplace
-                            active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(1, tagRow.index)
-                            text: view.editor ? view.editor.text("tags-editor-replace") : ""
-                            onClicked: view.editor.toggleReplace(1, tagRow.index)
-                        }
-                    }
-                    Rectangle { width: parent.width; height: 1; color: Theme.border }
-                    Loader {
-                        width: parent.width
-                        active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(1, tagRow.index)
-                        visible: active
-                        sourceComponent: ReplacePanel {}
-                    }
-                }
-            }
-            Repeater {
-                model: extra.added
-                delegate: RowLayout {
-                    id: addedRow
-                    required property int index
-                    width: parent.width
-                    height: 34
-                    spacing: 12
-                    Item {
-                        Layout.preferredWidth: 180
-                        Layout.preferredHeight: 26
-                        LineInput {
-                            id: addedKey
-                            objectName: "added-key-" + addedRow.index
-                            width: parent.width
-                            enabled: !view.busy
-                            placeholder: view.editor ? view.editor.text("tags-editor-tag-key-placeholder") : ""
-                            text: view.rev >= 0 && view.editor ? view.editor.addedKey(addedRow.index) : ""
-                            onEdited: (t) => view.editor.setAdded(addedRow.index, t, addedValue.text)
-                            Component.onCompleted: takeFocus()
-                        }
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 26
-                        LineInput {
-                            id: addedValue
-                            objectName: "added-value-" + addedRow.index
-                            width: parent.width
-                            enabled: !view.busy
-                            placeholder: view.editor ? view.editor.text("tags-editor-tag-value-placeholder") : ""
-                            text: view.rev >= 0 && view.editor ? view.editor.addedValue(addedRow.index) : ""
-                            onEdited: (t) => view.editor.setAdded(addedRow.index, addedKey.text, t)
-                        }
-                    }
-                    Text {
-                        visible: text.length > 0
-                        text: view.rev >= 0 && view.editor ? view.editor.addedConflict(addedRow.index) : ""
-                        color: Theme.warningText
-                        font.pixelSize: Theme.fontPx * 0.75
-                    }
-                }
-            }
+            sourceComponent: TagEditorReplacePanel { page: view }
         }
     }
 
@@ -555,7 +219,7 @@ Rectangle {
                 objectName: "tag-editor-toolbar"
                 Layout.fillWidth: true
                 spacing: 8
-                TickRow {
+                TagTickRow {
                     objectName: "tag-editor-sort-fields"
                     visible: !!view.editor && !view.editor.tableView
                     label: view.editor ? view.editor.text("tags-editor-sort-names") : ""
@@ -714,7 +378,7 @@ Rectangle {
                     Loader {
                         width: parent.width
                         active: !!view.editor && !view.editor.tableView
-                        sourceComponent: AdditionalTags {}
+                        sourceComponent: TagEditorAdditionalTags { page: view }
                     }
                 }
             }
@@ -912,7 +576,7 @@ Rectangle {
                         id: tableExtra
                         width: parent.width
                         active: !!view.editor && view.editor.tableView
-                        sourceComponent: AdditionalTags {}
+                        sourceComponent: TagEditorAdditionalTags { page: view }
                     }
                 }
             }
