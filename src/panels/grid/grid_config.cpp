@@ -19,104 +19,101 @@ core::Field<R> scroll_field() {
     return core::field("scroll", &R::scroll, {.omit = core::Omit::WhenEmpty});
 }
 
+// The runs of keys every wall writes, each in its place in the wall's order.
+template <class R>
+void add_query(core::Fields<R>& f) {
+    f.push_back(core::field("query", &R::query));
+    f.push_back(core::field("search", &R::search));
+    f.push_back(core::field("query_source", &R::query_source));
+}
+
+template <class R>
+void add_letters(core::Fields<R>& f) {
+    f.push_back(core::field("letters", &R::letters));
+    f.push_back(core::field("letters_compact", &R::letters_compact));
+    f.push_back(core::field("letters_side", &R::letters_side));
+    f.push_back(finite_field("tile", &R::tile));
+}
+
+template <class R>
+void add_following(core::Fields<R>& f) {
+    f.push_back(core::field("follow_playing", &R::follow_playing));
+    f.push_back(core::field("resume_playing", &R::resume_playing));
+    f.push_back(core::field("smooth_follow", &R::smooth_follow));
+    f.push_back(core::field("dim_playing", &R::dim_playing));
+    f.push_back(core::field("desaturate_playing", &R::desaturate_playing));
+    f.push_back(core::field("dim_always", &R::dim_always));
+    f.push_back(finite_field("dim", &R::dim));
+}
+
+template <class R>
+void add_shape_and_labels(core::Fields<R>& f) {
+    f.push_back(finite_field("rounding", &R::rounding));
+    f.push_back(finite_field("gap", &R::gap));
+    f.push_back(core::field("labels", &R::labels));
+    f.push_back(core::field("label_align", &R::label_align));
+}
+
 }  // namespace
 
 const core::Fields<GridConfig>& GridConfig::fields() {
     using R = GridConfig;
     using core::field;
-    static const core::Fields<R> f = {
-        field("query", &R::query),
-        field("search", &R::search),
-        field("query_source", &R::query_source),
-        field("vertical", &R::vertical),
-        field("sort", &R::sort),
-        field("letters", &R::letters),
-        field("letters_compact", &R::letters_compact),
-        field("letters_side", &R::letters_side),
-        finite_field("tile", &R::tile),
-        field("follow_playing", &R::follow_playing),
-        field("resume_playing", &R::resume_playing),
-        field("smooth_follow", &R::smooth_follow),
-        field("dim_playing", &R::dim_playing),
-        field("desaturate_playing", &R::desaturate_playing),
-        field("dim_always", &R::dim_always),
-        finite_field("dim", &R::dim),
-        finite_field("rounding", &R::rounding),
-        finite_field("gap", &R::gap),
-        field("labels", &R::labels),
-        field("label_align", &R::label_align),
-        field("label_artist", &R::label_artist),
-        field("label_genre", &R::label_genre),
-        field("label_year", &R::label_year),
-        field("label_added", &R::label_added),
-        field("label_last_played", &R::label_last_played),
-        field("label_duration", &R::label_duration),
-        field("label_tracks", &R::label_tracks),
-        scroll_field<R>(),
-    };
+    static const core::Fields<R> f = [] {
+        core::Fields<R> f;
+        add_query(f);
+        f.push_back(field("vertical", &R::vertical));
+        f.push_back(field("sort", &R::sort));
+        add_letters(f);
+        add_following(f);
+        add_shape_and_labels(f);
+        for (auto& x : {field("label_artist", &R::label_artist), field("label_genre", &R::label_genre),
+                        field("label_year", &R::label_year), field("label_added", &R::label_added),
+                        field("label_last_played", &R::label_last_played),
+                        field("label_duration", &R::label_duration),
+                        field("label_tracks", &R::label_tracks), scroll_field<R>()})
+            f.push_back(x);
+        return f;
+    }();
     return f;
 }
 
 const core::Fields<ArtistGridConfig>& ArtistGridConfig::fields() {
     using R = ArtistGridConfig;
     using core::field;
-    static const core::Fields<R> f = {
-        field("query", &R::query),
-        field("search", &R::search),
-        field("query_source", &R::query_source),
-        field("group", &R::group),
-        field("vertical", &R::vertical),
-        field("letters", &R::letters),
-        field("letters_compact", &R::letters_compact),
-        field("letters_side", &R::letters_side),
-        finite_field("tile", &R::tile),
-        field("pick_filters", &R::pick_filters),
-        field("portraits", &R::portraits),
-        field("follow_playing", &R::follow_playing),
-        field("resume_playing", &R::resume_playing),
-        field("smooth_follow", &R::smooth_follow),
-        field("dim_playing", &R::dim_playing),
-        field("desaturate_playing", &R::desaturate_playing),
-        field("dim_always", &R::dim_always),
-        finite_field("dim", &R::dim),
-        finite_field("rounding", &R::rounding),
-        finite_field("gap", &R::gap),
-        field("labels", &R::labels),
-        field("label_align", &R::label_align),
-        field("counts", &R::counts),
-        scroll_field<R>(),
-    };
+    static const core::Fields<R> f = [] {
+        core::Fields<R> f;
+        add_query(f);
+        f.push_back(field("group", &R::group));
+        f.push_back(field("vertical", &R::vertical));
+        add_letters(f);
+        f.push_back(field("pick_filters", &R::pick_filters));
+        f.push_back(field("portraits", &R::portraits));
+        add_following(f);
+        add_shape_and_labels(f);
+        f.push_back(field("counts", &R::counts));
+        f.push_back(scroll_field<R>());
+        return f;
+    }();
     return f;
 }
 
 const core::Fields<GenreGridConfig>& GenreGridConfig::fields() {
     using R = GenreGridConfig;
     using core::field;
-    static const core::Fields<R> f = {
-        field("query", &R::query),
-        field("search", &R::search),
-        field("query_source", &R::query_source),
-        field("vertical", &R::vertical),
-        field("letters", &R::letters),
-        field("letters_compact", &R::letters_compact),
-        field("letters_side", &R::letters_side),
-        finite_field("tile", &R::tile),
-        field("pick_filters", &R::pick_filters),
-        field("follow_playing", &R::follow_playing),
-        field("resume_playing", &R::resume_playing),
-        field("smooth_follow", &R::smooth_follow),
-        field("dim_playing", &R::dim_playing),
-        field("desaturate_playing", &R::desaturate_playing),
-        field("dim_always", &R::dim_always),
-        finite_field("dim", &R::dim),
-        field("face", &R::face),
-        finite_field("rounding", &R::rounding),
-        finite_field("gap", &R::gap),
-        field("labels", &R::labels),
-        field("label_align", &R::label_align),
-        field("counts", &R::counts),
-        scroll_field<R>(),
-    };
+    static const core::Fields<R> f = [] {
+        core::Fields<R> f;
+        add_query(f);
+        f.push_back(field("vertical", &R::vertical));
+        add_letters(f);
+        f.push_back(field("pick_filters", &R::pick_filters));
+        add_following(f);
+        f.push_back(field("face", &R::face));
+        add_shape_and_labels(f);
+        f.push_back(field("counts", &R::counts));
+        f.push_back(scroll_field<R>());
+        return f;
+    }();
     return f;
 }
 
