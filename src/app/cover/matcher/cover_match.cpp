@@ -57,11 +57,8 @@ CoverMatch::CoverMatch(QPointer<editor::CoverEditor> editor, std::string artist,
     : QObject(parent),
       editor_(std::move(editor)),
       artist_(std::move(artist)),
-      album_(std::move(album)) {
-    pause_.setSingleShot(true);
-    pause_.setInterval(kPauseMs);
-    connect(&pause_, &QTimer::timeout, this, [this] { start_search(); });
-}
+      album_(std::move(album)),
+      search_(this, kPauseMs, [this] { start_search(); }) {}
 
 QString CoverMatch::phase() const {
     switch (phase_) {
@@ -120,25 +117,14 @@ void CoverMatch::cover_search(bool pause) {
     phase_ = Phase::Searching;
     selection_.reset();
     tiles_.clear();
-    // Whatever search was waiting or running is dropped.
-    ++generation_;
-    pause_.stop();
     refresh();
-    if (pause)
-        pause_.start();
-    else
-        start_search();
+    search_.restart(pause);
 }
 
 void CoverMatch::start_search() {
-    const std::uint64_t generation = generation_;
-    QPointer<CoverMatch> self(this);
     using Found = base::Result<std::vector<net::CoverCandidate>>;
-    off_thread<Found>([query = build_query()] { return net::find_cover_art(query); },
-                      [self, generation](Found found) {
-                          if (self && self->generation_ == generation)
-                              self->apply_cover_results(std::move(found));
-                      });
+    search_.run<Found>([query = build_query()] { return net::find_cover_art(query); },
+                       [this](Found found) { apply_cover_results(std::move(found)); });
 }
 
 void CoverMatch::apply_cover_results(base::Result<std::vector<net::CoverCandidate>> result) {

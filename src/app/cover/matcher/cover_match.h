@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tasks/latest_search.h"
 #include "base/result.h"
 #include "net/providers/records.h"
 #include "panel_kit/loads/loaded_images.h"
@@ -108,9 +109,8 @@ private:
     std::optional<std::size_t> selection_;
     std::optional<std::string> error_;
     bool setting_ = false;
-    std::uint64_t generation_ = 0;
-    QTimer pause_;
     int revision_ = 0;
+    tasks::LatestSearch search_;
 };
 
 /// Brings the matcher opened by this editor for this artist and album to

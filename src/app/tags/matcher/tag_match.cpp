@@ -77,7 +77,8 @@ TagMatch::TagMatch(QPointer<services::Library> library, library::TrackLocation t
     : QObject(parent),
       library_(std::move(library)),
       track_(std::move(track)),
-      link_(std::move(link)) {
+      link_(std::move(link)),
+      search_(this, kDebounceMs, [this] { run_search(); }) {
     if (library_) {
         if (auto found = library_->catalog_read_track(track_)) {
             title_ = found->second.title;
@@ -94,9 +95,6 @@ TagMatch::TagMatch(QPointer<services::Library> library, library::TrackLocation t
     }
     label_ = artist_.empty() ? title_ : title_ + " - " + artist_;
     identify_available_ = net::acoustid_enabled() && track_.sub == 0;
-    debounce_.setSingleShot(true);
-    debounce_.setInterval(kDebounceMs);
-    connect(&debounce_, &QTimer::timeout, this, [this] { run_search(); });
 }
 
 QString TagMatch::tagging() const {
@@ -189,24 +187,14 @@ void TagMatch::search_matches(bool debounce) {
     results_.clear();
     failure_.clear();
     phase_ = Phase::Searching;
-    // Whatever search or identification was waiting or running is dropped.
-    ++generation_;
-    debounce_.stop();
     refresh();
-    if (debounce)
-        debounce_.start();
-    else
-        run_search();
+    // Whatever search or identification was waiting or running is dropped.
+    search_.restart(debounce);
 }
 
 void TagMatch::run_search() {
-    const std::uint64_t generation = generation_;
-    QPointer<TagMatch> self(this);
-    off_thread<Candidates>([query = build_match_query()] { return net::find_tags(query); },
-                           [self, generation](Candidates found) {
-                               if (self && self->generation_ == generation)
-                                   self->apply_search_result(std::move(found));
-                           });
+    search_.run<Candidates>([query = build_match_query()] { return net::find_tags(query); },
+                            [this](Candidates found) { apply_search_result(std::move(found)); });
 }
 
 void TagMatch::apply_search_result(Candidates result) {
@@ -296,12 +284,9 @@ void TagMatch::identify() {
     results_.clear();
     failure_.clear();
     phase_ = Phase::Searching;
-    ++generation_;
-    debounce_.stop();
+    search_.drop();
     refresh();
-    const std::uint64_t generation = generation_;
-    QPointer<TagMatch> self(this);
-    off_thread<Candidates>(
+    search_.run<Candidates>(
         [query, path = track_.path, seconds, has_length, no_length]() -> Candidates {
             auto print = playback::streams::fingerprint_file(path);
             if (!print) return base::fail(print.error().message);
@@ -313,10 +298,7 @@ void TagMatch::identify() {
             base::log_debug(kTarget, "acoustid identify: {}s", secs);
             return net::identify_track(print->fingerprint, secs, query);
         },
-        [self, generation](Candidates found) {
-            if (self && self->generation_ == generation)
-                self->apply_search_result(std::move(found));
-        });
+        [this](Candidates found) { apply_search_result(std::move(found)); });
 }
 
 void TagMatch::apply() {

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/tasks/latest_search.h"
 #include "base/result.h"
 #include "library/store/track_queries.h"
 #include "library/tags/listings.h"
@@ -160,10 +161,9 @@ private:
     std::optional<std::string> write_message_;
     bool writing_ = false;
     bool identify_available_ = false;
-    std::uint64_t generation_ = 0;
-    QTimer debounce_;
     int compare_top_ = 0;
     int revision_ = 0;
+    tasks::LatestSearch search_;
 };
 
 /// Brings the matcher of this track and requester to the front, or opens
