@@ -134,6 +134,43 @@ TEST(Continuation, DownTheListContinuesAfterTheLastQueued) {
     EXPECT_TRUE(continuation_pick(0, 0, lib, req).empty());
 }
 
+TEST(Continuation, RandomFromTheListNeverRepeatsTheQueue) {
+    FakeLibrary lib;
+    lib.album_order = {100, 101, 102, 103, 104, 105};
+    ContinuationRequest req;
+    req.queued = {100, 101, 102, 103};
+    req.count = 4;
+    struct Case {
+        const char* name;
+        std::variant<std::monostate, std::vector<TrackId>> view;
+        std::vector<TrackId> allowed;
+        std::size_t size;
+    } cases[] = {
+        // Without a view list the library is drawn from, skipping the queue.
+        {"no view", std::monostate{}, {104, 105}, 2},
+        // A view list wholly queued gives nothing; the library tops it up.
+        {"queued view", std::vector<TrackId>{100, 101}, {104, 105}, 2},
+        {"view first", std::vector<TrackId>{100, 7}, {7, 104, 105}, 3},
+    };
+    for (const auto& c : cases) {
+        if (auto* v = std::get_if<std::vector<TrackId>>(&c.view)) req.source = *v;
+        else req.source = std::monostate{};
+        for (int round = 0; round < 20; ++round) {
+            auto got = continuation_pick(1, 1, lib, req);
+            ASSERT_EQ(got.size(), c.size) << c.name;
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, c.allowed) << c.name;
+        }
+    }
+    // Every library track queued: the whole library is drawn from again.
+    req.source = std::monostate{};
+    req.queued = lib.album_order;
+    req.count = 2;
+    auto again = continuation_pick(1, 1, lib, req);
+    ASSERT_EQ(again.size(), 2u);
+    for (TrackId id : again) EXPECT_TRUE(id >= 100 && id <= 105);
+}
+
 TEST(Continuation, WeightedPrefersNeverPlayedThenLeastRecent) {
     FakeLibrary lib;
     lib.album_order = {1, 2, 3, 4, 5, 6};

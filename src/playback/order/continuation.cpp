@@ -79,10 +79,11 @@ std::vector<TrackId> random_from_list(ContinuationLibrary& lib, const std::vecto
     if (drawn.size() >= n) return drawn;
     auto library = lib.local_ids_in_album_order();
     if (!library) return drawn;
-    if (drawn.empty()) return sample(*library, n);
     excluded.insert(drawn.begin(), drawn.end());
     auto more = sample_skipping<TrackId>(*library, excluded, n - drawn.size());
     drawn.insert(drawn.end(), more.begin(), more.end());
+    // Only a library whose every track is queued already starts over on it.
+    if (drawn.empty()) return sample(*library, n);
     return drawn;
 }
 

@@ -345,10 +345,15 @@ TEST_F(SettingsPagesView, TheQueueChoicesAreCardsThatExplainThemselves) {
         const char* title;
         const char* description;
     };
+    // Each card says what its mode does: the list the queue came from, then
+    // the library; or the whole library by when tracks were last heard.
     for (const Case& c : {Case{0, "Off", "When the queue ends, playback stops"},
+                          Case{1, "Continue",
+                               "When the queue ends, carry on down the list it was started from, then "
+                               "through the rest of the library"},
                           Case{2, "Weighted",
-                               "When the queue ends, keep playing tracks picked by their "
-                               "ratings and plays"}}) {
+                               "When the queue ends, keep drawing from the whole library, never-played "
+                               "tracks first and recently heard ones last"}}) {
         QQuickItem* card = find_named(keep, QStringLiteral("option-card-%1").arg(c.card));
         ASSERT_TRUE(card) << c.card;
         QQuickItem* title = find_named(card, "card-title");
