@@ -72,7 +72,7 @@ TEST(PanelChrome, Failures) {
         {R"({"theme": null})", "invalid type: unit value, expected struct PanelThemeRepr"},
         {R"({"owner": null})", "invalid type: unit value, expected a string"},
         {R"({"theme": {"margin": "4"}})",
-         "data did not match any variant of untagged enum SidesIn"},
+         "data did not match any variant of untagged enum Sides"},
         {R"({"theme": {"border_edges": [true, true, true, true, true]}})",
          "invalid length 5, expected 4 elements in sequence"},
         {R"({"shader": {"manual": [[256, 1]]}})", "invalid value: integer `256`, expected u8"},
@@ -373,7 +373,8 @@ TEST(PanelTheme, ValueForms) {
 }
 
 TEST(PanelTheme, Refusals) {
-    constexpr const char* kSides = "data did not match any variant of untagged enum SidesIn";
+    // The theme names its own sides record; the frame defaults say SidesIn.
+    constexpr const char* kSides = "data did not match any variant of untagged enum Sides";
     const std::pair<const char*, const char*> cases[] = {
         {R"({"margin": "4"})", kSides},
         {R"({"margin": true})", kSides},
@@ -401,6 +402,21 @@ TEST(PanelTheme, Refusals) {
         JsonIn(parse(R"([{}, 1, 2, 3, 4, 5, 6, "f", 8, 9, true, 11])"), Dialect::Panel));
     ASSERT_FALSE(too_long);
     EXPECT_THAT(too_long.error().message, ::testing::StartsWith("invalid length 12"));
+}
+
+TEST(PanelTheme, BadSidesNameTheThemeRecord) {
+    // Each four-sided key of a theme, read as a panel configuration holds it;
+    // the appearance's frame defaults keep their own wording.
+    for (const char* key : {"margin", "padding", "border"}) {
+        auto theme = read_record<PanelTheme>(
+            JsonIn(parse("{\"" + std::string(key) + "\": \"4\"}"), Dialect::Panel));
+        ASSERT_FALSE(theme) << key;
+        EXPECT_EQ(theme.error().message, "data did not match any variant of untagged enum Sides")
+            << key;
+    }
+    auto frame = read_record<Frame>(JsonIn(parse(R"({"margin": "4"})")));
+    ASSERT_FALSE(frame);
+    EXPECT_EQ(frame.error().message, "data did not match any variant of untagged enum SidesIn");
 }
 
 }  // namespace
