@@ -1031,6 +1031,7 @@ TEST(ParticlesPanel, AddingAndRemovingEmitterCards) {
     auto page = panel->kind_page("Emitters", all);
     ASSERT_EQ(titles(page), std::vector<std::string>{"particles-section-emitters"});
     EXPECT_EQ(row_ids(page), std::vector<std::string>{"particles-emitters-empty"});
+    EXPECT_EQ(page[0].rows[0].label, "No emitters yet. Add one to start the field.");
     find_button(page[0], "particles-add-emitter")->press();
     ASSERT_EQ(panel->config().emitters.size(), 1u);
     EXPECT_EQ(panel->config().emitters[0].id, 1u);

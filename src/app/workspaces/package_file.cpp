@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/json/codec.h"
 #include "core/settings/workspace_schema.h"
 #include "i18n/text_util.h"
@@ -37,8 +40,59 @@ base::Result<std::string> workspace_package_text(const core::WorkspaceBundle& bu
     return core::dump_pretty(document);
 }
 
+namespace {
+
+// The schema file reads top-down: what a schema is and says come first, its
+// definitions last. Objects that map names to schemas keep their order; a
+// default or an example is a value, not a schema, and stays as generated.
+constexpr std::string_view kLeadingKeys[] = {"$id",  "$schema", "title",     "description",
+                                             "type", "format",  "properties"};
+constexpr std::string_view kTrailingKeys[] = {"$defs", "definitions"};
+constexpr std::string_view kNamedSchemas[] = {"properties", "$defs", "definitions",
+                                              "dependentSchemas", "patternProperties"};
+constexpr std::string_view kVerbatim[] = {"default", "examples"};
+
+template <std::size_t N>
+bool one_of(const std::string_view (&keys)[N], std::string_view key) {
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+core::Json in_reading_order(const core::Json& schema);
+
+core::Json member_in_order(std::string_view key, const core::Json& value) {
+    if (one_of(kVerbatim, key)) return value;
+    if (one_of(kNamedSchemas, key) && value.is_object()) {
+        core::Json out = core::Json::object();
+        for (const auto& [name, sub] : value.items()) out[name] = in_reading_order(sub);
+        return out;
+    }
+    return in_reading_order(value);
+}
+
+core::Json in_reading_order(const core::Json& schema) {
+    if (schema.is_array()) {
+        core::Json out = core::Json::array();
+        for (const auto& element : schema) out.push_back(in_reading_order(element));
+        return out;
+    }
+    if (!schema.is_object()) return schema;
+    core::Json out = core::Json::object();
+    auto take = [&](std::string_view key) {
+        auto it = schema.find(std::string(key));
+        if (it != schema.end()) out[std::string(key)] = member_in_order(key, *it);
+    };
+    for (std::string_view key : kLeadingKeys) take(key);
+    for (const auto& [key, value] : schema.items())
+        if (!one_of(kLeadingKeys, key) && !one_of(kTrailingKeys, key))
+            out[key] = member_in_order(key, value);
+    for (std::string_view key : kTrailingKeys) take(key);
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> workspace_schema_text() {
-    std::string text = core::dump_pretty(core::workspace_schema());
+    std::string text = core::dump_pretty(in_reading_order(core::workspace_schema()));
     if (text.empty()) return std::nullopt;
     return text + "\n";
 }

@@ -34,8 +34,10 @@ std::optional<core::WorkspaceBundle> read_workspace_text(std::string_view text,
 /// be written.
 base::Result<std::string> workspace_package_text(const core::WorkspaceBundle& bundle);
 
-/// The schema file's text (with its final newline); none when it does not
-/// serialise.
+/// The schema file's text (with its final newline): the document of
+/// `core::workspace_schema()` with every schema's keys in reading order
+/// ($schema, title, description, type, format, properties, the rest, $defs);
+/// none when it does not serialise.
 std::optional<std::string> workspace_schema_text();
 
 /// The file stem of `path` as text (invalid bytes replaced), or none when it

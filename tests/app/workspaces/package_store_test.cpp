@@ -13,6 +13,7 @@
 #include "app/workspaces/recent_writes.h"
 #include "core/json/text_tree.h"
 #include "core/settings/paths.h"
+#include "core/settings/workspace_schema.h"
 #include "panel_api_support.h"
 
 namespace zyv::workspaces {
@@ -189,6 +190,36 @@ TEST_F(PackageStore, TheSchemaIsRewrittenOnlyWhenItsTextMoved) {
     write(schema, "{}\n");
     ASSERT_TRUE(save_workspace_bundle(folder, named("Three")));
     EXPECT_EQ(test::slurp(schema), text);
+}
+
+TEST(SchemaFile, EverySchemaReadsTopDownAndTheContentIsTheDocument) {
+    auto key_order = [](const core::Json& object) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : object.items()) keys.push_back(key);
+        return keys;
+    };
+    using Keys = std::vector<std::string>;
+    const core::Json file = parse(*workspace_schema_text());
+    EXPECT_EQ(key_order(file),
+              (Keys{"$schema", "title", "description", "type", "properties", "required", "$defs"}));
+    const core::Json& defs = file["$defs"];
+    EXPECT_EQ(key_order(defs).front(), "NamedLayout") << "definitions keep their order";
+    EXPECT_EQ(key_order(defs["NamedLayout"]),
+              (Keys{"description", "type", "properties", "required"}));
+    EXPECT_EQ(key_order(file["properties"]["version"]),
+              (Keys{"description", "type", "format", "minimum", "default"}));
+    // Property names that are schema keywords are names, not keywords.
+    EXPECT_EQ(
+        key_order(defs["WorkspaceMeta"]["properties"]),
+        (Keys{"author", "description", "website", "version", "license", "created", "updated"}));
+    EXPECT_EQ(key_order(defs["Source"]["oneOf"][0]),
+              (Keys{"description", "type", "properties", "required"}));
+    // A default is a value: it keeps the order its record writes.
+    EXPECT_EQ(key_order(defs["Signal"]["properties"]["source"]["default"]),
+              (Keys{"kind", "lo", "hi"}));
+    EXPECT_EQ(nlohmann::json::parse(file.dump()),
+              nlohmann::json::parse(core::workspace_schema().dump()))
+        << "only the order of keys differs from the built document";
 }
 
 TEST_F(PackageStore, ImportsAreNumberedUntilNameAndFileAreFree) {
