@@ -98,6 +98,23 @@ base::Result<> run_sync_steps(const JobOps& ops, Connection& conn, const SyncJob
         }
         auto under = library::local_track_ids_under(conn, from);
         if (!under) return base::fail(under.error());
+        if (under->empty()) {
+            // Nothing was stored under the old name: a file that arrives by a
+            // rename (a copy or download finished under its real name, another
+            // program saving through a temporary file) is read under the new one.
+            changed.push_back(to);
+            continue;
+        }
+        // A move over a stored file replaces it: its rows go first, else the
+        // rewrite collides with them and every later sync fails on it again.
+        auto replaced = library::local_track_ids_under(conn, to);
+        if (!replaced) return base::fail(replaced.error());
+        if (!replaced->empty()) {
+            out.removed.insert(out.removed.end(), replaced->begin(), replaced->end());
+            auto gone = forget_path(conn, to);
+            if (!gone) return base::fail(gone.error());
+            out.report.removed += *gone;
+        }
         out.touched.insert(out.touched.end(), under->begin(), under->end());
         auto n = library::rename_track_paths(conn, from, to);
         if (!n) return base::fail(n.error());

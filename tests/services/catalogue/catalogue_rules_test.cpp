@@ -277,6 +277,48 @@ TEST_F(SyncSteps, RenamesKeepTheTrackAndItsListens) {
               (root_ / "album/b.flac").string());
 }
 
+// Copy and download tools, and other programs saving tags, write a temporary
+// file and rename it to its real name: nothing is stored under the old name.
+TEST_F(SyncSteps, AFileArrivingByARenameIsReadUnderItsNewName) {
+    touch(root_ / "album/fresh.flac");
+    const auto saved = add({.path = (root_ / "album/saved.flac").string()});
+    listen(saved, 3);
+    touch(root_ / "album/saved.flac");
+    SyncJob job{{root_ / "album/.fresh.flac.x1"},
+                {{root_ / "album/.fresh.flac.x1", root_ / "album/fresh.flac"},
+                 {root_ / "album/saved.flac.tmp", root_ / "album/saved.flac"}},
+                {root_}};
+    SyncOutput out;
+    ASSERT_TRUE(run_sync_steps(ops_, conn(), job, {}, out));
+    std::sort(refreshed_.begin(), refreshed_.end());
+    EXPECT_EQ(refreshed_, (PathList{root_ / "album/fresh.flac", root_ / "album/saved.flac"}));
+    EXPECT_EQ(count("tracks WHERE path = '" + (root_ / "album/fresh.flac").string() + "'"), 1);
+    // The file saved over keeps its row and its listens.
+    EXPECT_EQ(count("tracks WHERE id = " + std::to_string(saved)), 1);
+    EXPECT_EQ(count("listens WHERE track_id = " + std::to_string(saved)), 1);
+    EXPECT_EQ(out.report.renamed, 0u);
+    EXPECT_EQ(out.report.removed, 0u);
+    EXPECT_TRUE(out.removed.empty());
+}
+
+TEST_F(SyncSteps, AMoveOverAStoredFileReplacesItsRows) {
+    const auto moved = add({.path = (root_ / "album/a.flac").string()});
+    const auto replaced = add({.path = (root_ / "album/b.flac").string()});
+    listen(moved, 7);
+    touch(root_ / "album/b.flac");
+    SyncJob job{{}, {{root_ / "album/a.flac", root_ / "album/b.flac"}}, {root_}};
+    SyncOutput out;
+    ASSERT_TRUE(run_sync_steps(ops_, conn(), job, {}, out));
+    EXPECT_EQ(out.report.renamed, 1u);
+    EXPECT_EQ(out.report.removed, 1u);
+    EXPECT_EQ(out.removed, std::vector<TrackId>{replaced});
+    EXPECT_EQ(out.touched, std::vector<TrackId>{moved});
+    EXPECT_EQ(text("SELECT path FROM tracks WHERE id = " + std::to_string(moved)),
+              (root_ / "album/b.flac").string());
+    EXPECT_EQ(count("tracks"), 1);
+    EXPECT_EQ(count("listens WHERE track_id = " + std::to_string(moved)), 1);
+}
+
 TEST_F(SyncSteps, MovesAcrossTheRootsAreDroppedAndExcludedMovesForgetTheTrack) {
     const auto id = add({.path = (root_ / "album/a.flac").string()});
     SyncJob outside{{}, {{root_ / "album/a.flac", "/elsewhere/a.flac"}}, {root_}};
