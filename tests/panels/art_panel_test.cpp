@@ -1004,5 +1004,34 @@ TEST_F(ArtShelfPlays, FollowingThePlayingAlbum) {
     EXPECT_FLOAT_EQ(p->motion().target, 2);
 }
 
+// A library change that moves the playing album while a press on the shelf
+// waits to snap: the follow's new target wins, and the shelf glides there
+// once the press ends, instead of snapping back to the album under it.
+TEST_F(ArtShelfPlays, AFollowAfterALibraryChangeOutlastsAPendingSnap) {
+    ArtConfig c;
+    c.follow_playing = true;
+    c.smooth_follow = true;
+    c.query_source = QuerySource::local;
+    c.search = true;
+    auto p = make(c);
+    player_->play_items({services::testing::local(firsts_[2])}, 0);
+    ASSERT_TRUE(playing_album(*p, 2));
+    settle(*p, clock);
+    ASSERT_FLOAT_EQ(p->motion().position, 2);
+
+    const QPointF beside(5, 5);  // beside every cover
+    p->press(beside);
+    // The own query now keeps Cedar and Dune: the playing album is first.
+    p->set_option([](ArtConfig& r) { r.query = "d"; });
+    catalogue->catalog_changed();
+    ASSERT_EQ(p->album_count(), 2u);
+    ASSERT_EQ(p->playing_album(), 0u);
+    EXPECT_FLOAT_EQ(p->motion().target, 0);
+    p->release(beside, 1);
+    settle(*p, clock);
+    EXPECT_FLOAT_EQ(p->motion().position, 0);
+    EXPECT_FLOAT_EQ(p->motion().target, 0);
+}
+
 }  // namespace
 }  // namespace zyv::panels::art

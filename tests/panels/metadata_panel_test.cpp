@@ -126,6 +126,12 @@ TEST_F(MetadataPanelTest, LibraryTotalsAndTheNoTrackFace) {
          .album = "Two",
          .duration_ms = 60000,
          .extra = "genre = 'pop'"});
+    // A kept station is a row of the catalogue but no track of the library.
+    add({.source = "radio",
+         .path = "http://radio.example/stream",
+         .title = "Radio",
+         .album_artist = "Bob",
+         .album = "Two"});
     open();
     auto c = metadata_config_default();
     c.source = MetadataSource::library;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPointer>
@@ -445,6 +446,68 @@ TEST(MetadataFieldsEditor, TheEndsOfTheShownListHaveNoArrowOut) {
     panel->set_field_shown("genre", false);
     EXPECT_TRUE(panel_api::testing::wait_for([&] { return arrows("year") == P(false, false); }))
         << "one shown field moves nowhere";
+}
+
+// The Fields list's rows: each spans the list with its arrows (arrow-up and
+// arrow-down) at the row's end; a press on a row's name shows or hides the
+// field, a shown one going to the end, and a press on a disabled arrow
+// changes nothing.
+TEST(MetadataFieldsEditor, ARowPressShowsOrHidesItsFieldAndTheArrowsEndTheRow) {
+    auto config = metadata_config_default();
+    config.shown = {"album", "year"};
+    auto panel = std::make_shared<MetadataPanel>(*dock::find_panel_kind("metadata"),
+                                                 panel_api::PanelContext{}, config);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine qml;
+    QString errors;
+    auto root = test::show_settings_view(qml, &settings, 700, 2400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto row_of = [&](const char* key) -> QQuickItem* {
+        QQuickItem* row = nullptr;
+        wait_for([&] {
+            row = test::find_named(window, QStringLiteral("field-row-") + key);
+            return row && row->isVisible() && row->width() > 0;
+        });
+        return row;
+    };
+    auto press = [&](QQuickItem* item, QPointF at) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+    };
+
+    QQuickItem* album = row_of("album");
+    ASSERT_TRUE(album);
+    auto* moves = test::find_named(album, "column-move-album");
+    ASSERT_TRUE(moves);
+    const QPointF moves_end = moves->mapToItem(album, QPointF(moves->width(), 0));
+    EXPECT_NEAR(moves_end.x(), album->width(), 0.5) << "the arrows end the row";
+    auto* list = test::find_named(window, "field-list");
+    ASSERT_TRUE(list);
+    EXPECT_NEAR(album->width(), list->width(), 0.5);
+    auto* up = test::find_named(moves, "up");
+    auto* down = test::find_named(moves, "down");
+    ASSERT_TRUE(up && down);
+    EXPECT_EQ(up->property("path").toString(), "icons/arrow-up.svg");
+    EXPECT_EQ(down->property("path").toString(), "icons/arrow-down.svg");
+
+    // The first field's up arrow is disabled: a press on it keeps everything.
+    press(up, QPointF(up->width() / 2, up->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"album", "year"}));
+
+    // A press on the row's name hides the field; a press on a hidden field's
+    // row shows it again at the end.
+    press(album, QPointF(30, album->height() / 2));
+    EXPECT_EQ(panel->config().shown, std::vector<std::string>{"year"});
+    QQuickItem* hidden = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        hidden = test::find_named(window, "field-row-album");
+        auto* m = hidden ? test::find_named(hidden, "column-move-album") : nullptr;
+        return hidden && m && !m->isVisible();
+    })) << "a hidden field has no arrows";
+    press(hidden, QPointF(30, hidden->height() / 2));
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"year", "album"}));
 }
 
 }  // namespace

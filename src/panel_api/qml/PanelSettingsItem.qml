@@ -424,41 +424,72 @@ Item {
                     }
                 }
             }
-            Row {
-                spacing: 12
-                ColumnToggles {
-                    id: toggles
-                    catalogue: entry.checklist
-                    columns: entry.checklist.filter((e) => e.checked).map((e) => e.id)
-                    onToggled: (id, on) => entry.settings.setColumn(entry.itemKey, id, on)
-                }
-                Column {
-                    visible: entry.ordered
-                    spacing: 4
-                    Repeater {
-                        model: entry.ordered ? entry.checklist : []
+            ColumnToggles {
+                visible: !entry.ordered
+                catalogue: entry.ordered ? [] : entry.checklist
+                columns: entry.checklist.filter((e) => e.checked).map((e) => e.id)
+                onToggled: (id, on) => entry.settings.setColumn(entry.itemKey, id, on)
+            }
+            // An ordered list (a metadata panel's fields): the shown entries
+            // first, in their order, each with its arrows at the row's end,
+            // then the hidden ones. A press anywhere on a row shows or hides
+            // its entry.
+            Column {
+                objectName: "field-list"
+                visible: entry.ordered
+                width: parent.width
+                spacing: 4
+                Repeater {
+                    model: entry.ordered ? entry.checklist : []
+                    delegate: Item {
+                        id: field
+                        required property var modelData
+                        required property int index
+                        // The first shown entry has nowhere up to go, the last none down.
+                        readonly property bool first: !entry.checklist.slice(0, index).some((e) => e.checked)
+                        readonly property bool last: !entry.checklist.slice(index + 1).some((e) => e.checked)
+                        objectName: "field-row-" + modelData.id
+                        width: parent.width
+                        height: Math.max(fieldMark.height, fieldLabel.implicitHeight) + 2
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: entry.settings.setColumn(entry.itemKey, field.modelData.id,
+                                                                !field.modelData.checked)
+                        }
+                        CheckBoxMark {
+                            id: fieldMark
+                            anchors.verticalCenter: parent.verticalCenter
+                            ticked: field.modelData.checked
+                        }
+                        Text {
+                            id: fieldLabel
+                            x: fieldMark.width + 8
+                            width: parent.width - x - (moves.visible ? moves.width + 8 : 0)
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: field.modelData.label
+                            color: field.modelData.checked ? Theme.text : Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.8125
+                            elide: Text.ElideRight
+                        }
                         Row {
-                            required property var modelData
-                            required property int index
-                            objectName: "column-move-" + modelData.id
-                            height: 18
-                            spacing: 2
-                            visible: modelData.checked
-                            // The first shown entry has nowhere up to go, the last none down.
-                            readonly property bool first: !entry.checklist.slice(0, index).some((e) => e.checked)
-                            readonly property bool last: !entry.checklist.slice(index + 1).some((e) => e.checked)
-                            IconButton {
+                            id: moves
+                            objectName: "column-move-" + field.modelData.id
+                            visible: field.modelData.checked
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+                            FieldArrow {
                                 objectName: "up"
-                                icon: "icons/chevron-down.svg"
-                                rotation: 180
-                                disabled: parent.first
-                                onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, -1)
+                                path: "icons/arrow-up.svg"
+                                disabled: field.first
+                                onMoved: entry.settings.moveEntry(entry.itemKey, field.modelData.id, -1)
                             }
-                            IconButton {
+                            FieldArrow {
                                 objectName: "down"
-                                icon: "icons/chevron-down.svg"
-                                disabled: parent.last
-                                onActivated: entry.settings.moveEntry(entry.itemKey, modelData.id, 1)
+                                path: "icons/arrow-down.svg"
+                                disabled: field.last
+                                onMoved: entry.settings.moveEntry(entry.itemKey, field.modelData.id, 1)
                             }
                         }
                     }
@@ -896,6 +927,33 @@ Item {
                 icon: "icons/refresh-cw.svg"
                 onActivated: entry.settings.reset(entry.itemKey)
             }
+        }
+    }
+
+    // An arrow of the field list: 12 px, muted, the accent under the
+    // pointer; disabled it is faint and moves nothing. It keeps its press
+    // either way, so a press on it never shows or hides the field.
+    component FieldArrow: Item {
+        id: arrow
+        property string path
+        property bool disabled: false
+        signal moved()
+        width: 12
+        height: 12
+        Icon {
+            anchors.fill: parent
+            size: 12
+            path: arrow.path
+            color: arrow.disabled ? Theme.textFaint
+                                  : arrowArea.containsMouse ? Theme.accent : Theme.textMuted
+        }
+        MouseArea {
+            id: arrowArea
+            anchors.fill: parent
+            anchors.margins: -2
+            hoverEnabled: !arrow.disabled
+            cursorShape: arrow.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
+            onPressed: if (!arrow.disabled) arrow.moved()
         }
     }
 }

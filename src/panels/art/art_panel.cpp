@@ -63,8 +63,9 @@ ArtPanel::ArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                 const auto before = playing_album_;
                 rebuild_albums();
                 if (this->config().follow_playing && playing_album_ && playing_album_ != before) {
+                    // A snap still pending from a press would undo the follow.
                     motion_.target = float(*playing_album_);
-                    motion_.settle_pending = false;
+                    motion_.snap_pending = false;
                     if (!this->config().smooth_follow) {
                         motion_.position = motion_.target;
                         centred_ = playing_album_;

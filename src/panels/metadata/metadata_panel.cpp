@@ -181,7 +181,9 @@ LibrarySummary library_summary(const zyv::library::Projection& p) {
     std::set<zyv::library::PoolId> artists, genre_ids;
     for (zyv::library::RowIndex r = 0; r < p.row_count(); ++r) {
         if (r >= p.removed.size() || p.removed[r] == 1) continue;
-        ++s.tracks;
+        // Stations and other rows outside the library views are no tracks,
+        // as the status bar counts them; the other totals take every row.
+        if (zyv::library::flag_at(p.in_library, r)) ++s.tracks;
         s.total_ms += p.duration_ms[r];
         s.plays += p.plays.load(r);
         albums.emplace(p.album_artist[r], p.album[r]);
