@@ -295,6 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FolderCover,
     testing::Values(FolderCase{"rank", {{"Folder.JPG", "jpg"}, {"cover.png", "png"}}, CoverKind::Front, "cover.png"},
                     FolderCase{"own", {{"song.jpg", "jpg"}, {"cover.jpg", "jpg"}}, CoverKind::Front, "song.jpg"},
+                    FolderCase{"own_any_case", {{"cover.jpg", "jpg"}, {"SONG.Jpg", "jpg"}}, CoverKind::Front,
+                               "SONG.Jpg"},
                     FolderCase{"back", {{"song.jpg", "jpg"}, {"cover.jpg", "jpg"}}, CoverKind::Back, "cover.jpg"},
                     FolderCase{"ext", {{"cover.gif", "gif"}, {"cover.bmp", "jpg"}}, CoverKind::Front, "none"},
                     FolderCase{"gif_inside", {{"cover.jpg", "gif"}}, CoverKind::Front, "cover.jpg"},

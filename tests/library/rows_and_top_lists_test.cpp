@@ -120,20 +120,21 @@ TEST_F(TopLists, LibraryValuesWinAndAlbumsCarryTheirArtist) {
               (std::vector<std::pair<std::string, std::int64_t>>{{"Now", 2}}));
 }
 
-// Genre names are ranked as tagged: the alias table is not applied here.
-TEST_F(TopLists, GenresSplitAndFoldWithoutAliasesBeforeTheLimit) {
+// A genre folded into another counts under that one, once per value.
+TEST_F(TopLists, GenresSplitAndFoldThroughAliasesBeforeTheLimit) {
     set_split_genre_compounds(false);
     listen(900, "a", "Rock; Pop", 10);
     listen(901, "b", "Rock; rock", 3);
     listen(902, "c", "Synthpop", 1);
     listen(903, "d", "Electronic", 1);
+    listen(904, "e", "Synthpop; Electronic", 2);
     set_genre_aliases({{"synthpop", "Electronic"}});
     auto folded = top_names(conn(), NameFacet::Genre, 0, 100, 2, true);
     ASSERT_TRUE(folded);
     EXPECT_EQ(names(*folded), (std::vector<std::pair<std::string, std::int64_t>>{{"Rock", 13}, {"Pop", 10}}));
     auto plain = top_names(conn(), NameFacet::Genre, 0, 100, 10, false);
     EXPECT_EQ(names(*plain), (std::vector<std::pair<std::string, std::int64_t>>{
-                                 {"Rock", 13}, {"Pop", 10}, {"rock", 3}, {"Electronic", 1}, {"Synthpop", 1}}));
+                                 {"Rock", 13}, {"Pop", 10}, {"Electronic", 4}, {"rock", 3}}));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ FolderCoverResult folder_cover(const std::filesystem::path& track_path, CoverKin
         const std::string stem = p.stem().string();
         if (!sqlite::valid_utf8(stem)) continue;
         std::optional<std::size_t> rank;
-        if (own && stem == *own) rank = 0;
+        if (own && ascii_iequals(stem, *own)) rank = 0;
         for (std::size_t i = 0; !rank && i < names.size(); ++i) {
             if (ascii_iequals(stem, names[i])) rank = i + 1;
         }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "library/genre/genre_aliases.h"
 #include "library/genre/genre_split.h"
 #include "library/store/query_helpers.h"
 #include "library/unicode_text.h"
@@ -46,13 +47,15 @@ void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, std
     }
 }
 
-// The distinct genre names of one value, sorted; with `fold` names equal in
-// lower case count once (the smallest spelling stays).
+// The distinct genre names of one value, each under the genre it is folded
+// into, sorted; with `fold` names equal in lower case count once (the
+// smallest spelling stays).
 std::vector<std::string> genre_names(const std::string& value, bool fold) {
     std::vector<std::pair<std::string, std::string>> keyed;
     GenreSplit split = split_genres(value);
     while (auto part = next_genre(split)) {
-        keyed.emplace_back(fold ? lower_full(*part) : std::string(*part), std::string(*part));
+        std::string name = canonical_genre(*part);
+        keyed.emplace_back(fold ? lower_full(name) : name, name);
     }
     std::sort(keyed.begin(), keyed.end());
     keyed.erase(std::unique(keyed.begin(), keyed.end(),

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_in.h"
 #include "library/projection/filter_set_json.h"
+#include "library/projection/view_rows.h"
 #include "library/store/query_helpers.h"
 
 namespace zyv::library {
@@ -12,8 +13,12 @@ std::string smart_def_to_json(const SmartDef& def) {
         core::Json j = core::Json::object();
         j["query"] = def.query;
         j["filter"] = filter_set_to_json(def.filter);
-        j["sort"] = std::string(sort_column_name(def.sort));
-        if (def.sort_direction != 0) j["sort_direction"] = def.sort_direction;
+        // null: the catalogue's own order; else [column name, descending].
+        if (def.sort_direction == no_sort_direction)
+            j["sort"] = nullptr;
+        else
+            j["sort"] = core::Json::array(
+                {std::string(sort_column_name(def.sort)), def.sort_direction == 1});
         j["limit"] = def.limit ? core::Json(*def.limit) : core::Json(nullptr);
         return j.dump();
     } catch (const std::exception&) {
@@ -35,15 +40,30 @@ base::Result<SmartDef> smart_def_from_json(std::string_view text) {
     auto filter = read_filter_set(core::JsonIn(j["filter"]));
     if (!filter) return base::fail(filter.error());
     def.filter = std::move(*filter);
-    if (!j["sort"].is_string()) return base::fail("smart playlist sort is not text");
-    auto sort = sort_column_by_name(j["sort"].get<std::string>());
-    if (!sort) return base::fail("smart playlist sort names no column");
-    def.sort = *sort;
-    if (j.contains("sort_direction")) {
-        const core::Json& direction = j["sort_direction"];
-        if (!direction.is_number_unsigned() || direction.get<std::uint64_t>() > 2)
-            return base::fail("smart playlist sort direction is not 0, 1 or 2");
-        def.sort_direction = static_cast<std::uint8_t>(direction.get<std::uint64_t>());
+    const core::Json& sort = j["sort"];
+    if (sort.is_null()) {
+        def.sort_direction = no_sort_direction;
+    } else if (sort.is_array()) {
+        if (sort.size() != 2 || !sort[0].is_string() || !sort[1].is_boolean())
+            return base::fail("smart playlist sort is not a column and a direction");
+        auto column = sort_column_by_name(sort[0].get<std::string>());
+        if (!column) return base::fail("smart playlist sort names no column");
+        def.sort = *column;
+        def.sort_direction = sort[1].get<bool>() ? 1 : 0;
+    } else if (sort.is_string()) {
+        // Definitions written before the pair form: a bare column name, with
+        // "sort_direction" beside it when not ascending.
+        auto column = sort_column_by_name(sort.get<std::string>());
+        if (!column) return base::fail("smart playlist sort names no column");
+        def.sort = *column;
+        if (j.contains("sort_direction")) {
+            const core::Json& direction = j["sort_direction"];
+            if (!direction.is_number_unsigned() || direction.get<std::uint64_t>() > 2)
+                return base::fail("smart playlist sort direction is not 0, 1 or 2");
+            def.sort_direction = static_cast<std::uint8_t>(direction.get<std::uint64_t>());
+        }
+    } else {
+        return base::fail("smart playlist sort is not a column and a direction");
     }
     const core::Json& limit = j["limit"];
     if (!limit.is_null()) {

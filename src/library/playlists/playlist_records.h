@@ -29,11 +29,12 @@ struct SmartDef {
     friend bool operator==(const SmartDef&, const SmartDef&) = default;
 };
 
-/// Compact JSON {"query", "filter", "sort", "limit"}, with "sort_direction"
-/// after "sort" when it is not ascending; empty when a text
-/// cannot be encoded (not UTF-8).
+/// Compact JSON {"query", "filter", "sort", "limit"}, "sort" null (no order)
+/// or [column name, descending]; empty when a text cannot be encoded (not
+/// UTF-8).
 std::string smart_def_to_json(const SmartDef& def);
-/// Strict: every member present, nothing after the object.
+/// Strict: every member present, nothing after the object. Also reads the
+/// older bare column name with its "sort_direction".
 base::Result<SmartDef> smart_def_from_json(std::string_view text);
 
 base::Result<std::int64_t> create_playlist(sqlite::Connection& conn, std::string_view name,

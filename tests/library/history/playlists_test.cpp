@@ -149,7 +149,7 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
     ASSERT_TRUE(id);
     EXPECT_EQ(
         text("SELECT definition FROM playlists WHERE id = " + std::to_string(*id)),
-        R"({"query":"love","filter":{"fields":[["Genre",["Rock","Pop"]]],"ids":[1,3]},"sort":"Year","limit":25})");
+        R"({"query":"love","filter":{"fields":[["Genre",["Rock","Pop"]]],"ids":[1,3]},"sort":["Year",false],"limit":25})");
     EXPECT_EQ(**playlist_definition(conn(), *id), def);
     EXPECT_TRUE(list_playlists(conn())->front().smart);
 
@@ -167,6 +167,12 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
          R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Nope","limit":null})"},
         {"direction beyond none",
          R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Year","sort_direction":3,"limit":null})"},
+        {"sort pair without its flag",
+         R"({"query":"","filter":{"fields":[],"ids":null},"sort":["Year"],"limit":null})"},
+        {"sort flag not true or false",
+         R"({"query":"","filter":{"fields":[],"ids":null},"sort":["Year",1],"limit":null})"},
+        {"sort pair naming no column",
+         R"({"query":"","filter":{"fields":[],"ids":null},"sort":["Nope",true],"limit":null})"},
         {"empty text", ""},
     };
     for (const Case& c : cases) {
@@ -188,6 +194,42 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
     EXPECT_TRUE(smart_def_from_json(smart_def_to_json(loose) + " \n").has_value());
     loose.query = "\xff";
     EXPECT_EQ(smart_def_to_json(loose), "");
+}
+
+// The order is kept as null or [column, descending]; the bare column name an
+// older definition holds still reads, with its direction beside it.
+TEST(SmartDefJson, SortOrderIsNullOrAColumnAndDescendingPair) {
+    const std::string head = R"({"query":"","filter":{"fields":[],"ids":null},"sort":)";
+    struct Case {
+        std::uint8_t direction;
+        SortColumn column;
+        std::string sort;  // the stored "sort" member and what follows it
+    };
+    const std::vector<Case> written = {
+        {0, SortColumn::Year, R"(["Year",false],"limit":null})"},
+        {1, SortColumn::Duration, R"(["Duration",true],"limit":null})"},
+        {2, SortColumn::Title, R"(null,"limit":null})"},
+    };
+    for (const Case& c : written) {
+        SmartDef def;
+        def.sort = c.column;
+        def.sort_direction = c.direction;
+        EXPECT_EQ(smart_def_to_json(def), head + c.sort) << int(c.direction);
+        auto back = smart_def_from_json(head + c.sort);
+        ASSERT_TRUE(back) << c.sort;
+        EXPECT_EQ(*back, def) << c.sort;
+    }
+    const std::vector<Case> older = {
+        {0, SortColumn::Year, R"("Year","limit":null})"},
+        {1, SortColumn::Bpm, R"("Bpm","sort_direction":1,"limit":null})"},
+        {2, SortColumn::Album, R"("Album","sort_direction":2,"limit":null})"},
+    };
+    for (const Case& c : older) {
+        auto back = smart_def_from_json(head + c.sort);
+        ASSERT_TRUE(back) << c.sort;
+        EXPECT_EQ(back->sort, c.column) << c.sort;
+        EXPECT_EQ(back->sort_direction, c.direction) << c.sort;
+    }
 }
 
 TEST_F(Playlists, SettingADefinitionMakesAStaticPlaylistSmartAndKeepsEntries) {
