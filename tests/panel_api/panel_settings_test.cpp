@@ -555,6 +555,37 @@ TEST(PanelSettingsController, PagesSearchAndLiveRows) {
     EXPECT_EQ(c.shown().rowCount(), 0);
 }
 
+// The Behavior page's rows in the order a person reads them: the width
+// limits before the height limits, each field writing its own limit.
+TEST(PanelSettingsController, BehaviorRowsInTheirOrder) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ViewOfTest>();
+    view->traits.slot_controls = true;
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(kBehaviorPage);
+    std::vector<std::string> ids;
+    for (const auto& it : c.shown().items())
+        if (!it.section) ids.push_back(it.row.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"panel-locked", "panel-drag-anchor",
+                                             "panel-slot-controls", "panel-min-width",
+                                             "panel-max-width", "panel-min-height",
+                                             "panel-max-height", "query-search-box"}));
+    const struct {
+        const char* id;
+        std::optional<float> core::PanelChrome::*field;
+    } fields[] = {{"panel-min-width", &core::PanelChrome::min_width},
+                  {"panel-max-width", &core::PanelChrome::max_width},
+                  {"panel-min-height", &core::PanelChrome::min_height},
+                  {"panel-max-height", &core::PanelChrome::max_height}};
+    float typed = 100;
+    for (const auto& f : fields) {
+        typed += 10;
+        c.setText(row_of(c, f.id)->key, QString::number(typed));
+        EXPECT_EQ(view->chrome_.*f.field, typed) << f.id;
+        EXPECT_EQ(row_of(c, f.id)->row.text, QString::number(typed).toStdString()) << f.id;
+    }
+}
+
 // The page list and what each page id shows, by the kind's facts.
 TEST(PanelSettingsController, PageListsAndClamping) {
     i18n::select_locale(std::string("en-CA"));
