@@ -391,6 +391,37 @@ TEST_F(WallView, AKeyMoveCentresTheCursorsLine) {
     }
 }
 
+// The wall's search row names what it is for while it is empty, and once
+// hidden it leaves the keys to the tiles rather than keeping them unseen.
+TEST_F(WallView, TheSearchRowShowsItsHintAndGivesUpTheKeysWhenHidden) {
+    add_albums();
+    open();
+    GridConfig c;
+    c.search = true;
+    c.query_source = core::QuerySource::local;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    show(albums.get(), 5);
+    auto* row = test::find_named(root.get(), "wall-search-row");
+    auto* field = test::find_named(root.get(), "wall-search");
+    auto* hint = test::find_named(root.get(), "wall-search-placeholder");
+    auto* keys = test::find_named(root.get(), "wall-keys");
+    ASSERT_TRUE(row && field && hint && keys);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->property("text").toString(), "Search");
+
+    field->forceActiveFocus();
+    for (const char ch : std::string("Album 3")) QTest::keyClick(window, ch);
+    EXPECT_EQ(albums->config().query, "Album 3");
+    EXPECT_FALSE(hint->isVisible());
+
+    albums->set_search_shown(false);
+    ASSERT_TRUE(test::wait_until([&] { return !row->isVisible(); }));
+    EXPECT_TRUE(keys->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_X);
+    EXPECT_EQ(albums->config().query, "Album 3") << "a key typed now reaches no hidden field";
+}
+
 // A portrait that lands while its tile shows fades in over the cover, and
 // once in it is drawn alone; a wall drawn with the portrait at hand shows it
 // at once; with portraits off the cover is back at once.

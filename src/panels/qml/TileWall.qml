@@ -295,6 +295,9 @@ Rectangle {
         width: parent.width
         height: visible ? 36 : 0
         color: Theme.bgToolbar
+        // A hidden field would keep the keyboard and take what is typed
+        // unseen: the tiles' keys have it instead.
+        onVisibleChanged: if (!visible && searchInput.activeFocus) keys.forceActiveFocus()
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
         Rectangle {
             x: 8; width: parent.width - 16
@@ -302,6 +305,7 @@ Rectangle {
             height: 24; radius: 4
             color: Theme.bgInput
             TextInput {
+                id: searchInput
                 objectName: "wall-search"
                 anchors.fill: parent
                 anchors.leftMargin: 8
@@ -311,6 +315,14 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 text: view.wall ? view.wall.searchText : ""
                 onTextEdited: view.wall.setSearchText(text)
+                Text {
+                    objectName: "wall-search-placeholder"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: parent.text === ""
+                    text: I18n.t("query-search")
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                }
             }
         }
     }
