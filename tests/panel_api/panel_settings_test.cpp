@@ -586,6 +586,33 @@ TEST(PanelSettingsController, BehaviorRowsInTheirOrder) {
     }
 }
 
+// A swatch's hex field: a colour overrides the role, an emptied field gives
+// it back to the palette, and a text that is no colour changes nothing.
+TEST(PanelSettingsController, ASwatchsHexFieldOverridesClearsOrKeeps) {
+    auto view = std::make_shared<ViewOfTest>();
+    PanelSettingsController c(view, nullptr);
+    const int accent = 0;
+    const auto accent_of = [&]() -> std::string {
+        const auto& colors = view->chrome_.theme.colors;
+        auto it = colors.find("accent");
+        return it == colors.end() ? "" : it->second;
+    };
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"#112233", "#112233"}, {"#12345", "#112233"}, {"zz", "#112233"},
+        {" #445566 ", "#445566"}, {"", ""},         {"#778899", "#778899"},
+        {"   ", ""},
+    };
+    for (const auto& k : cases) {
+        c.pickColor(accent, QString::fromLatin1(k.typed));
+        EXPECT_EQ(accent_of(), k.stored) << "typed \"" << k.typed << "\"";
+        const QVariantMap swatch = c.swatches()[accent].toMap();
+        if (*k.stored) EXPECT_EQ(swatch["color"].toString().toStdString(), k.stored);
+    }
+}
+
 // The page list and what each page id shows, by the kind's facts.
 TEST(PanelSettingsController, PageListsAndClamping) {
     i18n::select_locale(std::string("en-CA"));
