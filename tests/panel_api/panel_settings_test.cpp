@@ -555,6 +555,64 @@ TEST(PanelSettingsController, PagesSearchAndLiveRows) {
     EXPECT_EQ(c.shown().rowCount(), 0);
 }
 
+// The Behavior page's rows in the order a person reads them: the width
+// limits before the height limits, each field writing its own limit.
+TEST(PanelSettingsController, BehaviorRowsInTheirOrder) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ViewOfTest>();
+    view->traits.slot_controls = true;
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(kBehaviorPage);
+    std::vector<std::string> ids;
+    for (const auto& it : c.shown().items())
+        if (!it.section) ids.push_back(it.row.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"panel-locked", "panel-drag-anchor",
+                                             "panel-slot-controls", "panel-min-width",
+                                             "panel-max-width", "panel-min-height",
+                                             "panel-max-height", "query-search-box"}));
+    const struct {
+        const char* id;
+        std::optional<float> core::PanelChrome::*field;
+    } fields[] = {{"panel-min-width", &core::PanelChrome::min_width},
+                  {"panel-max-width", &core::PanelChrome::max_width},
+                  {"panel-min-height", &core::PanelChrome::min_height},
+                  {"panel-max-height", &core::PanelChrome::max_height}};
+    float typed = 100;
+    for (const auto& f : fields) {
+        typed += 10;
+        c.setText(row_of(c, f.id)->key, QString::number(typed));
+        EXPECT_EQ(view->chrome_.*f.field, typed) << f.id;
+        EXPECT_EQ(row_of(c, f.id)->row.text, QString::number(typed).toStdString()) << f.id;
+    }
+}
+
+// A swatch's hex field: a colour overrides the role, an emptied field gives
+// it back to the palette, and a text that is no colour changes nothing.
+TEST(PanelSettingsController, ASwatchsHexFieldOverridesClearsOrKeeps) {
+    auto view = std::make_shared<ViewOfTest>();
+    PanelSettingsController c(view, nullptr);
+    const int accent = 0;
+    const auto accent_of = [&]() -> std::string {
+        const auto& colors = view->chrome_.theme.colors;
+        auto it = colors.find("accent");
+        return it == colors.end() ? "" : it->second;
+    };
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"#112233", "#112233"}, {"#12345", "#112233"}, {"zz", "#112233"},
+        {" #445566 ", "#445566"}, {"", ""},         {"#778899", "#778899"},
+        {"   ", ""},
+    };
+    for (const auto& k : cases) {
+        c.pickColor(accent, QString::fromLatin1(k.typed));
+        EXPECT_EQ(accent_of(), k.stored) << "typed \"" << k.typed << "\"";
+        const QVariantMap swatch = c.swatches()[accent].toMap();
+        if (*k.stored) EXPECT_EQ(swatch["color"].toString().toStdString(), k.stored);
+    }
+}
+
 // The page list and what each page id shows, by the kind's facts.
 TEST(PanelSettingsController, PageListsAndClamping) {
     i18n::select_locale(std::string("en-CA"));

@@ -1097,6 +1097,14 @@ TEST_F(GridPanels, TheSettingsWindowShowsTheWallsPages) {
     EXPECT_EQ(labels(c), (std::vector<std::string>{"Appearance", "Behavior", "Shader", "Layout"}));
     EXPECT_EQ(sections(c),
               (std::vector<std::string>{"Opacity", "Frame", "Font", "Tiles", "Colors"}));
+    // The wall's pixel sliders name their unit as the window's own frame rows
+    // do (the row sets it apart from the number; one carrying its own space
+    // read "160  px"), and percentages as its font size does.
+    ASSERT_TRUE(row_of(c, "panel-rounding") && row_of(c, "panel-font-size"));
+    for (const char* id : {"grid-tile-size", "grid-gap"})
+        EXPECT_EQ(row_of(c, id)->row.unit, row_of(c, "panel-rounding")->row.unit) << id;
+    EXPECT_EQ(row_of(c, "library-art-rounding")->row.unit,
+              row_of(c, "panel-font-size")->row.unit);
     ASSERT_TRUE(row_of(c, "grid-letter-rail"));
     EXPECT_FALSE(row_of(c, "letter-rail-compact"));
     c.setValue(row_of(c, "grid-letter-rail")->key, 1);
@@ -1141,6 +1149,8 @@ TEST_F(GridPanels, TheSettingsWindowShowsTheWallsPages) {
     EXPECT_EQ(sections(g), (std::vector<std::string>{"Placement", "Size", "Picking", "Search",
                                                      "Tracking", "Dimming"}));
     g.selectPage(int(panel_api::kAppearancePage));
+    for (const char* id : {"wall-tile-size", "wall-gap"})
+        EXPECT_EQ(row_of(g, id)->row.unit, row_of(g, "panel-rounding")->row.unit) << id;
     ASSERT_TRUE(row_of(g, "genre-grid-tile-face"));
     g.setValue(row_of(g, "genre-grid-tile-face")->key, int(TileFace::color));
     EXPECT_EQ(genre->config().face, TileFace::color);

@@ -354,6 +354,74 @@ TEST_F(WallView, ARestoredWallKeepsItsTileFirstWhileItsSizeSettles) {
     EXPECT_EQ(albums->first_visible(), 18u);
 }
 
+// A key move brings the cursor's line to the middle of the view, as far as
+// the wall reaches, whichever way the cursor came.
+TEST_F(WallView, AKeyMoveCentresTheCursorsLine) {
+    for (int i = 0; i < 60; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
+    open();
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context,
+                                         GridConfig{});
+    show(albums.get(), 5);
+    auto* view = test::find_named(root.get(), "tile-wall");
+    auto* keys = test::find_named(root.get(), "wall-keys");
+    auto* list = test::find_named(root.get(), "album-grid");
+    ASSERT_TRUE(view && keys && list);
+    ASSERT_EQ(view->property("lanes").toInt(), 6);  // ten lines of 1000 / 6 px
+    const double pitch = 1000.0 / 6, most = 10 * pitch - 600;
+    keys->forceActiveFocus();
+    const struct {
+        Qt::Key key;
+        int presses;
+        int cursor;
+        double offset;
+    } steps[] = {
+        {Qt::Key_Down, 4, 18, 3.5 * pitch - 300},  // none, 0, 6, 12, 18: line 3 mid-view
+        {Qt::Key_PageDown, 1, 42, 7.5 * pitch - 300},
+        {Qt::Key_End, 1, 59, most},  // the last line can come no higher
+        {Qt::Key_Up, 1, 53, most},
+        {Qt::Key_Home, 1, 0, 0},
+        {Qt::Key_Down, 1, 6, 0},  // line 1 centred would go above the top
+    };
+    for (const auto& s : steps) {
+        for (int i = 0; i < s.presses; ++i) QTest::keyClick(window, s.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(albums->wall()->property("cursor").toInt(), s.cursor) << "key " << s.key;
+        EXPECT_NEAR(list->property("contentY").toDouble(), s.offset, 1.0)
+            << "key " << s.key << " to tile " << s.cursor;
+    }
+}
+
+// The wall's search row names what it is for while it is empty, and once
+// hidden it leaves the keys to the tiles rather than keeping them unseen.
+TEST_F(WallView, TheSearchRowShowsItsHintAndGivesUpTheKeysWhenHidden) {
+    add_albums();
+    open();
+    GridConfig c;
+    c.search = true;
+    c.query_source = core::QuerySource::local;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    show(albums.get(), 5);
+    auto* row = test::find_named(root.get(), "wall-search-row");
+    auto* field = test::find_named(root.get(), "wall-search");
+    auto* hint = test::find_named(root.get(), "wall-search-placeholder");
+    auto* keys = test::find_named(root.get(), "wall-keys");
+    ASSERT_TRUE(row && field && hint && keys);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->property("text").toString(), "Search");
+
+    field->forceActiveFocus();
+    for (const char ch : std::string("Album 3")) QTest::keyClick(window, ch);
+    EXPECT_EQ(albums->config().query, "Album 3");
+    EXPECT_FALSE(hint->isVisible());
+
+    albums->set_search_shown(false);
+    ASSERT_TRUE(test::wait_until([&] { return !row->isVisible(); }));
+    EXPECT_TRUE(keys->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_X);
+    EXPECT_EQ(albums->config().query, "Album 3") << "a key typed now reaches no hidden field";
+}
+
 // A portrait that lands while its tile shows fades in over the cover, and
 // once in it is drawn alone; a wall drawn with the portrait at hand shows it
 // at once; with portraits off the cover is back at once.

@@ -717,8 +717,18 @@ QObject* PanelSettingsController::rowMenu(const QString& key) {
 
 void PanelSettingsController::pickColor(int token, const QString& hex) {
     if (token < 0 || std::size_t(token) >= design::kTokenCount) return;
-    set_colour_override(record_, std::size_t(token), design::parse_hex_color(hex.toStdString()),
-                        palette_in_force(), *this);
+    const QString text = hex.trimmed();
+    std::optional<design::Color> colour;
+    if (!text.isEmpty()) {
+        colour = design::parse_hex_color(text.toStdString());
+        // A mistyped hex field keeps the role as it was; only an emptied
+        // one gives it back to the palette. The field shows the colour again.
+        if (!colour) {
+            rebuild();
+            return;
+        }
+    }
+    set_colour_override(record_, std::size_t(token), colour, palette_in_force(), *this);
 }
 
 void PanelSettingsController::linkColor(int token, const QString& target) {

@@ -292,10 +292,12 @@ std::vector<SettingSection> behavior_page(PageEnv& env) {
         PanelSettingsWindow* w = &env.window;
         size_row(b, "panel-min-width", {"size", "limit", "narrow", "floor"}, 0,
                  &core::PanelChrome::min_width, w, weak, chrome.min_width.has_value(), &env.host);
-        size_row(b, "panel-min-height", {"size", "limit", "short", "floor"}, 1,
-                 &core::PanelChrome::min_height, w, weak, chrome.min_height.has_value(), &env.host);
+        // The width limits, then the height limits; the fields keep their
+        // own order (min width, min height, max width, max height).
         size_row(b, "panel-max-width", {"size", "limit", "wide", "cap"}, 2,
                  &core::PanelChrome::max_width, w, weak, chrome.max_width.has_value(), &env.host);
+        size_row(b, "panel-min-height", {"size", "limit", "short", "floor"}, 1,
+                 &core::PanelChrome::min_height, w, weak, chrome.min_height.has_value(), &env.host);
         size_row(b, "panel-max-height", {"size", "limit", "tall", "cap"}, 3,
                  &core::PanelChrome::max_height, w, weak, chrome.max_height.has_value(), &env.host);
         b.into(out);

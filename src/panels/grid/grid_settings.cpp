@@ -46,6 +46,8 @@ void toggle_row(SectionBuilder& s, P& panel, const char* id, Words keywords,
                     panel.config().*key, writes(panel, key));
 }
 
+/// `unit` as every settings row names it ("px", "%"): the row sets it
+/// apart from the number itself.
 template <class P>
 void slider_row(SectionBuilder& s, P& panel, const char* id, Words keywords,
                 float P::ConfigType::*key, float min, float max, const char* unit,
@@ -99,8 +101,8 @@ void rail_rows(SectionBuilder& s, P& panel) {
 template <class P>
 void wall_size_rows(SectionBuilder& s, P& panel) {
     slider_row(s, panel, "wall-tile-size", words<P>({"size"}), &P::ConfigType::tile, 96, 256,
-               " px");
-    slider_row(s, panel, "wall-gap", words<P>({"spacing"}), &P::ConfigType::gap, 0, 24, " px");
+               "px");
+    slider_row(s, panel, "wall-gap", words<P>({"spacing"}), &P::ConfigType::gap, 0, 24, "px");
     slider_row(s, panel, "wall-rounding", words<P>({"corners", "radius"}), &P::ConfigType::rounding,
                0, 100, "%");
 }
@@ -235,8 +237,8 @@ std::vector<SettingSection> wall_appearance_sections(GridPanel& panel,
               std::pair{"head-piece-tracks", &C::label_tracks}})
             toggle_row(s, panel, id, {}, key);
     }
-    slider_row(s, panel, "grid-tile-size", {"size"}, &C::tile, 96, 256, " px");
-    slider_row(s, panel, "grid-gap", {"spacing"}, &C::gap, 0, 24, " px");
+    slider_row(s, panel, "grid-tile-size", {"size"}, &C::tile, 96, 256, "px");
+    slider_row(s, panel, "grid-gap", {"spacing"}, &C::gap, 0, 24, "px");
     slider_row(s, panel, "library-art-rounding", {}, &C::rounding, 0, 100, "%",
                "grid-art-rounding-description");
     s.into(out);

@@ -149,16 +149,14 @@ Rectangle {
         if (vertical) flick.contentY = to
         else flick.contentX = to
     }
-    // Brings a line into view by the shortest move.
-    function showLine(line) {
+    // Centres a line in the view, as far as the wall reaches: a key move or
+    // a typed match lands in the middle, with the lines around it in view.
+    function centreLine(line) {
         anchorTile = -1
-        const top = line * pitch
-        if (top < offset) scrollToLine(line)
-        else if (top + pitch - gap > offset + along) {
-            const to = Math.max(0, top + pitch - gap - along)
-            if (vertical) flick.contentY = to
-            else flick.contentX = to
-        }
+        const most = Math.max(0, lineCount * pitch - along)
+        const to = Math.min(most, Math.max(0, line * pitch + (pitch - gap - along) / 2))
+        if (vertical) flick.contentY = to
+        else flick.contentX = to
     }
     // Browsing restarts the quiet time after which the wall returns to
     // what plays.
@@ -206,7 +204,7 @@ Rectangle {
         if (anchorTile >= 0) scrollToLine(Math.floor(Math.min(anchorTile, count - 1) / lanes))
         if (wall.scrollLine >= 0) {
             railTarget = -1
-            showLine(wall.scrollLine)
+            centreLine(wall.scrollLine)
             wall.scrolled()
         }
         if (wall.followTile >= 0) {
@@ -297,6 +295,9 @@ Rectangle {
         width: parent.width
         height: visible ? 36 : 0
         color: Theme.bgToolbar
+        // A hidden field would keep the keyboard and take what is typed
+        // unseen: the tiles' keys have it instead.
+        onVisibleChanged: if (!visible && searchInput.activeFocus) keys.forceActiveFocus()
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
         Rectangle {
             x: 8; width: parent.width - 16
@@ -304,6 +305,7 @@ Rectangle {
             height: 24; radius: 4
             color: Theme.bgInput
             TextInput {
+                id: searchInput
                 objectName: "wall-search"
                 anchors.fill: parent
                 anchors.leftMargin: 8
@@ -313,6 +315,14 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 text: view.wall ? view.wall.searchText : ""
                 onTextEdited: view.wall.setSearchText(text)
+                Text {
+                    objectName: "wall-search-placeholder"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: parent.text === ""
+                    text: I18n.t("query-search")
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                }
             }
         }
     }
