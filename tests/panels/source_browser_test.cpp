@@ -490,6 +490,14 @@ TEST_F(SourceBrowser, TheSearchBoxSuggestsAndDrivesTheSearch) {
     ASSERT_TRUE(box.escape());
     ASSERT_TRUE(settled());
     EXPECT_EQ(p.state().location, node);
+
+    // While the box holds the keys, the listing's keys do nothing.
+    box.focus_reported(true);
+    EXPECT_FALSE(p.handle_key("down", false, false));
+    EXPECT_TRUE(p.selection().empty());
+    box.focus_reported(false);
+    EXPECT_TRUE(p.handle_key("down", false, false));
+    EXPECT_FALSE(p.selection().empty());
 }
 
 TEST_F(SourceBrowser, GoToOpensTheTargetInTheWindowsBrowser) {

@@ -138,6 +138,8 @@ Rectangle {
                         target: view.panel.searchBox
                         function onBox_event(kind) { if (kind === 3) view.forceActiveFocus() }
                     }
+                    // A view closed while the box held the keys gives them back.
+                    Component.onDestruction: if (view.panel) view.panel.searchBox.focus_reported(false)
                 }
                 SmallButton {
                     objectName: "source-library"

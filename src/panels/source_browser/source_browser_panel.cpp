@@ -822,6 +822,9 @@ void SourceBrowserPanel::publish_selection() {
 }
 
 bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ctrl) {
+    // Keys the search box lets through (Up and Down with no suggestions
+    // open) are not the listing's.
+    if (search_box_.focused()) return false;
     const std::size_t n = state_.rows.size();
     if (name == "down" || name == "up") {
         const auto heading = [&](std::size_t k) {
