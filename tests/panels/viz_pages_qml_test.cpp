@@ -116,6 +116,10 @@ TEST(VizPagesQml, TheExpressionErrorIsARedLineUnderTheInput) {
     QQuickItem* reset = named(row, "reset");
     ASSERT_TRUE(reset);
     EXPECT_DOUBLE_EQ(reset->opacity(), 1.0);
+    QQuickItem* input = named(row, "text-input");
+    ASSERT_TRUE(input);
+    EXPECT_GE(reset->mapToScene(QPointF(0, 0)).x(), input->mapToScene(QPointF(input->width(), 0)).x())
+        << "the reset follows the input";
 
     panel->reset_live_expression();
     row = nullptr;
