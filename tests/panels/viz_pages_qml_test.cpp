@@ -14,6 +14,7 @@
 #include "design/palette.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -120,6 +121,10 @@ TEST(VizPagesQml, TheExpressionErrorIsARedLineUnderTheInput) {
     ASSERT_TRUE(input);
     EXPECT_GE(reset->mapToScene(QPointF(0, 0)).x(), input->mapToScene(QPointF(input->width(), 0)).x())
         << "the reset follows the input";
+    QString tip;
+    for (QQuickItem* child : reset->childItems())
+        if (child->property("tipId").isValid()) tip = child->property("text").toString();
+    EXPECT_EQ(tip.toStdString(), i18n::tr("panel-reset")) << "its tooltip";
 
     panel->reset_live_expression();
     row = nullptr;

@@ -591,6 +591,9 @@ Item {
                         // A text row at its default keeps a dimmed reset.
                         opacity: entry.kind === "text" && entry.muted ? 0.5 : 1
                         onActivated: entry.settings.reset(entry.itemKey)
+                        // The expression's reset names itself; other rows'
+                        // resets stand beside what they reset.
+                        Tooltip { text: entry.kind === "text" ? I18n.t("panel-reset") : ""; tipId: "" }
                     }
                 }
                 Loader {
