@@ -436,6 +436,33 @@ TEST(OscilloscopePanel, PageRows) {
     find_row(page, "oscilloscope-persistence")->set(kNaN);
     EXPECT_EQ(panel->config().persistence, 0.5f) << "a value that is not finite is ignored";
 
+    // Every number of the page is a slider: its ends, decimals and scale.
+    panel->edit_config([](OscilloscopeConfig& c) { c.gradient = GradientMode::theme; });
+    page = panel->kind_page("Layout", all);
+    struct Slider {
+        const char* id;
+        float min, max;
+        int decimals;
+        bool log;
+        const char* unit;
+    };
+    for (const Slider& k : {Slider{"oscilloscope-window", 1, 100, 0, false, "ms"},
+                            Slider{"oscilloscope-gain", 0.25f, 16, 2, true, "x"},
+                            Slider{"oscilloscope-trigger-level", -1, 1, 2, false, ""},
+                            Slider{"oscilloscope-line-width", 0.5f, 4, 1, false, "px"},
+                            Slider{"oscilloscope-persistence", 0, 0.95f, 2, false, ""},
+                            Slider{"spectrum-gradient-curve", 0.25f, 4, 2, false, ""}}) {
+        SCOPED_TRACE(k.id);
+        const auto* row = find_row(page, k.id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->kind, panel_api::SettingRow::Kind::Slider);
+        EXPECT_FLOAT_EQ(row->min, k.min);
+        EXPECT_FLOAT_EQ(row->max, k.max);
+        EXPECT_EQ(row->decimals, k.decimals);
+        EXPECT_EQ(row->log, k.log);
+        EXPECT_EQ(row->unit, k.unit);
+    }
+
     find_row(page, "oscilloscope-gradient-mode")->set(3);
     page = panel->kind_page("Layout", all);
     EXPECT_TRUE(find_row(page, "spectrum-gradient-base-color"));

@@ -466,6 +466,40 @@ TEST_F(SourceBrowser, SearchingCoversTheSourceAndEmptyingTheBoxReturns) {
     EXPECT_EQ(p.state().location, node);
 }
 
+// The box over the page is the shared search box: it suggests field names
+// and values as one types, Enter searches the source and emptying it
+// (Escape) returns to where the search began.
+TEST_F(SourceBrowser, TheSearchBoxSuggestsAndDrivesTheSearch) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    p.open_location(push_step(p.state().location, {"a1", "First", true, NodeKind::album}));
+    ASSERT_TRUE(settled());
+    const auto node = p.state().location;
+    auto& box = p.search_box();
+    EXPECT_EQ(box.placeholder().toStdString(), i18n::tr("source-browser-search"));
+    box.edited("ar", 2);
+    EXPECT_TRUE(box.completions()->open()) << "field names are suggested";
+    EXPECT_TRUE(p.state().idle()) << "typing alone asks nothing";
+    box.completions()->close();
+    box.edited("more", 4);
+    box.completions()->close();
+    ASSERT_TRUE(box.enter());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location.query, "more");
+    EXPECT_TRUE(p.state().location.path.empty());
+    ASSERT_TRUE(box.escape());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location, node);
+
+    // While the box holds the keys, the listing's keys do nothing.
+    box.focus_reported(true);
+    EXPECT_FALSE(p.handle_key("down", false, false));
+    EXPECT_TRUE(p.selection().empty());
+    box.focus_reported(false);
+    EXPECT_TRUE(p.handle_key("down", false, false));
+    EXPECT_FALSE(p.selection().empty());
+}
+
 TEST_F(SourceBrowser, GoToOpensTheTargetInTheWindowsBrowser) {
     panel_api::TabHosts window, other;
     context.tab_hosts = &window;
@@ -826,6 +860,20 @@ TEST_F(SourceBrowserView, ThePickerThenThePageWithItsRows) {
     ASSERT_TRUE(pill);
     EXPECT_DOUBLE_EQ(pill->property("radius").toReal(), play->height() / 2);
     save(window, "source-browser-node");
+
+    // Typed into the box: suggestions open under it; Enter searches.
+    auto* input = test::find_named(root.get(), "search-input");
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    for (char c : std::string("ar")) QTest::keyClick(window, c);
+    EXPECT_TRUE(p.search_box().completions()->open());
+    save(window, "source-browser-suggestions");
+    QTest::keyClick(window, Qt::Key_Escape);  // empties the box
+    for (char c : std::string("zzq")) QTest::keyClick(window, c);
+    ASSERT_FALSE(p.search_box().completions()->open());
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location.query, "zzq");
 }
 
 TEST_F(SourceBrowserView, AShelfOfTilesTheInlineHomeAndTheNowPlayingStrip) {

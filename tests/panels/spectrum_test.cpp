@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -486,6 +487,27 @@ TEST(SpectrumPage, SectionsAndTheRowsEachStateShows) {
     EXPECT_EQ(behavior[0].icon, "icons/play.svg");
     row_of(behavior, "spectrum-hold-on-pause")->set(0);
     EXPECT_FALSE(panel->config().freeze);
+}
+
+TEST(SpectrumPage, TheCustomPairIsFoundByItsEnd) {
+    SpectrumConfig c = spectrum_config_default();
+    c.gradient = GradientMode::custom;
+    auto panel = make_panel(c);
+    struct Case {
+        const char* query;
+        const char* found;
+        const char* not_found;
+    };
+    for (const Case& k : {Case{"low", "spectrum-gradient-base-color", "spectrum-gradient-tip-color"},
+                          Case{"high", "spectrum-gradient-tip-color",
+                               "spectrum-gradient-base-color"}}) {
+        const auto page = panel->kind_page("Layout", panel_kit::settings_search(k.query));
+        std::vector<std::string> ids;
+        for (const auto& s : page)
+            for (const auto& r : s.rows) ids.push_back(r.id);
+        EXPECT_NE(std::find(ids.begin(), ids.end(), k.found), ids.end()) << k.query;
+        EXPECT_EQ(std::find(ids.begin(), ids.end(), k.not_found), ids.end()) << k.query;
+    }
 }
 
 TEST(SpectrumPage, SlidersStoreByTheirRules) {

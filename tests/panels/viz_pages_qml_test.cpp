@@ -14,14 +14,17 @@
 #include "design/palette.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 #include "panels/panels.h"
+#include "panels/oscilloscope/oscilloscope_panel.h"
 #include "panels/particles/particles_panel.h"
 #include "panels/settings_view_support.h"
+#include "panels/vu/vu_panel.h"
 #include "panels/waveform/waveform_panel.h"
 
 namespace zyv::panels::waveform {
@@ -114,6 +117,14 @@ TEST(VizPagesQml, TheExpressionErrorIsARedLineUnderTheInput) {
     QQuickItem* reset = named(row, "reset");
     ASSERT_TRUE(reset);
     EXPECT_DOUBLE_EQ(reset->opacity(), 1.0);
+    QQuickItem* input = named(row, "text-input");
+    ASSERT_TRUE(input);
+    EXPECT_GE(reset->mapToScene(QPointF(0, 0)).x(), input->mapToScene(QPointF(input->width(), 0)).x())
+        << "the reset follows the input";
+    QString tip;
+    for (QQuickItem* child : reset->childItems())
+        if (child->property("tipId").isValid()) tip = child->property("text").toString();
+    EXPECT_EQ(tip.toStdString(), i18n::tr("panel-reset")) << "its tooltip";
 
     panel->reset_live_expression();
     row = nullptr;
@@ -162,6 +173,49 @@ TEST(VizPagesQml, ParticleReadoutsPlaceTheirUnits) {
         QQuickItem* row = row_with(window, settings, k.id, "readout");
         ASSERT_TRUE(row);
         EXPECT_EQ(named(row, "readout")->property("text").toString().toStdString(), k.readout);
+    }
+}
+
+// The oscilloscope's and the VU meter's numbers are sliders whose readouts
+// carry their decimals and units; the gain reads as a factor.
+TEST(VizPagesQml, ScopeAndMeterNumbersAreSlidersWithReadouts) {
+    i18n::select_locale(std::string("en-CA"));
+    oscilloscope::OscilloscopeConfig scope = oscilloscope::oscilloscope_config_default();
+    scope.gradient = GradientMode::theme;
+    vu::VuConfig meter = vu::vu_config_default();
+    meter.gradient = GradientMode::theme;
+    std::shared_ptr<panel_api::PanelView> panels[] = {
+        std::make_shared<oscilloscope::OscilloscopePanel>(
+            *dock::find_panel_kind("oscilloscope"), panel_api::PanelContext{}, scope),
+        std::make_shared<vu::VuPanel>(*dock::find_panel_kind("vu meter"),
+                                      panel_api::PanelContext{}, meter)};
+    struct Case {
+        int panel;
+        const char* id;
+        const char* readout;
+    };
+    const Case cases[] = {
+        {0, "oscilloscope-window", "20 ms"},      {0, "oscilloscope-gain", "1.00x"},
+        {0, "oscilloscope-trigger-level", "0.00"}, {0, "oscilloscope-line-width", "1.5 px"},
+        {0, "oscilloscope-persistence", "0.00"},  {0, "spectrum-gradient-curve", "1.50"},
+        {1, "spectrum-gradient-curve", "1.50"},   {1, "vu-cap-gravity", "0.05"},
+    };
+    for (int which = 0; which < 2; ++which) {
+        panel_api::PanelSettingsController settings(panels[which], nullptr);
+        settings.selectPage(int(panel_api::kFirstKindPage));
+        QQmlEngine engine;
+        QString errors;
+        auto root = test::show_settings_view(engine, &settings, 900, 1600, &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        for (const Case& k : cases) {
+            if (k.panel != which) continue;
+            SCOPED_TRACE(k.id);
+            QQuickItem* row = row_with(window, settings, k.id, "readout");
+            ASSERT_TRUE(row);
+            EXPECT_EQ(named(row, "readout")->property("text").toString().toStdString(),
+                      k.readout);
+        }
     }
 }
 

@@ -564,6 +564,33 @@ TEST(VuPanel, PageRowsFollowStyleAndGradient) {
 
     EXPECT_EQ(row_ids(panel->kind_page("Layout", panel_kit::settings_search("bend"))),
               std::vector<std::string>{"spectrum-gradient-curve"});
+
+    // The curve and the cap gravity are two-decimal sliders, the gravity's
+    // logarithmic; a moved slider writes the rounded value.
+    panel->edit_config([](VuConfig& c) { c.gradient = GradientMode::theme; });
+    page = panel->kind_page("Layout", all);
+    struct Slider {
+        const char* id;
+        float min, max;
+        bool log;
+        float moved_to, stored;
+        float VuConfig::*field;
+    };
+    for (const Slider& k : {Slider{"spectrum-gradient-curve", 0.25f, 4, false, 2.345f, 2.35f,
+                                   &VuConfig::gradient_curve},
+                            Slider{"vu-cap-gravity", 0.01f, 1, true, 0.123f, 0.12f,
+                                   &VuConfig::cap_gravity}}) {
+        SCOPED_TRACE(k.id);
+        const auto* row = find_row(page, k.id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->kind, panel_api::SettingRow::Kind::Slider);
+        EXPECT_FLOAT_EQ(row->min, k.min);
+        EXPECT_FLOAT_EQ(row->max, k.max);
+        EXPECT_EQ(row->decimals, 2);
+        EXPECT_EQ(row->log, k.log);
+        row->set(k.moved_to);
+        EXPECT_FLOAT_EQ(panel->config().*k.field, k.stored);
+    }
 }
 
 TEST(VuPanel, BehaviorPageHoldsThePlaybackSection) {

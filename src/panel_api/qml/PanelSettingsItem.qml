@@ -610,17 +610,27 @@ Item {
                 spacing: 4
                 // The reset and bind buttons are made only for rows that
                 // show them.
-                Loader {
-                    // A colour row keeps its reset after the picker.
-                    active: entry.resettable && entry.kind !== "color"
-                    visible: active
-                    sourceComponent: IconButton {
+                // A colour row keeps its reset after the picker, and a line
+                // of free text (an expression) after its input.
+                readonly property bool resetAfter: entry.kind === "color"
+                                                   || (entry.kind === "text" && entry.unit.length === 0)
+                Component {
+                    id: resetButton
+                    IconButton {
                         objectName: "reset"
                         icon: "icons/refresh-cw.svg"
                         // A text row at its default keeps a dimmed reset.
                         opacity: entry.kind === "text" && entry.muted ? 0.5 : 1
                         onActivated: entry.settings.reset(entry.itemKey)
+                        // The expression's reset names itself; other rows'
+                        // resets stand beside what they reset.
+                        Tooltip { text: entry.kind === "text" ? I18n.t("panel-reset") : ""; tipId: "" }
                     }
+                }
+                Loader {
+                    active: entry.resettable && !controls.resetAfter
+                    visible: active
+                    sourceComponent: resetButton
                 }
                 Loader {
                     sourceComponent: entry.kind === "slider" ? sliderControl
@@ -633,6 +643,11 @@ Item {
                                    : entry.kind === "number" ? numberControl
                                    : entry.kind === "color" ? colorControl
                                    : null
+                }
+                Loader {
+                    active: entry.resettable && entry.kind === "text" && controls.resetAfter
+                    visible: active
+                    sourceComponent: resetButton
                 }
                 // Its menu binds a signal (muted while nothing is bound).
                 Loader {

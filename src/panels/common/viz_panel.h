@@ -68,14 +68,15 @@ protected:
 };
 
 /// The Playback section ("viz-section-playback", the pause icon unless the
-/// kind has its own) with the hold-on-pause switch `row_id`; none when the
-/// search leaves it out.
+/// kind has its own) with the hold-on-pause switch `row_id` and its search
+/// `words`; none when the search leaves it out.
 inline std::optional<panel_api::SettingSection> viz_playback_section(
     const panel_kit::SettingsSearch& search, const char* row_id, bool freeze,
-    std::function<void(bool)> set, const char* icon = "icons/pause.svg") {
+    std::function<void(bool)> set, const char* icon = "icons/pause.svg",
+    std::vector<std::string> words = {}) {
     panel_api::SectionBuilder b(search, "viz-section-playback", icon);
-    panel_api::toggle(b.add(panel_api::SettingRow::Kind::Toggle, row_id, {}), freeze,
-                      std::move(set));
+    panel_api::toggle(b.add(panel_api::SettingRow::Kind::Toggle, row_id, std::move(words)),
+                      freeze, std::move(set));
     return b.finish();
 }
 

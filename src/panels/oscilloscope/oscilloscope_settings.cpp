@@ -34,19 +34,19 @@ void flag(Builder& b, const Weak& weak, const Config& c, const char* id,
     });
 }
 
-// A number input showing `shown` to `places` decimals; what is typed is
-// kept to the control's range [lo, hi] at that precision.
+// A slider over [lo, hi] (logarithmic when `log`) with `places` decimals;
+// `shown` is the value as the scope uses it; past an end the slider stands
+// at that end.
 void number(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words,
-            float lo, float hi, int places, float shown, const char* unit, float Config::*field) {
-    auto* row = b.add(Kind::Number, id, std::move(words));
+            float lo, float hi, int places, float shown, const char* unit, float Config::*field,
+            bool log = false) {
+    auto* row = b.add(Kind::Slider, id, std::move(words));
+    panel_api::slider(
+        row, lo, hi, shown,
+        [weak, field](float v) { edit(weak, [&](Config& r) { r.*field = v; }); }, places);
     if (!row) return;
-    const float scale = std::pow(10.0f, float(places));
-    row->value = std::round(shown * scale) / scale;
+    row->log = log;
     row->unit = unit;
-    row->set = [weak, field, lo, hi, scale](float v) {
-        if (std::isfinite(v))
-            edit(weak, [&](Config& r) { r.*field = std::round(std::clamp(v, lo, hi) * scale) / scale; });
-    };
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ std::vector<panel_api::SettingSection> OscilloscopePanel::kind_page(
         row->unit = "ms";
     }
     number(signal, weak, "oscilloscope-gain", {"zoom", "scale", "amplitude"}, 0.25f, 16, 2,
-           gain_in_use(c.gain), "x", &Config::gain);
+           gain_in_use(c.gain), "x", &Config::gain, true);
     panel_api::choice(signal.add(Kind::Choice, "oscilloscope-trigger", {"sync", "edge"}),
                       {{"oscilloscope-trigger-off", 0},
                        {"oscilloscope-trigger-rising", 1},

@@ -127,45 +127,19 @@ Rectangle {
                         onClicked: view.panel.openRoot()
                     }
                 }
-                Rectangle {
+                // The panel's search box, with the library's values as
+                // suggestions; Escape in an empty box hands the keys back.
+                SearchBox {
+                    id: search
+                    objectName: "source-search"
                     Layout.fillWidth: true
-                    implicitHeight: 24
-                    radius: 6
-                    color: Theme.bgInput
-                    border.width: 1
-                    border.color: search.activeFocus ? Theme.accent : Theme.border
-                    KeyContext.context: "SearchInput"
-                    Icon {
-                        id: glass
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 7
-                        path: "icons/search.svg"; size: 13
-                        color: Theme.textMuted
+                    box: view.panel.searchBox
+                    Connections {
+                        target: view.panel.searchBox
+                        function onBox_event(kind) { if (kind === 3) view.forceActiveFocus() }
                     }
-                    TextInput {
-                        id: search
-                        objectName: "source-search"
-                        anchors.fill: parent
-                        anchors.leftMargin: glass.x + glass.width + 5
-                        anchors.rightMargin: 8
-                        verticalAlignment: TextInput.AlignVCenter
-                        clip: true
-                        color: Theme.text
-                        selectionColor: Theme.accent
-                        selectByMouse: true
-                        font.pixelSize: Theme.fontPx * 0.8125
-                        onAccepted: view.panel.searchEntered(text)
-                        onTextEdited: view.panel.searchChanged(text)
-                        Keys.onEscapePressed: view.forceActiveFocus()
-                        Text {
-                            anchors.fill: parent
-                            verticalAlignment: Text.AlignVCenter
-                            visible: search.text.length === 0
-                            text: I18n.t("source-browser-search")
-                            color: Theme.textFaint
-                            font: search.font
-                        }
-                    }
+                    // A view closed while the box held the keys gives them back.
+                    Component.onDestruction: if (view.panel) view.panel.searchBox.focus_reported(false)
                 }
                 SmallButton {
                     objectName: "source-library"

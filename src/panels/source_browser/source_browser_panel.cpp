@@ -15,6 +15,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/panel_settings/settings_page_request.h"
+#include "panel_api/suggest/completions.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/plugins/plugin_operations.h"
@@ -118,6 +119,15 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
     if (!deps_.kept) deps_.kept = kept_in_settings;
     model_ = new queue::QueueRowsModel(*this, this);
     listing_ = new queue::QueueRowsModel(slot_rows_, this);
+    search_box_.set_placeholder(QString::fromStdString(i18n::tr("source-browser-search")));
+    search_box_.set_size(1);
+    search_box_.set_search_icon(true);
+    search_box_.set_completion_provider(panel_api::suggest::query_completions_for(context_.library));
+    connect(&search_box_, &panel_api::query::SearchBox::box_event, this, [this](int kind) {
+        using E = panel_api::query::SearchBoxEvent;
+        if (kind == int(E::Submitted)) search(search_box_.text());
+        if (kind == int(E::Changed)) search_edited(search_box_.text());
+    });
     if (context_.thumbs)
         connect(context_.thumbs.data(), &services::Thumbs::changed, this,
                 [this] { redraw_rows(); });
@@ -125,7 +135,11 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {
-                    if (e == services::LibraryEvent::Changed) catalogue_changed();
+                    if (e != services::LibraryEvent::Changed) return;
+                    // A fresh provider keeps the suggested values current.
+                    search_box_.set_completion_provider(
+                        panel_api::suggest::query_completions_for(context_.library));
+                    catalogue_changed();
                 });
     if (context_.player) {
         services::source_browser_observe_player(now_, *context_.player);
@@ -808,6 +822,9 @@ void SourceBrowserPanel::publish_selection() {
 }
 
 bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ctrl) {
+    // Keys the search box lets through (Up and Down with no suggestions
+    // open) are not the listing's.
+    if (search_box_.focused()) return false;
     const std::size_t n = state_.rows.size();
     if (name == "down" || name == "up") {
         const auto heading = [&](std::size_t k) {

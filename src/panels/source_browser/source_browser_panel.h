@@ -28,6 +28,7 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_box.h"
 #include "panels/queue/queue_panel.h"
 #include "panels/source_browser/source_page.h"
 #include "panels/source_browser/source_slots.h"
@@ -63,6 +64,7 @@ class SourceBrowserPanel : public dock::KindPanel<SourceBrowserConfig>,
                            private queue::QueueRowsModel::Source {
     Q_OBJECT
     Q_PROPERTY(QObject* rows READ rows_model CONSTANT)
+    Q_PROPERTY(QObject* searchBox READ search_box_object CONSTANT)
     Q_PROPERTY(bool hasSource READ has_source NOTIFY drawn)
     Q_PROPERTY(QVariantList sources READ source_list NOTIFY drawn)
     Q_PROPERTY(QVariantList crumbs READ crumb_list NOTIFY drawn)
@@ -128,6 +130,10 @@ public:
     void return_to_crumb(std::size_t position);
     void search(const std::string& text);
     void search_edited(const std::string& text);
+    /// The search box over the page: Enter searches the source, emptying it
+    /// returns; what is typed is completed from the library's values.
+    panel_api::query::SearchBox& search_box() { return search_box_; }
+    QObject* search_box_object() { return &search_box_; }
     void load_more();
     void set_sort(std::optional<std::string> field);
     void switch_view(const std::string& view);
@@ -347,6 +353,7 @@ private:
 
     panel_api::PanelContext context_;
     Deps deps_;
+    panel_api::query::SearchBox search_box_;
     queue::QueueRowsModel* model_ = nullptr;
     /// The listing's slots as the view's model: row slots forward the rows' roles.
     class SlotRows final : public queue::QueueRowsModel::Source {

@@ -102,7 +102,7 @@ std::vector<panel_api::SettingSection> SpectrumPanel::behavior_sections(
     return panel_api::present_sections({viz_playback_section(
         search, "spectrum-hold-on-pause", config().freeze,
         [weak](bool on) { edit(weak, [on](SpectrumConfig& r) { r.freeze = on; }); },
-        "icons/play.svg")});
+        "icons/play.svg", {"freeze", "pause"})});
 }
 
 std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
@@ -177,16 +177,16 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
         const design::Palette& palette = this->palette();
         design::Color faint = palette.text_faint;
         faint.a = 0.4f;
-        auto end = [&](const char* id, const std::string& text, design::Color fallback,
-                       std::string SpectrumConfig::*field) {
-            panel_api::colour(colours.add(Kind::Color, id, {"color"}),
+        auto end = [&](const char* id, const char* word, const std::string& text,
+                       design::Color fallback, std::string SpectrumConfig::*field) {
+            panel_api::colour(colours.add(Kind::Color, id, {word, "color"}),
                               design::parse_hex_color(text).value_or(fallback),
                               [weak, field](const std::string& hex) {
                                   edit(weak, [&](SpectrumConfig& r) { r.*field = hex; });
                               });
         };
-        end("spectrum-gradient-base-color", c.gradient_lo, faint, &SpectrumConfig::gradient_lo);
-        end("spectrum-gradient-tip-color", c.gradient_hi, palette.accent,
+        end("spectrum-gradient-base-color", "low", c.gradient_lo, faint, &SpectrumConfig::gradient_lo);
+        end("spectrum-gradient-tip-color", "high", c.gradient_hi, palette.accent,
             &SpectrumConfig::gradient_hi);
     }
     if (c.gradient != GradientMode::off && c.style != SpectrumStyle::line)

@@ -41,17 +41,17 @@ void px(Builder& b, const Weak& weak, const char* id, std::vector<std::string> w
     if (row) row->unit = "px";
 }
 
-// A number of two decimals kept to [lo, hi] as shown and as written.
+// A two-decimal slider over [lo, hi], logarithmic when `log`; a stored
+// value past an end shows at that end.
 void hundredths(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words,
-                float lo, float hi, float value, float VuConfig::*field) {
-    auto* row = b.add(Kind::Number, id, std::move(words));
+                float lo, float hi, bool log, float value, float VuConfig::*field) {
+    auto* row = b.add(Kind::Slider, id, std::move(words));
+    panel_api::slider(
+        row, lo, hi, std::clamp(value, lo, hi),
+        [weak, field](float v) { edit(weak, [&](VuConfig& r) { r.*field = v; }); }, 2);
     if (!row) return;
-    row->value = std::round(std::clamp(value, lo, hi) * 100) / 100;
+    row->log = log;
     row->unit = "";
-    row->set = [weak, field, lo, hi](float v) {
-        if (std::isfinite(v))
-            edit(weak, [&](VuConfig& r) { r.*field = std::round(std::clamp(v, lo, hi) * 100) / 100; });
-    };
 }
 
 }  // namespace
@@ -133,12 +133,12 @@ std::vector<panel_api::SettingSection> VuPanel::kind_page(std::string_view,
     }
     if (c.gradient != GradientMode::off)
         hundredths(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f,
-                   4.0f, c.gradient_curve, &VuConfig::gradient_curve);
+                   4.0f, false, c.gradient_curve, &VuConfig::gradient_curve);
     colours.into(out);
 
     Builder peaks(search, "viz-section-peaks", "icons/flag.svg");
     flag(peaks, weak, c, "vu-peak-caps", {"hold", "marker"}, &VuConfig::caps);
-    hundredths(peaks, weak, "vu-cap-gravity", {"fall", "speed"}, 0.01f, 1.0f, c.cap_gravity,
+    hundredths(peaks, weak, "vu-cap-gravity", {"fall", "speed"}, 0.01f, 1.0f, true, c.cap_gravity,
                &VuConfig::cap_gravity);
     peaks.into(out);
 
