@@ -609,7 +609,9 @@ TEST(PanelSettingsController, ASwatchsHexFieldOverridesClearsOrKeeps) {
         c.pickColor(accent, QString::fromLatin1(k.typed));
         EXPECT_EQ(accent_of(), k.stored) << "typed \"" << k.typed << "\"";
         const QVariantMap swatch = c.swatches()[accent].toMap();
-        if (*k.stored) EXPECT_EQ(swatch["color"].toString().toStdString(), k.stored);
+        if (*k.stored) {
+            EXPECT_EQ(swatch["color"].toString().toStdString(), k.stored);
+        }
     }
 }
 
