@@ -170,6 +170,31 @@ TEST(Decoder, SeekClampsBeforeTheEndAndReportsTheLanding) {
     EXPECT_EQ(t->decoder.frames_out, std::uint64_t(std::llround(*at * 44100)) + out.size() / 2);
 }
 
+// FLAC seeks land on the frame holding the target (4096 samples here), up
+// to a tenth of a second early: play resumes at the target itself.
+TEST(Decoder, ASeekPlaysFromItsTargetNotFromThePacketBeforeIt) {
+    TempDir dir;
+    auto sig = testing::test_signal(44100 * 4);
+    testing::write_wav16(dir / "s.wav", sig, 44100, 2);
+    ASSERT_TRUE(testing::run_tool({"ffmpeg", "-v", "quiet", "-y", "-i", (dir / "s.wav").string(),
+                                   "-frame_size", "4096", (dir / "s.flac").string()}));
+    auto t = open_local(dir / "s.flac", 44100);
+    ASSERT_TRUE(t);
+    const auto all = testing::to_float(sig);
+    for (double target : {2.3, 0.5, 3.05, 1.0}) {
+        auto at = seek_track(t->decoder, target);
+        ASSERT_TRUE(at) << target;
+        EXPECT_NEAR(*at, target, 1.0 / 44100) << target;
+        std::vector<float> out;
+        ASSERT_TRUE(decode_more(t->decoder, 44100, out));
+        ASSERT_GE(out.size(), 2u);
+        const auto from = std::size_t(std::llround(target * 44100)) * 2;
+        ASSERT_LE(from + out.size(), all.size());
+        EXPECT_TRUE(std::equal(out.begin(), out.end(), all.begin() + std::ptrdiff_t(from))) << target;
+        EXPECT_EQ(t->decoder.frames_out, std::uint64_t(std::llround(target * 44100)) + out.size() / 2);
+    }
+}
+
 TEST(Decoder, UnusableSeekTargetsGoToTheStart) {
     TempDir dir;
     auto sig = testing::test_signal(8000);

@@ -9,6 +9,8 @@ namespace zyv::playback {
 
 namespace {
 constexpr const char* kTarget = "zyv_playback::engine";
+// The farthest a seek decodes and drops to reach its target (seconds).
+constexpr double kLongestSeekSkip = 30.0;
 
 std::string panic_text(const char* stage, const std::string& source, const char* message) {
     std::string t = fmt::format("{} panicked on {}: {}", stage, source, message);
@@ -211,14 +213,16 @@ bool pull(TrackDecoder& t, std::uint32_t output_rate, std::vector<float>& out) {
         const std::vector<float>& st = make_stereo(t, f.channels, f.frames);
         std::size_t first = 0, count = f.frames;
         bool at_end = false;
+        const std::uint64_t drop_to =
+            std::max(t.span_kind != Span::Whole ? t.span_start_frame : 0, t.seek_skip_to);
+        if (t.frames_in < drop_to) {
+            std::uint64_t drop = std::min<std::uint64_t>(count, drop_to - t.frames_in);
+            first = std::size_t(drop);
+            count -= std::size_t(drop);
+            t.frames_in += drop;
+            if (count == 0) continue;
+        }
         if (t.span_kind != Span::Whole) {
-            if (t.frames_in < t.span_start_frame) {
-                std::uint64_t drop = std::min<std::uint64_t>(count, t.span_start_frame - t.frames_in);
-                first = std::size_t(drop);
-                count -= std::size_t(drop);
-                t.frames_in += drop;
-                if (count == 0) continue;
-            }
             if (t.span_kind == Span::Between) {
                 std::uint64_t remaining = t.span_end_frame > t.frames_in ? t.span_end_frame - t.frames_in : 0;
                 if (count >= remaining) {
@@ -283,6 +287,14 @@ std::optional<double> seek_source(TrackDecoder& t, double x) {
     t.resampler.reset();
     double reached = t.tb_num > 0 ? std::max(*landed, 0.0) : x;
     t.frames_in = round_frames(reached * t.resampler.from_rate());
+    t.seek_skip_to = 0;
+    // Landed early (the packet holding the target starts before it): what
+    // lies between is decoded and dropped, unless it is so far that the
+    // decode thread would stall on it; then play starts at the landing.
+    if (reached < x && x - reached <= kLongestSeekSkip) {
+        t.seek_skip_to = round_frames(x * t.resampler.from_rate());
+        reached = x;
+    }
     return reached;
 }
 

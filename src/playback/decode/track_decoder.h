@@ -69,6 +69,10 @@ struct TrackDecoder {
     Resampler resampler{0, 0};
     std::uint64_t frames_out = 0;
     std::uint64_t frames_in = 0;
+    // A seek lands on the packet at or before its target: the frames up to
+    // the target (source rate) are decoded and dropped, so play resumes
+    // where it was asked to.
+    std::uint64_t seek_skip_to = 0;
     std::shared_ptr<DecoderTape> tape;
     std::uint32_t output_rate = 0;
     float gain = 1.0f;
