@@ -313,7 +313,7 @@ bool Player::restart_engine() {
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].entry_index == a->first) index = i;
     }
-    const bool was_playing = is_playing();
+    const bool was_playing = play_requested();
     auto origin = origin_;
     auto continuation = continuation_;
     auto label = label_;

@@ -341,6 +341,8 @@ private:
     core::Settings settings_;
     std::shared_ptr<AnalysisFeed> feed_;
     std::unique_ptr<EngineLink> link_;
+    // The engine's play flag, which stays on at the queue's end.
+    bool play_requested() const;
     // Joined when the player goes, so no engine runs on into what is torn
     // down after it (at the program's end, its statics).
     std::vector<DecodeThread> decode_threads_;

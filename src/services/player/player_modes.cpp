@@ -80,7 +80,7 @@ void Player::apply_shuffle_mode() {
         return;
     }
     request_similar_rerank(1, std::nullopt, false);
-    if (settings_.session.continuation != core::Continuation::off && settings_.session.shuffle && is_playing() &&
+    if (settings_.session.continuation != core::Continuation::off && settings_.session.shuffle && play_requested() &&
         !stop_after_)
         continue_queue(true);
 }
@@ -229,7 +229,7 @@ void Player::continue_queue(bool force) {
         return;
     }
     const auto mode = settings_.session.continuation;
-    if (mode == core::Continuation::off || fill_in_progress_ || !is_playing() || stop_after_) return;
+    if (mode == core::Continuation::off || fill_in_progress_ || !play_requested() || stop_after_) return;
     if (behind_a_station()) return;
     const std::uint64_t revision = link_->shared->engine_queue_revision();
     std::optional<TrackId> seed;
@@ -280,7 +280,7 @@ void Player::set_queue_continuation(std::shared_ptr<QueueContinuation> continuat
 }
 
 void Player::extend_by_continuation() {
-    if (fill_in_progress_ || !is_playing() || stop_after_) return;
+    if (fill_in_progress_ || !play_requested() || stop_after_) return;
     const std::uint64_t revision = link_->shared->engine_queue_revision();
     // Asked again only once the queue moved since the last answer.
     if (filled_once_ && fill_revision_ == revision) return;
@@ -317,7 +317,7 @@ void Player::continuation_extended(std::vector<TrackId> ids) {
 
 void Player::continuation_refill(std::uint8_t mode, std::uint8_t code, bool force, std::vector<TrackId> ids) {
     if (mode != std::uint8_t(settings_.session.continuation) || code != shuffle_code() || !filled_once_ ||
-        !is_playing() || stop_after_)
+        !play_requested() || stop_after_)
         return;
     if (!force && !queue_nearly_done()) return;
     if (behind_a_station()) return;

@@ -19,7 +19,10 @@ bool is_placeholder(const playback::QueueItem& e) { return std::holds_alternativ
 
 void Player::toggle_pause() { send_engine_command(playback::cmd::TogglePause{}); }
 
-bool Player::is_playing() const { return link_ && link_->shared->playing.load(); }
+// A queue that played to its end plays nothing, though the engine keeps its
+// play flag so that what continuation adds next plays on by itself.
+bool Player::is_playing() const { return play_requested() && !queue_ended(); }
+bool Player::play_requested() const { return link_ && link_->shared->playing.load(); }
 bool Player::queue_ended() const { return link_ && link_->shared->queue_ended.load(); }
 
 bool Player::simulate_device_lost() {

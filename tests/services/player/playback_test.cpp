@@ -101,6 +101,19 @@ TEST_F(PlayerPlayback, AQueuePlaysThroughInOrder) {
     EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f);
 }
 
+TEST_F(PlayerPlayback, AQueuePlayedToItsEndPlaysNothingUntilPlayIsPressed) {
+    auto p = make_player();
+    p->play_items({local(a)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->queue_ended(); }));
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_FALSE(p->transport_snapshot().playing);
+    EXPECT_TRUE(p->engine_running());
+    // Play starts the last track again.
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return p->is_playing(); }));
+    EXPECT_FALSE(p->queue_ended());
+}
+
 TEST_F(PlayerPlayback, EmptyStartLeavesTheRunningEngineAndAStartIndexPastTheEndPlaysTheLast) {
     auto p = make_player();
     p->play_items({local(a), local(b), local(c)}, 10);
