@@ -48,6 +48,33 @@ TEST(AlsaOutput, SharedModeOnTheNullDeviceRunsItsWriter) {
     EXPECT_FALSE(find_task_by_name("/proc/self/task", kSharedOutputThread));
 }
 
+// The null device takes every write at once: the writer paces itself, so
+// the engine's audio is taken no faster than it would play.
+TEST(AlsaOutput, TheNullDeviceTakesAudioNoFasterThanItPlays) {
+    auto shared = engine_shared_new(0);
+    OutputRequest req;
+    req.device = "null";
+    auto out = open_shared_output(req, shared);
+    ASSERT_TRUE(out) << out.error().message;
+    // Three seconds of audio through the ring, as the engine would feed it.
+    const std::uint64_t frames = 3 * std::uint64_t(out->rate);
+    std::vector<float> block(2000, 0.1f);
+    const auto began = std::chrono::steady_clock::now();
+    const auto deadline = began + std::chrono::seconds(30);
+    std::uint64_t pushed = 0;
+    while (shared->frames_played.load() < frames && std::chrono::steady_clock::now() < deadline) {
+        const std::size_t want = std::min<std::uint64_t>(block.size(), 2 * (frames - pushed));
+        if (want > 0) pushed += out->producer.push(block.data(), want) / 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(shared->frames_played.load(), frames);
+    // Unpaced, it all went in a few milliseconds; paced, all but about a
+    // buffer of it takes its playing time (a slower machine only takes
+    // longer).
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GT(took, 1.5) << took;
+}
+
 TEST(AlsaOutput, ExclusiveWithoutACardFallsBackToShared) {
     if (has_card()) GTEST_SKIP() << "this machine has a sound card";
     auto shared = engine_shared_new(0);

@@ -237,9 +237,25 @@ void run_writer(WriterState& w) {
     const auto period_time = std::chrono::nanoseconds(
         std::int64_t(1e9 * double(period) / double(std::max<std::uint32_t>(w.config.rate, 1))));
     EngineShared& shared = *w.shared;
-    const auto wants_sound = [&] { return shared.playing.load() || shared.preview_frames.load() > 0; };
+    // A queue played to its end wants no more sound than a pause does.
+    const auto wants_sound = [&] {
+        return (shared.playing.load() && !shared.queue_ended.load()) || shared.preview_frames.load() > 0;
+    };
     std::uint64_t quiet_frames = 0;
     bool resting = false;
+    // A device that takes audio faster than it plays it (ALSA's null device,
+    // a file) would let the engine run ahead of the clock and this thread
+    // spin: no more than the device's buffer goes ahead of real time.
+    using Clock = std::chrono::steady_clock;
+    const double rate = double(std::max<std::uint32_t>(w.config.rate, 1));
+    const double buffer_secs = double(std::max<std::uint64_t>(w.config.buffer_frames, period)) / rate;
+    const double lead_allowed = buffer_secs + 2.0 * double(period) / rate + 0.02;
+    Clock::time_point paced_since = Clock::now();
+    std::uint64_t paced_frames = 0;
+    const auto restart_pace = [&] {
+        paced_since = Clock::now();
+        paced_frames = 0;
+    };
     while (!w.stop->load()) {
         if (resting) {
             if (!wants_sound()) {
@@ -258,6 +274,7 @@ void run_writer(WriterState& w) {
             }
             resting = false;
             quiet_frames = 0;
+            restart_pace();
         }
         const std::uint64_t played = shared.frames_played.load();
         render_output<S>(buffer.data(), buffer.size(), channels, shared, w.ring, w.tap);
@@ -284,7 +301,15 @@ void run_writer(WriterState& w) {
                 w.on_failure("alsa write: " + err("snd_pcm_writei", int(n)));
                 return;
             }
+            restart_pace();
         }
+        paced_frames += written;
+        const double ahead =
+            double(paced_frames) / rate - std::chrono::duration<double>(Clock::now() - paced_since).count();
+        if (ahead > lead_allowed)
+            std::this_thread::sleep_for(std::chrono::duration<double>(ahead - buffer_secs));
+        else if (ahead < -buffer_secs)
+            restart_pace();  // fell behind (a stall): no credit to catch up with
         if (quiet_frames >= rest_after) {
             snd_pcm_drop(pcm);
             resting = true;
