@@ -104,9 +104,9 @@ TEST(QmlTexts, EveryIdTheViewsLookUpIsInTheCatalogue) {
 }
 
 // Words the views show in English in every language, each where it is drawn: the key hints
-// and Save of the editors, the duplicate finder's title and scan button, the lyrics
-// matcher's notices, the tag editor's label measure and placeholder list, the convert
-// dialog's examples, the panel colour page's note and the program's own name.
+// and Save or Apply of the editors and the rename and repair windows, the duplicate finder's title
+// and scan button, the lyrics matcher's notices, the tag editor's label measure and placeholder
+// list, the convert dialog's examples, the panel colour page's note and the program's own name.
 const std::map<std::string, std::set<std::string>>& kept_english() {
     static const std::map<std::string, std::set<std::string>> kept = {
         {"app/qml/AboutView.qml", {"zyv"}},
@@ -114,9 +114,13 @@ const std::map<std::string, std::set<std::string>>& kept_english() {
         {"app/qml/ConvertDialog.qml",
          {"ogg", "ffmpeg", "-c:a libvorbis -q:a 6", "%artist% - %title%", "Press", "Enter",
           "to convert"}},
+        {"app/qml/CoverEditorView.qml", {"Press", "Enter", "to save", "Save"}},
         {"app/qml/DuplicatesView.qml", {"Duplicates", "Scan", "Rescan"}},
         {"app/qml/LyricsEditor.qml", {"Press", "Ctrl+Enter", "to save", "Shift+Enter", "Save"}},
         {"app/qml/LyricsMatcher.qml", {"Searching...", "No matches found"}},
+        {"app/qml/RenameFiles.qml", {"Press", "Enter", "to apply", "Apply"}},
+        {"app/qml/TagRepair.qml", {"Press", "Enter", "to repair"}},
+        {"app/qml/TrackTitle.qml", {"Press", "Enter", "to save", "Save"}},
         {"app/qml/TagEditorView.qml",
          {"Album Artist", "Album Artist Sort", "Press", "Enter", "to save", "Save",
           "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
