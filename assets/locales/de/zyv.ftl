@@ -574,7 +574,6 @@ cover-disc-vinyl = Vinyl
     .description = Das Bild als Etikett einer Schallplatte gestalten
 cover-editor-choose-image = Bild wählen
     .description = Eine Bilddatei für das Cover wählen
-cover-editor-hint-after = to save
 cover-editor-multiple = Mehrere
 cover-editor-none = Keines
 cover-editor-not-an-image = Diese Datei ist kein Bild, das zyv einbetten kann
@@ -583,7 +582,6 @@ cover-editor-reading = Aktuelles Bild wird gelesen …
 cover-editor-remove = Entfernen
 cover-editor-replace = Ersetzen
 cover-editor-revert = Zurücksetzen
-cover-editor-save = Save
 cover-editor-save-errors = { $count } Dateien fehlgeschlagen; { $error }
 cover-editor-saving-progress = Wird gespeichert { $done }/{ $total } …
 cover-editor-search-online = Online suchen
@@ -4084,13 +4082,11 @@ tags-matcher-search-failed = Suche fehlgeschlagen: { $error }
 tags-matcher-searching = Suche läuft …
 tags-matcher-tagging = { $track } wird getaggt
 tags-matcher-window-title = zyv - Metadaten finden
-tags-rename-apply = Apply
 tags-rename-blocked-cue = Cue-Titel, keine eigene Datei
 tags-rename-blocked-duplicate = zwei Titel ergeben diesen Namen
 tags-rename-blocked-occupied = dort liegt schon eine Datei
 tags-rename-blocked-outside-roots = außerhalb jedes Mediathek-Stamms
 tags-rename-blocked-unresolved = noch nicht im Katalog
-tags-rename-hint-after = to apply
 tags-rename-left-at = { $error }; die Datei liegt jetzt unter { $path }
 tags-rename-move-error = { $name }: { $error }
 tags-rename-move-errors = { $count } Dateien fehlgeschlagen; { $error }
@@ -4113,7 +4109,6 @@ tags-repair-count =
            *[other] { $count } Dateien
         }
 tags-repair-count-so-far = bisher { $count }
-tags-repair-hint-after = to repair
 tags-repair-label-scope = Bereich
 tags-repair-no-affected = Keine betroffenen Dateien gefunden.
 tags-repair-no-folder = Kein Ordner zum Durchsuchen; füge einen zur Mediathek hinzu oder wähle einen.
@@ -4273,9 +4268,7 @@ toast-copied = In die Zwischenablage kopiert
 
 ## track- (Titelinfo)
 
-track-title-hint-after = to save
 track-title-not-savable = Gib dem Titel einen Namen, um ihn zu speichern
-track-title-save = Save
 track-title-saving = Titel wird gespeichert …
 track-title-window-title = zyv - Titel umbenennen
 track-info-color-output-chip = Ausgabe-Chip einfärben

@@ -558,7 +558,6 @@ cover-disc-vinyl = Vinyl
     .description = Style the artwork as a vinyl record's label
 cover-editor-choose-image = Choose Image
     .description = Pick an image file for the cover
-cover-editor-hint-after = to save
 cover-editor-multiple = Multiple
 cover-editor-none = None
 cover-editor-not-an-image = That file is not an image zyv can embed
@@ -567,7 +566,6 @@ cover-editor-reading = Reading current art...
 cover-editor-remove = Remove
 cover-editor-replace = Replace
 cover-editor-revert = Revert
-cover-editor-save = Save
 cover-editor-save-errors = { $count } files failed; { $error }
 cover-editor-saving-progress = Saving { $done }/{ $total }...
 cover-editor-search-online = Search Online
@@ -4079,13 +4077,11 @@ tags-matcher-search-failed = Search failed: { $error }
 tags-matcher-searching = Searching...
 tags-matcher-tagging = Tagging { $track }
 tags-matcher-window-title = zyv - Find Metadata
-tags-rename-apply = Apply
 tags-rename-blocked-cue = cue track, no file of its own
 tags-rename-blocked-duplicate = two tracks map to this name
 tags-rename-blocked-occupied = a file is already there
 tags-rename-blocked-outside-roots = outside every library root
 tags-rename-blocked-unresolved = not in the catalog yet
-tags-rename-hint-after = to apply
 tags-rename-left-at = { $error }; the file is now { $path }
 tags-rename-move-error = { $name }: { $error }
 tags-rename-move-errors = { $count } files failed; { $error }
@@ -4108,7 +4104,6 @@ tags-repair-count =
            *[other] { $count } files
         }
 tags-repair-count-so-far = { $count } so far
-tags-repair-hint-after = to repair
 tags-repair-label-scope = scope
 tags-repair-no-affected = No affected files found.
 tags-repair-no-folder = No folder to scan; add one to the library or pick one.
@@ -4267,9 +4262,7 @@ toast-copied = Copied to clipboard
 
 ## track-
 
-track-title-hint-after = to save
 track-title-not-savable = Give the track a title to save it
-track-title-save = Save
 track-title-saving = Saving the title...
 track-title-window-title = zyv - Rename Track
 track-info-color-output-chip = Color Output Chip

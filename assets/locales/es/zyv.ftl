@@ -573,7 +573,6 @@ cover-disc-vinyl = Vinilo
     .description = Presenta la imagen como la etiqueta de un vinilo
 cover-editor-choose-image = Elegir imagen
     .description = Elige un archivo de imagen para la portada
-cover-editor-hint-after = to save
 cover-editor-multiple = Varias
 cover-editor-none = Ninguna
 cover-editor-not-an-image = Ese archivo no es una imagen que zyv pueda incrustar
@@ -582,7 +581,6 @@ cover-editor-reading = Leyendo las imágenes actuales...
 cover-editor-remove = Quitar
 cover-editor-replace = Sustituir
 cover-editor-revert = Revertir
-cover-editor-save = Save
 cover-editor-save-errors = Fallaron { $count } archivos; { $error }
 cover-editor-saving-progress = Guardando { $done }/{ $total }...
 cover-editor-search-online = Buscar en línea
@@ -4150,13 +4148,11 @@ tags-matcher-search-failed = La búsqueda falló: { $error }
 tags-matcher-searching = Buscando...
 tags-matcher-tagging = Etiquetando { $track }
 tags-matcher-window-title = zyv - Buscar metadatos
-tags-rename-apply = Apply
 tags-rename-blocked-cue = pista CUE, sin archivo propio
 tags-rename-blocked-duplicate = dos pistas dan este nombre
 tags-rename-blocked-occupied = ya hay un archivo ahí
 tags-rename-blocked-outside-roots = fuera de todas las raíces de la biblioteca
 tags-rename-blocked-unresolved = aún no está en el catálogo
-tags-rename-hint-after = to apply
 tags-rename-left-at = { $error }; el archivo está ahora en { $path }
 tags-rename-move-error = { $name }: { $error }
 tags-rename-move-errors = Fallaron { $count } archivos; { $error }
@@ -4180,7 +4176,6 @@ tags-repair-count =
        *[other] { $count } archivos
     }
 tags-repair-count-so-far = { $count } hasta ahora
-tags-repair-hint-after = to repair
 tags-repair-label-scope = ámbito
 tags-repair-no-affected = No se encontraron archivos afectados.
 tags-repair-no-folder = No hay carpeta que escanear; añade una a la biblioteca o elige una.
@@ -4351,9 +4346,7 @@ toast-copied = Copiado al portapapeles
 
 ## track- — Título e información de la pista
 
-track-title-hint-after = to save
 track-title-not-savable = Ponle título a la pista para guardarla
-track-title-save = Save
 track-title-saving = Guardando el título...
 track-title-window-title = zyv - Cambiar nombre de la pista
 track-info-color-output-chip = Colorear la ficha de salida

@@ -602,7 +602,6 @@ cover-disc-vinyl = Vinyle
     .description = Présenter l'illustration comme l'étiquette d'un vinyle
 cover-editor-choose-image = Choisir une image
     .description = Choisir un fichier image pour la pochette
-cover-editor-hint-after = to save
 cover-editor-multiple = Plusieurs
 cover-editor-none = Aucune
 cover-editor-not-an-image = Ce fichier n'est pas une image que zyv peut intégrer
@@ -611,7 +610,6 @@ cover-editor-reading = Lecture de l'image actuelle…
 cover-editor-remove = Supprimer
 cover-editor-replace = Remplacer
 cover-editor-revert = Rétablir
-cover-editor-save = Save
 cover-editor-save-errors = Échec pour { $count } fichiers ; { $error }
 cover-editor-saving-progress = Enregistrement { $done }/{ $total }…
 cover-editor-search-online = Rechercher en ligne
@@ -4229,13 +4227,11 @@ tags-matcher-search-failed = La recherche a échoué : { $error }
 tags-matcher-searching = Recherche…
 tags-matcher-tagging = Étiquetage de { $track }
 tags-matcher-window-title = zyv - Trouver les métadonnées
-tags-rename-apply = Apply
 tags-rename-blocked-cue = morceau cue, sans fichier propre
 tags-rename-blocked-duplicate = deux morceaux donnent ce nom
 tags-rename-blocked-occupied = un fichier est déjà là
 tags-rename-blocked-outside-roots = hors de toute racine de la bibliothèque
 tags-rename-blocked-unresolved = pas encore dans le catalogue
-tags-rename-hint-after = to apply
 tags-rename-left-at = { $error } ; le fichier est maintenant { $path }
 tags-rename-move-error = { $name } : { $error }
 tags-rename-move-errors = Échec pour { $count } fichiers ; { $error }
@@ -4259,7 +4255,6 @@ tags-repair-count =
            *[other] { $count } fichiers
         }
 tags-repair-count-so-far = { $count } jusqu'ici
-tags-repair-hint-after = to repair
 tags-repair-label-scope = portée
 tags-repair-no-affected = Aucun fichier concerné trouvé.
 tags-repair-no-folder = Aucun dossier à analyser ; ajoutez-en un à la bibliothèque ou choisissez-en un.
@@ -4430,9 +4425,7 @@ toast-copied = Copié dans le presse-papiers
 
 ## track- (infos du morceau)
 
-track-title-hint-after = to save
 track-title-not-savable = Donnez un titre au morceau pour l'enregistrer
-track-title-save = Save
 track-title-saving = Enregistrement du titre…
 track-title-window-title = zyv - Renommer le morceau
 track-info-color-output-chip = Colorer la puce de sortie

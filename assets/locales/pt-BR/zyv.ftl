@@ -572,7 +572,6 @@ cover-disc-vinyl = Vinil
     .description = Apresenta a arte como o rótulo de um vinil
 cover-editor-choose-image = Escolher imagem
     .description = Escolhe um arquivo de imagem para a capa
-cover-editor-hint-after = to save
 cover-editor-multiple = Várias
 cover-editor-none = Nenhuma
 cover-editor-not-an-image = Esse arquivo não é uma imagem que o zyv consiga incorporar
@@ -581,7 +580,6 @@ cover-editor-reading = Lendo as artes atuais...
 cover-editor-remove = Remover
 cover-editor-replace = Substituir
 cover-editor-revert = Reverter
-cover-editor-save = Save
 cover-editor-save-errors = { $count } arquivos falharam; { $error }
 cover-editor-saving-progress = Salvando { $done }/{ $total }...
 cover-editor-search-online = Buscar on-line
@@ -4149,13 +4147,11 @@ tags-matcher-search-failed = A busca falhou: { $error }
 tags-matcher-searching = Buscando...
 tags-matcher-tagging = Marcando { $track }
 tags-matcher-window-title = zyv - Encontrar metadados
-tags-rename-apply = Apply
 tags-rename-blocked-cue = faixa CUE, sem arquivo próprio
 tags-rename-blocked-duplicate = duas faixas dão este nome
 tags-rename-blocked-occupied = já há um arquivo ali
 tags-rename-blocked-outside-roots = fora de todas as raízes da biblioteca
 tags-rename-blocked-unresolved = ainda não está no catálogo
-tags-rename-hint-after = to apply
 tags-rename-left-at = { $error }; o arquivo agora está em { $path }
 tags-rename-move-error = { $name }: { $error }
 tags-rename-move-errors = { $count } arquivos falharam; { $error }
@@ -4179,7 +4175,6 @@ tags-repair-count =
        *[other] { $count } arquivos
     }
 tags-repair-count-so-far = { $count } até agora
-tags-repair-hint-after = to repair
 tags-repair-label-scope = escopo
 tags-repair-no-affected = Nenhum arquivo afetado encontrado.
 tags-repair-no-folder = Nenhuma pasta para escanear; adicione uma à biblioteca ou escolha uma.
@@ -4350,9 +4345,7 @@ toast-copied = Copiado para a área de transferência
 
 ## track- — Título e informações da faixa
 
-track-title-hint-after = to save
 track-title-not-savable = Dê um título à faixa para salvá-la
-track-title-save = Save
 track-title-saving = Salvando o título...
 track-title-window-title = zyv - Renomear faixa
 track-info-color-output-chip = Colorir o chip de saída

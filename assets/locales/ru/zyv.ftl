@@ -610,7 +610,6 @@ cover-disc-vinyl = Винил
     .description = Оформить изображение как наклейку винила
 cover-editor-choose-image = Выбрать изображение
     .description = Выбрать файл изображения для обложки
-cover-editor-hint-after = to save
 cover-editor-multiple = Разные
 cover-editor-none = Нет
 cover-editor-not-an-image = Этот файл — не изображение, которое zyv может встроить
@@ -619,7 +618,6 @@ cover-editor-reading = Чтение текущих изображений...
 cover-editor-remove = Удалить
 cover-editor-replace = Заменить
 cover-editor-revert = Вернуть
-cover-editor-save = Save
 cover-editor-save-errors =
     { $count ->
         [one] Ошибка в { $count } файле; { $error }
@@ -4326,13 +4324,11 @@ tags-matcher-search-failed = Поиск не удался: { $error }
 tags-matcher-searching = Поиск...
 tags-matcher-tagging = Разметка: { $track }
 tags-matcher-window-title = zyv - Поиск метаданных
-tags-rename-apply = Apply
 tags-rename-blocked-cue = трек CUE, собственного файла нет
 tags-rename-blocked-duplicate = этому имени соответствуют два трека
 tags-rename-blocked-occupied = там уже есть файл
 tags-rename-blocked-outside-roots = вне всех корневых папок медиатеки
 tags-rename-blocked-unresolved = ещё нет в каталоге
-tags-rename-hint-after = to apply
 tags-rename-left-at = { $error }; файл теперь находится здесь: { $path }
 tags-rename-move-error = { $name }: { $error }
 tags-rename-move-errors = Ошибок в файлах: { $count }; { $error }
@@ -4357,7 +4353,6 @@ tags-repair-count =
        *[other] { $count } файла
     }
 tags-repair-count-so-far = Пока: { $count }
-tags-repair-hint-after = to repair
 tags-repair-label-scope = охват
 tags-repair-no-affected = Затронутых файлов не найдено.
 tags-repair-no-folder = Нет папки для сканирования; добавьте её в медиатеку или выберите.
@@ -4552,9 +4547,7 @@ toast-copied = Скопировано в буфер обмена
 
 ## track- — Название и сведения о треке
 
-track-title-hint-after = to save
 track-title-not-savable = Назовите трек, чтобы сохранить название
-track-title-save = Save
 track-title-saving = Сохранение названия...
 track-title-window-title = zyv - Переименовать трек
 track-info-color-output-chip = Цветная плашка вывода

@@ -610,7 +610,6 @@ cover-disc-vinyl = Вініл
     .description = Оформлювати зображення як наклейку вінілової платівки
 cover-editor-choose-image = Вибрати зображення
     .description = Виберіть файл зображення для обкладинки
-cover-editor-hint-after = to save
 cover-editor-multiple = Різні
 cover-editor-none = Немає
 cover-editor-not-an-image = Цей файл — не зображення, яке zyv може вбудувати
@@ -619,7 +618,6 @@ cover-editor-reading = Читання поточної обкладинки...
 cover-editor-remove = Видалити
 cover-editor-replace = Замінити
 cover-editor-revert = Скасувати зміни
-cover-editor-save = Save
 cover-editor-save-errors =
     { $count ->
         [one] Помилка в { $count } файлі; { $error }
@@ -4338,13 +4336,11 @@ tags-matcher-search-failed = Пошук не вдався: { $error }
 tags-matcher-searching = Пошук...
 tags-matcher-tagging = Позначення { $track }
 tags-matcher-window-title = zyv - Пошук метаданих
-tags-rename-apply = Apply
 tags-rename-blocked-cue = трек CUE, без власного файлу
 tags-rename-blocked-duplicate = два треки отримують цю назву
 tags-rename-blocked-occupied = там уже є файл
 tags-rename-blocked-outside-roots = поза всіма коренями бібліотеки
 tags-rename-blocked-unresolved = ще не в каталозі
-tags-rename-hint-after = to apply
 tags-rename-left-at = { $error }; файл тепер тут: { $path }
 tags-rename-move-error = { $name }: { $error }
 tags-rename-move-errors =
@@ -4375,7 +4371,6 @@ tags-repair-count =
        *[other] { $count } файлу
     }
 tags-repair-count-so-far = Поки що: { $count }
-tags-repair-hint-after = to repair
 tags-repair-label-scope = область
 tags-repair-no-affected = Уражених файлів не знайдено.
 tags-repair-no-folder = Немає теки для сканування; додайте теку до бібліотеки або виберіть її.
@@ -4564,9 +4559,7 @@ toast-copied = Скопійовано до буфера обміну
 
 ## track- (трек)
 
-track-title-hint-after = to save
 track-title-not-savable = Дайте треку назву, щоб зберегти
-track-title-save = Save
 track-title-saving = Збереження назви...
 track-title-window-title = zyv - Перейменувати трек
 track-info-color-output-chip = Кольорова плашка виводу

@@ -233,8 +233,7 @@ Rectangle {
                 HintLine {
                     objectName: "cover-editor-hint"
                     visible: view.editor !== null && view.editor.showHint
-                    segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
-                               {text: I18n.t("cover-editor-hint-after")}]
+                    segments: [{text: "Press"}, {key: "Enter"}, {text: "to save"}]
                 }
                 Text {
                     objectName: "cover-editor-status"
@@ -251,7 +250,7 @@ Rectangle {
                 }
                 DialogIconButton {
                     objectName: "cover-editor-save"
-                    label: I18n.t("cover-editor-save")
+                    label: "Save"
                     icon: "icons/check.svg"
                     disabled: !view.ready
                     onActivated: view.editor.save()

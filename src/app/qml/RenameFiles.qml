@@ -45,7 +45,7 @@ Rectangle {
                         input.placeholderText: view.rename ? view.rename.defaultPattern : ""
                         Binding on text {
                             when: view.rename !== null
-                            value: view.rename.pattern
+                            value: view.rename ? view.rename.pattern : ""
                         }
                         Connections {
                             target: pattern.input
@@ -186,13 +186,12 @@ Rectangle {
                 HintLine {
                     objectName: "rename-hint"
                     visible: view.rename !== null && !view.rename.moving && view.rename.noteTone === 0
-                    segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
-                               {text: I18n.t("tags-rename-hint-after")}]
+                    segments: [{text: "Press"}, {key: "Enter"}, {text: "to apply"}]
                 }
                 Item { Layout.fillWidth: true }
                 DialogIconButton {
                     objectName: "rename-apply"
-                    label: I18n.t("tags-rename-apply")
+                    label: "Apply"
                     icon: "icons/check.svg"
                     disabled: !view.rename || !view.rename.canApply
                     onActivated: view.rename.apply()

@@ -235,8 +235,7 @@ Rectangle {
                     HintLine {
                         objectName: "repair-hint"
                         visible: view.repair !== null && view.repair.showHint
-                        segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
-                                   {text: I18n.t("tags-repair-hint-after")}]
+                        segments: [{text: "Press"}, {key: "Enter"}, {text: "to repair"}]
                     }
                     RowLayout {
                         visible: view.repair !== null && !view.repair.showHint

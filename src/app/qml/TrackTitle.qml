@@ -70,8 +70,7 @@ Rectangle {
                 HintLine {
                     objectName: "track-title-hint"
                     visible: view.titleWindow !== null && view.titleWindow.savable
-                    segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
-                               {text: I18n.t("track-title-hint-after")}]
+                    segments: [{text: "Press"}, {key: "Enter"}, {text: "to save"}]
                 }
                 Text {
                     objectName: "track-title-reason"
@@ -84,7 +83,7 @@ Rectangle {
                 Item { Layout.fillWidth: true }
                 DialogIconButton {
                     objectName: "track-title-save"
-                    label: I18n.t("track-title-save")
+                    label: "Save"
                     icon: "icons/check.svg"
                     disabled: !view.titleWindow || !view.titleWindow.savable
                     onActivated: view.titleWindow.save()

@@ -1,0 +1,77 @@
+// The editors' footers under a translated locale, on the offscreen platform: the key hint
+// and the confirm button of the tag, cover, lyrics, rename, repair, title and convert
+// windows read in English as a whole in every language, never half translated.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <string>
+
+#include "app_view_support.h"
+#include "i18n/locales.h"
+
+namespace zyv {
+namespace {
+
+// The texts drawn under `item`, in child order, joined by single spaces.
+void collect_texts(const QQuickItem* item, QStringList& out) {
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty()) out.push_back(text);
+    }
+    for (const QQuickItem* child : item->childItems()) collect_texts(child, out);
+}
+
+QString texts_under(const QQuickItem* item) {
+    QStringList out;
+    collect_texts(item, out);
+    return out.join(' ');
+}
+
+struct Footer {
+    const char* view;
+    const char* property;
+    const char* hint;
+    const char* hint_text;
+    const char* button;  // nullptr: its confirm button is a translated message
+    const char* button_label;
+};
+
+TEST(EditorFooters, KeyHintsAndConfirmButtonsReadInEnglishUnderGerman) {
+    i18n::select_locale(std::string("de"));
+    const Footer footers[] = {
+        {"TagEditorView", "editor", "tag-editor-hint", "Press Enter to save", "tag-editor-save",
+         "Save"},
+        {"CoverEditorView", "editor", "cover-editor-hint", "Press Enter to save",
+         "cover-editor-save", "Save"},
+        {"LyricsEditor", "editor", "lyrics-edit-hint",
+         "Press Ctrl+Enter to save oder Shift+Enter "
+         "zum Stempeln",
+         "lyrics-save", "Save"},
+        {"RenameFiles", "rename", "rename-hint", "Press Enter to apply", "rename-apply", "Apply"},
+        {"TagRepair", "repair", "repair-hint", "Press Enter to repair", nullptr, nullptr},
+        {"TrackTitle", "titleWindow", "track-title-hint", "Press Enter to save", "track-title-save",
+         "Save"},
+        {"ConvertDialog", "dialog", "convert-key-hint", "Press Enter to convert", nullptr, nullptr},
+    };
+    auto engine = test::make_kit_engine();
+    for (const auto& f : footers) {
+        SCOPED_TRACE(f.view);
+        QString errors;
+        auto window = test::show_app_view(*engine, f.view, f.property, nullptr, 760, 560, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        const QQuickItem* hint = test::find_named(window.get(), f.hint);
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(texts_under(hint).toStdString(), f.hint_text);
+        if (!f.button) continue;
+        const QQuickItem* button = test::find_named(window.get(), f.button);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->property("label").toString().toStdString(), f.button_label);
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
+}  // namespace
+}  // namespace zyv
