@@ -180,24 +180,6 @@ Item {
     }
 
     Component {
-        id: rowButtons
-        Row {
-            spacing: 8
-            Repeater {
-                model: entry.buttons
-                SmallButton {
-                    required property var modelData
-                    objectName: modelData.id
-                    label: modelData.label
-                    icon: modelData.icon
-                    disabled: !modelData.enabled
-                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
-                }
-            }
-        }
-    }
-
-    Component {
         id: menuButtonRow
         RowLayout {
             spacing: 4
@@ -226,130 +208,12 @@ Item {
 
     Component {
         id: shaderSource
-        Column {
-            spacing: 12
-            SettingRow {
-                width: parent.width
-                label: entry.label
-                description: entry.description === undefined ? undefined : entry.description
-                SelectField {
-                    id: pickField
-                    objectName: "panel-shader-source"
-                    label: entry.menuLabel
-                    muted: entry.muted
-                    selected: entry.menuOpen
-                    onPressed: entry.openMenu(pickField, "panel-shader-source")
-                }
-            }
-            Loader {
-                active: entry.buttons.length > 0
-                visible: active
-                sourceComponent: rowButtons
-            }
-            Column {
-                objectName: "shader-save-form"
-                visible: entry.form !== undefined && entry.form !== null
-                width: parent.width
-                spacing: 2
-                RowLayout {
-                    width: parent.width
-                    spacing: 8
-                    Rectangle {
-                        Layout.fillWidth: true
-                        height: 24
-                        radius: 6
-                        color: Theme.bgInput
-                        border.width: 1
-                        border.color: nameInput.activeFocus ? Theme.accent : Theme.border
-                        TextInput {
-                            id: nameInput
-                            objectName: "shader-save-name"
-                            anchors.fill: parent
-                            anchors.leftMargin: 6
-                            anchors.rightMargin: 6
-                            verticalAlignment: TextInput.AlignVCenter
-                            clip: true
-                            color: Theme.text
-                            selectByMouse: true
-                            font.pixelSize: Theme.fontPx * 0.8125
-                            text: entry.form ? entry.form.text : ""
-                            onTextEdited: entry.settings.setText(entry.itemKey, text)
-                        }
-                    }
-                    SmallButton {
-                        objectName: entry.form ? entry.form.id : ""
-                        label: entry.form ? entry.form.label : ""
-                        icon: entry.form ? entry.form.icon : ""
-                        onActivated: entry.settings.press(entry.itemKey, entry.form.id)
-                    }
-                }
-                Text {
-                    objectName: "shader-save-hint"
-                    width: parent.width
-                    text: entry.form ? entry.form.hint : ""
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
-                    wrapMode: Text.Wrap
-                }
-            }
-        }
+        PanelSettingsShaderSource { host: entry }
     }
 
     Component {
         id: approvalNotice
-        Column {
-            spacing: 12
-            Column {
-                width: parent.width
-                spacing: 2
-                Repeater {
-                    model: entry.notes
-                    Text {
-                        required property string modelData
-                        width: parent.width
-                        text: modelData
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.75
-                        wrapMode: Text.Wrap
-                    }
-                }
-            }
-            Rectangle {
-                width: parent.width
-                height: Math.min(280, codeLines.implicitHeight + 16)
-                radius: 6
-                color: Theme.bgControl
-                Flickable {
-                    objectName: "panel-shader-pending"
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    clip: true
-                    contentHeight: codeLines.implicitHeight
-                    boundsBehavior: Flickable.StopAtBounds
-                    Column {
-                        id: codeLines
-                        width: parent.width
-                        Repeater {
-                            model: entry.code
-                            Text {
-                                required property string modelData
-                                text: modelData
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.75
-                                font.family: "monospace"
-                            }
-                        }
-                        Text {
-                            visible: entry.codeMore.length > 0
-                            text: entry.codeMore
-                            color: Theme.textFaint
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
-                    }
-                }
-            }
-            Loader { sourceComponent: rowButtons }
-        }
+        PanelSettingsApprovalNotice { host: entry }
     }
 
     Component {
@@ -402,175 +266,17 @@ Item {
         }
     }
 
-    // A track list's columns: the check boxes, for an ordered list the
-    // shown entries' up and down buttons, and the Reset of a list that has
-    // default columns to go back to.
     Component {
         id: columnsRow
-        Column {
-            spacing: 8
-            SettingRow {
-                width: parent.width
-                label: entry.label
-                description: entry.description === undefined ? undefined : entry.description
-                Loader {
-                    active: entry.resettable
-                    visible: active
-                    sourceComponent: SmallButton {
-                        objectName: "panel-reset"
-                        label: I18n.t("panel-reset")
-                        icon: "icons/refresh-cw.svg"
-                        onActivated: entry.settings.reset(entry.itemKey)
-                    }
-                }
-            }
-            ColumnToggles {
-                visible: !entry.ordered
-                catalogue: entry.ordered ? [] : entry.checklist
-                columns: entry.checklist.filter((e) => e.checked).map((e) => e.id)
-                onToggled: (id, on) => entry.settings.setColumn(entry.itemKey, id, on)
-            }
-            // An ordered list (a metadata panel's fields): the shown entries
-            // first, in their order, each with its arrows at the row's end,
-            // then the hidden ones. A press anywhere on a row shows or hides
-            // its entry.
-            Column {
-                objectName: "field-list"
-                visible: entry.ordered
-                width: parent.width
-                spacing: 4
-                Repeater {
-                    model: entry.ordered ? entry.checklist : []
-                    delegate: Item {
-                        id: field
-                        required property var modelData
-                        required property int index
-                        // The first shown entry has nowhere up to go, the last none down.
-                        readonly property bool first: !entry.checklist.slice(0, index).some((e) => e.checked)
-                        readonly property bool last: !entry.checklist.slice(index + 1).some((e) => e.checked)
-                        objectName: "field-row-" + modelData.id
-                        width: parent.width
-                        height: Math.max(fieldMark.height, fieldLabel.implicitHeight) + 2
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onPressed: entry.settings.setColumn(entry.itemKey, field.modelData.id,
-                                                                !field.modelData.checked)
-                        }
-                        CheckBoxMark {
-                            id: fieldMark
-                            anchors.verticalCenter: parent.verticalCenter
-                            ticked: field.modelData.checked
-                        }
-                        Text {
-                            id: fieldLabel
-                            x: fieldMark.width + 8
-                            width: parent.width - x - (moves.visible ? moves.width + 8 : 0)
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: field.modelData.label
-                            color: field.modelData.checked ? Theme.text : Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.8125
-                            elide: Text.ElideRight
-                        }
-                        Row {
-                            id: moves
-                            objectName: "column-move-" + field.modelData.id
-                            visible: field.modelData.checked
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-                            FieldArrow {
-                                objectName: "up"
-                                path: "icons/arrow-up.svg"
-                                disabled: field.first
-                                onMoved: entry.settings.moveEntry(entry.itemKey, field.modelData.id, -1)
-                            }
-                            FieldArrow {
-                                objectName: "down"
-                                path: "icons/arrow-down.svg"
-                                disabled: field.last
-                                onMoved: entry.settings.moveEntry(entry.itemKey, field.modelData.id, 1)
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        PanelSettingsColumnsRow { host: entry }
+    }
+
+    Component {
+        id: milkdropRow
+        PanelSettingsMilkdropRow { host: entry }
     }
 
     // A small note: the row's text, and its description (an error) below.
-    // A MilkDrop presets row: its title (the current preset's and the empty
-    // state's), the description, its lines (the first in the text colour)
-    // and its buttons; the saved roots give each line its own button.
-    Component {
-        id: milkdropRow
-        Column {
-            id: lines
-            readonly property bool paired: entry.rowId === "milkdrop-roots"
-            spacing: 6
-            Text {
-                width: parent.width
-                visible: entry.rowId === "milkdrop-current" || entry.rowId === "milkdrop-empty"
-                text: entry.label
-                color: Theme.text
-                font.pixelSize: Theme.fontPx * 0.8125
-                wrapMode: Text.Wrap
-            }
-            Text {
-                objectName: "note-description"
-                width: parent.width
-                visible: entry.description !== undefined && entry.description !== null
-                text: visible ? entry.description : ""
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.75
-                wrapMode: Text.Wrap
-            }
-            Repeater {
-                model: entry.notes
-                RowLayout {
-                    id: line
-                    required property string modelData
-                    required property int index
-                    readonly property var button: lines.paired && index < entry.buttons.length
-                                                  ? entry.buttons[index] : null
-                    width: lines.width
-                    spacing: 8
-                    Text {
-                        objectName: entry.rowId + "-line-" + line.index
-                        Layout.fillWidth: true
-                        text: line.modelData
-                        color: line.index === 0 || lines.paired ? Theme.text : Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.75
-                        wrapMode: Text.Wrap
-                    }
-                    SmallButton {
-                        visible: line.button !== null
-                        objectName: line.button ? line.button.id : ""
-                        label: line.button ? line.button.label : ""
-                        icon: line.button ? line.button.icon : ""
-                        disabled: !line.button || !line.button.enabled
-                        onActivated: entry.settings.press(entry.itemKey, line.button.id)
-                    }
-                }
-            }
-            Flow {
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: lines.paired ? entry.buttons.slice(entry.notes.length) : entry.buttons
-                    SmallButton {
-                        required property var modelData
-                        objectName: modelData.id
-                        label: modelData.label
-                        icon: modelData.icon
-                        disabled: !modelData.enabled
-                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
-                    }
-                }
-            }
-        }
-    }
-
     Component {
         id: noteRow
         Column {
@@ -942,33 +648,6 @@ Item {
                 icon: "icons/refresh-cw.svg"
                 onActivated: entry.settings.reset(entry.itemKey)
             }
-        }
-    }
-
-    // An arrow of the field list: 12 px, muted, the accent under the
-    // pointer; disabled it is faint and moves nothing. It keeps its press
-    // either way, so a press on it never shows or hides the field.
-    component FieldArrow: Item {
-        id: arrow
-        property string path
-        property bool disabled: false
-        signal moved()
-        width: 12
-        height: 12
-        Icon {
-            anchors.fill: parent
-            size: 12
-            path: arrow.path
-            color: arrow.disabled ? Theme.textFaint
-                                  : arrowArea.containsMouse ? Theme.accent : Theme.textMuted
-        }
-        MouseArea {
-            id: arrowArea
-            anchors.fill: parent
-            anchors.margins: -2
-            hoverEnabled: !arrow.disabled
-            cursorShape: arrow.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
-            onPressed: if (!arrow.disabled) arrow.moved()
         }
     }
 }

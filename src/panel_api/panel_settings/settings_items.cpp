@@ -1,0 +1,214 @@
+// The rows a panel settings body lists, as a list model: each section's
+// header, then its rows, each row's fields under a role the QML reads.
+#include <algorithm>
+#include <map>
+
+#include "panel_api/panel_settings/panel_settings_controller.h"
+
+namespace zyv::panel_api {
+
+namespace {
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString kind_name(SettingRow::Kind k) {
+    using K = SettingRow::Kind;
+    switch (k) {
+        case K::Slider: return QStringLiteral("slider");
+        case K::Toggle: return QStringLiteral("toggle");
+        case K::Choice: return QStringLiteral("choice");
+        case K::HeadRow: return QStringLiteral("headrow");
+        case K::HeadLines: return QStringLiteral("headlines");
+        case K::QuerySearch: return QStringLiteral("toggle");
+        case K::QuerySource: return QStringLiteral("choice");
+        case K::TrackColumns: return QStringLiteral("trackcolumns");
+        case K::Number: return QStringLiteral("number");
+        case K::Align: return QStringLiteral("align");
+        case K::Chips: return QStringLiteral("chips");
+        case K::Sides: return QStringLiteral("sides");
+        case K::Text: return QStringLiteral("text");
+        case K::Font: return QStringLiteral("font");
+        case K::Colors: return QStringLiteral("colors");
+        case K::MenuButton: return QStringLiteral("menubutton");
+        case K::Color: return QStringLiteral("color");
+        case K::Custom: break;
+    }
+    return QStringLiteral("custom");
+}
+
+}  // namespace
+
+void SettingsItems::set_items(std::vector<Item> next) {
+    std::map<QString, std::size_t> wanted;
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        // Keys are unique: a repeated one is told apart by its place.
+        while (wanted.contains(next[i].key)) next[i].key += QLatin1Char('+');
+        wanted[next[i].key] = i;
+    }
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        if (wanted.contains(items_[i].key)) continue;
+        beginRemoveRows({}, int(i), int(i));
+        items_.erase(items_.begin() + std::ptrdiff_t(i));
+        endRemoveRows();
+    }
+    std::size_t i = 0;
+    while (i < next.size()) {
+        if (i < items_.size() && items_[i].key == next[i].key) {
+            items_[i] = std::move(next[i]);
+            Q_EMIT dataChanged(index(int(i)), index(int(i)));
+            ++i;
+            continue;
+        }
+        const bool later =
+            std::any_of(items_.begin() + std::ptrdiff_t(std::min(i, items_.size())), items_.end(),
+                        [&](const Item& it) { return it.key == next[i].key; });
+        if (i < items_.size() && later) {
+            beginRemoveRows({}, int(i), int(i));
+            items_.erase(items_.begin() + std::ptrdiff_t(i));
+            endRemoveRows();
+            continue;
+        }
+        beginInsertRows({}, int(i), int(i));
+        items_.insert(items_.begin() + std::ptrdiff_t(i), std::move(next[i]));
+        endInsertRows();
+        ++i;
+    }
+    if (items_.size() > next.size()) {
+        beginRemoveRows({}, int(next.size()), int(items_.size()) - 1);
+        items_.resize(next.size());
+        endRemoveRows();
+    }
+}
+
+const SettingsItems::Item* SettingsItems::find(const QString& key) const {
+    for (const auto& it : items_)
+        if (it.key == key) return &it;
+    return nullptr;
+}
+
+int SettingsItems::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(items_.size());
+}
+
+QVariant SettingsItems::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(items_.size())) return {};
+    const Item& it = items_[std::size_t(index.row())];
+    const SettingRow& r = it.row;
+    switch (role) {
+        case KeyRole: return it.key;
+        case IsSectionRole: return it.section;
+        case KindRole: return it.section ? QStringLiteral("section") : kind_name(r.kind);
+        case LabelRole: return it.section ? q(it.head.title) : q(r.label);
+        case DescriptionRole: return r.description ? QVariant(q(*r.description)) : QVariant();
+        case ValueRole: return double(r.value);
+        case MinRole: return double(r.min);
+        case MaxRole: return double(r.max);
+        case UnitRole: return q(r.unit);
+        case ChoicesRole: {
+            QVariantList out;
+            for (const auto& c : r.choices) {
+                QVariantMap m{{QStringLiteral("label"), q(c.label)},
+                              {QStringLiteral("value"), c.value}};
+                // A choice without a label is drawn by the icon its id names.
+                if (c.label.empty() && !c.label_id.empty())
+                    m.insert(QStringLiteral("icon"), q(c.label_id));
+                if (!c.enabled) m.insert(QStringLiteral("enabled"), false);
+                out.push_back(std::move(m));
+            }
+            return out;
+        }
+        case SidesRole: {
+            QVariantList out;
+            for (float s : r.sides) out.push_back(double(s));
+            return out;
+        }
+        case SplitRole: return r.split;
+        case ResettableRole: return bool(r.reset);
+        case TextRole: return q(r.text);
+        case IconRole: return it.section ? q(it.head.icon) : q(r.icon);
+        case ButtonsRole: {
+            QVariantList out;
+            for (const auto& b : it.section ? it.head.buttons : r.buttons)
+                out.push_back(QVariantMap{{QStringLiteral("id"), q(b.id)},
+                                          {QStringLiteral("label"), q(b.label)},
+                                          {QStringLiteral("icon"), q(b.icon)},
+                                          {QStringLiteral("enabled"), b.enabled}});
+            return out;
+        }
+        case PageTitleRole: return it.page_title;
+        case PageIconRole: return it.page_icon;
+        case FirstRole: return it.first;
+        case MenuLabelRole: return q(r.menu_label);
+        case MutedRole: return r.muted;
+        case NotesRole: {
+            QStringList out;
+            for (const auto& n : r.notes) out.push_back(q(n));
+            return out;
+        }
+        case CodeRole: {
+            QStringList out;
+            for (const auto& n : r.code) out.push_back(q(n));
+            return out;
+        }
+        case CodeMoreRole: return q(r.code_more);
+        case RowIdRole: return it.section ? QString() : q(r.id);
+        case ChecklistRole: {
+            QVariantList out;
+            for (const auto& e : r.checklist)
+                out.push_back(QVariantMap{{QStringLiteral("id"), q(e.key)},
+                                          {QStringLiteral("label"), q(e.label)},
+                                          {QStringLiteral("checked"), e.checked}});
+            return out;
+        }
+        case OrderedRole: return bool(r.move_entry);
+        case DecimalsRole: return r.decimals;
+        case LogRole: return r.log;
+        case FrequencyRole: return r.frequency;
+        case FormRole:
+            if (!r.form) return QVariant();
+            return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
+                               {QStringLiteral("hint"), q(r.form->hint)},
+                               {QStringLiteral("id"), q(r.form->button.id)},
+                               {QStringLiteral("label"), q(r.form->button.label)},
+                               {QStringLiteral("icon"), q(r.form->button.icon)}};
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> SettingsItems::roleNames() const {
+    return {{KeyRole, "itemKey"},
+            {IsSectionRole, "isSection"},
+            {KindRole, "kind"},
+            {LabelRole, "label"},
+            {DescriptionRole, "description"},
+            {ValueRole, "value"},
+            {MinRole, "min"},
+            {MaxRole, "max"},
+            {UnitRole, "unit"},
+            {ChoicesRole, "choices"},
+            {SidesRole, "sides"},
+            {SplitRole, "split"},
+            {ResettableRole, "resettable"},
+            {TextRole, "text"},
+            {IconRole, "icon"},
+            {ButtonsRole, "buttons"},
+            {PageTitleRole, "pageTitle"},
+            {PageIconRole, "pageIcon"},
+            {FirstRole, "first"},
+            {MenuLabelRole, "menuLabel"},
+            {MutedRole, "muted"},
+            {NotesRole, "notes"},
+            {CodeRole, "code"},
+            {CodeMoreRole, "codeMore"},
+            {FormRole, "form"},
+            {RowIdRole, "rowId"},
+            {ChecklistRole, "checklist"},
+            {OrderedRole, "ordered"},
+            {DecimalsRole, "decimals"},
+            {LogRole, "logScale"},
+            {FrequencyRole, "frequency"}};
+}
+
+}  // namespace zyv::panel_api

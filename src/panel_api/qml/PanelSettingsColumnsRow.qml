@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// A track list's columns: the check boxes, for an ordered list the
+// shown entries' up and down buttons, and the Reset of a list that has
+// default columns to go back to.
+Column {
+    id: columnsRow
+    // The settings item this row draws: its roles, its controller and menus.
+    required property var host
+    spacing: 8
+    SettingRow {
+        width: parent.width
+        label: host.label
+        description: host.description === undefined ? undefined : host.description
+        Loader {
+            active: host.resettable
+            visible: active
+            sourceComponent: SmallButton {
+                objectName: "panel-reset"
+                label: I18n.t("panel-reset")
+                icon: "icons/refresh-cw.svg"
+                onActivated: host.settings.reset(host.itemKey)
+            }
+        }
+    }
+    ColumnToggles {
+        visible: !host.ordered
+        catalogue: host.ordered ? [] : host.checklist
+        columns: host.checklist.filter((e) => e.checked).map((e) => e.id)
+        onToggled: (id, on) => host.settings.setColumn(host.itemKey, id, on)
+    }
+    // An ordered list (a metadata panel's fields): the shown entries
+    // first, in their order, each with its arrows at the row's end,
+    // then the hidden ones. A press anywhere on a row shows or hides
+    // its host.
+    Column {
+        objectName: "field-list"
+        visible: host.ordered
+        width: parent.width
+        spacing: 4
+        Repeater {
+            model: host.ordered ? host.checklist : []
+            delegate: Item {
+                id: field
+                required property var modelData
+                required property int index
+                // The first shown entry has nowhere up to go, the last none down.
+                readonly property bool first: !host.checklist.slice(0, index).some((e) => e.checked)
+                readonly property bool last: !host.checklist.slice(index + 1).some((e) => e.checked)
+                objectName: "field-row-" + modelData.id
+                width: parent.width
+                height: Math.max(fieldMark.height, fieldLabel.implicitHeight) + 2
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: host.settings.setColumn(host.itemKey, field.modelData.id,
+                                                        !field.modelData.checked)
+                }
+                CheckBoxMark {
+                    id: fieldMark
+                    anchors.verticalCenter: parent.verticalCenter
+                    ticked: field.modelData.checked
+                }
+                Text {
+                    id: fieldLabel
+                    x: fieldMark.width + 8
+                    width: parent.width - x - (moves.visible ? moves.width + 8 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: field.modelData.label
+                    color: field.modelData.checked ? Theme.text : Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8125
+                    elide: Text.ElideRight
+                }
+                Row {
+                    id: moves
+                    objectName: "column-move-" + field.modelData.id
+                    visible: field.modelData.checked
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    PanelSettingsFieldArrow {
+                        objectName: "up"
+                        path: "icons/arrow-up.svg"
+                        disabled: field.first
+                        onMoved: host.settings.moveEntry(host.itemKey, field.modelData.id, -1)
+                    }
+                    PanelSettingsFieldArrow {
+                        objectName: "down"
+                        path: "icons/arrow-down.svg"
+                        disabled: field.last
+                        onMoved: host.settings.moveEntry(host.itemKey, field.modelData.id, 1)
+                    }
+                }
+            }
+        }
+    }
+}
