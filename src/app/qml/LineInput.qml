@@ -1,12 +1,15 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 
-// A single-line text input of the app's dialogs.
+// A single-line text input of the app's dialogs; given `completions`, it
+// offers them under itself while text is typed.
 Rectangle {
     id: box
     property alias text: input.text
     property string placeholder
     property alias echoMode: input.echoMode
+    property CompletionMenu completions: null
     readonly property alias inputFocus: input.activeFocus
     signal edited(string text)
     signal accepted()
@@ -30,8 +33,21 @@ Rectangle {
         // A tab stop, as the dialogs' buttons are: Tab from the field before
         // lands here, and what is typed next goes in.
         activeFocusOnTab: true
-        onTextEdited: box.edited(text)
+        onTextEdited: {
+            box.edited(text)
+            suggestions.ask()
+        }
         onAccepted: box.accepted()
+        onActiveFocusChanged: if (!activeFocus && box.completions) box.completions.close()
+        // An open menu takes Up, Down, Tab, Enter and Escape first.
+        Keys.onPressed: (event) => { event.accepted = suggestions.key(event) }
+    }
+    CompletionPopup {
+        id: suggestions
+        menu: box.completions
+        input: input
+        onChosen: (row) => takeRow(row)
+        onTaken: box.edited(input.text)
     }
     Text {
         objectName: "line-input-placeholder"

@@ -69,11 +69,17 @@ FocusScope {
                 clip: true
                 selectByMouse: true
                 focus: true
-                onTextEdited: root.prompt.edit(text)
-                Keys.onUpPressed: root.prompt.moveCursor(-1)
-                Keys.onDownPressed: root.prompt.moveCursor(1)
+                onTextEdited: {
+                    root.prompt.edit(text)
+                    suggestions.ask()
+                }
+                onActiveFocusChanged: if (!activeFocus && root.prompt) root.prompt.completions.close()
                 Keys.onPressed: (event) => {
-                    if (event.key === Qt.Key_PageUp) { root.prompt.moveCursor(-10); event.accepted = true }
+                    // An open completion menu takes Up, Down, Tab, Enter and Escape first.
+                    if (suggestions.key(event)) { event.accepted = true; return }
+                    if (event.key === Qt.Key_Up) { root.prompt.moveCursor(-1); event.accepted = true }
+                    else if (event.key === Qt.Key_Down) { root.prompt.moveCursor(1); event.accepted = true }
+                    else if (event.key === Qt.Key_PageUp) { root.prompt.moveCursor(-10); event.accepted = true }
                     else if (event.key === Qt.Key_PageDown) { root.prompt.moveCursor(10); event.accepted = true }
                     else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                         root.prompt.submit(); event.accepted = true
@@ -92,6 +98,15 @@ FocusScope {
                     font: field.font
                     elide: Text.ElideRight
                 }
+            }
+            CompletionPopup {
+                id: suggestions
+                x: field.x
+                width: Math.max(field.width, 220)
+                menu: root.prompt ? root.prompt.completions : null
+                input: field
+                onChosen: (row) => takeRow(row)
+                onTaken: root.prompt.edit(field.text)
             }
             Rectangle {
                 id: optionsButton

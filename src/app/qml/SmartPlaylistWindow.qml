@@ -16,7 +16,8 @@ Rectangle {
     anchors.fill: parent
     color: Theme.bgElevated
     KeyContext.context: "SmartPlaylist"
-    KeyContext.actions: ["smart_playlist::Save"]
+    // While the query's suggestions are open, Enter takes one instead.
+    KeyContext.actions: dialog && dialog.completions.open ? [] : ["smart_playlist::Save"]
     KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
     Component.onCompleted: nameInput.takeFocus()
     // Escape closes the open sort menu before it reaches the window.
@@ -83,6 +84,7 @@ Rectangle {
                     LineInput {
                         objectName: "smart-query"
                         placeholder: Kit.rowTexts("smart-playlist-query-label").label
+                        completions: view.dialog ? view.dialog.completions : null
                         text: view.dialog ? view.dialog.query : ""
                         onEdited: (t) => view.dialog.setQuery(t)
                     }

@@ -68,13 +68,18 @@ QuickPlay::QuickPlay(panel_api::PanelContext context, QObject* parent)
       context_(std::move(context)),
       config_(core::load_settings().look.bundle.appearance.quick_play),
       model_(new QuickPlayModel(*this)) {
+    // A fresh provider after each change of the library keeps its years current.
+    completions_.set_provider(panel_api::suggest::query_completions_for(context_.library));
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this](services::LibraryEvent event) {
-                    if (event == services::LibraryEvent::Changed)
+                    if (event == services::LibraryEvent::Changed) {
+                        completions_.set_provider(
+                            panel_api::suggest::query_completions_for(context_.library));
                         refresh();
-                    else
+                    } else {
                         Q_EMIT changed();
+                    }
                 });
     if (context_.thumbs)
         connect(context_.thumbs.data(), &services::Thumbs::changed, this,

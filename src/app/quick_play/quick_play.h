@@ -23,6 +23,7 @@
 #include "app/quick_play/quick_play_results.h"
 #include "core/settings/appearance.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_box.h"
 
 namespace zyv::quick_play {
 
@@ -64,6 +65,8 @@ class QuickPlay : public QObject {
     Q_PROPERTY(QStringList fieldChips READ field_chips_now CONSTANT)
     Q_PROPERTY(QStringList absentChips READ absent_chips_now CONSTANT)
     Q_PROPERTY(QVariantList syntaxRows READ syntax_rows CONSTANT)
+    /// Suggestions of field names and library values for the query field.
+    Q_PROPERTY(zyv::panel_api::query::CompletionMenu* completions READ completions CONSTANT)
 
 public:
     explicit QuickPlay(panel_api::PanelContext context, QObject* parent = nullptr);
@@ -118,6 +121,7 @@ public:
     QStringList absent_chips_now() const { return absent_chips(); }
     /// `example` and `text` of each line of the syntax help.
     QVariantList syntax_rows() const;
+    panel_api::query::CompletionMenu* completions() { return &completions_; }
 
     /// The field's text changed.
     Q_INVOKABLE void edit(const QString& text);
@@ -168,6 +172,7 @@ private:
     std::uint64_t applied_ = 0;
     bool play_pending_ = false;
     QuickPlayModel* model_ = nullptr;  // a child
+    panel_api::query::CompletionMenu completions_;
 };
 
 }  // namespace zyv::quick_play

@@ -126,6 +126,8 @@ SmartPlaylistWindow::SmartPlaylistWindow(std::optional<std::int64_t> editing, Lo
         sort_ = loaded.def.sort;
         descending_ = loaded.def.sort_direction == 1;
     }
+    // The query field's suggestions, as the library is when the dialog opens.
+    completions_.set_provider(panel_api::suggest::query_completions_for(library_));
     // The preview follows the catalogue: a new projection or changed counts.
     if (library_)
         connect(library_.data(), &services::Library::library_event, this,

@@ -24,6 +24,7 @@
 #include "library/projection/projection.h"
 #include "library/scanner/view_operations.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_box.h"
 
 namespace zyv::services {
 class Library;
@@ -93,6 +94,8 @@ class SmartPlaylistWindow : public QObject {
     Q_PROPERTY(QString countLine READ count_line NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QObject* matches READ matches_object CONSTANT)
+    /// Suggestions of field names and library values for the query field.
+    Q_PROPERTY(zyv::panel_api::query::CompletionMenu* completions READ completions CONSTANT)
 
 public:
     /// `editing` names the stored playlist; none for a new one.
@@ -126,6 +129,7 @@ public:
     QString count_line() const;
     bool busy() const { return applied_ != generation_; }
     QObject* matches_object() const;
+    panel_api::query::CompletionMenu* completions() { return &completions_; }
 
     Q_INVOKABLE void setName(const QString& text);
     Q_INVOKABLE void setQuery(const QString& text);
@@ -157,6 +161,7 @@ private:
     std::uint64_t generation_ = 0;
     std::uint64_t applied_ = 0;
     MatchModel* model_ = nullptr;  // a child
+    panel_api::query::CompletionMenu completions_;
 };
 
 /// The dialog for a new smart playlist (no id) or the stored one.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -95,51 +94,9 @@ Item {
         function onBox_event(kind) { if (kind === 3) input.focus = false }
     }
 
-    Popup {
-        id: menu
-        objectName: "completion-menu"
-        y: root.height + 2
-        width: Math.max(root.width, 220)
-        padding: 4
-        visible: root.box !== null && root.box.completions.open && input.activeFocus
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle {
-            color: Theme.bgMenuRaw
-            border.color: Theme.border
-            radius: 6
-        }
-        contentItem: Column {
-            Repeater {
-                model: root.box ? root.box.completions : null
-                delegate: Rectangle {
-                    required property int index
-                    required property string matched
-                    required property string rest
-                    objectName: "completion-" + index
-                    width: menu.width - 8
-                    height: 22
-                    radius: 4
-                    color: index === root.box.completions.highlighted
-                           ? Kit.withAlpha(Theme.accent, 0.25) : "transparent"
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 6
-                        width: parent.width - 12
-                        elide: Text.ElideRight
-                        textFormat: Text.StyledText
-                        text: "<b>" + esc(parent.matched) + "</b>" + esc(parent.rest)
-                        function esc(t) { return t.replace(/&/g, "&amp;").replace(/</g, "&lt;") }
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx * 0.8125
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: root.box.completions.highlight(parent.index)
-                        onClicked: root.box.choose(parent.index)
-                    }
-                }
-            }
-        }
+    CompletionPopup {
+        menu: root.box ? root.box.completions : null
+        input: input
+        onChosen: (row) => root.box.choose(row)
     }
 }

@@ -57,6 +57,20 @@ std::optional<std::pair<std::string, std::size_t>> CompletionMenu::accept(
     return std::make_pair(std::move(out), cursor);
 }
 
+void CompletionMenu::ask(const QString& text, int cursor) {
+    const std::string bytes = text.toStdString();
+    update(bytes, suggest::utf16_to_byte(bytes, cursor));
+}
+
+QVariantMap CompletionMenu::take(const QString& text, int row) {
+    if (row >= 0) highlight(row);
+    auto accepted = accept(text.toStdString());
+    if (!accepted) return {};
+    close();
+    return {{QStringLiteral("text"), QString::fromStdString(accepted->first)},
+            {QStringLiteral("cursor"), suggest::byte_to_utf16(accepted->first, accepted->second)}};
+}
+
 int CompletionMenu::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(items_.size());
 }

@@ -9,6 +9,7 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <memory>
@@ -46,18 +47,25 @@ public:
     const std::shared_ptr<suggest::CompletionProvider>& provider() const { return provider_; }
     /// Asks the provider again for the text and the cursor's byte offset.
     void update(const std::string& text, std::size_t cursor);
-    void close();
+    Q_INVOKABLE void close();
 
     bool open() const { return !items_.empty(); }
     int highlighted() const { return highlighted_; }
     const std::vector<suggest::Suggestion>& items() const { return items_; }
     /// Moves the highlight by `delta`, wrapping; false when closed.
-    bool move(int delta);
+    Q_INVOKABLE bool move(int delta);
     /// The text with the highlighted entry put in and the byte offset of the
     /// cursor after it; none when closed.
     std::optional<std::pair<std::string, std::size_t>> accept(const std::string& text) const;
     /// Highlights `row` (the pointer is over it).
     Q_INVOKABLE void highlight(int row);
+
+    // ---- for a text input that is not a search box; UTF-16 positions
+    /// Asks the provider again for an edit of the input.
+    Q_INVOKABLE void ask(const QString& text, int cursor);
+    /// Takes entry `row` (-1: the highlighted one) into the input's text and
+    /// closes: {text, cursor} of the input after it; empty while closed.
+    Q_INVOKABLE QVariantMap take(const QString& text, int row = -1);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -15,10 +15,15 @@
 
 namespace zyv::integrations::testing {
 
+struct PrivateBus {
+    std::string address;
+    pid_t daemon = 0;
+};
+
 /// One `dbus-daemon --session` for this binary, the session bus of everything
 /// in it from the first call on.
-inline const std::string& private_bus() {
-    static const std::string address = [] {
+inline const PrivateBus& private_bus_daemon() {
+    static const PrivateBus bus = [] {
         int out[2];
         if (::pipe(out) != 0) std::abort();
         const pid_t parent = ::getpid();
@@ -47,9 +52,13 @@ inline const std::string& private_bus() {
             ::waitpid(daemon, nullptr, 0);
         });
         ::setenv("DBUS_SESSION_BUS_ADDRESS", a.c_str(), 1);
-        return a;
+        return PrivateBus{a, child};
     }();
-    return address;
+    return bus;
+}
+
+inline const std::string& private_bus() {
+    return private_bus_daemon().address;
 }
 
 }  // namespace zyv::integrations::testing

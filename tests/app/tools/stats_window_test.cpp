@@ -1,9 +1,11 @@
 // The statistics window's controller over a library.db with listens built
 // here and a fixed clock: the figures of each range, the saved range, a bar
-// opened as a day, the clear dialog, the play hand-overs, and stale answers.
+// opened as a day, the clear dialog, the play hand-overs, and stale answers;
+// then the plays themselves, through a catalogue over files into the player.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/tools/stats/stats_window.h"
@@ -17,6 +19,11 @@
 #include "services/portraits/portraits.h"
 #include "services/thumbs/thumbs.h"
 #include "services/player/player_rig.h"
+#include "services/plugin_hooks.h"
+#include "services/unknown/unknown_plays.h"
+#include "services/unknown_resolver/unknown_resolver.h"
+#include "core/store/live_settings.h"
+#include "playback/audio_fixtures.h"
 
 namespace zyv::tools::stats {
 namespace {
@@ -301,6 +308,225 @@ TEST_F(StatsWindowTest, RowsShowPortraitsAndCoversOnceTheyLand) {
     const auto albums = pictures(w->top_albums());
     EXPECT_EQ(albums.size(), 1u) << "an album shows its track's cover, never a portrait";
     EXPECT_TRUE(albums.contains("Bob album"));
+}
+
+
+// ---- playing through the real path: a catalogue over files, the player's
+// queue and the unknown-song resolver with a plugin that answers searches.
+
+class StatsPlays : public StatsWindowTest {
+protected:
+    void SetUp() override {
+        StatsWindowTest::SetUp();
+        core::update_settings([](core::Settings& s) {
+            s.library_roots.clear();
+            s.watch_library = false;
+            s.session.continuation = core::Continuation::off;
+        });
+        core::set_plugins_enabled(true);
+        devices.held->store(true);  // what plays stays playing
+    }
+    void TearDown() override {
+        services::set_plugin_hooks({});
+        core::set_plugins_enabled(false);
+        core::set_unknown_plugin(std::nullopt);
+        player.reset();
+        catalogue.reset();
+        StatsWindowTest::TearDown();
+    }
+    std::int64_t file(const std::string& title, const std::string& artist) {
+        const auto path = dir.path / (title + ".wav");
+        playback::testing::write_wav16(path, playback::testing::test_signal(8000, 0, 8000), 8000,
+                                       2);
+        return add({.path = path.string(), .title = title, .artist = artist});
+    }
+    // The catalogue, the player and the resolver, with two plugins that can
+    // search; every search is recorded and left unanswered.
+    void start(std::optional<std::string> unknown_plugin) {
+        core::set_unknown_plugin(std::move(unknown_plugin));
+        services::PluginHooks hooks;
+        hooks.running_plugin_names = [] {
+            return services::PluginNames{{"p1", "One"}, {"p2", "Two"}};
+        };
+        hooks.declares_source = [](std::string_view) { return true; };
+        hooks.plugin_search = [this](std::string plugin, std::string artist, std::string title,
+                                     auto done) {
+            searches.push_back(plugin + ": " + artist + " - " + title);
+            held.push_back(std::move(done));
+        };
+        services::set_plugin_hooks(std::move(hooks));
+        catalogue =
+            std::make_unique<services::Library>(services::CatalogueSetup{db_path().parent_path()});
+        ASSERT_TRUE(wait_until([&] { return catalogue->idle() && catalogue->projection(); }));
+        services::PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = db_path();
+        player = std::make_unique<services::Player>(std::move(env));
+        services::install_unknown_resolver(catalogue.get(), player.get());
+        context.library = catalogue.get();
+        context.player = player.get();
+    }
+    // The queue by file name (an unknown song by its stub's path), and the
+    // entry that plays.
+    std::pair<std::vector<std::string>, std::size_t> queue() {
+        std::pair<std::vector<std::string>, std::size_t> out;
+        if (auto view = player->queue_view()) {
+            for (const auto& row : view->first)
+                out.first.push_back(std::filesystem::path(row.item.path).filename().string());
+            out.second = view->second;
+        }
+        return out;
+    }
+    std::string playing() {
+        auto np = player->now_playing();
+        return np ? std::filesystem::path(np->item.path).filename().string() : std::string();
+    }
+
+    services::testing::TempDir dir;
+    services::testing::MemoryDevices devices;
+    std::unique_ptr<services::Library> catalogue;
+    std::unique_ptr<services::Player> player;
+    panel_api::PanelContext context;
+    std::vector<std::string> searches;
+    std::vector<std::function<void(base::Result<std::optional<services::ItemKey>>)>> held;
+};
+
+// The recent listens, newest first: b; a station's play of Blue, which the
+// library has; an unknown song; a track since removed from the library; a.
+// A press queues the list in its order, the station play as the library's
+// copy, the unknown song as a placeholder the chosen plugin looks up, and
+// plays the pressed row.
+TEST_F(StatsPlays, AListenPlaysItsListThroughThePlayersQueue) {
+    const auto a = file("a", "Ann"), b = file("b", "Bob");
+    file("Blue", "Cy");
+    const auto station =
+        add({.path = "http://radio.example/live", .title = "Radio", .extra = "remote_live = 1"});
+    const auto lost = add({.source = "unknown", .path = "unknown:lost", .title = "Lost",
+                           .artist = "Zed"});
+    const auto gone = file("gone", "Gus");
+    listen(a, 50);
+    listen(gone, 40);
+    listen(lost, 30);
+    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) VALUES (" +
+        std::to_string(station) + ", " + std::to_string(kNow - 20) + ", 'Blue', 'Cy', '', '', '')");
+    listen(b, 10);
+    sql("DELETE FROM tracks WHERE id = " + std::to_string(gone));
+
+    const std::vector<std::string> list{"b.wav", "Blue.wav", "unknown:lost", "a.wav"};
+    const struct {
+        const char* what;
+        std::optional<std::string> unknown_plugin;
+        int press;
+        std::string plays;  // empty: nothing plays
+        std::vector<std::string> queue;
+        std::size_t at;
+        std::vector<std::string> searches;  // the placeholder is looked up when it is next
+    } cases[] = {
+        {"the newest", "p2", 0, "b.wav", list, 0, {}},
+        {"the station's play of a library song", "p2", 1, "Blue.wav", list, 1, {"p2: Zed - Lost"}},
+        // Without a plugin to ask, the next placeholder is dropped; and the
+        // player drops one left behind what plays.
+        {"no plugin chosen among several", std::nullopt, 1, "Blue.wav",
+         {"b.wav", "Blue.wav", "a.wav"}, 1, {}},
+        {"the oldest, past the removed track", "p1", 4, "a.wav", {"b.wav", "Blue.wav", "a.wav"},
+         2, {}},
+        {"the removed track itself", "p1", 3, "", {}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        searches.clear();
+        held.clear();
+        start(c.unknown_plugin);
+        auto w = std::make_unique<StatsWindow>(context, db_path(), [] { return kNow; });
+        ASSERT_TRUE(wait_until([&] { return !w->refreshing(); })) << c.what;
+        ASSERT_EQ(w->recent().size(), 5) << c.what;
+        w->playListen(1, c.press);
+        if (c.plays.empty()) {
+            // Nothing was queued: the player's queue stays as it was, empty.
+            EXPECT_FALSE(player->queue_view() && !player->queue_view()->first.empty()) << c.what;
+            EXPECT_EQ(playing(), "") << c.what;
+        } else {
+            ASSERT_TRUE(wait_until([&] { return playing() == c.plays; })) << c.what;
+            EXPECT_TRUE(wait_until([&] { return queue() == std::make_pair(c.queue, c.at); }))
+                << c.what;
+            EXPECT_EQ(queue(), std::make_pair(c.queue, c.at)) << c.what;
+            EXPECT_EQ(player->lookup_plugin(), c.unknown_plugin) << c.what;
+        }
+        if (!c.searches.empty())
+            EXPECT_TRUE(wait_until([&] { return searches == c.searches; })) << c.what;
+        EXPECT_EQ(searches, c.searches) << c.what;
+        w.reset();
+        player.reset();
+        catalogue.reset();
+    }
+}
+
+
+// An album plays its library tracks in album order; an artist and a genre
+// play all of theirs (in a random order); a listen's name the library lacks
+// plays nothing.
+TEST_F(StatsPlays, ANamePlaysItsLibraryTracks) {
+    const auto song = [&](const std::string& title, const std::string& artist,
+                          const std::string& album, int no, const std::string& genre) {
+        const auto path = dir.path / (title + ".wav");
+        playback::testing::write_wav16(path, playback::testing::test_signal(8000, 0, 8000), 8000,
+                                       2);
+        return add({.path = path.string(), .title = title, .artist = artist, .album = album,
+                    .track_no = no, .extra = "genre = '" + genre + "'"});
+    };
+    // Added out of album order.
+    const auto two = song("x2", "Ann", "X", 2, "Jazz");
+    song("x3", "Ann", "X", 3, "Jazz");
+    const auto one = song("x1", "Ann", "X", 1, "Jazz");
+    song("y1", "Bob", "Y", 1, "Jazz");
+    song("z1", "Cy", "Z", 1, "Folk");
+    for (int i = 0; i < 3; ++i) listen(two, 100 + i);
+    listen(one, 90);
+    // Listens of a track long gone from the library.
+    for (int i = 0; i < 2; ++i)
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) "
+            "VALUES (99999, " + std::to_string(kNow - 70 - i) + ", 'w', 'Wes', 'W', 'Polka', '')");
+
+    const auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const struct {
+        int kind;
+        std::string name;
+        std::vector<std::string> queue;  // in order for an album, else as a set
+    } cases[] = {
+        {1, "X", {"x1.wav", "x2.wav", "x3.wav"}},
+        {0, "Ann", {"x1.wav", "x2.wav", "x3.wav"}},
+        {2, "Jazz", {"x1.wav", "x2.wav", "x3.wav", "y1.wav"}},
+        {0, "Wes", {}},
+    };
+    for (const auto& c : cases) {
+        start(std::nullopt);
+        auto w = std::make_unique<StatsWindow>(context, db_path(), [] { return kNow; });
+        ASSERT_TRUE(wait_until([&] { return !w->refreshing(); })) << c.name;
+        const auto& names = c.kind == 0   ? w->figures().top_artists
+                            : c.kind == 1 ? w->figures().top_albums
+                                          : w->figures().top_genres;
+        int index = -1;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i].name == c.name) index = int(i);
+        ASSERT_GE(index, 0) << c.name;
+        w->playNamed(c.kind, index);
+        if (c.queue.empty()) {
+            EXPECT_FALSE(player->queue_view() && !player->queue_view()->first.empty()) << c.name;
+        } else {
+            ASSERT_TRUE(wait_until([&] { return !playing().empty(); })) << c.name;
+            auto got = queue();
+            EXPECT_EQ(got.second, 0u) << c.name;
+            if (c.kind == 1)
+                EXPECT_EQ(got.first, c.queue) << c.name;
+            else
+                EXPECT_EQ(sorted(got.first), c.queue) << c.name;
+        }
+        w.reset();
+        player.reset();
+        catalogue.reset();
+    }
 }
 
 }  // namespace

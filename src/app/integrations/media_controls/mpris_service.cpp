@@ -8,6 +8,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "app/integrations/bus_name.h"
 #include "app/integrations/media_controls/mpris_adaptors.h"
 
 namespace zyv::integrations::media_controls {
@@ -157,7 +158,7 @@ MprisService::~MprisService() {
         shared_->handler = nullptr;
     }
     QDBusConnection bus(shared_->connection_name);
-    bus.unregisterService(shared_->bus_name);
+    release_bus_name(bus, shared_->bus_name);
     bus.unregisterObject(kPath);
     QDBusConnection::disconnectFromBus(shared_->connection_name);
     QObject* object = served_->object;

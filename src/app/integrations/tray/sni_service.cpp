@@ -11,6 +11,7 @@
 
 #include <atomic>
 
+#include "app/integrations/bus_name.h"
 #include "app/integrations/tray/sni_adaptors.h"
 #include "app/integrations/tray/tray_picture.h"
 
@@ -161,7 +162,7 @@ void close_served(SniService::Served& s) {
         s.item->commands = nullptr;
     }
     QDBusConnection bus(s.connection);
-    if (!s.service.isEmpty()) bus.unregisterService(s.service);
+    if (!s.service.isEmpty()) release_bus_name(bus, s.service);
     bus.unregisterObject(kItemPath);
     bus.unregisterObject(kMenuPath);
     QDBusConnection::disconnectFromBus(s.connection);

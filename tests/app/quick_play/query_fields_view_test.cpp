@@ -1,0 +1,139 @@
+// The query fields of the Quick Play prompt and the smart-playlist dialog
+// drawn on the offscreen platform over a real catalogue: typing offers the
+// query's field names and the library's values under the field, and the
+// menu's keys take a suggestion into the field and on to the owner.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/actions/app_actions.h"
+#include "app/keymap/keymap.h"
+#include "app/quick_play/quick_play.h"
+#include "app/smart_playlist/smart_playlist_window.h"
+#include "app_view_support.h"
+#include "i18n/locales.h"
+#include "library_rig.h"
+
+namespace zyv {
+namespace {
+
+using test::find_named;
+
+class QueryFieldViews : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        i18n::select_locale(std::string("en-CA"));
+        add({.path = "/m/1.flac", .title = "One", .artist = "Ann", .extra = "genre = 'Jazz'"});
+        add({.path = "/m/2.flac", .title = "Two", .artist = "Bob", .extra = "genre = 'Jazz Funk'"});
+        add({.path = "/m/3.flac", .title = "Three", .artist = "Cy", .extra = "genre = 'Folk'"});
+        open_catalogue();
+        // The program's actions and key bindings, as the window's keys meet
+        // them first.
+        app_actions::register_app_actions();
+        keymap::build_key_bindings();
+        engine = test::make_kit_engine();
+    }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
+    }
+    QQuickItem* entry(int i) {
+        auto* item = find_named(window.get(), "completion-" + QString::number(i));
+        return item && item->isVisible() ? item : nullptr;
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+// What each field shows of the typed text, and where the owner read it.
+struct Field {
+    const char* view;
+    const char* property;
+    const char* input;  // the field's element, the text input it holds
+    std::function<std::string()> owner_text;
+};
+
+TEST_F(QueryFieldViews, TypingOffersFieldNamesAndValuesAndTheKeysTakeThem) {
+    quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+    // Named, so that an Enter that reached Save would save.
+    smart_playlist::SmartPlaylistWindow dialog(std::nullopt, smart_playlist::Loaded{"Mix"},
+                                               catalogue.get());
+    const struct {
+        Field field;
+        QObject* controller;
+        panel_api::query::CompletionMenu* menu;
+    } cases[] = {
+        {{"QuickPlayView", "prompt", "quick-play-query",
+          [&] { return prompt.query().toStdString(); }},
+         &prompt, prompt.completions()},
+        {{"SmartPlaylistWindow", "dialog", "smart-query",
+          [&] { return dialog.build_definition().query; }},
+         &dialog, dialog.completions()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.view);
+        QString errors;
+        window = test::show_app_view(*engine, c.field.view, c.field.property, c.controller, 900,
+                                     500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        auto* holder = find_named(window.get(), c.field.input);
+        ASSERT_TRUE(holder);
+        QQuickItem* input = holder->inherits("QQuickTextInput")
+                                ? holder
+                                : holder->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(input && input->inherits("QQuickTextInput"));
+        input->forceActiveFocus();
+        ASSERT_TRUE(input->hasActiveFocus());
+
+        // Two letters of a field name list it with its colon.
+        type("ge");
+        ASSERT_TRUE(test::wait_until([&] { return entry(0) != nullptr; }));
+        ASSERT_EQ(c.menu->rowCount(), 1);
+        EXPECT_EQ(c.menu->items()[0].label, "genre:");
+        // Tab takes it; the focus stays and the owner has the new text.
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        EXPECT_EQ(input->property("text").toString(), "genre:");
+        EXPECT_EQ(c.field.owner_text(), "genre:");
+        EXPECT_TRUE(input->hasActiveFocus());
+        EXPECT_FALSE(c.menu->open());
+
+        // The library's genres for the value; Down and Enter take the second,
+        // quoted for its space, and Enter goes no further.
+        type("ja");
+        ASSERT_TRUE(test::wait_until([&] { return entry(1) != nullptr; }));
+        ASSERT_EQ(c.menu->rowCount(), 2);
+        EXPECT_EQ(c.menu->items()[0].label, "Jazz");
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        EXPECT_EQ(input->property("text").toString(), "genre:\"Jazz Funk\"");
+        EXPECT_EQ(c.field.owner_text(), "genre:\"Jazz Funk\"");
+        EXPECT_FALSE(c.menu->open());
+        EXPECT_FALSE(dialog.saving()) << "Enter took the suggestion, nothing was saved";
+
+        // A click on an entry takes it too; Escape closes an open menu first.
+        type(" ar");
+        ASSERT_TRUE(test::wait_until([&] { return entry(0) != nullptr; }));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(c.menu->open());
+        EXPECT_TRUE(window->isVisible());
+        type("t");
+        ASSERT_TRUE(test::wait_until([&] { return entry(0) != nullptr; }));
+        QQuickItem* first = entry(0);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          first->mapToScene(QPointF(20, first->height() / 2)).toPoint());
+        EXPECT_EQ(c.field.owner_text(), "genre:\"Jazz Funk\" artist:");
+        EXPECT_TRUE(input->hasActiveFocus()) << "the keys stay in the field";
+        EXPECT_FALSE(dialog.saving());
+        window.reset();
+    }
+}
+
+}  // namespace
+}  // namespace zyv
