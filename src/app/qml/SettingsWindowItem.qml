@@ -608,7 +608,10 @@ Item {
                     editor: entry.extra.editor
                 }
             }
+            // The screen shader with no route takes the signals in pool
+            // order: that note stands for the editor's "every slot reads zero".
             Text {
+                objectName: "shader-legacy-note"
                 visible: entry.extra.legacy !== undefined
                 width: parent.width
                 text: entry.extra.legacy !== undefined ? entry.extra.legacy : ""
@@ -619,6 +622,7 @@ Item {
             RouteEditorView {
                 width: parent.width
                 editor: entry.extra.editor
+                emptyNoteShown: entry.extra.legacy === undefined
             }
         }
     }

@@ -7,13 +7,15 @@ import Zyv.PanelApi
 FillColumn {
     id: list
     property RouteEditor editor
+    // Off where the page says itself what an empty route list does.
+    property bool emptyNoteShown: true
 
     objectName: "route-editor"
     spacing: 12
 
     Text {
         objectName: "route-editor-empty"
-        visible: list.editor !== null && list.editor.routeCount === 0
+        visible: list.emptyNoteShown && list.editor !== null && list.editor.routeCount === 0
         text: list.editor ? list.editor.emptyNote : ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx * 0.75

@@ -206,6 +206,31 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
     core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
 }
 
+// With nothing routed the screen shader takes the signals in pool order: its
+// block says so, and not also that every slot reads zero.
+TEST_F(SettingsWindowView, TheScreenShadersEmptyRoutesShowOneNoteNotTwo) {
+    controller->selectPage(int(SettingsPage::Shader));
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    auto overlay = [&](int on) {
+        for (const auto& it : controller->shown().items())
+            if (it.row.id == "settings-shader-overlay-enabled") controller->setValue(it.key, on);
+    };
+    overlay(1);
+    ASSERT_TRUE(wait_for([&] {
+        return test::scroll_to(page, [&] { return find(page, "shader-legacy-note"); });
+    }));
+    QQuickItem* legacy = find(page, "shader-legacy-note");
+    ASSERT_TRUE(legacy);
+    QQuickItem* block = legacy->parentItem();
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(legacy->isVisible());
+    QQuickItem* empty = find(block, "route-editor-empty");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->isVisible());
+    overlay(0);
+}
+
 // The Workspace page's own rows draw, and a row's chevron opens its card.
 TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
     core::WorkspaceBundle bundle;

@@ -451,8 +451,9 @@ TEST_F(StatsPlays, AListenPlaysItsListThroughThePlayersQueue) {
             EXPECT_EQ(queue(), std::make_pair(c.queue, c.at)) << c.what;
             EXPECT_EQ(player->lookup_plugin(), c.unknown_plugin) << c.what;
         }
-        if (!c.searches.empty())
+        if (!c.searches.empty()) {
             EXPECT_TRUE(wait_until([&] { return searches == c.searches; })) << c.what;
+        }
         EXPECT_EQ(searches, c.searches) << c.what;
         w.reset();
         player.reset();
