@@ -8,7 +8,6 @@
 // hold-on-pause switch. A kind states its drawing, its pages and its menu.
 // UI thread.
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panels/common/background.h"
 #include "panels/common/viz_canvas.h"
 #include "panels/common/viz_rules.h"
 #include "services/player/player.h"
@@ -24,11 +24,7 @@ namespace zyv::panels {
 
 /// `now`, or seconds on the steady clock when it is empty.
 inline std::function<double()> viz_clock(std::function<double()> now) {
-    if (now) return now;
-    return [] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    };
+    return now ? now : steady_seconds;
 }
 
 /// The shared part of every visualizer: the context, the clock, the feed,

@@ -33,6 +33,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
+#include "panels/common/background.h"
 #include "panels/grid/grid_nav.h"
 #include "panels/grid/scroll_menu.h"
 #include "panels/grid/tiles.h"
@@ -135,9 +136,7 @@ public:
           nav_(*this, select_all),
           deps_(std::move(deps)) {
         if (!deps_.run_background)
-            deps_.run_background = [](std::function<void()> job) {
-                QThreadPool::globalInstance()->start(std::move(job));
-            };
+            deps_.run_background = run_on_pool;
         origin_ = this->panel_id();
         // Restored panels start where they were left, unless they follow
         // the playing tile.
