@@ -10,18 +10,7 @@
 namespace zyv::eq_window {
 namespace {
 
-PlotVertex vertex(float x, float y, const QColor& color, float alpha) {
-    const float a = std::clamp(alpha, 0.0f, 1.0f) * float(color.alphaF());
-    auto ch = [a](float v) {
-        return (unsigned char)std::lround(std::clamp(v * a, 0.0f, 1.0f) * 255);
-    };
-    return {x,
-            y,
-            ch(float(color.redF())),
-            ch(float(color.greenF())),
-            ch(float(color.blueF())),
-            (unsigned char)std::lround(a * 255)};
-}
+constexpr auto vertex = panel_kit::colored_vertex;
 
 struct Painter {
     std::vector<PlotVertex>& out;

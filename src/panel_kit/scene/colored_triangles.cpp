@@ -1,11 +1,26 @@
 #include "panel_kit/scene/colored_triangles.h"
 
+#include <QColor>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zyv::panel_kit {
+
+ColoredVertex colored_vertex(float x, float y, const QColor& color, float alpha) {
+    const float a = std::clamp(alpha, 0.0f, 1.0f) * float(color.alphaF());
+    auto ch = [a](float v) {
+        return (unsigned char)std::lround(std::clamp(v * a, 0.0f, 1.0f) * 255);
+    };
+    return {x,
+            y,
+            ch(float(color.redF())),
+            ch(float(color.greenF())),
+            ch(float(color.blueF())),
+            (unsigned char)std::lround(a * 255)};
+}
 
 QSGNode* colored_triangles_node(QSGNode* old, std::span<const ColoredVertex> vertices) {
     auto* node = static_cast<QSGGeometryNode*>(old);

@@ -4,6 +4,7 @@
 
 #include <span>
 
+class QColor;
 class QSGNode;
 
 namespace zyv::panel_kit {
@@ -13,6 +14,10 @@ struct ColoredVertex {
     float x, y;
     unsigned char r, g, b, a;
 };
+
+/// The corner at (x, y) in `color` at `alpha` (clamped to 0..1) times the
+/// colour's own alpha, premultiplied.
+ColoredVertex colored_vertex(float x, float y, const QColor& color, float alpha);
 
 /// The node that draws `vertices` (three per triangle), made on the first
 /// call and reused after. Its vertex store only grows: the unused tail is

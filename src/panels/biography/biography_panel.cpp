@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTextLayout>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "panels/biography/artist_credits.h"
 #include "panels/biography/biography_texts.h"
 #include "panels/biography/top_tracks.h"
+#include "panels/common/background.h"
 #include "services/catalogue/library.h"
 #include "services/selection/selection.h"
 #include "services/unknown_resolver/unknown_resolver.h"
@@ -90,9 +90,7 @@ namespace {
 
 BiographyDeps with_defaults(BiographyDeps deps) {
     if (!deps.run)
-        deps.run = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        deps.run = run_on_pool;
     if (!deps.fetch)
         deps.fetch = [](const std::string& name, bool force) {
             return services::artists::fetch_artist_biography(name, force);

@@ -2,11 +2,12 @@
 // What every visualizer panel is built from: its kind's configuration
 // panel and the canvas it draws, the panel context, the steady clock it
 // runs on (tests give their own), the player's analysis feed, the hold flag
-// and whether the canvas still wants frames; the wiring that turns the
-// player's and the panel's own changes into the panel's `wake()`; and the
-// Behavior page's Playback section of one hold-on-pause switch. UI thread.
+// and whether the canvas still wants frames, its QML view and its copy; the
+// wiring that turns the player's and the panel's own changes into the
+// panel's `wake()`; and the Behavior page's Playback section of one
+// hold-on-pause switch. A kind states its drawing, its pages and its menu.
+// UI thread.
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,29 +15,34 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panels/common/background.h"
 #include "panels/common/viz_canvas.h"
+#include "panels/common/viz_rules.h"
 #include "services/player/player.h"
 
 namespace zyv::panels {
 
 /// `now`, or seconds on the steady clock when it is empty.
 inline std::function<double()> viz_clock(std::function<double()> now) {
-    if (now) return now;
-    return [] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    };
+    return now ? now : steady_seconds;
 }
 
+/// The shared part of every visualizer: the context, the clock, the feed,
+/// the hold flag, the frame flag and the kind's QML view.
 template <core::PanelConfig Config>
-class VizPanel : public dock::KindPanel<Config>, public VizCanvas {
+class VizPanelBase : public dock::KindPanel<Config>, public VizCanvas {
 public:
-    VizPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
-             std::function<double()> now)
+    /// `view`: the kind's view in the panels' QML module, e.g. "VuPanel".
+    VizPanelBase(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
+                 std::function<double()> now, const char* view)
         : dock::KindPanel<Config>(kind, std::move(config), context.tab_hosts),
           context_(std::move(context)),
-          now_(viz_clock(std::move(now))) {}
+          now_(viz_clock(std::move(now))),
+          view_(view) {}
 
+    QUrl view_source() const override {
+        return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/%1.qml").arg(QLatin1String(view_)));
+    }
     bool wants_frames() const override { return wants_frames_; }
     /// The hold rule: an entry loaded, not playing, the queue not ended and
     /// the kind's hold on pause on.
@@ -54,10 +60,12 @@ protected:
         }
         QObject::connect(self, &panel_api::PanelView::changed, self, &Panel::wake);
     }
-    /// A copy over the same context, clock and a copy of the configuration.
-    template <class Panel>
-    std::shared_ptr<panel_api::PanelView> duplicate_as() const {
-        return std::make_shared<Panel>(this->kind(), context_, this->config(), now_);
+    /// A frame's start: `holding()` by the hold rule under `freeze`; whether
+    /// music plays (the frames go on while it does).
+    bool begin_frame(bool freeze) {
+        auto* player = context_.player.data();
+        hold_ = viz_holding(player, freeze);
+        return viz_playing(player);
     }
 
     panel_api::PanelContext context_;
@@ -65,6 +73,21 @@ protected:
     std::shared_ptr<services::AnalysisFeed> feed_;
     bool hold_ = false;
     bool wants_frames_ = false;
+
+private:
+    const char* view_;
+};
+
+/// A visualizer made from the context, the configuration and the clock
+/// alone: `Panel` (the kind's class) is copied over the same three.
+template <core::PanelConfig Config, class Panel>
+class VizPanel : public VizPanelBase<Config> {
+public:
+    using VizPanelBase<Config>::VizPanelBase;
+
+    std::shared_ptr<panel_api::PanelView> duplicate() const override {
+        return std::make_shared<Panel>(this->kind(), this->context_, this->config(), this->now_);
+    }
 };
 
 /// The Playback section ("viz-section-playback", the pause icon unless the

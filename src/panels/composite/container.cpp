@@ -1,5 +1,6 @@
 #include "panels/composite/container.h"
 
+#include "core/store/live_settings.h"
 #include "dock/tree/dock_area.h"
 
 namespace zyv::panels::composite {
@@ -14,6 +15,10 @@ core::dock::PanelState empty_slot_state() {
 
 bool is_empty_slot(const core::dock::PanelState& state) {
     return state.panel_name.empty();
+}
+
+bool controls_shown(const core::PanelChrome& chrome) {
+    return core::design_mode() && !chrome.hide_controls;
 }
 
 }  // namespace zyv::panels::composite

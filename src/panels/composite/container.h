@@ -6,11 +6,13 @@
 // the popup they show. Each kind adds its own operations. UI thread.
 
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/panel/chrome.h"
 #include "core/panel/dock_state.h"
 #include "dock/kinds/kind_panel.h"
 #include "dock/tree/dock_container.h"
@@ -76,16 +78,36 @@ core::dock::PanelState empty_slot_state();
 /// Whether a stored child node stands for an empty place.
 bool is_empty_slot(const core::dock::PanelState& state);
 
+/// Whether a container shows its own buttons: in design mode, unless its
+/// chrome hides them.
+bool controls_shown(const core::PanelChrome& chrome);
+/// The menu a container's button asks for: "host" its panel menu, with the
+/// framework's entries (Pop Out and Close are the only way to move or close
+/// a container that fills its group); "add" the add menu of place `slot`;
+/// "child" the child menu of the child there. Empty for a place it does not
+/// have, or no child there.
+panel_api::Menu button_menu(const std::shared_ptr<panel_api::PanelView>& container,
+                            const QString& which, int slot);
+
+/// The base of the container kinds. A kind states its places' layout, its
+/// own operations and its `drawn()` signal.
 template <core::PanelConfig Config>
 class ContainerPanel : public dock::KindPanel<Config>, public Container {
 public:
+    /// `view`: the kind's view in the panels' QML module, e.g. "GroupPanel".
     ContainerPanel(const dock::PanelKind& kind, Config config, ContainerEnv env,
-                   std::vector<PanelPtr> places)
+                   std::vector<PanelPtr> places, const char* view)
         : dock::KindPanel<Config>(kind, std::move(config)),
           env_(std::move(env)),
           places_(std::move(places)),
-          menus_(new MenuSlot(this)) {}
+          menus_(new MenuSlot(this)),
+          view_(view) {}
     ~ContainerPanel() override { drop_composite_host(this->panel_id()); }
+
+    QUrl view_source() const override {
+        return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/%1.qml").arg(QLatin1String(view_)));
+    }
+    bool show_controls() const { return controls_shown(this->config().chrome); }
 
     std::size_t place_count() const override { return places_.size(); }
     PanelPtr child_at(std::size_t index) const override {
@@ -175,6 +197,20 @@ protected:
         if (attached_) child->on_removed();
     }
     void mark_detached() { attached_ = false; }
+    Instant now() const { return env_.clock(); }
+    /// Whether `show_controls()` flipped since the last call (or since it
+    /// was built); the kind draws again when it did.
+    bool controls_flipped() {
+        const bool shown = show_controls();
+        if (shown == controls_shown_) return false;
+        controls_shown_ = shown;
+        return true;
+    }
+    /// Shows `button_menu` at the window point.
+    void open_button_menu(const QString& which, int slot, qreal x, qreal y) {
+        auto menu = button_menu(this->shared_from_this(), which, slot);
+        if (!menu.empty()) menus_->show(std::move(menu), {x, y});
+    }
     /// The place of the child with that id, or none.
     std::optional<std::size_t> place_of(std::uint64_t child) const {
         for (std::size_t i = 0; i < places_.size(); ++i)
@@ -216,6 +252,8 @@ private:
     ChildItems items_;
     bool attached_ = false;
     MenuSlot* menus_;
+    const char* view_;
+    bool controls_shown_ = show_controls();
 };
 
 }  // namespace zyv::panels::composite

@@ -1,6 +1,7 @@
 #include "panels/composite/container_menus.h"
 
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 #include "panels/composite/add_panel_menus.h"
 
 namespace zyv::panels::composite {
@@ -67,6 +68,19 @@ panel_api::Menu composite_child_menu(panel_api::Menu menu, const ChildMenuInputs
                     on_place(in.container, in.index, &Container::remove_child));
     }
     return menu;
+}
+
+panel_api::Menu button_menu(const std::shared_ptr<panel_api::PanelView>& container,
+                            const QString& which, int slot) {
+    Container* c = as_container(container);
+    if (!c) return {};
+    if (which == QLatin1String("host")) return panel_api::panel_menu(*container, {}, c->env().window);
+    if (slot < 0 || std::size_t(slot) >= c->place_count()) return {};
+    const auto place = std::size_t(slot);
+    if (which == QLatin1String("add")) return composite_add_menu({}, c->env(), {container, place});
+    if (which == QLatin1String("child") && c->child_at(place))
+        return composite_child_menu({}, child_menu_inputs(container, place));
+    return {};
 }
 
 ChildMenuInputs child_menu_inputs(const std::shared_ptr<panel_api::PanelView>& container,

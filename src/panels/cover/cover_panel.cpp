@@ -6,10 +6,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
 #include "library/covers/folder_cover.h"
@@ -18,6 +16,7 @@
 #include "library/source_name.h"
 #include "panel_api/shaders/art_aspect.h"
 #include "panel_api/shaders/panel_shader.h"
+#include "panels/common/background.h"
 #include "panels/cover/cover_picture.h"
 #include "panels/discs/disc_image.h"
 #include "services/catalogue/library.h"
@@ -75,15 +74,9 @@ library::CoverKind picture_kind(ArtPick art) {
 
 CoverDeps with_defaults(CoverDeps d, const panel_api::PanelContext& context) {
     if (!d.run)
-        d.run = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        d.run = run_on_pool;
     if (!d.now)
-        d.now = [] {
-            return std::chrono::duration<double>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
+        d.now = steady_seconds;
     if (!d.load) {
         // The handle is fixed for the service's life: taken here, on the UI
         // thread, the jobs read only their copy.

@@ -40,9 +40,9 @@ float drawer_dim_alpha(float dim, float v) {
 
 DrawerPanel::DrawerPanel(DrawerConfig config, composite::ContainerEnv env,
                          std::vector<PanelPtr> children)
-    : ContainerPanel(drawer_kind(), std::move(config), std::move(env), two(std::move(children))) {
+    : ContainerPanel(drawer_kind(), std::move(config), std::move(env), two(std::move(children)),
+                     "DrawerPanel") {
     anim_start_ = composite::at_rest_start(now());
-    show_controls_ = show_controls();
     if (auto* selection = env_.context.selection.data()) {
         connect(selection, &services::Selection::changed, this, [this, selection] {
             selection_changed(selection->origin(), selection->ids().empty());
@@ -50,18 +50,8 @@ DrawerPanel::DrawerPanel(DrawerConfig config, composite::ContainerEnv env,
     }
 }
 
-QUrl DrawerPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/DrawerPanel.qml"));
-}
-
-bool DrawerPanel::show_controls() const {
-    return core::design_mode() && !config().chrome.hide_controls;
-}
-
 void DrawerPanel::refreshFlags() {
-    if (show_controls() == show_controls_) return;
-    show_controls_ = show_controls();
-    Q_EMIT drawn();
+    if (controls_flipped()) Q_EMIT drawn();
 }
 
 void DrawerPanel::redraw() {
@@ -272,18 +262,6 @@ panel_api::Menu DrawerPanel::popup_menu(panel_api::Menu menu, panel_api::WindowI
     if (!menu.empty()) own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
     return own;
-}
-
-void DrawerPanel::openMenu(const QString& which, int slot, qreal x, qreal y) {
-    auto self = shared_from_this();
-    panel_api::Menu menu;
-    if (which == QLatin1String("host"))
-        menu = panel_api::panel_menu(*this, {}, env_.window);
-    else if (which == QLatin1String("add") && (slot == 0 || slot == 1))
-        menu = composite::composite_add_menu({}, env_, {self, std::size_t(slot)});
-    else if (which == QLatin1String("child") && (slot == 0 || slot == 1) && child_at(slot))
-        menu = composite::composite_child_menu({}, composite::child_menu_inputs(self, slot));
-    if (!menu.empty()) menus()->show(std::move(menu), {x, y});
 }
 
 }  // namespace zyv::panels::drawer

@@ -46,7 +46,6 @@ public:
     std::vector<panel_api::SettingSection> behavior_sections(
         const panel_kit::SettingsSearch& search) override;
     DrawerPanel(DrawerConfig config, composite::ContainerEnv env, std::vector<PanelPtr> children);
-    QUrl view_source() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     void set_active(bool active) override;
 
@@ -66,7 +65,6 @@ public:
     bool body_shown() const { return eased() > 0.001f; }
     QString drawer_title() const;
     int menu_slot() const;
-    bool show_controls() const;
 
     void set_drawer_child(std::size_t index, PanelPtr panel);
     void detach_child(std::size_t index);
@@ -106,7 +104,9 @@ public:
     Q_INVOKABLE void recordSize(qreal x, qreal y, qreal w, qreal h) {
         record_size({float(x), float(y), float(w), float(h)});
     }
-    Q_INVOKABLE void openMenu(const QString& which, int slot, qreal x, qreal y);
+    Q_INVOKABLE void openMenu(const QString& which, int slot, qreal x, qreal y) {
+        open_button_menu(which, slot, x, y);
+    }
     Q_INVOKABLE void refreshFlags();
 
 Q_SIGNALS:
@@ -116,7 +116,6 @@ private:
     void retarget(bool open);
     void tell_drawer_child();
     void redraw();
-    composite::Instant now() const { return env_.clock(); }
 
     bool open_ = false;
     composite::Instant anim_start_;
@@ -127,7 +126,6 @@ private:
     Pending pending_ = Pending::none;
     bool active_ = false;
     composite::BoundsCell size_;
-    bool show_controls_ = false;
 };
 
 }  // namespace zyv::panels::drawer

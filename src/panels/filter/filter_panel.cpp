@@ -1,7 +1,6 @@
 #include "panels/filter/filter_panel.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panel_kit/nav/type_ahead.h"
+#include "panels/common/background.h"
 
 namespace zyv::panels::filter {
 
@@ -73,9 +73,7 @@ FilterPanel::FilterPanel(const dock::PanelKind& kind, panel_api::PanelContext co
       context_(std::move(context)),
       deps_(std::move(deps)) {
     if (!deps_.run_background)
-        deps_.run_background = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        deps_.run_background = run_on_pool;
     if (context_.library)
         connect(context_.library, &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {

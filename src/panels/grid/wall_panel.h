@@ -33,6 +33,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
+#include "panels/common/background.h"
 #include "panels/grid/grid_nav.h"
 #include "panels/grid/scroll_menu.h"
 #include "panels/grid/tiles.h"
@@ -98,11 +99,19 @@ QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::
                       bool vertical, bool letters, bool letters_compact, core::LetterSide side,
                       bool dim_others, bool desaturate, bool dim_always, float dim);
 QVariantList letter_values(const std::vector<LetterMark>& marks);
+/// `wall_look` of a wall's configuration.
+template <class Config>
+QVariantMap wall_look(const Config& c) {
+    return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
+                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing,
+                     c.dim_always, c.dim);
+}
 /// The look the artist and genre walls add: a caption block of one height
 /// whether or not the tally shows, the picked tiles' names in the accent.
-inline void names_look(QVariantMap& look) {
+inline QVariantMap names_look(QVariantMap look) {
     look["captionBase"] = 40;
     look["accentPicked"] = true;
+    return look;
 }
 
 /// Where a wall's builds run besides the context's services; tests replace
@@ -111,7 +120,10 @@ struct WallDeps {
     std::function<void(std::function<void()>)> run_background;  // the framework's pool
 };
 
-template <core::PanelConfig Config>
+/// The base of the wall kinds: `Tile` is what one tile of the kind holds,
+/// `Panel` the kind's class (copied over the same context, configuration
+/// and deps). A kind states its grouping, its tiles' faces and its pages.
+template <core::PanelConfig Config, class Tile, class Panel>
 class WallPanel : public dock::KindPanel<Config>, public WallHooks, public GridHost {
 public:
     using ConfigType = Config;
@@ -124,9 +136,7 @@ public:
           nav_(*this, select_all),
           deps_(std::move(deps)) {
         if (!deps_.run_background)
-            deps_.run_background = [](std::function<void()> job) {
-                QThreadPool::globalInstance()->start(std::move(job));
-            };
+            deps_.run_background = run_on_pool;
         origin_ = this->panel_id();
         // Restored panels start where they were left, unless they follow
         // the playing tile.
@@ -176,7 +186,16 @@ public:
         follow_readings(this, [this] { redraw(); });
     }
 
+    QUrl view_source() const override {
+        return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
+    }
+    std::shared_ptr<panel_api::PanelView> duplicate() const override {
+        return std::make_shared<Panel>(this->kind(), context_, this->config(), deps_);
+    }
+
     QObject* wall() { return model_; }
+    const std::vector<Tile>& tiles() const { return tiles_; }
+    std::size_t wall_count() const override { return tiles_.size(); }
     const panel_api::PanelContext& context() const { return context_; }
     const RowList& rows() const { return rows_; }
     /// The projection the shown tiles were built from.
@@ -226,7 +245,20 @@ public:
     void publish_selection(const std::vector<TrackId>& ids) override {
         if (context_.selection) context_.selection->selection_set(ids, origin_);
     }
-    void drive_query(const std::vector<std::size_t>&) override {}
+    /// With the picks following the query, they become the shared
+    /// filter's values of the wall's facet.
+    void drive_query(const std::vector<std::size_t>& positions) override {
+        const auto facet = own_facet();
+        if (!facet || !picks_follow_query() || !context_.query) return;
+        zyv::library::FilterSet f =
+            context_.query->filter() ? *context_.query->filter() : zyv::library::FilterSet{};
+        zyv::library::clear_filter_column(f, *facet);
+        zyv::library::FilterEntry entry{*facet, {}};
+        for (const std::size_t i : positions)
+            if (i < tiles_.size()) entry.values.push_back(tile_name(i));
+        if (!entry.values.empty()) f.fields.push_back(std::move(entry));
+        context_.query->set_filter(std::move(f));
+    }
     void refresh() override { redraw(); }
     void start_lapse_refresh() override {
         if (const auto& at = nav_.type_ahead().last_key)
@@ -407,7 +439,7 @@ public:
             rows_ = std::make_shared<const std::vector<RowIndex>>();
             letters_.clear();
             playing_tile_.reset();
-            clear_tiles();
+            tiles_.clear();
             nav_.set_selection({});
             show_built(
                 !text_in_force().empty() || !zyv::library::filter_is_empty(filter_in_force()),
@@ -514,11 +546,17 @@ protected:
     virtual std::size_t lanes_before_layout() const { return 5; }
     /// Starts the kind's build of `request` through `run_build`.
     virtual void start_build(TileRequest request, bool follow) = 0;
-    virtual void clear_tiles() = 0;
     virtual std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const = 0;
     /// The facet this wall picks and ignores in its own rows; none for albums.
     virtual std::optional<zyv::library::FilterField> own_facet() const { return std::nullopt; }
-    virtual bool picks_follow_query() const { return false; }
+    /// Whether the picks go to the shared query (walls that have the
+    /// switch).
+    virtual bool picks_follow_query() const {
+        if constexpr (requires(const Config& c) { c.pick_filters; })
+            return this->config().pick_filters;
+        else
+            return false;
+    }
     virtual std::string clear_picked_id() const { return {}; }
     /// "Play { $count } …" of the kind.
     virtual const char* play_many_id() const = 0;
@@ -653,6 +691,8 @@ protected:
     WallModel* model_ = nullptr;
     GridNav nav_;
     std::shared_ptr<const Projection> projection_;  // the shown tiles'
+    std::vector<Tile> tiles_;
+    CoverPaths covers_;
 
 private:
     void land(std::uint64_t stamp, const TileRequest& r, WallBuild& built, bool follow,

@@ -124,14 +124,11 @@ std::uint64_t focus_group_child(const std::vector<PanelPtr>& slots, std::uint64_
 }
 
 GroupPanel::GroupPanel(GroupConfig config, composite::ContainerEnv env, std::vector<PanelPtr> slots)
-    : ContainerPanel(group_kind(), std::move(config), std::move(env), padded(std::move(slots))),
+    : ContainerPanel(group_kind(), std::move(config), std::move(env), padded(std::move(slots)),
+                     "GroupPanel"),
       dragging_(places_.size() - 1, false) {
     mutable_config().dividers = normalised_dividers(this->config(), places_.size());
     refreshFlags();
-}
-
-QUrl GroupPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/GroupPanel.qml"));
 }
 
 void GroupPanel::redraw() {
@@ -148,10 +145,6 @@ QVariantList GroupPanel::spans() const {
         out.push_back(QVariantList{start, end});
     }
     return out;
-}
-
-bool GroupPanel::show_controls() const {
-    return core::design_mode() && !config().chrome.hide_controls;
 }
 
 bool GroupPanel::resizable() const {
@@ -331,22 +324,6 @@ panel_api::Menu GroupPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId
     if (!menu.empty()) own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
     return own;
-}
-
-void GroupPanel::openMenu(const QString& which, int slot, qreal x, qreal y) {
-    auto self = shared_from_this();
-    panel_api::Menu menu;
-    if (which == QLatin1String("host")) {
-        // The framework's entries too: Pop Out and Close are the only way
-        // to move or close a container that fills its group.
-        menu = panel_api::panel_menu(*this, {}, env_.window);
-    } else if (slot >= 0 && std::size_t(slot) < places_.size()) {
-        if (which == QLatin1String("add"))
-            menu = composite::composite_add_menu({}, env_, {self, std::size_t(slot)});
-        else if (places_[std::size_t(slot)])
-            menu = composite::composite_child_menu({}, composite::child_menu_inputs(self, slot));
-    }
-    if (!menu.empty()) menus()->show(std::move(menu), {x, y});
 }
 
 }  // namespace zyv::panels::group

@@ -57,7 +57,6 @@ class GroupPanel : public composite::ContainerPanel<GroupConfig> {
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
     GroupPanel(GroupConfig config, composite::ContainerEnv env, std::vector<PanelPtr> slots);
-    QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override { return nullptr; }
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
 
@@ -65,7 +64,6 @@ public:
     bool stacked() const { return config().stacked; }
     int slot_count() const { return int(places().size()); }
     QVariantList spans() const;
-    bool show_controls() const;
     bool resizable() const;
     bool seams() const;
     qreal seam_px() const;
@@ -98,7 +96,9 @@ public:
     Q_INVOKABLE void pressDivider(int index);
     /// A pointer move anywhere in the window, in its coordinates.
     Q_INVOKABLE void pointerMoved(qreal x, qreal y, bool left_held);
-    Q_INVOKABLE void openMenu(const QString& which, int slot, qreal x, qreal y);
+    Q_INVOKABLE void openMenu(const QString& which, int slot, qreal x, qreal y) {
+        open_button_menu(which, slot, x, y);
+    }
     Q_INVOKABLE void removeSlot(int index) { remove_group_slot(std::size_t(index)); }
     /// Reads the design-mode and lock flags again after a window refresh.
     Q_INVOKABLE void refreshFlags();

@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "library/source_name.h"
 #include "net/providers/switches.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panels/common/background.h"
 #include "panels/lyrics/lyrics_keys.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -35,15 +34,9 @@ services::ItemKey item_of(const zyv::library::TrackLocation& at) {
 
 LyricsDeps with_defaults(LyricsDeps d, const panel_api::PanelContext& context) {
     if (!d.run)
-        d.run = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        d.run = run_on_pool;
     if (!d.now)
-        d.now = [] {
-            return std::chrono::duration<double>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
+        d.now = steady_seconds;
     if (!d.load)
         d.load = [](const zyv::library::LyricsKey& key) {
             const std::filesystem::path folder = core::lyrics_dir();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <set>
@@ -23,6 +22,7 @@
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/strip/strip_marks.h"
+#include "panels/common/background.h"
 #include "panels/metadata/metadata_session.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/artists/track_facts.h"
@@ -40,9 +40,7 @@ constexpr std::int64_t kRecentWindow = 2592000;  // 30 days, in seconds
 
 MetadataDeps with_defaults(MetadataDeps deps) {
     if (!deps.run)
-        deps.run = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        deps.run = run_on_pool;
     if (!deps.track_stats)
         deps.track_stats = [](const std::string& artist, const std::string& title,
                               const std::string& album, const std::string& user,

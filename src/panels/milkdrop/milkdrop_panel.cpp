@@ -132,7 +132,7 @@ void FadeTween::toward(float target, double now, double duration) {
 
 MilkdropPanel::MilkdropPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                              MilkdropConfig config, std::function<double()> now, Starter start)
-    : VizPanel(kind, std::move(context), std::move(config), std::move(now)),
+    : VizPanelBase(kind, std::move(context), std::move(config), std::move(now), "MilkdropPanel"),
       start_(start ? std::move(start) : Starter(&md::start_renderer)) {
     wire(this);
     if (auto& p = mutable_config().preset) p = preset_file_name(*p);
@@ -147,10 +147,6 @@ MilkdropPanel::~MilkdropPanel() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     // A closed panel's renderer goes with the task: its release waits for the thread.
     stand_down();
-}
-
-QUrl MilkdropPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/MilkdropPanel.qml"));
 }
 
 std::shared_ptr<panel_api::PanelView> MilkdropPanel::duplicate() const {

@@ -79,7 +79,7 @@ struct StandDownTask {
     std::chrono::steady_clock::time_point hung_up;
 };
 
-class MilkdropPanel : public VizPanel<MilkdropConfig> {
+class MilkdropPanel : public VizPanelBase<MilkdropConfig> {
     Q_OBJECT
     Q_PROPERTY(QString overlayText READ overlay_text NOTIFY wake)
     Q_PROPERTY(QString statusTitle READ status_title NOTIFY wake)
@@ -108,7 +108,6 @@ public:
                   std::function<double()> now = {}, Starter start = {});
     ~MilkdropPanel() override;
 
-    QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     /// "Tuning" builds the Tuning page; any other name the Presets page.

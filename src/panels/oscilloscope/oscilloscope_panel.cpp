@@ -11,22 +11,12 @@ namespace zyv::panels::oscilloscope {
 
 OscilloscopePanel::OscilloscopePanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                      OscilloscopeConfig config, std::function<double()> now)
-    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now), "OscilloscopePanel") {
     wire(this);
 }
 
-QUrl OscilloscopePanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/OscilloscopePanel.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> OscilloscopePanel::duplicate() const {
-    return duplicate_as<OscilloscopePanel>();
-}
-
 void OscilloscopePanel::render() {
-    auto* player = context_.player.data();
-    const bool playing = viz_playing(player);
-    hold_ = viz_holding(player, config().freeze);
+    const bool playing = begin_frame(config().freeze);
     if (feed_) update_scope(state_, *feed_, config(), hold_, scope_columns(width_), now_());
     wants_frames_ = playing || state_.animating;
 }

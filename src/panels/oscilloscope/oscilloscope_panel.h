@@ -16,14 +16,12 @@
 
 namespace zyv::panels::oscilloscope {
 
-class OscilloscopePanel : public VizPanel<OscilloscopeConfig> {
+class OscilloscopePanel : public VizPanel<OscilloscopeConfig, OscilloscopePanel> {
     Q_OBJECT
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
     OscilloscopePanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                       OscilloscopeConfig config, std::function<double()> now = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     std::vector<panel_api::SettingSection> behavior_sections(

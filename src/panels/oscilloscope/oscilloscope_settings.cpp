@@ -9,6 +9,7 @@
 
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
+#include "panels/common/gradient_rows.h"
 #include "panels/common/page_builder.h"
 #include "panels/common/viz_gradient.h"
 #include "panels/oscilloscope/oscilloscope_panel.h"
@@ -22,28 +23,16 @@ using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<OscilloscopePanel>;
 using Config = OscilloscopeConfig;
 
-template <class Edit>
-void edit(const Weak& weak, Edit e) {
-    if (auto p = weak.lock()) p->edit_config(e);
-}
-
-void flag(Builder& b, const Weak& weak, const Config& c, const char* id,
-          std::vector<std::string> words, bool Config::*field) {
-    panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field](bool on) {
-        edit(weak, [&](Config& r) { r.*field = on; });
-    });
-}
-
 // A slider over [lo, hi] (logarithmic when `log`) with `places` decimals;
 // `shown` is the value as the scope uses it; past an end the slider stands
 // at that end.
-void number(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words,
-            float lo, float hi, int places, float shown, const char* unit, float Config::*field,
+void number(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
+            float hi, int places, float shown, const char* unit, float Config::*field,
             bool log = false) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
     panel_api::slider(
         row, lo, hi, shown,
-        [weak, field](float v) { edit(weak, [&](Config& r) { r.*field = v; }); }, places);
+        [weak, field](float v) { edit_through(weak, [&](Config& r) { r.*field = v; }); }, places);
     if (!row) return;
     row->log = log;
     row->unit = unit;
@@ -55,10 +44,9 @@ std::vector<std::optional<panel_api::SettingSection>> oscilloscope_playback_sect
     OscilloscopePanel& panel, const panel_kit::SettingsSearch& search) {
     const Weak weak = weak_panel(panel);
     std::vector<std::optional<panel_api::SettingSection>> out;
-    out.push_back(viz_playback_section(search, "oscilloscope-hold-on-pause", panel.config().freeze,
-                                       [weak](bool on) {
-                                           edit(weak, [on](Config& r) { r.freeze = on; });
-                                       }));
+    out.push_back(viz_playback_section(
+        search, "oscilloscope-hold-on-pause", panel.config().freeze,
+        [weak](bool on) { edit_through(weak, [on](Config& r) { r.freeze = on; }); }));
     return out;
 }
 
@@ -79,7 +67,7 @@ std::vector<panel_api::SettingSection> OscilloscopePanel::kind_page(
     Builder signal(search, "viz-section-signal", "icons/activity.svg");
     if (auto* row = signal.add(Kind::Slider, "oscilloscope-window", {"time", "zoom", "span"})) {
         panel_api::slider(row, 1, 100, window_in_use(c.window_ms), [weak](float v) {
-            edit(weak, [v](Config& r) { set_float(r, &Config::window_ms, v); });
+            edit_through(weak, [v](Config& r) { set_float(r, &Config::window_ms, v); });
         });
         row->unit = "ms";
     }
@@ -90,59 +78,39 @@ std::vector<panel_api::SettingSection> OscilloscopePanel::kind_page(
                        {"oscilloscope-trigger-rising", 1},
                        {"oscilloscope-trigger-falling", 2}},
                       int(c.trigger), [weak](int v) {
-                          edit(weak, [v](Config& r) { r.trigger = Trigger(std::clamp(v, 0, 2)); });
+                          edit_through(
+                              weak, [v](Config& r) { r.trigger = Trigger(std::clamp(v, 0, 2)); });
                       });
     if (c.trigger != Trigger::off)
         number(signal, weak, "oscilloscope-trigger-level", {"threshold"}, -1, 1, 2,
                trigger_level_in_use(c.trigger_level), "", &Config::trigger_level);
-    panel_api::choice(signal.add(Kind::Choice, "oscilloscope-channels", {"stereo", "mono"}),
-                      {{"oscilloscope-channels-mono", 0},
-                       {"oscilloscope-channels-overlay", 1},
-                       {"oscilloscope-channels-split", 2}},
-                      int(c.channels), [weak](int v) {
-                          edit(weak, [v](Config& r) {
-                              r.channels = ScopeChannels(std::clamp(v, 0, 2));
-                          });
-                      });
+    panel_api::choice(
+        signal.add(Kind::Choice, "oscilloscope-channels", {"stereo", "mono"}),
+        {{"oscilloscope-channels-mono", 0},
+         {"oscilloscope-channels-overlay", 1},
+         {"oscilloscope-channels-split", 2}},
+        int(c.channels), [weak](int v) {
+            edit_through(weak, [v](Config& r) { r.channels = ScopeChannels(std::clamp(v, 0, 2)); });
+        });
     signal.into(out);
 
     Builder trace(search, "oscilloscope-section-trace", "icons/audio-waveform.svg");
     number(trace, weak, "oscilloscope-line-width", {"thickness", "stroke"}, 0.5f, 4, 1,
            line_width_in_use(c.line_width), "px", &Config::line_width);
-    flag(trace, weak, c, "oscilloscope-fill", {"area", "shade"}, &Config::fill);
-    number(trace, weak, "oscilloscope-persistence", {"afterglow", "phosphor", "trail"}, 0, 0.95f,
-           2, persistence_in_use(c.persistence), "", &Config::persistence);
+    flag_row(trace, weak, c, "oscilloscope-fill", {"area", "shade"}, &Config::fill);
+    number(trace, weak, "oscilloscope-persistence", {"afterglow", "phosphor", "trail"}, 0, 0.95f, 2,
+           persistence_in_use(c.persistence), "", &Config::persistence);
     trace.into(out);
 
     Builder colours(search, "viz-section-color", "icons/palette.svg");
-    panel_api::choice_of(colours.add(Kind::Choice, "oscilloscope-gradient-mode", {"ramp", "color"}),
-                         gradient_choices(), int(c.gradient), [weak](int v) {
-                             edit(weak, [v](Config& r) {
-                                 r.gradient = GradientMode(std::clamp(v, 0, 3));
-                             });
-                         });
-    if (c.gradient == GradientMode::custom) {
-        const design::Palette& palette = this->palette();
-        design::Color faint = palette.text_faint;
-        faint.a = 0.4f;
-        auto end = [&](const char* id, const std::string& text, design::Color fallback,
-                       std::string Config::*field) {
-            panel_api::colour(colours.add(Kind::Color, id, {"color"}),
-                              design::parse_hex_color(text).value_or(fallback),
-                              [weak, field](const std::string& hex) {
-                                  edit(weak, [&](Config& r) { r.*field = hex; });
-                              });
-        };
-        end("spectrum-gradient-base-color", c.gradient_lo, faint, &Config::gradient_lo);
-        end("spectrum-gradient-tip-color", c.gradient_hi, palette.accent, &Config::gradient_hi);
-    }
+    gradient_rows(colours, weak, c, palette(), "oscilloscope-gradient-mode");
     if (c.gradient != GradientMode::off)
-        number(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f, 4,
-               2, std::clamp(c.gradient_curve, 0.25f, 4.0f), "", &Config::gradient_curve);
+        number(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f, 4, 2,
+               std::clamp(c.gradient_curve, 0.25f, 4.0f), "", &Config::gradient_curve);
     colours.into(out);
 
     Builder scale(search, "viz-section-scale", "icons/layout-grid.svg");
-    flag(scale, weak, c, "oscilloscope-grid", {"graticule", "lines"}, &Config::grid);
+    flag_row(scale, weak, c, "oscilloscope-grid", {"graticule", "lines"}, &Config::grid);
     scale.into(out);
     return out;
 }

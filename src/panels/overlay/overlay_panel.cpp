@@ -37,23 +37,13 @@ bool tab_toggles(int qt_key, int qt_modifiers) {
 
 OverlayPanel::OverlayPanel(OverlayConfig config, composite::ContainerEnv env,
                            std::vector<PanelPtr> children)
-    : ContainerPanel(overlay_kind(), std::move(config), std::move(env), two(std::move(children))) {
+    : ContainerPanel(overlay_kind(), std::move(config), std::move(env), two(std::move(children)),
+                     "OverlayPanel") {
     anim_start_ = composite::at_rest_start(now());
-    show_controls_ = show_controls();
-}
-
-QUrl OverlayPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/OverlayPanel.qml"));
-}
-
-bool OverlayPanel::show_controls() const {
-    return core::design_mode() && !config().chrome.hide_controls;
 }
 
 void OverlayPanel::refreshFlags() {
-    if (show_controls() == show_controls_) return;
-    show_controls_ = show_controls();
-    Q_EMIT drawn();
+    if (controls_flipped()) Q_EMIT drawn();
 }
 
 void OverlayPanel::redraw() {
@@ -124,18 +114,6 @@ panel_api::Menu OverlayPanel::popup_menu(panel_api::Menu menu, panel_api::Window
     if (!menu.empty()) own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
     return own;
-}
-
-void OverlayPanel::openMenu(const QString& which, int slot, qreal x, qreal y) {
-    auto self = shared_from_this();
-    panel_api::Menu menu;
-    if (which == QLatin1String("host"))
-        menu = panel_api::panel_menu(*this, {}, env_.window);
-    else if (which == QLatin1String("add") && (slot == 0 || slot == 1))
-        menu = composite::composite_add_menu({}, env_, {self, std::size_t(slot)});
-    else if (which == QLatin1String("child") && (slot == 0 || slot == 1) && child_at(slot))
-        menu = composite::composite_child_menu({}, composite::child_menu_inputs(self, slot));
-    if (!menu.empty()) menus()->show(std::move(menu), {x, y});
 }
 
 }  // namespace zyv::panels::overlay

@@ -36,7 +36,6 @@ public:
     std::vector<panel_api::SettingSection> behavior_sections(
         const panel_kit::SettingsSearch& search) override;
     OverlayPanel(OverlayConfig config, composite::ContainerEnv env, std::vector<PanelPtr> children);
-    QUrl view_source() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     void set_active(bool active) override;
 
@@ -48,7 +47,6 @@ public:
     /// The slot whose child the menu button offers: the one shown now, or
     /// -1 when it is empty.
     int menu_slot() const;
-    bool show_controls() const;
 
     void toggle_overlay();
     void set_overlay_slot(std::size_t index, PanelPtr panel);
@@ -70,7 +68,9 @@ public:
     /// A key press that reached the panel with the focus inside it: returns
     /// whether it was taken.
     Q_INVOKABLE bool keyPressed(int key, int modifiers);
-    Q_INVOKABLE void openMenu(const QString& which, int slot, qreal x, qreal y);
+    Q_INVOKABLE void openMenu(const QString& which, int slot, qreal x, qreal y) {
+        open_button_menu(which, slot, x, y);
+    }
     Q_INVOKABLE void refreshFlags();
 
 Q_SIGNALS:
@@ -78,11 +78,9 @@ Q_SIGNALS:
 
 private:
     void redraw();
-    composite::Instant now() const { return env_.clock(); }
 
     composite::Instant anim_start_;
     bool active_ = false;
-    bool show_controls_ = false;
 };
 
 }  // namespace zyv::panels::overlay

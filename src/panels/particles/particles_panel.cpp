@@ -16,7 +16,7 @@ namespace zyv::panels::particles {
 
 ParticlesPanel::ParticlesPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                ParticlesConfig config, std::function<double()> now)
-    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now), "ParticlesPanel") {
     renumber_emitters(mutable_config().emitters);
     wire(this);
     signal_ = [router = context_.signals](std::uint64_t id) -> std::optional<float> {
@@ -36,23 +36,13 @@ ParticlesPanel::ParticlesPanel(const dock::PanelKind& kind, panel_api::PanelCont
             [this] { routes_->replace_routes(this->config().routes); });
 }
 
-QUrl ParticlesPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/ParticlesPanel.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> ParticlesPanel::duplicate() const {
-    return duplicate_as<ParticlesPanel>();
-}
-
 void ParticlesPanel::set_canvas_size(float width, float height) {
     width_ = width;
     height_ = height;
 }
 
 void ParticlesPanel::render() {
-    auto* player = context_.player.data();
-    const bool playing = viz_playing(player);
-    hold_ = viz_holding(player, config().scene.freeze);
+    const bool playing = begin_frame(config().scene.freeze);
     if (width_ > 0 && height_ > 0)
         particles_step(field_, signal_, config(), hold_, width_, height_, now_(), palette().accent);
     wants_frames_ = playing || field_.alive;

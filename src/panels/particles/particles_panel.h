@@ -22,7 +22,7 @@
 
 namespace zyv::panels::particles {
 
-class ParticlesPanel : public VizPanel<ParticlesConfig> {
+class ParticlesPanel : public VizPanel<ParticlesConfig, ParticlesPanel> {
     Q_OBJECT
     /// The route editor its settings window's route blocks show.
     Q_PROPERTY(QObject* routeEditor READ route_editor CONSTANT)
@@ -31,8 +31,6 @@ public:
     /// clock (tests move it by hand).
     ParticlesPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    ParticlesConfig config, std::function<double()> now = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     std::vector<panel_api::SettingSection> behavior_sections(

@@ -1,9 +1,9 @@
 // The playlists panel's construction, saved state, its lines model and the
 // reads of its lines. Loading, selection, editing, drags, files, menus,
 // following, album runs and lost lines are in playlists_panel/.
+#include "panels/common/background.h"
 #include "panels/playlists/playlists_panel.h"
 
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -132,9 +132,7 @@ PlaylistsPanel::PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelCont
       idle_(deps_.clock ? *deps_.clock : panel_kit::steady_clock(),
             deps_.timer ? *deps_.timer : panel_kit::ui_wait_timer()) {
     if (!deps_.run_background)
-        deps_.run_background = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        deps_.run_background = run_on_pool;
     origin_ = panel_id();
     model_ = new PlaylistLinesModel(*this);
     const PlaylistsConfig& c = this->config();

@@ -11,7 +11,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
-#include "panel_api/options/option_submenu.h"
+#include "panel_api/options/list_display_menu.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
@@ -94,26 +94,7 @@ panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId
     };
     menu.add(std::move(clear));
 
-    auto shown = [self](const std::string& key) {
-        if (!self) return false;
-        const auto& cols = self->config().columns;
-        return std::find(cols.begin(), cols.end(), key) != cols.end();
-    };
-    auto flip = [self, shown](const std::string& key) {
-        if (self) self->set_column(key, !shown(key));
-    };
-    panel_api::ChoiceBinding headings{
-        [self] { return self ? std::uint8_t(self->config().headers) : std::uint8_t(0); },
-        [self](std::uint8_t v) {
-            if (self) self->set_headers(Headers(v));
-        }};
-    panel_api::Menu display;
-    display.add(
-        panel_api::columns_submenu(panel_api::queue_track_columns(), self.data(), shown, flip));
-    display.add(panel_api::option_submenu(
-        "panel-headings", self.data(),
-        panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
-    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+    panel_api::add_list_display(menu, panel_api::queue_track_columns(), self);
 
     auto binding = panel_api::query::config_query_binding(self, [](QueuePanel& p, bool on) {
         if (p.config().search != on) p.toggle_search_box();

@@ -1,7 +1,6 @@
 #include "panels/queue/queue_panel.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panels/common/background.h"
 #include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::queue {
@@ -125,9 +125,7 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
     origin_ = panel_id();
     model_ = new QueueRowsModel(*this, this);
     if (!deps_.run_background)
-        deps_.run_background = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        deps_.run_background = run_on_pool;
     if (!deps_.read_tags) deps_.read_tags = zyv::library::read_track_tags;
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this, &QueuePanel::refresh);

@@ -38,28 +38,17 @@ std::optional<float> slide_page_left(std::size_t i, float p) {
 SlidePanel::SlidePanel(SlideConfig config, composite::ContainerEnv env,
                        std::vector<PanelPtr> children)
     : ContainerPanel(slide_kind(), std::move(config), std::move(env),
-                     without_empty(std::move(children))) {
+                     without_empty(std::move(children)), "SlidePanel") {
     const std::size_t count = places_.size();
     mutable_config().active =
         count == 0 ? 0 : std::min<std::uint64_t>(this->config().active, count - 1);
     anim_from_ = float(active());
     anim_start_ = composite::at_rest_start(now());
-    show_controls_ = show_controls();
     place_pages();
 }
 
-QUrl SlidePanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/SlidePanel.qml"));
-}
-
-bool SlidePanel::show_controls() const {
-    return core::design_mode() && !config().chrome.hide_controls;
-}
-
 void SlidePanel::refreshFlags() {
-    if (show_controls() == show_controls_) return;
-    show_controls_ = show_controls();
-    Q_EMIT drawn();
+    if (controls_flipped()) Q_EMIT drawn();
 }
 
 float SlidePanel::displayed_position() const {

@@ -43,7 +43,6 @@ class SlidePanel : public composite::ContainerPanel<SlideConfig> {
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
     SlidePanel(SlideConfig config, composite::ContainerEnv env, std::vector<PanelPtr> children);
-    QUrl view_source() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
 
     std::size_t active() const { return std::size_t(config().active); }
@@ -56,7 +55,6 @@ public:
     /// Whether a transition still runs (a frame is wanted).
     bool animating() const;
     bool strip_pressed() const { return drag_.phase != DragPhase::idle; }
-    bool show_controls() const;
     int page_a() const { return pages_[0].slot; }
     qreal page_a_left() const { return pages_[0].left; }
     int page_b() const { return pages_[1].slot; }
@@ -116,7 +114,6 @@ private:
     void at_rest();
     void place_pages();
     void redraw();
-    composite::Instant now() const { return env_.clock(); }
 
     composite::Instant anim_start_;
     float anim_from_ = 0;
@@ -124,7 +121,6 @@ private:
     float wheel_accum_ = 0;
     composite::BoundsCell strip_;
     Page pages_[2];
-    bool show_controls_ = false;
 };
 
 }  // namespace zyv::panels::slide

@@ -12,22 +12,12 @@ namespace zyv::panels::spectrogram {
 
 SpectrogramPanel::SpectrogramPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                    SpectrogramConfig config, std::function<double()> now)
-    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now), "SpectrogramPanel") {
     wire(this);
 }
 
-QUrl SpectrogramPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/SpectrogramPanel.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> SpectrogramPanel::duplicate() const {
-    return duplicate_as<SpectrogramPanel>();
-}
-
 void SpectrogramPanel::render() {
-    auto* player = context_.player.data();
-    const bool playing = viz_playing(player);
-    hold_ = viz_holding(player, config().freeze);
+    const bool playing = begin_frame(config().freeze);
     if (feed_) spectrogram_update(state_, *feed_, config(), hold_, now_());
     wants_frames_ = playing || state_.animating;
 }

@@ -14,14 +14,12 @@
 
 namespace zyv::panels::spectrogram {
 
-class SpectrogramPanel : public VizPanel<SpectrogramConfig> {
+class SpectrogramPanel : public VizPanel<SpectrogramConfig, SpectrogramPanel> {
     Q_OBJECT
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
     SpectrogramPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                      SpectrogramConfig config, std::function<double()> now = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     std::vector<panel_api::SettingSection> behavior_sections(

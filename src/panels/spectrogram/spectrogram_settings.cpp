@@ -21,24 +21,12 @@ using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<SpectrogramPanel>;
 using Config = SpectrogramConfig;
 
-template <class Edit>
-void edit(const Weak& weak, Edit e) {
-    if (auto p = weak.lock()) p->edit_config(e);
-}
-
-void flag(Builder& b, const Weak& weak, const Config& c, const char* id,
-          std::vector<std::string> words, bool Config::*field) {
-    panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field](bool on) {
-        edit(weak, [&](Config& r) { r.*field = on; });
-    });
-}
-
 // A whole-number slider in `unit`; `store` writes the rounded value.
 void whole(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
            float hi, float shown, const char* unit, void (*store)(Config&, float)) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
     panel_api::slider(row, lo, hi, shown, [weak, store](float v) {
-        if (std::isfinite(v)) edit(weak, [&](Config& r) { store(r, std::round(v)); });
+        if (std::isfinite(v)) edit_through(weak, [&](Config& r) { store(r, std::round(v)); });
     });
     if (row) row->unit = unit;
 }
@@ -57,7 +45,7 @@ void bound(Builder& b, const Weak& weak, const char* id, float stored,
     row->value = std::clamp(std::isfinite(stored) ? stored : 10.0f, 10.0f, 24000.0f);
     row->unit = "Hz";
     row->set = [weak, set](float hz) {
-        if (std::isfinite(hz)) edit(weak, [&](Config& r) { set(r, bound_position(hz)); });
+        if (std::isfinite(hz)) edit_through(weak, [&](Config& r) { set(r, bound_position(hz)); });
     };
 }
 
@@ -66,10 +54,9 @@ void bound(Builder& b, const Weak& weak, const char* id, float stored,
 std::vector<panel_api::SettingSection> SpectrogramPanel::behavior_sections(
     const panel_kit::SettingsSearch& search) {
     const Weak weak = weak_panel(*this);
-    return panel_api::present_sections(
-        {viz_playback_section(search, "spectrogram-hold-on-pause", config().freeze, [weak](bool on) {
-            edit(weak, [on](Config& r) { r.freeze = on; });
-        })});
+    return panel_api::present_sections({viz_playback_section(
+        search, "spectrogram-hold-on-pause", config().freeze,
+        [weak](bool on) { edit_through(weak, [on](Config& r) { r.freeze = on; }); })});
 }
 
 std::vector<panel_api::SettingSection> SpectrogramPanel::kind_page(
@@ -87,13 +74,13 @@ std::vector<panel_api::SettingSection> SpectrogramPanel::kind_page(
         panel_api::choice_of(
             analysis.add(Kind::Choice, "spectrogram-fft-size", {"resolution", "window"}),
             std::move(sizes), int(e.fft_size), [weak](int v) {
-                edit(weak, [v](Config& r) { r.fft_size = std::uint64_t(std::max(v, 0)); });
+                edit_through(weak, [v](Config& r) { r.fft_size = std::uint64_t(std::max(v, 0)); });
             });
     }
     bound(analysis, weak, "spectrogram-low-bound", c.lo_hz, set_low_bound_from_slider);
     bound(analysis, weak, "spectrogram-high-bound", c.hi_hz, set_high_bound_from_slider);
-    flag(analysis, weak, c, "spectrogram-log-scale", {"octave", "logarithmic"},
-         &Config::log_scale);
+    flag_row(analysis, weak, c, "spectrogram-log-scale", {"octave", "logarithmic"},
+             &Config::log_scale);
     whole(analysis, weak, "spectrogram-floor", {"db", "level", "quiet"}, -120, -40, e.floor, "dB",
           [](Config& r, float v) { r.floor_db = v; });
     whole(analysis, weak, "spectrogram-ceiling", {"db", "level", "loud"}, -40, 0, e.ceiling, "dB",
@@ -103,24 +90,24 @@ std::vector<panel_api::SettingSection> SpectrogramPanel::kind_page(
     Builder picture(search, "spectrogram-section-picture", "icons/image.svg");
     whole(picture, weak, "spectrogram-speed", {"scroll", "columns"}, 5, 120, e.speed, "col/s",
           [](Config& r, float v) { r.speed = v; });
-    whole(picture, weak, "spectrogram-history", {"columns", "length"}, 128, 2048,
-          float(e.history), "col",
-          [](Config& r, float v) { r.history = std::uint64_t(std::max(v, 0.0f)); });
+    whole(picture, weak, "spectrogram-history", {"columns", "length"}, 128, 2048, float(e.history),
+          "col", [](Config& r, float v) { r.history = std::uint64_t(std::max(v, 0.0f)); });
     panel_api::choice_of(
         picture.add(Kind::Choice, "spectrogram-colormap", {"colors", "palette", "map"}),
         spectrogram_colormap_choices(), int(c.colormap), [weak](int v) {
-            edit(weak, [v](Config& r) { r.colormap = SpectrogramColormap(std::clamp(v, 0, 5)); });
+            edit_through(weak,
+                         [v](Config& r) { r.colormap = SpectrogramColormap(std::clamp(v, 0, 5)); });
         });
     panel_api::choice_of(
         picture.add(Kind::Choice, "spectrogram-direction", {"up", "down", "left", "right"}),
         orientation_choices(), int(c.direction), [weak](int v) {
-            edit(weak, [v](Config& r) { r.direction = Orientation(std::clamp(v, 0, 3)); });
+            edit_through(weak, [v](Config& r) { r.direction = Orientation(std::clamp(v, 0, 3)); });
         });
     picture.into(out);
 
     Builder scale(search, "viz-section-scale", "icons/layout-grid.svg");
-    flag(scale, weak, c, "spectrogram-grid", {"lines", "dividers"}, &Config::grid);
-    flag(scale, weak, c, "spectrogram-labels", {"numbers", "ruler"}, &Config::labels);
+    flag_row(scale, weak, c, "spectrogram-grid", {"lines", "dividers"}, &Config::grid);
+    flag_row(scale, weak, c, "spectrogram-labels", {"numbers", "ruler"}, &Config::labels);
     scale.into(out);
     return out;
 }

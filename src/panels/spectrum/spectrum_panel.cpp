@@ -15,17 +15,9 @@ namespace zyv::panels::spectrum {
 
 SpectrumPanel::SpectrumPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                              SpectrumConfig config, std::function<double()> now)
-    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now), "SpectrumPanel") {
     wire(this);
     connect(this, &panel_api::PanelView::changed, this, &SpectrumPanel::overlaysChanged);
-}
-
-QUrl SpectrumPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/SpectrumPanel.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> SpectrumPanel::duplicate() const {
-    return duplicate_as<SpectrumPanel>();
 }
 
 void SpectrumPanel::set_canvas_size(float width, float height) {
@@ -77,9 +69,7 @@ QVariantList SpectrumPanel::qml_overlays() const {
 }
 
 void SpectrumPanel::render() {
-    auto* player = context_.player.data();
-    const bool playing = viz_playing(player);
-    hold_ = viz_holding(player, config().freeze);
+    const bool playing = begin_frame(config().freeze);
     if (feed_)
         update_spectrum(state_, *feed_, config(), hold_,
                         spectrum_axis_length(config(), width_, height_), now_());

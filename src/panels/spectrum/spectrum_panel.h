@@ -23,7 +23,7 @@ namespace zyv::panels::spectrum {
 float low_bound_from_slider(const SpectrumConfig& config, float f);
 float high_bound_from_slider(const SpectrumConfig& config, float f);
 
-class SpectrumPanel : public VizPanel<SpectrumConfig> {
+class SpectrumPanel : public VizPanel<SpectrumConfig, SpectrumPanel> {
     Q_OBJECT
     /// The marks over the canvas: maps of at, lineRole, lineAlpha, text,
     /// textRole, textAlpha, textScale and before (the text ends at its line).
@@ -36,8 +36,6 @@ public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
     SpectrumPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                   SpectrumConfig config, std::function<double()> now = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     /// The Behavior page's Playback section (hold on pause).

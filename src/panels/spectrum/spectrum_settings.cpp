@@ -10,6 +10,7 @@
 
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
+#include "panels/common/gradient_rows.h"
 #include "panels/common/page_builder.h"
 #include "panels/common/viz_gradient.h"
 #include "panels/spectrum/spectrum_panel.h"
@@ -22,23 +23,11 @@ using Kind = panel_api::SettingRow::Kind;
 using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<SpectrumPanel>;
 
-template <class Edit>
-void edit(const Weak& weak, Edit e) {
-    if (auto p = weak.lock()) p->edit_config(e);
-}
-
-void flag(Builder& b, const Weak& weak, const SpectrumConfig& c, const char* id,
-          std::vector<std::string> words, bool SpectrumConfig::*field) {
-    panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field](bool on) {
-        edit(weak, [&](SpectrumConfig& r) { r.*field = on; });
-    });
-}
-
 void px(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
         float hi, float value, float SpectrumConfig::*field) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
     panel_api::slider(row, lo, hi, value, [weak, field](float v) {
-        edit(weak, [&](SpectrumConfig& r) { set_float(r, field, v); });
+        edit_through(weak, [&](SpectrumConfig& r) { set_float(r, field, v); });
     });
     if (row) row->unit = "px";
 }
@@ -58,7 +47,7 @@ panel_api::SettingRow* hz(Builder& b, const Weak& weak, const char* id,
     row->value = std::clamp(value, 20.0f, 20000.0f);
     row->unit = "Hz";
     row->set = [weak, store](float v) {
-        if (std::isfinite(v)) edit(weak, [&](SpectrumConfig& r) { store(r, v); });
+        if (std::isfinite(v)) edit_through(weak, [&](SpectrumConfig& r) { store(r, v); });
     };
     return row;
 }
@@ -70,7 +59,8 @@ void fft_choice(Builder& b, const Weak& weak, const char* id, std::vector<std::s
     for (int i = 0; i < 6; ++i) sizes.push_back({"", names[i], 512 << i});
     panel_api::choice_of(b.add(Kind::Choice, id, std::move(words)), std::move(sizes),
                          int(fft_size_in_use(stored)), [weak, field](int v) {
-                             edit(weak, [&](SpectrumConfig& r) { r.*field = std::uint64_t(v); });
+                             edit_through(weak,
+                                          [&](SpectrumConfig& r) { r.*field = std::uint64_t(v); });
                          });
 }
 
@@ -101,7 +91,7 @@ std::vector<panel_api::SettingSection> SpectrumPanel::behavior_sections(
     const Weak weak = weak_panel(*this);
     return panel_api::present_sections({viz_playback_section(
         search, "spectrum-hold-on-pause", config().freeze,
-        [weak](bool on) { edit(weak, [on](SpectrumConfig& r) { r.freeze = on; }); },
+        [weak](bool on) { edit_through(weak, [on](SpectrumConfig& r) { r.freeze = on; }); },
         "icons/play.svg", {"freeze", "pause"})});
 }
 
@@ -118,7 +108,7 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
        "spectrum-high-bound-description");
     fft_choice(range, weak, "spectrum-fft-size", {"resolution", "window"}, c.fft_size,
                &SpectrumConfig::fft_size);
-    flag(range, weak, c, "spectrum-split-zones", {"dual", "fft"}, &SpectrumConfig::split);
+    flag_row(range, weak, c, "spectrum-split-zones", {"dual", "fft"}, &SpectrumConfig::split);
     if (c.split) {
         // While it is held the panel marks where the zones meet.
         if (auto* row = hz(range, weak, "spectrum-split-at", {"crossover", "frequency"}, c.split_hz,
@@ -132,22 +122,24 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
     range.into(out);
 
     Builder bars(search, "spectrum-section-bands", "icons/audio-lines.svg");
-    panel_api::choice_of(
-        bars.add(Kind::Choice, "spectrum-style", {"bars", "blocks", "line"}), style_choices(),
-        int(c.style), [weak](int v) {
-            edit(weak, [v](SpectrumConfig& r) { r.style = SpectrumStyle(std::clamp(v, 0, 2)); });
-        });
+    panel_api::choice_of(bars.add(Kind::Choice, "spectrum-style", {"bars", "blocks", "line"}),
+                         style_choices(), int(c.style), [weak](int v) {
+                             edit_through(weak, [v](SpectrumConfig& r) {
+                                 r.style = SpectrumStyle(std::clamp(v, 0, 2));
+                             });
+                         });
     panel_api::choice_of(
         bars.add(Kind::Choice, "spectrum-orientation", {"up", "down", "left", "right"}),
         orientation_choices(), int(c.orientation), [weak](int v) {
-            edit(weak,
-                 [v](SpectrumConfig& r) { r.orientation = Orientation(std::clamp(v, 0, 3)); });
+            edit_through(
+                weak, [v](SpectrumConfig& r) { r.orientation = Orientation(std::clamp(v, 0, 3)); });
         });
-    panel_api::choice_of(
-        bars.add(Kind::Choice, "spectrum-symmetry", {"mirror", "center"}), symmetry_choices(),
-        int(c.symmetry), [weak](int v) {
-            edit(weak, [v](SpectrumConfig& r) { r.symmetry = Symmetry(std::clamp(v, 0, 2)); });
-        });
+    panel_api::choice_of(bars.add(Kind::Choice, "spectrum-symmetry", {"mirror", "center"}),
+                         symmetry_choices(), int(c.symmetry), [weak](int v) {
+                             edit_through(weak, [v](SpectrumConfig& r) {
+                                 r.symmetry = Symmetry(std::clamp(v, 0, 2));
+                             });
+                         });
     px(bars, weak, "spectrum-bar-width", {"thickness"}, 1, 12, std::clamp(c.bar_width, 1.0f, 45.0f),
        &SpectrumConfig::bar_width);
     px(bars, weak, "spectrum-bar-gap", {"spacing"}, 0, 8, std::clamp(c.bar_gap, 0.0f, 32.0f),
@@ -159,8 +151,8 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
            std::clamp(c.block_gap, 0.0f, 16.0f), &SpectrumConfig::block_gap);
     }
     if (c.style == SpectrumStyle::bars) {
-        flag(bars, weak, c, "spectrum-outline-bars", {"stroke", "border"},
-             &SpectrumConfig::outline);
+        flag_row(bars, weak, c, "spectrum-outline-bars", {"stroke", "border"},
+                 &SpectrumConfig::outline);
         if (c.outline)
             px(bars, weak, "spectrum-outline-width", {"stroke", "thickness"}, 1, 4,
                std::clamp(c.outline_width, 1.0f, 13.0f), &SpectrumConfig::outline_width);
@@ -168,34 +160,14 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
     bars.into(out);
 
     Builder colours(search, "viz-section-color", "icons/palette.svg");
-    panel_api::choice_of(
-        colours.add(Kind::Choice, "spectrum-gradient-mode", {"ramp", "color"}), gradient_choices(),
-        int(c.gradient), [weak](int v) {
-            edit(weak, [v](SpectrumConfig& r) { r.gradient = GradientMode(std::clamp(v, 0, 3)); });
-        });
-    if (c.gradient == GradientMode::custom) {
-        const design::Palette& palette = this->palette();
-        design::Color faint = palette.text_faint;
-        faint.a = 0.4f;
-        auto end = [&](const char* id, const char* word, const std::string& text,
-                       design::Color fallback, std::string SpectrumConfig::*field) {
-            panel_api::colour(colours.add(Kind::Color, id, {word, "color"}),
-                              design::parse_hex_color(text).value_or(fallback),
-                              [weak, field](const std::string& hex) {
-                                  edit(weak, [&](SpectrumConfig& r) { r.*field = hex; });
-                              });
-        };
-        end("spectrum-gradient-base-color", "low", c.gradient_lo, faint, &SpectrumConfig::gradient_lo);
-        end("spectrum-gradient-tip-color", "high", c.gradient_hi, palette.accent,
-            &SpectrumConfig::gradient_hi);
-    }
+    gradient_rows(colours, weak, c, palette(), "spectrum-gradient-mode", "low", "high");
     if (c.gradient != GradientMode::off && c.style != SpectrumStyle::line)
         if (auto* row = colours.add(Kind::Slider, "spectrum-gradient-curve",
                                     {"gradient", "curve", "bend"})) {
             panel_api::slider(
                 row, 0.25f, 4, std::clamp(c.gradient_curve, 0.25f, 4.0f),
                 [weak](float v) {
-                    edit(weak, [v](SpectrumConfig& r) {
+                    edit_through(weak, [v](SpectrumConfig& r) {
                         set_float(r, &SpectrumConfig::gradient_curve, v);
                     });
                 },
@@ -205,12 +177,12 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
     colours.into(out);
 
     Builder caps(search, "viz-section-peaks", "icons/gauge.svg");
-    flag(caps, weak, c, "spectrum-peak-caps", {"hold", "marker"}, &SpectrumConfig::caps);
+    flag_row(caps, weak, c, "spectrum-peak-caps", {"hold", "marker"}, &SpectrumConfig::caps);
     if (auto* row = caps.add(Kind::Slider, "spectrum-cap-gravity", {"fall", "speed"})) {
         panel_api::slider(
             row, 0.01f, 1, std::clamp(c.cap_gravity, 0.01f, 1.0f),
             [weak](float v) {
-                edit(weak, [v](SpectrumConfig& r) {
+                edit_through(weak, [v](SpectrumConfig& r) {
                     set_float(r, &SpectrumConfig::cap_gravity, std::clamp(v, 0.01f, 1.0f));
                 });
             },
@@ -224,7 +196,8 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
     panel_api::choice_of(
         scale.add(Kind::Choice, "spectrum-axis-labels", {"hz", "frequency", "numbers"}),
         label_choices(), int(c.labels), [weak](int v) {
-            edit(weak, [v](SpectrumConfig& r) { r.labels = AxisLabels(std::clamp(v, 0, 2)); });
+            edit_through(weak,
+                         [v](SpectrumConfig& r) { r.labels = AxisLabels(std::clamp(v, 0, 2)); });
         });
     scale.into(out);
     return out;

@@ -12,22 +12,12 @@ namespace zyv::panels::vu {
 
 VuPanel::VuPanel(const dock::PanelKind& kind, panel_api::PanelContext context, VuConfig config,
                  std::function<double()> now)
-    : VizPanel(kind, std::move(context), std::move(config), std::move(now)) {
+    : VizPanel(kind, std::move(context), std::move(config), std::move(now), "VuPanel") {
     wire(this);
 }
 
-QUrl VuPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/VuPanel.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> VuPanel::duplicate() const {
-    return duplicate_as<VuPanel>();
-}
-
 void VuPanel::render() {
-    auto* player = context_.player.data();
-    const bool playing = viz_playing(player);
-    hold_ = viz_holding(player, config().freeze);
+    const bool playing = begin_frame(config().freeze);
     if (feed_) update_vu_levels(state_, *feed_, config(), hold_, now_());
     wants_frames_ = playing || state_.active;
 }

@@ -15,14 +15,12 @@
 
 namespace zyv::panels::vu {
 
-class VuPanel : public VizPanel<VuConfig> {
+class VuPanel : public VizPanel<VuConfig, VuPanel> {
     Q_OBJECT
 public:
     /// `now` gives seconds on a steady clock (tests move it by hand).
     VuPanel(const dock::PanelKind& kind, panel_api::PanelContext context, VuConfig config,
             std::function<double()> now = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     std::vector<panel_api::SettingSection> behavior_sections(

@@ -8,6 +8,7 @@
 
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
+#include "panels/common/gradient_rows.h"
 #include "panels/common/page_builder.h"
 #include "panels/common/viz_gradient.h"
 #include "panels/vu/vu_panel.h"
@@ -20,23 +21,11 @@ using Kind = panel_api::SettingRow::Kind;
 using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<VuPanel>;
 
-template <class Edit>
-void edit(const Weak& weak, Edit e) {
-    if (auto p = weak.lock()) p->edit_config(e);
-}
-
-void flag(Builder& b, const Weak& weak, const VuConfig& c, const char* id,
-          std::vector<std::string> words, bool VuConfig::*field) {
-    panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field](bool on) {
-        edit(weak, [&](VuConfig& r) { r.*field = on; });
-    });
-}
-
 void px(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
         float hi, float value, float VuConfig::*field) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
     panel_api::slider(row, lo, hi, value, [weak, field](float v) {
-        edit(weak, [&](VuConfig& r) { set_float(r, field, v); });
+        edit_through(weak, [&](VuConfig& r) { set_float(r, field, v); });
     });
     if (row) row->unit = "px";
 }
@@ -48,7 +37,7 @@ void hundredths(Builder& b, const Weak& weak, const char* id, std::vector<std::s
     auto* row = b.add(Kind::Slider, id, std::move(words));
     panel_api::slider(
         row, lo, hi, std::clamp(value, lo, hi),
-        [weak, field](float v) { edit(weak, [&](VuConfig& r) { r.*field = v; }); }, 2);
+        [weak, field](float v) { edit_through(weak, [&](VuConfig& r) { r.*field = v; }); }, 2);
     if (!row) return;
     row->log = log;
     row->unit = "";
@@ -56,18 +45,18 @@ void hundredths(Builder& b, const Weak& weak, const char* id, std::vector<std::s
 
 }  // namespace
 
-std::optional<panel_api::SettingSection> vu_playback_section(const panel_kit::SettingsSearch& search,
-                                                             bool freeze,
-                                                             std::function<void(bool)> set) {
+std::optional<panel_api::SettingSection> vu_playback_section(
+    const panel_kit::SettingsSearch& search, bool freeze, std::function<void(bool)> set) {
     return viz_playback_section(search, "vu-hold-on-pause", freeze, std::move(set));
 }
 
 std::vector<panel_api::SettingSection> VuPanel::behavior_sections(
     const panel_kit::SettingsSearch& search) {
     const Weak weak = weak_panel(*this);
-    return panel_api::present_sections({vu_playback_section(search, config().freeze, [weak](bool on) {
-        edit(weak, [on](VuConfig& r) { r.freeze = on; });
-    })});
+    return panel_api::present_sections(
+        {vu_playback_section(search, config().freeze, [weak](bool on) {
+            edit_through(weak, [on](VuConfig& r) { r.freeze = on; });
+        })});
 }
 
 std::vector<panel_api::SettingSection> VuPanel::kind_page(std::string_view,
@@ -77,30 +66,28 @@ std::vector<panel_api::SettingSection> VuPanel::kind_page(std::string_view,
     const VuConfig& c = config();
 
     Builder meter(search, "vu-section-meter", "icons/gauge.svg");
-    panel_api::choice(meter.add(Kind::Choice, "vu-channels", {"stereo", "mono"}),
-                      {{"vu-channels-stereo", 0}, {"vu-channels-mono", 1}}, int(c.channels),
-                      [weak](int v) {
-                          edit(weak,
-                               [v](VuConfig& r) { r.channels = Channels(std::clamp(v, 0, 1)); });
-                      });
-    panel_api::choice(meter.add(Kind::Choice, "vu-style", {"segments", "led"}),
-                      {{"vu-style-continuous", 0}, {"vu-style-segments", 1}}, int(c.style),
-                      [weak](int v) {
-                          edit(weak,
-                               [v](VuConfig& r) { r.style = MeterStyle(std::clamp(v, 0, 1)); });
-                      });
-    panel_api::choice_of(
-        meter.add(Kind::Choice, "vu-orientation", {"up", "down", "left", "right"}),
-        orientation_choices(), int(c.orientation), [weak](int v) {
-            edit(weak, [v](VuConfig& r) { r.orientation = Orientation(std::clamp(v, 0, 3)); });
+    panel_api::choice(
+        meter.add(Kind::Choice, "vu-channels", {"stereo", "mono"}),
+        {{"vu-channels-stereo", 0}, {"vu-channels-mono", 1}}, int(c.channels), [weak](int v) {
+            edit_through(weak, [v](VuConfig& r) { r.channels = Channels(std::clamp(v, 0, 1)); });
         });
-    panel_api::choice(meter.add(Kind::Choice, "vu-ballistics", {"rms", "peak"}),
-                      {{"vu-ballistics-vu", 0}, {"vu-ballistics-peak", 1}}, int(c.ballistics),
-                      [weak](int v) {
-                          edit(weak, [v](VuConfig& r) {
-                              r.ballistics = Ballistics(std::clamp(v, 0, 1));
-                          });
-                      });
+    panel_api::choice(
+        meter.add(Kind::Choice, "vu-style", {"segments", "led"}),
+        {{"vu-style-continuous", 0}, {"vu-style-segments", 1}}, int(c.style), [weak](int v) {
+            edit_through(weak, [v](VuConfig& r) { r.style = MeterStyle(std::clamp(v, 0, 1)); });
+        });
+    panel_api::choice_of(meter.add(Kind::Choice, "vu-orientation", {"up", "down", "left", "right"}),
+                         orientation_choices(), int(c.orientation), [weak](int v) {
+                             edit_through(weak, [v](VuConfig& r) {
+                                 r.orientation = Orientation(std::clamp(v, 0, 3));
+                             });
+                         });
+    panel_api::choice(
+        meter.add(Kind::Choice, "vu-ballistics", {"rms", "peak"}),
+        {{"vu-ballistics-vu", 0}, {"vu-ballistics-peak", 1}}, int(c.ballistics), [weak](int v) {
+            edit_through(weak,
+                         [v](VuConfig& r) { r.ballistics = Ballistics(std::clamp(v, 0, 1)); });
+        });
     if (c.style == MeterStyle::segments) {
         px(meter, weak, "vu-segment-height", {"size", "cell"}, 2, 14,
            std::clamp(c.seg_height, 2.0f, 50.0f), &VuConfig::seg_height);
@@ -110,40 +97,20 @@ std::vector<panel_api::SettingSection> VuPanel::kind_page(std::string_view,
     meter.into(out);
 
     Builder colours(search, "viz-section-color", "icons/palette.svg");
-    panel_api::choice_of(colours.add(Kind::Choice, "vu-gradient-mode", {"ramp", "color"}),
-                         gradient_choices(), int(c.gradient), [weak](int v) {
-                             edit(weak, [v](VuConfig& r) {
-                                 r.gradient = GradientMode(std::clamp(v, 0, 3));
-                             });
-                         });
-    if (c.gradient == GradientMode::custom) {
-        const design::Palette& palette = this->palette();
-        design::Color faint = palette.text_faint;
-        faint.a = 0.4f;
-        auto end = [&](const char* id, const std::string& text, design::Color fallback,
-                       std::string VuConfig::*field) {
-            panel_api::colour(colours.add(Kind::Color, id, {"color"}),
-                              design::parse_hex_color(text).value_or(fallback),
-                              [weak, field](const std::string& hex) {
-                                  edit(weak, [&](VuConfig& r) { r.*field = hex; });
-                              });
-        };
-        end("spectrum-gradient-base-color", c.gradient_lo, faint, &VuConfig::gradient_lo);
-        end("spectrum-gradient-tip-color", c.gradient_hi, palette.accent, &VuConfig::gradient_hi);
-    }
+    gradient_rows(colours, weak, c, palette(), "vu-gradient-mode");
     if (c.gradient != GradientMode::off)
         hundredths(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f,
                    4.0f, false, c.gradient_curve, &VuConfig::gradient_curve);
     colours.into(out);
 
     Builder peaks(search, "viz-section-peaks", "icons/flag.svg");
-    flag(peaks, weak, c, "vu-peak-caps", {"hold", "marker"}, &VuConfig::caps);
+    flag_row(peaks, weak, c, "vu-peak-caps", {"hold", "marker"}, &VuConfig::caps);
     hundredths(peaks, weak, "vu-cap-gravity", {"fall", "speed"}, 0.01f, 1.0f, true, c.cap_gravity,
                &VuConfig::cap_gravity);
     peaks.into(out);
 
     Builder scale(search, "viz-section-scale", "icons/hash.svg");
-    flag(scale, weak, c, "vu-db-scale", {"decibel", "gridlines", "labels"}, &VuConfig::scale);
+    flag_row(scale, weak, c, "vu-db-scale", {"decibel", "gridlines", "labels"}, &VuConfig::scale);
     scale.into(out);
     return out;
 }

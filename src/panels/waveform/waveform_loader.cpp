@@ -1,11 +1,11 @@
 #include "panels/waveform/waveform_loader.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <utility>
 
 #include "base/log.h"
+#include "panels/common/background.h"
 #include "services/waveform/peak_folder.h"
 
 namespace zyv::panels::waveform {
@@ -24,9 +24,7 @@ std::string hint_of(const std::string& path) {
 
 PeakJobs with_default_jobs(PeakJobs d) {
     if (!d.run)
-        d.run = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+        d.run = run_on_pool;
     if (!d.post)
         d.post = [](std::function<void()> apply) {
             QMetaObject::invokeMethod(qApp, std::move(apply), Qt::QueuedConnection);

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "base/log.h"
@@ -27,12 +26,7 @@ zyv::library::TrackLocation location_of(const services::ItemKey& item) {
 }
 
 WaveformDeps with_defaults(WaveformDeps d, const panel_api::PanelContext& context) {
-    if (!d.now)
-        d.now = [] {
-            return std::chrono::duration<double>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
+    d.now = viz_clock(std::move(d.now));
     if (!d.jobs.download)
         d.jobs.download = [player = context.player]() -> EntryDownloadNow {
             auto shared = player ? player->engine_shared() : nullptr;
@@ -85,16 +79,12 @@ StreamBadge stream_badge(bool playing, std::uint8_t state, bool behind, float cl
 
 WaveformPanel::WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                              WaveformConfig config, WaveformDeps deps)
-    : KindPanel(kind, std::move(config), context.tab_hosts),
-      context_(std::move(context)),
+    : VizPanelBase(kind, std::move(context), std::move(config), deps.now, "WaveformPanel"),
       deps_(with_defaults(std::move(deps), context_)),
       alive_(std::make_shared<bool>(true)) {
     loader_ = std::make_unique<PeakLoader>(deps_.jobs, [this] { Q_EMIT wake(); });
     overlay_ = new panel_api::StripMarks(this);
-    if (context_.player) {
-        feed_ = context_.player->analysis_feed();
-        connect(context_.player.data(), &services::Player::changed, this, &WaveformPanel::wake);
-    }
+    wire(this);
     if (context_.cues)
         connect(context_.cues.data(), &services::Cues::markers_changed, this, [this] {
             cues_for_.reset();
@@ -108,7 +98,6 @@ WaveformPanel::WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContex
                     bookmarks_for_.reset();
                     Q_EMIT wake();
                 });
-    connect(this, &panel_api::PanelView::changed, this, &WaveformPanel::wake);
     live_ = new_live_trace(256, live_window(this->config().live_secs));
     motion_ = parse_live_expression(motion_text(this->config().live_motion));
     const double now = deps_.now();
@@ -116,10 +105,6 @@ WaveformPanel::WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContex
 }
 
 WaveformPanel::~WaveformPanel() = default;
-
-QUrl WaveformPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/WaveformPanel.qml"));
-}
 
 std::shared_ptr<panel_api::PanelView> WaveformPanel::duplicate() const {
     return std::make_shared<WaveformPanel>(kind(), context_, config(), deps_);

@@ -19,11 +19,10 @@
 #include <vector>
 
 #include "base/result.h"
-#include "dock/kinds/kind_panel.h"
 #include "library/bookmarks/bookmark_store.h"
 #include "panel_api/bookmark_ui/strip_marks.h"
 #include "panel_api/panel/panel_context.h"
-#include "panels/common/viz_canvas.h"
+#include "panels/common/viz_panel.h"
 #include "panels/waveform/waveform_config.h"
 #include "panels/waveform/waveform_live.h"
 #include "panels/waveform/waveform_loader.h"
@@ -60,7 +59,7 @@ struct StreamBadge {
 /// `state`: 0 opening, 1 on air, 2 reconnecting, 3 dropped, other: none.
 StreamBadge stream_badge(bool playing, std::uint8_t state, bool behind, float panel_clock);
 
-class WaveformPanel : public dock::KindPanel<WaveformConfig>, public VizCanvas {
+class WaveformPanel : public VizPanelBase<WaveformConfig> {
     Q_OBJECT
     Q_PROPERTY(int face READ face NOTIFY drawn)
     Q_PROPERTY(QString unavailableText READ unavailable_text CONSTANT)
@@ -74,7 +73,6 @@ public:
     WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                   WaveformConfig config, WaveformDeps deps = {});
     ~WaveformPanel() override;
-    QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     std::vector<panel_api::SettingSection> kind_page(
@@ -85,8 +83,6 @@ public:
     /// Paints the last render into a strip of that size at the origin and
     /// records the strip's bounds (for presses and the live columns).
     void paint(QPainter& painter, float width, float height) override;
-    /// Whether the item should ask its window for another frame.
-    bool wants_frames() const override { return wants_frames_; }
     /// A primary press at x px from the strip's left: seeks there.
     void press(float x) override;
 
@@ -128,9 +124,7 @@ private:
     void read_marks(const services::NowPlaying* np, bool seekable);
     void update_motion();
 
-    panel_api::PanelContext context_;
     WaveformDeps deps_;
-    std::shared_ptr<services::AnalysisFeed> feed_;
     std::unique_ptr<PeakLoader> loader_;
     double clock_origin_ = 0;
     float motion_clock_ = 0;
@@ -148,7 +142,6 @@ private:
     StreamBadge badge_;
     Face face_ = Face::empty;
     bool seekable_ = false;
-    bool wants_frames_ = false;
     panel_api::StripMarks* overlay_ = nullptr;  // child
     std::shared_ptr<bool> alive_;
     // The face, seekable flag and badge the view was last told of.

@@ -1,11 +1,11 @@
 #include "panels/waveform/waveform_trail.h"
 
-#include <chrono>
 #include <limits>
 #include <system_error>
 
 #include "base/log.h"
 #include "base/thread.h"
+#include "panels/common/background.h"
 #include "panels/waveform/waveform_peaks.h"
 #include "playback/decode/analysis.h"
 #include "playback/decode/track_decoder.h"
@@ -18,11 +18,6 @@ namespace {
 
 constexpr std::string_view kTarget = "zyv_panels::waveform";
 constexpr double kPublishEvery = 0.25;  // s
-
-double steady_seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 std::uint64_t frames_for(double rate_times_duration) {
     if (!(rate_times_duration > 0)) return 0;

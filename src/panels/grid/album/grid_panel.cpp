@@ -43,14 +43,6 @@ void GridPanel::play_counts_reloaded() {
     redraw();
 }
 
-QUrl GridPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> GridPanel::duplicate() const {
-    return std::make_shared<GridPanel>(kind(), context_, config(), deps());
-}
-
 void GridPanel::start_build(TileRequest request, bool follow) {
     run_build<AlbumBuild>(
         std::move(request), follow,
@@ -188,9 +180,7 @@ QImage GridPanel::wall_cover(std::size_t index) {
 
 QVariantMap GridPanel::look() const {
     const GridConfig& c = config();
-    QVariantMap l = wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical,
-                              c.letters, c.letters_compact, c.letters_side, c.dim_playing,
-                              c.desaturate_playing, c.dim_always, c.dim);
+    QVariantMap l = wall_look(c);
     // The title line and one line per caption line switched on.
     const int lines = int(c.label_artist) + int(c.label_genre) + int(c.label_year) +
                       int(c.label_added) + int(c.label_last_played) + int(c.label_duration) +

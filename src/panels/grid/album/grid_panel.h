@@ -14,7 +14,7 @@
 
 namespace zyv::panels::grid {
 
-class GridPanel : public WallPanel<GridConfig> {
+class GridPanel : public WallPanel<GridConfig, AlbumTile, GridPanel> {
     Q_OBJECT
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
@@ -27,12 +27,8 @@ public:
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context, GridConfig config,
               WallDeps deps = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
 
-    const std::vector<AlbumTile>& tiles() const { return tiles_; }
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
-    std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
     std::string tile_name(std::size_t index) const override;
     /// By the typed text's field prefix: the album's name, its artist's, or
@@ -50,7 +46,6 @@ public:
 
 protected:
     void start_build(TileRequest request, bool follow) override;
-    void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     QVariantMap look() const override;
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
@@ -74,8 +69,6 @@ private:
     std::optional<TrackId> art_track(std::size_t index) const;
 
     std::optional<std::unordered_map<TrackId, std::int64_t>> last_played_;
-    std::vector<AlbumTile> tiles_;
-    CoverPaths covers_;
 };
 
 }  // namespace zyv::panels::grid

@@ -17,14 +17,6 @@ ArtistGridPanel::ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelCo
     rebuild(false);
 }
 
-QUrl ArtistGridPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> ArtistGridPanel::duplicate() const {
-    return std::make_shared<ArtistGridPanel>(kind(), context_, config(), deps());
-}
-
 std::optional<zyv::library::FilterField> ArtistGridPanel::own_facet() const {
     return artist_facet(config().group);
 }
@@ -102,29 +94,6 @@ QImage ArtistGridPanel::wall_cover(std::size_t index) {
             if (const auto near = art_track(i)) ids.push_back(*near);
         });
     });
-}
-
-void ArtistGridPanel::drive_query(const std::vector<std::size_t>& positions) {
-    if (!config().pick_filters || !context_.query) return;
-    // The picks become the shared filter's values of this wall's facet.
-    zyv::library::FilterSet f =
-        context_.query->filter() ? *context_.query->filter() : zyv::library::FilterSet{};
-    const auto facet = artist_facet(config().group);
-    zyv::library::clear_filter_column(f, facet);
-    zyv::library::FilterEntry entry{facet, {}};
-    for (const std::size_t i : positions)
-        if (i < tiles_.size()) entry.values.push_back(tile_name(i));
-    if (!entry.values.empty()) f.fields.push_back(std::move(entry));
-    context_.query->set_filter(std::move(f));
-}
-
-QVariantMap ArtistGridPanel::look() const {
-    const ArtistGridConfig& c = config();
-    QVariantMap l = wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical,
-                              c.letters, c.letters_compact, c.letters_side, c.dim_playing,
-                              c.desaturate_playing, c.dim_always, c.dim);
-    names_look(l);
-    return l;
 }
 
 }  // namespace zyv::panels::grid

@@ -11,7 +11,7 @@
 
 namespace zyv::panels::grid {
 
-class ArtistGridPanel : public WallPanel<ArtistGridConfig> {
+class ArtistGridPanel : public WallPanel<ArtistGridConfig, ArtistTile, ArtistGridPanel> {
     Q_OBJECT
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
@@ -24,12 +24,8 @@ public:
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                     ArtistGridConfig config, WallDeps deps = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
 
-    const std::vector<ArtistTile>& tiles() const { return tiles_; }
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
-    std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
     QImage wall_cover(std::size_t index) override;
     QImage wall_portrait(std::size_t index) override;
@@ -39,12 +35,9 @@ public:
 
 protected:
     void start_build(TileRequest request, bool follow) override;
-    void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     std::optional<zyv::library::FilterField> own_facet() const override;
-    void drive_query(const std::vector<std::size_t>& positions) override;
-    bool picks_follow_query() const override { return config().pick_filters; }
-    QVariantMap look() const override;
+    QVariantMap look() const override { return names_look(wall_look(config())); }
     std::string clear_picked_id() const override { return "artist-grid-clear-picked"; }
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     const char* play_many_id() const override { return "artist-grid-play-artists"; }
@@ -55,8 +48,6 @@ private:
     std::optional<TrackId> art_track(std::size_t index) const;
 
     RowList artist_rows_ = std::make_shared<const std::vector<RowIndex>>();
-    std::vector<ArtistTile> tiles_;
-    CoverPaths covers_;
     // The group-mode submenu's view of this wall, made on first use; kept
     // untyped so this header needs none of the library panel's.
     std::shared_ptr<void> modes_;

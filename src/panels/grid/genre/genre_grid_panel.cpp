@@ -21,14 +21,6 @@ GenreGridPanel::GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelCont
     rebuild(false);
 }
 
-QUrl GenreGridPanel::view_source() const {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
-}
-
-std::shared_ptr<panel_api::PanelView> GenreGridPanel::duplicate() const {
-    return std::make_shared<GenreGridPanel>(kind(), context_, config(), deps());
-}
-
 void GenreGridPanel::start_build(TileRequest request, bool follow) {
     run_build<GenreBuild>(
         std::move(request), follow, [](const TileRequest& r) { return build_genre_wall(r); },
@@ -159,27 +151,6 @@ QImage GenreGridPanel::wall_cover_at(std::size_t index, int k) {
 
 int GenreGridPanel::wall_cover_count(std::size_t index) {
     return int(cover_sample(index).size());
-}
-
-void GenreGridPanel::drive_query(const std::vector<std::size_t>& positions) {
-    if (!config().pick_filters || !context_.query) return;
-    zyv::library::FilterSet f =
-        context_.query->filter() ? *context_.query->filter() : zyv::library::FilterSet{};
-    zyv::library::clear_filter_column(f, zyv::library::FilterField::Genre);
-    zyv::library::FilterEntry entry{zyv::library::FilterField::Genre, {}};
-    for (const std::size_t i : positions)
-        if (i < tiles_.size()) entry.values.push_back(tiles_[i].name);
-    if (!entry.values.empty()) f.fields.push_back(std::move(entry));
-    context_.query->set_filter(std::move(f));
-}
-
-QVariantMap GenreGridPanel::look() const {
-    const GenreGridConfig& c = config();
-    QVariantMap l = wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical,
-                              c.letters, c.letters_compact, c.letters_side, c.dim_playing,
-                              c.desaturate_playing, c.dim_always, c.dim);
-    names_look(l);
-    return l;
 }
 
 }  // namespace zyv::panels::grid

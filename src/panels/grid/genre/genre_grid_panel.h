@@ -14,7 +14,7 @@
 
 namespace zyv::panels::grid {
 
-class GenreGridPanel : public WallPanel<GenreGridConfig> {
+class GenreGridPanel : public WallPanel<GenreGridConfig, GenreTile, GenreGridPanel> {
     Q_OBJECT
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
@@ -27,12 +27,8 @@ public:
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    GenreGridConfig config, WallDeps deps = {});
-    QUrl view_source() const override;
-    std::shared_ptr<panel_api::PanelView> duplicate() const override;
 
-    const std::vector<GenreTile>& tiles() const { return tiles_; }
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
-    std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
     std::string tile_name(std::size_t index) const override {
         return index < tiles_.size() ? tiles_[index].name : std::string();
@@ -50,14 +46,11 @@ public:
 
 protected:
     void start_build(TileRequest request, bool follow) override;
-    void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     std::optional<zyv::library::FilterField> own_facet() const override {
         return zyv::library::FilterField::Genre;
     }
-    void drive_query(const std::vector<std::size_t>& positions) override;
-    bool picks_follow_query() const override { return config().pick_filters; }
-    QVariantMap look() const override;
+    QVariantMap look() const override { return names_look(wall_look(config())); }
     std::string clear_picked_id() const override { return "genre-grid-clear-picked"; }
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     const char* play_many_id() const override { return "genre-grid-play-genres"; }
@@ -67,8 +60,6 @@ protected:
                       const std::vector<std::size_t>& targets) override;
 
 private:
-    std::vector<GenreTile> tiles_;
-    CoverPaths covers_;
     std::vector<std::optional<std::vector<TrackId>>> samples_;
     std::vector<QImage> cards_;
     bool cards_light_ = false;

@@ -182,18 +182,7 @@ void PlaylistsPanel::ratings_refresh() {
 }
 
 void PlaylistsPanel::now_playing_refresh() {
-    if (!context_.player) return;
-    std::optional<services::ItemKey> now;
-    if (auto np = context_.player->now_playing()) now = np->item;
-    if (playing_known_ && now == playing_key_) return;
-    playing_known_ = true;
-    playing_key_ = now;
-    std::optional<TrackId> track;
-    if (now && context_.library)
-        track = context_.library->lookup_entry_facts(
-            lib::TrackLocation{lib::source_name(now->source), now->path, now->sub_track});
-    if (track == playing_track_) return;
-    playing_track_ = track;
+    if (!refresh_playing_track(context_, playing_entry_, playing_track_)) return;
     if (config().follow_playing) {
         const auto row = playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
         if (row)

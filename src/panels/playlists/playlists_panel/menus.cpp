@@ -10,7 +10,7 @@
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
-#include "panel_api/options/option_submenu.h"
+#include "panel_api/options/list_display_menu.h"
 #include "panel_api/query/query_options.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
 #include "services/plugin_hooks.h"
@@ -123,26 +123,7 @@ void PlaylistsPanel::panel_entries(panel_api::Menu& menu) {
     });
     menu.separator();
 
-    auto shown = [self](const std::string& key) {
-        if (!self) return false;
-        const auto& cols = self->config().columns;
-        return std::find(cols.begin(), cols.end(), key) != cols.end();
-    };
-    auto flip = [self, shown](const std::string& key) {
-        if (self) self->set_column(key, !shown(key));
-    };
-    panel_api::ChoiceBinding headings{
-        [self] { return self ? std::uint8_t(self->config().headers) : std::uint8_t(0); },
-        [self](std::uint8_t v) {
-            if (self) self->set_headers(Headers(v));
-        }};
-    panel_api::Menu display;
-    display.add(
-        panel_api::columns_submenu(panel_api::playlists_track_columns(), self.data(), shown, flip));
-    display.add(panel_api::option_submenu(
-        "panel-headings", self.data(),
-        panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
-    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+    panel_api::add_list_display(menu, panel_api::playlists_track_columns(), self);
 
     auto binding = panel_api::query::config_query_binding(self, [](PlaylistsPanel& p, bool on) {
         if (p.config().search != on) p.set_search(on);
