@@ -590,15 +590,18 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     EXPECT_GT(note->property("lineCount").toInt(), 1);
     window->setWidth(900);
 
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      empty->mapToScene(QPointF(empty->width() / 2, 4)).toPoint());
-    // The dialog, and the window of its own that the platform gives it (here
-    // the non-native one, which needs the module that lists folders).
     auto named_class = [&](const char* name) -> QObject* {
         for (QObject* o : window->findChildren<QObject*>())
             if (o->inherits(name)) return o;
         return nullptr;
     };
+    // The picker, and the dialog module it needs, wait for the first click.
+    EXPECT_EQ(named_class("QQuickFolderDialog"), nullptr);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      empty->mapToScene(QPointF(empty->width() / 2, 4)).toPoint());
+    // The dialog, and the window of its own that the platform gives it (here
+    // the non-native one, which needs the module that lists folders).
     QObject* picker = named_class("QQuickFolderDialog");
     ASSERT_TRUE(picker);
     ASSERT_TRUE(wait_for([&] {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -432,9 +431,20 @@ Rectangle {
             x: (body.width - width) * view.panel.scrollX / Math.max(1, view.panel.contentWidth - body.width)
         }
 
-        FolderDialog {
+        // The folder picker, with the dialog module it needs, is loaded
+        // when it is first wanted: a library with rows never needs it.
+        Loader {
             id: folderPicker
-            onAccepted: view.panel.openFolder(selectedFolder)
+            active: false
+            source: "qrc:/qt/qml/Zyv/PanelApi/qml/FolderChooser.qml"
+            function open() {
+                active = true
+                item.open()
+            }
+        }
+        Connections {
+            target: folderPicker.item
+            function onAccepted() { view.panel.openFolder(folderPicker.item.selectedFolder) }
         }
         MouseArea {
             anchors.fill: parent
