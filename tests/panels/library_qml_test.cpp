@@ -301,6 +301,27 @@ TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
         << "the last column can be reached";
 }
 
+// A pooled row makes its rating control the first time it shows a track: the
+// rows that have shown only header lines hold none, every track row has one.
+TEST_F(Views, OnlyRowsThatShowedATrackHoldARatingControl) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
+    int heads = 0, tracks = 0;
+    for (std::size_t i = 0; i < panel.table().entries().size(); ++i) {
+        QQuickItem* row = test::find_named(root.get(), "row-" + QString::number(i));
+        if (!row) continue;
+        const bool track =
+            panel.table().entries()[i].kind == zyv::library::ViewEntry::Kind::Track;
+        ++(track ? tracks : heads);
+        EXPECT_EQ(test::find_named(row, "row-rating") != nullptr, track) << "entry " << i;
+    }
+    EXPECT_GT(heads, 0);
+    EXPECT_GT(tracks, 0);
+}
+
 TEST_F(Views, StarsPreviewUnderThePointerAndAPressSetsTheRating) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
@@ -590,15 +611,18 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     EXPECT_GT(note->property("lineCount").toInt(), 1);
     window->setWidth(900);
 
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      empty->mapToScene(QPointF(empty->width() / 2, 4)).toPoint());
-    // The dialog, and the window of its own that the platform gives it (here
-    // the non-native one, which needs the module that lists folders).
     auto named_class = [&](const char* name) -> QObject* {
         for (QObject* o : window->findChildren<QObject*>())
             if (o->inherits(name)) return o;
         return nullptr;
     };
+    // The picker, and the dialog module it needs, wait for the first click.
+    EXPECT_EQ(named_class("QQuickFolderDialog"), nullptr);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      empty->mapToScene(QPointF(empty->width() / 2, 4)).toPoint());
+    // The dialog, and the window of its own that the platform gives it (here
+    // the non-native one, which needs the module that lists folders).
     QObject* picker = named_class("QQuickFolderDialog");
     ASSERT_TRUE(picker);
     ASSERT_TRUE(wait_for([&] {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -377,21 +376,30 @@ Rectangle {
                 }
                 // The rating column's control, above the row's pointer
                 // handling: a press on a star sets the rating, not the row.
+                // Made the first time the slot shows a track, then kept: the
+                // slots that have held only header lines never need one.
                 Item {
+                    id: ratingPlace
                     readonly property var col: view.panel.ratingColumn >= 0
                                                ? view.panel.columns[view.panel.ratingColumn] : undefined
+                    property bool wanted: false
                     visible: !!col && !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
+                    onVisibleChanged: if (visible) wanted = true
+                    Component.onCompleted: if (visible) wanted = true
                     x: col ? col.x - view.panel.scrollX + 8 : 0
                     width: col ? Math.max(0, col.width - 16) : 0
                     height: slot.height
                     clip: true
-                    RatingCell {
-                        objectName: "row-rating"
+                    Loader {
+                        active: ratingPlace.wanted
                         anchors.verticalCenter: parent.verticalCenter
-                        library: view.panel.library
-                        trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
-                        rating: slot.row && slot.row.rating !== undefined ? slot.row.rating : 0
-                        rowHovered: rowHover.hovered
+                        sourceComponent: RatingCell {
+                            objectName: "row-rating"
+                            library: view.panel.library
+                            trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
+                            rating: slot.row && slot.row.rating !== undefined ? slot.row.rating : 0
+                            rowHovered: rowHover.hovered
+                        }
                     }
                 }
                 HoverHandler { id: rowHover }
@@ -432,9 +440,20 @@ Rectangle {
             x: (body.width - width) * view.panel.scrollX / Math.max(1, view.panel.contentWidth - body.width)
         }
 
-        FolderDialog {
+        // The folder picker, with the dialog module it needs, is loaded
+        // when it is first wanted: a library with rows never needs it.
+        Loader {
             id: folderPicker
-            onAccepted: view.panel.openFolder(selectedFolder)
+            active: false
+            source: "qrc:/qt/qml/Zyv/PanelApi/qml/FolderChooser.qml"
+            function open() {
+                active = true
+                item.open()
+            }
+        }
+        Connections {
+            target: folderPicker.item
+            function onAccepted() { view.panel.openFolder(folderPicker.item.selectedFolder) }
         }
         MouseArea {
             anchors.fill: parent

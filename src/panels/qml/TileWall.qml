@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Dialogs
 import Zyv.Kit
 import Zyv.PanelApi
 import Zyv.Panels
@@ -475,14 +474,24 @@ Rectangle {
             }
         }
     }
-    FolderDialog {
+    // The folder picker, with the dialog module it needs, is loaded when it
+    // is first wanted.
+    Loader {
         id: folderPicker
-        onAccepted: view.wall.folderChosen(selectedFolder)
-        onRejected: view.wall.folderChosen("")
+        active: false
+        source: "qrc:/qt/qml/Zyv/PanelApi/qml/FolderChooser.qml"
+    }
+    Connections {
+        target: folderPicker.item
+        function onAccepted() { view.wall.folderChosen(folderPicker.item.selectedFolder) }
+        function onRejected() { view.wall.folderChosen("") }
     }
     Connections {
         target: view.wall
-        function onFolderWanted() { folderPicker.open() }
+        function onFolderWanted() {
+            folderPicker.active = true
+            folderPicker.item.open()
+        }
     }
     }
 }
