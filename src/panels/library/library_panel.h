@@ -88,6 +88,9 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(QString searchText READ search_text NOTIFY search_text_changed)
     Q_PROPERTY(bool stripes READ stripes NOTIFY look_changed)
     Q_PROPERTY(bool rowBorders READ row_borders NOTIFY look_changed)
+    /// With stripes on, the tinted bands of the empty rows under the last
+    /// row ({y, height} in the view's coordinates).
+    Q_PROPERTY(QVariantList stripeFill READ stripe_fill_qml NOTIFY slots_changed)
     Q_PROPERTY(double rowHeight READ row_height NOTIFY look_changed)
     /// The text scale the view draws with (the application's font size and
     /// the panel's font scale): row heights follow it.
@@ -209,6 +212,7 @@ public:
     bool column_headers() const { return config().column_headers; }
     bool stripes() const { return config().stripes; }
     bool row_borders() const { return config().row_borders; }
+    QVariantList stripe_fill_qml() const;
     double row_height() const { return looks_.row_height; }
     double text_scale() const;
     void set_text_scale(double scale);

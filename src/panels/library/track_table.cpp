@@ -51,6 +51,16 @@ std::size_t RowGeometry::first_below(double offset) const {
     return std::min<std::size_t>(std::size_t(it - tops_.begin()) - 1, size() - 1);
 }
 
+std::vector<StripeBand> stripe_fill(const RowGeometry& g, double offset, double viewport,
+                                    double track) {
+    std::vector<StripeBand> out;
+    if (!(track > 0) || !std::isfinite(offset) || !std::isfinite(viewport)) return out;
+    double y = g.total() - offset;
+    for (std::size_t entry = g.size(); y < viewport; ++entry, y += track)
+        if (entry % 2 == 1) out.push_back({y, track});
+    return out;
+}
+
 double scroll_offset_to_centre(double top, double height, double viewport, double max_offset) {
     return std::clamp(top - (viewport - height) / 2, 0.0, std::max(0.0, max_offset));
 }

@@ -194,6 +194,18 @@ Rectangle {
             }
         }
 
+        // Striped empty rows fill the space under the last row.
+        Repeater {
+            model: view.panel.stripeFill
+            Rectangle {
+                objectName: "stripe-fill-" + index
+                y: modelData.y
+                width: body.width
+                height: modelData.height
+                color: view.Theme.groundOn(view.Theme.bgElevated, view.color)
+            }
+        }
+
         Repeater {
             // One item per pooled row: a scroll step moves them all and gives
             // new values only to those that took a new entry.

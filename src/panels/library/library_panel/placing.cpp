@@ -147,6 +147,17 @@ void LibraryPanel::set_text_scale(double scale) {
     place_rows();
 }
 
+QVariantList LibraryPanel::stripe_fill_qml() const {
+    QVariantList out;
+    if (!config().stripes || table_.entries().empty()) return out;
+    const auto& g = const_cast<TrackTable&>(table_).row_geometry();
+    for (const auto& band :
+         stripe_fill(g, offset_, viewport_, table_.heights.track * table_.heights.scale))
+        out.push_back(QVariantMap{{QStringLiteral("y"), band.y},
+                                  {QStringLiteral("height"), band.height}});
+    return out;
+}
+
 double LibraryPanel::content_height() const {
     return const_cast<TrackTable&>(table_).row_geometry().total();
 }
