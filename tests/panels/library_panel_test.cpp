@@ -646,6 +646,79 @@ TEST_F(Panels, AScrollStepGivesNewValuesOnlyToItemsThatTookAnotherEntry) {
     EXPECT_GT(kept, 0u);
 }
 
+TEST_F(Panels, ExpandedHeaderBlocksShareOneArtTileWithTheFoldOnIt) {
+    using library::columns::ArtSide;
+    using library::columns::GroupBy;
+    using library::columns::Headers;
+    struct Case {
+        const char* what;
+        Headers headers;
+        GroupBy group;
+        bool art;
+        ArtSide side;
+        bool tile;
+        bool circle;  // else the configured rounding
+    };
+    const Case cases[] = {
+        {"albums", Headers::expanded, GroupBy::album, true, ArtSide::left, true, false},
+        {"artists: a portrait circle", Headers::expanded, GroupBy::artist, true, ArtSide::left,
+         true, true},
+        {"tile on the right", Headers::expanded, GroupBy::album, true, ArtSide::right, true,
+         false},
+        {"genres", Headers::expanded, GroupBy::genre, true, ArtSide::left, true, false},
+        {"years have no tile", Headers::expanded, GroupBy::year, true, ArtSide::left, false,
+         false},
+        {"art switched off", Headers::expanded, GroupBy::album, false, ArtSide::left, false,
+         false},
+        {"compact headers", Headers::compact, GroupBy::album, true, ArtSide::left, false, false},
+    };
+    for (const auto& c : cases) {
+        LibraryConfig config;
+        config.headers = c.headers;
+        config.group_by = c.group;
+        config.header_art = c.art;
+        config.art_side = c.side;
+        config.art_rounding = 5;
+        config.art_margin = 3;
+        auto p = library_panel(config);
+        p->setViewport(0, 2000);
+        const double s = p->text_scale();
+        const double h = p->looks().head_height * s;
+        const double lines = c.headers == Headers::compact ? 1 : 2;
+        const double side = lines * h - 2 * 3 * s;
+        std::vector<QVariantMap> heads;
+        for (const auto& slot : p->qml_slots())
+            if (slot.isValid() && slot.toMap().value("kind").toInt() == int(K::Header))
+                heads.push_back(slot.toMap());
+        std::sort(heads.begin(), heads.end(), [](const QVariantMap& a, const QVariantMap& b) {
+            return a.value("entry").toInt() < b.value("entry").toInt();
+        });
+        ASSERT_GE(heads.size(), lines) << c.what;
+        for (std::size_t l = 0; l < lines; ++l) {
+            const auto& row = heads[l];
+            ASSERT_EQ(row.value("line").toInt(), int(l)) << c.what;
+            const auto tile = row.value("tile");
+            EXPECT_EQ(tile.isValid(), c.tile) << c.what << " line " << l;
+            // Without the tile the first line holds the fold box and every
+            // line leaves room for it; with it the fold is on the tile.
+            EXPECT_EQ(row.value("chevron").toBool(), !c.tile && l == 0) << c.what;
+            const double left = !c.tile ? 24 * s : c.side == ArtSide::left ? side + 3 * s + 8 : 0;
+            const double right = c.tile && c.side == ArtSide::right ? side + 3 * s + 8 : 0;
+            EXPECT_DOUBLE_EQ(row.value("contentLeft").toDouble(), left) << c.what;
+            EXPECT_DOUBLE_EQ(row.value("contentRight").toDouble(), right) << c.what;
+            if (!c.tile) continue;
+            const auto t = tile.toMap();
+            EXPECT_DOUBLE_EQ(t.value("size").toDouble(), side) << c.what;
+            EXPECT_DOUBLE_EQ(t.value("top").toDouble(), 3 * s - double(l) * h)
+                << c.what << ": each line draws its slice of one square";
+            EXPECT_EQ(t.value("right").toBool(), c.side == ArtSide::right) << c.what;
+            EXPECT_DOUBLE_EQ(t.value("radius").toDouble(), c.circle ? side / 2 : 5) << c.what;
+            EXPECT_EQ(t.contains("first"), c.group == GroupBy::genre)
+                << c.what << ": genre tiles carry their face's colours";
+        }
+    }
+}
+
 TEST_F(Panels, RowHeightsFollowTheTextScale) {
     design::set_app_font_size(20);
     auto p = library_panel();

@@ -124,7 +124,9 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
 TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
-    auto root = show("LibraryView", &panel, 150);
+    // 150 px for the lines' text, beside the 60 px the blocks' cover tile
+    // takes on the left.
+    auto root = show("LibraryView", &panel, 210);
     ASSERT_TRUE(root);
     // Each header line with pieces at its right: its own text stays whole
     // while the pieces are cut, and the two do not overlap.

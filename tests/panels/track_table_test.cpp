@@ -231,6 +231,33 @@ TEST(RowGeometry, HeightsGapsAndFarOffsets) {
     EXPECT_GE(rows.back().y + rows.back().height, 720);
 }
 
+TEST(RowGeometry, EachHeaderLineDrawsItsSliceOfTheBlocksTile) {
+    struct Case {
+        RowHeights h;
+        std::uint8_t line;
+        double margin;
+        HeadTile tile;
+    };
+    const Case cases[] = {
+        // Three 30 px lines with a 6 px margin: a 78 px tile whose top lies
+        // 6 px below the first line's top, 24 above the second, 54 above
+        // the third.
+        {{.head = 30, .lines = 3}, 0, 6, {78, 6, 6}},
+        {{.head = 30, .lines = 3}, 1, 6, {78, -24, 6}},
+        {{.head = 30, .lines = 3}, 2, 6, {78, -54, 6}},
+        // The gap above is carved into the first line: the tile starts below it.
+        {{.head = 30, .gap_above = 10, .lines = 2}, 0, 0, {60, 10, 0}},
+        {{.head = 30, .gap_above = 10, .lines = 2}, 1, 0, {60, -30, 0}},
+        // Everything follows the text scale; a margin wider than the block
+        // leaves no tile.
+        {{.head = 20, .lines = 2, .scale = 1.5}, 1, 4, {48, -24, 6}},
+        {{.head = 10, .lines = 1}, 0, 8, {0, 8, 8}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(head_tile(c.h, c.line, c.margin), c.tile)
+            << int(c.line) << " " << c.h.head << " " << c.margin;
+}
+
 TEST(RowGeometry, StripedEmptyRowsFillTheViewUnderTheLastRow) {
     // Three 30 px entries end at 90: in a 200 px view the empty rows go on
     // at 90, 120, 150, 180 as entries 3..6, and the odd ones (3, 5) are

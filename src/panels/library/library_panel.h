@@ -292,6 +292,19 @@ private:
     std::pair<std::string, std::string> header_line(const zyv::library::ViewGroup& g,
                                                     std::uint8_t line) const;
     void scroll_row_to_top(std::size_t row);
+    /// Whether an expanded header block draws the group's art tile.
+    bool head_tile_shown() const;
+    /// Where a header line's text starts from the left (the fold box or the
+    /// tile's room) and ends before the right edge (a tile on the right).
+    double head_content_left() const;
+    double head_content_right() const;
+    /// The tile of a header line: {size, top, inset, right, radius, images,
+    /// and for a genre card, grey, tint, tintAlpha, first, second, angle,
+    /// name, pattern}; none while the tile is not shown.
+    QVariant head_tile_value(std::size_t group, std::uint8_t line) const;
+    /// The files a group's tile takes its covers from, looked up once per
+    /// group and view.
+    const std::vector<std::string>& group_cover_paths(std::size_t group) const;
     void scroll_row_to_centre(std::size_t row);
     void rebuild_columns();
     void rebuild_heights();
@@ -348,6 +361,7 @@ private:
         std::shared_ptr<const std::vector<TrackId>> ids;
     };
     mutable std::optional<DragCache> drag_cache_;
+    mutable std::unordered_map<std::size_t, std::vector<std::string>> group_covers_;
     std::vector<services::ItemKey> items_for(const std::vector<TrackId>& ids) const;
 };
 

@@ -51,6 +51,14 @@ std::size_t RowGeometry::first_below(double offset) const {
     return std::min<std::size_t>(std::size_t(it - tops_.begin()) - 1, size() - 1);
 }
 
+HeadTile head_tile(const RowHeights& h, std::uint8_t line, double art_margin) {
+    const double band = h.head * h.scale;
+    const double margin = (std::isfinite(art_margin) ? art_margin : 0) * h.scale;
+    const double lines = std::max<std::uint8_t>(h.lines, 1);
+    const double offset = line == 0 ? -h.gap_above * h.scale : line * band;
+    return {std::max(0.0, lines * band - 2 * margin), margin - offset, margin};
+}
+
 std::vector<StripeBand> stripe_fill(const RowGeometry& g, double offset, double viewport,
                                     double track) {
     std::vector<StripeBand> out;

@@ -79,6 +79,19 @@ struct StripeBand {
 std::vector<StripeBand> stripe_fill(const RowGeometry& g, double offset, double viewport,
                                     double track);
 
+/// Where a header line draws its block's art tile, in the line's own
+/// coordinates: one square of side max(0, lines × head − 2 × margin) for the
+/// whole block (all scaled), `inset` in from the art side, its top `top`
+/// from the line's top. Each line draws it shifted up by its distance from
+/// the block's top, so the lines together show one tile.
+struct HeadTile {
+    double size = 0;
+    double top = 0;
+    double inset = 0;
+    bool operator==(const HeadTile&) const = default;
+};
+HeadTile head_tile(const RowHeights& h, std::uint8_t line, double art_margin);
+
 /// A row item of the fixed pool, placed in viewport coordinates.
 struct PlacedRow {
     std::size_t slot = 0;

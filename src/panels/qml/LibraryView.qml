@@ -288,6 +288,25 @@ Rectangle {
                         }
                     }
                 }
+                // An expanded block's art tile: each line draws its slice of
+                // the one square, the line clipping what lies outside it.
+                Item {
+                    id: tileBox
+                    readonly property var tile: slot.isHead && slot.row.tile ? slot.row.tile : null
+                    visible: tile !== null
+                    anchors.fill: parent
+                    clip: true
+                    HeadTile {
+                        id: headTile
+                        objectName: slot.row ? "head-tile-" + slot.row.entry : ""
+                        tile: tileBox.tile
+                        x: tileBox.tile ? (tileBox.tile.right ? tileBox.width - tileBox.tile.inset - tileBox.tile.size
+                                                               : tileBox.tile.inset) : 0
+                        y: tileBox.tile ? tileBox.tile.top : 0
+                        width: tileBox.tile ? tileBox.tile.size : 0
+                        height: width
+                    }
+                }
                 // A header line or a disc divider: one line of text, and the
                 // pieces after the line's spacer at its right end. In a narrow
                 // panel the pieces give way first: they keep half the room
@@ -295,9 +314,10 @@ Rectangle {
                 Text {
                     id: rightText
                     objectName: "head-right"
-                    readonly property real room: parent.width - leftText.x - 12 - 16
+                    readonly property real room: parent.width - leftText.x - anchors.rightMargin - 16
                     visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
-                    anchors.right: parent.right; anchors.rightMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12 + (slot.row && slot.row.contentRight ? slot.row.contentRight : 0)
                     width: Math.max(0, Math.min(implicitWidth, Math.max(room - leftText.implicitWidth, room / 2)))
                     y: slot.bandTop
                     height: slot.bandHeight
@@ -311,8 +331,9 @@ Rectangle {
                     id: leftText
                     objectName: "head-text"
                     visible: !!slot.row && slot.row.kind !== 0
-                    x: slot.row && slot.row.kind === 1 ? 28 : 8
-                    width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0))
+                    x: slot.row && slot.row.kind === 1 ? (slot.row.contentLeft || 0) + 4 : 8
+                    width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0)
+                                       - (slot.row && slot.row.contentRight ? slot.row.contentRight : 0))
                     y: slot.bandTop
                     height: slot.bandHeight
                     verticalAlignment: Text.AlignVCenter
@@ -371,9 +392,9 @@ Rectangle {
                 // The fold control of a group, on its first line.
                 Item {
                     objectName: slot.row ? "fold-" + slot.row.entry : ""
-                    visible: !!slot.row && slot.row.kind === 1 && slot.row.first === true
+                    visible: !!slot.row && slot.row.kind === 1 && slot.row.chevron === true
                     y: slot.bandTop
-                    width: 24; height: slot.bandHeight
+                    width: 24 * view.panel.textScale; height: slot.bandHeight
                     Icon {
                         anchors.centerIn: parent
                         size: 12
@@ -384,7 +405,43 @@ Rectangle {
                         id: foldArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
                         onPressed: view.panel.toggleGroup(slot.row.entry)
+                    }
+                }
+                // The fold control over the tile, above the row's pointer
+                // handling: it shows while the pointer is over the tile.
+                Item {
+                    visible: tileBox.visible
+                    anchors.fill: parent
+                    clip: true
+                    Item {
+                        objectName: slot.row ? "fold-" + slot.row.entry : ""
+                        x: headTile.x; y: headTile.y
+                        width: headTile.width; height: headTile.height
+                        opacity: tileFold.containsMouse ? 1 : 0
+                        Rectangle {
+                            readonly property real s: view.panel.textScale
+                            x: parent.width - width - 4 * s
+                            y: 4 * s
+                            width: Math.min(parent.width, 20 * s)
+                            height: width
+                            radius: width / 2
+                            color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b, 166 / 255)
+                            Icon {
+                                anchors.centerIn: parent
+                                size: 12
+                                path: slot.row && slot.row.collapsed ? "icons/chevron-right.svg" : "icons/chevron-down.svg"
+                                color: view.Theme.textBright
+                            }
+                        }
+                        MouseArea {
+                            id: tileFold
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: view.panel.toggleGroup(slot.row.entry)
+                        }
                     }
                 }
                 // The rating column's control, above the row's pointer

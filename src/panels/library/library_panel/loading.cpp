@@ -132,6 +132,7 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
         }
     }
     if (!table_.apply_view(build, generation, current, projection, std::move(view))) return;
+    group_covers_.clear();
     nav_.set_view(table_.projection.get(), table_.view);
     if (carry) {
         std::set<std::size_t> sel;

@@ -280,7 +280,10 @@ void LibraryPanel::place_rows() {
                 collapsed = QStringLiteral("collapsed"), group = QStringLiteral("group"),
                 first = QStringLiteral("first"), right = QStringLiteral("right"),
                 band_top = QStringLiteral("bandTop"), band_height = QStringLiteral("bandHeight"),
-                tinted = QStringLiteral("tinted");
+                tinted = QStringLiteral("tinted"), tile = QStringLiteral("tile"),
+                content_left = QStringLiteral("contentLeft"),
+                content_right = QStringLiteral("contentRight"),
+                chevron = QStringLiteral("chevron");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -288,6 +291,8 @@ void LibraryPanel::place_rows() {
     std::vector<double> ys(pool_.slots(), 0.0);
     const auto& sel = nav_.selection();
     const CellInputs inputs = cell_inputs();
+    const bool tile_shown = head_tile_shown();
+    const double content_left = head_content_left(), content_right = head_content_right();
     for (const auto& p : placed) {
         const auto& e = list[p.entry];
         QVariantMap row;
@@ -331,6 +336,10 @@ void LibraryPanel::place_rows() {
             row[key.band_top] = e.line == 0 ? h.gap_above * h.scale : 0.0;
             row[key.band_height] = h.head * h.scale;
             row[key.tinted] = !config().header_flush;
+            row[key.tile] = head_tile_value(e.value, e.line);
+            row[key.content_left] = content_left;
+            row[key.content_right] = content_right;
+            row[key.chevron] = e.line == 0 && table_.view.collapsible && !tile_shown;
             const auto parts = header_line(g, e.line);
             row[key.text] = qs(parts.first);
             row[key.right] = qs(parts.second);
