@@ -256,6 +256,43 @@ TEST_F(Panels, SortingColumnsAndTheirOperations) {
     EXPECT_EQ(p->table().columns.back().key, "track");
 }
 
+TEST_F(Panels, PlayCountNoticesRedrawThePlaysCellsAndReorderAnOrderByPlays) {
+    LibraryConfig config;
+    config.headers = library::columns::Headers::off;
+    auto p = library_panel(config);
+    p->toggle_library_column("plays");
+    const std::size_t plays = p->table().columns.size() - 1;
+    ASSERT_EQ(p->table().columns[plays].key, "plays");
+    p->setViewport(0, 1000);
+    // The shown plays text of the row of `title`.
+    auto shown_plays = [&](const std::string& title) {
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            const auto cells = m.value("cells").toList();
+            if (cells.size() > int(plays) && cells[1].toMap().value("text").toString() ==
+                                                 QString::fromStdString(title))
+                return cells[int(plays)].toMap().value("text").toString().toStdString();
+        }
+        return std::string("none");
+    };
+    const auto before = shown_plays("Noon");
+    const auto noon = *p->table().entry_track(2);
+    ASSERT_EQ(zyv::library::track_row(*p->table().projection, p->table().entries()[2].value).title,
+              "Noon");
+    catalogue->catalog_bump_plays(noon);
+    EXPECT_NE(shown_plays("Noon"), before) << "a played track's count shows at once";
+    // A reloaded count list rebuilds the rows only when they are ordered by plays.
+    const auto builds = p->builds_started();
+    catalogue->catalog_reload_play_counts();
+    EXPECT_EQ(p->builds_started(), builds) << "unsorted: a redraw";
+    p->sort_column(plays, library::columns::SortMark::descending);
+    ASSERT_TRUE(wait_view(*p));
+    const auto sorted = p->builds_started();
+    catalogue->catalog_reload_play_counts();
+    EXPECT_EQ(p->builds_started(), sorted + 1) << "ordered by plays: the order is built anew";
+    ASSERT_TRUE(wait_view(*p));
+}
+
 TEST_F(Panels, CollapsingKeepsTheSelectionAndIsSaved) {
     auto p = library_panel();
     p->pressRow(3, false, false);  // Morning

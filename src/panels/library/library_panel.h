@@ -313,6 +313,8 @@ private:
     /// change from `before` (else the offset as it is) is announced.
     void clamp_scroll_x(std::optional<double> before = std::nullopt);
     void library_event();
+    /// A rating, play count or favourite changed in the catalogue.
+    void catalogue_notice(services::LibraryEvent e);
     void shared_query_changed();
     void selection_changed();
     void follow_step();
