@@ -756,6 +756,48 @@ TEST_F(Panels, ExpandedHeaderBlocksShareOneArtTileWithTheFoldOnIt) {
     }
 }
 
+TEST_F(Panels, AnArtPieceTakesItsPlaceOnItsSideOfTheHeaderLine) {
+    using library::columns::GroupBy;
+    using library::columns::HeadPiece;
+    struct Case {
+        const char* what;
+        std::vector<HeadPiece> pieces;
+        GroupBy group;
+        int side;  // -1 none, 0 left, 1 right
+    };
+    const Case cases[] = {
+        {"before the spacer", {HeadPiece::art, HeadPiece::artist, HeadPiece::spacer}, GroupBy::album,
+         0},
+        {"after the spacer", {HeadPiece::artist, HeadPiece::spacer, HeadPiece::art},
+         GroupBy::album, 1},
+        {"without the piece", {HeadPiece::artist, HeadPiece::spacer}, GroupBy::album, -1},
+        {"years have no art", {HeadPiece::art, HeadPiece::artist}, GroupBy::year, -1},
+    };
+    for (const auto& c : cases) {
+        LibraryConfig config;
+        config.headers = library::columns::Headers::compact;
+        config.header_compact = c.pieces;
+        config.group_by = c.group;
+        auto p = library_panel(config);
+        p->setViewport(0, 2000);
+        const double h = p->looks().head_height * p->text_scale();
+        bool seen = false;
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            if (m.value("kind").toInt() != int(K::Header)) continue;
+            seen = true;
+            const auto art = m.value("inlineArt");
+            ASSERT_EQ(art.isValid(), c.side >= 0) << c.what;
+            if (!art.isValid()) continue;
+            EXPECT_EQ(art.toMap().value("right").toBool(), c.side == 1) << c.what;
+            EXPECT_DOUBLE_EQ(art.toMap().value("size").toDouble(), h - 8) << c.what;
+            // The art is no text of the line.
+            EXPECT_FALSE(m.value("text").toString().isEmpty()) << c.what;
+        }
+        EXPECT_TRUE(seen) << c.what;
+    }
+}
+
 TEST_F(Panels, RowHeightsFollowTheTextScale) {
     design::set_app_font_size(20);
     auto p = library_panel();

@@ -147,6 +147,26 @@ TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
     EXPECT_GT(lines, 0) << "no header line with pieces";
 }
 
+TEST_F(Views, AHeaderLinesArtPieceDrawsASquareBeforeItsText) {
+    library::columns::LibraryConfig config;
+    config.headers = library::columns::Headers::compact;
+    using P = library::columns::HeadPiece;
+    config.header_compact = {P::art, P::artist, P::spacer, P::year};
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "head-art-0") != nullptr; }));
+    auto* art = test::find_named(root.get(), "head-art-0");
+    auto* row = test::find_named(root.get(), "row-0");
+    ASSERT_TRUE(art && row);
+    auto* text = test::find_named(row, "head-text");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(art->isVisible());
+    EXPECT_DOUBLE_EQ(art->width(), panel.looks().head_height * panel.text_scale() - 8);
+    EXPECT_GE(text->x(), art->x() + art->width()) << "the name follows the art";
+}
+
 // The centre of `item` in window coordinates.
 QPoint centre_of(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

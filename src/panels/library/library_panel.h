@@ -289,8 +289,11 @@ private:
     std::optional<ViewRequest> build_request() const;
     void start_build(ViewRequest request, std::uint64_t build, bool keep_position);
     /// The left and right texts of a group's header line.
-    std::pair<std::string, std::string> header_line(const zyv::library::ViewGroup& g,
-                                                    std::uint8_t line) const;
+    /// `art_right`, when given, is set to the side the line's art piece
+    /// stands on (right: after the spacer), and left empty without one.
+    std::pair<std::string, std::string> header_line(
+        const zyv::library::ViewGroup& g, std::uint8_t line,
+        std::optional<bool>* art_right = nullptr) const;
     void scroll_row_to_top(std::size_t row);
     /// Whether an expanded header block draws the group's art tile.
     bool head_tile_shown() const;
@@ -305,6 +308,9 @@ private:
     /// The files a group's tile takes its covers from, looked up once per
     /// group and view.
     const std::vector<std::string>& group_cover_paths(std::size_t group) const;
+    /// A group's art: the artist's portrait when grouped by artist and there
+    /// is one, else the cover of its first cover source; null for none.
+    QImage group_art(std::size_t group) const;
     void scroll_row_to_centre(std::size_t row);
     void rebuild_columns();
     void rebuild_heights();

@@ -225,6 +225,10 @@ Rectangle {
                 readonly property bool isHead: !!row && row.kind === 1
                 readonly property real bandTop: isHead && row.bandTop !== undefined ? row.bandTop : 0
                 readonly property real bandHeight: isHead && row.bandHeight !== undefined ? row.bandHeight : height
+                // The line's art piece, and the room it takes on its side.
+                readonly property var inlineArt: isHead && row.inlineArt ? row.inlineArt : null
+                readonly property real artLeft: inlineArt && !inlineArt.right ? inlineArt.size + 6 : 0
+                readonly property real artRight: inlineArt && inlineArt.right ? inlineArt.size + 6 : 0
                 Rectangle {
                     objectName: slot.row ? "row-ground-" + slot.row.entry : ""
                     y: slot.bandTop
@@ -307,6 +311,27 @@ Rectangle {
                         height: width
                     }
                 }
+                Rectangle {
+                    objectName: slot.row ? "head-art-" + slot.row.entry : ""
+                    visible: slot.inlineArt !== null
+                    readonly property real size: slot.inlineArt ? slot.inlineArt.size : 0
+                    x: !slot.inlineArt ? 0
+                       : slot.inlineArt.right ? slot.width - rightText.anchors.rightMargin + 6
+                       : (slot.row.contentLeft || 0) + 4
+                    y: slot.bandTop + (slot.bandHeight - size) / 2
+                    width: size
+                    height: size
+                    radius: 3
+                    color: view.Theme.bgControl
+                    ThumbView {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        Binding on image {
+                            when: !!slot.inlineArt && !!slot.inlineArt.image
+                            value: slot.inlineArt ? slot.inlineArt.image : undefined
+                        }
+                    }
+                }
                 // A header line or a disc divider: one line of text, and the
                 // pieces after the line's spacer at its right end. In a narrow
                 // panel the pieces give way first: they keep half the room
@@ -318,6 +343,7 @@ Rectangle {
                     visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
                     anchors.right: parent.right
                     anchors.rightMargin: 12 + (slot.row && slot.row.contentRight ? slot.row.contentRight : 0)
+                                         + slot.artRight
                     width: Math.max(0, Math.min(implicitWidth, Math.max(room - leftText.implicitWidth, room / 2)))
                     y: slot.bandTop
                     height: slot.bandHeight
@@ -331,7 +357,7 @@ Rectangle {
                     id: leftText
                     objectName: "head-text"
                     visible: !!slot.row && slot.row.kind !== 0
-                    x: slot.row && slot.row.kind === 1 ? (slot.row.contentLeft || 0) + 4 : 8
+                    x: slot.row && slot.row.kind === 1 ? (slot.row.contentLeft || 0) + 4 + slot.artLeft : 8
                     width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0)
                                        - (slot.row && slot.row.contentRight ? slot.row.contentRight : 0))
                     y: slot.bandTop

@@ -118,22 +118,29 @@ QVariant LibraryPanel::head_tile_value(std::size_t group, std::uint8_t line) con
         m[QStringLiteral("pattern")] = panel_kit::to_qcolor(look.pattern);
         if (look.kind == panel_api::TileLook::Kind::Cover && images.size() > 1)
             images = {images.front()};
-    } else if (known) {
-        // An artist's portrait when there is one, else the group's cover.
-        if (artist && context_.portraits) {
-            const auto r =
-                zyv::library::track_row(*table_.projection, table_.view.groups[group].first_row);
-            const std::string name(r.album_artist.empty() ? r.artist : r.album_artist);
-            if (auto picture = context_.portraits->portrait(name))
-                images.push_back(picture->image);
-        }
-        if (images.isEmpty()) {
-            const auto& paths = group_cover_paths(group);
-            if (!paths.empty()) thumb(paths.front());
-        }
+    } else if (const auto art = group_art(group); !art.isNull()) {
+        images.push_back(art);
     }
     m[QStringLiteral("images")] = images;
     return m;
+}
+
+QImage LibraryPanel::group_art(std::size_t group) const {
+    if (!projection_current() || group >= table_.view.groups.size() ||
+        config().group_by == GroupBy::year)
+        return {};
+    // An artist's portrait when there is one, else the group's cover.
+    if (config().group_by == GroupBy::artist && context_.portraits) {
+        const auto r =
+            zyv::library::track_row(*table_.projection, table_.view.groups[group].first_row);
+        const std::string name(r.album_artist.empty() ? r.artist : r.album_artist);
+        if (auto picture = context_.portraits->portrait(name)) return picture->image;
+    }
+    const auto& paths = group_cover_paths(group);
+    if (paths.empty() || !context_.thumbs) return {};
+    if (auto look = context_.thumbs->thumbnail(paths.front()); look.picture)
+        return look.picture->image;
+    return {};
 }
 
 }  // namespace zyv::panels::library

@@ -283,7 +283,7 @@ void LibraryPanel::place_rows() {
                 tinted = QStringLiteral("tinted"), tile = QStringLiteral("tile"),
                 content_left = QStringLiteral("contentLeft"),
                 content_right = QStringLiteral("contentRight"),
-                chevron = QStringLiteral("chevron");
+                chevron = QStringLiteral("chevron"), inline_art = QStringLiteral("inlineArt");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -340,7 +340,17 @@ void LibraryPanel::place_rows() {
             row[key.content_left] = content_left;
             row[key.content_right] = content_right;
             row[key.chevron] = e.line == 0 && table_.view.collapsible && !tile_shown;
-            const auto parts = header_line(g, e.line);
+            std::optional<bool> art_right;
+            const auto parts = header_line(g, e.line, &art_right);
+            // The art piece: the group's art as a square of the line's
+            // height less 8 px, at the outer end of its side of the line.
+            if (art_right && config().group_by != GroupBy::year) {
+                const QImage art = group_art(e.value);
+                row[key.inline_art] = QVariantMap{
+                    {QStringLiteral("right"), *art_right},
+                    {QStringLiteral("size"), std::max(0.0, h.head * h.scale - 8)},
+                    {QStringLiteral("image"), art.isNull() ? QVariant() : QVariant(art)}};
+            }
             row[key.text] = qs(parts.first);
             row[key.right] = qs(parts.second);
         }
@@ -354,8 +364,8 @@ void LibraryPanel::place_rows() {
     Q_EMIT slots_changed();
 }
 
-std::pair<std::string, std::string> LibraryPanel::header_line(const zyv::library::ViewGroup& g,
-                                                              std::uint8_t line) const {
+std::pair<std::string, std::string> LibraryPanel::header_line(
+    const zyv::library::ViewGroup& g, std::uint8_t line, std::optional<bool>* art_right) const {
     const auto& pieces = config().headers == Headers::compact
                              ? head_.compact
                              : (line < head_.lines.size() ? head_.lines[line] : head_.compact);
@@ -398,6 +408,10 @@ std::pair<std::string, std::string> LibraryPanel::header_line(const zyv::library
     for (auto p : pieces) {
         if (p == columns::HeadPiece::spacer || p == columns::HeadPiece::divider) {
             past = true;
+            continue;
+        }
+        if (p == columns::HeadPiece::art) {
+            if (art_right && !*art_right) *art_right = past;
             continue;
         }
         std::string t = piece_text(p);
