@@ -293,6 +293,30 @@ TEST_F(Panels, PlayCountNoticesRedrawThePlaysCellsAndReorderAnOrderByPlays) {
     ASSERT_TRUE(wait_view(*p));
 }
 
+TEST_F(Panels, TheFavouriteColumnFollowsTheCataloguesFavourites) {
+    LibraryConfig config;
+    config.headers = library::columns::Headers::off;
+    auto p = library_panel(config);
+    EXPECT_EQ(p->favourite_column(), -1);
+    p->toggle_library_column("favourite");
+    EXPECT_EQ(p->favourite_column(), int(p->table().columns.size()) - 1);
+    p->setViewport(0, 1000);
+    auto hearts = [&] {
+        std::set<qlonglong> out;
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            if (m.value("favourite").toBool()) out.insert(m.value("track").toLongLong());
+        }
+        return out;
+    };
+    EXPECT_TRUE(hearts().empty());
+    const auto noon = *p->table().entry_track(2);
+    catalogue->catalog_set_favourite({noon}, true);
+    EXPECT_EQ(hearts(), (std::set<qlonglong>{qlonglong(noon)})) << "a new favourite shows at once";
+    catalogue->catalog_set_favourite({noon}, false);
+    EXPECT_TRUE(hearts().empty());
+}
+
 TEST_F(Panels, CollapsingKeepsTheSelectionAndIsSaved) {
     auto p = library_panel();
     p->pressRow(3, false, false);  // Morning

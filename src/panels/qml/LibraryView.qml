@@ -489,6 +489,25 @@ Rectangle {
                         rowHovered: rowHover.hovered
                     }
                 }
+                // The favourite column's heart: it flips the track's
+                // favourite, not the row.
+                Item {
+                    readonly property var col: view.panel.favouriteColumn >= 0
+                                               ? view.panel.columns[view.panel.favouriteColumn] : undefined
+                    visible: !!col && !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
+                    x: col ? col.x - view.panel.scrollX : 0
+                    width: col ? col.width : 0
+                    height: slot.height
+                    clip: true
+                    FavouriteCell {
+                        objectName: "row-favourite"
+                        anchors.centerIn: parent
+                        library: view.panel.library
+                        trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
+                        favourite: !!slot.row && slot.row.favourite === true
+                        rowHovered: rowHover.hovered
+                    }
+                }
                 HoverHandler { id: rowHover }
             }
         }

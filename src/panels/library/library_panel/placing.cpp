@@ -194,6 +194,12 @@ double LibraryPanel::content_width() const {
     return w;
 }
 
+int LibraryPanel::favourite_column() const {
+    for (std::size_t c = 0; c < table_.columns.size(); ++c)
+        if (table_.columns[c].key == "favourite") return int(c);
+    return -1;
+}
+
 int LibraryPanel::rating_column() const {
     for (std::size_t c = 0; c < table_.columns.size(); ++c)
         if (table_.columns[c].key == "rating") return int(c);
@@ -283,7 +289,8 @@ void LibraryPanel::place_rows() {
                 tinted = QStringLiteral("tinted"), tile = QStringLiteral("tile"),
                 content_left = QStringLiteral("contentLeft"),
                 content_right = QStringLiteral("contentRight"),
-                chevron = QStringLiteral("chevron"), inline_art = QStringLiteral("inlineArt");
+                chevron = QStringLiteral("chevron"), inline_art = QStringLiteral("inlineArt"),
+                favourite = QStringLiteral("favourite");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -321,6 +328,7 @@ void LibraryPanel::place_rows() {
             if (auto id = table_.entry_track(p.entry); id && projection_current()) {
                 row[key.track] = qlonglong(*id);
                 row[key.rating] = int(zyv::library::track_row(*table_.projection, e.value).rating);
+                row[key.favourite] = table_.favourites.count(*id) > 0;
             }
         } else if (e.kind == K::Disc) {
             row[key.text] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
