@@ -15,6 +15,9 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
+#include "library/support/images.h"
+#include "library/support/temp_dir.h"
+#include "library/thumbs/thumb_store.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/filter/filter_panel.h"
@@ -24,6 +27,7 @@
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels {
 namespace {
@@ -315,6 +319,43 @@ TEST_F(Panels, TheFavouriteColumnFollowsTheCataloguesFavourites) {
     EXPECT_EQ(hearts(), (std::set<qlonglong>{qlonglong(noon)})) << "a new favourite shows at once";
     catalogue->catalog_set_favourite({noon}, false);
     EXPECT_TRUE(hearts().empty());
+}
+
+TEST_F(Panels, TheCoverColumnShowsEachTracksThumbnail) {
+    zyv::library::testing_support::TempDir dir;
+    auto conn = zyv::library::open_thumbs_db(dir / "thumbs.db");
+    ASSERT_TRUE(conn) << conn.error().message;
+    services::ThumbsDeps deps;
+    deps.db = std::make_shared<zyv::library::ThumbCache>(std::move(*conn));
+    deps.fetch = [](const services::ThumbDb&, const std::string& key,
+                    const std::optional<services::RemoteItem>&)
+        -> std::optional<services::ImageBytes> {
+        if (key != "/m/bob/1.flac") return std::nullopt;
+        return zyv::library::testing_support::make_image(40, 40, "JPG", 0xcc3366);
+    };
+    deps.run_background = [](std::function<void()> job) { job(); };
+    deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
+    services::Thumbs thumbs(catalogue.get(), std::move(deps));
+    context.thumbs = &thumbs;
+    LibraryConfig config;
+    config.headers = library::columns::Headers::off;
+    auto p = library_panel(config);
+    p->toggle_library_column("cover");
+    EXPECT_EQ(p->cover_column(), int(p->table().columns.size()) - 1);
+    p->setViewport(0, 1000);
+    // The titles of the rows that show a picture.
+    auto covered = [&] {
+        std::set<std::string> out;
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            const auto cells = m.value("cells").toList();
+            if (m.value("cover").canConvert<QImage>() && !m.value("cover").value<QImage>().isNull())
+                out.insert(cells[1].toMap().value("text").toString().toStdString());
+        }
+        return out;
+    };
+    ASSERT_TRUE(wait_for([&] { return !covered().empty(); }));
+    EXPECT_EQ(covered(), (std::set<std::string>{"Noon"})) << "only the track with art";
 }
 
 TEST_F(Panels, CollapsingKeepsTheSelectionAndIsSaved) {

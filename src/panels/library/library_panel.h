@@ -82,6 +82,8 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(int ratingColumn READ rating_column NOTIFY columns_changed)
     /// The index of the favourite column, -1 while it is hidden.
     Q_PROPERTY(int favouriteColumn READ favourite_column NOTIFY columns_changed)
+    /// The index of the cover column, -1 while it is hidden.
+    Q_PROPERTY(int coverColumn READ cover_column NOTIFY columns_changed)
     Q_PROPERTY(double scrollX READ scroll_x NOTIFY scroll_x_changed)
     Q_PROPERTY(bool showEmptyState READ show_empty_state NOTIFY rows_changed)
     Q_PROPERTY(bool searchShown READ search_shown NOTIFY look_changed)
@@ -210,6 +212,7 @@ public:
     double scroll_x() const { return scroll_x_; }
     int rating_column() const;
     int favourite_column() const;
+    int cover_column() const;
     bool show_empty_state() const;
     bool search_shown() const { return config().search; }
     bool column_headers() const { return config().column_headers; }

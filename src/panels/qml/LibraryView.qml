@@ -489,6 +489,30 @@ Rectangle {
                         rowHovered: rowHover.hovered
                     }
                 }
+                // The cover column's square.
+                Item {
+                    readonly property var col: view.panel.coverColumn >= 0
+                                               ? view.panel.columns[view.panel.coverColumn] : undefined
+                    visible: !!col && !!slot.row && slot.row.kind === 0
+                    x: col ? col.x - view.panel.scrollX : 0
+                    width: col ? col.width : 0
+                    height: slot.height
+                    clip: true
+                    CoverCell {
+                        objectName: "row-cover"
+                        anchors.centerIn: parent
+                        size: view.panel.rowHeight
+                        covered: !!slot.row && slot.row.cover !== undefined
+                        ThumbView {
+                            anchors.fill: parent
+                            radius: 3
+                            Binding on image {
+                                when: !!slot.row && slot.row.cover !== undefined
+                                value: slot.row ? slot.row.cover : undefined
+                            }
+                        }
+                    }
+                }
                 // The favourite column's heart: it flips the track's
                 // favourite, not the row.
                 Item {

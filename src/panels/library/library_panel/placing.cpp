@@ -16,6 +16,7 @@
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
 #include "panels/library/library_panel/panel_shared.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::library {
 
@@ -200,6 +201,12 @@ int LibraryPanel::favourite_column() const {
     return -1;
 }
 
+int LibraryPanel::cover_column() const {
+    for (std::size_t c = 0; c < table_.columns.size(); ++c)
+        if (table_.columns[c].key == "cover") return int(c);
+    return -1;
+}
+
 int LibraryPanel::rating_column() const {
     for (std::size_t c = 0; c < table_.columns.size(); ++c)
         if (table_.columns[c].key == "rating") return int(c);
@@ -290,7 +297,7 @@ void LibraryPanel::place_rows() {
                 content_left = QStringLiteral("contentLeft"),
                 content_right = QStringLiteral("contentRight"),
                 chevron = QStringLiteral("chevron"), inline_art = QStringLiteral("inlineArt"),
-                favourite = QStringLiteral("favourite");
+                favourite = QStringLiteral("favourite"), cover = QStringLiteral("cover");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -299,6 +306,7 @@ void LibraryPanel::place_rows() {
     const auto& sel = nav_.selection();
     const CellInputs inputs = cell_inputs();
     const bool tile_shown = head_tile_shown();
+    const bool covers = shown_columns_.count("cover") > 0;
     const double content_left = head_content_left(), content_right = head_content_right();
     for (const auto& p : placed) {
         const auto& e = list[p.entry];
@@ -329,6 +337,11 @@ void LibraryPanel::place_rows() {
                 row[key.track] = qlonglong(*id);
                 row[key.rating] = int(zyv::library::track_row(*table_.projection, e.value).rating);
                 row[key.favourite] = table_.favourites.count(*id) > 0;
+                // The cover cell's thumbnail, once the service has it.
+                if (covers && context_.thumbs)
+                    if (auto path = table_.cover_paths.path(*id); path && !path->empty())
+                        if (auto look = context_.thumbs->thumbnail(*path); look.picture)
+                            row[key.cover] = look.picture->image;
             }
         } else if (e.kind == K::Disc) {
             row[key.text] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
