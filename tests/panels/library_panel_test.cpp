@@ -617,6 +617,24 @@ TEST_F(Panels, JumpToPlayingOpensTheCollapsedGroupFirst) {
     EXPECT_EQ(p->cell(*p->table().playing_row, 1).text, "Evening");
 }
 
+TEST_F(Panels, FollowingOpensTheFoldedGroupThePlayingTrackSitsInAfterARescan) {
+    LibraryConfig config;
+    config.follow_playing = true;
+    auto p = library_panel(config);
+    p->collapse_all(true);
+    ASSERT_TRUE(wait_view(*p));
+    const auto ids = catalogue->projection()->ids;
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    table.set_playing_tracks(ids[3], std::nullopt);
+    ASSERT_TRUE(table.playing_group);
+    ASSERT_FALSE(table.playing_row) << "folded: no row shows the track";
+    const auto generation = catalogue->generation();
+    catalogue->catalog_refresh_or_defer();
+    ASSERT_TRUE(wait_for([&] { return catalogue->generation() != generation; }));
+    ASSERT_TRUE(wait_for([&] { return p->table().playing_row.has_value(); }));
+    EXPECT_EQ(p->cell(*p->table().playing_row, 1).text, "Evening");
+}
+
 TEST_F(Panels, TheFilterMenuTogglesKindsAndClears) {
     filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
     auto menu = f.popup_menu({}, 0);
