@@ -167,6 +167,35 @@ TEST_F(Views, AHeaderLinesArtPieceDrawsASquareBeforeItsText) {
     EXPECT_GE(text->x(), art->x() + art->width()) << "the name follows the art";
 }
 
+TEST_F(Views, TheTrackAboutToPlayShowsASpinnerBeforeItsTitle) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    // The spinners running, over the whole item tree.
+    auto spinners = [&] {
+        int shown = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "title-spinner" && item->property("active").toBool())
+                ++shown;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        if (!window) return -1;
+        walk(window->contentItem());
+        return shown;
+    };
+    EXPECT_EQ(spinners(), 0);
+    auto& table = const_cast<library::TrackTable&>(panel.table());
+    table.set_playing_tracks(std::nullopt, catalogue->projection()->ids[0]);
+    ASSERT_TRUE(table.pending_row);
+    panel.refresh();
+    ASSERT_TRUE(wait_for([&] { return spinners() == 1; }));
+    table.set_playing_tracks(catalogue->projection()->ids[0], std::nullopt);
+    panel.refresh();
+    EXPECT_TRUE(wait_for([&] { return spinners() == 0; })) << "playing: the spinner goes";
+}
+
 // The centre of `item` in window coordinates.
 QPoint centre_of(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

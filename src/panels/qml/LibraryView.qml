@@ -268,7 +268,11 @@ Rectangle {
                         // A cell with a mark (the compact play count) is small,
                         // its mark 1 px after it at the cell's end.
                         readonly property string mark: cell && cell.mark ? cell.mark : ""
-                        visible: col.key !== "rating"
+                        // The track about to play: a spinner before its title.
+                        readonly property bool waiting: col.key === "title" && !!slot.row
+                                                        && slot.row.pending === true
+                        visible: col.key !== "rating" && col.key !== "favourite" && col.key !== "cover"
+                        leftPadding: waiting ? 14 + view.Theme.fontPx * 0.25 : 0
                         x: col.x - view.panel.scrollX + 8
                         width: col.width - 16 - (mark ? cellMark.implicitWidth + 1 : 0)
                         height: slot.height
@@ -279,6 +283,22 @@ Rectangle {
                         color: view.tone(cell ? cell.color : "")
                         font.pixelSize: mark ? view.Theme.fontPx * 0.75
                                         : view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                        Loader {
+                            objectName: "title-spinner"
+                            active: parent.waiting
+                            anchors.verticalCenter: parent.verticalCenter
+                            sourceComponent: Icon {
+                                path: "icons/loader-circle.svg"
+                                size: 14
+                                color: view.Theme.accent
+                                RotationAnimation on rotation {
+                                    from: 0
+                                    to: 360
+                                    duration: 800
+                                    loops: Animation.Infinite
+                                }
+                            }
+                        }
                         Text {
                             id: cellMark
                             objectName: "cell-mark"

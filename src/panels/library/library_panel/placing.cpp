@@ -297,7 +297,8 @@ void LibraryPanel::place_rows() {
                 content_left = QStringLiteral("contentLeft"),
                 content_right = QStringLiteral("contentRight"),
                 chevron = QStringLiteral("chevron"), inline_art = QStringLiteral("inlineArt"),
-                favourite = QStringLiteral("favourite"), cover = QStringLiteral("cover");
+                favourite = QStringLiteral("favourite"), cover = QStringLiteral("cover"),
+                pending = QStringLiteral("pending");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -318,6 +319,8 @@ void LibraryPanel::place_rows() {
         row[key.line] = int(e.line);
         row[key.selected] = sel.count(p.entry) > 0;
         row[key.playing] = table_.playing_row == p.entry;
+        // The item about to play: its title waits behind a spinner.
+        if (table_.pending_row == p.entry) row[key.pending] = true;
         row[key.stripe] = (p.entry % 2) == 1;
         if (e.kind == K::Track) {
             QVariantList cells;
