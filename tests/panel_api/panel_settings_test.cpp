@@ -578,8 +578,8 @@ TEST(PanelSettingsController, FrameSizesAreTypedUpToFourTimesTheirStrip) {
         float typed, stored;
     };
     const Case cases[] = {
-        {"panel-margin", 40, 40},  {"panel-margin", 500, 96},  {"panel-padding", 30, 30},
-        {"panel-padding", -3, 0},  {"panel-border", 20, 20},   {"panel-border", 25, 24},
+        {"panel-margin", 40, 40},   {"panel-margin", 500, 96},  {"panel-padding", 30, 30},
+        {"panel-padding", -3, 0},   {"panel-border", 20, 20},   {"panel-border", 25, 24},
         {"panel-rounding", 40, 40}, {"panel-rounding", 97, 96},
     };
     for (const auto& k : cases) {

@@ -273,8 +273,8 @@ TEST_F(Panels, PlayCountNoticesRedrawThePlaysCellsAndReorderAnOrderByPlays) {
         for (const auto& slot : p->qml_slots()) {
             const auto m = slot.toMap();
             const auto cells = m.value("cells").toList();
-            if (cells.size() > int(plays) && cells[1].toMap().value("text").toString() ==
-                                                 QString::fromStdString(title))
+            if (cells.size() > int(plays) &&
+                cells[1].toMap().value("text").toString() == QString::fromStdString(title))
                 return cells[int(plays)].toMap().value("text").toString().toStdString();
         }
         return std::string("none");
@@ -327,9 +327,9 @@ TEST_F(Panels, TheCoverColumnShowsEachTracksThumbnail) {
     ASSERT_TRUE(conn) << conn.error().message;
     services::ThumbsDeps deps;
     deps.db = std::make_shared<zyv::library::ThumbCache>(std::move(*conn));
-    deps.fetch = [](const services::ThumbDb&, const std::string& key,
-                    const std::optional<services::RemoteItem>&)
-        -> std::optional<services::ImageBytes> {
+    deps.fetch =
+        [](const services::ThumbDb&, const std::string& key,
+           const std::optional<services::RemoteItem>&) -> std::optional<services::ImageBytes> {
         if (key != "/m/bob/1.flac") return std::nullopt;
         return zyv::library::testing_support::make_image(40, 40, "JPG", 0xcc3366);
     };
@@ -783,13 +783,10 @@ TEST_F(Panels, ExpandedHeaderBlocksShareOneArtTileWithTheFoldOnIt) {
         {"albums", Headers::expanded, GroupBy::album, true, ArtSide::left, true, false},
         {"artists: a portrait circle", Headers::expanded, GroupBy::artist, true, ArtSide::left,
          true, true},
-        {"tile on the right", Headers::expanded, GroupBy::album, true, ArtSide::right, true,
-         false},
+        {"tile on the right", Headers::expanded, GroupBy::album, true, ArtSide::right, true, false},
         {"genres", Headers::expanded, GroupBy::genre, true, ArtSide::left, true, false},
-        {"years have no tile", Headers::expanded, GroupBy::year, true, ArtSide::left, false,
-         false},
-        {"art switched off", Headers::expanded, GroupBy::album, false, ArtSide::left, false,
-         false},
+        {"years have no tile", Headers::expanded, GroupBy::year, true, ArtSide::left, false, false},
+        {"art switched off", Headers::expanded, GroupBy::album, false, ArtSide::left, false, false},
         {"compact headers", Headers::compact, GroupBy::album, true, ArtSide::left, false, false},
     };
     for (const auto& c : cases) {
@@ -849,10 +846,14 @@ TEST_F(Panels, AnArtPieceTakesItsPlaceOnItsSideOfTheHeaderLine) {
         int side;  // -1 none, 0 left, 1 right
     };
     const Case cases[] = {
-        {"before the spacer", {HeadPiece::art, HeadPiece::artist, HeadPiece::spacer}, GroupBy::album,
+        {"before the spacer",
+         {HeadPiece::art, HeadPiece::artist, HeadPiece::spacer},
+         GroupBy::album,
          0},
-        {"after the spacer", {HeadPiece::artist, HeadPiece::spacer, HeadPiece::art},
-         GroupBy::album, 1},
+        {"after the spacer",
+         {HeadPiece::artist, HeadPiece::spacer, HeadPiece::art},
+         GroupBy::album,
+         1},
         {"without the piece", {HeadPiece::artist, HeadPiece::spacer}, GroupBy::album, -1},
         {"years have no art", {HeadPiece::art, HeadPiece::artist}, GroupBy::year, -1},
     };

@@ -176,8 +176,7 @@ TEST_F(Views, TheTrackAboutToPlayShowsASpinnerBeforeItsTitle) {
     auto spinners = [&] {
         int shown = 0;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == "title-spinner" && item->property("active").toBool())
-                ++shown;
+            if (item->objectName() == "title-spinner" && item->property("active").toBool()) ++shown;
             for (QQuickItem* child : item->childItems()) walk(child);
         };
         auto* window = qobject_cast<QQuickWindow*>(root.get());

@@ -272,10 +272,10 @@ TEST(RowGeometry, StripedEmptyRowsFillTheViewUnderTheLastRow) {
     const Case cases[] = {
         {0, 200, {{90, 30}, {150, 30}}},
         {0, 120, {{90, 30}}},
-        {0, 90, {}},                          // the rows fill the view
-        {0, 60, {}},                          // the list runs on below it
-        {40, 100, {{50, 30}}},                // scrolled: viewport coordinates
-        {0, 121, {{90, 30}}},                 // entry 4 is left clear
+        {0, 90, {}},            // the rows fill the view
+        {0, 60, {}},            // the list runs on below it
+        {40, 100, {{50, 30}}},  // scrolled: viewport coordinates
+        {0, 121, {{90, 30}}},   // entry 4 is left clear
     };
     for (const auto& c : cases)
         EXPECT_EQ(stripe_fill(g, c.offset, c.viewport, 30), c.bands)

@@ -49,8 +49,7 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MenuModel::roleNames() const {
     return {{IdRole, "entryId"},      {LabelRole, "label"},     {IconRole, "icon"},
             {EnabledRole, "enabled"}, {TooltipRole, "tooltip"}, {KindRole, "kind"},
-            {SubmenuRole, "submenu"}, {CheckRole, "check"},
-            {TrailIconRole, "trailIcon"}};
+            {SubmenuRole, "submenu"}, {CheckRole, "check"},     {TrailIconRole, "trailIcon"}};
 }
 
 bool MenuModel::activate(int row) {

@@ -284,7 +284,8 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {OrderedRole, "ordered"},
             {DecimalsRole, "decimals"},
             {LogRole, "logScale"},
-            {FrequencyRole, "frequency"}, {EntryLimitRole, "entryLimit"}};
+            {FrequencyRole, "frequency"},
+            {EntryLimitRole, "entryLimit"}};
 }
 
 // ---- the controller

@@ -297,9 +297,9 @@ private:
     /// The left and right texts of a group's header line.
     /// `art_right`, when given, is set to the side the line's art piece
     /// stands on (right: after the spacer), and left empty without one.
-    std::pair<std::string, std::string> header_line(
-        const zyv::library::ViewGroup& g, std::uint8_t line,
-        std::optional<bool>* art_right = nullptr) const;
+    std::pair<std::string, std::string> header_line(const zyv::library::ViewGroup& g,
+                                                    std::uint8_t line,
+                                                    std::optional<bool>* art_right = nullptr) const;
     void scroll_row_to_top(std::size_t row);
     /// Whether an expanded header block draws the group's art tile.
     bool head_tile_shown() const;

@@ -59,8 +59,7 @@ const std::vector<std::string>& LibraryPanel::group_cover_paths(std::size_t grou
             // One cover per distinct album, in group order, four at most.
             std::set<zyv::library::PoolId> albums;
             const auto& rows = *table_.view.rows;
-            for (auto pos = g.start; pos < g.end && pos < rows.size() && picked.size() < 4;
-                 ++pos) {
+            for (auto pos = g.start; pos < g.end && pos < rows.size() && picked.size() < 4; ++pos) {
                 const auto row = rows[pos];
                 if (zyv::library::track_row(p, row).album.empty()) continue;
                 if (albums.insert(p.album[row]).second) picked.push_back(p.ids[row]);

@@ -154,8 +154,8 @@ QVariantList LibraryPanel::stripe_fill_qml() const {
     const auto& g = const_cast<TrackTable&>(table_).row_geometry();
     for (const auto& band :
          stripe_fill(g, offset_, viewport_, table_.heights.track * table_.heights.scale))
-        out.push_back(QVariantMap{{QStringLiteral("y"), band.y},
-                                  {QStringLiteral("height"), band.height}});
+        out.push_back(
+            QVariantMap{{QStringLiteral("y"), band.y}, {QStringLiteral("height"), band.height}});
     return out;
 }
 
@@ -288,17 +288,15 @@ void LibraryPanel::place_rows() {
                 selected = QStringLiteral("selected"), playing = QStringLiteral("playing"),
                 stripe = QStringLiteral("stripe"), cells = QStringLiteral("cells"),
                 text = QStringLiteral("text"), color = QStringLiteral("color"),
-                mark = QStringLiteral("mark"),
-                track = QStringLiteral("track"), rating = QStringLiteral("rating"),
-                collapsed = QStringLiteral("collapsed"), group = QStringLiteral("group"),
-                first = QStringLiteral("first"), right = QStringLiteral("right"),
-                band_top = QStringLiteral("bandTop"), band_height = QStringLiteral("bandHeight"),
-                tinted = QStringLiteral("tinted"), tile = QStringLiteral("tile"),
-                content_left = QStringLiteral("contentLeft"),
-                content_right = QStringLiteral("contentRight"),
-                chevron = QStringLiteral("chevron"), inline_art = QStringLiteral("inlineArt"),
-                favourite = QStringLiteral("favourite"), cover = QStringLiteral("cover"),
-                pending = QStringLiteral("pending");
+                mark = QStringLiteral("mark"), track = QStringLiteral("track"),
+                rating = QStringLiteral("rating"), collapsed = QStringLiteral("collapsed"),
+                group = QStringLiteral("group"), first = QStringLiteral("first"),
+                right = QStringLiteral("right"), band_top = QStringLiteral("bandTop"),
+                band_height = QStringLiteral("bandHeight"), tinted = QStringLiteral("tinted"),
+                tile = QStringLiteral("tile"), content_left = QStringLiteral("contentLeft"),
+                content_right = QStringLiteral("contentRight"), chevron = QStringLiteral("chevron"),
+                inline_art = QStringLiteral("inlineArt"), favourite = QStringLiteral("favourite"),
+                cover = QStringLiteral("cover"), pending = QStringLiteral("pending");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
