@@ -615,6 +615,53 @@ TEST(PanelSettingsController, ASwatchsHexFieldOverridesClearsOrKeeps) {
     }
 }
 
+// The frame's sizes may be typed up to four times their strip's range:
+// 40 typed on the 0..24 margin is stored as 40, and what lies beyond 96 is
+// held at 96.
+TEST(PanelSettingsController, FrameSizesAreTypedUpToFourTimesTheirStrip) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ViewOfTest>();
+    PanelSettingsController c(view, nullptr);
+    auto limit_of = [&](std::string_view id) {
+        const auto& items = c.shown().items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!items[i].section && items[i].row.id == id)
+                return c.shown()
+                    .data(c.shown().index(int(i)), SettingsItems::EntryLimitRole)
+                    .toDouble();
+        ADD_FAILURE() << id;
+        return 0.0;
+    };
+    EXPECT_EQ(c.shown().roleNames().value(SettingsItems::EntryLimitRole), "entryLimit");
+    struct Case {
+        const char* id;
+        float typed, stored;
+    };
+    const Case cases[] = {
+        {"panel-margin", 40, 40},   {"panel-margin", 500, 96},  {"panel-padding", 30, 30},
+        {"panel-padding", -3, 0},   {"panel-border", 20, 20},   {"panel-border", 25, 24},
+        {"panel-rounding", 40, 40}, {"panel-rounding", 97, 96},
+    };
+    for (const auto& k : cases) {
+        ASSERT_TRUE(row_of(c, k.id)) << k.id;
+        EXPECT_EQ(limit_of(k.id), 4.0) << k.id;
+        const auto key = row_of(c, k.id)->key;
+        const std::string id = k.id;
+        if (id == "panel-rounding") {
+            c.setValue(key, k.typed);
+            EXPECT_EQ(view->chrome_.theme.rounding, k.stored) << id << " " << k.typed;
+            continue;
+        }
+        c.setSide(key, 4, k.typed);
+        const auto& theme = view->chrome_.theme;
+        const auto& got = id == "panel-margin"    ? theme.margin
+                          : id == "panel-padding" ? theme.padding
+                                                  : theme.border;
+        ASSERT_TRUE(got) << id;
+        EXPECT_EQ(got->top, k.stored) << id << " " << k.typed;
+    }
+}
+
 // The page list and what each page id shows, by the kind's facts.
 TEST(PanelSettingsController, PageListsAndClamping) {
     i18n::select_locale(std::string("en-CA"));

@@ -15,6 +15,9 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
+#include "library/support/images.h"
+#include "library/support/temp_dir.h"
+#include "library/thumbs/thumb_store.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/filter/filter_panel.h"
@@ -24,6 +27,7 @@
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels {
 namespace {
@@ -254,6 +258,104 @@ TEST_F(Panels, SortingColumnsAndTheirOperations) {
     EXPECT_EQ(p->table().columns[3].label, "Album");
     p->moveColumn(0, 6);
     EXPECT_EQ(p->table().columns.back().key, "track");
+}
+
+TEST_F(Panels, PlayCountNoticesRedrawThePlaysCellsAndReorderAnOrderByPlays) {
+    LibraryConfig config;
+    config.headers = library::columns::Headers::off;
+    auto p = library_panel(config);
+    p->toggle_library_column("plays");
+    const std::size_t plays = p->table().columns.size() - 1;
+    ASSERT_EQ(p->table().columns[plays].key, "plays");
+    p->setViewport(0, 1000);
+    // The shown plays text of the row of `title`.
+    auto shown_plays = [&](const std::string& title) {
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            const auto cells = m.value("cells").toList();
+            if (cells.size() > int(plays) &&
+                cells[1].toMap().value("text").toString() == QString::fromStdString(title))
+                return cells[int(plays)].toMap().value("text").toString().toStdString();
+        }
+        return std::string("none");
+    };
+    const auto before = shown_plays("Noon");
+    const auto noon = *p->table().entry_track(2);
+    ASSERT_EQ(zyv::library::track_row(*p->table().projection, p->table().entries()[2].value).title,
+              "Noon");
+    catalogue->catalog_bump_plays(noon);
+    EXPECT_NE(shown_plays("Noon"), before) << "a played track's count shows at once";
+    // A reloaded count list rebuilds the rows only when they are ordered by plays.
+    const auto builds = p->builds_started();
+    catalogue->catalog_reload_play_counts();
+    EXPECT_EQ(p->builds_started(), builds) << "unsorted: a redraw";
+    p->sort_column(plays, library::columns::SortMark::descending);
+    ASSERT_TRUE(wait_view(*p));
+    const auto sorted = p->builds_started();
+    catalogue->catalog_reload_play_counts();
+    EXPECT_EQ(p->builds_started(), sorted + 1) << "ordered by plays: the order is built anew";
+    ASSERT_TRUE(wait_view(*p));
+}
+
+TEST_F(Panels, TheFavouriteColumnFollowsTheCataloguesFavourites) {
+    LibraryConfig config;
+    config.headers = library::columns::Headers::off;
+    auto p = library_panel(config);
+    EXPECT_EQ(p->favourite_column(), -1);
+    p->toggle_library_column("favourite");
+    EXPECT_EQ(p->favourite_column(), int(p->table().columns.size()) - 1);
+    p->setViewport(0, 1000);
+    auto hearts = [&] {
+        std::set<qlonglong> out;
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            if (m.value("favourite").toBool()) out.insert(m.value("track").toLongLong());
+        }
+        return out;
+    };
+    EXPECT_TRUE(hearts().empty());
+    const auto noon = *p->table().entry_track(2);
+    catalogue->catalog_set_favourite({noon}, true);
+    EXPECT_EQ(hearts(), (std::set<qlonglong>{qlonglong(noon)})) << "a new favourite shows at once";
+    catalogue->catalog_set_favourite({noon}, false);
+    EXPECT_TRUE(hearts().empty());
+}
+
+TEST_F(Panels, TheCoverColumnShowsEachTracksThumbnail) {
+    zyv::library::testing_support::TempDir dir;
+    auto conn = zyv::library::open_thumbs_db(dir / "thumbs.db");
+    ASSERT_TRUE(conn) << conn.error().message;
+    services::ThumbsDeps deps;
+    deps.db = std::make_shared<zyv::library::ThumbCache>(std::move(*conn));
+    deps.fetch =
+        [](const services::ThumbDb&, const std::string& key,
+           const std::optional<services::RemoteItem>&) -> std::optional<services::ImageBytes> {
+        if (key != "/m/bob/1.flac") return std::nullopt;
+        return zyv::library::testing_support::make_image(40, 40, "JPG", 0xcc3366);
+    };
+    deps.run_background = [](std::function<void()> job) { job(); };
+    deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
+    services::Thumbs thumbs(catalogue.get(), std::move(deps));
+    context.thumbs = &thumbs;
+    LibraryConfig config;
+    config.headers = library::columns::Headers::off;
+    auto p = library_panel(config);
+    p->toggle_library_column("cover");
+    EXPECT_EQ(p->cover_column(), int(p->table().columns.size()) - 1);
+    p->setViewport(0, 1000);
+    // The titles of the rows that show a picture.
+    auto covered = [&] {
+        std::set<std::string> out;
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            const auto cells = m.value("cells").toList();
+            if (m.value("cover").canConvert<QImage>() && !m.value("cover").value<QImage>().isNull())
+                out.insert(cells[1].toMap().value("text").toString().toStdString());
+        }
+        return out;
+    };
+    ASSERT_TRUE(wait_for([&] { return !covered().empty(); }));
+    EXPECT_EQ(covered(), (std::set<std::string>{"Noon"})) << "only the track with art";
 }
 
 TEST_F(Panels, CollapsingKeepsTheSelectionAndIsSaved) {
@@ -515,6 +617,24 @@ TEST_F(Panels, JumpToPlayingOpensTheCollapsedGroupFirst) {
     EXPECT_EQ(p->cell(*p->table().playing_row, 1).text, "Evening");
 }
 
+TEST_F(Panels, FollowingOpensTheFoldedGroupThePlayingTrackSitsInAfterARescan) {
+    LibraryConfig config;
+    config.follow_playing = true;
+    auto p = library_panel(config);
+    p->collapse_all(true);
+    ASSERT_TRUE(wait_view(*p));
+    const auto ids = catalogue->projection()->ids;
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    table.set_playing_tracks(ids[3], std::nullopt);
+    ASSERT_TRUE(table.playing_group);
+    ASSERT_FALSE(table.playing_row) << "folded: no row shows the track";
+    const auto generation = catalogue->generation();
+    catalogue->catalog_refresh_or_defer();
+    ASSERT_TRUE(wait_for([&] { return catalogue->generation() != generation; }));
+    ASSERT_TRUE(wait_for([&] { return p->table().playing_row.has_value(); }));
+    EXPECT_EQ(p->cell(*p->table().playing_row, 1).text, "Evening");
+}
+
 TEST_F(Panels, TheFilterMenuTogglesKindsAndClears) {
     filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
     auto menu = f.popup_menu({}, 0);
@@ -644,6 +764,122 @@ TEST_F(Panels, AScrollStepGivesNewValuesOnlyToItemsThatTookAnotherEntry) {
     // The steps both kept items on their entries and handed some out again.
     EXPECT_GT(changes, 0u);
     EXPECT_GT(kept, 0u);
+}
+
+TEST_F(Panels, ExpandedHeaderBlocksShareOneArtTileWithTheFoldOnIt) {
+    using library::columns::ArtSide;
+    using library::columns::GroupBy;
+    using library::columns::Headers;
+    struct Case {
+        const char* what;
+        Headers headers;
+        GroupBy group;
+        bool art;
+        ArtSide side;
+        bool tile;
+        bool circle;  // else the configured rounding
+    };
+    const Case cases[] = {
+        {"albums", Headers::expanded, GroupBy::album, true, ArtSide::left, true, false},
+        {"artists: a portrait circle", Headers::expanded, GroupBy::artist, true, ArtSide::left,
+         true, true},
+        {"tile on the right", Headers::expanded, GroupBy::album, true, ArtSide::right, true, false},
+        {"genres", Headers::expanded, GroupBy::genre, true, ArtSide::left, true, false},
+        {"years have no tile", Headers::expanded, GroupBy::year, true, ArtSide::left, false, false},
+        {"art switched off", Headers::expanded, GroupBy::album, false, ArtSide::left, false, false},
+        {"compact headers", Headers::compact, GroupBy::album, true, ArtSide::left, false, false},
+    };
+    for (const auto& c : cases) {
+        LibraryConfig config;
+        config.headers = c.headers;
+        config.group_by = c.group;
+        config.header_art = c.art;
+        config.art_side = c.side;
+        config.art_rounding = 5;
+        config.art_margin = 3;
+        auto p = library_panel(config);
+        p->setViewport(0, 2000);
+        const double s = p->text_scale();
+        const double h = p->looks().head_height * s;
+        const double lines = c.headers == Headers::compact ? 1 : 2;
+        const double side = lines * h - 2 * 3 * s;
+        std::vector<QVariantMap> heads;
+        for (const auto& slot : p->qml_slots())
+            if (slot.isValid() && slot.toMap().value("kind").toInt() == int(K::Header))
+                heads.push_back(slot.toMap());
+        std::sort(heads.begin(), heads.end(), [](const QVariantMap& a, const QVariantMap& b) {
+            return a.value("entry").toInt() < b.value("entry").toInt();
+        });
+        ASSERT_GE(heads.size(), lines) << c.what;
+        for (std::size_t l = 0; l < lines; ++l) {
+            const auto& row = heads[l];
+            ASSERT_EQ(row.value("line").toInt(), int(l)) << c.what;
+            const auto tile = row.value("tile");
+            EXPECT_EQ(tile.isValid(), c.tile) << c.what << " line " << l;
+            // Without the tile the first line holds the fold box and every
+            // line leaves room for it; with it the fold is on the tile.
+            EXPECT_EQ(row.value("chevron").toBool(), !c.tile && l == 0) << c.what;
+            const double left = !c.tile ? 24 * s : c.side == ArtSide::left ? side + 3 * s + 8 : 0;
+            const double right = c.tile && c.side == ArtSide::right ? side + 3 * s + 8 : 0;
+            EXPECT_DOUBLE_EQ(row.value("contentLeft").toDouble(), left) << c.what;
+            EXPECT_DOUBLE_EQ(row.value("contentRight").toDouble(), right) << c.what;
+            if (!c.tile) continue;
+            const auto t = tile.toMap();
+            EXPECT_DOUBLE_EQ(t.value("size").toDouble(), side) << c.what;
+            EXPECT_DOUBLE_EQ(t.value("top").toDouble(), 3 * s - double(l) * h)
+                << c.what << ": each line draws its slice of one square";
+            EXPECT_EQ(t.value("right").toBool(), c.side == ArtSide::right) << c.what;
+            EXPECT_DOUBLE_EQ(t.value("radius").toDouble(), c.circle ? side / 2 : 5) << c.what;
+            EXPECT_EQ(t.contains("first"), c.group == GroupBy::genre)
+                << c.what << ": genre tiles carry their face's colours";
+        }
+    }
+}
+
+TEST_F(Panels, AnArtPieceTakesItsPlaceOnItsSideOfTheHeaderLine) {
+    using library::columns::GroupBy;
+    using library::columns::HeadPiece;
+    struct Case {
+        const char* what;
+        std::vector<HeadPiece> pieces;
+        GroupBy group;
+        int side;  // -1 none, 0 left, 1 right
+    };
+    const Case cases[] = {
+        {"before the spacer",
+         {HeadPiece::art, HeadPiece::artist, HeadPiece::spacer},
+         GroupBy::album,
+         0},
+        {"after the spacer",
+         {HeadPiece::artist, HeadPiece::spacer, HeadPiece::art},
+         GroupBy::album,
+         1},
+        {"without the piece", {HeadPiece::artist, HeadPiece::spacer}, GroupBy::album, -1},
+        {"years have no art", {HeadPiece::art, HeadPiece::artist}, GroupBy::year, -1},
+    };
+    for (const auto& c : cases) {
+        LibraryConfig config;
+        config.headers = library::columns::Headers::compact;
+        config.header_compact = c.pieces;
+        config.group_by = c.group;
+        auto p = library_panel(config);
+        p->setViewport(0, 2000);
+        const double h = p->looks().head_height * p->text_scale();
+        bool seen = false;
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            if (m.value("kind").toInt() != int(K::Header)) continue;
+            seen = true;
+            const auto art = m.value("inlineArt");
+            ASSERT_EQ(art.isValid(), c.side >= 0) << c.what;
+            if (!art.isValid()) continue;
+            EXPECT_EQ(art.toMap().value("right").toBool(), c.side == 1) << c.what;
+            EXPECT_DOUBLE_EQ(art.toMap().value("size").toDouble(), h - 8) << c.what;
+            // The art is no text of the line.
+            EXPECT_FALSE(m.value("text").toString().isEmpty()) << c.what;
+        }
+        EXPECT_TRUE(seen) << c.what;
+    }
 }
 
 TEST_F(Panels, RowHeightsFollowTheTextScale) {

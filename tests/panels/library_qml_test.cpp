@@ -124,7 +124,9 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
 TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
-    auto root = show("LibraryView", &panel, 150);
+    // 150 px for the lines' text, beside the 60 px the blocks' cover tile
+    // takes on the left.
+    auto root = show("LibraryView", &panel, 210);
     ASSERT_TRUE(root);
     // Each header line with pieces at its right: its own text stays whole
     // while the pieces are cut, and the two do not overlap.
@@ -143,6 +145,54 @@ TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
         EXPECT_LE(right->x() + right->width(), row->width());
     }
     EXPECT_GT(lines, 0) << "no header line with pieces";
+}
+
+TEST_F(Views, AHeaderLinesArtPieceDrawsASquareBeforeItsText) {
+    library::columns::LibraryConfig config;
+    config.headers = library::columns::Headers::compact;
+    using P = library::columns::HeadPiece;
+    config.header_compact = {P::art, P::artist, P::spacer, P::year};
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "head-art-0") != nullptr; }));
+    auto* art = test::find_named(root.get(), "head-art-0");
+    auto* row = test::find_named(root.get(), "row-0");
+    ASSERT_TRUE(art && row);
+    auto* text = test::find_named(row, "head-text");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(art->isVisible());
+    EXPECT_DOUBLE_EQ(art->width(), panel.looks().head_height * panel.text_scale() - 8);
+    EXPECT_GE(text->x(), art->x() + art->width()) << "the name follows the art";
+}
+
+TEST_F(Views, TheTrackAboutToPlayShowsASpinnerBeforeItsTitle) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    // The spinners running, over the whole item tree.
+    auto spinners = [&] {
+        int shown = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "title-spinner" && item->property("active").toBool()) ++shown;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        if (!window) return -1;
+        walk(window->contentItem());
+        return shown;
+    };
+    EXPECT_EQ(spinners(), 0);
+    auto& table = const_cast<library::TrackTable&>(panel.table());
+    table.set_playing_tracks(std::nullopt, catalogue->projection()->ids[0]);
+    ASSERT_TRUE(table.pending_row);
+    panel.refresh();
+    ASSERT_TRUE(wait_for([&] { return spinners() == 1; }));
+    table.set_playing_tracks(catalogue->projection()->ids[0], std::nullopt);
+    panel.refresh();
+    EXPECT_TRUE(wait_for([&] { return spinners() == 0; })) << "playing: the spinner goes";
 }
 
 // The centre of `item` in window coordinates.

@@ -231,6 +231,62 @@ TEST(RowGeometry, HeightsGapsAndFarOffsets) {
     EXPECT_GE(rows.back().y + rows.back().height, 720);
 }
 
+TEST(RowGeometry, EachHeaderLineDrawsItsSliceOfTheBlocksTile) {
+    struct Case {
+        RowHeights h;
+        std::uint8_t line;
+        double margin;
+        HeadTile tile;
+    };
+    const Case cases[] = {
+        // Three 30 px lines with a 6 px margin: a 78 px tile whose top lies
+        // 6 px below the first line's top, 24 above the second, 54 above
+        // the third.
+        {{.head = 30, .lines = 3}, 0, 6, {78, 6, 6}},
+        {{.head = 30, .lines = 3}, 1, 6, {78, -24, 6}},
+        {{.head = 30, .lines = 3}, 2, 6, {78, -54, 6}},
+        // The gap above is carved into the first line: the tile starts below it.
+        {{.head = 30, .gap_above = 10, .lines = 2}, 0, 0, {60, 10, 0}},
+        {{.head = 30, .gap_above = 10, .lines = 2}, 1, 0, {60, -30, 0}},
+        // Everything follows the text scale; a margin wider than the block
+        // leaves no tile.
+        {{.head = 20, .lines = 2, .scale = 1.5}, 1, 4, {48, -24, 6}},
+        {{.head = 10, .lines = 1}, 0, 8, {0, 8, 8}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(head_tile(c.h, c.line, c.margin), c.tile)
+            << int(c.line) << " " << c.h.head << " " << c.margin;
+}
+
+TEST(RowGeometry, StripedEmptyRowsFillTheViewUnderTheLastRow) {
+    // Three 30 px entries end at 90: in a 200 px view the empty rows go on
+    // at 90, 120, 150, 180 as entries 3..6, and the odd ones (3, 5) are
+    // tinted, the last cut by the view's bottom.
+    std::vector<ViewEntry> entries(3, ViewEntry{K::Track, 0, 0});
+    RowGeometry g;
+    g.rebuild(entries, {.track = 30, .scale = 1});
+    struct Case {
+        double offset, viewport;
+        std::vector<StripeBand> bands;
+    };
+    const Case cases[] = {
+        {0, 200, {{90, 30}, {150, 30}}},
+        {0, 120, {{90, 30}}},
+        {0, 90, {}},            // the rows fill the view
+        {0, 60, {}},            // the list runs on below it
+        {40, 100, {{50, 30}}},  // scrolled: viewport coordinates
+        {0, 121, {{90, 30}}},   // entry 4 is left clear
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stripe_fill(g, c.offset, c.viewport, 30), c.bands)
+            << c.offset << " " << c.viewport;
+    EXPECT_TRUE(stripe_fill(g, 0, 200, 0).empty()) << "no height, no rows";
+    // An even count of rows: the first empty row is the even one, left clear.
+    std::vector<ViewEntry> two(2, ViewEntry{K::Track, 0, 0});
+    g.rebuild(two, {.track = 30, .scale = 1});
+    EXPECT_EQ(stripe_fill(g, 0, 150, 30), (std::vector<StripeBand>{{90, 30}}));
+}
+
 TEST(RowPool, EntriesStillInViewKeepTheirSlots) {
     std::vector<ViewEntry> many(1000, ViewEntry{K::Track, 0, 0});
     RowGeometry g;

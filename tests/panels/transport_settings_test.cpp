@@ -528,8 +528,13 @@ TEST_F(TransportSettings, TrackInfoRowsShowTheValuesUsedAndWriteTheRecord) {
     const auto& c = panel->config();
     EXPECT_EQ(c.marquee_speed, 55);
     EXPECT_FLOAT_EQ(c.marquee_delay, 2.5f);
-    EXPECT_EQ(c.swap_secs, 15);
+    // The interval and the sizes may be typed up to four times their strip:
+    // 1..15 s takes up to 57, 0.5..3 up to 10.5.
+    EXPECT_EQ(c.swap_secs, 57);
     EXPECT_FLOAT_EQ(c.scales.at(0), 1.23f);
+    row_of(rows, "track-info-cycle-every").set(40);
+    EXPECT_EQ(c.swap_secs, 40);
+    EXPECT_EQ(row_of(rows, "track-info-cycle-every").entry_limit, 4);
     EXPECT_FALSE(c.output_tint || c.swap);
     EXPECT_EQ(c.align, core::Align::center);
     row_of(page(), "track-info-marquee").set(2);

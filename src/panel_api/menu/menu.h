@@ -20,6 +20,9 @@ struct MenuEntry {
     std::string id;
     std::string label;  // already looked up
     std::string icon;   // "icons/<name>.svg", or empty
+    /// A small icon drawn after the label (the audio mark of kinds that
+    /// follow the sound), or empty.
+    std::string trail_icon;
     bool enabled = true;
     std::string tooltip;             // shown while hovered, or empty
     std::function<void()> action;    // Action entries; may be empty

@@ -41,6 +41,7 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const {
                                                         : QStringLiteral("action");
         case SubmenuRole: return QVariant::fromValue<QObject*>(submenus_[std::size_t(index.row())]);
         case CheckRole: return e.checked ? (e.checked() ? 2 : 1) : 0;
+        case TrailIconRole: return QString::fromStdString(e.trail_icon);
         default: return {};
     }
 }
@@ -48,7 +49,7 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MenuModel::roleNames() const {
     return {{IdRole, "entryId"},      {LabelRole, "label"},     {IconRole, "icon"},
             {EnabledRole, "enabled"}, {TooltipRole, "tooltip"}, {KindRole, "kind"},
-            {SubmenuRole, "submenu"}, {CheckRole, "check"}};
+            {SubmenuRole, "submenu"}, {CheckRole, "check"},     {TrailIconRole, "trailIcon"}};
 }
 
 bool MenuModel::activate(int row) {

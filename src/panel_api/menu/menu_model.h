@@ -32,6 +32,8 @@ public:
         SubmenuRole,
         /// 0: no check column; 1: unchecked; 2: checked.
         CheckRole,
+        /// The icon after the label, or empty.
+        TrailIconRole,
     };
     /// What a key did in an open level.
     enum KeyOutcome {

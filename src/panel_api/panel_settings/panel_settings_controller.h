@@ -72,6 +72,7 @@ public:
         DecimalsRole,
         LogRole,
         FrequencyRole,
+        EntryLimitRole,
     };
     struct Item {
         QString key;

@@ -125,16 +125,18 @@ std::vector<SettingSection> untitled_section(std::optional<std::vector<SettingRo
 }
 
 void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set,
-            int decimals) {
+            int decimals, float entry_limit) {
     if (!row) return;
     row->min = min;
     row->max = max;
     row->value = value;
     row->decimals = decimals;
+    row->entry_limit = std::max(entry_limit, 1.0f);
     const float scale = std::pow(10.0f, float(std::max(decimals, 0)));
-    row->set = [set = std::move(set), min, max, scale](float v) {
+    const float top = min + row->entry_limit * (max - min);
+    row->set = [set = std::move(set), min, top, scale](float v) {
         if (!std::isfinite(v)) return;  // a value that cannot be saved is ignored
-        set(std::clamp(std::round(v * scale) / scale, min, max));
+        set(std::clamp(std::round(v * scale) / scale, min, top));
     };
 }
 

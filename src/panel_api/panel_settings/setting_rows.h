@@ -93,6 +93,9 @@ struct SettingRow {
     int decimals = 0;        // sliders: fraction digits of the value and its readout
     bool log = false;        // sliders: logarithmic between `min` and `max` (both above 0)
     bool frequency = false;  // sliders: the readout is a frequency ("440 Hz", "1.5 kHz")
+    /// Sliders and sides: the largest strip position a typed value may
+    /// reach; 4 lets a typed value go to four times the range above `min`.
+    float entry_limit = 1;
     std::vector<SettingChoice> choices;
     std::function<void(float)> set;  // sliders, numbers, toggles (0/1), choices, alignment
     /// Sliders: told when a drag of the strip starts (true) and ends, for a
@@ -212,9 +215,13 @@ std::vector<SettingSection> untitled_section(std::optional<std::vector<SettingRo
 
 /// Fill a row the builder returned (null: left out, nothing happens).
 /// Slider values are rounded to whole units (`decimals` fraction digits)
-/// and clamped to the range; a value that is not finite is ignored.
+/// and clamped to the range, a typed one to min + entry_limit × (max − min);
+/// a value that is not finite is ignored.
 void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set,
-            int decimals = 0);
+            int decimals = 0, float entry_limit = 1);
+/// The limit of a typed value beyond the strip's end, for the sizes a user
+/// may want larger than the strip offers.
+inline constexpr float kTypedUpTo4 = 4;
 void toggle(SettingRow* row, bool value, std::function<void(bool)> set);
 /// `options` are (message id, value) pairs in the order shown.
 void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, int value,

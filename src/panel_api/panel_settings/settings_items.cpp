@@ -166,6 +166,7 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         case DecimalsRole: return r.decimals;
         case LogRole: return r.log;
         case FrequencyRole: return r.frequency;
+        case EntryLimitRole: return r.entry_limit;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
@@ -208,7 +209,8 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {OrderedRole, "ordered"},
             {DecimalsRole, "decimals"},
             {LogRole, "logScale"},
-            {FrequencyRole, "frequency"}};
+            {FrequencyRole, "frequency"},
+            {EntryLimitRole, "entryLimit"}};
 }
 
 }  // namespace zyv::panel_api

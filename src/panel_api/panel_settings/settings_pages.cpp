@@ -49,10 +49,11 @@ void sides_row(SectionBuilder& b, const char* id, std::vector<std::string> words
     row->split = split;
     row->min = 0;
     row->max = max;
+    row->entry_limit = kTypedUpTo4;
     row->unit = "px";
-    row->set_side = [weak, knob, max](int side, float v) {
+    row->set_side = [weak, knob, top = kTypedUpTo4 * max](int side, float v) {
         if (!std::isfinite(v)) return;
-        const float value = std::clamp(std::round(v), 0.0f, max);
+        const float value = std::clamp(std::round(v), 0.0f, top);
         update_theme(weak, [&](core::PanelTheme& t) {
             set_frame_side(t, knob, side, value, core::frame_defaults());
         });
@@ -76,13 +77,14 @@ void sides_row(SectionBuilder& b, const char* id, std::vector<std::string> words
 // reset while set.
 void value_row(SectionBuilder& b, const char* id, std::vector<std::string> words,
                std::optional<float> core::PanelTheme::*field, float inherited, float max,
-               const core::PanelTheme& theme, const Weak& weak) {
+               const core::PanelTheme& theme, const Weak& weak, float entry_limit = 1) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
     if (!row) return;
     const auto& own = theme.*field;
-    slider(row, 0, max, own.value_or(inherited), [weak, field](float v) {
-        update_theme(weak, [&](core::PanelTheme& t) { t.*field = v; });
-    });
+    slider(
+        row, 0, max, own.value_or(inherited),
+        [weak, field](float v) { update_theme(weak, [&](core::PanelTheme& t) { t.*field = v; }); },
+        0, entry_limit);
     row->unit = "px";
     if (own)
         row->reset = [weak, field] {
@@ -123,7 +125,7 @@ void frame_section(std::vector<SettingSection>& out, PageEnv& env, const core::P
     sides_row(b, "panel-padding", {"spacing", "inset", "inside", "sides"}, FrameKnob::padding, 24,
               w.padding_split, theme, weak, &env.host);
     value_row(b, "panel-rounding", {"corner radius", "rounded"}, &core::PanelTheme::rounding,
-              core::frame_defaults().rounding, 24, theme, weak);
+              core::frame_defaults().rounding, 24, theme, weak, kTypedUpTo4);
     sides_row(b, "panel-border", {"outline", "stroke", "edge", "sides"}, FrameKnob::border, 6,
               w.border_split, theme, weak, &env.host);
     b.button(reset_button("frame-reset", true, [weak] {

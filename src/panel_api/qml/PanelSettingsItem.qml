@@ -19,6 +19,7 @@ Item {
     required property real value
     required property real min
     required property real max
+    required property real entryLimit
     required property string unit
     required property var choices
     required property var sides
@@ -412,6 +413,7 @@ Item {
         frequency: entry.frequency
         min: entry.min
         max: entry.max
+        entryLimit: entry.entryLimit
     }
 
     Component {

@@ -220,6 +220,7 @@ Popup {
                     required property var submenu
                     // 0: no check column; 1: unchecked; 2: checked.
                     required property int check
+                    required property string trailIcon
                     readonly property bool highlighted: menu.model && menu.model.highlighted === index
                     objectName: kind === "separator" ? "" : entryId
                     width: rows.width
@@ -293,6 +294,14 @@ Popup {
                             color: row.isHeader ? Theme.textMuted : Theme.text
                             font.pixelSize: Theme.fontPx * (row.isHeader ? 0.75 : 0.875)
                             font.weight: row.isHeader ? Font.DemiBold : Font.Normal
+                        }
+                        Icon {
+                            objectName: "trail-icon"
+                            visible: row.trailIcon.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: row.trailIcon
+                            size: 12
+                            color: Theme.textFaint
                         }
                         Icon {
                             objectName: "check"

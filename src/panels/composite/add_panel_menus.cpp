@@ -118,6 +118,8 @@ panel_api::Menu catalogue_menu_row(panel_api::Menu menu, const CatalogItem& item
     entry.id = std::string(item.label);
     entry.label = i18n::tr(item.label);
     entry.icon = std::string(item.icon);
+    // Kinds that react to the audio carry its mark after their label.
+    if (item.audio_badge()) entry.trail_icon = "icons/audio-waveform.svg";
     const CatalogGroup* group = panel_catalog_group(item.kind);
     const bool arrangement = group && group->label == "panel-catalog-group-arrangement";
     if (!item.built()) {

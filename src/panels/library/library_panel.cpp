@@ -98,11 +98,8 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
     const LibraryConfig& c = this->config();
     if (context_.library) {
         connect(context_.library, &services::Library::changed, this, [this] { library_event(); });
-        // A rating is written into the projection in place: the rows draw again.
         connect(context_.library, &services::Library::library_event, this,
-                [this](services::LibraryEvent e) {
-                    if (e == services::LibraryEvent::RatingChanged) place_rows();
-                });
+                [this](services::LibraryEvent e) { catalogue_notice(e); });
     }
     head_ = columns::effective_head_layout(c);
     looks_ = columns::resolve_looks(c);
@@ -330,6 +327,27 @@ bool LibraryPanel::show_empty_state() const {
     if (!context_.library || !context_.library->idle()) return false;
     auto p = context_.library->projection();
     return p && p->row_count() == 0;
+}
+
+void LibraryPanel::catalogue_notice(services::LibraryEvent e) {
+    using E = services::LibraryEvent;
+    switch (e) {
+        // Ratings and play counts are written into the projection in place:
+        // the rows draw again, and an order by plays is built anew.
+        case E::RatingChanged:
+        case E::PlayCountBumped: place_rows(); break;
+        case E::PlayCountsReloaded:
+            if (table_.sort && table_.sort->key == "plays")
+                reload(false, false);
+            else
+                place_rows();
+            break;
+        case E::PlaylistsChanged:
+            if (context_.library) table_.favourites = context_.library->catalog_playlist_members();
+            place_rows();
+            break;
+        default: break;
+    }
 }
 
 // ---- TableHost

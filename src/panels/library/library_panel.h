@@ -80,6 +80,10 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(double contentWidth READ content_width NOTIFY columns_changed)
     /// The index of the rating column, -1 while it is hidden.
     Q_PROPERTY(int ratingColumn READ rating_column NOTIFY columns_changed)
+    /// The index of the favourite column, -1 while it is hidden.
+    Q_PROPERTY(int favouriteColumn READ favourite_column NOTIFY columns_changed)
+    /// The index of the cover column, -1 while it is hidden.
+    Q_PROPERTY(int coverColumn READ cover_column NOTIFY columns_changed)
     Q_PROPERTY(double scrollX READ scroll_x NOTIFY scroll_x_changed)
     Q_PROPERTY(bool showEmptyState READ show_empty_state NOTIFY rows_changed)
     Q_PROPERTY(bool searchShown READ search_shown NOTIFY look_changed)
@@ -88,6 +92,9 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(QString searchText READ search_text NOTIFY search_text_changed)
     Q_PROPERTY(bool stripes READ stripes NOTIFY look_changed)
     Q_PROPERTY(bool rowBorders READ row_borders NOTIFY look_changed)
+    /// With stripes on, the tinted bands of the empty rows under the last
+    /// row ({y, height} in the view's coordinates).
+    Q_PROPERTY(QVariantList stripeFill READ stripe_fill_qml NOTIFY slots_changed)
     Q_PROPERTY(double rowHeight READ row_height NOTIFY look_changed)
     /// The text scale the view draws with (the application's font size and
     /// the panel's font scale): row heights follow it.
@@ -204,11 +211,14 @@ public:
     double content_width() const;
     double scroll_x() const { return scroll_x_; }
     int rating_column() const;
+    int favourite_column() const;
+    int cover_column() const;
     bool show_empty_state() const;
     bool search_shown() const { return config().search; }
     bool column_headers() const { return config().column_headers; }
     bool stripes() const { return config().stripes; }
     bool row_borders() const { return config().row_borders; }
+    QVariantList stripe_fill_qml() const;
     double row_height() const { return looks_.row_height; }
     double text_scale() const;
     void set_text_scale(double scale);
@@ -285,9 +295,28 @@ private:
     std::optional<ViewRequest> build_request() const;
     void start_build(ViewRequest request, std::uint64_t build, bool keep_position);
     /// The left and right texts of a group's header line.
+    /// `art_right`, when given, is set to the side the line's art piece
+    /// stands on (right: after the spacer), and left empty without one.
     std::pair<std::string, std::string> header_line(const zyv::library::ViewGroup& g,
-                                                    std::uint8_t line) const;
+                                                    std::uint8_t line,
+                                                    std::optional<bool>* art_right = nullptr) const;
     void scroll_row_to_top(std::size_t row);
+    /// Whether an expanded header block draws the group's art tile.
+    bool head_tile_shown() const;
+    /// Where a header line's text starts from the left (the fold box or the
+    /// tile's room) and ends before the right edge (a tile on the right).
+    double head_content_left() const;
+    double head_content_right() const;
+    /// The tile of a header line: {size, top, inset, right, radius, images,
+    /// and for a genre card, grey, tint, tintAlpha, first, second, angle,
+    /// name, pattern}; none while the tile is not shown.
+    QVariant head_tile_value(std::size_t group, std::uint8_t line) const;
+    /// The files a group's tile takes its covers from, looked up once per
+    /// group and view.
+    const std::vector<std::string>& group_cover_paths(std::size_t group) const;
+    /// A group's art: the artist's portrait when grouped by artist and there
+    /// is one, else the cover of its first cover source; null for none.
+    QImage group_art(std::size_t group) const;
     void scroll_row_to_centre(std::size_t row);
     void rebuild_columns();
     void rebuild_heights();
@@ -296,6 +325,8 @@ private:
     /// change from `before` (else the offset as it is) is announced.
     void clamp_scroll_x(std::optional<double> before = std::nullopt);
     void library_event();
+    /// A rating, play count or favourite changed in the catalogue.
+    void catalogue_notice(services::LibraryEvent e);
     void shared_query_changed();
     void selection_changed();
     void follow_step();
@@ -344,6 +375,7 @@ private:
         std::shared_ptr<const std::vector<TrackId>> ids;
     };
     mutable std::optional<DragCache> drag_cache_;
+    mutable std::unordered_map<std::size_t, std::vector<std::string>> group_covers_;
     std::vector<services::ItemKey> items_for(const std::vector<TrackId>& ids) const;
 };
 

@@ -47,10 +47,13 @@ std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
     QPointer<LibraryPanel> self(&panel);
     {
         SectionBuilder rows(search, "library-section-rows", "icons/rows-3.svg");
-        slider(rows.add(Kind::Slider, "library-row-height", {"size", "tall", "dense"}), 18, 48,
-               looks.row_height, [self](float v) {
-                   if (self) self->set_row_height(v);
-               });
+        slider(
+            rows.add(Kind::Slider, "library-row-height", {"size", "tall", "dense"}), 18, 48,
+            looks.row_height,
+            [self](float v) {
+                if (self) self->set_row_height(v);
+            },
+            0, panel_api::kTypedUpTo4);
         slider(rows.add(Kind::Slider, "library-row-spacing", {"gap", "padding"}), 0, 32,
                looks.row_spacing, field_setter(panel, &LibraryConfig::row_spacing, true));
         toggle(rows.add(Kind::Toggle, "library-stripes", {"zebra", "alternate", "background"}),
@@ -67,7 +70,8 @@ std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
                        self->edit_settings([v](LibraryConfig& c) { c.head_height = v; }, true);
                });
         slider(heads.add(Kind::Slider, "library-text-size", {"header", "font", "size"}), 8, 32,
-               looks.head_text, field_setter(panel, &LibraryConfig::head_text, false));
+               looks.head_text, field_setter(panel, &LibraryConfig::head_text, false), 0,
+               panel_api::kTypedUpTo4);
         toggle(
             heads.add(Kind::Toggle, "library-flush-background", {"header", "fill", "background"}),
             c.header_flush, field_setter(panel, &LibraryConfig::header_flush, false));
@@ -81,10 +85,13 @@ std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
         SectionBuilder art(search, "head-piece-art", "icons/image.svg");
         toggle(art.add(Kind::Toggle, "head-piece-art", {}, "library-art-description"), c.header_art,
                field_setter(panel, &LibraryConfig::header_art, false));
-        slider(art.add(Kind::Slider, "library-art-rounding", {"corner", "radius", "cover"}), 0, 24,
-               looks.art_rounding, [self](float v) {
-                   if (self) self->set_art_rounding(v);
-               });
+        slider(
+            art.add(Kind::Slider, "library-art-rounding", {"corner", "radius", "cover"}), 0, 24,
+            looks.art_rounding,
+            [self](float v) {
+                if (self) self->set_art_rounding(v);
+            },
+            0, panel_api::kTypedUpTo4);
         choice(art.add(Kind::Choice, "library-art-position", {"side", "left", "right", "cover"}),
                {{"side-left", 0}, {"side-right", 1}}, int(c.art_side), [self](int v) {
                    if (self)
@@ -92,7 +99,8 @@ std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
                            [v](LibraryConfig& c) { c.art_side = columns::ArtSide(v); }, false);
                });
         slider(art.add(Kind::Slider, "library-art-margin", {"spacing", "padding", "cover"}), 0, 16,
-               looks.art_margin, field_setter(panel, &LibraryConfig::art_margin, false));
+               looks.art_margin, field_setter(panel, &LibraryConfig::art_margin, false), 0,
+               panel_api::kTypedUpTo4);
         toggle(art.add(Kind::Toggle, "library-circular-portraits",
                        {"artist", "round", "circle", "photo"}),
                c.portrait_circle, field_setter(panel, &LibraryConfig::portrait_circle, false));

@@ -51,6 +51,24 @@ std::size_t RowGeometry::first_below(double offset) const {
     return std::min<std::size_t>(std::size_t(it - tops_.begin()) - 1, size() - 1);
 }
 
+HeadTile head_tile(const RowHeights& h, std::uint8_t line, double art_margin) {
+    const double band = h.head * h.scale;
+    const double margin = (std::isfinite(art_margin) ? art_margin : 0) * h.scale;
+    const double lines = std::max<std::uint8_t>(h.lines, 1);
+    const double offset = line == 0 ? -h.gap_above * h.scale : line * band;
+    return {std::max(0.0, lines * band - 2 * margin), margin - offset, margin};
+}
+
+std::vector<StripeBand> stripe_fill(const RowGeometry& g, double offset, double viewport,
+                                    double track) {
+    std::vector<StripeBand> out;
+    if (!(track > 0) || !std::isfinite(offset) || !std::isfinite(viewport)) return out;
+    double y = g.total() - offset;
+    for (std::size_t entry = g.size(); y < viewport; ++entry, y += track)
+        if (entry % 2 == 1) out.push_back({y, track});
+    return out;
+}
+
 double scroll_offset_to_centre(double top, double height, double viewport, double max_offset) {
     return std::clamp(top - (viewport - height) / 2, 0.0, std::max(0.0, max_offset));
 }

@@ -67,6 +67,31 @@ double scroll_offset_to_centre(double top, double height, double viewport, doubl
 /// less than 1 px is left; whether the glide goes on.
 std::pair<double, bool> smooth_scroll_step(double offset, double wanted, double dt);
 
+/// The tinted bands of the striped empty rows that fill the viewport below
+/// the last entry: the entries count on past the list at `track` px each and
+/// every odd one is tinted, as the rows above are; y relative to the
+/// viewport's top. Nothing when the list ends below the viewport.
+struct StripeBand {
+    double y = 0;
+    double height = 0;
+    bool operator==(const StripeBand&) const = default;
+};
+std::vector<StripeBand> stripe_fill(const RowGeometry& g, double offset, double viewport,
+                                    double track);
+
+/// Where a header line draws its block's art tile, in the line's own
+/// coordinates: one square of side max(0, lines × head − 2 × margin) for the
+/// whole block (all scaled), `inset` in from the art side, its top `top`
+/// from the line's top. Each line draws it shifted up by its distance from
+/// the block's top, so the lines together show one tile.
+struct HeadTile {
+    double size = 0;
+    double top = 0;
+    double inset = 0;
+    bool operator==(const HeadTile&) const = default;
+};
+HeadTile head_tile(const RowHeights& h, std::uint8_t line, double art_margin);
+
 /// A row item of the fixed pool, placed in viewport coordinates.
 struct PlacedRow {
     std::size_t slot = 0;

@@ -193,6 +193,18 @@ Rectangle {
             }
         }
 
+        // Striped empty rows fill the space under the last row.
+        Repeater {
+            model: view.panel.stripeFill
+            Rectangle {
+                objectName: "stripe-fill-" + index
+                y: modelData.y
+                width: body.width
+                height: modelData.height
+                color: view.Theme.groundOn(view.Theme.bgElevated, view.color)
+            }
+        }
+
         Repeater {
             // One item per pooled row: a scroll step moves them all and gives
             // new values only to those that took a new entry.
@@ -212,6 +224,10 @@ Rectangle {
                 readonly property bool isHead: !!row && row.kind === 1
                 readonly property real bandTop: isHead && row.bandTop !== undefined ? row.bandTop : 0
                 readonly property real bandHeight: isHead && row.bandHeight !== undefined ? row.bandHeight : height
+                // The line's art piece, and the room it takes on its side.
+                readonly property var inlineArt: isHead && row.inlineArt ? row.inlineArt : null
+                readonly property real artLeft: inlineArt && !inlineArt.right ? inlineArt.size + 6 : 0
+                readonly property real artRight: inlineArt && inlineArt.right ? inlineArt.size + 6 : 0
                 Rectangle {
                     objectName: slot.row ? "row-ground-" + slot.row.entry : ""
                     y: slot.bandTop
@@ -251,7 +267,11 @@ Rectangle {
                         // A cell with a mark (the compact play count) is small,
                         // its mark 1 px after it at the cell's end.
                         readonly property string mark: cell && cell.mark ? cell.mark : ""
-                        visible: col.key !== "rating"
+                        // The track about to play: a spinner before its title.
+                        readonly property bool waiting: col.key === "title" && !!slot.row
+                                                        && slot.row.pending === true
+                        visible: col.key !== "rating" && col.key !== "favourite" && col.key !== "cover"
+                        leftPadding: waiting ? 14 + view.Theme.fontPx * 0.25 : 0
                         x: col.x - view.panel.scrollX + 8
                         width: col.width - 16 - (mark ? cellMark.implicitWidth + 1 : 0)
                         height: slot.height
@@ -262,6 +282,22 @@ Rectangle {
                         color: view.tone(cell ? cell.color : "")
                         font.pixelSize: mark ? view.Theme.fontPx * 0.75
                                         : view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                        Loader {
+                            objectName: "title-spinner"
+                            active: parent.waiting
+                            anchors.verticalCenter: parent.verticalCenter
+                            sourceComponent: Icon {
+                                path: "icons/loader-circle.svg"
+                                size: 14
+                                color: view.Theme.accent
+                                RotationAnimation on rotation {
+                                    from: 0
+                                    to: 360
+                                    duration: 800
+                                    loops: Animation.Infinite
+                                }
+                            }
+                        }
                         Text {
                             id: cellMark
                             objectName: "cell-mark"
@@ -275,6 +311,46 @@ Rectangle {
                         }
                     }
                 }
+                // An expanded block's art tile: each line draws its slice of
+                // the one square, the line clipping what lies outside it.
+                Item {
+                    id: tileBox
+                    readonly property var tile: slot.isHead && slot.row.tile ? slot.row.tile : null
+                    visible: tile !== null
+                    anchors.fill: parent
+                    clip: true
+                    HeadTile {
+                        id: headTile
+                        objectName: slot.row ? "head-tile-" + slot.row.entry : ""
+                        tile: tileBox.tile
+                        x: tileBox.tile ? (tileBox.tile.right ? tileBox.width - tileBox.tile.inset - tileBox.tile.size
+                                                               : tileBox.tile.inset) : 0
+                        y: tileBox.tile ? tileBox.tile.top : 0
+                        width: tileBox.tile ? tileBox.tile.size : 0
+                        height: width
+                    }
+                }
+                Rectangle {
+                    objectName: slot.row ? "head-art-" + slot.row.entry : ""
+                    visible: slot.inlineArt !== null
+                    readonly property real size: slot.inlineArt ? slot.inlineArt.size : 0
+                    x: !slot.inlineArt ? 0
+                       : slot.inlineArt.right ? slot.width - rightText.anchors.rightMargin + 6
+                       : (slot.row.contentLeft || 0) + 4
+                    y: slot.bandTop + (slot.bandHeight - size) / 2
+                    width: size
+                    height: size
+                    radius: 3
+                    color: view.Theme.bgControl
+                    ThumbView {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        Binding on image {
+                            when: !!slot.inlineArt && !!slot.inlineArt.image
+                            value: slot.inlineArt ? slot.inlineArt.image : undefined
+                        }
+                    }
+                }
                 // A header line or a disc divider: one line of text, and the
                 // pieces after the line's spacer at its right end. In a narrow
                 // panel the pieces give way first: they keep half the room
@@ -282,9 +358,11 @@ Rectangle {
                 Text {
                     id: rightText
                     objectName: "head-right"
-                    readonly property real room: parent.width - leftText.x - 12 - 16
+                    readonly property real room: parent.width - leftText.x - anchors.rightMargin - 16
                     visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
-                    anchors.right: parent.right; anchors.rightMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12 + (slot.row && slot.row.contentRight ? slot.row.contentRight : 0)
+                                         + slot.artRight
                     width: Math.max(0, Math.min(implicitWidth, Math.max(room - leftText.implicitWidth, room / 2)))
                     y: slot.bandTop
                     height: slot.bandHeight
@@ -298,8 +376,9 @@ Rectangle {
                     id: leftText
                     objectName: "head-text"
                     visible: !!slot.row && slot.row.kind !== 0
-                    x: slot.row && slot.row.kind === 1 ? 28 : 8
-                    width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0))
+                    x: slot.row && slot.row.kind === 1 ? (slot.row.contentLeft || 0) + 4 + slot.artLeft : 8
+                    width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0)
+                                       - (slot.row && slot.row.contentRight ? slot.row.contentRight : 0))
                     y: slot.bandTop
                     height: slot.bandHeight
                     verticalAlignment: Text.AlignVCenter
@@ -358,9 +437,9 @@ Rectangle {
                 // The fold control of a group, on its first line.
                 Item {
                     objectName: slot.row ? "fold-" + slot.row.entry : ""
-                    visible: !!slot.row && slot.row.kind === 1 && slot.row.first === true
+                    visible: !!slot.row && slot.row.kind === 1 && slot.row.chevron === true
                     y: slot.bandTop
-                    width: 24; height: slot.bandHeight
+                    width: 24 * view.panel.textScale; height: slot.bandHeight
                     Icon {
                         anchors.centerIn: parent
                         size: 12
@@ -371,7 +450,43 @@ Rectangle {
                         id: foldArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
                         onPressed: view.panel.toggleGroup(slot.row.entry)
+                    }
+                }
+                // The fold control over the tile, above the row's pointer
+                // handling: it shows while the pointer is over the tile.
+                Item {
+                    visible: tileBox.visible
+                    anchors.fill: parent
+                    clip: true
+                    Item {
+                        objectName: slot.row ? "fold-" + slot.row.entry : ""
+                        x: headTile.x; y: headTile.y
+                        width: headTile.width; height: headTile.height
+                        opacity: tileFold.containsMouse ? 1 : 0
+                        Rectangle {
+                            readonly property real s: view.panel.textScale
+                            x: parent.width - width - 4 * s
+                            y: 4 * s
+                            width: Math.min(parent.width, 20 * s)
+                            height: width
+                            radius: width / 2
+                            color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b, 166 / 255)
+                            Icon {
+                                anchors.centerIn: parent
+                                size: 12
+                                path: slot.row && slot.row.collapsed ? "icons/chevron-right.svg" : "icons/chevron-down.svg"
+                                color: view.Theme.textBright
+                            }
+                        }
+                        MouseArea {
+                            id: tileFold
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: view.panel.toggleGroup(slot.row.entry)
+                        }
                     }
                 }
                 // The rating column's control, above the row's pointer
@@ -400,6 +515,49 @@ Rectangle {
                             rating: slot.row && slot.row.rating !== undefined ? slot.row.rating : 0
                             rowHovered: rowHover.hovered
                         }
+                    }
+                }
+                // The cover column's square.
+                Item {
+                    readonly property var col: view.panel.coverColumn >= 0
+                                               ? view.panel.columns[view.panel.coverColumn] : undefined
+                    visible: !!col && !!slot.row && slot.row.kind === 0
+                    x: col ? col.x - view.panel.scrollX : 0
+                    width: col ? col.width : 0
+                    height: slot.height
+                    clip: true
+                    CoverCell {
+                        objectName: "row-cover"
+                        anchors.centerIn: parent
+                        size: view.panel.rowHeight
+                        covered: !!slot.row && slot.row.cover !== undefined
+                        ThumbView {
+                            anchors.fill: parent
+                            radius: 3
+                            Binding on image {
+                                when: !!slot.row && slot.row.cover !== undefined
+                                value: slot.row ? slot.row.cover : undefined
+                            }
+                        }
+                    }
+                }
+                // The favourite column's heart: it flips the track's
+                // favourite, not the row.
+                Item {
+                    readonly property var col: view.panel.favouriteColumn >= 0
+                                               ? view.panel.columns[view.panel.favouriteColumn] : undefined
+                    visible: !!col && !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
+                    x: col ? col.x - view.panel.scrollX : 0
+                    width: col ? col.width : 0
+                    height: slot.height
+                    clip: true
+                    FavouriteCell {
+                        objectName: "row-favourite"
+                        anchors.centerIn: parent
+                        library: view.panel.library
+                        trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
+                        favourite: !!slot.row && slot.row.favourite === true
+                        rowHovered: rowHover.hovered
                     }
                 }
                 HoverHandler { id: rowHover }

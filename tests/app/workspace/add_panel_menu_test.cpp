@@ -8,6 +8,7 @@
 
 #include "app/panel_presets/add_panel_menu.h"
 #include "app/panel_presets/apply_preset.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/panel_api_support.h"
 #include "panel_api/panel_settings/preset_origins.h"
@@ -70,6 +71,31 @@ TEST_F(AddPanelMenu, WithoutPresetsItStartsWithTheApplicationGroup) {
             EXPECT_FALSE(panel_api::activate(entry));
         }
     }
+}
+
+TEST_F(AddPanelMenu, OnlyTheShaderAndParticlesKindsCarryTheAudioMark) {
+    core::set_plugins_enabled(false);
+    core::set_experimental(true);
+    Received got;
+    const auto menu = panels::add_panel_menu(false, host, got.sink(), area);
+    std::vector<std::string> marked;
+    std::size_t kinds = 0;
+    for (const auto& group : menu.entries())
+        for (const auto& entry : group.submenu) {
+            ++kinds;
+            if (entry.trail_icon.empty()) continue;
+            EXPECT_EQ(entry.trail_icon, "icons/audio-waveform.svg") << entry.id;
+            marked.push_back(entry.id);
+        }
+    core::set_experimental(false);
+    EXPECT_GT(kinds, 40u);
+    EXPECT_EQ(marked, (std::vector<std::string>{"panel-title-shader", "panel-catalog-particles"}));
+    // The menu's model hands the mark to the popup.
+    panel_api::MenuModel model(menu.find("panel-catalog-group-visualizers")->submenu, nullptr);
+    QStringList icons;
+    for (int r = 0; r < model.rowCount(); ++r)
+        icons << model.data(model.index(r), panel_api::MenuModel::TrailIconRole).toString();
+    EXPECT_EQ(icons.count("icons/audio-waveform.svg"), 1) << icons.join(",").toStdString();
 }
 
 TEST_F(AddPanelMenu, BothPoolsAreListedGlobalFirstAndEachOpensItsOwn) {

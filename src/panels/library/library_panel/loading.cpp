@@ -132,6 +132,7 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
         }
     }
     if (!table_.apply_view(build, generation, current, projection, std::move(view))) return;
+    group_covers_.clear();
     nav_.set_view(table_.projection.get(), table_.view);
     if (carry) {
         std::set<std::size_t> sel;
@@ -201,7 +202,12 @@ void LibraryPanel::refresh_view() {
     }
     if (refollow_) {
         refollow_ = false;
-        if (config().follow_playing && table_.playing_row != last_followed_) follow_step();
+        // The playing track moved, or it now sits in a folded group.
+        const auto& groups = table_.view.groups;
+        const bool folded = table_.playing_group && *table_.playing_group < groups.size() &&
+                            groups[*table_.playing_group].collapsed;
+        if (config().follow_playing && (folded || table_.playing_row != last_followed_))
+            follow_step();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
 #include "panels/library/library_panel/panel_shared.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::library {
 
@@ -147,6 +148,17 @@ void LibraryPanel::set_text_scale(double scale) {
     place_rows();
 }
 
+QVariantList LibraryPanel::stripe_fill_qml() const {
+    QVariantList out;
+    if (!config().stripes || table_.entries().empty()) return out;
+    const auto& g = const_cast<TrackTable&>(table_).row_geometry();
+    for (const auto& band :
+         stripe_fill(g, offset_, viewport_, table_.heights.track * table_.heights.scale))
+        out.push_back(
+            QVariantMap{{QStringLiteral("y"), band.y}, {QStringLiteral("height"), band.height}});
+    return out;
+}
+
 double LibraryPanel::content_height() const {
     return const_cast<TrackTable&>(table_).row_geometry().total();
 }
@@ -181,6 +193,18 @@ double LibraryPanel::content_width() const {
     double w = 0;
     for (const auto& c : table_.columns) w += c.width;
     return w;
+}
+
+int LibraryPanel::favourite_column() const {
+    for (std::size_t c = 0; c < table_.columns.size(); ++c)
+        if (table_.columns[c].key == "favourite") return int(c);
+    return -1;
+}
+
+int LibraryPanel::cover_column() const {
+    for (std::size_t c = 0; c < table_.columns.size(); ++c)
+        if (table_.columns[c].key == "cover") return int(c);
+    return -1;
 }
 
 int LibraryPanel::rating_column() const {
@@ -264,12 +288,15 @@ void LibraryPanel::place_rows() {
                 selected = QStringLiteral("selected"), playing = QStringLiteral("playing"),
                 stripe = QStringLiteral("stripe"), cells = QStringLiteral("cells"),
                 text = QStringLiteral("text"), color = QStringLiteral("color"),
-                mark = QStringLiteral("mark"),
-                track = QStringLiteral("track"), rating = QStringLiteral("rating"),
-                collapsed = QStringLiteral("collapsed"), group = QStringLiteral("group"),
-                first = QStringLiteral("first"), right = QStringLiteral("right"),
-                band_top = QStringLiteral("bandTop"), band_height = QStringLiteral("bandHeight"),
-                tinted = QStringLiteral("tinted");
+                mark = QStringLiteral("mark"), track = QStringLiteral("track"),
+                rating = QStringLiteral("rating"), collapsed = QStringLiteral("collapsed"),
+                group = QStringLiteral("group"), first = QStringLiteral("first"),
+                right = QStringLiteral("right"), band_top = QStringLiteral("bandTop"),
+                band_height = QStringLiteral("bandHeight"), tinted = QStringLiteral("tinted"),
+                tile = QStringLiteral("tile"), content_left = QStringLiteral("contentLeft"),
+                content_right = QStringLiteral("contentRight"), chevron = QStringLiteral("chevron"),
+                inline_art = QStringLiteral("inlineArt"), favourite = QStringLiteral("favourite"),
+                cover = QStringLiteral("cover"), pending = QStringLiteral("pending");
     } key;
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -277,6 +304,9 @@ void LibraryPanel::place_rows() {
     std::vector<double> ys(pool_.slots(), 0.0);
     const auto& sel = nav_.selection();
     const CellInputs inputs = cell_inputs();
+    const bool tile_shown = head_tile_shown();
+    const bool covers = shown_columns_.count("cover") > 0;
+    const double content_left = head_content_left(), content_right = head_content_right();
     for (const auto& p : placed) {
         const auto& e = list[p.entry];
         QVariantMap row;
@@ -287,6 +317,8 @@ void LibraryPanel::place_rows() {
         row[key.line] = int(e.line);
         row[key.selected] = sel.count(p.entry) > 0;
         row[key.playing] = table_.playing_row == p.entry;
+        // The item about to play: its title waits behind a spinner.
+        if (table_.pending_row == p.entry) row[key.pending] = true;
         row[key.stripe] = (p.entry % 2) == 1;
         if (e.kind == K::Track) {
             QVariantList cells;
@@ -305,6 +337,12 @@ void LibraryPanel::place_rows() {
             if (auto id = table_.entry_track(p.entry); id && projection_current()) {
                 row[key.track] = qlonglong(*id);
                 row[key.rating] = int(zyv::library::track_row(*table_.projection, e.value).rating);
+                row[key.favourite] = table_.favourites.count(*id) > 0;
+                // The cover cell's thumbnail, once the service has it.
+                if (covers && context_.thumbs)
+                    if (auto path = table_.cover_paths.path(*id); path && !path->empty())
+                        if (auto look = context_.thumbs->thumbnail(*path); look.picture)
+                            row[key.cover] = look.picture->image;
             }
         } else if (e.kind == K::Disc) {
             row[key.text] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
@@ -320,7 +358,21 @@ void LibraryPanel::place_rows() {
             row[key.band_top] = e.line == 0 ? h.gap_above * h.scale : 0.0;
             row[key.band_height] = h.head * h.scale;
             row[key.tinted] = !config().header_flush;
-            const auto parts = header_line(g, e.line);
+            row[key.tile] = head_tile_value(e.value, e.line);
+            row[key.content_left] = content_left;
+            row[key.content_right] = content_right;
+            row[key.chevron] = e.line == 0 && table_.view.collapsible && !tile_shown;
+            std::optional<bool> art_right;
+            const auto parts = header_line(g, e.line, &art_right);
+            // The art piece: the group's art as a square of the line's
+            // height less 8 px, at the outer end of its side of the line.
+            if (art_right && config().group_by != GroupBy::year) {
+                const QImage art = group_art(e.value);
+                row[key.inline_art] = QVariantMap{
+                    {QStringLiteral("right"), *art_right},
+                    {QStringLiteral("size"), std::max(0.0, h.head * h.scale - 8)},
+                    {QStringLiteral("image"), art.isNull() ? QVariant() : QVariant(art)}};
+            }
             row[key.text] = qs(parts.first);
             row[key.right] = qs(parts.second);
         }
@@ -334,8 +386,8 @@ void LibraryPanel::place_rows() {
     Q_EMIT slots_changed();
 }
 
-std::pair<std::string, std::string> LibraryPanel::header_line(const zyv::library::ViewGroup& g,
-                                                              std::uint8_t line) const {
+std::pair<std::string, std::string> LibraryPanel::header_line(
+    const zyv::library::ViewGroup& g, std::uint8_t line, std::optional<bool>* art_right) const {
     const auto& pieces = config().headers == Headers::compact
                              ? head_.compact
                              : (line < head_.lines.size() ? head_.lines[line] : head_.compact);
@@ -378,6 +430,10 @@ std::pair<std::string, std::string> LibraryPanel::header_line(const zyv::library
     for (auto p : pieces) {
         if (p == columns::HeadPiece::spacer || p == columns::HeadPiece::divider) {
             past = true;
+            continue;
+        }
+        if (p == columns::HeadPiece::art) {
+            if (art_right && !*art_right) *art_right = past;
             continue;
         }
         std::string t = piece_text(p);

@@ -79,9 +79,10 @@ std::optional<panel_api::SettingSection> track_info_motion_rows(
                       [weak](bool on) { edit(weak, [on](TrackInfoConfig& r) { r.swap = on; }); });
     if (c.swap)
         if (auto* row = motion.add(Kind::Slider, "track-info-cycle-every", {"duration", "dwell"})) {
-            panel_api::slider(row, 1, 15, clamped_interval(c), [weak](float v) {
-                edit(weak, [v](TrackInfoConfig& r) { r.swap_secs = v; });
-            });
+            panel_api::slider(
+                row, 1, 15, clamped_interval(c),
+                [weak](float v) { edit(weak, [v](TrackInfoConfig& r) { r.swap_secs = v; }); }, 0,
+                panel_api::kTypedUpTo4);
             row->unit = "s";
         }
     return motion.finish();
@@ -119,7 +120,7 @@ std::optional<panel_api::SettingSection> track_info_layout_rows(
                 [weak, r](float v) {
                     edit(weak, [r, v](TrackInfoConfig& rec) { set_row_scale(rec.scales, r, v); });
                 },
-                2);
+                2, panel_api::kTypedUpTo4);
             row->unit = "x";
         }
     return layout.finish();
