@@ -2,6 +2,7 @@
 // what presses and keys do, and when focus rings show.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QTest>
 
 #include "design/state/design_state.h"
@@ -213,6 +214,36 @@ TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {
     QTest::mouseMove(window, QPoint(190, 90));
     EXPECT_TRUE(test::wait_until([&] { return !tip->property("shown").toBool(); }, 3000));
     set_key_binding_lookup({});
+}
+
+// A long note's card wraps inside its width instead of running as one line.
+TEST(KitTooltip, ACardWithAWidthWrapsItsNote) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 600; height: 300
+            Rectangle {
+                x: 20; y: 20; width: 30; height: 30
+                Tooltip { objectName: "tip"; tipId: "note"; maxWidth: 320; cardPadding: 8
+                          text: "This file is 44.1 kHz and the mixer is running at 48 kHz, so every sample is being converted on the way out." }
+            }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    auto* tip = test::find_named(root.get(), "tip");
+    ASSERT_TRUE(tip);
+    QTest::mouseMove(window, QPoint(35, 35));
+    ASSERT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }, 3000));
+    auto* text = test::find_named(root.get(), "tooltip-text");
+    ASSERT_TRUE(text);
+    EXPECT_LE(text->width(), 304.0);
+    EXPECT_GT(text->height(), 1.5 * text->property("font").value<QFont>().pixelSize())
+        << "the note takes more than one line";
 }
 
 TEST(KitTooltip, ASecondActionReplacesTheFirst) {

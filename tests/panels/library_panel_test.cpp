@@ -145,7 +145,7 @@ TEST_F(Panels, TheSavedStateHoldsOnlyFiniteResolvedValues) {
     c.head_text = std::numeric_limits<float>::infinity();
     c.row_spacing = nan;
     c.density = library::columns::Density::comfortable;
-    c.sort_key = "cover";
+    c.sort_key.emplace("cover");
     c.scroll_row = 2;
     auto p = library_panel(c);
     p->set_row_height(nan);

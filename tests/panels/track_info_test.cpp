@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panels/transport/track_info/info_rows.h"
 #include "panels/transport/track_info/marquee.h"
@@ -360,6 +361,10 @@ TEST(TrackInfoOutputChip, StatesColoursNotesAndLabels) {
         EXPECT_EQ(chip->label, c.label);
     }
     EXPECT_FALSE(output_chip(std::nullopt, 0, false, true));
+    // The mode word stays as it is written in every language.
+    i18n::select_locale(std::string("de"));
+    EXPECT_EQ(output_chip(exclusive_resampled, 0, false, true)->label, "Exclusive 48 kHz S24");
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TextRun run(std::vector<TextGroup> groups) {

@@ -13,6 +13,10 @@ Item {
     property string action
     property string context
     property bool inMenu: false
+    // A card for a long note: at most this wide, its text wrapping (0: one
+    // line as long as the text), and its padding.
+    property real maxWidth: 0
+    property real cardPadding: 6
     readonly property string binding: action.length > 0 ? Actions.bindingText(action, context) : ""
     readonly property bool shown: view.item ? view.item.visible : false
 
@@ -47,11 +51,14 @@ Item {
             visible: hover.hovered && tip.text.length > 0 && !!tip.Window.window
                      && (tip.inMenu || !OpenMenus.any)
             delay: 500
-            padding: 6
+            padding: tip.cardPadding
             contentItem: Row {
                 spacing: 8
                 Text {
                     objectName: "tooltip-text"
+                    width: tip.maxWidth > 0 ? Math.min(implicitWidth, tip.maxWidth - 2 * tip.cardPadding)
+                                            : implicitWidth
+                    wrapMode: tip.maxWidth > 0 ? Text.Wrap : Text.NoWrap
                     text: tip.text
                     color: Theme.text
                     font.pixelSize: Theme.fontPx * 0.75

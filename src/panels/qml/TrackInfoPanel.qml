@@ -49,9 +49,12 @@ Rectangle {
                 color: view.toneColor(chip.chipData.tone)
             }
         }
+        // The note's card: 8 px in, at most 320 px wide, wrapping.
         Tooltip {
             text: chip.chipData.note || ""
             tipId: ""
+            maxWidth: 320
+            cardPadding: 8
         }
     }
 

@@ -29,8 +29,8 @@ std::optional<OutputChip> output_chip(const std::optional<services::OutputStatus
                                                           : ChipTone::text_muted;
     }
     chip.warning_icon = !tint && !chip.note.empty();
-    // The mode word is a message like every shown text, so it translates.
-    if (status->exclusive) chip.label = i18n::tr("output-mode-exclusive") + " ";
+    // The mode word is fixed English, as the chip's other technical words.
+    if (status->exclusive) chip.label = "Exclusive ";
     chip.label += device + " kHz " + status->format;
     return chip;
 }
