@@ -502,7 +502,9 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
             e.action = [self, value = value] {
                 if (self) self->set_never_sort(value);
             };
-            e.checked = [self, value = value] { return self && self->config().never_sort == value; };
+            e.checked = [self, value = value] {
+                return self && self->config().never_sort == value;
+            };
             sorts.add(std::move(e));
         }
         sorts.separator();
