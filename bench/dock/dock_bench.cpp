@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     using namespace zyv;
     QCoreApplication app(argc, argv);
     bench::register_rect_kind();
-    const auto [split_text, tiles_text] = bench::sixty_panels();
+    const auto panels = bench::sixty_panels();
+    const std::string& split_text = panels.first;
+    const std::string& tiles_text = panels.second;
 
     std::vector<double> restore_ms, read_ms;
     std::size_t groups = 0;

@@ -116,7 +116,9 @@ int main() {
     auto mp3 = dir / "ten.mp3";
     run({"flac", "-s", "-f", "-o", flac.string(), wav.string()});
     run({"lame", "--quiet", "-b", "192", wav.string(), mp3.string()});
-    for (auto& [label, file] : {std::pair{"flac", flac}, std::pair{"mp3", mp3}}) {
+    for (const auto& entry : {std::pair{"flac", flac}, std::pair{"mp3", mp3}}) {
+        const char* label = entry.first;
+        const std::filesystem::path& file = entry.second;
         bool reference_ok = true;
         double ffmpeg = best_of(3, [&] {
             auto t = Clock::now();

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <thread>
 
-#include "base/log.h"
 #include "milkdrop/host.h"
 #include "milkdrop/memory_feed.h"
 #include "milkdrop/render_thread.h"
@@ -23,7 +22,6 @@ namespace zyv::milkdrop {
 
 namespace {
 
-constexpr std::string_view kLog = "zyv_milkdrop";
 constexpr std::uint32_t kSlots = 3;
 
 bool send_all(int fd, const std::vector<std::uint8_t>& bytes, int pass_fd = -1) {

@@ -187,7 +187,7 @@ TEST_P(SetTrackColumn, StoresByTheFieldsRule) {
     const auto id = add({.path = "/a", .artist = "Art", .album_artist = "Old",
                          .extra = "artist_sort = 'Art, The', rating = 9"});
     const EditCase& c = GetParam();
-    const FieldEdit edits[] = {{TagField{c.field}, c.value}};
+    const FieldEdit edits[] = {{TagField{.kind = c.field}, c.value}};
     ASSERT_TRUE(set_track_column(conn(), id, edits));
     EXPECT_EQ(text(std::string("SELECT ") + c.column + " FROM tracks WHERE id = " + std::to_string(id)),
               c.expected);

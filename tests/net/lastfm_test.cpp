@@ -374,7 +374,8 @@ TEST_F(LastfmUserData, PagesAreReadLenientlyAndParametersClamped) {
     EXPECT_EQ(recent->tracks[0].album, "Al");
     EXPECT_EQ(recent->total_pages, 1u);
     EXPECT_EQ(recent->total, 0u);
-    const auto& q = fake.requests().back().query;
+    const auto seen = fake.requests();  // a copy: a reference into it would dangle
+    const auto& q = seen.back().query;
     EXPECT_EQ(SeenRequest::pair_value(q, "limit"), "1");
     EXPECT_EQ(SeenRequest::pair_value(q, "page"), "1");
     EXPECT_EQ(SeenRequest::pair_value(q, "from"), "0");

@@ -480,7 +480,9 @@ TEST_F(Components, HoverCardsDrawTheirOpeningValuesWithTheirTypesView) {
     auto* slot = test::find_named(root.get(), "slot");
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->isVisible()) << "no card, no slot";
-    for (auto [card, expected] : {std::pair{first, "Library: 12"}, {second, "Library: 13"}}) {
+    for (const auto& shown : {std::pair{first, "Library: 12"}, {second, "Library: 13"}}) {
+        const auto card = shown.first;
+        const char* expected = shown.second;
         slot->setProperty("card", QVariant::fromValue<QObject*>(card));
         QQuickItem* text = nullptr;
         ASSERT_TRUE(test::wait_until([&] {

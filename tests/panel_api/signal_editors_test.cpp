@@ -372,7 +372,7 @@ TEST_F(SignalEditing, TypedValuesGoThroughTheRowsFormulas) {
         auto router = viz::signal_router_new({s});
         SignalsHost host(router, nullptr);
         type_into(host, 1, c.row, c.typed);
-        const auto& got = router->signal_snapshot()[0];
+        const auto got = router->signal_snapshot()[0];  // the snapshot is a temporary
         if (c.row == R::rate) {
             EXPECT_NEAR(got.source.rate, c.rate, 1e-5) << c.typed;
         } else if (c.row == R::low) {

@@ -487,7 +487,7 @@ TEST(ControlsSnapshot, WatchingFoldersRedrawsTheStrip) {
 }
 
 TEST(ControlsSettings, AButtonWithoutACommandOpensThePanelSettingsWithoutAHook) {
-    panel_api::testing::LogLines log(std::string(panel_api::kPanelTarget));
+    panel_api::testing::LogLines log{std::string(panel_api::kPanelTarget)};
     ControlsConfig c;
     c.buttons = {button(6, "", "", {{"", "icons/play.svg", "", ""}})};
     c.items = {std::uint64_t(6)};

@@ -2096,7 +2096,7 @@ TEST_F(HistoryPlays, ListPanelsWithUnreadableStoredOptionsStartFromTheirDefaults
     };
     for (const auto& [factory, type] : kinds) {
         SCOPED_TRACE(type);
-        panel_api::testing::LogLines log(std::string(panel_api::kPanelTarget));
+        panel_api::testing::LogLines log{std::string(panel_api::kPanelTarget)};
         const std::string short_name = std::string(type).substr(std::string(type).rfind(':') + 1);
         const core::dock::PanelInfo info = core::dock::PanelPayload{core::Json::parse("[]")};
         auto built = factory(area, core::dock::PanelState{}, info);

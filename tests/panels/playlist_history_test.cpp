@@ -958,7 +958,7 @@ TEST_F(ListPanels, ASmartPlaylistOnPlayCountsFollowsTheCountsReadAgain) {
     PlaylistsConfig c;
     c.expanded = {smart};
     auto p = panel(c);
-    const auto listed = [&] {
+    const auto listed = [&, smart = smart] {
         std::vector<services::TrackId> out;
         for (std::size_t r = 0; r < p->lines().size(); ++r)
             if (auto* e = p->entry_at(r); e && p->playlist_id_at(r) == smart)

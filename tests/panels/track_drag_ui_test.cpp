@@ -158,7 +158,8 @@ TEST_F(TrackDrag, ThePointerCarriesTableRowsOntoTheQueue) {
     QQuickItem* heading = test::find_named<QQuickItem>(root.get(), "playlist-head-1");
     ASSERT_NE(heading, nullptr);
     ASSERT_TRUE(drag_to(heading));
-    ASSERT_TRUE(wait_for([&] { return catalogue->catalog_playlist_entries(road).size() == 1; }));
+    ASSERT_TRUE(wait_for(
+        [&, road = road] { return catalogue->catalog_playlist_entries(road).size() == 1; }));
     EXPECT_EQ(catalogue->catalog_playlist_entries(road)[0].title, "Morning");
     root.reset();
 }

@@ -249,7 +249,7 @@ TEST_F(TrackDrops, TableRowsDropOnTheQueueAndBeforeAPlaylistLine) {
     bool tinted = false;
     ASSERT_TRUE(drop_on(w, line, mime, tint, &tinted));
     EXPECT_TRUE(tinted);
-    auto road_titles = [&] {
+    auto road_titles = [&, road = road] {
         std::vector<std::string> out;
         auto entries = catalogue->catalog_playlist_entries(road);
         for (const auto& e : entries) out.push_back(e.title);

@@ -363,7 +363,7 @@ TEST_F(ViewMenus, ManageStationsOpensTheRadioPage) {
     EXPECT_EQ(e.label, "Manage Stations...");
     EXPECT_EQ(e.icon, "icons/settings-2.svg");
     {
-        panel_api::testing::LogLines log(std::string(panel_api::kSettingsPageTarget));
+        panel_api::testing::LogLines log{std::string(panel_api::kSettingsPageTarget)};
         if (!panel_kit::find_action("zyv::OpenSettings")) {
             panel_api::activate(e);
             EXPECT_EQ(log.lines(), std::vector<std::string>{

@@ -394,9 +394,9 @@ void discord_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         if (auto* status_row = b.add(Kind::Custom, "settings-integrations-discord-status-line",
                                      {"member list", "name", "status", "beside"})) {
             status_row->id = "discord-status-line";
-            constexpr core::DiscordStatusLine kLines[] = {core::DiscordStatusLine::app,
-                                                          core::DiscordStatusLine::first,
-                                                          core::DiscordStatusLine::second};
+            static constexpr core::DiscordStatusLine kLines[] = {core::DiscordStatusLine::app,
+                                                                 core::DiscordStatusLine::first,
+                                                                 core::DiscordStatusLine::second};
             std::size_t selected = 0;
             for (std::size_t i = 0; i < std::size(kLines); ++i)
                 if (kLines[i] == d.status_line) selected = i;
@@ -404,7 +404,7 @@ void discord_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                        {i18n::tr("settings-integrations-discord-status-line-app"),
                         i18n::tr("settings-integrations-discord-status-line-first"),
                         i18n::tr("settings-integrations-discord-status-line-second")},
-                       selected, true, [presence, kLines](std::size_t i) {
+                       selected, true, [presence](std::size_t i) {
                            store_discord(presence.data(),
                                          [line = kLines[i]](core::DiscordSettings& s) {
                                              s.status_line = line;

@@ -12,6 +12,8 @@ struct CuePart {
     std::string sheet_path;
     std::uint32_t start_ms = 0;
     std::optional<std::uint32_t> end_ms;  // none: runs to the end of the file
+
+    friend bool operator==(const CuePart&, const CuePart&) = default;
 };
 
 /// Texts are UTF-8; sort names are empty when the file has none. Gains are in

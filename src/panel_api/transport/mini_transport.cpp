@@ -16,7 +16,9 @@ void MiniTransport::set_player(QObject* player) {
     disconnect(follow_);
     player_ = p;
     // The play/pause icon follows the player as the window redraws.
-    if (p) follow_ = connect(p, &services::Player::changed, this, &MiniTransport::changed);
+    if (p) {
+        follow_ = connect(p, &services::Player::changed, this, &MiniTransport::changed);
+    }
     Q_EMIT changed();
 }
 

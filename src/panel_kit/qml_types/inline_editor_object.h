@@ -31,6 +31,8 @@ public:
     /// Opens a field for row `key` (another row's field closes unapplied);
     /// the new field's id.
     Q_INVOKABLE double start(const QString& key);
+    // QObject's event(QEvent*) stays callable beside the field event below.
+    using QObject::event;
     /// A field event: "enter" (with the field's text), "focusLost",
     /// "textChanged" or "focusGained". `parser` is "time" or "decimal";
     /// `toPosition` maps a typed number to a position (identity when not a

@@ -37,6 +37,7 @@ bool sampled_format(const QImage& image) {
            image.format() == QImage::Format_RGB32;
 }
 
+#if !defined(__SSE2__)  // the SSE2 sampler mixes in its registers
 // a and b mixed by w/256 of b, per channel of a premultiplied pixel.
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     const std::uint32_t iw = 256 - w;
@@ -44,6 +45,7 @@ inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     const std::uint32_t ag = (((a >> 8) & 0xff00ff) * iw + ((b >> 8) & 0xff00ff) * w) & 0xff00ff00;
     return rb | ag;
 }
+#endif
 
 // Every channel times k/256.
 inline std::uint32_t scale(std::uint32_t p, std::uint32_t k) {

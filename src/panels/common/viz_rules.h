@@ -38,11 +38,11 @@ panel_api::Menu viz_display_menu(
         panel_api::MenuEntry e;
         e.id = id;
         e.label = i18n::tr(id);
-        e.checked = [weak, field] {
+        e.checked = [weak, field = field] {
             auto p = std::static_pointer_cast<Panel>(weak.lock());
             return p && p->config().*field;
         };
-        e.action = [weak, field] {
+        e.action = [weak, field = field] {
             if (auto p = std::static_pointer_cast<Panel>(weak.lock()))
                 p->edit_config([field](Config& c) { c.*field = !(c.*field); });
         };

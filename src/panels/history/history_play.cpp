@@ -441,10 +441,10 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
         panel_api::MenuEntry e;
         e.id = id;
         e.label = i18n::tr(id);
-        e.action = [self, value] {
+        e.action = [self, value = value] {
             if (self) self->set_view(value);
         };
-        e.checked = [self, value] { return self && self->config().view == value; };
+        e.checked = [self, value = value] { return self && self->config().view == value; };
         views.add(std::move(e));
     }
     panel_api::Menu display;
@@ -476,10 +476,10 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
             panel_api::MenuEntry e;
             e.id = id;
             e.label = i18n::tr(id);
-            e.action = [self, value] {
+            e.action = [self, value = value] {
                 if (self) self->set_headers(value);
             };
-            e.checked = [self, value] { return self && self->config().headers == value; };
+            e.checked = [self, value = value] { return self && self->config().headers == value; };
             headings.add(std::move(e));
         }
         display.submenu("panel-headings", i18n::tr("panel-headings"), "", std::move(headings));
@@ -499,10 +499,12 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
             panel_api::MenuEntry e;
             e.id = std::string("history-sort:") + std::string(core::enum_text(value));
             e.label = i18n::tr(id);
-            e.action = [self, value] {
+            e.action = [self, value = value] {
                 if (self) self->set_never_sort(value);
             };
-            e.checked = [self, value] { return self && self->config().never_sort == value; };
+            e.checked = [self, value = value] {
+                return self && self->config().never_sort == value;
+            };
             sorts.add(std::move(e));
         }
         sorts.separator();

@@ -210,7 +210,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
         if (auto* row = presets.add(Kind::Custom, "milkdrop-empty", {"empty", "none"})) {
             for (const auto& [id, url] : kPresetPacks)
                 row->buttons.push_back({id, i18n::tr(id), "icons/external-link.svg", true,
-                                        [url] { panel_api::desktop_ops().open_url(url); }});
+                                        [url = url] { panel_api::desktop_ops().open_url(url); }});
             row->buttons.push_back({"milkdrop-open-folder", i18n::tr("milkdrop-open-folder"), "icons/folder.svg",
                                     true, [] { open_presets_folder(); }});
         }

@@ -92,10 +92,10 @@ panel_api::Menu OutputPanel::popup_menu(panel_api::Menu menu, panel_api::WindowI
         panel_api::MenuEntry e;
         e.id = id;
         e.label = i18n::tr(id);
-        e.action = [weak, d, self_of] {
+        e.action = [weak, d = d, self_of] {
             if (auto self = self_of(weak)) self->set_detail(d);
         };
-        e.checked = [weak, d, self_of] {
+        e.checked = [weak, d = d, self_of] {
             auto self = self_of(weak);
             return self && self->config().detail == d;
         };

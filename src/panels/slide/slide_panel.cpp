@@ -97,7 +97,7 @@ void SlidePanel::go_to_slide(std::size_t index) {
     if (target == active()) return;
     if (active() < count && places_[active()]) places_[active()]->set_active(false);
     anim_from_ = displayed_position();
-    set_active(target);
+    set_active_page(target);
     if (target < count && places_[target]) places_[target]->set_active(true);
     anim_start_ = now();
     redraw();
@@ -132,7 +132,7 @@ void SlidePanel::remove_slide(std::size_t index) {
     places_.erase(places_.begin() + std::ptrdiff_t(index));
     mark_detached();
     contents_edited();
-    set_active(places_.empty() ? 0 : std::min(active(), places_.size() - 1));
+    set_active_page(places_.empty() ? 0 : std::min(active(), places_.size() - 1));
     at_rest();
     redraw();
 }
@@ -148,9 +148,9 @@ void SlidePanel::move_slide_left(std::size_t index) {
     std::swap(places_[index], places_[index - 1]);
     contents_edited();
     if (active() == index)
-        set_active(index - 1);
+        set_active_page(index - 1);
     else if (active() == index - 1)
-        set_active(index);
+        set_active_page(index);
     at_rest();
     redraw();
 }
@@ -160,9 +160,9 @@ void SlidePanel::move_slide_right(std::size_t index) {
     std::swap(places_[index], places_[index + 1]);
     contents_edited();
     if (active() == index)
-        set_active(index + 1);
+        set_active_page(index + 1);
     else if (active() == index + 1)
-        set_active(index);
+        set_active_page(index);
     at_rest();
     redraw();
 }
@@ -226,7 +226,7 @@ void SlidePanel::strip_release() {
     const auto target = std::size_t(std::clamp(std::round(drag_.position), 0.0f, last));
     if (target != active()) {
         if (active() < places_.size() && places_[active()]) places_[active()]->set_active(false);
-        set_active(target);
+        set_active_page(target);
         if (places_[target]) places_[target]->set_active(true);
     }
     anim_from_ = drag_.position;

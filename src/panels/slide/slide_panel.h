@@ -108,7 +108,7 @@ private:
         int slot = -1;
         qreal left = 0;
     };
-    void set_active(std::size_t index) {
+    void set_active_page(std::size_t index) {
         edit_config([&](SlideConfig& c) { c.active = index; });
     }
     void at_rest();

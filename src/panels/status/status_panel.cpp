@@ -174,11 +174,11 @@ panel_api::Menu StatusPanel::popup_menu(panel_api::Menu menu, panel_api::WindowI
         panel_api::MenuEntry e;
         e.id = id;
         e.label = i18n::tr(id);
-        e.action = [weak, item] {
+        e.action = [weak, item = item] {
             if (auto self = std::static_pointer_cast<StatusPanel>(weak.lock()))
                 self->toggle_piece(item);
         };
-        e.checked = [weak, item] {
+        e.checked = [weak, item = item] {
             auto self = std::static_pointer_cast<StatusPanel>(weak.lock());
             return self && holds(self->config().items, item);
         };

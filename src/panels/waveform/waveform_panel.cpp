@@ -19,7 +19,6 @@ namespace zyv::panels::waveform {
 namespace {
 
 constexpr double kFade = 0.35;  // s, the cross-fade after a source switch
-constexpr std::string_view kTarget = "zyv_panels::waveform";
 
 zyv::library::TrackLocation location_of(const services::ItemKey& item) {
     return {zyv::library::source_name(item.source), item.path, item.sub_track};

@@ -85,7 +85,9 @@ void block_step(ConvolutionState& s) {
             const float* __restrict xi = fdl[slot(ch_head(s, path), p, fdl.size())].im.data();
             const float* __restrict hr = f.partitions[p].re.data();
             const float* __restrict hi = f.partitions[p].im.data();
+#if !defined(__clang__)  // clang has no ivdep; the restrict pointers tell it as much
 #pragma GCC ivdep
+#endif
             for (std::size_t k = 0; k < kPaddedBins; ++k) {
                 ar[k] += (xr[k] * hr[k] - xi[k] * hi[k]) * g;
                 ai[k] += (xr[k] * hi[k] + xi[k] * hr[k]) * g;

@@ -207,7 +207,7 @@ TEST_F(Commands, SubscribersHearTrackPlaybackAndQueueInOrder) {
     ipc::ipc_subscribe(*hub, std::move(tx), [] {});
     publish_player_events(AppServices{player.get(), nullptr}, hub);
 
-    auto methods = [&] {
+    auto methods = [&rx = rx] {
         std::vector<std::string> out;
         for (;;) {
             auto [status, line] = rx.try_recv();

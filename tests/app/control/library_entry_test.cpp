@@ -30,7 +30,7 @@ ipc::IpcAnswer ask(EntryMethods& entry, std::string_view method, Json params) {
     if (method == "library.search") entry.library_search(std::move(request));
     else entry.library_artwork(std::move(request));
     std::optional<ipc::IpcAnswer> answer;
-    wait_until([&] {
+    wait_until([&answer, &rx = rx] {
         auto [status, got] = rx.try_recv();
         if (got) answer = std::move(got);
         return answer.has_value();

@@ -38,7 +38,7 @@ ipc::IpcAnswer ask(std::string_view method, Json params) {
     if (method == "plugins.search") plugins_search(std::move(request), handles);
     if (method == "plugins.action") plugins_action(std::move(request));
     std::optional<ipc::IpcAnswer> answer;
-    wait_until([&] {
+    wait_until([&answer, &rx = rx] {
         auto [status, got] = rx.try_recv();
         if (got) answer = std::move(got);
         return answer.has_value();

@@ -188,7 +188,9 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
     EXPECT_TRUE(smart_def_from_json(smart_def_to_json(loose)).has_value());
     for (std::uint8_t direction : {1, 2}) {
         loose.sort_direction = direction;
-        EXPECT_EQ(smart_def_from_json(smart_def_to_json(loose)), loose) << int(direction);
+        const auto back = smart_def_from_json(smart_def_to_json(loose));
+        ASSERT_TRUE(back) << int(direction);
+        EXPECT_EQ(*back, loose) << int(direction);
     }
     loose.sort_direction = 0;
     EXPECT_TRUE(smart_def_from_json(smart_def_to_json(loose) + " \n").has_value());

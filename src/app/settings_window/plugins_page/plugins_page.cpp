@@ -182,7 +182,7 @@ void option_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
     for (const auto& [key, schema] : zyv::plugins::config_schema_properties(manifest)) {
         auto* row = rows.add("settings-plugins-intro", front + "-config-" + key);
         if (!row) continue;
-        const auto text_of = [&](const char* member) -> std::optional<std::string> {
+        const auto text_of = [&schema = schema](const char* member) -> std::optional<std::string> {
             const auto it = schema.is_object() ? schema.find(member) : schema.end();
             if (schema.is_object() && it != schema.end() && it->is_string() &&
                 !it->get<std::string>().empty())

@@ -340,7 +340,7 @@ panel_api::Menu TrackInfoPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     };
     for (auto [id, mode] : modes) {
         overflow.action(id, i18n::tr(id), config().marquee == mode ? "icons/check.svg" : "",
-                        [weak, mode] {
+                        [weak, mode = mode] {
                             if (auto self = std::static_pointer_cast<TrackInfoPanel>(weak.lock()))
                                 self->set_marquee(mode);
                         });

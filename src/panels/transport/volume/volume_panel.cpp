@@ -209,7 +209,7 @@ panel_api::Menu VolumePanel::popup_menu(panel_api::Menu menu, panel_api::WindowI
     };
     for (auto [id, item] : entries) {
         own.action(id, i18n::tr(id), holds(items, item) ? "icons/check.svg" : "",
-                   [weak, item, self_of] {
+                   [weak, item = item, self_of] {
                        if (auto self = self_of(weak)) self->toggle_piece(item);
                    });
     }

@@ -16,8 +16,6 @@ namespace zyv::playback::alsa {
 
 namespace {
 
-constexpr const char* kTarget = "zyv_playback::output::alsa";
-
 std::string err(const char* fn, int code) { return fmt::format("{} failed: {} ({})", fn, snd_strerror(code), code); }
 
 snd_pcm_format_t to_alsa(Format f) {
