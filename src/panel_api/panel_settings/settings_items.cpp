@@ -33,6 +33,7 @@ QString kind_name(SettingRow::Kind k) {
         case K::Colors: return QStringLiteral("colors");
         case K::MenuButton: return QStringLiteral("menubutton");
         case K::Color: return QStringLiteral("color");
+        case K::CardHead: return QStringLiteral("cardhead");
         case K::Custom: break;
     }
     return QStringLiteral("custom");
@@ -166,6 +167,8 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         case DecimalsRole: return r.decimals;
         case LogRole: return r.log;
         case FrequencyRole: return r.frequency;
+        case CardRole: return q(r.card);
+        case CardEndRole: return it.card_end;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
@@ -208,7 +211,9 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {OrderedRole, "ordered"},
             {DecimalsRole, "decimals"},
             {LogRole, "logScale"},
-            {FrequencyRole, "frequency"}};
+            {FrequencyRole, "frequency"},
+            {CardRole, "card"},
+            {CardEndRole, "cardEnd"}};
 }
 
 }  // namespace zyv::panel_api
