@@ -74,6 +74,22 @@ const panel_api::SectionButton* find_button(const panel_api::SettingSection& sec
     return nullptr;
 }
 
+// The heads of the emitter cards, in order.
+std::vector<const panel_api::SettingRow*> card_heads(
+    const std::vector<panel_api::SettingSection>& sections) {
+    std::vector<const panel_api::SettingRow*> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows)
+            if (r.kind == panel_api::SettingRow::Kind::CardHead) out.push_back(&r);
+    return out;
+}
+
+const panel_api::SectionButton* find_button(const panel_api::SettingRow& row, std::string_view id) {
+    for (const auto& b : row.buttons)
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
 std::shared_ptr<ParticlesPanel> make_panel(ParticlesConfig config = particles_config_default()) {
     return std::make_shared<ParticlesPanel>(*dock::find_panel_kind("particles"),
                                             panel_api::PanelContext{}, std::move(config));
@@ -806,10 +822,9 @@ TEST(ParticlesPanel, PagesRowsFollowModeShapeAndAim) {
     auto panel = make_panel(c);
     const auto all = panel_kit::settings_search("");
     auto cards = panel->kind_page("Emitters", all);
-    ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0].title, "Emitter 1");
+    ASSERT_EQ(titles(cards), std::vector<std::string>{"particles-section-emitters"});
     EXPECT_EQ(row_ids(cards),
-              (std::vector<std::string>{"particles-emitter-enabled", "particles-trigger",
+              (std::vector<std::string>{"particles-emitter-label", "particles-trigger",
                                         "particles-rate", "particles-shape", "particles-position-x",
                                         "particles-position-y", "particles-radius", "particles-aim",
                                         "particles-direction", "particles-cone", "particles-speed",
@@ -822,8 +837,10 @@ TEST(ParticlesPanel, PagesRowsFollowModeShapeAndAim) {
     EXPECT_EQ(find_row(cards, "particles-color")->text, design::color_hex(
         design::current_palette(design::DrawContext{}).accent));
     EXPECT_TRUE(find_button(cards[0], "particles-add-emitter"));
-    EXPECT_TRUE(find_button(cards[0], "particles-remove-emitter"));
-    EXPECT_FALSE(find_button(cards[0], "particles-reset-color")) << "only with a colour";
+    ASSERT_EQ(card_heads(cards).size(), 1u);
+    EXPECT_TRUE(find_button(*card_heads(cards)[0], "particles-remove-emitter"));
+    EXPECT_FALSE(find_button(*card_heads(cards)[0], "particles-reset-color"))
+        << "only with a colour";
 
     find_row(cards, "particles-shape")->set(2);  // box
     find_row(cards, "particles-aim")->set(1);    // outward
@@ -845,7 +862,7 @@ TEST(ParticlesPanel, PagesRowsFollowModeShapeAndAim) {
     find_row(cards, "particles-height")->set(150);
     find_row(cards, "particles-lifetime")->set(9);
     find_row(cards, "particles-color")->set_text("FF8800");
-    find_row(cards, "particles-emitter-enabled")->set(0);
+    card_heads(cards)[0]->set(0);
     const Emitter& e = panel->config().emitters[0];
     EXPECT_FLOAT_EQ(e.x, 0.25f);
     EXPECT_FLOAT_EQ(e.height, 1.5f);
@@ -854,7 +871,7 @@ TEST(ParticlesPanel, PagesRowsFollowModeShapeAndAim) {
     EXPECT_FALSE(e.enabled);
 
     cards = panel->kind_page("Emitters", all);
-    const auto* reset = find_button(cards[0], "particles-reset-color");
+    const auto* reset = find_button(*card_heads(cards)[0], "particles-reset-color");
     ASSERT_TRUE(reset);
     reset->press();
     EXPECT_FALSE(panel->config().emitters[0].color);
@@ -1038,12 +1055,90 @@ TEST(ParticlesPanel, AddingAndRemovingEmitterCards) {
     for (int i = 0; i < 2; ++i)
         find_button(panel->kind_page("Emitters", all)[0], "particles-add-emitter")->press();
     page = panel->kind_page("Emitters", all);
-    EXPECT_EQ(titles(page), (std::vector<std::string>{"Emitter 1", "Emitter 2", "Emitter 3"}));
-    EXPECT_FALSE(find_button(page[1], "particles-add-emitter")) << "on the first card only";
-    find_button(page[0], "particles-remove-emitter")->press();
+    EXPECT_EQ(titles(page), std::vector<std::string>{"particles-section-emitters"})
+        << "the cards are in the one section";
+    ASSERT_EQ(card_heads(page).size(), 3u);
+    find_button(*card_heads(page)[0], "particles-remove-emitter")->press();
     std::vector<std::uint64_t> ids;
     for (const auto& e : panel->config().emitters) ids.push_back(e.id);
     EXPECT_EQ(ids, (std::vector<std::uint64_t>{2, 3})) << "the others keep their ids";
+}
+
+// The Emitters page is one section carrying Add in its header; each emitter
+// is a card whose head shows its number, its switch, its remove button and,
+// only while it has a colour of its own, the colour's reset; the card's rows
+// follow their head.
+TEST(ParticlesPanel, EmitterCardsHeadTheirRows) {
+    ParticlesConfig c;
+    c.emitters.clear();
+    for (int i = 0; i < 3; ++i) add_emitter(c.emitters);
+    c.emitters[1].color = "#ff8800";
+    c.emitters[2].enabled = false;
+    auto panel = make_panel(c);
+    auto page = panel->kind_page("Emitters", panel_kit::settings_search(""));
+    ASSERT_EQ(titles(page), std::vector<std::string>{"particles-section-emitters"});
+    const auto* add = find_button(page[0], "particles-add-emitter");
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->icon, "icons/plus.svg");
+
+    struct Card {
+        const char* label;
+        float on;
+        std::vector<std::string> buttons;
+    };
+    const Card want[] = {
+        {"Emitter 1", 1, {"particles-remove-emitter"}},
+        {"Emitter 2", 1, {"particles-remove-emitter", "particles-reset-color"}},
+        {"Emitter 3", 0, {"particles-remove-emitter"}},
+    };
+    const auto heads = card_heads(page);
+    ASSERT_EQ(heads.size(), std::size(want));
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_EQ(heads[i]->label, want[i].label);
+        EXPECT_EQ(heads[i]->value, want[i].on) << want[i].label;
+        std::vector<std::string> ids;
+        for (const auto& b : heads[i]->buttons) {
+            ids.push_back(b.id);
+            EXPECT_EQ(b.icon, b.id == "particles-reset-color" ? "icons/refresh-cw.svg"
+                                                              : "icons/trash-2.svg");
+        }
+        EXPECT_EQ(ids, want[i].buttons) << want[i].label;
+    }
+    // Each card is its head, then its own rows down to its colour.
+    const auto& rows = page[0].rows;
+    std::vector<std::string> cards;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind == panel_api::SettingRow::Kind::CardHead) {
+            EXPECT_TRUE(i == 0 || rows[i - 1].id == "particles-color") << i;
+            cards.push_back(rows[i].card);
+        }
+        ASSERT_FALSE(cards.empty());
+        EXPECT_EQ(rows[i].card, cards.back()) << rows[i].id;
+    }
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(cards[0] != cards[1] && cards[1] != cards[2] && cards[0] != cards[2]);
+
+    // The switch flips the emitter it heads, and that one only.
+    heads[2]->set(1);
+    heads[0]->set(0);
+    const auto& now = panel->config().emitters;
+    EXPECT_EQ((std::vector<bool>{now[0].enabled, now[1].enabled, now[2].enabled}),
+              (std::vector<bool>{false, true, true}));
+
+    // A search keeps the head of every card it shows a row of; one naming a
+    // card shows all of that card.
+    const auto speed = panel->kind_page("Emitters", panel_kit::settings_search("speed"));
+    EXPECT_EQ(row_ids(speed),
+              (std::vector<std::string>{"particles-emitter-label", "particles-speed",
+                                        "particles-emitter-label", "particles-speed",
+                                        "particles-emitter-label", "particles-speed"}));
+    const auto second = panel->kind_page("Emitters", panel_kit::settings_search("emitter 2"));
+    ASSERT_EQ(card_heads(second).size(), 1u);
+    EXPECT_EQ(card_heads(second)[0]->label, "Emitter 2");
+    const auto whole = std::count_if(rows.begin(), rows.end(), [&](const auto& r) {
+        return r.card == cards[1];
+    });
+    EXPECT_EQ(std::ptrdiff_t(row_ids(second).size()), whole) << "every row of its card";
 }
 
 TEST(ParticlesPanel, SceneAndForcesPages) {

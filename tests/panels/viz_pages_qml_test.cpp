@@ -3,7 +3,8 @@
 // text that shows the expression and takes typing, while the size fields of
 // the Behavior page keep their short field, "Off" and "px"; the particles'
 // slider readouts put an angle's "°" and a rate's "/s" right after the
-// number and other units a space apart.
+// number and other units a space apart; the emitter cards are headed by
+// their number, switch and buttons inside one section.
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
@@ -174,6 +175,70 @@ TEST(VizPagesQml, ParticleReadoutsPlaceTheirUnits) {
         ASSERT_TRUE(row);
         EXPECT_EQ(named(row, "readout")->property("text").toString().toStdString(), k.readout);
     }
+}
+
+// The Emitters page draws one section whose header carries Add; each card's
+// head shows the emitter's number, its switch, its remove button and, with a
+// colour of its own, the colour's reset; a click on a switch flips that
+// emitter.
+TEST(VizPagesQml, EmitterCardsHaveTheirHeadsInOneSection) {
+    i18n::select_locale(std::string("en-CA"));
+    particles::ParticlesConfig c = particles::particles_config_default();
+    c.emitters.clear();
+    particles::add_emitter(c.emitters);
+    particles::add_emitter(c.emitters);
+    c.emitters[1].color = "#ff8800";
+    auto panel = std::make_shared<particles::ParticlesPanel>(*dock::find_panel_kind("particles"),
+                                                             panel_api::PanelContext{}, c);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine engine;
+    QString errors;
+    auto root = test::show_settings_view(engine, &settings, 900, 2400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+
+    QStringList sections, heads;
+    for (const auto& it : settings.shown().items()) {
+        if (it.section) sections.push_back(it.key);
+        if (!it.section && it.row.kind == panel_api::SettingRow::Kind::CardHead)
+            heads.push_back(it.key);
+    }
+    ASSERT_EQ(sections.size(), 1) << "the cards are in one section";
+    QQuickItem* add = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* section = test::find_named<QQuickItem>(window, sections[0]);
+        add = named(named(section, "section-trailing"), "particles-add-emitter");
+        return add && add->width() > 0;
+    })) << "Add sits in the section's header";
+
+    struct Head {
+        const char* label;
+        bool reset;
+    };
+    const Head want[] = {{"Emitter 1", false}, {"Emitter 2", true}};
+    ASSERT_EQ(heads.size(), 2);
+    QQuickItem* first_switch = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(want[i].label);
+        QQuickItem* head = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            head = test::find_named<QQuickItem>(window, heads[i]);
+            auto* label = named(head, "card-label");
+            return label && label->width() > 0;
+        }));
+        EXPECT_EQ(named(head, "card-label")->property("text").toString().toStdString(),
+                  want[i].label);
+        ASSERT_TRUE(named(head, "card-switch"));
+        EXPECT_TRUE(named(head, "card-switch")->property("on").toBool());
+        EXPECT_TRUE(named(head, "particles-remove-emitter"));
+        EXPECT_EQ(named(head, "particles-reset-color") != nullptr, want[i].reset);
+        if (i == 0) first_switch = named(head, "card-switch");
+    }
+    const QPointF centre(first_switch->width() / 2, first_switch->height() / 2);
+    QTest::mouseClick(window, Qt::LeftButton, {}, first_switch->mapToScene(centre).toPoint());
+    EXPECT_TRUE(test::wait_until([&] { return !panel->config().emitters[0].enabled; }));
+    EXPECT_TRUE(panel->config().emitters[1].enabled);
 }
 
 // The oscilloscope's and the VU meter's numbers are sliders whose readouts

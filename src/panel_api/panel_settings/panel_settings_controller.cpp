@@ -296,9 +296,13 @@ std::vector<SettingsItems::Item> PanelSettingsController::flatten(
         head.head = std::move(s);
         const bool titled = !head.head.title.empty();
         if (titled) out.push_back(std::move(head));
-        for (auto& r : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SettingRow& r = rows[i];
             SettingsItems::Item item;
-            item.key = QStringLiteral("r|") + section_key + QLatin1Char('|') + q(r.id);
+            // The rows of several cards share their ids: the card tells them apart.
+            item.key = QStringLiteral("r|") + section_key + QLatin1Char('|') +
+                       (r.card.empty() ? QString() : q(r.card) + QLatin1Char('|')) + q(r.id);
+            item.card_end = !r.card.empty() && (i + 1 == rows.size() || rows[i + 1].card != r.card);
             item.row = std::move(r);
             item.page_title = page_title;
             out.push_back(std::move(item));

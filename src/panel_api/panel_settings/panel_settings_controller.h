@@ -73,6 +73,8 @@ public:
         LogRole,
         FrequencyRole,
         EntryLimitRole,
+        CardRole,
+        CardEndRole,
     };
     struct Item {
         QString key;
@@ -82,6 +84,7 @@ public:
         QString page_title;  // under a search: the page the section is on
         QString page_icon;   // and that page's icon
         bool first = false;  // the first section of its page
+        bool card_end = false;  // the last row of its card
     };
     using QAbstractListModel::QAbstractListModel;
 

@@ -67,10 +67,10 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
     // A given description is the one shown and the one searched.
     row.description = description_id ? std::optional(i18n::tr(*description_id)) : m.description;
     keywords.insert(keywords.end(), m.words.begin(), m.words.end());
-    if (!panel_kit::section_admit(section_, keywords, row.label, row.description)) return nullptr;
+    if (!admit(keywords, row.label, row.description)) return nullptr;
     row.id = std::move(id);
     row.keywords = std::move(keywords);
-    out_.rows.push_back(std::move(row));
+    push(std::move(row));
     return &out_.rows.back();
 }
 
@@ -84,10 +84,10 @@ SettingRow* SectionBuilder::add_labelled(SettingRow::Kind kind, std::string id,
     const RowMessage& m = row_message(message_id);
     row.description = m.description;
     keywords.insert(keywords.end(), m.words.begin(), m.words.end());
-    if (!panel_kit::section_admit(section_, keywords, row.label, row.description)) return nullptr;
+    if (!admit(keywords, row.label, row.description)) return nullptr;
     row.id = std::move(id);
     row.keywords = std::move(keywords);
-    out_.rows.push_back(std::move(row));
+    push(std::move(row));
     return &out_.rows.back();
 }
 
@@ -99,6 +99,32 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
     row->value = value;
     row->set = std::move(set);
     return row;
+}
+
+bool SectionBuilder::admit(const std::vector<std::string>& keywords, const std::string& label,
+                           const std::optional<std::string>& description) {
+    if (!card_matches_) return panel_kit::section_admit(section_, keywords, label, description);
+    ++section_.rows;
+    return true;
+}
+
+void SectionBuilder::push(SettingRow row) {
+    row.card = card_;
+    // A card's head goes before the first of its rows that is shown.
+    if (head_) {
+        out_.rows.push_back(std::move(*head_));
+        head_.reset();
+    }
+    out_.rows.push_back(std::move(row));
+}
+
+void SectionBuilder::card(std::string key, SettingRow head) {
+    head.kind = SettingRow::Kind::CardHead;
+    head.card = key;
+    card_ = std::move(key);
+    card_matches_ =
+        panel_kit::row_matches_search(section_, head.keywords, head.label, std::nullopt);
+    head_ = std::move(head);
 }
 
 std::optional<SettingSection> SectionBuilder::finish() {

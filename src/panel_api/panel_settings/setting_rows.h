@@ -78,6 +78,7 @@ struct SettingRow {
         Colors,        // the window's colour swatches
         MenuButton,    // a drop-down button (`menu_label`, `icon`, `menu`) and `buttons`
         Color,         // a colour picker (`colour`, `colour_link`); `reset` beside it
+        CardHead,      // a card's header: its label, a switch (`value`, `set`), `buttons`
         Custom,        // a control the window places by the row's `id`
     };
     Kind kind = Kind::Toggle;
@@ -147,6 +148,9 @@ struct SettingRow {
     std::string code_more;
     /// A custom row's name form; typing goes to `set_text`.
     std::optional<RowForm> form;
+    /// The card of its section the row is drawn in (empty: none); the rows
+    /// of one card follow its CardHead row.
+    std::string card;
 };
 
 struct SettingSection {
@@ -190,6 +194,12 @@ public:
     SettingRow* add(SettingRow::Kind kind, std::string id, std::vector<std::string> keywords,
                     float value, std::function<void(float)> set);
 
+    /// Starts a card: the rows added after it, up to the next card, are
+    /// drawn together under `head` (a CardHead row). The head is kept once
+    /// the search keeps one of the card's rows; a head the search matches
+    /// keeps every row of its card.
+    void card(std::string key, SettingRow head);
+
     bool empty() const { return out_.rows.empty(); }
     /// Puts a button into the section's header.
     void button(SectionButton b) { out_.buttons.push_back(std::move(b)); }
@@ -202,8 +212,16 @@ private:
     SectionBuilder(SettingSection out, panel_kit::Section section)
         : out_(std::move(out)), section_(section) {}
 
+    /// Whether a row with these texts passes, counted as the section's.
+    bool admit(const std::vector<std::string>& keywords, const std::string& label,
+               const std::optional<std::string>& description);
+    void push(SettingRow row);
+
     SettingSection out_;
     panel_kit::Section section_;
+    std::string card_;                // the card being filled
+    std::optional<SettingRow> head_;  // its head, until a row of it passes
+    bool card_matches_ = false;       // its head matched: every row passes
 };
 
 /// The sections of `parts` that are present, in order.

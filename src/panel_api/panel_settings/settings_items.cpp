@@ -33,6 +33,7 @@ QString kind_name(SettingRow::Kind k) {
         case K::Colors: return QStringLiteral("colors");
         case K::MenuButton: return QStringLiteral("menubutton");
         case K::Color: return QStringLiteral("color");
+        case K::CardHead: return QStringLiteral("cardhead");
         case K::Custom: break;
     }
     return QStringLiteral("custom");
@@ -167,6 +168,8 @@ QVariant SettingsItems::data(const QModelIndex& index, int role) const {
         case LogRole: return r.log;
         case FrequencyRole: return r.frequency;
         case EntryLimitRole: return r.entry_limit;
+        case CardRole: return q(r.card);
+        case CardEndRole: return it.card_end;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
@@ -210,7 +213,9 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {DecimalsRole, "decimals"},
             {LogRole, "logScale"},
             {FrequencyRole, "frequency"},
-            {EntryLimitRole, "entryLimit"}};
+            {EntryLimitRole, "entryLimit"},
+            {CardRole, "card"},
+            {CardEndRole, "cardEnd"}};
 }
 
 }  // namespace zyv::panel_api

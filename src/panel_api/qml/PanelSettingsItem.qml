@@ -43,14 +43,42 @@ Item {
     required property int decimals
     required property bool logScale
     required property bool frequency
+    // The card of its section the row is drawn in (empty: none), and
+    // whether it closes that card.
+    required property string card
+    required property bool cardEnd
+    readonly property bool inCard: !isSection && card.length > 0
+    readonly property bool cardStart: inCard && kind === "cardhead"
+    readonly property int cardPad: 8
     // Rows the window places by their own look rather than as label + control.
     readonly property bool placed: kind === "custom" || kind === "menubutton"
                                    || kind === "headrow" || kind === "headlines"
                                    || kind === "chips" || kind === "trackcolumns"
 
     objectName: itemKey
-    implicitHeight: body.implicitHeight
+    implicitHeight: body.implicitHeight + (cardStart ? cardPad : 0) + (cardEnd ? cardPad : 0)
     height: implicitHeight
+
+    // A card's ground: each of its items paints its share, reaching half
+    // way across the gap to its neighbours so the card reads as one box;
+    // its head rounds the top corners and its last row the bottom ones.
+    Item {
+        objectName: "card-ground"
+        visible: entry.inCard
+        clip: true
+        y: entry.cardStart ? 0 : -6
+        width: parent.width
+        height: entry.height - y + (entry.cardEnd ? 0 : 6)
+        Rectangle {
+            y: entry.cardStart ? 0 : -12
+            width: parent.width
+            height: parent.height - y + (entry.cardEnd ? 0 : 12)
+            radius: 6
+            color: Theme.bgElevated
+            border.width: 1
+            border.color: Theme.border
+        }
+    }
 
     function pageOf() { return parseInt(itemKey.split("|")[1]) }
 
@@ -137,9 +165,12 @@ Item {
     // not every kind's pieces kept hidden.
     Loader {
         id: body
-        width: parent.width
+        x: entry.inCard ? 10 : 0
+        y: entry.cardStart ? entry.cardPad : 0
+        width: parent.width - 2 * x
         sourceComponent: entry.isSection ? sectionHead
                        : entry.kind === "colors" ? colorsGrid
+                       : entry.kind === "cardhead" ? cardHead
                        : !entry.placed ? plainRow
                        : entry.kind === "menubutton" ? menuButtonRow
                        : entry.kind === "headrow" || entry.kind === "headlines"
@@ -193,6 +224,41 @@ Item {
                 icon: entry.icon
                 selected: entry.menuOpen
                 onPressed: entry.openMenu(presetsButton, entry.rowId)
+            }
+            LayoutRepeater {
+                model: entry.buttons
+                IconButton {
+                    required property var modelData
+                    objectName: modelData.id
+                    icon: modelData.icon
+                    disabled: !modelData.enabled
+                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                }
+            }
+        }
+    }
+
+    // A card's header: its label, its switch and its buttons.
+    Component {
+        id: cardHead
+        RowLayout {
+            objectName: "card-head"
+            spacing: 4
+            Text {
+                objectName: "card-label"
+                Layout.fillWidth: true
+                text: entry.label
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.8125
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Toggle {
+                objectName: "card-switch"
+                Layout.rightMargin: 4
+                on: entry.value !== 0
+                onActivated: entry.settings.setValue(entry.itemKey, on ? 0 : 1)
+                Tooltip { text: entry.text; tipId: "" }
             }
             LayoutRepeater {
                 model: entry.buttons

@@ -178,37 +178,42 @@ std::function<void(T)> emitter_writer(const Weak& weak, std::size_t i, T Emitter
     };
 }
 
-void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
-                  const panel_kit::SettingsSearch& search, const Emitter& e, std::size_t i,
-                  std::optional<panel_api::SectionButton> add,
+// The card of the emitter at `i` in the Emitters section: a header with its
+// number, its switch, its remove button and, while it has a colour of its
+// own, the colour's reset; then its rows.
+void emitter_card(Builder& card, const Weak& weak, const Emitter& e, std::size_t i,
                   const std::shared_ptr<viz::SignalRouter>& router, design::Color accent) {
     const std::string prefix = "e" + std::to_string(e.id) + ".";
-    const std::string title =
-        i18n::tr("particles-emitter-label", {{"index", std::to_string(i + 1)}});
-    Builder card = Builder::titled(search, title, "icons/sparkles.svg");
+    panel_api::SettingRow head;
+    head.id = "particles-emitter-label";
+    head.label = i18n::tr("particles-emitter-label", {{"index", std::to_string(i + 1)}});
+    head.value = e.enabled ? 1 : 0;
+    head.text = i18n::tr("particles-emitter-enabled");  // the switch's tip
+    head.set = [w = emitter_writer(weak, i, &Emitter::enabled)](float v) { w(v != 0); };
+    head.buttons.push_back({"particles-remove-emitter", "", "icons/trash-2.svg", true, [weak, i] {
+                                edit(weak, [i](Config& c) {
+                                    if (i < c.emitters.size())
+                                        c.emitters.erase(c.emitters.begin() + std::ptrdiff_t(i));
+                                });
+                            }});
+    if (e.color)
+        head.buttons.push_back(
+            {"particles-reset-color", "", "icons/refresh-cw.svg", true, [weak, i] {
+                 edit(weak, [i](Config& c) {
+                     if (i < c.emitters.size()) c.emitters[i].color.reset();
+                 });
+             }});
+    // Cards follow emitters by id, so a card's controls stay with its
+    // emitter when one before it goes.
+    card.card("emitter-" + std::to_string(e.id), std::move(head));
     auto bind = [&](panel_api::SettingRow* row, const char* name) {
         bindable(card, row, weak, prefix + name, router);
     };
-    if (add) card.button(std::move(*add));
-    card.button({"particles-remove-emitter", "", "icons/trash-2.svg", true, [weak, i] {
-                     edit(weak, [i](Config& c) {
-                         if (i < c.emitters.size())
-                             c.emitters.erase(c.emitters.begin() + std::ptrdiff_t(i));
-                     });
-                 }});
-    if (e.color)
-        card.button({"particles-reset-color", "", "icons/refresh-cw.svg", true, [weak, i] {
-                         edit(weak, [i](Config& c) {
-                             if (i < c.emitters.size()) c.emitters[i].color.reset();
-                         });
-                     }});
     // The cards show no descriptions.
     auto plain = [](panel_api::SettingRow* row) {
         if (row) row->description.reset();
         return row;
     };
-    panel_api::toggle(plain(card.add(Kind::Toggle, "particles-emitter-enabled", {"on", "off"})),
-                      e.enabled, emitter_writer(weak, i, &Emitter::enabled));
     panel_api::choice(
         plain(card.add(Kind::Choice, "particles-trigger", {"mode"})),
         {{"particles-trigger-continuous", 0}, {"particles-burst", 1}}, int(e.mode),
@@ -273,7 +278,6 @@ void emitter_card(std::vector<panel_api::SettingSection>& out, const Weak& weak,
                               if (i < c.emitters.size()) c.emitters[i].color = hex;
                           });
                       });
-    card.into(out);
 }
 
 }  // namespace
@@ -345,18 +349,14 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
                  weak, "drift", router);
         turbulence.into(out);
     } else if (name == "Emitters") {
-        panel_api::SectionButton add{
-            "particles-add-emitter", i18n::tr("particles-add-emitter"), "icons/plus.svg", true,
-            [weak] { edit(weak, [](Config& r) { add_emitter(r.emitters); }); }};
-        if (c.emitters.empty()) {
-            Builder section(search, "particles-section-emitters", "icons/sparkles.svg");
-            section.button(std::move(add));
-            section.add(Kind::Custom, "particles-emitters-empty", {"add"});
-            section.into(out);
-        }
+        Builder section(search, "particles-section-emitters", "icons/sparkles.svg");
+        section.button({"particles-add-emitter", i18n::tr("particles-add-emitter"),
+                        "icons/plus.svg", true,
+                        [weak] { edit(weak, [](Config& r) { add_emitter(r.emitters); }); }});
+        if (c.emitters.empty()) section.add(Kind::Custom, "particles-emitters-empty", {"add"});
         for (std::size_t i = 0; i < c.emitters.size(); ++i)
-            emitter_card(out, weak, search, c.emitters[i], i,
-                         i == 0 ? std::optional(add) : std::nullopt, router, palette().accent);
+            emitter_card(section, weak, c.emitters[i], i, router, palette().accent);
+        section.into(out);
     }
     return out;
 }
