@@ -1012,6 +1012,21 @@ TEST_F(SettingsFrame, ASearchIsTrimmedAndEachPagesMatchesOpenUnderItsName) {
     auto* icon = test::find_named(head, "result-page-icon");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->property("path").toString(), "icons/sliders-horizontal.svg");
+    // The search leaves the current page alone: its row stays marked, and
+    // a page with no match dims without taking the mark.
+    const int current = controller->page();
+    ASSERT_NE(current, int(kBehaviorPage));
+    const QVariantList entries = controller->pages();
+    for (const auto& entry : entries) {
+        const QVariantMap e = entry.toMap();
+        auto* row = test::find_named(test::find_named(window, "panel-settings-nav"),
+                                     "nav:" + e.value("label").toString());
+        ASSERT_TRUE(row) << e.value("label").toString().toStdString();
+        EXPECT_EQ(row->property("selected").toBool(), e.value("id").toInt() == current)
+            << e.value("label").toString().toStdString();
+        EXPECT_EQ(row->opacity(), e.value("dimmed").toBool() ? 0.4 : 1.0)
+            << e.value("label").toString().toStdString();
+    }
     click(window, "result-page");
     EXPECT_TRUE(test::wait_until([&] { return !controller->searching(); }));
     EXPECT_EQ(controller->page(), int(kBehaviorPage));

@@ -117,8 +117,9 @@ Rectangle {
                         required property var modelData
                         label: modelData.label
                         icon: modelData.icon
-                        selected: !view.settings.searching && view.settings.page === modelData.id
-                        // Under a search, a page without matches dims.
+                        // A search leaves the current page as it is, so its row
+                        // stays marked; a page without matches dims.
+                        selected: view.settings.page === modelData.id
                         opacity: modelData.dimmed ? 0.4 : 1
                         onActivated: view.settings.selectPage(modelData.id)
                     }
