@@ -7,6 +7,7 @@
 #include "i18n/messages.h"
 #include "library/genre/genre_split.h"
 #include "library/embeddings/similarity.h"
+#include "library/projection/derived_orders.h"
 #include "library/projection/genre_flags.h"
 #include "library/store/library_db.h"
 #include "library/tag_writer/write_tags_atomic.h"
@@ -70,6 +71,20 @@ std::size_t reinsert_targets(std::vector<GenreTarget>& queue, std::vector<GenreT
     return 0;
 }
 
+std::vector<library::SimilarTrack> best_neighbours(std::vector<library::SimilarTrack> similar,
+                                                   std::size_t keep) {
+    if (keep == 0) return {};
+    // The projection's neighbour order, so a zero-norm vector's signed zero
+    // scores and a NaN keep one fixed place instead of breaking the sort.
+    std::vector<library::Neighbour> list;
+    list.reserve(similar.size());
+    for (const auto& s : similar) list.push_back({s.id, s.similarity});
+    library::keep_best_neighbours(list, keep);
+    similar.clear();
+    for (const auto& n : list) similar.push_back({n.track, n.score});
+    return similar;
+}
+
 std::vector<library::GenreSuggestion> suggestions_for_row(
     const std::filesystem::path& library_db, const std::string& model, const Projection& p,
     RowIndex row, const std::vector<std::string>& lookup_tags, std::size_t limit) {
@@ -79,15 +94,7 @@ std::vector<library::GenreSuggestion> suggestions_for_row(
             if (auto scores = library::track_bpm_and_neighbours(*conn, p.ids[row], model)) {
                 for (const auto& [id, score] : *scores)
                     if (id != p.ids[row]) similar.push_back({id, score});
-                auto better = [](const library::SimilarTrack& a, const library::SimilarTrack& b) {
-                    if (a.similarity != b.similarity) return a.similarity > b.similarity;
-                    return a.id < b.id;
-                };
-                const std::size_t keep = std::min<std::size_t>(24, similar.size());
-                std::partial_sort(similar.begin(),
-                                  similar.begin() + static_cast<std::ptrdiff_t>(keep),
-                                  similar.end(), better);
-                similar.resize(keep);
+                similar = best_neighbours(std::move(similar));
             }
     return library::suggest_genres(p, row, similar, lookup_tags, limit, {8.0f, 0.1f, 0.15f, 12.0f});
 }

@@ -48,6 +48,11 @@ std::vector<RowIndex> pick_rows(const Projection& p, const GenreTarget& target, 
 /// returns the queue index of the lowest restored one (0 when none).
 std::size_t reinsert_targets(std::vector<GenreTarget>& queue, std::vector<GenreTarget> restored);
 
+/// The `keep` most similar of `similar`, most similar first: scores in IEEE
+/// 754 total order (+0 before -0, a positive NaN first), ties by track id.
+std::vector<library::SimilarTrack> best_neighbours(std::vector<library::SimilarTrack> similar,
+                                                   std::size_t keep = 24);
+
 /// Up to `limit` suggestions from the album, the artist, the track's acoustic
 /// neighbours under `model` (the 24 closest) and the looked-up tags. Opens
 /// its own connection; an unopenable library gives no neighbours.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 
@@ -178,6 +180,30 @@ TEST(GenreSuggestions, AlbumMatesOfTheSameFolderCount) {
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(s[0].name, "Pop");
     for (const auto& g : s) EXPECT_NE(g.name, "Jazz");  // Bob's album is another album
+}
+
+// The neighbours kept are the most similar in IEEE 754 total order: +0
+// before -0, a positive NaN before every number and a negative one after,
+// equal scores by track id; only the best `keep` stay.
+TEST(GenreNeighbours, TheBestAreKeptInTotalOrder) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<library::SimilarTrack> in;
+        std::size_t keep;
+        std::vector<TrackId> want;
+    };
+    for (const auto& c : {
+             Case{"signed zeros", {{1, -0.0f}, {2, 0.0f}}, 24, {2, 1}},
+             Case{"NaNs", {{1, 0.5f}, {2, nan}, {3, -nan}, {4, 0.9f}}, 24, {2, 4, 1, 3}},
+             Case{"ties by id", {{7, 0.25f}, {3, 0.25f}, {5, 0.75f}}, 24, {5, 3, 7}},
+             Case{"the best two", {{1, 0.1f}, {2, 0.3f}, {3, 0.2f}, {4, 0.4f}}, 2, {4, 2}},
+             Case{"none kept", {{1, 0.1f}}, 0, {}},
+         }) {
+        std::vector<TrackId> got;
+        for (const auto& n : best_neighbours(c.in, c.keep)) got.push_back(n.id);
+        EXPECT_EQ(got, c.want) << c.what;
+    }
 }
 
 std::string genre_of(const fs::path& p) {
