@@ -86,9 +86,9 @@ TEST(VuConfig, EmptyObjectIsTheDefaultAndWritesEveryKeyInOrder) {
     EXPECT_EQ(c->channels, Channels::stereo);
     EXPECT_EQ(c->style, MeterStyle::continuous);
     EXPECT_EQ(c->gradient_lo, "#22aa44");
-    EXPECT_FALSE(c->caps);
+    EXPECT_TRUE(c->caps);
     EXPECT_TRUE(c->freeze);
-    EXPECT_TRUE(c->scale);
+    EXPECT_FALSE(c->scale);
     const auto json = core::config_to_json(*c);
     ASSERT_TRUE(json);
     std::vector<std::string> keys;
@@ -183,9 +183,16 @@ TEST(VuConfig, BuiltinPresets) {
     EXPECT_EQ(strip.channels, Channels::mono);
     EXPECT_EQ(strip.orientation, Orientation::left);
     EXPECT_EQ(strip.seg_gap, 2.0f);
-    for (const auto& [name, c] : presets) {
+    // Caps and scale as each preset sets them over the default (caps on,
+    // no scale).
+    const std::vector<std::pair<bool, bool>> caps_scale{
+        {false, true}, {true, false}, {true, true}, {false, false}};
+    ASSERT_EQ(presets.size(), caps_scale.size());
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        const auto& [name, c] = presets[i];
         EXPECT_TRUE(c.freeze) << name;
-        EXPECT_TRUE(c.scale) << name;
+        EXPECT_EQ(c.caps, caps_scale[i].first) << name;
+        EXPECT_EQ(c.scale, caps_scale[i].second) << name;
         EXPECT_EQ(c.chrome, core::PanelChrome{}) << name;
     }
 }
@@ -260,6 +267,7 @@ TEST(VuLevels, ATimeStepIsCappedAndStaleFeedsFall) {
     auto feed = services::analysis_feed_new();
     VuConfig c;
     c.channels = Channels::mono;
+    c.caps = false;  // the levels alone; caps fall by their own law
     VuMeterState s;
     feed->push(constant(1.0f, 1024));
     update_vu_levels(s, *feed, c, false, 0);
@@ -441,6 +449,7 @@ TEST(VuDrawing, StereoColumnsSitInTheirLanes) {
     s.level = {1.0f, 0.0f};
     VuConfig c;
     c.scale = false;
+    c.caps = false;  // the columns alone
     const QImage image = paint(s, c, 100, 100);
     EXPECT_GT(qRed(image.pixel(0, 50)), 200) << "the left column starts at x 0";
     EXPECT_GT(qRed(image.pixel(46, 50)), 200) << "and is 47 px wide";
@@ -627,13 +636,13 @@ TEST(VuPanel, MenuChecksAndFlipsCapsAndScale) {
     const auto* caps = menu.find("vu-peak-caps");
     const auto* scale = menu.find("vu-db-scale");
     ASSERT_TRUE(caps && scale);
-    EXPECT_FALSE(caps->checked());
-    EXPECT_TRUE(scale->checked());
+    EXPECT_TRUE(caps->checked());
+    EXPECT_FALSE(scale->checked());
     panel_api::activate(*caps);
     panel_api::activate(*scale);
-    EXPECT_TRUE(panel->config().caps);
-    EXPECT_FALSE(panel->config().scale);
-    EXPECT_TRUE(caps->checked()) << "the mark follows the panel while the menu is open";
+    EXPECT_FALSE(panel->config().caps);
+    EXPECT_TRUE(panel->config().scale);
+    EXPECT_FALSE(caps->checked()) << "the mark follows the panel while the menu is open";
 }
 
 TEST(VuPanel, DuplicateCopiesTheRecordAndStartsAFreshMeter) {

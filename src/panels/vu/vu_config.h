@@ -35,10 +35,10 @@ struct VuConfig {
     float gradient_curve = 1.5f;
     float seg_height = 4.0f;  // px along the meter
     float seg_gap = 1.0f;
-    bool caps = false;
+    bool caps = true;
     float cap_gravity = 0.05f;  // full scale per second squared
     bool freeze = true;
-    bool scale = true;
+    bool scale = false;
     ZYV_RECORD(VuConfig)
 };
 
