@@ -3,7 +3,8 @@
 // grows while the stream plays, a song announced later is marked near the
 // live edge, a press on the tape's left part moves back
 // and the ending piece becomes the behind-live clock, and pressing that
-// clock returns to the live edge, where the ending piece is LIVE again.
+// clock returns to the live edge, where the ending piece is LIVE again. A
+// waveform panel's live trace beside it ticks the same song at its age.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include "panels/panels.h"
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/seek/seek_strip_item.h"
+#include "panels/waveform/waveform_panel.h"
 #include "playback/streams/icecast_server.h"
 #include "playback/streams/station.h"
 #include "services/player/player_rig.h"
@@ -91,6 +93,15 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     context.player = &player;
     auto panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
                                                         seek::seek_config_default());
+    auto trace_config = waveform::waveform_config_default();
+    trace_config.live = waveform::LiveMode::trace;
+    trace_config.live_secs = 8;
+    waveform::WaveformPanel wave(*dock::find_panel_kind("waveform"), context, trace_config);
+    // The trace's ticks, rendered now: 1 at the live edge, 0 eight seconds back.
+    auto wave_ticks = [&] {
+        wave.render();
+        return wave.strip_marks().live;
+    };
     QQmlEngine engine;
     panels::install_panels(engine);
     panel_api::install_panel_windows(engine);
@@ -144,10 +155,25 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     // A title the server announces now marks where its song began on the
     // tape: near the live edge, while nothing marked the tape before.
     EXPECT_FALSE(song_mark_at(*strip).has_value());
+    EXPECT_TRUE(wave_ticks().empty());
     ice.set_title("/live", "Band%20-%20Two");
     ASSERT_TRUE(test::wait_until([&] { return song_mark_at(*strip).has_value(); }, 15000));
     EXPECT_GT(*song_mark_at(*strip), width() - 60);
     EXPECT_LE(*song_mark_at(*strip), width() + 8);
+    // The trace ticks the song near its right end, and the tick moves left
+    // as the song plays on, until it leaves the trace's eight seconds.
+    ASSERT_TRUE(test::wait_until([&] { return wave_ticks().size() == 1; }, 15000));
+    const float tick = wave_ticks().front();
+    EXPECT_GT(tick, 0.5f);
+    EXPECT_LE(tick, 1.0f);
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            const auto t = wave_ticks();
+            return t.size() == 1 && t.front() < tick - 0.1f;
+        },
+        15000));
+    ASSERT_TRUE(test::wait_until([&] { return wave_ticks().empty(); }, 15000))
+        << "a song begun over eight seconds ago is off the trace";
 
     // The song's mark moves back from the live edge as the tape records on.
     ASSERT_TRUE(test::wait_until(

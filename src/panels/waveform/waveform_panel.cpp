@@ -18,6 +18,17 @@ namespace zyv::panels::waveform {
 
 namespace {
 
+// The engine's song marks of the stream now playing, each with its age at
+// the playhead: how long ago, in what is heard, that song began. A mark the
+// listener has not reached yet (behind the live edge) has a negative age.
+std::vector<double> engine_stream_marks(const services::Player& player,
+                                        const services::NowPlaying& np) {
+    std::vector<double> ages;
+    const double behind = np.live_timing ? np.live_timing->behind_secs : 0.0;
+    for (const auto& m : player.live_title_history()) ages.push_back(m.behind_secs - behind);
+    return ages;
+}
+
 constexpr double kFade = 0.35;  // s, the cross-fade after a source switch
 
 zyv::library::TrackLocation location_of(const services::ItemKey& item) {
@@ -220,6 +231,8 @@ void WaveformPanel::render() {
             }
             trace_used = true;
             set_wave_source(source::LiveTrace{live_.snapshot});
+            marks_in_.live = live_marks_in_window(engine_stream_marks(*player, *np),
+                                                  live_window(config().live_secs));
         } else {
             clear_sources();
             face = Face::empty;
