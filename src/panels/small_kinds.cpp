@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
+#include "panels/common/saved_config.h"
 #include "panels/eq_widget/eq_widget_panel.h"
 #include "panels/output/output_panel.h"
 #include "panels/utility/utility_panels.h"
@@ -12,21 +13,8 @@
 namespace zyv::panels {
 namespace {
 
-constexpr std::string_view kTarget = "zyv::panels";
-
 const dock::PanelKind& kind_named(std::string_view name) {
     return *dock::find_panel_kind(name);
-}
-
-template <class Config, class Read>
-Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Read read) {
-    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
-    if (!payload) return Config{};
-    auto config = read(payload->config);
-    if (config) return std::move(*config);
-    base::log_warn(kTarget, "{} did not decode, the panel starts from its defaults: {}", type,
-                   config.error().message);
-    return Config{};
 }
 
 panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
@@ -41,7 +29,7 @@ dock::PanelFactory factory_of(std::string_view name, std::string_view type, Read
         [name, type, read](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
                            const core::dock::PanelInfo& info) -> dock::PanelPtr {
             return std::make_shared<Panel>(kind_named(name), context_of(area),
-                                           saved_config<Config>(info, type, read));
+                                           saved_config(info, type, read, Config{}));
         };
 }
 

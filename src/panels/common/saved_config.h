@@ -11,6 +11,7 @@
 #include "core/panel/chrome.h"
 #include "core/panel/dock_state.h"
 #include "dock/tree/dock_area.h"
+#include "panel_api/panel/panel_config.h"
 
 namespace zyv::panels {
 
@@ -21,8 +22,8 @@ Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Re
     if (!payload) return fallback;
     auto config = read(payload->config);
     if (config) return std::move(*config);
-    base::log_warn("zyv::panels", "{} did not decode, the panel starts from its defaults: {}", type,
-                   config.error().message);
+    base::log_warn(panel_api::kPanelTarget, "panel config: {} did not decode, using defaults: {}",
+                   type, config.error().message);
     return fallback;
 }
 

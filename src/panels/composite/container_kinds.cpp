@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "dock/tree/dock_area.h"
+#include "panels/common/saved_config.h"
 #include "panels/composite/container.h"
 #include "panels/drawer/drawer_panel.h"
 #include "panels/group/group_panel.h"
@@ -13,17 +14,6 @@
 namespace zyv::panels {
 
 namespace {
-
-template <class Config, class Read>
-Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Read read) {
-    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
-    if (!payload) return Config{};
-    auto config = read(payload->config);
-    if (config) return std::move(*config);
-    base::log_warn("zyv::panel_api::panel", "panel config: {} did not decode, using defaults: {}",
-                   type, config.error().message);
-    return Config{};
-}
 
 std::vector<ViewPtr> saved_children(const std::weak_ptr<dock::DockArea>& area,
                                     const core::dock::PanelState& state) {
@@ -94,8 +84,8 @@ dock::PanelFactory group_panel_factory(composite::Clock clock) {
     return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<group::GroupPanel>(
-            saved_config<group::GroupConfig>(info, "zyv::panels::group::GroupConfig",
-                                             group::group_config_from_json),
+            saved_config(info, "zyv::panels::group::GroupConfig", group::group_config_from_json,
+                         group::GroupConfig{}),
             env_of(area, clock), saved_children(area, state));
     };
 }
@@ -104,8 +94,8 @@ dock::PanelFactory slide_panel_factory(composite::Clock clock) {
     return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<slide::SlidePanel>(
-            saved_config<slide::SlideConfig>(info, "zyv::panels::slide::SlideConfig",
-                                             slide::slide_config_from_json),
+            saved_config(info, "zyv::panels::slide::SlideConfig", slide::slide_config_from_json,
+                         slide::SlideConfig{}),
             env_of(area, clock), saved_children(area, state));
     };
 }
@@ -114,8 +104,8 @@ dock::PanelFactory drawer_panel_factory(composite::Clock clock) {
     return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<drawer::DrawerPanel>(
-            saved_config<drawer::DrawerConfig>(info, "zyv::panels::drawer::DrawerConfig",
-                                               drawer::drawer_config_from_json),
+            saved_config(info, "zyv::panels::drawer::DrawerConfig", drawer::drawer_config_from_json,
+                         drawer::DrawerConfig{}),
             env_of(area, clock), saved_children(area, state));
     };
 }
@@ -124,8 +114,8 @@ dock::PanelFactory overlay_panel_factory(composite::Clock clock) {
     return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<overlay::OverlayPanel>(
-            saved_config<overlay::OverlayConfig>(info, "zyv::panels::overlay::OverlayConfig",
-                                                 overlay::overlay_config_from_json),
+            saved_config(info, "zyv::panels::overlay::OverlayConfig", overlay::overlay_config_from_json,
+                         overlay::OverlayConfig{}),
             env_of(area, clock), saved_children(area, state));
     };
 }

@@ -18,7 +18,7 @@ struct EqWidgetConfig {
     ZYV_RECORD(EqWidgetConfig)
 };
 
-inline constexpr std::string_view kEqWidgetConfigType = "zyv::panels::eq_widget::EqWidgetConfig";
+inline constexpr std::string_view kEqWidgetConfigType = "zyv_panels::eq_widget::EqWidgetConfig";
 
 base::Result<EqWidgetConfig> eq_widget_config_from_json(const core::Json& value);
 

@@ -35,7 +35,7 @@ struct HealthWidgetConfig {
 };
 
 inline constexpr std::string_view kHealthWidgetConfigType =
-    "zyv::panels::health_widget::HealthWidgetConfig";
+    "zyv_panels::health_widget::HealthWidgetConfig";
 
 base::Result<HealthWidgetConfig> health_widget_config_from_json(const core::Json& value);
 

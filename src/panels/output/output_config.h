@@ -18,7 +18,7 @@ struct OutputConfig {
     ZYV_RECORD(OutputConfig)
 };
 
-inline constexpr std::string_view kOutputConfigType = "zyv::panels::output::OutputConfig";
+inline constexpr std::string_view kOutputConfigType = "zyv_panels::output::OutputConfig";
 
 base::Result<OutputConfig> output_config_from_json(const core::Json& value);
 

@@ -22,11 +22,11 @@ struct ThemeToggleConfig {
     ZYV_RECORD(ThemeToggleConfig)
 };
 
-inline constexpr std::string_view kSpacerConfigType = "zyv::panels::spacer::SpacerConfig";
+inline constexpr std::string_view kSpacerConfigType = "zyv_panels::spacer::SpacerConfig";
 inline constexpr std::string_view kDragAnchorConfigType =
-    "zyv::panels::drag_anchor::DragAnchorConfig";
+    "zyv_panels::drag_anchor::DragAnchorConfig";
 inline constexpr std::string_view kThemeToggleConfigType =
-    "zyv::panels::theme_toggle::ThemeToggleConfig";
+    "zyv_panels::theme_toggle::ThemeToggleConfig";
 
 base::Result<core::SpacerConfig> spacer_config_from_json(const core::Json& value);
 base::Result<DragAnchorConfig> drag_anchor_config_from_json(const core::Json& value);

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <regex>
 
 #include "app/app_scene.h"
 #include "app/workspace/dock_root.h"
@@ -23,6 +26,7 @@
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace_list.h"
 #include "base/atomic_file.h"
+#include "base/log.h"
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/live_settings.h"
@@ -511,6 +515,59 @@ TEST(ForcedItemKinds, ShowOnlyTheirOwnItemWhateverTheRecordLists) {
         ASSERT_TRUE(panel) << c.kind;
         EXPECT_EQ(panel->dump()["items"], c.items) << c.kind;
     }
+}
+
+// A stored configuration that is no object gives every kind its defaults
+// and, for a kind with a record of its own, one warning under the panel
+// framework's target naming the record's full type path.
+TEST(EveryKind, ASavedConfigThatDoesNotDecodeIsWarnedOfOnce) {
+    register_panel_kinds();
+    auto area = dock::DockArea::create("t", 1, {});
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::string>> lines;  // target, text
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.level != base::LogLevel::Warn) return;
+        std::lock_guard lock(mutex);
+        lines.emplace_back(std::string(r.target), std::string(r.text));
+    });
+    const std::regex warning(
+        "panel config: zyv(_|::)panels::[a-z_:]+::[A-Za-z]+Config did not decode, using "
+        "defaults: invalid type: sequence, expected .+");
+    // Some kinds' records by their full paths, in both of the spellings in use.
+    const std::map<std::string, std::string> paths{
+        {"stations", "zyv_panels::stations::StationsConfig"},
+        {"spacer", "zyv_panels::spacer::SpacerConfig"},
+        {"drag anchor", "zyv_panels::drag_anchor::DragAnchorConfig"},
+        {"output", "zyv_panels::output::OutputConfig"},
+        {"group", "zyv::panels::group::GroupConfig"},
+        {"custom controls", "zyv::panels::controls::ControlsConfig"},
+    };
+    std::size_t named = 0;
+    std::size_t warned = 0;
+    for (const auto& name : dock::registered_panel_names()) {
+        SCOPED_TRACE(name);
+        {
+            std::lock_guard lock(mutex);
+            lines.clear();
+        }
+        const core::dock::PanelState node{name, {}, core::dock::PanelPayload{core::Json::parse("[]")}};
+        auto panel = dock::build_registered_panel(name, area->handle(), node, node.info);
+        ASSERT_TRUE(panel);
+        std::lock_guard lock(mutex);
+        ASSERT_LE(lines.size(), 1u);
+        if (lines.empty()) continue;
+        ++warned;
+        EXPECT_EQ(lines[0].first, "zyv_panel_api::panel");
+        EXPECT_TRUE(std::regex_match(lines[0].second, warning)) << lines[0].second;
+        if (auto path = paths.find(name); path != paths.end()) {
+            ++named;
+            EXPECT_TRUE(lines[0].second.starts_with("panel config: " + path->second + " did"))
+                << lines[0].second;
+        }
+    }
+    base::set_log_sink({});
+    EXPECT_GT(warned, 30u) << "the kinds with records of their own";
+    EXPECT_EQ(named, paths.size());
 }
 
 // Every kind's menu, as a tab group shows it, ends with the same framework
