@@ -72,7 +72,7 @@ TEST(PanelChrome, Failures) {
         {R"({"theme": null})", "invalid type: unit value, expected struct PanelThemeRepr"},
         {R"({"owner": null})", "invalid type: unit value, expected a string"},
         {R"({"theme": {"margin": "4"}})",
-         "data did not match any variant of untagged enum Sides"},
+         "data did not match any variant of untagged enum SidesIn"},
         {R"({"theme": {"border_edges": [true, true, true, true, true]}})",
          "invalid length 5, expected 4 elements in sequence"},
         {R"({"shader": {"manual": [[256, 1]]}})", "invalid value: integer `256`, expected u8"},
@@ -373,8 +373,7 @@ TEST(PanelTheme, ValueForms) {
 }
 
 TEST(PanelTheme, Refusals) {
-    // The theme names its own sides record; the frame defaults say SidesIn.
-    constexpr const char* kSides = "data did not match any variant of untagged enum Sides";
+    constexpr const char* kSides = "data did not match any variant of untagged enum SidesIn";
     const std::pair<const char*, const char*> cases[] = {
         {R"({"margin": "4"})", kSides},
         {R"({"margin": true})", kSides},
@@ -404,14 +403,14 @@ TEST(PanelTheme, Refusals) {
     EXPECT_THAT(too_long.error().message, ::testing::StartsWith("invalid length 12"));
 }
 
-TEST(PanelTheme, BadSidesNameTheThemeRecord) {
-    // Each four-sided key of a theme, read as a panel configuration holds it;
-    // the appearance's frame defaults keep their own wording.
+TEST(PanelTheme, BadSidesSayTheReadFormSidesIn) {
+    // Each four-sided key of a theme, read as a panel configuration holds
+    // it, names the read form, as the appearance's frame defaults do.
     for (const char* key : {"margin", "padding", "border"}) {
         auto theme = read_record<PanelTheme>(
             JsonIn(parse("{\"" + std::string(key) + "\": \"4\"}"), Dialect::Panel));
         ASSERT_FALSE(theme) << key;
-        EXPECT_EQ(theme.error().message, "data did not match any variant of untagged enum Sides")
+        EXPECT_EQ(theme.error().message, "data did not match any variant of untagged enum SidesIn")
             << key;
     }
     auto frame = read_record<Frame>(JsonIn(parse(R"({"margin": "4"})")));

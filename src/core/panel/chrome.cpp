@@ -18,24 +18,6 @@ struct EdgesCodec {
     }
 };
 
-// A panel theme's margin, padding and border: a value of neither form is
-// named after the theme's own sides record; the frame defaults of the
-// appearance name theirs SidesIn.
-struct ThemeSidesCodec {
-    static base::Result<std::optional<Sides>> read(JsonIn in) {
-        auto sides = Codec<std::optional<Sides>>::read(in);
-        if (sides) return sides;
-        base::Error error = sides.error();
-        constexpr std::string_view kFrameWords = "untagged enum SidesIn";
-        if (auto at = error.message.find(kFrameWords); at != std::string::npos)
-            error.message.erase(at + kFrameWords.size() - 2, 2);
-        return base::fail(std::move(error));
-    }
-    static base::Result<Json> write(const std::optional<Sides>& v, Sink sink) {
-        return Codec<std::optional<Sides>>::write(v, sink);
-    }
-};
-
 }  // namespace
 
 const Fields<BorderEdges>& BorderEdges::fields() {
@@ -52,10 +34,10 @@ const Fields<PanelTheme>& PanelTheme::fields() {
     static const Fields<R> f = {
         field("colors", &R::colors, {.omit = Omit::WhenEmpty}),
         field("surface_opacity", &R::surface_opacity, {.omit = Omit::WhenEmpty}),
-        field<ThemeSidesCodec>("margin", &R::margin, {.omit = Omit::WhenEmpty}),
-        field<ThemeSidesCodec>("padding", &R::padding, {.omit = Omit::WhenEmpty}),
+        field("margin", &R::margin, {.omit = Omit::WhenEmpty}),
+        field("padding", &R::padding, {.omit = Omit::WhenEmpty}),
         field("rounding", &R::rounding, {.omit = Omit::WhenEmpty}),
-        field<ThemeSidesCodec>("border", &R::border, {.omit = Omit::WhenEmpty}),
+        field("border", &R::border, {.omit = Omit::WhenEmpty}),
         field<EdgesCodec>("border_edges", &R::border_edges, {.omit = Omit::WhenEmpty}),
         field("font", &R::font, {.omit = Omit::WhenEmpty}),
         field("font_scale", &R::font_scale, {.omit = Omit::WhenEmpty}),
