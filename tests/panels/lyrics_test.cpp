@@ -523,6 +523,21 @@ TEST_F(LyricsRig, EmptyFaceButtonAndAutomaticSearch) {
     EXPECT_FALSE(p->button_shown());
 }
 
+// A stop after a track without lyrics: the player's notice takes the
+// empty face and its button away and says no track plays.
+TEST_F(LyricsRig, AStopAfterATrackWithoutLyricsShowsNoTrack) {
+    playing_path = "/m/a.flac";
+    auto p = make();
+    settle();
+    ASSERT_EQ(s(p->face()), "empty");
+    ASSERT_TRUE(p->button_shown());
+    playing_path.clear();
+    p->on_player();
+    EXPECT_EQ(s(p->face()), "none");
+    EXPECT_EQ(s(p->notice()), i18n::tr("content-no-track"));
+    EXPECT_FALSE(p->button_shown());
+}
+
 TEST_F(LyricsRig, MarkLookAgainAndAFailedWipe) {
     marks.insert("/m/a.flac");
     playing_path = "/m/a.flac";

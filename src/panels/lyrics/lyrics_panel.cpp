@@ -523,7 +523,10 @@ void LyricsPanel::on_player() {
     const auto shown = shown_track();
     ensure_target(shown);
     if (!target_) {
-        if (face_ != QStringLiteral("none") && face_ != QStringLiteral("empty")) render();
+        // Without a target the face is "empty" beside a shown track and
+        // "none" without one; a stop after a track without lyrics must
+        // still take its notice and button away.
+        if (face_ != (shown ? QStringLiteral("empty") : QStringLiteral("none"))) render();
         return;
     }
     const auto& key = target_->identity;

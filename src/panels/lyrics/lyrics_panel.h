@@ -139,6 +139,9 @@ public:
     /// Works out the shown track, starts a load when one is due and builds
     /// the face; runs on every event that may change what shows.
     void render();
+    /// What a player notification redraws: the face when what it shows
+    /// changed, the synced sheet when its line moves.
+    void on_player();
     /// One frame of motion: fade, read head, glide.
     Q_INVOKABLE void frame();
 
@@ -233,7 +236,6 @@ private:
         std::optional<std::uint64_t> revision;
         std::optional<services::LyricsRequest> target;
     };
-    void on_player();
     void render_later();
     void ensure_target(const std::optional<zyv::library::TrackLocation>& shown);
     void start_load(const zyv::library::LyricsKey& key);
