@@ -999,6 +999,13 @@ TEST_F(SettingsFrame, ASearchIsTrimmedAndEachPagesMatchesOpenUnderItsName) {
     for (const char ch : std::string("zzqq ")) QTest::keyClick(window, ch);
     ASSERT_TRUE(test::wait_until([&] { return !controller->no_matches().isEmpty(); }));
     EXPECT_EQ(controller->no_matches(), "Nothing matches \"zzqq\"") << "quoted without blanks";
+    auto* none = test::find_named(window, "settings-no-matches");
+    ASSERT_TRUE(none);
+    const auto* theme = panel_kit::theme_of(window->contentItem());
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(none->property("font").value<QFont>().pixelSize(),
+              int(std::lround(theme->fontPx() * 0.875)))
+        << "the body's text size";
     for (int i = 0; i < 7; ++i) QTest::keyClick(window, Qt::Key_Backspace);
     for (const char ch : std::string("cap")) QTest::keyClick(window, ch);
     QQuickItem* head = nullptr;

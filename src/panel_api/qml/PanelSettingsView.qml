@@ -163,7 +163,8 @@ Rectangle {
         visible: view.settings !== null && view.settings.noMatches.length > 0
         text: view.settings ? view.settings.noMatches : ""
         color: Theme.textMuted
-        font.pixelSize: Theme.fontPx
+        // The body's text size, as every text of the page.
+        font.pixelSize: Theme.fontPx * 0.875
     }
     Text {
         objectName: "settings-closed"
@@ -171,6 +172,6 @@ Rectangle {
         visible: view.settings !== null && view.settings.closed
         text: view.settings ? view.settings.closedText : ""
         color: Theme.textMuted
-        font.pixelSize: Theme.fontPx
+        font.pixelSize: Theme.fontPx * 0.875
     }
 }
