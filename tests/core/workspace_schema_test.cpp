@@ -48,9 +48,11 @@ TEST(WorkspaceSchema, Shape) {
     EXPECT_EQ(p["primary_layout"]["type"].dump(), R"(["string","null"])");
     EXPECT_FALSE(p["mini_layout"].contains("description"));
     EXPECT_FALSE(p["palette_light"].contains("description"));
-    EXPECT_EQ(p["meta"]["default"].dump(), "{}");
-    EXPECT_EQ(p["layouts"]["default"].dump(), "[]");
-    EXPECT_FALSE(p["post_shader"].contains("default"));
+    // Only version, name and appearance carry the value of a new bundle;
+    // what writing leaves out when empty or absent has no default.
+    for (const auto& [key, value] : p.items())
+        EXPECT_EQ(value.contains("default"), key == "version" || key == "name" || key == "appearance")
+            << key;
     EXPECT_EQ(p["appearance"]["default"]["milkdrop"]["strength"].dump(), "0.3499999940395355");
     EXPECT_EQ(p["appearance"]["default"].size(), 20u);
 

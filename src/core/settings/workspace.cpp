@@ -2,10 +2,6 @@
 
 namespace zyv::core {
 
-namespace {
-using AlwaysDefault = Field<WorkspaceBundle>::SchemaDefault;
-}
-
 const Fields<LayoutSize>& LayoutSize::fields() {
     using R = LayoutSize;
     static const Fields<R> f = {field("width", &R::width), field("height", &R::height)};
@@ -73,37 +69,31 @@ const Fields<WorkspaceBundle>& WorkspaceBundle::fields() {
         field<LenientListCodec<Codec<NamedLayout>, NamedLayout>>(
             "layouts", &R::layouts,
             {.omit = Omit::WhenEmpty,
-             .doc = "The layout presets, each a named dock dump.",
-             .schema_default = AlwaysDefault::Always}),
+             .doc = "The layout presets, each a named dock dump."}),
         field<LenientListCodec<Codec<PanelPreset>, PanelPreset>>(
             "panel_presets", &R::panel_presets,
             {.omit = Omit::WhenEmpty,
-             .doc = "The panel presets. In the bundle because they can name pool shaders.",
-             .schema_default = AlwaysDefault::Always}),
+             .doc = "The panel presets. In the bundle because they can name pool shaders."}),
         field("primary_layout", &R::primary_layout,
               {.omit = Omit::WhenEmpty,
                .doc = "The mini-player button's primary layout, by preset name."}),
         field("mini_layout", &R::mini_layout, {.omit = Omit::WhenEmpty}),
         field("palette_dark", &R::palette_dark,
               {.omit = Omit::WhenEmpty,
-               .doc = "Role name to `#rrggbb`. Empty means the designed defaults.",
-               .schema_default = AlwaysDefault::Always}),
+               .doc = "Role name to `#rrggbb`. Empty means the designed defaults."}),
         field("palette_light", &R::palette_light,
-              {.omit = Omit::WhenEmpty, .schema_default = AlwaysDefault::Always}),
+              {.omit = Omit::WhenEmpty}),
         field<LenientListCodec<Codec<Signal>, Signal>>(
             "signals", &R::signals,
             {.omit = Omit::WhenEmpty,
-             .doc = "The signal pool the looks route from. An apply replaces it wholesale.",
-             .schema_default = AlwaysDefault::Always}),
+             .doc = "The signal pool the looks route from. An apply replaces it wholesale."}),
         field<LenientListCodec<Codec<NamedShader>, NamedShader>>(
             "shaders", &R::shaders,
             {.omit = Omit::WhenEmpty,
-             .doc = "The named WGSL the looks point into. An apply replaces it wholesale.",
-             .schema_default = AlwaysDefault::Always}),
+             .doc = "The named WGSL the looks point into. An apply replaces it wholesale."}),
         field("meta", &R::meta,
               {.omit = Omit::WhenEmpty,
-               .doc = "Who made this workspace and what it is.",
-               .schema_default = AlwaysDefault::Always}),
+               .doc = "Who made this workspace and what it is."}),
         field("post_shader", &R::post_shader,
               {.omit = Omit::WhenEmpty,
                .doc = "The whole-window shader. None applies as disabled, never as \"leave\nwhat's "
@@ -118,8 +108,7 @@ const Fields<WorkspaceBundle>& WorkspaceBundle::fields() {
             {.omit = Omit::WhenEmpty,
              .doc = "The ids of the plugins whose panels the layouts and panel presets\nhold, "
                     "worked out on save. "
-                    "Applying names the ones not running; the\npanels still restore without them.",
-             .schema_default = AlwaysDefault::Always}),
+                    "Applying names the ones not running; the\npanels still restore without them."}),
     };
     return f;
 }
