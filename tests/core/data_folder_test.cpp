@@ -177,5 +177,47 @@ TEST(DataFolder, FirstRunFollowsTheSettingsFile) {
     fs::remove(settings_path(), ec);
 }
 
+// The executable folder is the AppImage's only when the process really runs
+// from one: APPIMAGE with APPDIR, the executable under APPDIR, no sandbox.
+TEST(ExecutableFolder, AnAppImageCountsOnlyWhenItIsOne) {
+    const fs::path exe = "/tmp/.mount_zyvX/usr/bin/zyv";
+    const std::map<std::string, std::string> appimage{{"APPIMAGE", "/home/u/Apps/zyv.AppImage"},
+                                                      {"APPDIR", "/tmp/.mount_zyvX"}};
+    struct Case {
+        const char* what;
+        fs::path executable;
+        std::map<std::string, std::string> env;
+        bool flatpak_info;
+        std::optional<fs::path> want;
+    };
+    auto plus = [](std::map<std::string, std::string> env, const char* k, const char* v) {
+        env[k] = v;
+        return env;
+    };
+    for (const auto& c : {
+             Case{"a running AppImage", exe, appimage, false, fs::path("/home/u/Apps")},
+             Case{"a stray APPIMAGE without APPDIR", "/opt/zyv/zyv",
+                  {{"APPIMAGE", "/home/u/Apps/zyv.AppImage"}}, false, fs::path("/opt/zyv")},
+             Case{"an executable outside APPDIR", "/opt/zyv/zyv", appimage, false,
+                  fs::path("/opt/zyv")},
+             Case{"a relative APPIMAGE", exe, plus(appimage, "APPIMAGE", "zyv.AppImage"), false,
+                  fs::path("/tmp/.mount_zyvX/usr/bin")},
+             Case{"inside Flatpak", exe, appimage, true, fs::path("/tmp/.mount_zyvX/usr/bin")},
+             Case{"a Flatpak id", exe, plus(appimage, "FLATPAK_ID", "org.example.Zyv"), false,
+                  fs::path("/tmp/.mount_zyvX/usr/bin")},
+             Case{"no executable", "", {}, false, std::nullopt},
+         }) {
+        ExecutableInputs in;
+        in.executable = c.executable;
+        in.flatpak_info = c.flatpak_info;
+        in.env = [env = c.env](const char* name) -> std::optional<std::string> {
+            auto it = env.find(name);
+            if (it == env.end()) return std::nullopt;
+            return it->second;
+        };
+        EXPECT_EQ(executable_dir_from(in), c.want) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace zyv::core

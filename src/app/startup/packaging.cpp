@@ -1,5 +1,7 @@
 #include "app/startup/packaging.h"
 
+#include "core/settings/paths.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,16 +17,6 @@ std::optional<std::string> env(const char* name) {
     const char* v = std::getenv(name);
     if (!v) return std::nullopt;
     return std::string(v);
-}
-
-std::vector<std::string> components(const std::filesystem::path& p) {
-    std::vector<std::string> out;
-    for (const auto& part : p) {
-        const std::string& s = part.native();
-        if (s.empty() || (s == "." && !out.empty())) continue;
-        out.push_back(s);
-    }
-    return out;
 }
 
 struct Cached {
@@ -45,17 +37,9 @@ const Cached& cached() {
 
 }  // namespace
 
-bool path_starts_with(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    auto a = components(path), b = components(folder);
-    if (b.size() > a.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 PackagingKind packaging_kind_from(const PackagingInputs& in) {
     if (in.flatpak_info || in.flatpak_id) return PackagingKind::Flatpak;
-    if (in.appimage && in.appdir && path_starts_with(in.executable, *in.appdir))
+    if (in.appimage && in.appdir && core::path_starts_with(in.executable, *in.appdir))
         return PackagingKind::AppImage;
     return PackagingKind::Plain;
 }

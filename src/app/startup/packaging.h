@@ -38,8 +38,5 @@ PackagingKind packaging_kind();
 /// APPIMAGE when the kind is AppImage, else none; cached like the kind.
 std::optional<std::filesystem::path> appimage_path();
 
-/// True when `path` lies in `folder`: every component of `folder` (repeated
-/// separators and "." parts ignored) matches the start of `path`'s.
-bool path_starts_with(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 }  // namespace zyv::startup

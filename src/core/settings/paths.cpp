@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -115,15 +116,42 @@ ResolvedDataDir resolve_data_dir(const DataDirInputs& in) {
     return {base.empty() ? fs::path("zyv") : base / "zyv", false};
 }
 
-std::optional<fs::path> executable_dir() {
-    if (auto appimage = get_env("APPIMAGE");
-        appimage && !appimage->empty() && (*appimage)[0] == '/') {
+bool path_starts_with(const fs::path& path, const fs::path& folder) {
+    auto components = [](const fs::path& p) {
+        std::vector<std::string> out;
+        for (const auto& part : p) {
+            const std::string& s = part.native();
+            if (s.empty() || (s == "." && !out.empty())) continue;
+            out.push_back(s);
+        }
+        return out;
+    };
+    const auto a = components(path), b = components(folder);
+    if (b.size() > a.size()) return false;
+    return std::equal(b.begin(), b.end(), a.begin());
+}
+
+std::optional<fs::path> executable_dir_from(const ExecutableInputs& in) {
+    auto env = [&](const char* name) { return in.env ? in.env(name) : std::nullopt; };
+    const auto appimage = env("APPIMAGE");
+    const auto appdir = env("APPDIR");
+    const bool sandboxed = in.flatpak_info || env("FLATPAK_ID");
+    if (!sandboxed && appimage && !appimage->empty() && (*appimage)[0] == '/' && appdir &&
+        !in.executable.empty() && path_starts_with(in.executable, *appdir))
         return fs::path(*appimage).parent_path();
-    }
+    if (in.executable.empty()) return std::nullopt;
+    return in.executable.parent_path();
+}
+
+std::optional<fs::path> executable_dir() {
+    ExecutableInputs in;
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) return std::nullopt;
-    return exe.parent_path();
+    in.executable = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) in.executable.clear();
+    struct stat st;
+    in.flatpak_info = ::stat("/.flatpak-info", &st) == 0;
+    in.env = get_env;
+    return executable_dir_from(in);
 }
 
 fs::path data_dir() {

@@ -34,7 +34,22 @@ struct DataDirInputs {
 /// joined with "zyv". Logs the fallback warnings under `zyv_core::settings`.
 ResolvedDataDir resolve_data_dir(const DataDirInputs& inputs);
 
-/// The folder holding the running program (or its AppImage); none when unknown.
+/// True when `path` lies in `folder`: every component of `folder` (repeated
+/// separators and "." parts ignored) matches the start of `path`'s.
+bool path_starts_with(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+/// What decides the executable folder, gathered so tests can state it.
+struct ExecutableInputs {
+    std::filesystem::path executable;  // empty when it cannot be located
+    bool flatpak_info = false;         // "/.flatpak-info" exists
+    std::function<std::optional<std::string>(const char*)> env;  // getenv
+};
+/// The folder of the AppImage file when this process is one (APPIMAGE, an
+/// absolute path, and APPDIR both set, the executable under APPDIR, and no
+/// Flatpak sandbox), else the executable's own folder; none when unknown. A
+/// stray APPIMAGE inherited by a plain build does not count.
+std::optional<std::filesystem::path> executable_dir_from(const ExecutableInputs& inputs);
+/// The same for the running process.
 std::optional<std::filesystem::path> executable_dir();
 
 /// The data folder; created (with missing parents) on every call, an error
