@@ -81,6 +81,18 @@ TEST(SourceBrowserConfig, RoundTripsAndRefusesWrongTypes) {
         << wrong.error().message;
 }
 
+// More rows are asked for once the slots shown end within 20 of the last.
+TEST(SourcePageMore, AListingEndingTwentySlotsShortAsksForMore) {
+    struct Case {
+        int end, slots;
+        bool want;
+    };
+    for (const auto& c : {Case{40, 60, true}, Case{39, 60, false}, Case{60, 60, true},
+                          Case{0, 60, true}, Case{5, 0, true}}) {
+        EXPECT_EQ(wants_more_rows(c.end, c.slots), c.want) << c.end << " of " << c.slots;
+    }
+}
+
 TEST(SourcePageMerge, OnlyTheAnswerToTheRequestInFlightIsApplied) {
     SourceState s;
     const auto first = begin_request(s, at({step("a")}));

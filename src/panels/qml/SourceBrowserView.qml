@@ -45,7 +45,7 @@ Rectangle {
     function checkNearEnd() {
         if (!view.visible || !view.panel.hasSource) return
         const last = list.indexAt(list.width / 2, list.contentY + list.height - 1)
-        if (last < 0 || last + 20 >= list.count) view.panel.nearEnd()
+        view.panel.rowsShown(last + 1, list.count)
     }
 
     ColumnLayout {

@@ -271,7 +271,10 @@ public:
     Q_INVOKABLE void saveMark(int row);
     Q_INVOKABLE void sortBy(const QString& field);
     Q_INVOKABLE void viewChosen(const QString& view) { switch_view(view.toStdString()); }
-    Q_INVOKABLE void nearEnd() { load_more(); }
+    /// The listing shows its slots up to `end` (exclusive) of `slots`.
+    Q_INVOKABLE void rowsShown(int end, int slots) {
+        if (wants_more_rows(end, slots)) load_more();
+    }
     Q_INVOKABLE void openPlugins();
     Q_INVOKABLE void openNoticeLink();
     Q_INVOKABLE void setContentWidth(double width) { set_content_width(width); }

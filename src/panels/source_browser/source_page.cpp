@@ -103,6 +103,10 @@ bool has_more_rows(const SourceState& state) {
     return state.cursor || state.home_inline.stage == HomeInline::Stage::waiting;
 }
 
+bool wants_more_rows(int end, int slots) {
+    return end <= 0 || end + 20 >= slots;
+}
+
 std::optional<MoreRequest> next_rows_request(const SourceState& state) {
     if (!state.idle() || state.load_error || !has_more_rows(state)) return std::nullopt;
     const auto& home = state.home_inline;

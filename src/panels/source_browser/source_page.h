@@ -133,6 +133,9 @@ struct MoreRequest {
 /// None while a request is pending, after a failure, or with nothing left:
 /// the root page's own rows first, then the inline home node's.
 std::optional<MoreRequest> next_rows_request(const SourceState& state);
+/// Whether a listing showing its slots up to `end` (one past the last one
+/// shown; 0 when none is) of `slots` asks for more rows: within 20 of the end.
+bool wants_more_rows(int end, int slots);
 
 /// Step one of opening: a library location that does not end at a kept
 /// collection (and is not the Library page) is the plugin's page of it.
