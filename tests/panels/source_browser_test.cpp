@@ -601,10 +601,15 @@ TEST_F(SourceBrowser, TilesOpenNodesOnAClickAndShelvesScrollWithinTheirLength) {
     // A track tile selects on a click; a node tile opens.
     p.pressTile(8, false, false, 1);
     EXPECT_EQ(p.selection(), (std::set<std::size_t>{8}));
+    p.shelfArrow(0, 1);
+    ASSERT_DOUBLE_EQ(p.shelf_offset_of(1), -188);
     p.pressTile(2, false, false, 1);
     ASSERT_TRUE(settled());
     ASSERT_EQ(p.state().location.path.size(), 1u);
     EXPECT_EQ(p.state().location.path[0].node_id, "pick-2");
+    // The new page fades in from its first row with every shelf at its start.
+    EXPECT_EQ(p.fade_first(), 0);
+    EXPECT_DOUBLE_EQ(p.shelf_offset_of(1), 0);
     // A page that is one tiles section is a grid.
     p.open_location(push_step({}, {"grid", "Grid", false, std::nullopt}));
     ASSERT_TRUE(settled());

@@ -158,6 +158,9 @@ void SourceBrowserPanel::apply_page(std::uint64_t serial, sp::PageResult answer,
         selection_.clear();
         anchor_row_.reset();
         cursor_row_.reset();
+        // Another page: it fades in from its top, its shelves at their starts.
+        shelf_offsets_.clear();
+        fade_from(0);
         Q_EMIT scrollTo(0);
     }
     refresh_saved_keys();
