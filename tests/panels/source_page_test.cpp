@@ -81,6 +81,51 @@ TEST(SourceBrowserConfig, RoundTripsAndRefusesWrongTypes) {
         << wrong.error().message;
 }
 
+// A page's collection nodes bring a kept collection's title, subtitle, kind
+// and art up to date; its token is the keeper's, and others stay as kept.
+TEST(SourcePageKept, CollectionsOnAPageRefreshTheKeptOnes) {
+    std::vector<core::SyncedCollection> kept{
+        {"a1", "Old", "Band", "album", "art:a", "tok1"},
+        {"p1", "Mix", "", "playlist", "", "tok2"},
+        {"z9", "Gone", "", "album", "", "tok3"},
+    };
+    auto node = [](std::string id, std::string title, std::string subtitle,
+                   std::optional<NodeKind> kind, std::string art, bool collection = true) {
+        NodeItem n;
+        n.id = std::move(id);
+        n.title = std::move(title);
+        n.subtitle = std::move(subtitle);
+        n.kind = kind;
+        n.art = std::move(art);
+        n.collection = collection;
+        return PageRow{n};
+    };
+    const std::vector<PageRow> rows{
+        node("a1", "New", "Band", NodeKind::album, "art:a"),  // retitled
+        node("p1", "Mix", "", NodeKind::playlist, ""),        // the same
+        node("z9", "Other", "", NodeKind::album, "", false),  // no collection: not its
+    };
+    const auto changed = refresh_kept_collections(kept, rows);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].id, "a1");
+    EXPECT_EQ(changed[0].title, "New");
+    EXPECT_EQ(changed[0].token, "tok1") << "the keeper's token stays";
+    EXPECT_EQ(kept[0].title, "New");
+    EXPECT_EQ(kept[2].title, "Gone");
+    // Each of the four values counts; the token does not.
+    auto base = std::get<NodeItem>(node("a1", "New", "Band", NodeKind::album, "art:a"));
+    EXPECT_FALSE(kept_collection_changed(kept[0], base));
+    auto k = kept[0];
+    k.token = "other";
+    EXPECT_FALSE(kept_collection_changed(k, base));
+    for (auto edit : {+[](NodeItem& n) { n.title = "x"; }, +[](NodeItem& n) { n.subtitle = "x"; },
+                      +[](NodeItem& n) { n.kind.reset(); }, +[](NodeItem& n) { n.art = "x"; }}) {
+        auto n = base;
+        edit(n);
+        EXPECT_TRUE(kept_collection_changed(kept[0], n));
+    }
+}
+
 // More rows are asked for once the slots shown end within 20 of the last.
 TEST(SourcePageMore, AListingEndingTwentySlotsShortAsksForMore) {
     struct Case {

@@ -394,6 +394,29 @@ std::string_view node_icon(const NodeItem& node) {
     return "icons/folder.svg";
 }
 
+bool kept_collection_changed(const core::SyncedCollection& kept, const NodeItem& node) {
+    return kept.title != node.title || kept.subtitle != node.subtitle ||
+           kept.kind != kind_name(node.kind) || kept.art != node.art;
+}
+
+std::vector<core::SyncedCollection> refresh_kept_collections(
+    std::vector<core::SyncedCollection>& kept, const std::vector<PageRow>& rows) {
+    std::vector<core::SyncedCollection> changed;
+    for (const auto& row : rows) {
+        const auto* node = std::get_if<NodeItem>(&row);
+        if (!node || !node->collection) continue;
+        for (auto& k : kept) {
+            if (k.id != node->id || !kept_collection_changed(k, *node)) continue;
+            k.title = node->title;
+            k.subtitle = node->subtitle;
+            k.kind = std::string(kind_name(node->kind));
+            k.art = node->art;
+            changed.push_back(k);
+        }
+    }
+    return changed;
+}
+
 std::vector<PageRow> kept_collection_rows(const std::vector<core::SyncedCollection>& kept) {
     std::vector<PageRow> rows;
     for (const auto& c : kept) {

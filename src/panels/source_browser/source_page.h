@@ -189,6 +189,16 @@ std::optional<PlayWindow> play_window(const std::vector<PageRow>& rows, std::siz
 /// The kind's name as plugins spell it; empty for none.
 std::string_view kind_name(std::optional<NodeKind> kind);
 std::optional<NodeKind> kind_from_name(std::string_view name);
+
+/// Whether a page's collection node shows other values than the kept
+/// collection of its id: title, subtitle, kind name or art (the token is the
+/// keeper's own and is not compared).
+bool kept_collection_changed(const core::SyncedCollection& kept, const NodeItem& node);
+/// Copies the four values of every collection node among `rows` that differ
+/// from the kept collection of its id into `kept`; returns the collections
+/// so changed, for the plugin service to store.
+std::vector<core::SyncedCollection> refresh_kept_collections(
+    std::vector<core::SyncedCollection>& kept, const std::vector<PageRow>& rows);
 /// The icon a node row falls back to.
 std::string_view node_icon(const NodeItem& node);
 

@@ -164,6 +164,12 @@ void SourceBrowserPanel::apply_page(std::uint64_t serial, sp::PageResult answer,
         Q_EMIT scrollTo(0);
     }
     refresh_saved_keys();
+    // A kept collection renamed or re-covered on the source is stored anew,
+    // so the Library page and crumbs name it as the source does.
+    if (!failed && context_.plugins) {
+        auto changed = refresh_kept_collections(kept_, state_.rows);
+        if (!changed.empty()) context_.plugins->refresh_synced_titles(config().source, changed);
+    }
     if (returning_ && (outcome == PageOutcome::same || outcome == PageOutcome::moved)) {
         returning_ = false;
         reveal_playing_row();
