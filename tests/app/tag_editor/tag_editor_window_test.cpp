@@ -163,9 +163,23 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
     // A drawn frame lays the new form out: a click on a row placed in the
     // table's layout would miss it.
     (void)window->grabWindow();
+    auto holds_keys = [&](const char* name) {
+        QQuickItem* field = item(name);
+        return wait_for([&] {
+            QQuickItem* focus = window->activeFocusItem();
+            return focus && (focus == field || field->isAncestorOf(focus));
+        });
+    };
+    // The field's Replace link opens the find-and-replace panel with the
+    // keys in its find box.
     click(window, item("replace-field-0"));
+    ASSERT_TRUE(holds_keys("replace-find"));
     type("Song");
+    // The new panel is laid out at a frame: a drawn one puts the replace box
+    // where the press lands (under load it could still be at its first place).
+    (void)window->grabWindow();
     click(window, item("replace-with"));
+    ASSERT_TRUE(holds_keys("replace-with"));
     type("Track");
     EXPECT_EQ(text_of("replace-status"), "5 of 5 change");
     ASSERT_TRUE(window->grabWindow().save(
