@@ -158,7 +158,14 @@ void card_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
             if (value.empty()) continue;
             auto* row = own_row(b, f.label, words, std::string("card-line:") + f.text,
                                 i18n::tr(f.label));
-            element(out, row, "value", {{QStringLiteral("value"), q(value)}});
+            // The description is a sentence: it wraps under its label, where a
+            // value beside or below the label is cut to one line.
+            if (row && f.member == &core::WorkspaceMeta::description) {
+                row->description = value;
+                element(out, row, "value", {});
+            } else {
+                element(out, row, "value", {{QStringLiteral("value"), q(value)}});
+            }
         }
     }
     if (auto line = card_date_line(r.open_card))
