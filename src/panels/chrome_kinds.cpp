@@ -5,6 +5,7 @@
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
 #include "panel_api/panel/panel_config.h"
+#include "panels/common/saved_config.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
@@ -33,18 +34,9 @@ std::shared_ptr<const menu::MenuRowSource> rows_of(QObject* workspace) {
     return makers().rows(workspace);
 }
 
-const dock::PanelKind& kind_named(std::string_view name) {
-    return *dock::find_panel_kind(name);
-}
-
 std::optional<core::Json> stored_config(const core::dock::PanelInfo& info) {
     if (const auto* payload = std::get_if<core::dock::PanelPayload>(&info)) return payload->config;
     return std::nullopt;
-}
-
-panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
-    if (auto a = area.lock()) return a->context();
-    return {};
 }
 
 // The workspace of the window the panel is built in, not of the window
@@ -96,7 +88,7 @@ dock::PanelFactory controls_panel_factory() {
         auto config = panel_api::panel_config_or_default<controls::ControlsConfig>(
             stored_config(info), controls::kControlsConfigType);
         return std::make_shared<controls::ControlsPanel>(kind_named("custom controls"),
-                                                         context_of(area), std::move(config),
+                                                         area_context(area), std::move(config),
                                                          hooks_of(host_of(area)));
     };
 }
@@ -106,7 +98,7 @@ dock::PanelFactory menu_panel_factory() {
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         auto config = panel_api::panel_config_or_default<menu::MenuConfig>(stored_config(info),
                                                                            menu::kMenuConfigType);
-        return std::make_shared<menu::MenuPanel>(kind_named("menu"), context_of(area),
+        return std::make_shared<menu::MenuPanel>(kind_named("menu"), area_context(area),
                                                  std::move(config), rows_of(host_of(area)));
     };
 }
@@ -125,7 +117,7 @@ dock::PanelFactory window_controls_panel_factory(bool mini_toggle) {
         // The mini toggle shows only its button, whatever its record lists.
         if (mini_toggle) config.items = {wc::WindowControl::mini};
         return std::make_shared<wc::WindowControlsPanel>(kind_named("window controls"),
-                                                         context_of(area), std::move(config),
+                                                         area_context(area), std::move(config),
                                                          hooks_of(host_of(area)));
     };
 }
@@ -136,7 +128,7 @@ dock::PanelFactory queue_widget_panel_factory() {
         auto config = panel_api::panel_config_or_default<queue_widget::QueueWidgetConfig>(
             stored_config(info), queue_widget::kQueueWidgetConfigType);
         return std::make_shared<queue_widget::QueueWidgetPanel>(
-            kind_named("queue widget"), context_of(area), std::move(config),
+            kind_named("queue widget"), area_context(area), std::move(config),
             hooks_of(host_of(area)).read().window);
     };
 }

@@ -13,22 +13,13 @@
 namespace zyv::panels {
 namespace {
 
-const dock::PanelKind& kind_named(std::string_view name) {
-    return *dock::find_panel_kind(name);
-}
-
-panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
-    if (auto a = area.lock()) return a->context();
-    return {};
-}
-
 // The factory of a kind whose panel is built from (kind, context, config).
 template <class Panel, class Config, class Read>
 dock::PanelFactory factory_of(std::string_view name, std::string_view type, Read read) {
     return
         [name, type, read](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
                            const core::dock::PanelInfo& info) -> dock::PanelPtr {
-            return std::make_shared<Panel>(kind_named(name), context_of(area),
+            return std::make_shared<Panel>(kind_named(name), area_context(area),
                                            saved_config(info, type, read, Config{}));
         };
 }

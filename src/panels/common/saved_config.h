@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "core/panel/chrome.h"
 #include "core/panel/dock_state.h"
+#include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
 #include "panel_api/panel/panel_config.h"
 
@@ -34,6 +35,12 @@ Config saved_panel_config(const core::dock::PanelInfo& info, std::string_view ty
     return saved_config(
         info, type, [](const auto& json) { return core::config_from_json<Config>(json); },
         std::move(fallback));
+}
+
+/// The registered kind of that name; the kinds are registered before any
+/// factory runs.
+inline const dock::PanelKind& kind_named(std::string_view name) {
+    return *dock::find_panel_kind(name);
 }
 
 inline panel_api::PanelContext area_context(const std::weak_ptr<dock::DockArea>& area) {

@@ -114,8 +114,8 @@ dock::PanelFactory overlay_panel_factory(composite::Clock clock) {
     return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<overlay::OverlayPanel>(
-            saved_config(info, "zyv::panels::overlay::OverlayConfig", overlay::overlay_config_from_json,
-                         overlay::OverlayConfig{}),
+            saved_config(info, "zyv::panels::overlay::OverlayConfig",
+                         overlay::overlay_config_from_json, overlay::OverlayConfig{}),
             env_of(area, clock), saved_children(area, state));
     };
 }

@@ -7,6 +7,7 @@
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/windows/file_dialogs.h"
+#include "panels/common/saved_config.h"
 #include "panels/filter/filter_panel.h"
 #include "panels/history/history_panel.h"
 #include "panels/library/library_panel.h"
@@ -15,24 +16,6 @@
 
 namespace zyv::panels {
 namespace {
-
-const dock::PanelKind& kind_named(std::string_view name) {
-    return *dock::find_panel_kind(name);
-}
-
-// The saved configuration of a node, or the default one with the warning
-// every other kind logs when it does not decode.
-template <class Config>
-Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Config fallback) {
-    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
-    if (!payload) return fallback;
-    return panel_api::panel_config_or_default<Config>(payload->config, type, std::move(fallback));
-}
-
-panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
-    if (auto a = area.lock()) return a->context();
-    return {};
-}
 
 // The playlist files the panel reads and writes, then any file.
 std::vector<panel_api::FileFilter> playlist_file_types() {
@@ -78,9 +61,9 @@ dock::PanelFactory library_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<library::LibraryPanel>(
-            kind_named("library"), context_of(area),
-            saved_config(info, "zyv_panels::library::columns::LibraryConfig",
-                         library::columns::LibraryConfig{}));
+            kind_named("library"), area_context(area),
+            saved_panel_config(info, "zyv_panels::library::columns::LibraryConfig",
+                               library::columns::LibraryConfig{}));
     };
 }
 
@@ -88,9 +71,9 @@ dock::PanelFactory filter_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<filter::FilterPanel>(
-            kind_named("filter"), context_of(area),
-            saved_config(info, "zyv_panels::filter::FilterConfig",
-                         filter::filter_config_default()));
+            kind_named("filter"), area_context(area),
+            saved_panel_config(info, "zyv_panels::filter::FilterConfig",
+                               filter::filter_config_default()));
     };
 }
 
@@ -98,8 +81,8 @@ dock::PanelFactory search_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<search::SearchPanel>(
-            kind_named("search"), context_of(area),
-            saved_config(info, "zyv_panels::search::SearchConfig", search::SearchConfig{}));
+            kind_named("search"), area_context(area),
+            saved_panel_config(info, "zyv_panels::search::SearchConfig", search::SearchConfig{}));
     };
 }
 
@@ -114,9 +97,9 @@ dock::PanelFactory playlists_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<playlists::PlaylistsPanel>(
-            kind_named("playlists"), context_of(area),
-            saved_config(info, "zyv_panels::playlists::PlaylistsConfig",
-                         playlists::playlists_config_default()),
+            kind_named("playlists"), area_context(area),
+            saved_panel_config(info, "zyv_panels::playlists::PlaylistsConfig",
+                               playlists::playlists_config_default()),
             playlist_file_dialogs());
     };
 }
@@ -131,9 +114,9 @@ dock::PanelFactory history_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<history::HistoryPanel>(
-            kind_named("history"), context_of(area),
-            saved_config(info, "zyv_panels::history::HistoryConfig",
-                         history::history_config_default()));
+            kind_named("history"), area_context(area),
+            saved_panel_config(info, "zyv_panels::history::HistoryConfig",
+                               history::history_config_default()));
     };
 }
 

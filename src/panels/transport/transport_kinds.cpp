@@ -11,18 +11,7 @@
 #include "panels/transport/volume/volume_panel.h"
 
 namespace zyv::panels {
-namespace {
-
-const dock::PanelKind& kind_named(std::string_view name) {
-    return *dock::find_panel_kind(name);
-}
-
-panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
-    if (auto a = area.lock()) return a->context();
-    return {};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<panel_api::PanelView> new_transport_panel(const panel_api::PanelContext& context,
                                                           QPointer<QObject>, panel_api::WindowId) {
@@ -35,7 +24,7 @@ dock::PanelFactory transport_panel_factory() {
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         namespace pb = transport::playback;
         return std::make_shared<pb::TransportPanel>(
-            kind_named("playback"), context_of(area),
+            kind_named("playback"), area_context(area),
             saved_config(info, "zyv_panels::transport::playback::TransportConfig",
                          pb::transport_config_from_json, pb::transport_default()));
     };
@@ -52,7 +41,7 @@ dock::PanelFactory seek_panel_factory() {
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         namespace sk = transport::seek;
         return std::make_shared<sk::SeekStripPanel>(
-            kind_named("seek"), context_of(area),
+            kind_named("seek"), area_context(area),
             saved_config(info, "zyv_panels::transport::seek::SeekConfig", sk::seek_config_from_json,
                          sk::seek_config_default()));
     };
@@ -69,7 +58,7 @@ dock::PanelFactory volume_panel_factory() {
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
         namespace vo = transport::volume;
         return std::make_shared<vo::VolumePanel>(
-            kind_named("volume"), context_of(area),
+            kind_named("volume"), area_context(area),
             saved_config(info, "zyv_panels::transport::volume::VolumeConfig",
                          vo::volume_config_from_json, vo::volume_default()));
     };
@@ -88,7 +77,7 @@ dock::PanelFactory track_info_panel_factory(std::optional<transport::track_info:
         auto config = saved_config(info, "zyv_panels::transport::track_info::TrackInfoConfig",
                                    ti::track_info_config_from_json, ti::track_info_default());
         if (only) config.items = {*only};
-        return std::make_shared<ti::TrackInfoPanel>(kind_named("track info"), context_of(area),
+        return std::make_shared<ti::TrackInfoPanel>(kind_named("track info"), area_context(area),
                                                     std::move(config));
     };
 }
