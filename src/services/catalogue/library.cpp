@@ -267,6 +267,24 @@ void Library::catalog_start_job(LibraryJob job) {
     notify();
 }
 
+void Library::start_waiting_jobs() {
+    if (reload_pending_) {
+        reload_pending_ = false;
+        catalog_start_job(LoadJob{});
+    }
+    if (idle() && !pending_removals_.empty()) {
+        PathList files(pending_removals_.begin(), pending_removals_.end());
+        pending_removals_.clear();
+        for (const auto& f : files) pending_refresh_.erase(f);
+        catalog_start_job(RemoveFilesJob{std::move(files)});
+    }
+    if (idle() && !pending_refresh_.empty()) {
+        PathList files(pending_refresh_.begin(), pending_refresh_.end());
+        pending_refresh_.clear();
+        catalog_start_job(RefreshJob{std::move(files)});
+    }
+}
+
 void Library::catalog_refresh_or_defer() {
     if (idle()) {
         reload_pending_ = false;
@@ -463,21 +481,7 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
     emit_library(LibraryEvent::Changed);
     notify();
     if (refused) catalog_start_job(LoadJob{});
-    if (reload_pending_) {
-        reload_pending_ = false;
-        catalog_start_job(LoadJob{});
-    }
-    if (idle() && !pending_removals_.empty()) {
-        PathList files(pending_removals_.begin(), pending_removals_.end());
-        pending_removals_.clear();
-        for (const auto& f : files) pending_refresh_.erase(f);
-        catalog_start_job(RemoveFilesJob{std::move(files)});
-    }
-    if (idle() && !pending_refresh_.empty()) {
-        PathList files(pending_refresh_.begin(), pending_refresh_.end());
-        pending_refresh_.clear();
-        catalog_start_job(RefreshJob{std::move(files)});
-    }
+    start_waiting_jobs();
     if (result) {
         catalog_flush_changes();
         if (inputs.is_sync && idle()) Q_EMIT scan_event(ScanEvent::Synced);

@@ -338,6 +338,9 @@ private:
     void show_report(std::uint64_t tracks, const std::optional<ScanReport>& scan,
                      const std::optional<SyncReport>& sync);
     void finish_library_job(base::Result<JobOutput> result, JobInputs inputs);
+    /// The gate is free again: what waited for it starts, a reload asked for
+    /// meanwhile first, then the files removed and those written meanwhile.
+    void start_waiting_jobs();
     void scan_tick();
     void start_periodic_reload(std::chrono::milliseconds interval);
     void periodic_reload_step();

@@ -66,10 +66,7 @@ void Library::catalog_clear_listens(bool everything) {
         [this](base::Result<std::uint64_t> r) {
             forget_imported_play_counts();
             status_.reset();
-            if (reload_pending_) {
-                reload_pending_ = false;
-                catalog_start_job(LoadJob{});
-            }
+            start_waiting_jobs();
             notice_ = r ? fmt::format("cleared {} listens", *r) : "library: " + r.error().message;
             catalog_reload_play_counts();
             emit_library(LibraryEvent::Changed);
@@ -82,10 +79,7 @@ void Library::catalog_clear_vectors(std::string model) {
         "clearing vectors...", [model](Connection& c) { return clear_vectors_of_model(c, model); },
         [this](base::Result<std::uint64_t> r) {
             status_.reset();
-            if (reload_pending_) {
-                reload_pending_ = false;
-                catalog_start_job(LoadJob{});
-            }
+            start_waiting_jobs();
             notice_ = r ? fmt::format("cleared {} vectors", *r) : "library: " + r.error().message;
             bool ready = false;
             if (store_)

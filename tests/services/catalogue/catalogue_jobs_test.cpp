@@ -272,6 +272,20 @@ TEST_F(CatalogueJobs, FilesWrittenOrRemovedWhileAJobRunsAreTakenUpAfterIt) {
     EXPECT_EQ(library::arena_str(lib->projection()->titles, lib->row_of().at(kept)), "refreshed");
 }
 
+// A maintenance pass holds the same gate: a save made while it clears the
+// listens is refreshed once it ends, with no other job to carry it.
+TEST_F(CatalogueJobs, FilesWrittenWhileListensAreClearedAreTakenUpAfter) {
+    const auto kept = add({.path = (music_ / "kept.flac").string()});
+    set_library_settings({}, false);
+    auto lib = open();
+    lib->catalog_clear_listens(false);
+    ASSERT_EQ(lib->status(), std::optional<std::string>("clearing listens..."));
+    lib->catalog_files_written({music_ / "kept.flac"});
+    ASSERT_TRUE(wait_until([&] { return lib->idle() && refreshes_ == 1; }));
+    ASSERT_TRUE(lib->row_of().contains(kept));
+    EXPECT_EQ(library::arena_str(lib->projection()->titles, lib->row_of().at(kept)), "refreshed");
+}
+
 TEST_F(CatalogueJobs, RescanWithoutRootsStartsNothing) {
     set_library_settings({}, false);
     auto lib = open();
