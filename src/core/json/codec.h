@@ -465,11 +465,6 @@ struct Field {
     std::function<void(R&)> fill_missing;  // a default computed when the key is missing
     std::function<Json(SchemaGen&)> schema;
     std::string_view doc;
-    enum class SchemaDefault : std::uint8_t {
-        Auto,
-        Always,
-        Never
-    } schema_default = SchemaDefault::Auto;
 };
 
 template <class R>
@@ -493,7 +488,6 @@ struct FieldOpts {
     std::string_view doc = {};
     std::function<void(R&)> fill_missing = {};
     std::function<bool(const R&)> omit_if = {};
-    typename Field<R>::SchemaDefault schema_default = Field<R>::SchemaDefault::Auto;
 };
 
 template <class T>
@@ -519,7 +513,6 @@ Field<R> field(std::string_view key, T R::*member, FieldOpts<R> opts = {}) {
     f.array_required = opts.required || opts.array_required;
     f.read_only = opts.omit == Omit::Always;
     f.doc = opts.doc;
-    f.schema_default = opts.schema_default;
     f.fill_missing = std::move(opts.fill_missing);
     if (opts.omit_if) {
         f.omit = std::move(opts.omit_if);
@@ -657,10 +650,8 @@ Json record_schema(SchemaGen& gen) {
         if (f.read_only) continue;
         Json s = f.schema(gen);
         schema_set_text(s, "description", f.doc);
-        bool with_default = !f.required;
-        if (f.schema_default == Field<R>::SchemaDefault::Never) with_default = false;
-        if (f.schema_default == Field<R>::SchemaDefault::Auto && f.omit && f.omit(base))
-            with_default = false;
+        // What the writer leaves out of a new record has no default to show.
+        const bool with_default = !f.required && !(f.omit && f.omit(base));
         if (with_default) {
             auto d = f.write(base, Sink::Tree);
             if (d) {
