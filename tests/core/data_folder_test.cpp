@@ -181,41 +181,35 @@ TEST(DataFolder, FirstRunFollowsTheSettingsFile) {
 // from one: APPIMAGE with APPDIR, the executable under APPDIR, no sandbox.
 TEST(ExecutableFolder, AnAppImageCountsOnlyWhenItIsOne) {
     const fs::path exe = "/tmp/.mount_zyvX/usr/bin/zyv";
-    const std::map<std::string, std::string> appimage{{"APPIMAGE", "/home/u/Apps/zyv.AppImage"},
-                                                      {"APPDIR", "/tmp/.mount_zyvX"}};
+    const std::optional<std::string> appimage = "/home/u/Apps/zyv.AppImage";
+    const std::optional<std::string> appdir = "/tmp/.mount_zyvX";
     struct Case {
         const char* what;
-        fs::path executable;
-        std::map<std::string, std::string> env;
-        bool flatpak_info;
+        PackagingInputs in;
         std::optional<fs::path> want;
     };
-    auto plus = [](std::map<std::string, std::string> env, const char* k, const char* v) {
-        env[k] = v;
-        return env;
-    };
     for (const auto& c : {
-             Case{"a running AppImage", exe, appimage, false, fs::path("/home/u/Apps")},
-             Case{"a stray APPIMAGE without APPDIR", "/opt/zyv/zyv",
-                  {{"APPIMAGE", "/home/u/Apps/zyv.AppImage"}}, false, fs::path("/opt/zyv")},
-             Case{"an executable outside APPDIR", "/opt/zyv/zyv", appimage, false,
+             Case{"a running AppImage",
+                  {exe, false, {}, appimage, appdir},
+                  fs::path("/home/u/Apps")},
+             Case{"a stray APPIMAGE without APPDIR",
+                  {"/opt/zyv/zyv", false, {}, appimage, {}},
                   fs::path("/opt/zyv")},
-             Case{"a relative APPIMAGE", exe, plus(appimage, "APPIMAGE", "zyv.AppImage"), false,
+             Case{"an executable outside APPDIR",
+                  {"/opt/zyv/zyv", false, {}, appimage, appdir},
+                  fs::path("/opt/zyv")},
+             Case{"a relative APPIMAGE",
+                  {exe, false, {}, "zyv.AppImage", appdir},
                   fs::path("/tmp/.mount_zyvX/usr/bin")},
-             Case{"inside Flatpak", exe, appimage, true, fs::path("/tmp/.mount_zyvX/usr/bin")},
-             Case{"a Flatpak id", exe, plus(appimage, "FLATPAK_ID", "org.example.Zyv"), false,
+             Case{"inside Flatpak",
+                  {exe, true, {}, appimage, appdir},
                   fs::path("/tmp/.mount_zyvX/usr/bin")},
-             Case{"no executable", "", {}, false, std::nullopt},
+             Case{"a Flatpak id",
+                  {exe, false, "org.example.Zyv", appimage, appdir},
+                  fs::path("/tmp/.mount_zyvX/usr/bin")},
+             Case{"no executable", {}, std::nullopt},
          }) {
-        ExecutableInputs in;
-        in.executable = c.executable;
-        in.flatpak_info = c.flatpak_info;
-        in.env = [env = c.env](const char* name) -> std::optional<std::string> {
-            auto it = env.find(name);
-            if (it == env.end()) return std::nullopt;
-            return it->second;
-        };
-        EXPECT_EQ(executable_dir_from(in), c.want) << c.what;
+        EXPECT_EQ(executable_dir_from(c.in), c.want) << c.what;
     }
 }
 

@@ -1,23 +1,8 @@
 #include "app/startup/packaging.h"
 
-#include "core/settings/paths.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <mutex>
-#include <vector>
-
 namespace zyv::startup {
 
 namespace {
-
-std::optional<std::string> env(const char* name) {
-    const char* v = std::getenv(name);
-    if (!v) return std::nullopt;
-    return std::string(v);
-}
 
 struct Cached {
     PackagingKind kind = PackagingKind::Plain;
@@ -37,13 +22,6 @@ const Cached& cached() {
 
 }  // namespace
 
-PackagingKind packaging_kind_from(const PackagingInputs& in) {
-    if (in.flatpak_info || in.flatpak_id) return PackagingKind::Flatpak;
-    if (in.appimage && in.appdir && core::path_starts_with(in.executable, *in.appdir))
-        return PackagingKind::AppImage;
-    return PackagingKind::Plain;
-}
-
 base::Result<std::filesystem::path> launched_executable() {
     static const base::Result<std::filesystem::path> exe =
         []() -> base::Result<std::filesystem::path> {
@@ -61,14 +39,7 @@ std::filesystem::path running_executable() {
 }
 
 PackagingInputs packaging_inputs_from_process() {
-    PackagingInputs in;
-    in.executable = running_executable();
-    struct stat st;
-    in.flatpak_info = ::stat("/.flatpak-info", &st) == 0;
-    in.flatpak_id = env("FLATPAK_ID");
-    in.appimage = env("APPIMAGE");
-    in.appdir = env("APPDIR");
-    return in;
+    return core::packaging_inputs_of(running_executable());
 }
 
 PackagingKind packaging_kind() {

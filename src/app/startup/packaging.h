@@ -8,22 +8,16 @@
 #include <string>
 
 #include "base/result.h"
+#include "core/settings/paths.h"
 
 namespace zyv::startup {
 
-enum class PackagingKind { Plain = 0, Flatpak = 1, AppImage = 2 };
-
-/// What the decision reads, gathered separately so tests can state it.
-struct PackagingInputs {
-    std::filesystem::path executable;                         // empty when it cannot be located
-    bool flatpak_info = false;                                // "/.flatpak-info" exists
-    std::optional<std::string> flatpak_id, appimage, appdir;  // environment, when set
-};
-
-/// Flatpak when "/.flatpak-info" exists or FLATPAK_ID is set; else AppImage when
-/// APPIMAGE and APPDIR are both set and the executable lies under APPDIR
-/// (compared component by component); else plain.
-PackagingKind packaging_kind_from(const PackagingInputs& inputs);
+// The decision itself is core's, which the data folder's portable rule also
+// follows.
+using core::packaging_kind_from;
+using core::PackagingInputs;
+using core::PackagingKind;
+/// The inputs of this process, for the executable it was launched as.
 PackagingInputs packaging_inputs_from_process();
 
 /// The running executable as /proc/self/exe named it on the first call, or
@@ -37,6 +31,5 @@ std::filesystem::path running_executable();
 PackagingKind packaging_kind();
 /// APPIMAGE when the kind is AppImage, else none; cached like the kind.
 std::optional<std::filesystem::path> appimage_path();
-
 
 }  // namespace zyv::startup

@@ -80,7 +80,6 @@ fs::path under_data(std::string_view name) {
 
 std::atomic<bool> g_first_run{false};
 
-
 }  // namespace
 
 ResolvedDataDir resolve_data_dir(const DataDirInputs& in) {
@@ -131,27 +130,37 @@ bool path_starts_with(const fs::path& path, const fs::path& folder) {
     return std::equal(b.begin(), b.end(), a.begin());
 }
 
-std::optional<fs::path> executable_dir_from(const ExecutableInputs& in) {
-    auto env = [&](const char* name) { return in.env ? in.env(name) : std::nullopt; };
-    const auto appimage = env("APPIMAGE");
-    const auto appdir = env("APPDIR");
-    const bool sandboxed = in.flatpak_info || env("FLATPAK_ID");
-    if (!sandboxed && appimage && !appimage->empty() && (*appimage)[0] == '/' && appdir &&
-        !in.executable.empty() && path_starts_with(in.executable, *appdir))
-        return fs::path(*appimage).parent_path();
+PackagingKind packaging_kind_from(const PackagingInputs& in) {
+    if (in.flatpak_info || in.flatpak_id) return PackagingKind::Flatpak;
+    if (in.appimage && in.appdir && path_starts_with(in.executable, *in.appdir))
+        return PackagingKind::AppImage;
+    return PackagingKind::Plain;
+}
+
+PackagingInputs packaging_inputs_of(fs::path executable) {
+    PackagingInputs in;
+    in.executable = std::move(executable);
+    struct stat st;
+    in.flatpak_info = ::stat("/.flatpak-info", &st) == 0;
+    in.flatpak_id = get_env("FLATPAK_ID");
+    in.appimage = get_env("APPIMAGE");
+    in.appdir = get_env("APPDIR");
+    return in;
+}
+
+std::optional<fs::path> executable_dir_from(const PackagingInputs& in) {
+    if (packaging_kind_from(in) == PackagingKind::AppImage && !in.appimage->empty() &&
+        (*in.appimage)[0] == '/')
+        return fs::path(*in.appimage).parent_path();
     if (in.executable.empty()) return std::nullopt;
     return in.executable.parent_path();
 }
 
 std::optional<fs::path> executable_dir() {
-    ExecutableInputs in;
     std::error_code ec;
-    in.executable = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) in.executable.clear();
-    struct stat st;
-    in.flatpak_info = ::stat("/.flatpak-info", &st) == 0;
-    in.env = get_env;
-    return executable_dir_from(in);
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe.clear();
+    return executable_dir_from(packaging_inputs_of(std::move(exe)));
 }
 
 fs::path data_dir() {

@@ -38,17 +38,29 @@ ResolvedDataDir resolve_data_dir(const DataDirInputs& inputs);
 /// separators and "." parts ignored) matches the start of `path`'s.
 bool path_starts_with(const std::filesystem::path& path, const std::filesystem::path& folder);
 
-/// What decides the executable folder, gathered so tests can state it.
-struct ExecutableInputs {
-    std::filesystem::path executable;  // empty when it cannot be located
-    bool flatpak_info = false;         // "/.flatpak-info" exists
-    std::function<std::optional<std::string>(const char*)> env;  // getenv
+/// How this process was shipped: a plain executable, a Flatpak sandbox or an
+/// AppImage.
+enum class PackagingKind { Plain = 0, Flatpak = 1, AppImage = 2 };
+
+/// What the packaging decision reads, gathered separately so tests can state it.
+struct PackagingInputs {
+    std::filesystem::path executable;                         // empty when it cannot be located
+    bool flatpak_info = false;                                // "/.flatpak-info" exists
+    std::optional<std::string> flatpak_id, appimage, appdir;  // environment, when set
 };
-/// The folder of the AppImage file when this process is one (APPIMAGE, an
-/// absolute path, and APPDIR both set, the executable under APPDIR, and no
-/// Flatpak sandbox), else the executable's own folder; none when unknown. A
-/// stray APPIMAGE inherited by a plain build does not count.
-std::optional<std::filesystem::path> executable_dir_from(const ExecutableInputs& inputs);
+
+/// Flatpak when "/.flatpak-info" exists or FLATPAK_ID is set; else AppImage when
+/// APPIMAGE and APPDIR are both set and the executable lies under APPDIR
+/// (compared component by component); else plain.
+PackagingKind packaging_kind_from(const PackagingInputs& inputs);
+/// The inputs of this process, for the running `executable`.
+PackagingInputs packaging_inputs_of(std::filesystem::path executable);
+
+/// The folder of the AppImage file when the process runs from one (and
+/// APPIMAGE is an absolute path), else the executable's own folder; none when
+/// the executable is unknown. A stray APPIMAGE inherited by a plain build does
+/// not count.
+std::optional<std::filesystem::path> executable_dir_from(const PackagingInputs& inputs);
 /// The same for the running process.
 std::optional<std::filesystem::path> executable_dir();
 
