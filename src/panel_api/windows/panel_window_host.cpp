@@ -21,7 +21,6 @@
 #include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/kit.h"
-#include "panel_kit/text/panel_kind_title.h"
 #include "panel_kit/windows/window_registry.h"
 
 // Generated with the module; a static library's registration would otherwise
@@ -120,9 +119,7 @@ WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext conte
     if (!panel) return kNoWindow;
     // Named by its custom title, else by its kind as the catalogue lists it
     // (a genre wall's window reads Genre Grid, though its tab reads Genres).
-    const TitlebarOptions bar =
-        titlebar_options("zyv - " + panel->custom_title().value_or(
-                                        panel_kit::panel_kind_title(panel->panel_name())));
+    const TitlebarOptions bar = titlebar_options("zyv - " + panel->PanelView::panel_title());
     QString error;
     QQuickWindow* window = make_window(QStringLiteral("PopoutWindow.qml"), {}, error);
     if (!window) {
