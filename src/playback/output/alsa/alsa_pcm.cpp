@@ -232,8 +232,8 @@ void run_writer(WriterState& w) {
     // Writing silence for the whole pause kept this thread and the sound
     // server busy for nothing.
     const std::uint64_t rest_after = std::max<std::uint64_t>(w.config.buffer_frames, period);
-    const auto period_time = std::chrono::nanoseconds(
-        std::int64_t(1e9 * double(period) / double(std::max<std::uint32_t>(w.config.rate, 1))));
+    const double rate = double(std::max<std::uint32_t>(w.config.rate, 1));
+    const auto period_time = std::chrono::nanoseconds(std::int64_t(1e9 * double(period) / rate));
     EngineShared& shared = *w.shared;
     // A queue played to its end wants no more sound than a pause does.
     const auto wants_sound = [&] {
@@ -245,8 +245,7 @@ void run_writer(WriterState& w) {
     // a file) would let the engine run ahead of the clock and this thread
     // spin: no more than the device's buffer goes ahead of real time.
     using Clock = std::chrono::steady_clock;
-    const double rate = double(std::max<std::uint32_t>(w.config.rate, 1));
-    const double buffer_secs = double(std::max<std::uint64_t>(w.config.buffer_frames, period)) / rate;
+    const double buffer_secs = double(rest_after) / rate;
     const double lead_allowed = buffer_secs + 2.0 * double(period) / rate + 0.02;
     Clock::time_point paced_since = Clock::now();
     std::uint64_t paced_frames = 0;
