@@ -60,12 +60,16 @@ ActionField field_of(const std::string& name, const core::Json& schema,
     return f;
 }
 
+// Drops a leading '+'; false when a '-' follows it, since one sign at most
+// makes a number ("+-5" is none).
+bool drop_plus(std::string_view& t) {
+    if (t.empty() || t.front() != '+') return true;
+    t.remove_prefix(1);
+    return t.empty() || t.front() != '-';
+}
+
 std::optional<std::int64_t> parse_integer(std::string_view t) {
-    // One sign at most: "+-5" is no integer.
-    if (!t.empty() && t.front() == '+') {
-        t.remove_prefix(1);
-        if (!t.empty() && t.front() == '-') return std::nullopt;
-    }
+    if (!drop_plus(t)) return std::nullopt;
     if (t.empty() || (t.front() == '-' && t.size() == 1)) return std::nullopt;
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -77,11 +81,7 @@ std::optional<std::int64_t> parse_integer(std::string_view t) {
 /// not finite parses but is then treated as empty.
 std::optional<double> parse_number(std::string_view t, bool& parsed) {
     parsed = false;
-    if (!t.empty() && t.front() == '+') {
-        t.remove_prefix(1);
-        if (!t.empty() && t.front() == '-') return std::nullopt;
-    }
-    if (t.empty() || t.front() == '+') return std::nullopt;
+    if (!drop_plus(t) || t.empty()) return std::nullopt;
     double v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec == std::errc::result_out_of_range) {
