@@ -35,7 +35,7 @@ Column {
     // An ordered list (a metadata panel's fields): the shown entries
     // first, in their order, each with its arrows at the row's end,
     // then the hidden ones. A press anywhere on a row shows or hides
-    // its host.
+    // its field.
     Column {
         objectName: "field-list"
         visible: host.ordered
