@@ -197,7 +197,8 @@ void StatsWindow::refresh() {
             if (generation != self.generation_) return;
             take_ranked(f, std::move(self.figures_));
             self.figures_ = std::move(f);
-            self.resolve_listens();
+            // The top tracks kept here are the rows resolved_[0] was made for.
+            self.resolve_listens(1);
             landed(self);
         });
     services::run_then_apply(
@@ -208,7 +209,7 @@ void StatsWindow::refresh() {
         [generation, landed](StatsWindow& self, StatsFigures f) {
             if (generation != self.generation_) return;
             take_ranked(self.figures_, std::move(f));
-            self.resolve_listens();
+            self.resolve_listens(0);
             landed(self);
         });
 }
@@ -393,30 +394,28 @@ QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names,
     return out;
 }
 
-void StatsWindow::resolve_listens() {
-    const std::vector<library::HistoryRow>* lists[2] = {&figures_.top_tracks, &figures_.recent};
-    for (int l = 0; l < 2; ++l) {
-        const auto& rows = *lists[l];
-        auto& out = resolved_[l];
-        out.assign(rows.size(), std::nullopt);
-        if (!context_.library) continue;
-        std::vector<std::pair<std::string, std::string>> songs(rows.size());
-        bool any_live = false;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto& row = rows[i];
-            if (row.track_id > 0 && !row.remote_live &&
-                context_.library->row_of().contains(TrackId(row.track_id)))
-                out[i] = TrackId(row.track_id);
-            if (row.remote_live && !row.title.empty()) {
-                songs[i] = {row.artist, row.title};
-                any_live = true;
-            }
+void StatsWindow::resolve_listens(std::size_t list) {
+    if (list > 1) return;
+    const auto& rows = list == 0 ? figures_.top_tracks : figures_.recent;
+    auto& out = resolved_[list];
+    out.assign(rows.size(), std::nullopt);
+    if (!context_.library) return;
+    std::vector<std::pair<std::string, std::string>> songs(rows.size());
+    bool any_live = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        if (row.track_id > 0 && !row.remote_live &&
+            context_.library->row_of().contains(TrackId(row.track_id)))
+            out[i] = TrackId(row.track_id);
+        if (row.remote_live && !row.title.empty()) {
+            songs[i] = {row.artist, row.title};
+            any_live = true;
         }
-        if (!any_live) continue;
-        const auto copies = context_.library->catalog_match_artist_titles(songs);
-        for (std::size_t i = 0; i < rows.size() && i < copies.size(); ++i)
-            if (rows[i].remote_live && copies[i]) out[i] = copies[i]->second;
     }
+    if (!any_live) return;
+    const auto copies = context_.library->catalog_match_artist_titles(songs);
+    for (std::size_t i = 0; i < rows.size() && i < copies.size(); ++i)
+        if (rows[i].remote_live && copies[i]) out[i] = copies[i]->second;
 }
 
 QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t i, bool ranked,

@@ -173,10 +173,11 @@ private:
     QImage portrait(const std::string& artist) const;
     QVariantMap listen_row(const library::HistoryRow& row, std::size_t i, bool ranked,
                            std::uint64_t top) const;
-    /// The library track each listen row stands for, per list: the track it
-    /// names when the library has it, for a station play the library's copy
-    /// of the song (by artist and title). Read once per refresh.
-    void resolve_listens();
+    /// The library track each row of one listen list (0 top tracks, 1 recent)
+    /// stands for: the track it names when the library has it, for a station
+    /// play the library's copy of the song (by artist and title). Each list is
+    /// read once per refresh, when its answer lands.
+    void resolve_listens(std::size_t list);
     std::filesystem::path db_path() const;
     std::int64_t now() const { return clock_(); }
 
