@@ -6,22 +6,22 @@ import Zyv.PanelApi
 // offers them under itself while text is typed.
 Rectangle {
     id: box
-    property alias text: input.text
+    property alias text: field.text
     property string placeholder
-    property alias echoMode: input.echoMode
+    property alias echoMode: field.echoMode
     property CompletionMenu completions: null
-    readonly property alias inputFocus: input.activeFocus
+    readonly property alias inputFocus: field.activeFocus
     signal edited(string text)
     signal accepted()
-    function takeFocus() { input.forceActiveFocus() }
+    function takeFocus() { field.forceActiveFocus() }
 
     width: parent ? parent.width : 200
     height: 26
     radius: 5
     color: Theme.bgInput
-    border.color: input.activeFocus ? Theme.accent : Theme.border
+    border.color: field.activeFocus ? Theme.accent : Theme.border
     TextInput {
-        id: input
+        id: field
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
@@ -35,25 +35,34 @@ Rectangle {
         activeFocusOnTab: true
         onTextEdited: {
             box.edited(text)
-            suggestions.ask()
+            if (suggestions.item) suggestions.item.ask()
         }
         onAccepted: box.accepted()
         onActiveFocusChanged: if (!activeFocus && box.completions) box.completions.close()
         // An open menu takes Up, Down, Tab, Enter and Escape first.
-        Keys.onPressed: (event) => { event.accepted = suggestions.key(event) }
+        Keys.onPressed: (event) => {
+            event.accepted = suggestions.item ? suggestions.item.key(event) : false
+        }
     }
-    CompletionPopup {
+    // Made only for a field given `completions`: most fields have none, some
+    // stand in every row of a list.
+    Loader {
         id: suggestions
-        menu: box.completions
-        input: input
-        onChosen: (row) => takeRow(row)
-        onTaken: box.edited(input.text)
+        active: box.completions !== null
+        sourceComponent: CompletionPopup {
+            // Placed under the field, as the Loader has no size of its own.
+            parent: box
+            menu: box.completions
+            input: field
+            onChosen: (row) => takeRow(row)
+            onTaken: box.edited(field.text)
+        }
     }
     Text {
         objectName: "line-input-placeholder"
-        anchors.fill: input
+        anchors.fill: field
         verticalAlignment: Text.AlignVCenter
-        visible: input.text.length === 0
+        visible: field.text.length === 0
         text: box.placeholder
         // A hint that is a sentence shrinks to the field before it is cut.
         fontSizeMode: Text.HorizontalFit

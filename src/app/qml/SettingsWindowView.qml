@@ -12,6 +12,8 @@ import Zyv.PanelApi
 Rectangle {
     id: view
     property var settings: null
+    // The page list, read once per change: each read of `nav` builds it anew.
+    readonly property var pages: settings ? settings.nav : []
 
     objectName: "settings-window"
     anchors.fill: parent
@@ -33,7 +35,7 @@ Rectangle {
         // larger text size): the row is the icon, its gap and the padding.
         readonly property real navWidest: {
             let w = 0
-            for (const p of (view.settings ? view.settings.nav : []))
+            for (const p of view.pages)
                 w = Math.max(w, navMetrics.advanceWidth(p.label))
             return w
         }
@@ -86,10 +88,10 @@ Rectangle {
                 // Counted: a new list of the same pages keeps every row, so
                 // the row that has the focus keeps it when its page opens.
                 Repeater {
-                    model: view.settings ? view.settings.nav.length : 0
+                    model: view.pages.length
                     ColumnLayout {
                         required property int index
-                        readonly property var modelData: view.settings.nav[index]
+                        readonly property var modelData: view.pages[index]
                         Layout.fillWidth: true
                         spacing: 0
                         NavDivider { visible: modelData.development }
