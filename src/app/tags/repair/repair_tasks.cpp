@@ -15,8 +15,6 @@
 
 #include "app/tags/repair/tag_repair.h"
 #include "app/tasks/off_thread.h"
-#include "core/settings/settings.h"
-#include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "library/scanner/folder_walk.h"
 #include "library/tag_writer/write_tags_atomic.h"
@@ -151,9 +149,6 @@ void TagRepair::scan() {
             run->roots = library_->catalog_roots();
             run->exclude = library_->catalog_library_exclude();
         }
-        if (!run->exclude)
-            run->exclude = std::make_shared<const library::LibraryExclude>(
-                library::build_library_exclude(core::load_settings().library_exclude));
     }
     if (run->roots.empty()) {
         error_ = i18n::tr("tags-repair-no-folder");

@@ -13,7 +13,6 @@
 #include "app/tasks/task_registry.h"
 #include "app/tools/tasks/tasks_chip.h"
 #include "app/workspace/sleep_timer_menu.h"
-#include "app/workspace/window_shader.h"
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
@@ -366,10 +365,10 @@ void MenubarController::openAbout() {
 }
 
 void MenubarController::dismissUpdate() {
-    // The version offered now: the chip's text may be a frame old.
+    // The version offered now: the chip's text may be a frame old. The
+    // notice it clears refreshes every window's menubar, this one's too.
     if (auto version = startup::updates::available_update())
         startup::updates::dismiss_update(*version);
-    refresh_all_windows();
 }
 
 QObject* MenubarController::statusCard(QObject* owner) const {
