@@ -246,12 +246,7 @@ FocusScope {
                             objectName: "quick-play-cover-" + line.index
                             visible: !line.isRadio && root.prompt.showCover
                             size: 36
-                            covered: line.cover !== undefined
-                            ThumbView {
-                                anchors.fill: parent
-                                radius: 3
-                                Binding on image { when: line.cover !== undefined; value: line.cover }
-                            }
+                            image: line.cover
                         }
                         Column {
                             Layout.fillWidth: true

@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The cover square of a track row: the thumbnail with 3 px corners, or the
 // music placeholder on the control background. Its side is the row's size
@@ -7,10 +8,11 @@ import Zyv.Kit
 Item {
     id: cell
     property real size: 30
-    property url source
-    // A picture laid over the cell by its user (a ThumbView child) hides
-    // the placeholder as a source does.
-    property bool covered: false
+    // The cover's thumbnail, undefined until it is in.
+    property var image: undefined
+    // The placeholder goes once the cover is in: a faded cell would show
+    // it through the picture.
+    readonly property bool covered: cell.image !== undefined
     readonly property real side: (cell.size - 6) * Theme.textScale
 
     objectName: "cover-cell"
@@ -21,18 +23,17 @@ Item {
         radius: 3
         color: Theme.bgControl
         clip: true
-        Image {
-            anchors.fill: parent
-            visible: cell.source.toString().length > 0
-            source: cell.source
-            fillMode: Image.PreserveAspectCrop
-        }
         Icon {
             anchors.centerIn: parent
-            visible: cell.source.toString().length === 0 && !cell.covered
+            visible: !cell.covered
             path: "icons/music.svg"
             size: 12
             color: Theme.textFaint
         }
+    }
+    ThumbView {
+        anchors.fill: parent
+        radius: 3
+        Binding on image { when: cell.covered; value: cell.image }
     }
 }

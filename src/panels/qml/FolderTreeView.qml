@@ -141,14 +141,7 @@ Rectangle {
                         anchors.centerIn: parent
                         visible: line.coverShown
                         size: 30
-                        // The placeholder goes once the cover is in: a dimmed
-                        // row fades both, and it would show through.
-                        covered: line.cover !== undefined
-                        ThumbView {
-                            anchors.fill: parent
-                            radius: 3
-                            Binding on image { when: line.cover !== undefined; value: line.cover }
-                        }
+                        image: line.cover
                     }
                 }
                 Text {

@@ -18,6 +18,37 @@ Rectangle {
     KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
     KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
 
+    // A column's control over a track row, above the row's pointer
+    // handling (a press on it is the control's), `pad` in from the column's
+    // sides. Made the first time the row shows it, then kept: the slots that
+    // have held only header lines never need one.
+    component ColumnPlace: Item {
+        id: place
+        property var panel
+        property int column: -1
+        property real pad: 0
+        // Centred in the column, or at its start.
+        property bool centred: true
+        property bool shown: false
+        property Component control
+        property bool wanted: false
+        readonly property var col: place.panel && place.column >= 0 ? place.panel.columns[place.column] : undefined
+
+        visible: !!col && shown
+        onVisibleChanged: if (visible) wanted = true
+        Component.onCompleted: if (visible) wanted = true
+        x: col ? col.x - place.panel.scrollX + place.pad : 0
+        width: col ? Math.max(0, col.width - 2 * place.pad) : 0
+        height: parent ? parent.height : 0
+        clip: true
+        Loader {
+            active: place.wanted
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.horizontalCenter: place.centred ? parent.horizontalCenter : undefined
+            sourceComponent: place.control
+        }
+    }
+
     function tone(name) {
         switch (name) {
         case "accent": return Theme.accent
@@ -286,16 +317,9 @@ Rectangle {
                             objectName: "title-spinner"
                             active: parent.waiting
                             anchors.verticalCenter: parent.verticalCenter
-                            sourceComponent: Icon {
-                                path: "icons/loader-circle.svg"
+                            sourceComponent: Spinner {
                                 size: 14
                                 color: view.Theme.accent
-                                RotationAnimation on rotation {
-                                    from: 0
-                                    to: 360
-                                    duration: 800
-                                    loops: Animation.Infinite
-                                }
                             }
                         }
                         Text {
@@ -313,41 +337,56 @@ Rectangle {
                 }
                 // An expanded block's art tile: each line draws its slice of
                 // the one square, the line clipping what lies outside it.
+                // Made the first time the slot shows a tile, then kept, as
+                // the art piece and the columns' controls are.
                 Item {
                     id: tileBox
                     readonly property var tile: slot.isHead && slot.row.tile ? slot.row.tile : null
+                    property bool wanted: false
                     visible: tile !== null
+                    onVisibleChanged: if (visible) wanted = true
+                    Component.onCompleted: if (visible) wanted = true
                     anchors.fill: parent
                     clip: true
-                    HeadTile {
-                        id: headTile
-                        objectName: slot.row ? "head-tile-" + slot.row.entry : ""
-                        tile: tileBox.tile
+                    Loader {
+                        id: tilePlace
+                        active: tileBox.wanted
                         x: tileBox.tile ? (tileBox.tile.right ? tileBox.width - tileBox.tile.inset - tileBox.tile.size
                                                                : tileBox.tile.inset) : 0
                         y: tileBox.tile ? tileBox.tile.top : 0
                         width: tileBox.tile ? tileBox.tile.size : 0
                         height: width
+                        sourceComponent: HeadTile {
+                            objectName: slot.row ? "head-tile-" + slot.row.entry : ""
+                            tile: tileBox.tile
+                        }
                     }
                 }
-                Rectangle {
-                    objectName: slot.row ? "head-art-" + slot.row.entry : ""
-                    visible: slot.inlineArt !== null
-                    readonly property real size: slot.inlineArt ? slot.inlineArt.size : 0
-                    x: !slot.inlineArt ? 0
-                       : slot.inlineArt.right ? slot.width - rightText.anchors.rightMargin + 6
-                       : (slot.row.contentLeft || 0) + 4
-                    y: slot.bandTop + (slot.bandHeight - size) / 2
-                    width: size
-                    height: size
-                    radius: 3
-                    color: view.Theme.bgControl
-                    ThumbView {
-                        anchors.fill: parent
-                        radius: parent.radius
-                        Binding on image {
-                            when: !!slot.inlineArt && !!slot.inlineArt.image
-                            value: slot.inlineArt ? slot.inlineArt.image : undefined
+                Loader {
+                    readonly property bool shown: slot.inlineArt !== null
+                    property bool wanted: false
+                    onShownChanged: if (shown) wanted = true
+                    Component.onCompleted: if (shown) wanted = true
+                    active: wanted
+                    sourceComponent: Rectangle {
+                        objectName: slot.row ? "head-art-" + slot.row.entry : ""
+                        visible: slot.inlineArt !== null
+                        readonly property real size: slot.inlineArt ? slot.inlineArt.size : 0
+                        x: !slot.inlineArt ? 0
+                           : slot.inlineArt.right ? slot.width - rightText.anchors.rightMargin + 6
+                           : (slot.row.contentLeft || 0) + 4
+                        y: slot.bandTop + (slot.bandHeight - size) / 2
+                        width: size
+                        height: size
+                        radius: 3
+                        color: view.Theme.bgControl
+                        ThumbView {
+                            anchors.fill: parent
+                            radius: parent.radius
+                            Binding on image {
+                                when: !!slot.inlineArt && !!slot.inlineArt.image
+                                value: slot.inlineArt ? slot.inlineArt.image : undefined
+                            }
                         }
                     }
                 }
@@ -460,55 +499,48 @@ Rectangle {
                     visible: tileBox.visible
                     anchors.fill: parent
                     clip: true
-                    Item {
-                        objectName: slot.row ? "fold-" + slot.row.entry : ""
-                        x: headTile.x; y: headTile.y
-                        width: headTile.width; height: headTile.height
-                        opacity: tileFold.containsMouse ? 1 : 0
-                        Rectangle {
-                            readonly property real s: view.panel.textScale
-                            x: parent.width - width - 4 * s
-                            y: 4 * s
-                            width: Math.min(parent.width, 20 * s)
-                            height: width
-                            radius: width / 2
-                            color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b, 166 / 255)
-                            Icon {
-                                anchors.centerIn: parent
-                                size: 12
-                                path: slot.row && slot.row.collapsed ? "icons/chevron-right.svg" : "icons/chevron-down.svg"
-                                color: view.Theme.textBright
+                    Loader {
+                        active: tileBox.wanted
+                        x: tilePlace.x; y: tilePlace.y
+                        width: tilePlace.width; height: tilePlace.height
+                        sourceComponent: Item {
+                            objectName: slot.row ? "fold-" + slot.row.entry : ""
+                            opacity: tileFold.containsMouse ? 1 : 0
+                            Rectangle {
+                                readonly property real s: view.panel.textScale
+                                x: parent.width - width - 4 * s
+                                y: 4 * s
+                                width: Math.min(parent.width, 20 * s)
+                                height: width
+                                radius: width / 2
+                                color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b, 166 / 255)
+                                Icon {
+                                    anchors.centerIn: parent
+                                    size: 12
+                                    path: slot.row && slot.row.collapsed ? "icons/chevron-right.svg" : "icons/chevron-down.svg"
+                                    color: view.Theme.textBright
+                                }
                             }
-                        }
-                        MouseArea {
-                            id: tileFold
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onPressed: view.panel.toggleGroup(slot.row.entry)
+                            MouseArea {
+                                id: tileFold
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onPressed: view.panel.toggleGroup(slot.row.entry)
+                            }
                         }
                     }
                 }
-                // The rating column's control, above the row's pointer
-                // handling: a press on a star sets the rating, not the row.
-                // Made the first time the slot shows a track, then kept: the
-                // slots that have held only header lines never need one.
-                Item {
-                    id: ratingPlace
-                    readonly property var col: view.panel.ratingColumn >= 0
-                                               ? view.panel.columns[view.panel.ratingColumn] : undefined
-                    property bool wanted: false
-                    visible: !!col && !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
-                    onVisibleChanged: if (visible) wanted = true
-                    Component.onCompleted: if (visible) wanted = true
-                    x: col ? col.x - view.panel.scrollX + 8 : 0
-                    width: col ? Math.max(0, col.width - 16) : 0
-                    height: slot.height
-                    clip: true
-                    Loader {
-                        active: ratingPlace.wanted
-                        anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: RatingCell {
+                // The rating column's stars: a press on one sets the rating,
+                // not the row.
+                ColumnPlace {
+                    panel: view.panel
+                    column: view.panel.ratingColumn
+                    pad: 8
+                    centred: false
+                    shown: !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
+                    control: Component {
+                        RatingCell {
                             objectName: "row-rating"
                             library: view.panel.library
                             trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
@@ -518,46 +550,32 @@ Rectangle {
                     }
                 }
                 // The cover column's square.
-                Item {
-                    readonly property var col: view.panel.coverColumn >= 0
-                                               ? view.panel.columns[view.panel.coverColumn] : undefined
-                    visible: !!col && !!slot.row && slot.row.kind === 0
-                    x: col ? col.x - view.panel.scrollX : 0
-                    width: col ? col.width : 0
-                    height: slot.height
-                    clip: true
-                    CoverCell {
-                        objectName: "row-cover"
-                        anchors.centerIn: parent
-                        size: view.panel.rowHeight
-                        covered: !!slot.row && slot.row.cover !== undefined
-                        ThumbView {
-                            anchors.fill: parent
-                            radius: 3
-                            Binding on image {
-                                when: !!slot.row && slot.row.cover !== undefined
-                                value: slot.row ? slot.row.cover : undefined
-                            }
+                ColumnPlace {
+                    panel: view.panel
+                    column: view.panel.coverColumn
+                    shown: !!slot.row && slot.row.kind === 0
+                    control: Component {
+                        CoverCell {
+                            objectName: "row-cover"
+                            size: view.panel.rowHeight
+                            image: slot.row ? slot.row.cover : undefined
                         }
                     }
                 }
                 // The favourite column's heart: it flips the track's
                 // favourite, not the row.
-                Item {
-                    readonly property var col: view.panel.favouriteColumn >= 0
-                                               ? view.panel.columns[view.panel.favouriteColumn] : undefined
-                    visible: !!col && !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
-                    x: col ? col.x - view.panel.scrollX : 0
-                    width: col ? col.width : 0
-                    height: slot.height
-                    clip: true
-                    FavouriteCell {
-                        objectName: "row-favourite"
-                        anchors.centerIn: parent
-                        library: view.panel.library
-                        trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
-                        favourite: !!slot.row && slot.row.favourite === true
-                        rowHovered: rowHover.hovered
+                ColumnPlace {
+                    panel: view.panel
+                    column: view.panel.favouriteColumn
+                    shown: !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
+                    control: Component {
+                        FavouriteCell {
+                            objectName: "row-favourite"
+                            library: view.panel.library
+                            trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
+                            favourite: !!slot.row && slot.row.favourite === true
+                            rowHovered: rowHover.hovered
+                        }
                     }
                 }
                 HoverHandler { id: rowHover }
@@ -598,20 +616,10 @@ Rectangle {
             x: (body.width - width) * view.panel.scrollX / Math.max(1, view.panel.contentWidth - body.width)
         }
 
-        // The folder picker, with the dialog module it needs, is loaded
-        // when it is first wanted: a library with rows never needs it.
-        Loader {
+        // A library with rows never opens it.
+        FolderPicker {
             id: folderPicker
-            active: false
-            source: "qrc:/qt/qml/Zyv/PanelApi/qml/FolderChooser.qml"
-            function open() {
-                active = true
-                item.open()
-            }
-        }
-        Connections {
-            target: folderPicker.item
-            function onAccepted() { view.panel.openFolder(folderPicker.item.selectedFolder) }
+            onAccepted: (folder) => view.panel.openFolder(folder)
         }
         MouseArea {
             anchors.fill: parent

@@ -79,20 +79,21 @@ Rectangle {
     color: Theme.ground(Theme.bgRoot)
     clip: true
 
-    function scrollToLine(line) {
+    // Scrolls the wall to `to` along its lines, as far as the wall reaches.
+    function scrollAlong(to) {
         const most = Math.max(0, lineCount * pitch - along)
-        const to = Math.min(most, Math.max(0, line * pitch))
-        if (vertical) flick.contentY = to
-        else flick.contentX = to
+        const clamped = Math.min(most, Math.max(0, to))
+        if (vertical) flick.contentY = clamped
+        else flick.contentX = clamped
+    }
+    function scrollToLine(line) {
+        scrollAlong(line * pitch)
     }
     // Centres a line in the view, as far as the wall reaches: a key move or
     // a typed match lands in the middle, with the lines around it in view.
     function centreLine(line) {
         anchorTile = -1
-        const most = Math.max(0, lineCount * pitch - along)
-        const to = Math.min(most, Math.max(0, line * pitch + (pitch - gap - along) / 2))
-        if (vertical) flick.contentY = to
-        else flick.contentX = to
+        scrollAlong(line * pitch + (pitch - gap - along) / 2)
     }
     // Browsing restarts the quiet time after which the wall returns to
     // what plays.
@@ -221,8 +222,6 @@ Rectangle {
     }
     Component.onCompleted: restoreIfAsked()
 
-    // The keys' receiver holds the whole wall, so a press on a tile gives
-    // it the focus as the tab stop around what was pressed.
     // The wall's own search box, above the tiles while its search is on.
     Rectangle {
         id: searchRow
@@ -474,24 +473,14 @@ Rectangle {
             }
         }
     }
-    // The folder picker, with the dialog module it needs, is loaded when it
-    // is first wanted.
-    Loader {
+    FolderPicker {
         id: folderPicker
-        active: false
-        source: "qrc:/qt/qml/Zyv/PanelApi/qml/FolderChooser.qml"
-    }
-    Connections {
-        target: folderPicker.item
-        function onAccepted() { view.wall.folderChosen(folderPicker.item.selectedFolder) }
-        function onRejected() { view.wall.folderChosen("") }
+        onAccepted: (folder) => view.wall.folderChosen(folder)
+        onRejected: view.wall.folderChosen("")
     }
     Connections {
         target: view.wall
-        function onFolderWanted() {
-            folderPicker.active = true
-            folderPicker.item.open()
-        }
+        function onFolderWanted() { folderPicker.open() }
     }
     }
 }

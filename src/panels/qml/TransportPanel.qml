@@ -132,16 +132,9 @@ Rectangle {
                     objectName: "spinner"
                     anchors.centerIn: parent
                     active: cell.modelData.spinner === true
-                    sourceComponent: Icon {
-                        path: "icons/loader-circle.svg"
+                    sourceComponent: Spinner {
                         size: cell.isPlay ? Theme.fontPx : 16
                         color: view.toneColor(cell.modelData.tone)
-                        RotationAnimation on rotation {
-                            from: 0
-                            to: 360
-                            duration: 800
-                            loops: Animation.Infinite
-                        }
                     }
                 }
                 Icon {
