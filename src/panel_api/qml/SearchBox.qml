@@ -18,6 +18,9 @@ Item {
     implicitWidth: 200
     implicitHeight: box && box.inputSize === 2 ? 20 : box && box.inputSize === 1 ? 24 : 28
     KeyContext.context: "SearchInput"
+    // A view closed while its input held the keys gives them back: the
+    // input's own report may not come while it is torn down.
+    Component.onDestruction: if (root.box && input.holding) root.box.focus_reported(false)
 
     Rectangle {
         objectName: "search-frame"
@@ -59,7 +62,13 @@ Item {
             if (root.box.focusPending) forceActiveFocus()
         }
         onTextEdited: root.box.edited(text, cursorPosition)
-        onActiveFocusChanged: if (root.box) root.box.focus_reported(activeFocus)
+        // Whether the last report to the box was that this input holds the keys.
+        property bool holding: false
+        onActiveFocusChanged: {
+            if (!root.box) return
+            holding = activeFocus
+            root.box.focus_reported(activeFocus)
+        }
         Keys.onPressed: (event) => {
             if (!root.box) return
             const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier

@@ -130,7 +130,6 @@ Rectangle {
                 // The panel's search box, with the library's values as
                 // suggestions; Escape in an empty box hands the keys back.
                 SearchBox {
-                    id: search
                     objectName: "source-search"
                     Layout.fillWidth: true
                     box: view.panel.searchBox
@@ -138,8 +137,6 @@ Rectangle {
                         target: view.panel.searchBox
                         function onBox_event(kind) { if (kind === 3) view.forceActiveFocus() }
                     }
-                    // A view closed while the box held the keys gives them back.
-                    Component.onDestruction: if (view.panel) view.panel.searchBox.focus_reported(false)
                 }
                 SmallButton {
                     objectName: "source-library"
