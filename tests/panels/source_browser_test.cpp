@@ -1049,7 +1049,7 @@ TEST_F(SourceBrowserView, ChipsAndCrumbsShowWhereThePageStands) {
 
     // Searching: Home leads back and lights under the pointer; the shown
     // results are the current crumb and lead nowhere.
-    p.searchEntered("blue");
+    p.search("blue");
     ASSERT_TRUE(wait_until(whole));
     QQuickItem* results = nullptr;
     ASSERT_TRUE(wait_until([&] {

@@ -6,7 +6,7 @@ import Zyv.PanelApi
 
 // Square art: the item's picture, else the fallback icon on a tile.
 Rectangle {
-    property int size: 32
+    property real size: 32
     property var picture
     property string fallback: "icons/music.svg"
     Layout.preferredWidth: size; Layout.preferredHeight: size

@@ -18,23 +18,10 @@ Item {
         spacing: 2
         Item {
             width: tileItem.tileWidth; height: tileItem.tileWidth
-            Rectangle {
-                anchors.fill: parent
-                radius: 6
-                color: Theme.bgControl
-                clip: true
-                ThumbView {
-                    id: tileArt
-                    anchors.fill: parent
-                    radius: 6
-                    Binding on image { when: tileItem.tile.picture !== undefined && tileItem.tile.picture !== null; value: tileItem.tile.picture }
-                }
-                Icon {
-                    anchors.centerIn: parent
-                    visible: tileArt.empty
-                    path: tileItem.tile.icon || "icons/music.svg"; size: 16
-                    color: Theme.textFaint
-                }
+            SourceBrowserArtCell {
+                size: tileItem.tileWidth
+                picture: tileItem.tile.picture
+                fallback: tileItem.tile.icon || "icons/music.svg"
             }
             Rectangle {
                 objectName: "source-tile-selected" + tileItem.tile.row

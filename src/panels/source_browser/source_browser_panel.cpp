@@ -10,8 +10,6 @@
 #include "i18n/time_texts.h"
 #include "library/source_name.h"
 #include "panel_api/desktop/desktop_ops.h"
-#include "panel_api/menu/menu_model.h"
-#include "panel_api/menu/track_entries.h"
 #include "panel_api/panel_settings/settings_page_request.h"
 #include "panel_api/suggest/completions.h"
 #include "services/catalogue/library.h"

@@ -21,10 +21,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_context.h"
@@ -258,8 +260,6 @@ public:
     Q_INVOKABLE void crumbClicked(int position) {
         if (position >= 0) return_to_crumb(std::size_t(position));
     }
-    Q_INVOKABLE void searchEntered(const QString& text) { search(text.toStdString()); }
-    Q_INVOKABLE void searchChanged(const QString& text) { search_edited(text.toStdString()); }
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row);
     Q_INVOKABLE bool keyDown(const QString& key, bool shift, bool ctrl) {
@@ -353,6 +353,9 @@ private:
     void publish_selection();
     /// "saved", "kept" or "" (not in the library) for a track key.
     std::string saved_state(const std::string& key) const;
+    /// The end of saving or unsaving rows: a failure is noticed under
+    /// `failed_key`, a success reads the saved marks back.
+    void library_write_done(const base::Result<std::uint64_t>& done, std::string_view failed_key);
 
     panel_api::PanelContext context_;
     Deps deps_;

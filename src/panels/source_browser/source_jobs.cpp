@@ -61,7 +61,6 @@ void SourceBrowserPanel::refresh_saved_keys() {
         if (s.source_key == config().source) saved_alone_.insert(s.path);
     // A track made ready to play is in the library as a pick only: neither
     // saved nor kept. Only a kept collection holding it makes it "kept".
-    kept_keys_.clear();
     if (holders.second.empty()) return;
     for (const auto& [key, id] : saved_keys_)
         if (!saved_alone_.count(key) &&
@@ -237,14 +236,7 @@ void SourceBrowserPanel::save_rows(std::vector<TrackItem> rows) {
     QPointer<SourceBrowserPanel> self(this);
     context_.plugins->save_items(config().source, std::move(rows))
         .then([self](base::Result<std::uint64_t> done) {
-            if (!self) return;
-            if (!done) {
-                self->error_notice_ =
-                    ErrorNotice{i18n::tr("source-browser-save-failed"), done.error().message};
-            } else {
-                self->refresh_saved_keys();
-            }
-            self->rows_changed();
+            if (self) self->library_write_done(done, "source-browser-save-failed");
         });
     redraw();
 }
@@ -258,16 +250,18 @@ void SourceBrowserPanel::unsave_rows(std::vector<TrackItem> rows) {
     QPointer<SourceBrowserPanel> self(this);
     context_.plugins->unsave_items({std::move(group)})
         .then([self](base::Result<std::uint64_t> done) {
-            if (!self) return;
-            if (!done) {
-                self->error_notice_ =
-                    ErrorNotice{i18n::tr("source-browser-unsave-failed"), done.error().message};
-            } else {
-                self->refresh_saved_keys();
-            }
-            self->rows_changed();
+            if (self) self->library_write_done(done, "source-browser-unsave-failed");
         });
     redraw();
+}
+
+void SourceBrowserPanel::library_write_done(const base::Result<std::uint64_t>& done,
+                                            std::string_view failed_key) {
+    if (!done)
+        error_notice_ = ErrorNotice{i18n::tr(failed_key), done.error().message};
+    else
+        refresh_saved_keys();
+    rows_changed();
 }
 
 void SourceBrowserPanel::set_kept(core::SyncedCollection collection, bool keep) {
