@@ -1,8 +1,5 @@
 #include "panels/small_kinds.h"
 
-#include <variant>
-
-#include "base/log.h"
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
 #include "panels/common/saved_config.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "library/projection/filter_set.h"
 #include "library/projection/row_view.h"

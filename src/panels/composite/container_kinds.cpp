@@ -1,8 +1,5 @@
 #include "panels/composite/container_kinds.h"
 
-#include <variant>
-
-#include "base/log.h"
 #include "dock/tree/dock_area.h"
 #include "panels/common/saved_config.h"
 #include "panels/composite/container.h"

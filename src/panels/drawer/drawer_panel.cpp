@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/store/live_settings.h"
 #include "i18n/messages.h"
-#include "panel_api/menu/window_entries.h"
-#include "panels/composite/container_menus.h"
 
 namespace zyv::panels::drawer {
 

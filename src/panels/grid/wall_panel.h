@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,6 +33,7 @@
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panels/common/background.h"
+#include "panels/common/playing_track.h"
 #include "panels/grid/grid_nav.h"
 #include "panels/grid/scroll_menu.h"
 #include "panels/grid/tiles.h"
@@ -42,27 +42,6 @@
 #include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::grid {
-
-/// The playing track's id under the player's current entry, when the
-/// library holds it.
-std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context);
-
-/// `playing_track_id`, kept for the entry it was looked up for: the player
-/// notifies many times a second while a track plays, and the look-up reads
-/// the library file. Asked again once another entry plays, or after
-/// `forget` (the catalogue changed). UI thread.
-class PlayingTrackLookup {
-public:
-    std::optional<TrackId> of(const panel_api::PanelContext& context);
-    void forget() { looked_up_for_.reset(); }
-    /// Look-ups that reached the library (tests).
-    std::uint64_t lookups() const { return lookups_; }
-
-private:
-    std::optional<services::ItemKey> looked_up_for_;
-    std::optional<TrackId> id_;
-    std::uint64_t lookups_ = 0;
-};
 
 /// Calls `flipped` whenever readings were switched on or off since the last
 /// time: the windows are refreshed after each switch, and a wall's captions

@@ -7,8 +7,6 @@
 #include "core/store/live_settings.h"
 #include "dock/dock_flags.h"
 #include "i18n/messages.h"
-#include "panel_api/menu/window_entries.h"
-#include "panels/composite/container_menus.h"
 
 namespace zyv::panels::group {
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 #include <utility>
 
 #include "base/log.h"
@@ -15,11 +14,7 @@
 #include "i18n/messages.h"
 #include "milkdrop/renderer.h"
 #include "milkdrop/thumbs.h"
-#include "panel_api/desktop/desktop_ops.h"
-#include "panel_api/openers/app_callbacks.h"
-#include "panel_api/windows/file_dialogs.h"
 #include "panel_kit/windows/window_registry.h"
-#include "panels/common/page_builder.h"
 #include "panels/milkdrop/milkdrop_empty.h"
 #include "panels/milkdrop/milkdrop_paths.h"
 

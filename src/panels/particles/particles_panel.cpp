@@ -9,7 +9,6 @@
 #include "design/state/design_state.h"
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
-#include "panels/common/viz_rules.h"
 #include "viz/signals/signal_router.h"
 
 namespace zyv::panels::particles {

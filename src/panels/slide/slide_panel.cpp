@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "panel_api/menu/window_entries.h"
 #include "panels/composite/container_menus.h"

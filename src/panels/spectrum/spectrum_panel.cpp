@@ -9,7 +9,6 @@
 #include "i18n/messages.h"
 #include "panels/common/page_builder.h"
 #include "panels/common/viz_gradient.h"
-#include "panels/common/viz_rules.h"
 
 namespace zyv::panels::spectrum {
 
