@@ -4,31 +4,10 @@
 #include <memory>
 
 #include "core/store/live_settings.h"
-#include "library/source_name.h"
 #include "library/store/track_queries.h"
 #include "panel_kit/theme/window_theme_state.h"
 
 namespace zyv::panels::grid {
-
-std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context) {
-    if (!context.player || !context.library) return std::nullopt;
-    const auto now = context.player->now_playing();
-    if (!now) return std::nullopt;
-    return context.library->lookup_entry_facts(
-        {zyv::library::source_name(now->item.source), now->item.path, now->item.sub_track});
-}
-
-std::optional<TrackId> PlayingTrackLookup::of(const panel_api::PanelContext& context) {
-    if (!context.player || !context.library) return std::nullopt;
-    const auto now = context.player->now_playing();
-    if (!now) return std::nullopt;
-    if (looked_up_for_ && *looked_up_for_ == now->item) return id_;
-    ++lookups_;
-    looked_up_for_ = now->item;
-    id_ = context.library->lookup_entry_facts(
-        {zyv::library::source_name(now->item.source), now->item.path, now->item.sub_track});
-    return id_;
-}
 
 void follow_readings(QObject* owner, std::function<void()> flipped) {
     // Setting the flag refreshes every window, and the state of items

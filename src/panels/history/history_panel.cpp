@@ -387,7 +387,10 @@ void HistoryPanel::ratings_refresh() {
 }
 
 void HistoryPanel::now_playing_refresh() {
-    if (!refresh_playing_track(context_, playing_entry_, playing_track_)) return;
+    if (!context_.player) return;
+    const auto track = playing_lookup_.of(context_);
+    if (track == playing_track_) return;
+    playing_track_ = track;
     model_->restyled();
     redraw();
 }

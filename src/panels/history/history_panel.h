@@ -24,7 +24,7 @@
 #include "panel_api/track_ui/shown_rows.h"
 #include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
-#include "panels/common/playing_entry.h"
+#include "panels/common/playing_track.h"
 #include "panels/history/history_config.h"
 #include "panels/unknown_play/unknown_play.h"
 #include "services/thumbs/thumb_types.h"
@@ -274,7 +274,7 @@ private:
     std::optional<std::size_t> menu_entry_;
     unknown_play::UnknownPlayFinder finder_;
     std::optional<std::size_t> picker_entry_;
-    PlayingEntry playing_entry_;
+    PlayingTrackLookup playing_lookup_;
     std::optional<TrackId> playing_track_;
     std::uint64_t reloads_ = 0;
     std::optional<std::size_t> scroll_target_;

@@ -26,7 +26,7 @@
 #include "panel_api/track_ui/track_drag.h"
 #include "panel_kit/gestures/idle_hold_off.h"
 #include "panels/playlists/playlist_exchange.h"
-#include "panels/common/playing_entry.h"
+#include "panels/common/playing_track.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
 #include "panels/unknown_play/unknown_play.h"
@@ -384,7 +384,7 @@ private:
     std::optional<std::size_t> menu_row_;
     std::optional<std::string> status_;
 
-    PlayingEntry playing_entry_;
+    PlayingTrackLookup playing_lookup_;
     std::optional<TrackId> playing_track_;
     std::optional<std::size_t> followed_row_;
     std::optional<std::size_t> restore_row_;

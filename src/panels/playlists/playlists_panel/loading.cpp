@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/store/live_settings.h"
-#include "library/source_name.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
 #include "services/player/playlist_rows.h"
@@ -182,7 +181,10 @@ void PlaylistsPanel::ratings_refresh() {
 }
 
 void PlaylistsPanel::now_playing_refresh() {
-    if (!refresh_playing_track(context_, playing_entry_, playing_track_)) return;
+    if (!context_.player) return;
+    const auto track = playing_lookup_.of(context_);
+    if (track == playing_track_) return;
+    playing_track_ = track;
     if (config().follow_playing) {
         const auto row = playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
         if (row)
