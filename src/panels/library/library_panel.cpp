@@ -3,7 +3,6 @@
 // library_panel/.
 #include "panels/library/library_panel.h"
 
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/nav/lapse_refresh.h"
+#include "panels/common/background.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
@@ -87,10 +87,7 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
       context_(std::move(context)),
       deps_(std::move(deps)),
       nav_(*this) {
-    if (!deps_.run_background)
-        deps_.run_background = [](std::function<void()> job) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        };
+    if (!deps_.run_background) deps_.run_background = run_on_pool;
     origin_ = panel_id();
     slot_model_ = new SlotModel(this);
     model_ = new TrackRowsModel(

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "dock/kinds/kind_panel.h"
@@ -301,12 +302,16 @@ private:
                                                     std::uint8_t line,
                                                     std::optional<bool>* art_right = nullptr) const;
     void scroll_row_to_top(std::size_t row);
+    /// The index of the shown column `key`; -1 when it is not shown.
+    int column_of(std::string_view key) const;
     /// Whether an expanded header block draws the group's art tile.
     bool head_tile_shown() const;
     /// Where a header line's text starts from the left (the fold box or the
     /// tile's room) and ends before the right edge (a tile on the right).
     double head_content_left() const;
     double head_content_right() const;
+    /// The width a header line leaves for the tile beside it.
+    double head_tile_room() const;
     /// The tile of a header line: {size, top, inset, right, radius, images,
     /// and for a genre card, grey, tint, tintAlpha, first, second, angle,
     /// name, pattern}; none while the tile is not shown.

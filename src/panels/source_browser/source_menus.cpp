@@ -17,7 +17,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
-#include "panel_api/toast/toast.h"
+#include "panels/common/similar_failed.h"
 #include "panels/source_browser/source_browser_panel.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -70,13 +70,7 @@ void SourceBrowserPanel::play_similar(std::size_t row, std::variant<std::string,
         .then([self, key, title](base::Result<std::monostate> done) {
             if (!self) return;
             self->busy_keys_.erase(key);
-            if (!done) {
-                panel_api::Toast t;
-                t.kind = panel_api::ToastKind::Error;
-                t.title = i18n::tr("source-browser-similar-failed", {{"title", title}});
-                t.message = done.error().message;
-                panel_api::show_toast_anywhere(std::move(t));
-            }
+            if (!done) show_similar_failed(title, done.error().message);
             self->redraw_rows();
         });
 }
@@ -344,14 +338,7 @@ panel_api::Menu SourceBrowserPanel::queue_menu(std::uint64_t entry, panel_api::W
                                    .then([self, key, title](base::Result<std::monostate> done) {
                                        if (!self) return;
                                        self->busy_keys_.erase(key);
-                                       if (!done) {
-                                           panel_api::Toast toast;
-                                           toast.kind = panel_api::ToastKind::Error;
-                                           toast.title = i18n::tr("source-browser-similar-failed",
-                                                                  {{"title", title}});
-                                           toast.message = done.error().message;
-                                           panel_api::show_toast_anywhere(std::move(toast));
-                                       }
+                                       if (!done) show_similar_failed(title, done.error().message);
                                        self->redraw_rows();
                                    });
                            });

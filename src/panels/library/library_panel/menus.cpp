@@ -13,8 +13,8 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
-#include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panels/common/similar_failed.h"
 #include "panels/library/column_rename.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/acoustic/acoustic_model.h"
@@ -32,27 +32,17 @@ using K = ViewEntry::Kind;
 
 namespace {
 
-// Play Similar for one track: its plugin's radio when it comes from a plugin
-// that offers one (a failure is told with the title), else the player's own
-// choice by acoustic likeness.
+// Play Similar for one track, `item` its playable entry: its plugin's radio
+// when it comes from a plugin that offers one (a failure is told with the
+// title), else the player's own choice by acoustic likeness.
 void play_similar(QPointer<services::Player> player, QPointer<services::Library> catalogue,
-                  TrackId seed, const std::string& title) {
+                  TrackId seed, const services::ItemKey& item, const std::string& title) {
     if (!player || !catalogue) return;
-    auto items = catalogue->resolve_queue_items({seed});
-    if (items && !items->empty()) {
-        const auto& at = items->front();
-        services::ItemKey item{at.path, at.source ? *at.source : std::string(), at.sub};
-        if (auto radio = services::plugins::start_radio_from_entry(player, catalogue, item)) {
-            radio->then([title](base::Result<std::monostate> done) {
-                if (done) return;
-                panel_api::Toast t;
-                t.kind = panel_api::ToastKind::Error;
-                t.title = i18n::tr("source-browser-similar-failed", {{"title", title}});
-                t.message = done.error().message;
-                panel_api::show_toast_anywhere(std::move(t));
-            });
-            return;
-        }
+    if (auto radio = services::plugins::start_radio_from_entry(player, catalogue, item)) {
+        radio->then([title](base::Result<std::monostate> done) {
+            if (!done) show_similar_failed(title, done.error().message);
+        });
+        return;
     }
     player->play_similar_to(seed);
 }
@@ -213,9 +203,12 @@ panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId wi
         // acoustic vectors, when the track has one.
         auto items = context_.library->resolve_queue_items({*id});
         bool offered = false;
+        // The entry the action starts from, resolved here once.
+        services::ItemKey item;
         if (items && !items->empty()) {
-            const auto& source = items->front().source;
-            const std::string key = source ? *source : std::string();
+            const auto& at = items->front();
+            const std::string key = at.source ? *at.source : std::string();
+            item = services::ItemKey{at.path, key, at.sub};
             if (services::plugins::plugin_id_of(key))
                 offered = context_.plugins && context_.plugins->has_radio(key);
             else
@@ -232,8 +225,8 @@ panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId wi
             const std::string title(
                 zyv::library::track_row(*table_.projection, list[entry].value).title);
             similar.action = [player = QPointer<services::Player>(context_.player),
-                              catalogue = QPointer<services::Library>(context_.library), seed,
-                              title] { play_similar(player, catalogue, seed, title); };
+                              catalogue = QPointer<services::Library>(context_.library), seed, item,
+                              title] { play_similar(player, catalogue, seed, item, title); };
             extras.after_play_next = std::move(similar);
         }
     }

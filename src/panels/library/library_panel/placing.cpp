@@ -195,22 +195,22 @@ double LibraryPanel::content_width() const {
     return w;
 }
 
-int LibraryPanel::favourite_column() const {
+int LibraryPanel::column_of(std::string_view key) const {
     for (std::size_t c = 0; c < table_.columns.size(); ++c)
-        if (table_.columns[c].key == "favourite") return int(c);
+        if (table_.columns[c].key == key) return int(c);
     return -1;
+}
+
+int LibraryPanel::favourite_column() const {
+    return column_of("favourite");
 }
 
 int LibraryPanel::cover_column() const {
-    for (std::size_t c = 0; c < table_.columns.size(); ++c)
-        if (table_.columns[c].key == "cover") return int(c);
-    return -1;
+    return column_of("cover");
 }
 
 int LibraryPanel::rating_column() const {
-    for (std::size_t c = 0; c < table_.columns.size(); ++c)
-        if (table_.columns[c].key == "rating") return int(c);
-    return -1;
+    return column_of("rating");
 }
 
 void LibraryPanel::setViewportWidth(double width) {
