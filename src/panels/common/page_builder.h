@@ -38,4 +38,32 @@ void flag_row(panel_api::SectionBuilder& b, const std::weak_ptr<Panel>& weak, co
         [weak, field](bool on) { edit_through(weak, [&](Config& r) { r.*field = on; }); });
 }
 
+/// A slider over [lo, hi] in px over one float of the configuration,
+/// written through `weak` by the config's own `set_float`.
+template <class Panel, class Config>
+void px_row(panel_api::SectionBuilder& b, const std::weak_ptr<Panel>& weak, const char* id,
+            std::vector<std::string> words, float lo, float hi, float value, float Config::*field) {
+    auto* row = b.add(panel_api::SettingRow::Kind::Slider, id, std::move(words));
+    panel_api::slider(row, lo, hi, value, [weak, field](float v) {
+        edit_through(weak, [&](Config& r) { set_float(r, field, v); });
+    });
+    if (row) row->unit = "px";
+}
+
+/// A slider over [lo, hi] (logarithmic when `log`) with `places` decimals
+/// over one float of the configuration, written through `weak`; it stands
+/// at `shown`.
+template <class Panel, class Config>
+void float_slider(panel_api::SectionBuilder& b, const std::weak_ptr<Panel>& weak, const char* id,
+                  std::vector<std::string> words, float lo, float hi, int places, float shown,
+                  const char* unit, float Config::*field, bool log = false) {
+    auto* row = b.add(panel_api::SettingRow::Kind::Slider, id, std::move(words));
+    panel_api::slider(
+        row, lo, hi, shown,
+        [weak, field](float v) { edit_through(weak, [&](Config& r) { r.*field = v; }); }, places);
+    if (!row) return;
+    row->log = log;
+    row->unit = unit;
+}
+
 }  // namespace zyv::panels

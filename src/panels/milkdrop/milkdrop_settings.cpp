@@ -26,11 +26,6 @@ using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<MilkdropPanel>;
 using Config = MilkdropConfig;
 
-template <class Edit>
-void edit(const Weak& weak, Edit e) {
-    if (auto p = weak.lock()) p->edit_config(e);
-}
-
 void flag(Builder& b, const Weak& weak, const Config& c, const char* id, std::vector<std::string> words,
           bool Config::*field, std::function<void(MilkdropPanel&, bool)> then = {}) {
     panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field, then](bool on) {
@@ -126,7 +121,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
         }
         if (auto* row = t.add(Kind::Slider, "milkdrop-scale", {"zoom", "size"})) {
             panel_api::slider(row, 25, 100, std::round(std::clamp(c.scale, 0.25f, 1.0f) * 100), [weak](float v) {
-                edit(weak, [v](Config& r) { r.scale = scale_for_slider(v / 100); });
+                edit_through(weak, [v](Config& r) { r.scale = scale_for_slider(v / 100); });
             });
             row->unit = "%";
         }
@@ -136,25 +131,25 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                            {"milkdrop-color-palette", 2},
                            {"milkdrop-color-cover", 3}},
                           int(c.color), [weak](int v) {
-                              edit(weak, [v](Config& r) { r.color = MilkdropColor(std::clamp(v, 0, 3)); });
+                              edit_through(weak, [v](Config& r) { r.color = MilkdropColor(std::clamp(v, 0, 3)); });
                           });
         if (c.color == MilkdropColor::preset || c.color == MilkdropColor::theme) {
             if (auto* row = t.add(Kind::Slider, "milkdrop-tint", {"strength", "blend"})) {
                 panel_api::slider(row, 0, 100, std::round(std::clamp(c.tint_strength, 0.0f, 1.0f) * 100),
                                   [weak](float v) {
-                                      edit(weak, [v](Config& r) { r.tint_strength = hundredths_for_slider(v / 100, 1); });
+                                      edit_through(weak, [v](Config& r) { r.tint_strength = hundredths_for_slider(v / 100, 1); });
                                   });
                 row->unit = "%";
             }
         }
         panel_api::choice(t.add(Kind::Choice, "milkdrop-idle", {"hold", "fade"}),
                           {{"milkdrop-idle-hold", 0}, {"milkdrop-idle-fade", 1}}, c.fade ? 1 : 0,
-                          [weak](int v) { edit(weak, [v](Config& r) { r.fade = v == 1; }); });
+                          [weak](int v) { edit_through(weak, [v](Config& r) { r.fade = v == 1; }); });
         if (c.fade) {
             if (auto* row = t.add(Kind::Slider, "milkdrop-fade-duration", {"seconds", "transition"})) {
                 panel_api::slider(
                     row, 0, 5, fade_for_slider(c.fade_secs),
-                    [weak](float v) { edit(weak, [v](Config& r) { r.fade_secs = fade_for_slider(v); }); }, 1);
+                    [weak](float v) { edit_through(weak, [v](Config& r) { r.fade_secs = fade_for_slider(v); }); }, 1);
                 row->unit = "s";
             }
         } else {

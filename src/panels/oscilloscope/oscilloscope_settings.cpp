@@ -23,21 +23,6 @@ using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<OscilloscopePanel>;
 using Config = OscilloscopeConfig;
 
-// A slider over [lo, hi] (logarithmic when `log`) with `places` decimals;
-// `shown` is the value as the scope uses it; past an end the slider stands
-// at that end.
-void number(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
-            float hi, int places, float shown, const char* unit, float Config::*field,
-            bool log = false) {
-    auto* row = b.add(Kind::Slider, id, std::move(words));
-    panel_api::slider(
-        row, lo, hi, shown,
-        [weak, field](float v) { edit_through(weak, [&](Config& r) { r.*field = v; }); }, places);
-    if (!row) return;
-    row->log = log;
-    row->unit = unit;
-}
-
 }  // namespace
 
 std::vector<std::optional<panel_api::SettingSection>> oscilloscope_playback_sections(
@@ -71,8 +56,8 @@ std::vector<panel_api::SettingSection> OscilloscopePanel::kind_page(
         });
         row->unit = "ms";
     }
-    number(signal, weak, "oscilloscope-gain", {"zoom", "scale", "amplitude"}, 0.25f, 16, 2,
-           gain_in_use(c.gain), "x", &Config::gain, true);
+    float_slider(signal, weak, "oscilloscope-gain", {"zoom", "scale", "amplitude"}, 0.25f, 16, 2,
+                 gain_in_use(c.gain), "x", &Config::gain, true);
     panel_api::choice(signal.add(Kind::Choice, "oscilloscope-trigger", {"sync", "edge"}),
                       {{"oscilloscope-trigger-off", 0},
                        {"oscilloscope-trigger-rising", 1},
@@ -82,8 +67,8 @@ std::vector<panel_api::SettingSection> OscilloscopePanel::kind_page(
                               weak, [v](Config& r) { r.trigger = Trigger(std::clamp(v, 0, 2)); });
                       });
     if (c.trigger != Trigger::off)
-        number(signal, weak, "oscilloscope-trigger-level", {"threshold"}, -1, 1, 2,
-               trigger_level_in_use(c.trigger_level), "", &Config::trigger_level);
+        float_slider(signal, weak, "oscilloscope-trigger-level", {"threshold"}, -1, 1, 2,
+                     trigger_level_in_use(c.trigger_level), "", &Config::trigger_level);
     panel_api::choice(
         signal.add(Kind::Choice, "oscilloscope-channels", {"stereo", "mono"}),
         {{"oscilloscope-channels-mono", 0},
@@ -95,18 +80,18 @@ std::vector<panel_api::SettingSection> OscilloscopePanel::kind_page(
     signal.into(out);
 
     Builder trace(search, "oscilloscope-section-trace", "icons/audio-waveform.svg");
-    number(trace, weak, "oscilloscope-line-width", {"thickness", "stroke"}, 0.5f, 4, 1,
-           line_width_in_use(c.line_width), "px", &Config::line_width);
+    float_slider(trace, weak, "oscilloscope-line-width", {"thickness", "stroke"}, 0.5f, 4, 1,
+                 line_width_in_use(c.line_width), "px", &Config::line_width);
     flag_row(trace, weak, c, "oscilloscope-fill", {"area", "shade"}, &Config::fill);
-    number(trace, weak, "oscilloscope-persistence", {"afterglow", "phosphor", "trail"}, 0, 0.95f, 2,
-           persistence_in_use(c.persistence), "", &Config::persistence);
+    float_slider(trace, weak, "oscilloscope-persistence", {"afterglow", "phosphor", "trail"}, 0,
+                 0.95f, 2, persistence_in_use(c.persistence), "", &Config::persistence);
     trace.into(out);
 
     Builder colours(search, "viz-section-color", "icons/palette.svg");
     gradient_rows(colours, weak, c, palette(), "oscilloscope-gradient-mode");
     if (c.gradient != GradientMode::off)
-        number(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f, 4, 2,
-               std::clamp(c.gradient_curve, 0.25f, 4.0f), "", &Config::gradient_curve);
+        float_slider(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f,
+                     4, 2, std::clamp(c.gradient_curve, 0.25f, 4.0f), "", &Config::gradient_curve);
     colours.into(out);
 
     Builder scale(search, "viz-section-scale", "icons/layout-grid.svg");

@@ -27,11 +27,6 @@ using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<ParticlesPanel>;
 using Config = ParticlesConfig;
 
-template <class Edit>
-void edit(const Weak& weak, Edit e) {
-    if (auto p = weak.lock()) p->edit_config(e);
-}
-
 /// An angle turned into 0..360.
 float turn(float degrees) {
     if (!std::isfinite(degrees)) return 0;
@@ -119,7 +114,7 @@ void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::str
         none.label = i18n::tr("route-no-signal");
         none.checked = [checked] { return checked(std::nullopt); };
         none.action = [weak, target] {
-            edit(weak, [&](Config& c) {
+            edit_through(weak, [&](Config& c) {
                 std::erase_if(c.routes, [&](const core::Route& r) { return r.target == target; });
             });
         };
@@ -172,7 +167,7 @@ void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::str
 template <class T>
 std::function<void(T)> emitter_writer(const Weak& weak, std::size_t i, T Emitter::*field) {
     return [weak, i, field](T v) {
-        edit(weak, [&](Config& c) {
+        edit_through(weak, [&](Config& c) {
             if (i < c.emitters.size()) c.emitters[i].*field = v;
         });
     };
@@ -191,7 +186,7 @@ void emitter_card(Builder& card, const Weak& weak, const Emitter& e, std::size_t
     head.text = i18n::tr("particles-emitter-enabled");  // the switch's tip
     head.set = [w = emitter_writer(weak, i, &Emitter::enabled)](float v) { w(v != 0); };
     head.buttons.push_back({"particles-remove-emitter", "", "icons/trash-2.svg", true, [weak, i] {
-                                edit(weak, [i](Config& c) {
+                                edit_through(weak, [i](Config& c) {
                                     if (i < c.emitters.size())
                                         c.emitters.erase(c.emitters.begin() + std::ptrdiff_t(i));
                                 });
@@ -199,7 +194,7 @@ void emitter_card(Builder& card, const Weak& weak, const Emitter& e, std::size_t
     if (e.color)
         head.buttons.push_back(
             {"particles-reset-color", "", "icons/refresh-cw.svg", true, [weak, i] {
-                 edit(weak, [i](Config& c) {
+                 edit_through(weak, [i](Config& c) {
                      if (i < c.emitters.size()) c.emitters[i].color.reset();
                  });
              }});
@@ -274,7 +269,7 @@ void emitter_card(Builder& card, const Weak& weak, const Emitter& e, std::size_t
     panel_api::colour(plain(card.add(Kind::Color, "particles-color", {"colour", "hex"})),
                       emitter_color(e, accent),
                       [weak, i](const std::string& hex) {
-                          edit(weak, [&](Config& c) {
+                          edit_through(weak, [&](Config& c) {
                               if (i < c.emitters.size()) c.emitters[i].color = hex;
                           });
                       });
@@ -285,9 +280,9 @@ void emitter_card(Builder& card, const Weak& weak, const Emitter& e, std::size_t
 std::vector<panel_api::SettingSection> ParticlesPanel::behavior_sections(
     const panel_kit::SettingsSearch& search) {
     const Weak weak = weak_panel(*this);
-    library::ParticlesPlayback values{config().scene.freeze, [weak](bool on) {
-                                          edit(weak, [on](Config& c) { c.scene.freeze = on; });
-                                      }};
+    library::ParticlesPlayback values{
+        config().scene.freeze,
+        [weak](bool on) { edit_through(weak, [on](Config& c) { c.scene.freeze = on; }); }};
     return library::particles_playback_section(values, panel_api::kNoWindow, search);
 }
 
@@ -301,17 +296,19 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
     if (routes_) routes_->replace_routes(c.routes);
     auto scene = [weak](float Scene::*field) {
         return std::function<void(float)>(
-            [weak, field](float v) { edit(weak, [&](Config& r) { r.scene.*field = v; }); });
+            [weak, field](float v) { edit_through(weak, [&](Config& r) { r.scene.*field = v; }); });
     };
     auto forces = [weak](float Forces::*field) {
-        return std::function<void(float)>(
-            [weak, field](float v) { edit(weak, [&](Config& r) { r.forces.*field = v; }); });
+        return std::function<void(float)>([weak, field](float v) {
+            edit_through(weak, [&](Config& r) { r.forces.*field = v; });
+        });
     };
     auto flag = [&](Builder& b, const char* id, std::vector<std::string> words,
                     bool Scene::*field) {
-        panel_api::toggle(
-            b.add(Kind::Toggle, id, std::move(words)), c.scene.*field,
-            [weak, field](bool on) { edit(weak, [&](Config& r) { r.scene.*field = on; }); });
+        panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.scene.*field,
+                          [weak, field](bool on) {
+                              edit_through(weak, [&](Config& r) { r.scene.*field = on; });
+                          });
     };
 
     if (name == "Scene") {
@@ -350,9 +347,9 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         turbulence.into(out);
     } else if (name == "Emitters") {
         Builder section(search, "particles-section-emitters", "icons/sparkles.svg");
-        section.button({"particles-add-emitter", i18n::tr("particles-add-emitter"),
-                        "icons/plus.svg", true,
-                        [weak] { edit(weak, [](Config& r) { add_emitter(r.emitters); }); }});
+        section.button(
+            {"particles-add-emitter", i18n::tr("particles-add-emitter"), "icons/plus.svg", true,
+             [weak] { edit_through(weak, [](Config& r) { add_emitter(r.emitters); }); }});
         if (c.emitters.empty()) section.add(Kind::Custom, "particles-emitters-empty", {"add"});
         for (std::size_t i = 0; i < c.emitters.size(); ++i)
             emitter_card(section, weak, c.emitters[i], i, router, palette().accent);

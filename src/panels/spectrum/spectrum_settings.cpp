@@ -23,15 +23,6 @@ using Kind = panel_api::SettingRow::Kind;
 using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<SpectrumPanel>;
 
-void px(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
-        float hi, float value, float SpectrumConfig::*field) {
-    auto* row = b.add(Kind::Slider, id, std::move(words));
-    panel_api::slider(row, lo, hi, value, [weak, field](float v) {
-        edit_through(weak, [&](SpectrumConfig& r) { set_float(r, field, v); });
-    });
-    if (row) row->unit = "px";
-}
-
 // A frequency on the 20 Hz … 20 kHz log slider; `store` applies the
 // field's own rule to the dragged value.
 panel_api::SettingRow* hz(Builder& b, const Weak& weak, const char* id,
@@ -140,22 +131,22 @@ std::vector<panel_api::SettingSection> SpectrumPanel::kind_page(
                                  r.symmetry = Symmetry(std::clamp(v, 0, 2));
                              });
                          });
-    px(bars, weak, "spectrum-bar-width", {"thickness"}, 1, 12, std::clamp(c.bar_width, 1.0f, 45.0f),
-       &SpectrumConfig::bar_width);
-    px(bars, weak, "spectrum-bar-gap", {"spacing"}, 0, 8, std::clamp(c.bar_gap, 0.0f, 32.0f),
-       &SpectrumConfig::bar_gap);
+    px_row(bars, weak, "spectrum-bar-width", {"thickness"}, 1, 12,
+           std::clamp(c.bar_width, 1.0f, 45.0f), &SpectrumConfig::bar_width);
+    px_row(bars, weak, "spectrum-bar-gap", {"spacing"}, 0, 8, std::clamp(c.bar_gap, 0.0f, 32.0f),
+           &SpectrumConfig::bar_gap);
     if (c.style == SpectrumStyle::blocks) {
-        px(bars, weak, "spectrum-block-height", {"size"}, 2, 12,
-           std::clamp(c.block_height, 2.0f, 42.0f), &SpectrumConfig::block_height);
-        px(bars, weak, "spectrum-block-gap", {"spacing"}, 0, 4,
-           std::clamp(c.block_gap, 0.0f, 16.0f), &SpectrumConfig::block_gap);
+        px_row(bars, weak, "spectrum-block-height", {"size"}, 2, 12,
+               std::clamp(c.block_height, 2.0f, 42.0f), &SpectrumConfig::block_height);
+        px_row(bars, weak, "spectrum-block-gap", {"spacing"}, 0, 4,
+               std::clamp(c.block_gap, 0.0f, 16.0f), &SpectrumConfig::block_gap);
     }
     if (c.style == SpectrumStyle::bars) {
         flag_row(bars, weak, c, "spectrum-outline-bars", {"stroke", "border"},
                  &SpectrumConfig::outline);
         if (c.outline)
-            px(bars, weak, "spectrum-outline-width", {"stroke", "thickness"}, 1, 4,
-               std::clamp(c.outline_width, 1.0f, 13.0f), &SpectrumConfig::outline_width);
+            px_row(bars, weak, "spectrum-outline-width", {"stroke", "thickness"}, 1, 4,
+                   std::clamp(c.outline_width, 1.0f, 13.0f), &SpectrumConfig::outline_width);
     }
     bars.into(out);
 

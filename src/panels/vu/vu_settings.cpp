@@ -21,28 +21,6 @@ using Kind = panel_api::SettingRow::Kind;
 using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<VuPanel>;
 
-void px(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words, float lo,
-        float hi, float value, float VuConfig::*field) {
-    auto* row = b.add(Kind::Slider, id, std::move(words));
-    panel_api::slider(row, lo, hi, value, [weak, field](float v) {
-        edit_through(weak, [&](VuConfig& r) { set_float(r, field, v); });
-    });
-    if (row) row->unit = "px";
-}
-
-// A two-decimal slider over [lo, hi], logarithmic when `log`; a stored
-// value past an end shows at that end.
-void hundredths(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words,
-                float lo, float hi, bool log, float value, float VuConfig::*field) {
-    auto* row = b.add(Kind::Slider, id, std::move(words));
-    panel_api::slider(
-        row, lo, hi, std::clamp(value, lo, hi),
-        [weak, field](float v) { edit_through(weak, [&](VuConfig& r) { r.*field = v; }); }, 2);
-    if (!row) return;
-    row->log = log;
-    row->unit = "";
-}
-
 }  // namespace
 
 std::optional<panel_api::SettingSection> vu_playback_section(
@@ -89,24 +67,25 @@ std::vector<panel_api::SettingSection> VuPanel::kind_page(std::string_view,
                          [v](VuConfig& r) { r.ballistics = Ballistics(std::clamp(v, 0, 1)); });
         });
     if (c.style == MeterStyle::segments) {
-        px(meter, weak, "vu-segment-height", {"size", "cell"}, 2, 14,
-           std::clamp(c.seg_height, 2.0f, 50.0f), &VuConfig::seg_height);
-        px(meter, weak, "vu-segment-gap", {"spacing", "seam"}, 0, 4,
-           std::clamp(c.seg_gap, 0.0f, 16.0f), &VuConfig::seg_gap);
+        px_row(meter, weak, "vu-segment-height", {"size", "cell"}, 2, 14,
+               std::clamp(c.seg_height, 2.0f, 50.0f), &VuConfig::seg_height);
+        px_row(meter, weak, "vu-segment-gap", {"spacing", "seam"}, 0, 4,
+               std::clamp(c.seg_gap, 0.0f, 16.0f), &VuConfig::seg_gap);
     }
     meter.into(out);
 
     Builder colours(search, "viz-section-color", "icons/palette.svg");
     gradient_rows(colours, weak, c, palette(), "vu-gradient-mode");
     if (c.gradient != GradientMode::off)
-        hundredths(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f,
-                   4.0f, false, c.gradient_curve, &VuConfig::gradient_curve);
+        float_slider(colours, weak, "spectrum-gradient-curve", {"gradient", "curve", "bend"}, 0.25f,
+                     4.0f, 2, std::clamp(c.gradient_curve, 0.25f, 4.0f), "",
+                     &VuConfig::gradient_curve);
     colours.into(out);
 
     Builder peaks(search, "viz-section-peaks", "icons/flag.svg");
     flag_row(peaks, weak, c, "vu-peak-caps", {"hold", "marker"}, &VuConfig::caps);
-    hundredths(peaks, weak, "vu-cap-gravity", {"fall", "speed"}, 0.01f, 1.0f, true, c.cap_gravity,
-               &VuConfig::cap_gravity);
+    float_slider(peaks, weak, "vu-cap-gravity", {"fall", "speed"}, 0.01f, 1.0f, 2,
+                 std::clamp(c.cap_gravity, 0.01f, 1.0f), "", &VuConfig::cap_gravity, true);
     peaks.into(out);
 
     Builder scale(search, "viz-section-scale", "icons/hash.svg");
