@@ -16,6 +16,7 @@
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panels/common/background.h"
+#include "panels/common/qml_view.h"
 #include "panels/common/viz_canvas.h"
 #include "panels/common/viz_rules.h"
 #include "services/player/player.h"
@@ -40,9 +41,7 @@ public:
           now_(viz_clock(std::move(now))),
           view_(view) {}
 
-    QUrl view_source() const override {
-        return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/%1.qml").arg(QLatin1String(view_)));
-    }
+    QUrl view_source() const override { return panels_qml_view(view_); }
     bool wants_frames() const override { return wants_frames_; }
     /// The hold rule: an entry loaded, not playing, the queue not ended and
     /// the kind's hold on pause on.

@@ -19,6 +19,7 @@
 #include "panel_api/menu/panel_section.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/windows/window_id.h"
+#include "panels/common/qml_view.h"
 #include "panels/composite/child_items.h"
 #include "panels/composite/host_registry.h"
 #include "panels/composite/menu_slot.h"
@@ -104,9 +105,7 @@ public:
           view_(view) {}
     ~ContainerPanel() override { drop_composite_host(this->panel_id()); }
 
-    QUrl view_source() const override {
-        return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/%1.qml").arg(QLatin1String(view_)));
-    }
+    QUrl view_source() const override { return panels_qml_view(view_); }
     bool show_controls() const { return controls_shown(this->config().chrome); }
 
     std::size_t place_count() const override { return places_.size(); }
