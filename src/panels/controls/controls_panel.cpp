@@ -284,6 +284,16 @@ QVariantMap look_map(const ButtonLook& look) {
             {QStringLiteral("color"), q(look.color)},
             {QStringLiteral("tip"), q(look.tooltip)}};
 }
+// One row of a picker: listed by its label, found by its words too.
+QVariantMap picker_item(std::string_view label, std::string_view value, std::string_view icon,
+                        const std::vector<std::string>& words) {
+    QStringList keywords;
+    for (const auto& w : words) keywords << q(w);
+    return {{QStringLiteral("label"), q(label)},
+            {QStringLiteral("value"), q(value)},
+            {QStringLiteral("icon"), q(icon)},
+            {QStringLiteral("keywords"), keywords}};
+}
 }  // namespace
 
 QVariantMap ControlsPanel::qml_editor() {
@@ -354,14 +364,8 @@ QVariantMap ControlsPanel::qml_editor() {
 
 QVariantList ControlsPanel::command_items() const {
     QVariantList out;
-    for (const auto& o : command_catalog()) {
-        QStringList words;
-        for (const auto& k : o.search) words << q(k);
-        out.push_back(QVariantMap{{QStringLiteral("label"), q(o.label)},
-                                  {QStringLiteral("value"), q(o.value)},
-                                  {QStringLiteral("icon"), q(o.icon)},
-                                  {QStringLiteral("keywords"), words}});
-    }
+    for (const auto& o : command_catalog())
+        out.push_back(picker_item(o.label, o.value, o.icon, o.search));
     return out;
 }
 
@@ -384,16 +388,10 @@ QVariantList ControlsPanel::color_items() const {
 
 QVariantList ControlsPanel::icon_items() const {
     QVariantList out;
-    for (std::string_view icon : button_icon_set()) {
-        // Listed by its catalogue name ("skip forward"), found by its words too.
-        const panel_kit::IconEntry entry = panel_kit::icon_entry(icon);
-        QStringList words;
-        for (const auto& w : entry.words) words << q(w);
-        out.push_back(QVariantMap{{QStringLiteral("label"), q(entry.label)},
-                                  {QStringLiteral("value"), q(entry.value)},
-                                  {QStringLiteral("icon"), q(entry.icon)},
-                                  {QStringLiteral("keywords"), words}});
-    }
+    // The buttons' icon set is the kit's catalogue, listed by its names
+    // ("skip forward").
+    for (const auto& entry : panel_kit::icon_catalogue())
+        out.push_back(picker_item(entry.label, entry.value, entry.icon, entry.words));
     return out;
 }
 
