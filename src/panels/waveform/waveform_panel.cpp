@@ -36,7 +36,6 @@ zyv::library::TrackLocation location_of(const services::ItemKey& item) {
 }
 
 WaveformDeps with_defaults(WaveformDeps d, const panel_api::PanelContext& context) {
-    d.now = viz_clock(std::move(d.now));
     if (!d.jobs.download)
         d.jobs.download = [player = context.player]() -> EntryDownloadNow {
             auto shared = player ? player->engine_shared() : nullptr;
@@ -110,7 +109,7 @@ WaveformPanel::WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContex
                 });
     live_ = new_live_trace(256, live_window(this->config().live_secs));
     motion_ = parse_live_expression(motion_text(this->config().live_motion));
-    const double now = deps_.now();
+    const double now = now_();
     last_render_ = switched_at_ = clock_origin_ = now;
 }
 
@@ -121,7 +120,7 @@ std::shared_ptr<panel_api::PanelView> WaveformPanel::duplicate() const {
 }
 
 float WaveformPanel::panel_clock() const {
-    return float(deps_.now() - clock_origin_);
+    return float(now_() - clock_origin_);
 }
 
 void WaveformPanel::set_wave_source(WaveSource next) {
@@ -129,7 +128,7 @@ void WaveformPanel::set_wave_source(WaveSource next) {
         current_ = std::move(next);
         return;
     }
-    const double now = deps_.now();
+    const double now = now_();
     if (now - switched_at_ >= kFade) previous_ = current_;
     current_ = std::move(next);
     switched_at_ = now;
@@ -186,7 +185,7 @@ void WaveformPanel::render() {
     const bool idle_pending = !np && player && player->engine_shared() && !ended;
     const bool live = np && np->live;
 
-    const double now = deps_.now();
+    const double now = now_();
     if (playing && live) motion_clock_ += float(now - last_render_);
     last_render_ = now;
 
@@ -304,7 +303,7 @@ void WaveformPanel::render() {
 void WaveformPanel::paint(QPainter& painter, float width, float height) {
     strip_ = panel_api::StripBounds{0, 0, width, height};
     if (face_ != Face::canvas) return;
-    const float c = float(std::min((deps_.now() - switched_at_) / kFade, 1.0));
+    const float c = float(std::min((now_() - switched_at_) / kFade, 1.0));
     paint_waveform(painter, previous_, current_, marks_in_, c, panel_clock(), config(), *strip_,
                    palette(), stored_palette());
 }
