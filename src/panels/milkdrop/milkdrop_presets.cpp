@@ -123,10 +123,8 @@ void MilkdropPanel::show_preset(const md::fs::path& preset) {
 }
 
 void MilkdropPanel::set_lock(bool on) {
-    mutable_config().preset_locked = on;
+    edit_config([on](MilkdropConfig& c) { c.preset_locked = on; });
     send_command(md::cmd::SetLocked{on});
-    Q_EMIT changed();
-    note_config_edited();
 }
 void MilkdropPanel::toggle_lock() {
     set_lock(!config().preset_locked);
@@ -134,10 +132,8 @@ void MilkdropPanel::toggle_lock() {
 
 void MilkdropPanel::toggle_hard_cuts() {
     const bool on = !config().hard_cuts;
-    mutable_config().hard_cuts = on;
+    edit_config([on](MilkdropConfig& c) { c.hard_cuts = on; });
     send_command(md::cmd::SetHardCuts{on});
-    Q_EMIT changed();
-    note_config_edited();
 }
 
 void MilkdropPanel::toggle_favorites_only() {
@@ -145,10 +141,8 @@ void MilkdropPanel::toggle_favorites_only() {
 }
 
 void MilkdropPanel::set_favorites_only(bool on) {
-    mutable_config().favorites_only = on;
+    edit_config([on](MilkdropConfig& c) { c.favorites_only = on; });
     send_command(md::cmd::SetRotation{on ? favourites_filter() : rotation_filter()});
-    Q_EMIT changed();
-    note_config_edited();
 }
 
 bool MilkdropPanel::current_is_favorite() const {
@@ -205,26 +199,26 @@ std::vector<std::pair<md::fs::path, std::string>> MilkdropPanel::rotation_choice
 }
 
 void MilkdropPanel::set_rotation_all() {
-    mutable_config().favorites_only = false;
-    mutable_config().rotation_folder.reset();
+    edit_config([](MilkdropConfig& c) {
+        c.favorites_only = false;
+        c.rotation_folder.reset();
+    });
     send_command(md::cmd::SetRotation{rotation_filter()});
-    Q_EMIT changed();
-    note_config_edited();
 }
 
 void MilkdropPanel::set_rotation_folder(const md::fs::path& folder) {
-    auto& c = mutable_config();
-    c.favorites_only = false;
-    c.rotation_folder.reset();
-    for (const auto& r : scan_roots())
-        if (md::path_within(folder, r) && folder.compare(r) != 0) {
-            c.rotation_folder = folder.lexically_relative(r).generic_string();
-            break;
-        }
-    if (!c.rotation_folder && !folder.filename().empty()) c.rotation_folder = path_text(folder.filename());
+    edit_config([&](MilkdropConfig& c) {
+        c.favorites_only = false;
+        c.rotation_folder.reset();
+        for (const auto& r : scan_roots())
+            if (md::path_within(folder, r) && folder.compare(r) != 0) {
+                c.rotation_folder = folder.lexically_relative(r).generic_string();
+                break;
+            }
+        if (!c.rotation_folder && !folder.filename().empty())
+            c.rotation_folder = path_text(folder.filename());
+    });
     send_command(md::cmd::SetRotation{rotation_filter()});
-    Q_EMIT changed();
-    note_config_edited();
 }
 
 void MilkdropPanel::clear_overlay() {
