@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <regex>
 
 #include "app/app_scene.h"
@@ -27,6 +26,7 @@
 #include "app/workspace/workspace_list.h"
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "base/log_capture.h"
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/live_settings.h"
@@ -523,13 +523,6 @@ TEST(ForcedItemKinds, ShowOnlyTheirOwnItemWhateverTheRecordLists) {
 TEST(EveryKind, ASavedConfigThatDoesNotDecodeIsWarnedOfOnce) {
     register_panel_kinds();
     auto area = dock::DockArea::create("t", 1, {});
-    std::mutex mutex;
-    std::vector<std::pair<std::string, std::string>> lines;  // target, text
-    base::set_log_sink([&](const base::LogRecord& r) {
-        if (r.level != base::LogLevel::Warn) return;
-        std::lock_guard lock(mutex);
-        lines.emplace_back(std::string(r.target), std::string(r.text));
-    });
     const std::regex warning(
         "panel config: zyv(_|::)panels::[a-z_:]+::[A-Za-z]+Config did not decode, using "
         "defaults: invalid type: sequence, expected .+");
@@ -546,26 +539,23 @@ TEST(EveryKind, ASavedConfigThatDoesNotDecodeIsWarnedOfOnce) {
     std::size_t warned = 0;
     for (const auto& name : dock::registered_panel_names()) {
         SCOPED_TRACE(name);
-        {
-            std::lock_guard lock(mutex);
-            lines.clear();
-        }
+        // One capture per kind, so an early return still takes its sink away.
+        const zyv::test::LogCapture log;
         const core::dock::PanelState node{name, {}, core::dock::PanelPayload{core::Json::parse("[]")}};
         auto panel = dock::build_registered_panel(name, area->handle(), node, node.info);
         ASSERT_TRUE(panel);
-        std::lock_guard lock(mutex);
+        const auto lines = log.warnings();
         ASSERT_LE(lines.size(), 1u);
         if (lines.empty()) continue;
         ++warned;
-        EXPECT_EQ(lines[0].first, "zyv_panel_api::panel");
-        EXPECT_TRUE(std::regex_match(lines[0].second, warning)) << lines[0].second;
+        EXPECT_EQ(lines[0].target, "zyv_panel_api::panel");
+        EXPECT_TRUE(std::regex_match(lines[0].text, warning)) << lines[0].text;
         if (auto path = paths.find(name); path != paths.end()) {
             ++named;
-            EXPECT_TRUE(lines[0].second.starts_with("panel config: " + path->second + " did"))
-                << lines[0].second;
+            EXPECT_TRUE(lines[0].text.starts_with("panel config: " + path->second + " did"))
+                << lines[0].text;
         }
     }
-    base::set_log_sink({});
     EXPECT_GT(warned, 30u) << "the kinds with records of their own";
     EXPECT_EQ(named, paths.size());
 }
