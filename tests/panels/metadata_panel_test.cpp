@@ -4,9 +4,6 @@
 // queued by the test, so nothing reaches the network.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
-
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -21,6 +18,7 @@
 #include "i18n/time_texts.h"
 #include "library/embeddings/embedding_store.h"
 #include "library/fold_text.h"
+#include "library/support/images.h"
 #include "library/support/temp_dir.h"
 #include "library/thumbs/thumb_store.h"
 #include "library/tags/listings.h"
@@ -303,17 +301,6 @@ TEST_F(MetadataPanelTest, OnlyTheNewestLookupLandsAndAnsweredTracksAreNotAskedAg
     EXPECT_EQ(lines, std::vector<std::string>{"metadata: release facts: offline"});
 }
 
-// The PNG bytes of a small square of one colour.
-std::vector<std::uint8_t> png_bytes(QRgb colour) {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return {out.begin(), out.end()};
-}
-
 TEST(MetadataCover, LocalTracksShowTheirOwnPictureOthersTheirThumbnail) {
     zyv::library::testing_support::TempDir dir;
     auto conn = zyv::library::open_thumbs_db(dir / "thumbs.db");
@@ -322,13 +309,13 @@ TEST(MetadataCover, LocalTracksShowTheirOwnPictureOthersTheirThumbnail) {
     const std::string remote = "https://music.example/rest/stream?id=7";
     {
         std::lock_guard guard(store->lock);
-        ASSERT_TRUE(zyv::library::store_keyed_thumb(store->conn, png_bytes(0xff0000), remote));
+        ASSERT_TRUE(zyv::library::store_keyed_thumb(
+            store->conn, zyv::library::testing_support::make_image(8, 8, "PNG", 0xff0000), remote));
     }
     const auto song = dir / "song.flac";
     std::ofstream(song) << "not audio";
-    const auto cover = png_bytes(0x0000ff);
-    std::ofstream(dir / "cover.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(cover.data()), std::streamsize(cover.size()));
+    zyv::library::testing_support::write_bytes(
+        dir / "cover.png", zyv::library::testing_support::make_image(8, 8, "PNG", 0x0000ff));
 
     // A track of a server has no file to read: its picture is the thumbnail.
     const auto from_server = panel_kit::run_load_job(cover_load_job(remote, false, store));
