@@ -15,6 +15,7 @@
 #include "library/support/images.h"
 #include "library/support/library_fixture.h"
 #include "library/thumbs/thumb_store.h"
+#include "panel_api/library_rig.h"
 #include "services/catalogue/library.h"
 #include "services/portraits/portraits.h"
 #include "services/thumbs/thumbs.h"
@@ -33,13 +34,11 @@ using K = StatsRange::Kind;
 
 constexpr std::int64_t kNow = 1'773'144'000;  // 2026-03-10 12:00 UTC
 
-class StatsWindowTest : public library::testing_support::LibraryDb {
+class StatsWindowTest : public panel_api::testing::LibraryRig {
 protected:
     void SetUp() override {
-        services::testing::app();
-        (void)core::testing::temp_home();
+        LibraryRig::SetUp();
         i18n::select_locale(std::string("en-CA"));
-        LibraryDb::SetUp();
     }
     std::int64_t track(const std::string& title, const std::string& artist) {
         return add({.path = "/m/" + title + ".flac", .title = title, .artist = artist,
@@ -49,6 +48,15 @@ protected:
         sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) "
             "SELECT id, " + std::to_string(kNow - ago) + ", title, artist, album, genre, '" +
             origin + "' FROM tracks WHERE id = " + std::to_string(id));
+    }
+    // A listen under names of its own, as a station's play or a track since
+    // gone from the library leaves.
+    void listen_as(std::int64_t id, std::int64_t ago, const std::string& title,
+                   const std::string& artist, const std::string& album = "",
+                   const std::string& genre = "") {
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) "
+            "VALUES (" + std::to_string(id) + ", " + std::to_string(kNow - ago) + ", '" + title +
+            "', '" + artist + "', '" + album + "', '" + genre + "', '')");
     }
     std::unique_ptr<StatsWindow> open(panel_api::PanelContext context = {}) {
         auto w = std::make_unique<StatsWindow>(std::move(context), db_path(),
@@ -199,23 +207,11 @@ TEST_F(StatsWindowTest, AStationPlayOfALibrarySongPlaysTheOwnCopy) {
     const auto blue = track("Blue", "Ann");
     const auto station =
         add({.path = "http://radio.example/live", .title = "Radio", .extra = "remote_live = 1"});
-    const auto heard = [&](const std::string& title, const std::string& artist,
-                           std::int64_t ago) {
-        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) "
-            "VALUES (" + std::to_string(station) + ", " + std::to_string(kNow - ago) + ", '" +
-            title + "', '" + artist + "', '', '', '')");
-    };
-    heard("Blue", "Ann", 20);
-    heard("Gone", "Nobody", 10);
-    // No folders to scan and no watching: the catalogue only opens the library.
-    core::update_settings([](core::Settings& s) {
-        s.library_roots.clear();
-        s.watch_library = false;
-    });
-    services::Library catalogue(services::CatalogueSetup{db_path().parent_path()});
-    ASSERT_TRUE(wait_until([&] { return catalogue.idle(); }));
+    listen_as(station, 20, "Blue", "Ann");
+    listen_as(station, 10, "Gone", "Nobody");
+    ASSERT_NO_FATAL_FAILURE(open_catalogue());
     panel_api::PanelContext context;
-    context.library = &catalogue;
+    context.library = catalogue.get();
     auto w = open(context);
     const QVariantList recent = w->recent();
     ASSERT_EQ(recent.size(), 2);
@@ -318,11 +314,8 @@ class StatsPlays : public StatsWindowTest {
 protected:
     void SetUp() override {
         StatsWindowTest::SetUp();
-        core::update_settings([](core::Settings& s) {
-            s.library_roots.clear();
-            s.watch_library = false;
-            s.session.continuation = core::Continuation::off;
-        });
+        core::update_settings(
+            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
         core::set_plugins_enabled(true);
         devices.held->store(true);  // what plays stays playing
     }
@@ -334,11 +327,18 @@ protected:
         catalogue.reset();
         StatsWindowTest::TearDown();
     }
-    std::int64_t file(const std::string& title, const std::string& artist) {
+    // A short tone added as a track; the album and number not given are the
+    // seed's own.
+    std::int64_t file(const std::string& title, const std::string& artist,
+                      const std::string& album = library::testing_support::TrackSeed{}.album,
+                      int no = library::testing_support::TrackSeed{}.track_no,
+                      const std::string& genre = "") {
         const auto path = dir.path / (title + ".wav");
         playback::testing::write_wav16(path, playback::testing::test_signal(8000, 0, 8000), 8000,
                                        2);
-        return add({.path = path.string(), .title = title, .artist = artist});
+        return add({.path = path.string(), .title = title, .artist = artist, .album = album,
+                    .track_no = no,
+                    .extra = genre.empty() ? std::string() : "genre = '" + genre + "'"});
     }
     // The catalogue, the player and the resolver, with two plugins that can
     // search; every search is recorded and left unanswered.
@@ -355,9 +355,7 @@ protected:
             held.push_back(std::move(done));
         };
         services::set_plugin_hooks(std::move(hooks));
-        catalogue =
-            std::make_unique<services::Library>(services::CatalogueSetup{db_path().parent_path()});
-        ASSERT_TRUE(wait_until([&] { return catalogue->idle() && catalogue->projection(); }));
+        ASSERT_NO_FATAL_FAILURE(open_catalogue());
         services::PlayerEnv env;
         env.open_output = devices.opener();
         env.library_db = db_path();
@@ -384,7 +382,6 @@ protected:
 
     services::testing::TempDir dir;
     services::testing::MemoryDevices devices;
-    std::unique_ptr<services::Library> catalogue;
     std::unique_ptr<services::Player> player;
     panel_api::PanelContext context;
     std::vector<std::string> searches;
@@ -407,8 +404,7 @@ TEST_F(StatsPlays, AListenPlaysItsListThroughThePlayersQueue) {
     listen(a, 50);
     listen(gone, 40);
     listen(lost, 30);
-    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) VALUES (" +
-        std::to_string(station) + ", " + std::to_string(kNow - 20) + ", 'Blue', 'Cy', '', '', '')");
+    listen_as(station, 20, "Blue", "Cy");
     listen(b, 10);
     sql("DELETE FROM tracks WHERE id = " + std::to_string(gone));
 
@@ -466,26 +462,16 @@ TEST_F(StatsPlays, AListenPlaysItsListThroughThePlayersQueue) {
 // play all of theirs (in a random order); a listen's name the library lacks
 // plays nothing.
 TEST_F(StatsPlays, ANamePlaysItsLibraryTracks) {
-    const auto song = [&](const std::string& title, const std::string& artist,
-                          const std::string& album, int no, const std::string& genre) {
-        const auto path = dir.path / (title + ".wav");
-        playback::testing::write_wav16(path, playback::testing::test_signal(8000, 0, 8000), 8000,
-                                       2);
-        return add({.path = path.string(), .title = title, .artist = artist, .album = album,
-                    .track_no = no, .extra = "genre = '" + genre + "'"});
-    };
     // Added out of album order.
-    const auto two = song("x2", "Ann", "X", 2, "Jazz");
-    song("x3", "Ann", "X", 3, "Jazz");
-    const auto one = song("x1", "Ann", "X", 1, "Jazz");
-    song("y1", "Bob", "Y", 1, "Jazz");
-    song("z1", "Cy", "Z", 1, "Folk");
+    const auto two = file("x2", "Ann", "X", 2, "Jazz");
+    file("x3", "Ann", "X", 3, "Jazz");
+    const auto one = file("x1", "Ann", "X", 1, "Jazz");
+    file("y1", "Bob", "Y", 1, "Jazz");
+    file("z1", "Cy", "Z", 1, "Folk");
     for (int i = 0; i < 3; ++i) listen(two, 100 + i);
     listen(one, 90);
     // Listens of a track long gone from the library.
-    for (int i = 0; i < 2; ++i)
-        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, origin) "
-            "VALUES (99999, " + std::to_string(kNow - 70 - i) + ", 'w', 'Wes', 'W', 'Polka', '')");
+    for (int i = 0; i < 2; ++i) listen_as(99999, 70 + i, "w", "Wes", "W", "Polka");
 
     const auto sorted = [](std::vector<std::string> v) {
         std::sort(v.begin(), v.end());
