@@ -30,6 +30,7 @@
 #include "panel_api/track_ui/track_drag.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 
 namespace zyv::workspace {
@@ -37,27 +38,11 @@ namespace {
 
 using namespace testing;
 
-class DropOverlayWindow : public ::testing::Test {
+class DropOverlayWindow : public WorkspaceWindowTest {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
-        core::update_settings([](core::Settings& s) {
-            s.look = core::LookState{};
-            s.restore_last_track = false;
-        });
-        bundle = create_workspace_services(dir.path / "db", &owner, {devices.opener()});
-        ASSERT_TRUE(bundle && bundle->context().player);
-        ws = new Workspace(LayoutChoice::empty(), bundle->context(), {});
-        window = create_workspace_window(engine, ws);
-        ASSERT_NE(window, nullptr);
-        window->resize(1200, 700);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        view = test::find_named<dock::DockView>(window, "dock-area");
-        ASSERT_TRUE(view);
+        WorkspaceWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(open(LayoutChoice::empty(), QSize(1200, 700), false));
         // The queue as a tab, a spacer (which takes no drops) beside it.
         add_catalog_panel(*ws, "queue");
         add_catalog_panel(*ws, "spacer");
@@ -66,13 +51,7 @@ protected:
         spacer = item_of("spacer");
         ASSERT_TRUE(queue && spacer);
     }
-    void TearDown() override { delete window; }
 
-    void settle() {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-        view->relayout_now();
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
     QQuickItem* item_of(std::string_view kind) {
         auto found = ws->dock_area()->find_panel(kind);
         return found ? view->panel_item(found->second->panel_id()) : nullptr;
@@ -114,14 +93,6 @@ protected:
         return data;
     }
 
-    services::testing::TempDir dir;
-    services::testing::MemoryDevices devices;
-    QObject owner;
-    std::unique_ptr<WorkspaceServices> bundle;
-    QQmlApplicationEngine engine;
-    Workspace* ws = nullptr;
-    QQuickWindow* window = nullptr;
-    dock::DockView* view = nullptr;
     QQuickItem* queue = nullptr;
     QQuickItem* spacer = nullptr;
 };

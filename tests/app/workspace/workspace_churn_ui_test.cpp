@@ -33,6 +33,7 @@
 #include "i18n/locales.h"
 #include "panels/catalog/panel_catalog.h"
 #include "services/player/player_rig.h"
+#include "window_fixture.h"
 #include "window_test_support.h"
 
 namespace zyv::workspace {
@@ -53,31 +54,14 @@ void collect(const dock::PanelPtr& view,
     }
 }
 
-class WorkspaceChurn : public ::testing::Test {
+class WorkspaceChurn : public WorkspaceWindowTest {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        WorkspaceWindowTest::SetUp();
         core::set_design_mode(true);
-        core::update_settings([](core::Settings& s) {
-            s.look = core::LookState{};
-            s.windows.placements.clear();
-            s.restore_last_track = false;
-        });
-        bundle = create_workspace_services(dir.path / "db", &owner, {devices.opener()});
-        ASSERT_TRUE(bundle && bundle->context().player);
-        ws = new Workspace(LayoutChoice::saved(), bundle->context(), {});
-        window = create_workspace_window(engine, ws);
-        ASSERT_NE(window, nullptr);
-        window->resize(1280, 720);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        view = test::find_named<dock::DockView>(window, "dock-area");
-        ASSERT_TRUE(view);
+        ASSERT_NO_FATAL_FAILURE(open(LayoutChoice::saved(), QSize(1280, 720), false,
+                                     [](core::Settings& s) { s.windows.placements.clear(); }));
     }
-    void TearDown() override { delete window; }
 
     std::vector<std::pair<std::shared_ptr<dock::TabPanel>, dock::PanelPtr>> shown() const {
         std::vector<std::pair<std::shared_ptr<dock::TabPanel>, dock::PanelPtr>> out;
@@ -85,7 +69,8 @@ protected:
         return out;
     }
     // The queued answers of the change, then the layout pass that places
-    // (and drops) the items, then a frame drawn from them.
+    // (and drops) the items, then a frame drawn from them; the base's
+    // settle() waits for no frame.
     void settle() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         view->relayout_now();
@@ -98,15 +83,6 @@ protected:
             EXPECT_TRUE(test::wait_until([&] { return drawn; }));
         }
     }
-
-    services::testing::TempDir dir;
-    services::testing::MemoryDevices devices;
-    QObject owner;
-    std::unique_ptr<WorkspaceServices> bundle;
-    QQmlApplicationEngine engine;
-    Workspace* ws = nullptr;
-    QQuickWindow* window = nullptr;
-    dock::DockView* view = nullptr;
 };
 
 TEST_F(WorkspaceChurn, EveryPackageTwiceRoundWithAndWithoutItsShaders) {
