@@ -457,13 +457,9 @@ TEST(MetadataFieldsEditor, ARowPressShowsOrHidesItsFieldAndTheArrowsEndTheRow) {
     config.shown = {"album", "year"};
     auto panel = std::make_shared<MetadataPanel>(*dock::find_panel_kind("metadata"),
                                                  panel_api::PanelContext{}, config);
-    panel_api::PanelSettingsController settings(panel, nullptr);
-    settings.selectPage(int(panel_api::kFirstKindPage));
-    QQmlEngine qml;
-    QString errors;
-    auto root = test::show_settings_view(qml, &settings, 700, 2400, &errors);
-    ASSERT_TRUE(root) << errors.toStdString();
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::SettingsPageView view(panel, int(panel_api::kFirstKindPage), 700, 2400);
+    ASSERT_TRUE(view.root) << view.errors.toStdString();
+    auto* window = view.window;
     auto row_of = [&](const char* key) -> QQuickItem* {
         QQuickItem* row = nullptr;
         wait_for([&] {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/panels.h"
@@ -38,5 +39,23 @@ inline std::unique_ptr<QObject> show_settings_view(QQmlEngine& engine, QObject* 
     }
     return root;
 }
+
+/// A panel's settings view shown on page `page` of its controller, with the
+/// engine and window it stands on; `root` is null, with the reason in
+/// `errors`, when it could not be shown.
+struct SettingsPageView {
+    SettingsPageView(std::shared_ptr<panel_api::PanelView> panel, int page, int width, int height)
+        : settings(std::move(panel), nullptr) {
+        settings.selectPage(page);
+        root = show_settings_view(engine, &settings, width, height, &errors);
+        window = qobject_cast<QQuickWindow*>(root.get());
+    }
+
+    panel_api::PanelSettingsController settings;
+    QQmlEngine engine;
+    QString errors;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
 
 }  // namespace zyv::test

@@ -122,9 +122,7 @@ TEST(VizPagesQml, TheExpressionErrorIsARedLineUnderTheInput) {
     ASSERT_TRUE(input);
     EXPECT_GE(reset->mapToScene(QPointF(0, 0)).x(), input->mapToScene(QPointF(input->width(), 0)).x())
         << "the reset follows the input";
-    QString tip;
-    for (QQuickItem* child : reset->childItems())
-        if (child->property("tipId").isValid()) tip = child->property("text").toString();
+    const QString tip = test::tooltip_text(reset);
     EXPECT_EQ(tip.toStdString(), i18n::tr("panel-reset")) << "its tooltip";
 
     panel->reset_live_expression();
@@ -190,13 +188,10 @@ TEST(VizPagesQml, EmitterCardsHaveTheirHeadsInOneSection) {
     c.emitters[1].color = "#ff8800";
     auto panel = std::make_shared<particles::ParticlesPanel>(*dock::find_panel_kind("particles"),
                                                              panel_api::PanelContext{}, c);
-    panel_api::PanelSettingsController settings(panel, nullptr);
-    settings.selectPage(int(panel_api::kFirstKindPage));
-    QQmlEngine engine;
-    QString errors;
-    auto root = test::show_settings_view(engine, &settings, 900, 2400, &errors);
-    ASSERT_TRUE(root) << errors.toStdString();
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::SettingsPageView view(panel, int(panel_api::kFirstKindPage), 900, 2400);
+    ASSERT_TRUE(view.root) << view.errors.toStdString();
+    auto& settings = view.settings;
+    auto* window = view.window;
 
     QStringList sections, heads;
     for (const auto& it : settings.shown().items()) {
@@ -266,13 +261,10 @@ TEST(VizPagesQml, ScopeAndMeterNumbersAreSlidersWithReadouts) {
         {1, "spectrum-gradient-curve", "1.50"},   {1, "vu-cap-gravity", "0.05"},
     };
     for (int which = 0; which < 2; ++which) {
-        panel_api::PanelSettingsController settings(panels[which], nullptr);
-        settings.selectPage(int(panel_api::kFirstKindPage));
-        QQmlEngine engine;
-        QString errors;
-        auto root = test::show_settings_view(engine, &settings, 900, 1600, &errors);
-        ASSERT_TRUE(root) << errors.toStdString();
-        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        test::SettingsPageView view(panels[which], int(panel_api::kFirstKindPage), 900, 1600);
+        ASSERT_TRUE(view.root) << view.errors.toStdString();
+        auto& settings = view.settings;
+        auto* window = view.window;
         for (const Case& k : cases) {
             if (k.panel != which) continue;
             SCOPED_TRACE(k.id);
