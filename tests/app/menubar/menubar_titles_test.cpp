@@ -181,28 +181,46 @@ TEST(TitleRows, TheUnderlinedLetterIsPlacedInTheTitlesOwnUnits) {
     EXPECT_TRUE(past_ascii) << "a language whose letter follows text beyond ASCII";
 }
 
+// A window holding a popup list at `level` over a stub controller; `rows` is
+// a literal array of row fields, each filled out as a plain action's. Null,
+// with the reason in `errors`, when it did not build.
+std::unique_ptr<QQuickWindow> list_window(QQmlEngine& engine, int level, const char* rows,
+                                          QString& errors) {
+    install_app_qml(engine);
+    QQmlComponent component(&engine);
+    component.setData(
+        QByteArray("import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+                   "Window { width: 300; height: 200; color: \"#000000\"\n"
+                   "  function row(fields) { return Object.assign({ kind: \"action\",\n"
+                   "    label: fields.objectName, icon: \"\", hint: \"\", trail: \"\",\n"
+                   "    trailFaint: false, tooltip: \"\", checked: false, enabled: true,\n"
+                   "    badge: false, highlighted: false, open: false }, fields) }\n"
+                   "  MenubarList { objectName: \"list\"; level: ") +
+            QByteArray::number(level) +
+            "\n"
+            "    controller: ({ popupPlaced: function() {}, rowHovered: function() {},\n"
+            "                   rowPressed: function() {} })\n"
+            "    rows: " +
+            QByteArray(rows) + ".map(f => row(f)) } }",
+        QUrl("qrc:/zyv-test/List.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    errors = component.errorString();
+    return window;
+}
+
 // A popup's rows: the row the keys are on, the row whose submenu is open and
 // the row under the pointer lie on the theme's solid control-hover colour,
 // the others on the list's own ground.
 TEST(MenubarListRows, FocusedOpenAndHoveredRowsTakeTheSolidHoverColour) {
     QQmlEngine engine;
-    install_app_qml(engine);
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
-        "Window { width: 300; height: 200; color: \"#000000\"\n"
-        "  function row(name, highlighted, open) { return { kind: \"action\", label: name,\n"
-        "    icon: \"\", hint: \"\", trail: \"\", tooltip: \"\", checked: false,\n"
-        "    enabled: true, badge: false, objectName: name, highlighted: highlighted,\n"
-        "    open: open } }\n"
-        "  MenubarList { objectName: \"list\"; level: 0\n"
-        "    controller: ({ popupPlaced: function() {}, rowHovered: function() {},\n"
-        "                   rowPressed: function() {} })\n"
-        "    rows: [row(\"focused\", true, false), row(\"open\", false, true),\n"
-        "           row(\"plain\", false, false), row(\"hovered\", false, false)] } }",
-        QUrl("qrc:/zyv-test/List.qml"));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
+    QString errors;
+    std::unique_ptr<QQuickWindow> window =
+        list_window(engine, 0,
+                    "[{objectName: \"focused\", highlighted: true},"
+                    " {objectName: \"open\", open: true}, {objectName: \"plain\"},"
+                    " {objectName: \"hovered\"}]",
+                    errors);
+    ASSERT_TRUE(window) << errors.toStdString();
     window->show();
     ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
     auto* list = test::find_named<QQuickItem>(window.get(), "list");
@@ -237,24 +255,14 @@ TEST(MenubarListRows, FocusedOpenAndHoveredRowsTakeTheSolidHoverColour) {
 // Built-in tag of a package and a shortcut read muted.
 TEST(MenubarListRows, APluginsNameReadsFainterThanATagOrAShortcut) {
     QQmlEngine engine;
-    install_app_qml(engine);
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
-        "Window { width: 300; height: 200\n"
-        "  function row(name, hint, trail, faint) { return { kind: \"action\", label: name,\n"
-        "    icon: \"\", hint: hint, trail: trail, trailFaint: faint, tooltip: \"\",\n"
-        "    checked: false, enabled: true, badge: false, objectName: name,\n"
-        "    highlighted: false, open: false } }\n"
-        "  MenubarList { objectName: \"list\"; level: 1\n"
-        "    controller: ({ popupPlaced: function() {}, rowHovered: function() {},\n"
-        "                   rowPressed: function() {} })\n"
-        "    rows: [row(\"plugin\", \"\", \"Shelf\", true), row(\"package\", \"\", \"Built-in\", "
-        "false),\n"
-        "           row(\"action\", \"Ctrl+N\", \"\", false)] } }",
-        QUrl("qrc:/zyv-test/Trails.qml"));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
+    QString errors;
+    std::unique_ptr<QQuickWindow> window =
+        list_window(engine, 1,
+                    "[{objectName: \"plugin\", trail: \"Shelf\", trailFaint: true},"
+                    " {objectName: \"package\", trail: \"Built-in\"},"
+                    " {objectName: \"action\", hint: \"Ctrl+N\"}]",
+                    errors);
+    ASSERT_TRUE(window) << errors.toStdString();
     auto* list = test::find_named<QQuickItem>(window.get(), "list");
     ASSERT_TRUE(list);
     const auto* theme = panel_kit::theme_of(list);

@@ -81,6 +81,24 @@ void tap_alt(QWindow* w) {
     settle();
 }
 
+// The window point at the middle of `item`.
+QPoint centre(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A main window of the empty layout shown at 1280 × 720, into `w`, and its
+// bar, into `bar`.
+void open_window(QQmlApplicationEngine& engine, QQuickWindow*& w, MenubarController*& bar) {
+    w = startup::open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt,
+                                  std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+}
+
 void save(QQuickWindow* w, const char* name) {
     const QImage image = w->grabWindow();
     image.save(QString(ZYV_BINARY_DIR) + "/menubar-" + name + ".png");
@@ -284,9 +302,6 @@ TEST(MenubarWindow, TheRowUnderThePointerOpensItsSubmenu) {
     auto* bar = w->findChild<MenubarController*>();
     ASSERT_NE(bar, nullptr);
     settle(200);
-    auto centre = [&](QQuickItem* item) {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    };
     auto* title = test::find_named<QQuickItem>(w, "menu-title-4");
     ASSERT_NE(title, nullptr);
     QTest::mouseClick(w, Qt::LeftButton, {}, centre(title));
@@ -324,9 +339,6 @@ TEST(MenubarWindow, AClickOnAnEntryRunsIt) {
     auto* ws = workspace::workspace_of(w);
     ASSERT_NE(ws, nullptr);
     settle(200);
-    auto centre = [&](QQuickItem* item) {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    };
     auto* title = test::find_named<QQuickItem>(w, "menu-title-4");
     ASSERT_NE(title, nullptr);
     QTest::mouseClick(w, Qt::LeftButton, {}, centre(title));
@@ -375,14 +387,9 @@ TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
     s.session.update_cache = core::UpdateCache{1, "900.0.0", "p"};
     startup::updates::reconcile_update_cache(s);
     QQmlApplicationEngine engine;
-    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
-                                                std::nullopt, std::nullopt);
-    ASSERT_NE(w, nullptr);
-    w->resize(1280, 720);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    auto* bar = w->findChild<MenubarController*>();
-    ASSERT_NE(bar, nullptr);
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
     auto shown_chip = [&]() -> QQuickItem* {
         auto* chip = test::find_named<QQuickItem>(w, "update-chip");
         return chip && chip->isVisible() && chip->parentItem()->isVisible() ? chip : nullptr;
@@ -391,9 +398,6 @@ TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
     EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 900.0.0 is available");
     EXPECT_EQ(bar->status_cached().value("updateText").toString(), "Update Available");
     save(w, "update-chip");
-    auto centre = [&](QQuickItem* item) {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    };
     // The chip's text half, away from the close icon.
     QQuickItem* chip = shown_chip();
     QTest::mousePress(w, Qt::LeftButton, {},
@@ -426,14 +430,9 @@ TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
 TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
     core::set_hide_menubar(false);
     QQmlApplicationEngine engine;
-    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
-                                                std::nullopt, std::nullopt);
-    ASSERT_NE(w, nullptr);
-    w->resize(1280, 720);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    auto* bar = w->findChild<MenubarController*>();
-    ASSERT_NE(bar, nullptr);
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
     auto* ws = workspace::workspace_of(w);
     ASSERT_NE(ws, nullptr);
     auto* library = ws->context().library.data();
@@ -467,14 +466,9 @@ TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
 TEST(MenubarWindow, ACatalogueGroupsListIsAtLeast160Wide) {
     core::set_hide_menubar(false);
     QQmlApplicationEngine engine;
-    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
-                                                std::nullopt, std::nullopt);
-    ASSERT_NE(w, nullptr);
-    w->resize(1280, 720);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    auto* bar = w->findChild<MenubarController*>();
-    ASSERT_NE(bar, nullptr);
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
     struct Case {
         int row;  // in the Panels menu, its heading counted
         const char* name;
