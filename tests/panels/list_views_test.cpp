@@ -91,6 +91,24 @@ protected:
         return o ? o->property("faint").toString() : QString();
     }
 
+    /// A "Road Trip" playlist of the first two tracks, and into `c` the
+    /// playlists' default settings with it open.
+    void road_trip_config(playlists::PlaylistsConfig& c) {
+        auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
+        ASSERT_TRUE(ok);
+        catalogue->catalog_add_to_playlist(road, {ids[0], ids[1]});
+        c = playlists::playlists_config_default();
+        c.expanded = {road};
+    }
+
+    /// The item of a cell that draws its text: the one with a text format.
+    static QQuickItem* styled_text(QQuickItem* cell) {
+        if (!cell) return nullptr;
+        for (auto* item : cell->findChildren<QQuickItem*>())
+            if (item->metaObject()->indexOfProperty("textFormat") >= 0) return item;
+        return nullptr;
+    }
+
     static void save(QQuickWindow* window, const QString& name) {
         const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
         QDir().mkpath(dir);
@@ -144,12 +162,9 @@ TEST_F(ListViews, AHeadingOpensItsPlaylistAndATrackLineSelects) {
 }
 
 TEST_F(ListViews, APlaylistLinesStarsPreviewAndAPressSetsTheRating) {
-    auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
-    ASSERT_TRUE(ok);
-    catalogue->catalog_add_to_playlist(road, {ids[0], ids[1]});
+    playlists::PlaylistsConfig c;
+    ASSERT_NO_FATAL_FAILURE(road_trip_config(c));
     catalogue->catalog_set_rating(ids[1], 40);
-    playlists::PlaylistsConfig c = playlists::playlists_config_default();
-    c.expanded = {road};
     playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, c);
     auto root = show("PlaylistsPanel", &panel);
     ASSERT_TRUE(root);
@@ -194,11 +209,8 @@ TEST_F(ListViews, APlaylistLinesStarsPreviewAndAPressSetsTheRating) {
 }
 
 TEST_F(ListViews, APlaylistLinesHiddenHeartShowsOnHoverAndAPressMakesAFavourite) {
-    auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
-    ASSERT_TRUE(ok);
-    catalogue->catalog_add_to_playlist(road, {ids[0], ids[1]});
-    playlists::PlaylistsConfig c = playlists::playlists_config_default();
-    c.expanded = {road};
+    playlists::PlaylistsConfig c;
+    ASSERT_NO_FATAL_FAILURE(road_trip_config(c));
     playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, c);
     auto root = show("PlaylistsPanel", &panel);
     ASSERT_TRUE(root);
@@ -241,11 +253,8 @@ TEST_F(ListViews, CompactPlayCountsEndInAFaintBar) {
     // The counts are read when the catalogue opens.
     open_catalogue();
     context.library = catalogue.get();
-    auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
-    ASSERT_TRUE(ok);
-    catalogue->catalog_add_to_playlist(road, {ids[0], ids[1]});
-    playlists::PlaylistsConfig c = playlists::playlists_config_default();
-    c.expanded = {road};
+    playlists::PlaylistsConfig c;
+    ASSERT_NO_FATAL_FAILURE(road_trip_config(c));
     c.columns = {"name", "plays"};
     c.compact_plays = true;
     playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, c);
@@ -253,11 +262,7 @@ TEST_F(ListViews, CompactPlayCountsEndInAFaintBar) {
     ASSERT_TRUE(root);
     auto plays_text = [&](const char* line_name) -> QQuickItem* {
         auto* line = test::find_named(root.get(), line_name);
-        auto* cell = line ? test::find_named(line, "cell-plays") : nullptr;
-        if (!cell) return nullptr;
-        for (auto* item : cell->findChildren<QQuickItem*>())
-            if (item->metaObject()->indexOfProperty("textFormat") >= 0) return item;
-        return nullptr;
+        return styled_text(line ? test::find_named(line, "cell-plays") : nullptr);
     };
     ASSERT_TRUE(wait_for([&] { return plays_text("playlist-track-3") != nullptr; }));
     // Morning has three plays, River Song none.
@@ -297,11 +302,7 @@ TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
     std::unique_ptr<QObject> root(component.create());
     ASSERT_TRUE(root) << component.errorString().toStdString();
     auto text_of = [&](const char* cell) -> QQuickItem* {
-        auto* c = test::find_named(root.get(), cell);
-        if (!c) return nullptr;
-        for (auto* item : c->findChildren<QQuickItem*>())
-            if (item->metaObject()->indexOfProperty("textFormat") >= 0) return item;
-        return nullptr;
+        return styled_text(test::find_named(root.get(), cell));
     };
     ASSERT_TRUE(wait_for([&] { return text_of("cell-name") && text_of("cell-artist"); }));
     const QString faint = faint_colour();
