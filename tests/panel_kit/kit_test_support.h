@@ -105,6 +105,14 @@ inline bool card_beside_drawing(QQuickItem* card, QQuickItem* drawing) {
     return (under || over) && window.contains(c);
 }
 
+/// The text of a control's tooltip (its child with a tipId); empty when it
+/// has none.
+inline QString tooltip_text(QQuickItem* control) {
+    for (QQuickItem* child : control ? control->childItems() : QList<QQuickItem*>{})
+        if (child->property("tipId").isValid()) return child->property("text").toString();
+    return QString();
+}
+
 /// Shows the window and returns what it draws (the software renderer draws
 /// on the offscreen platform); null when nothing was drawn.
 inline QImage grab_window(QQuickWindow* window) {

@@ -67,9 +67,10 @@ std::vector<std::string> titles(const std::vector<panel_api::SettingSection>& se
     return out;
 }
 
-const panel_api::SectionButton* find_button(const panel_api::SettingSection& section,
-                                            std::string_view id) {
-    for (const auto& b : section.buttons)
+// A button by its id among a section's or a card head's.
+template <class T>
+const panel_api::SectionButton* find_button(const T& holder, std::string_view id) {
+    for (const auto& b : holder.buttons)
         if (b.id == id) return &b;
     return nullptr;
 }
@@ -82,12 +83,6 @@ std::vector<const panel_api::SettingRow*> card_heads(
         for (const auto& r : s.rows)
             if (r.kind == panel_api::SettingRow::Kind::CardHead) out.push_back(&r);
     return out;
-}
-
-const panel_api::SectionButton* find_button(const panel_api::SettingRow& row, std::string_view id) {
-    for (const auto& b : row.buttons)
-        if (b.id == id) return &b;
-    return nullptr;
 }
 
 std::shared_ptr<ParticlesPanel> make_panel(ParticlesConfig config = particles_config_default()) {

@@ -12,7 +12,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -502,11 +501,8 @@ TEST(SpectrumPage, TheCustomPairIsFoundByItsEnd) {
                           Case{"high", "spectrum-gradient-tip-color",
                                "spectrum-gradient-base-color"}}) {
         const auto page = panel->kind_page("Layout", panel_kit::settings_search(k.query));
-        std::vector<std::string> ids;
-        for (const auto& s : page)
-            for (const auto& r : s.rows) ids.push_back(r.id);
-        EXPECT_NE(std::find(ids.begin(), ids.end(), k.found), ids.end()) << k.query;
-        EXPECT_EQ(std::find(ids.begin(), ids.end(), k.not_found), ids.end()) << k.query;
+        EXPECT_TRUE(row_of(page, k.found)) << k.query;
+        EXPECT_FALSE(row_of(page, k.not_found)) << k.query;
     }
 }
 

@@ -403,11 +403,7 @@ TEST_F(ToolViews, StatsPlayControlsSayWhatTheyPlay) {
     stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
     ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
     show("StatsView", "stats", &controller);
-    const auto tip = [](QQuickItem* control) {
-        for (QQuickItem* child : control ? control->childItems() : QList<QQuickItem*>{})
-            if (child->property("tipId").isValid()) return child->property("text").toString();
-        return QString();
-    };
+    const auto tip = &test::tooltip_text;
     QQuickItem* track = named("top-track-0");
     ASSERT_TRUE(track);
     EXPECT_EQ(tip(track), "Play this track");
