@@ -8,6 +8,7 @@
 #include "i18n/fluent/parser.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "i18n/source_keys.h"
 
 namespace zyv::i18n {
 namespace {
@@ -83,12 +84,7 @@ TEST(Catalogue, EveryTextResolvesWithItsArguments) {
 }
 
 TEST(Catalogue, OtherLocalesDefineNothingTheSourceLacks) {
-    auto source = fluent::parse(LOCALES[0].source);
-    std::set<std::string> keys;
-    for (const auto& m : source.entries) {
-        keys.insert(m.id);
-        for (const auto& a : m.attributes) keys.insert(m.id + "." + a.id);
-    }
+    const std::set<std::string> keys = testing::source_keys();
     for (std::size_t i = 1; i < LOCALES.size(); ++i) {
         auto r = fluent::parse(LOCALES[i].source);
         EXPECT_TRUE(r.errors.empty()) << LOCALES[i].code;

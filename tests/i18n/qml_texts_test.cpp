@@ -12,6 +12,7 @@
 
 #include "i18n/fluent/parser.h"
 #include "i18n/locales.h"
+#include "i18n/source_keys.h"
 
 namespace zyv::i18n {
 namespace {
@@ -80,12 +81,7 @@ std::vector<QmlFile> qml_files() {
 }
 
 TEST(QmlTexts, EveryIdTheViewsLookUpIsInTheCatalogue) {
-    auto source = fluent::parse(LOCALES[0].source);
-    std::set<std::string> keys;
-    for (const auto& m : source.entries) {
-        keys.insert(m.id);
-        for (const auto& a : m.attributes) keys.insert(m.id + "." + a.id);
-    }
+    const std::set<std::string> keys = testing::source_keys();
     // I18n.t, a controller's text() and the kit's rowTexts() all take a message id first.
     const std::regex lookup(R"re((?:\bt|\.text|\browTexts)\(\s*"([^"]+)")re");
     const auto files = qml_files();
