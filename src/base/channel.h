@@ -34,6 +34,22 @@ struct ChannelState {
 
     bool disconnected() const { return closed || senders == 0; }
     bool full() const { return capacity != 0 && items.size() >= capacity; }
+
+    // One more holder of a half (`count` is senders or receivers).
+    void join(std::size_t& count) {
+        std::lock_guard lock(mutex);
+        ++count;
+    }
+    // One holder less; when the last of a half goes, whoever waits on the
+    // other half (`waiters`) is woken to see the disconnection.
+    void leave(std::size_t& count, std::condition_variable& waiters) {
+        bool last;
+        {
+            std::lock_guard lock(mutex);
+            last = --count == 0;
+        }
+        if (last) waiters.notify_all();
+    }
 };
 
 }  // namespace detail
@@ -103,18 +119,11 @@ private:
     explicit Sender(std::shared_ptr<detail::ChannelState<T>> s) : state_(std::move(s)) { attach(); }
 
     void attach() {
-        if (!state_) return;
-        std::lock_guard lock(state_->mutex);
-        ++state_->senders;
+        if (state_) state_->join(state_->senders);
     }
     void detach() {
         if (!state_) return;
-        bool last;
-        {
-            std::lock_guard lock(state_->mutex);
-            last = --state_->senders == 0;
-        }
-        if (last) state_->readable.notify_all();
+        state_->leave(state_->senders, state_->readable);
         state_.reset();
     }
 
@@ -193,18 +202,11 @@ private:
         return item;
     }
     void attach() {
-        if (!state_) return;
-        std::lock_guard lock(state_->mutex);
-        ++state_->receivers;
+        if (state_) state_->join(state_->receivers);
     }
     void detach() {
         if (!state_) return;
-        bool last;
-        {
-            std::lock_guard lock(state_->mutex);
-            last = --state_->receivers == 0;
-        }
-        if (last) state_->writable.notify_all();
+        state_->leave(state_->receivers, state_->writable);
         state_.reset();
     }
 
