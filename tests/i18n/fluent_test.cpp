@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/comma_locale.h"
+
 namespace zyv::i18n::fluent {
 namespace {
 
@@ -84,6 +86,22 @@ TEST(FluentPatterns, SelectOnPluralAndText) {
     std::vector<std::string> errs;
     EXPECT_EQ(f.text("n", {}, &errs), "{$count} items");
     EXPECT_FALSE(errs.empty());
+}
+
+TEST(FluentPatterns, NumberLiteralsKeepTheirPointUnderACommaDecimalLocale) {
+    // The program runs under the user's LC_NUMERIC; the catalogue writes a point.
+    const zyv::test::CommaLocale comma;
+    if (!comma) GTEST_SKIP() << "no decimal-comma locale";
+    Fixture f(
+        "a = {-1.5} and {0.25}\n"
+        "n = { $x ->\n"
+        "    [2.5] half\n"
+        "   *[other] other\n"
+        "}\n");
+    ASSERT_TRUE(f.errors.empty());
+    EXPECT_EQ(f.text("a"), "-1.5 and 0.25") << comma.name();
+    EXPECT_EQ(f.text("n", {{"x", 2.5}}), "half") << comma.name();
+    EXPECT_EQ(f.text("n", {{"x", 2.0}}), "other") << comma.name();
 }
 
 TEST(FluentPatterns, ResolverProblemsLeavePlaceholders) {

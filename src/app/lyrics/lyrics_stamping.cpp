@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -73,11 +74,15 @@ Stamped stamp_line(std::string_view text, std::size_t row, std::optional<double>
 }
 
 std::optional<double> offset_seconds(std::string_view text) {
-    const std::string s(trim(text));
+    std::string_view s = trim(text);
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v) || v <= 0) return std::nullopt;
+    // Not strtod: the application runs under the user's LC_NUMERIC, and a
+    // comma-decimal locale would stop "0.25" at its point.
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v <= 0)
+        return std::nullopt;
     return v;
 }
 

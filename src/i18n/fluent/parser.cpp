@@ -1,5 +1,6 @@
 #include "i18n/fluent/parser.h"
 
+#include "base/c_number.h"
 #include "i18n/text_util.h"
 
 #include <algorithm>
@@ -379,7 +380,8 @@ private:
         auto e = std::make_unique<Expression>();
         e->kind = Expression::Kind::Number;
         e->name = std::string(s_.substr(start, pos_ - start));
-        e->number = std::strtod(e->name.c_str(), nullptr);
+        // Not strtod: the catalogue writes its point whatever LC_NUMERIC says.
+        e->number = base::read_c_number(e->name).value;
         return e;
     }
 
@@ -428,7 +430,6 @@ private:
         if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) value = 0xFFFD;
         text::append_utf8(out, char32_t(value));
     }
-
 
     std::unique_ptr<Expression> inline_expression(int depth) {
         char c = peek();

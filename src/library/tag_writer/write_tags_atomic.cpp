@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,10 +52,8 @@ std::vector<TagEdit> normalise(std::span<const TagEdit> edits) {
             rating.value.reset();
         } else {
             rating.value = tenths_to_string(r);
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.2f",
-                          static_cast<double>(static_cast<float>(r) / 100.0f));
-            fmps.value = buf;
+            // fmt, not printf: the tag takes a point under any LC_NUMERIC.
+            fmps.value = fmt::format("{:.2f}", static_cast<double>(static_cast<float>(r) / 100.0f));
         }
         out.push_back(std::move(rating));
         out.push_back(std::move(fmps));

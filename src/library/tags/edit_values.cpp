@@ -1,8 +1,9 @@
 #include "library/tags/edit_values.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <locale>
 #include <sstream>
 
@@ -18,15 +19,12 @@ std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain,
                                       std::optional<float> album_peak) {
     auto gain = [](std::optional<float> v) -> std::optional<std::string> {
         if (!v || !std::isfinite(*v)) return std::nullopt;
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%+.2f dB", static_cast<double>(*v));
-        return std::string(buf);
+        // fmt, not printf: the tag takes a point under any LC_NUMERIC.
+        return fmt::format("{:+.2f} dB", static_cast<double>(*v));
     };
     auto peak = [](std::optional<float> v) -> std::optional<std::string> {
         if (!v || !std::isfinite(*v)) return std::nullopt;
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.6f", static_cast<double>(*v));
-        return std::string(buf);
+        return fmt::format("{:.6f}", static_cast<double>(*v));
     };
     auto edit = [](GainKind k, std::optional<std::string> text) {
         TagEdit e;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "base/c_number.h"
 #include "viz/wgsl/diagnostic.h"
 #include "viz/wgsl/translator.h"
 
@@ -180,7 +181,8 @@ Val Translator::expr(const Expr& e) {
                 kind = K::F32;
                 digits.pop_back();
             }
-            const double value = std::strtod(digits.c_str(), nullptr);
+            // Not strtod: WGSL writes its point whatever LC_NUMERIC says.
+            const double value = base::read_c_number(digits).value;
             if (!std::isfinite(value) || (kind == K::F32 && std::fabs(value) > FLT_MAX))
                 fail_at(e.span, "the literal " + e.text + " is too large");
             Val v;

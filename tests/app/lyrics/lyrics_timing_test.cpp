@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/lyrics/lyrics_stamping.h"
 #include "app/matching/match_score.h"
 #include "i18n/locales.h"
+#include "support/comma_locale.h"
 
 namespace zyv {
 namespace {
@@ -51,6 +53,16 @@ TEST(NudgeStamps, ByTheOffsetOrNotAtAll) {
     for (const char* bad : {"abc", "0", "-1", "inf", ""})
         EXPECT_FALSE(lyrics::nudge_stamps(sheet, 1, bad)) << bad;
     EXPECT_FALSE(lyrics::nudge_stamps("no stamps here", 1, "0.25"));
+}
+
+TEST(NudgeStamps, OffsetReadsTheSameUnderACommaDecimalLocale) {
+    // The application runs under the user's LC_NUMERIC; the offset field
+    // still holds "0.25" with a point.
+    const zyv::test::CommaLocale comma;
+    if (!comma) GTEST_SKIP() << "no decimal-comma locale could be had";
+    EXPECT_EQ(lyrics::nudge_stamps("[00:01.00]one", +1, "0.25").value_or("<none>"),
+              "[00:01.25]one");
+    EXPECT_EQ(lyrics::offset_seconds("+0.5").value_or(0), 0.5);
 }
 
 TEST(ActiveLine, FromJustBeforeTheStamp) {

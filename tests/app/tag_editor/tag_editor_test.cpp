@@ -7,6 +7,7 @@
 
 #include "app/tags/editor/replace.h"
 #include "i18n/locales.h"
+#include "support/comma_locale.h"
 
 namespace zyv::tags::editor {
 namespace {
@@ -380,6 +381,21 @@ TEST_F(TagEditorModel, Sorting) {
     EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{1, 3, 2, 0}));
     e.sort_rows("title", 0);
     EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+TEST_F(TagEditorModel, NumericSortReadsAPointUnderACommaDecimalLocale) {
+    // The program runs under the user's LC_NUMERIC; tags hold "4.5" with a
+    // point, and a comma ends the number as it does in the C locale.
+    const zyv::test::CommaLocale comma;
+    if (!comma) GTEST_SKIP() << "no decimal-comma locale";
+    const TagField rating{Kind::Rating, {}, {}};
+    auto e = loaded({{"a", {{rating, "4.5"}}},
+                     {"b", {{rating, "4,7"}}},
+                     {"c", {{rating, "4"}}},
+                     {"d", {{rating, "+3.75"}}},
+                     {"e", {{rating, "4.25"}}}});
+    e.sort_rows("rating", 1);
+    EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{3, 2, 1, 4, 0})) << comma.name();
 }
 
 TEST_F(TagEditorModel, ReplaceValues) {

@@ -13,6 +13,7 @@
 #include "library/tags/ratings.h"
 #include "library/tags/read_values.h"
 #include "library/tags/text_parse.h"
+#include "support/comma_locale.h"
 
 namespace zyv::library {
 namespace {
@@ -153,6 +154,18 @@ TEST(ReadValues, DatesAndGenres) {
     EXPECT_EQ(tag_genre_text(c), "Rock/Pop, Jazz");
     set_split_genre_compounds(true);
     EXPECT_EQ(tag_genre_text(c), "Rock; Pop; Jazz");
+}
+
+TEST(EditValues, GainTextsTakeAPointUnderACommaDecimalLocale) {
+    // The program runs under the user's LC_NUMERIC; readers of the tag want a point.
+    const zyv::test::CommaLocale comma;
+    if (!comma) GTEST_SKIP() << "no decimal-comma locale";
+    const auto e = replaygain_edits(-6.5f, 0.988525f, 1.25f, 1.0f);
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].value, std::optional<std::string>("-6.50 dB")) << comma.name();
+    EXPECT_EQ(e[1].value, std::optional<std::string>("0.988525")) << comma.name();
+    EXPECT_EQ(e[2].value, std::optional<std::string>("+1.25 dB")) << comma.name();
+    EXPECT_EQ(e[3].value, std::optional<std::string>("1.000000")) << comma.name();
 }
 
 TEST(EditValues, TextForms) {

@@ -16,6 +16,7 @@
 #include "library/tag_writer/write_tags_atomic.h"
 #include "library/tags/listings.h"
 #include "library/tags/read_track.h"
+#include "support/comma_locale.h"
 #include "tag_fixtures.h"
 
 namespace zyv::library {
@@ -198,6 +199,17 @@ TEST_F(TagWrite, Mp3FieldsRatingGainsAndPictures) {
     const PictureEdit remove[] = {{std::nullopt, "", ArtSlot::Front}};
     ASSERT_TRUE(write_tags_atomic(p, {}, remove));
     EXPECT_FALSE(has_prefix(dump(p), "APIC:"));
+}
+
+TEST_F(TagWrite, RatingTakesAPointUnderACommaDecimalLocale) {
+    // The program runs under the user's LC_NUMERIC; readers of FMPS_Rating want a point.
+    const zyv::test::CommaLocale comma;
+    if (!comma) GTEST_SKIP() << "no decimal-comma locale";
+    const auto p = tone("r.mp3", {{"title", "T"}}, {"-c:a", "libmp3lame"});
+    const TagEdit edits[] = {edit(TagFieldKind::Rating, "4.5")};
+    const auto r = write_tags_atomic(p, edits);
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_TRUE(has(dump(p), "TXXX:FMPS_Rating=0.45")) << comma.name();
 }
 
 TEST_F(TagWrite, RatingValues) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/comma_locale.h"
 #include "viz/wgsl/chain.h"
 #include "viz/wgsl/translate.h"
 
@@ -284,6 +285,26 @@ TEST(WgslTranslate, WgslMeaningIsSpelledOut) {
     EXPECT_NE(g.find("if (--zb < 0) break;"), std::string::npos) << g;
     EXPECT_NE(g.find("zb = 65536;"), std::string::npos) << g;
     EXPECT_EQ(glslang_errors(g, "frag"), "");
+}
+
+TEST(WgslTranslate, FloatLiteralsKeepTheirPointUnderACommaDecimalLocale) {
+    // The program runs under the user's LC_NUMERIC; WGSL writes a point.
+    const zyv::test::CommaLocale comma;
+    if (!comma) GTEST_SKIP() << "no decimal-comma locale";
+    const auto out = wgsl::translate_to_glsl(
+        single_pass_module("fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+                           "    const tiny = 1e-400;\n"
+                           "    return vec4<f32>(uv.x * 0.375, 3.125e-1f, .875 + tiny, 1.0);\n"
+                           "}"));
+    ASSERT_TRUE(out.has_value()) << out.error().message << " " << comma.name();
+    const std::string& g = out->glsl;
+    for (const char* literal : {"0.375", "0.3125", "0.875"})
+        EXPECT_NE(g.find(literal), std::string::npos) << literal << "\n" << g;
+    EXPECT_NE(translate_error("fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+                              "    return vec4<f32>(1e400, 0.0, 0.0, 1.0);\n"
+                              "}")
+                  .find("is too large"),
+              std::string::npos);
 }
 
 TEST(WgslTranslate, ModuleDeclarationsHideBuiltinFunctions) {

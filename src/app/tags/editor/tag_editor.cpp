@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "app/tags/editor/replace.h"
+#include "base/c_number.h"
 #include "i18n/messages.h"
 #include "i18n/pattern.h"
 #include "i18n/text_util.h"
@@ -51,10 +52,10 @@ std::optional<std::size_t> guess_field(i18n::PatternField f) {
 std::tuple<int, double, std::string> numeric_key(const std::string& text) {
     std::string_view t = i18n::text::trim(text);
     if (!t.empty()) {
-        const std::string s(t);
-        char* end = nullptr;
-        const double n = std::strtod(s.c_str(), &end);
-        if (end != s.c_str()) return {0, n, s};
+        // Read as in the C locale: a tag's "2.5" keeps its point under any
+        // LC_NUMERIC.
+        const base::CNumber n = base::read_c_number(t);
+        if (n.used != 0) return {0, n.value, std::string(t)};
     }
     return {1, 0.0, std::string(t)};
 }
