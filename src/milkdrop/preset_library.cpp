@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/ascii.h"
 #include "base/log.h"
 #include "milkdrop/text.h"
 
@@ -16,20 +17,9 @@ namespace {
 
 constexpr std::string_view kLog = "zyv_milkdrop";
 
-bool ascii_iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 bool is_texture_folder_name(const fs::path& name) {
     const std::string& s = name.native();
-    return valid_utf8(s) && ascii_iequals(s, "textures");
+    return valid_utf8(s) && base::ascii_iequals(s, "textures");
 }
 
 void sort_unique(std::vector<fs::path>& paths) {
@@ -72,7 +62,7 @@ bool is_preset_file_name(const fs::path& name) {
     auto dot = s.rfind('.');
     if (dot == std::string::npos || dot == 0) return false;
     std::string_view ext = std::string_view(s).substr(dot + 1);
-    return valid_utf8(ext) && ascii_iequals(ext, "milk");
+    return valid_utf8(ext) && base::ascii_iequals(ext, "milk");
 }
 
 PresetLibrary scan_preset_library(const std::vector<fs::path>& roots,

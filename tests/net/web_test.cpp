@@ -84,6 +84,31 @@ TEST_F(ProviderWeb, TextBodiesReplaceInvalidUtf8) {
               "b\xC3\xA9");
 }
 
+TEST_F(ProviderWeb, ASuccessBodyIsReadUpToTheCapAFailingOneNever) {
+    const struct {
+        std::string path;
+        std::uint16_t status;
+        std::size_t body;
+        bool over;
+    } cases[] = {
+        {"/bytes/" + std::to_string(kTextCap), 200, kTextCap, false},
+        {"/bytes/" + std::to_string(kTextCap + 1), 200, 0, true},
+        {"/status/404", 404, 0, false},
+    };
+    for (const auto& c : cases) {
+        http::curl::Request r;
+        r.url = fake.url(c.path);
+        const auto read = read_success_body(r);
+        ASSERT_TRUE(read.head) << c.path;
+        EXPECT_EQ(read.head->status, c.status) << c.path;
+        EXPECT_EQ(bool(read.got), c.status < 400 && !c.over) << c.path;
+        if (!c.over) {
+            EXPECT_EQ(read.body.size(), c.body) << c.path;
+        }
+        EXPECT_EQ(read.over, c.over) << c.path;
+    }
+}
+
 TEST_F(ProviderWeb, ImagesUpToTheCapAreKeptOneByteMoreFails) {
     auto exact = fetch_image_bytes(fake.url("/bytes/" + std::to_string(kImageCap)));
     ASSERT_TRUE(exact) << exact.error().message;

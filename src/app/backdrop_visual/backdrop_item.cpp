@@ -12,24 +12,12 @@
 #include "core/settings/services.h"
 #include "core/store/live_settings.h"
 #include "panel_kit/windows/window_registry.h"
+#include "panels/milkdrop/feed_source.h"
 #include "services/player/player.h"
 
 namespace zyv::backdrop_visual {
 
 namespace {
-
-/// The player's analysis feed as the renderer reads it.
-class FeedSource final : public md::PcmSource {
-public:
-    explicit FeedSource(std::shared_ptr<services::AnalysisFeed> feed) : feed_(std::move(feed)) {}
-    std::uint64_t generation() const override { return feed_->generation(); }
-    std::uint64_t recent_into(std::uint64_t since, std::vector<float>& out) const override {
-        return feed_->recent_into(since, out);
-    }
-
-private:
-    std::shared_ptr<services::AnalysisFeed> feed_;
-};
 
 void release_pixels(void* held) {
     delete static_cast<std::shared_ptr<const md::PixelBuffer>*>(held);
@@ -78,7 +66,8 @@ void MilkdropBackdropItem::set_source(panel_api::WindowId window, services::Play
     window_id_ = window;
     player_ = player;
     feed_.reset();
-    if (player && player->analysis_feed()) feed_ = std::make_shared<FeedSource>(player->analysis_feed());
+    if (player && player->analysis_feed())
+        feed_ = std::make_shared<panels::milkdrop::FeedSource>(player->analysis_feed());
     follow_player();
     if (QQuickWindow* w = window ? this->window() : nullptr) w->requestUpdate();
 }

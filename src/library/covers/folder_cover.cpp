@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "library/covers/embedded_cover.h"
 #include "library/covers/image_sniff.h"
 #include "library/covers/oversize_log.h"
@@ -26,15 +27,6 @@ std::span<const std::string_view> kind_names(CoverKind kind) {
         case CoverKind::Artist: return artist;
     }
     return front;
-}
-
-bool ascii_iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> read_bounded(const std::filesystem::path& path, std::int64_t size) {
@@ -72,16 +64,17 @@ FolderCoverResult folder_cover(const std::filesystem::path& track_path, CoverKin
         const std::filesystem::path& p = it->path();
         std::string ext = p.extension().string();
         if (!ext.empty()) ext.erase(0, 1);
-        if (!sqlite::valid_utf8(ext) || !(ascii_iequals(ext, "jpg") || ascii_iequals(ext, "jpeg") ||
-                                          ascii_iequals(ext, "png") || ascii_iequals(ext, "webp"))) {
+        if (!sqlite::valid_utf8(ext) ||
+            !(base::ascii_iequals(ext, "jpg") || base::ascii_iequals(ext, "jpeg") ||
+              base::ascii_iequals(ext, "png") || base::ascii_iequals(ext, "webp"))) {
             continue;
         }
         const std::string stem = p.stem().string();
         if (!sqlite::valid_utf8(stem)) continue;
         std::optional<std::size_t> rank;
-        if (own && ascii_iequals(stem, *own)) rank = 0;
+        if (own && base::ascii_iequals(stem, *own)) rank = 0;
         for (std::size_t i = 0; !rank && i < names.size(); ++i) {
-            if (ascii_iequals(stem, names[i])) rank = i + 1;
+            if (base::ascii_iequals(stem, names[i])) rank = i + 1;
         }
         if (!rank) continue;
         if (!best || *rank < best_rank) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/ascii.h"
 #include "library/text_trim.h"
 #include "library/unicode_text.h"
 
@@ -62,15 +63,6 @@ void parse_words(std::string_view text, LyricLine& line) {
         else close_word(out, pending->second, pending->first, line.words);
     }
     line.text = std::string(trim_end_unicode(out));
-}
-
-bool ascii_iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 std::size_t char_floor(std::string_view text, std::size_t at) {
@@ -136,7 +128,7 @@ std::optional<double> find_lrc_offset(std::string_view text) {
         const std::string_view content = t.substr(1, t.size() - 2);
         const std::size_t colon = content.find(':');
         if (colon == std::string_view::npos) continue;
-        if (!ascii_iequals(trim_unicode(content.substr(0, colon)), "offset")) continue;
+        if (!base::ascii_iequals(trim_unicode(content.substr(0, colon)), "offset")) continue;
         if (const auto v = parse_number(content.substr(colon + 1))) return v;
     }
     return std::nullopt;

@@ -21,35 +21,17 @@ std::string search_url(std::string_view what) {
 base::Result<core::Json> described_get(const std::string& url) {
     http::curl::Request request;
     request.url = url;
-    std::string body;
-    std::optional<http::curl::Response> refused;
-    bool over = false;
-    auto got = http::curl::perform(
-        web_agent(), request,
-        [&](const http::curl::Response& head) -> base::Result<> {
-            if (head.status >= 400) {
-                refused = head;
-                return base::fail("failing status");
-            }
-            return {};
-        },
-        [&](std::span<const std::uint8_t> piece) -> base::Result<> {
-            if (body.size() + piece.size() > kTextCap) {
-                over = true;
-                return base::fail("over the cap");
-            }
-            body.append(reinterpret_cast<const char*>(piece.data()), piece.size());
-            return {};
-        });
-    if (refused) {
+    auto read = read_success_body(request);
+    if (const auto& refused = read.head; refused && refused->status >= 400) {
         const std::string& final_url = refused->url.empty() ? url : refused->url;
         std::string text = fmt::format("{}: status code {}", final_url, refused->status);
         if (refused->redirects > 0) text += fmt::format(" (redirected from {})", url);
         return base::fail(std::move(text));
     }
-    if (over) return base::fail(fmt::format("the answer exceeds the {} byte cap", kTextCap));
-    if (!got) return base::fail(fmt::format("{}: {}", url, failure_description(got.error())));
-    return parse_json(repair_utf8(std::move(body)));
+    if (read.over) return base::fail(fmt::format("the answer exceeds the {} byte cap", kTextCap));
+    if (!read.got)
+        return base::fail(fmt::format("{}: {}", url, failure_description(read.got.error())));
+    return parse_json(repair_utf8(std::move(read.body)));
 }
 
 const core::Json* data_array(const core::Json& answer) {

@@ -38,33 +38,20 @@ struct Answer {
 
 base::Expected<Answer, MusicBrainzError> send(const http::curl::Request& request) {
     Answer answer;
-    bool over = false;
-    auto got = http::curl::perform(
-        web_agent(), request,
-        [&](const http::curl::Response& head) -> base::Result<> {
-            answer.status = head.status;
-            answer.retry_after = head.header("retry-after");
-            // Only a success is read.
-            if (head.status >= 400) return base::fail("failing status");
-            return {};
-        },
-        [&](std::span<const std::uint8_t> piece) -> base::Result<> {
-            if (answer.body.size() + piece.size() > kTextCap) {
-                over = true;
-                return base::fail("over the cap");
-            }
-            answer.body.append(reinterpret_cast<const char*>(piece.data()), piece.size());
-            return {};
-        });
+    auto read = read_success_body(request);
+    if (read.head) {
+        answer.status = read.head->status;
+        answer.retry_after = read.head->header("retry-after");
+    }
     if (answer.status >= 400) return answer;
-    if (over)
+    if (read.over)
         return base::Unexpected(
             MusicBrainzError{MusicBrainzError::Kind::other,
                              fmt::format("the answer exceeds the {} byte cap", kTextCap)});
-    if (!got)
+    if (!read.got)
         return base::Unexpected(
-            MusicBrainzError{MusicBrainzError::Kind::other, net_error_text(got.error())});
-    answer.body = repair_utf8(std::move(answer.body));
+            MusicBrainzError{MusicBrainzError::Kind::other, net_error_text(read.got.error())});
+    answer.body = repair_utf8(std::move(read.body));
     return answer;
 }
 

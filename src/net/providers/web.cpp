@@ -92,6 +92,29 @@ base::Result<WebText> web_text(const http::curl::Request& request) {
     return WebText{std::move(got->response), repair_utf8(std::move(got->body))};
 }
 
+SuccessBody read_success_body(const http::curl::Request& request) {
+    std::optional<http::curl::Response> head;
+    std::string body;
+    bool over = false;
+    auto got = http::curl::perform(
+        web_agent(), request,
+        [&](const http::curl::Response& h) -> base::Result<> {
+            head = h;
+            // A failing status is never read as an answer.
+            if (h.status >= 400) return base::fail("failing status");
+            return {};
+        },
+        [&](std::span<const std::uint8_t> piece) -> base::Result<> {
+            if (body.size() + piece.size() > kTextCap) {
+                over = true;
+                return base::fail("over the cap");
+            }
+            body.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+            return {};
+        });
+    return {std::move(got), std::move(head), std::move(body), over};
+}
+
 base::Result<core::Json> parse_json(const std::string& text) {
     try {
         return core::Json::parse(text);
@@ -105,31 +128,11 @@ base::Result<core::Json> web_json_get(const std::string& base, const http::FormP
     http::curl::Request request;
     request.url = http::with_query(base, query);
     request.headers = headers;
-    std::uint16_t refused = 0;
-    std::string body;
-    bool over = false;
-    auto got = http::curl::perform(
-        web_agent(), request,
-        [&](const http::curl::Response& head) -> base::Result<> {
-            // A failing status is never read as an answer.
-            if (head.status >= 400) {
-                refused = head.status;
-                return base::fail("failing status");
-            }
-            return {};
-        },
-        [&](std::span<const std::uint8_t> piece) -> base::Result<> {
-            if (body.size() + piece.size() > kTextCap) {
-                over = true;
-                return base::fail("over the cap");
-            }
-            body.append(reinterpret_cast<const char*>(piece.data()), piece.size());
-            return {};
-        });
-    if (refused) return base::fail(net_error_text(refused));
-    if (over) return base::fail(fmt::format("the answer exceeds the {} byte cap", kTextCap));
-    if (!got) return base::fail(net_error_text(got.error()));
-    return parse_json(repair_utf8(std::move(body)));
+    auto read = read_success_body(request);
+    if (read.head && read.head->status >= 400) return base::fail(net_error_text(read.head->status));
+    if (read.over) return base::fail(fmt::format("the answer exceeds the {} byte cap", kTextCap));
+    if (!read.got) return base::fail(net_error_text(read.got.error()));
+    return parse_json(repair_utf8(std::move(read.body)));
 }
 
 base::Result<std::vector<std::uint8_t>> fetch_image_bytes(const std::string& url) {

@@ -5,6 +5,7 @@
 // on a background thread, never on the UI thread. Nothing here logs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,17 @@ inline constexpr std::size_t kImageCap = 20u << 20;  // 20 MiB
 /// 10 MiB, invalid UTF-8 replaced by U+FFFD. No answer fails with
 /// `net_error_text`; a body over the cap fails with its own text.
 base::Result<WebText> web_text(const http::curl::Request& request);
+
+/// An exchange through the agent that reads the body of a success only: the
+/// head of the final answer whatever its status, the body as sent (not
+/// repaired) when the status is below 400, `over` once it passed 10 MiB.
+struct SuccessBody {
+    base::Expected<http::curl::Response, http::curl::Failure> got;
+    std::optional<http::curl::Response> head;
+    std::string body;
+    bool over = false;
+};
+SuccessBody read_success_body(const http::curl::Request& request);
 
 /// The common GET of the JSON clients: the query pairs in order after `?`;
 /// no answer or a status of 400 or more fails with `net_error_text` (the

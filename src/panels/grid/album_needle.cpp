@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/ascii.h"
 #include "panel_kit/nav/type_ahead.h"
 
 namespace zyv::panels::grid {
@@ -12,17 +13,6 @@ constexpr std::array<std::string_view, 13> kFields = {
     "title", "artist", "albumartist", "album",  "genre", "year", "folder",
     "codec", "source", "comment",     "rating", "plays", "added"};
 
-bool ascii_equal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 AlbumNeedle album_needle(std::string_view typed) {
@@ -31,7 +21,7 @@ AlbumNeedle album_needle(std::string_view typed) {
     const std::string_view prefix = typed.substr(0, colon);
     std::string_view field;
     for (const std::string_view f : kFields)
-        if (ascii_equal(prefix, f)) field = f;
+        if (base::ascii_iequals(prefix, f)) field = f;
     const std::string rest(typed.substr(colon + 1));
     if (field == "title" || field == "album") return {NeedleMode::album, rest};
     if (field == "artist" || field == "albumartist") return {NeedleMode::album_artist, rest};

@@ -15,6 +15,7 @@
 #include "milkdrop/renderer.h"
 #include "milkdrop/thumbs.h"
 #include "panel_kit/windows/window_registry.h"
+#include "panels/milkdrop/feed_source.h"
 #include "panels/milkdrop/milkdrop_empty.h"
 #include "panels/milkdrop/milkdrop_paths.h"
 
@@ -23,19 +24,6 @@ namespace zyv::panels::milkdrop {
 namespace {
 
 constexpr std::string_view kTarget = "zyv_panels::milkdrop";
-
-/// The player's analysis feed as the renderer reads it.
-class FeedSource final : public md::PcmSource {
-public:
-    explicit FeedSource(std::shared_ptr<services::AnalysisFeed> feed) : feed_(std::move(feed)) {}
-    std::uint64_t generation() const override { return feed_->generation(); }
-    std::uint64_t recent_into(std::uint64_t since, std::vector<float>& out) const override {
-        return feed_->recent_into(since, out);
-    }
-
-private:
-    std::shared_ptr<services::AnalysisFeed> feed_;
-};
 
 constexpr float kPi = 3.14159265f;
 

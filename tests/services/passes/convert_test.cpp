@@ -12,6 +12,7 @@
 #include "core/settings/settings.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "services/passes/convert/child_run.h"
 #include "services/passes/convert/conversion.h"
 #include "services/passes/convert/ffmpeg.h"
 
@@ -87,6 +88,32 @@ TEST(FfmpegErrorText, TailOnACharacterBoundaryWithLinesJoined) {
     const std::string cut = ffmpeg_error_text(wide, "silent");
     EXPECT_EQ(cut.size(), 399u);
     EXPECT_EQ(static_cast<unsigned char>(cut[0]), 0xC3u);
+}
+
+TEST(ChildText, SequenceLengthsAndWholeTextChecks) {
+    const struct {
+        std::string_view text;
+        std::size_t at, length;
+    } cases[] = {
+        {"a", 0, 1},
+        {"\xC3\xA9", 0, 2},
+        {"\xE2\x82\xAC", 0, 3},
+        {"\xF0\x9F\x8E\xB5", 0, 4},
+        {"x\xC3\xA9", 1, 2},
+        {"\xA9", 0, 0},              // a continuation byte cannot lead
+        {"\xF8\x80\x80\x80", 0, 0},  // nor can a five-byte lead
+        {"\xE2\x82", 0, 0},          // cut short by the end
+        {"\xE2\x82z", 0, 0},         // a continuation byte missing
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8_sequence_at(c.text, c.at), c.length) << testing::PrintToString(c.text);
+        if (c.at == 0) {
+            EXPECT_EQ(valid_utf8(c.text), c.length == c.text.size())
+                << testing::PrintToString(c.text);
+        }
+    }
+    EXPECT_TRUE(valid_utf8(""));
+    EXPECT_FALSE(valid_utf8("ok\xC3"));
 }
 
 TEST(CustomFormat, FirstProblemOrTheFormat) {

@@ -37,16 +37,7 @@ std::string lossy_utf8(std::string_view s) {
     std::string out;
     std::size_t i = 0;
     while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80           ? 1
-                        : (c >> 5) == 0x6  ? 2
-                        : (c >> 4) == 0xE  ? 3
-                        : (c >> 3) == 0x1E ? 4
-                                           : 0;
-        bool ok = n > 0 && i + n <= s.size();
-        for (std::size_t k = 1; ok && k < n; ++k)
-            ok = (static_cast<unsigned char>(s[i + k]) >> 6) == 0x2;
-        if (ok) {
+        if (const std::size_t n = utf8_sequence_at(s, i)) {
             out.append(s.substr(i, n));
             i += n;
         } else {
