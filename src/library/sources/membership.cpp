@@ -129,6 +129,41 @@ std::vector<TrackLocation> locations(std::string_view source, std::span<const So
     return out;
 }
 
+// Stores `items` and has `hold` keep them (as members or as saved) in one
+// transaction, then links their rows; their locations come back.
+template <class Hold>
+base::Result<std::vector<TrackLocation>> store_and_hold(sqlite::Connection& conn,
+                                                        std::string_view source,
+                                                        std::span<const SourceTrack> items,
+                                                        Hold&& hold) {
+    ZYV_TRY(require_membership_source(source));
+    if (items.empty()) return std::vector<TrackLocation>{};
+    auto tx = sqlite::Transaction::begin(conn);
+    if (!tx) return base::fail(tx.error());
+    ZYV_TRY(store_source_tracks(conn, source, items));
+    ZYV_TRY(hold());
+    ZYV_TRY(relink_all(conn));
+    ZYV_TRY(tx->commit());
+    return locations(source, items);
+}
+
+// Has `release` let go of rows of the source in one transaction, then drops
+// the tracks nothing holds any more and links what is left; their count
+// comes back.
+template <class Release>
+base::Result<std::uint64_t> release_and_prune(sqlite::Connection& conn, std::string_view source,
+                                              Release&& release) {
+    ZYV_TRY(require_membership_source(source));
+    auto tx = sqlite::Transaction::begin(conn);
+    if (!tx) return base::fail(tx.error());
+    ZYV_TRY(release());
+    auto removed = drop_orphan_tracks(conn, source);
+    if (!removed) return base::fail(removed.error());
+    ZYV_TRY(relink_all(conn));
+    ZYV_TRY(tx->commit());
+    return *removed;
+}
+
 }  // namespace
 
 base::Result<> require_membership_source(std::string_view source) {
@@ -144,88 +179,62 @@ base::Result<> require_membership_source(std::string_view source) {
 base::Result<std::vector<TrackLocation>> remember_picks(sqlite::Connection& conn,
                                                         std::string_view source,
                                                         std::span<const SourceTrack> items) {
-    ZYV_TRY(require_membership_source(source));
-    if (items.empty()) return std::vector<TrackLocation>{};
-    auto tx = sqlite::Transaction::begin(conn);
-    if (!tx) return base::fail(tx.error());
-    ZYV_TRY(store_source_tracks(conn, source, items));
-    ZYV_TRY(append_members(conn, source, "", items));
-    ZYV_TRY(relink_all(conn));
-    ZYV_TRY(tx->commit());
-    return locations(source, items);
+    return store_and_hold(conn, source, items,
+                          [&] { return append_members(conn, source, "", items); });
 }
 
 base::Result<std::vector<TrackLocation>> save_source_tracks(sqlite::Connection& conn,
                                                             std::string_view source,
                                                             std::span<const SourceTrack> items) {
-    ZYV_TRY(require_membership_source(source));
-    if (items.empty()) return std::vector<TrackLocation>{};
-    auto tx = sqlite::Transaction::begin(conn);
-    if (!tx) return base::fail(tx.error());
-    ZYV_TRY(store_source_tracks(conn, source, items));
-    const std::int64_t saved_at = unix_seconds_now();
-    for (const SourceTrack& item : items) {
-        auto n = run(
-            conn, "INSERT OR IGNORE INTO source_saved (source, path, saved_at) VALUES (?1, ?2, ?3)",
-            source, item.key, saved_at);
-        if (!n) return base::fail(n.error());
-    }
-    ZYV_TRY(relink_all(conn));
-    ZYV_TRY(tx->commit());
-    return locations(source, items);
+    return store_and_hold(conn, source, items, [&]() -> base::Result<> {
+        const std::int64_t saved_at = unix_seconds_now();
+        for (const SourceTrack& item : items) {
+            auto n = run(conn,
+                         "INSERT OR IGNORE INTO source_saved (source, path, saved_at) VALUES "
+                         "(?1, ?2, ?3)",
+                         source, item.key, saved_at);
+            if (!n) return base::fail(n.error());
+        }
+        return {};
+    });
 }
 
 base::Result<std::uint64_t> unsave_source_tracks(sqlite::Connection& conn, std::string_view source,
                                                  std::span<const std::string> paths) {
-    ZYV_TRY(require_membership_source(source));
-    auto tx = sqlite::Transaction::begin(conn);
-    if (!tx) return base::fail(tx.error());
-    for (const std::string& path : paths) {
-        auto n =
-            run(conn, "DELETE FROM source_saved WHERE source = ?1 AND path = ?2", source, path);
-        if (!n) return base::fail(n.error());
-    }
-    auto removed = drop_orphan_tracks(conn, source);
-    if (!removed) return base::fail(removed.error());
-    ZYV_TRY(relink_all(conn));
-    ZYV_TRY(tx->commit());
-    return *removed;
+    return release_and_prune(conn, source, [&]() -> base::Result<> {
+        for (const std::string& path : paths) {
+            auto n =
+                run(conn, "DELETE FROM source_saved WHERE source = ?1 AND path = ?2", source, path);
+            if (!n) return base::fail(n.error());
+        }
+        return {};
+    });
 }
 
 base::Result<std::uint64_t> keep_collection(sqlite::Connection& conn, std::string_view source,
                                             std::string_view collection,
                                             std::span<const SourceTrack> items) {
-    ZYV_TRY(require_membership_source(source));
-    auto tx = sqlite::Transaction::begin(conn);
-    if (!tx) return base::fail(tx.error());
-    // Stored before the collection is emptied, so an item that stays keeps its row and id.
-    ZYV_TRY(store_source_tracks(conn, source, items));
-    ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2", source,
-                collection));
-    ZYV_TRY(append_members(conn, source, collection, items));
-    ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source,
-                collection));
-    auto removed = drop_orphan_tracks(conn, source);
-    if (!removed) return base::fail(removed.error());
-    ZYV_TRY(relink_all(conn));
-    ZYV_TRY(tx->commit());
-    return *removed;
+    return release_and_prune(conn, source, [&]() -> base::Result<> {
+        // Stored before the collection is emptied, so an item that stays keeps its row and id.
+        ZYV_TRY(store_source_tracks(conn, source, items));
+        ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2",
+                    source, collection));
+        ZYV_TRY(append_members(conn, source, collection, items));
+        ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source,
+                    collection));
+        return {};
+    });
 }
 
 base::Result<std::uint64_t> drop_collection(sqlite::Connection& conn, std::string_view source,
                                             std::string_view collection) {
-    ZYV_TRY(require_membership_source(source));
-    auto tx = sqlite::Transaction::begin(conn);
-    if (!tx) return base::fail(tx.error());
-    ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2", source,
-                collection));
-    ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source,
-                collection));
-    auto removed = drop_orphan_tracks(conn, source);
-    if (!removed) return base::fail(removed.error());
-    ZYV_TRY(relink_all(conn));
-    ZYV_TRY(tx->commit());
-    return *removed;
+    return release_and_prune(conn, source, [&]() -> base::Result<> {
+        ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2",
+                    source, collection));
+        ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source,
+                    collection));
+        return {};
+    });
 }
 
 base::Result<std::uint64_t> forget_source(sqlite::Connection& conn, std::string_view source) {

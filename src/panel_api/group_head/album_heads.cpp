@@ -165,4 +165,13 @@ AlbumRowLayout album_meta_row(std::size_t row, GroupSummary& summary, const Grou
     return out;
 }
 
+AlbumRowLayout default_run_row(std::size_t row, GroupSummary& summary, bool heading,
+                               HeaderMode mode, float scale, services::Library* library,
+                               services::Thumbs* thumbs) {
+    const auto head = group_head_row(head_pieces_for_mode(mode), head_data(summary),
+                                     default_head_look(scale), scale);
+    return heading ? album_head_row(row, summary, mode, head, library, thumbs)
+                   : album_meta_row(row, summary, head, library, thumbs);
+}
+
 }  // namespace zyv::panel_api

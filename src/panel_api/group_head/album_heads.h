@@ -122,5 +122,10 @@ AlbumRowLayout album_head_row(std::size_t row, GroupSummary& summary, HeaderMode
 /// The meta row under an expanded head: art shifted up by one line.
 AlbumRowLayout album_meta_row(std::size_t row, GroupSummary& summary, const GroupHeadRow& head,
                               services::Library* library, services::Thumbs* thumbs);
+/// The queue's and history's run row, its head (`heading`) or its meta row,
+/// with the pieces of `mode` in the default look at the text scale `scale`.
+AlbumRowLayout default_run_row(std::size_t row, GroupSummary& summary, bool heading,
+                               HeaderMode mode, float scale, services::Library* library,
+                               services::Thumbs* thumbs);
 
 }  // namespace zyv::panel_api

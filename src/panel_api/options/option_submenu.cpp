@@ -152,14 +152,16 @@ std::vector<std::string> offered_library_columns(const std::vector<std::string>&
     return out;
 }
 
+MenuEntry no_plugins_entry() {
+    MenuEntry e = item("history-no-plugins", i18n::tr("history-no-plugins"), "");
+    e.enabled = false;
+    return e;
+}
+
 MenuEntry play_from_entry(const std::vector<SourceChoice>& sources, QPointer<QObject> owner,
                           std::function<void(const std::string&)> remember,
                           std::function<void(const std::string&)> find) {
-    if (sources.empty()) {
-        MenuEntry e = item("history-no-plugins", i18n::tr("history-no-plugins"), "");
-        e.enabled = false;
-        return e;
-    }
+    if (sources.empty()) return no_plugins_entry();
     std::vector<MenuEntry> items;
     for (const auto& s : sources) items.push_back(source_item(s, owner, remember, find));
     return option_submenu("history-play-from", owner, std::move(items));

@@ -92,8 +92,11 @@ std::vector<MenuEntry> choice_items(const std::vector<MenuChoice>& choices, QPoi
 /// analysis on.
 std::vector<std::string> offered_library_columns(const std::vector<std::string>& catalogue);
 
-/// "history-play-from" over the offered plugins, or the disabled item
-/// "history-no-plugins" when none is offered.
+/// The disabled item "history-no-plugins", shown where a plugin source
+/// would be picked and none is offered.
+MenuEntry no_plugins_entry();
+/// "history-play-from" over the offered plugins, or `no_plugins_entry` when
+/// none is offered.
 MenuEntry play_from_entry(const std::vector<SourceChoice>& sources, QPointer<QObject> owner,
                           std::function<void(const std::string&)> remember,
                           std::function<void(const std::string&)> find);

@@ -55,16 +55,8 @@ ArtPanel::ArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                 if (e != services::LibraryEvent::Changed) return request_render();
                 const auto before = playing_album_;
                 rebuild_albums();
-                if (this->config().follow_playing && playing_album_ && playing_album_ != before) {
-                    // A snap still pending from a press would undo the follow.
-                    motion_.target = float(*playing_album_);
-                    motion_.snap_pending = false;
-                    if (!this->config().smooth_follow) {
-                        motion_.position = motion_.target;
-                        centred_ = playing_album_;
-                    }
-                    request_render();
-                }
+                if (this->config().follow_playing && playing_album_ && playing_album_ != before)
+                    move_to_playing();
             });
     if (context_.thumbs)
         connect(context_.thumbs, &services::Thumbs::changed, this, [this] { request_render(); });
@@ -216,15 +208,10 @@ void ArtPanel::sync_with_player() {
     if (key == now_playing_key_) return;
     now_playing_key_ = std::move(key);
     playing_album_ = playing_album_index();
-    if (config().follow_playing && playing_album_) {
-        motion_.target = float(*playing_album_);
-        motion_.snap_pending = false;
-        if (!config().smooth_follow) {
-            motion_.position = motion_.target;
-            centred_ = playing_album_;
-        }
-    }
-    request_render();
+    if (config().follow_playing && playing_album_)
+        move_to_playing();
+    else
+        request_render();
 }
 
 std::vector<TrackId> ArtPanel::album_tracks(std::size_t album) const {
@@ -310,18 +297,17 @@ void ArtPanel::go_to_first_album() {
 void ArtPanel::jump_to_playing() {
     if (!playing_album_) return;
     select_album(*playing_album_);
-    motion_.target = float(*playing_album_);
-    motion_.snap_pending = false;
-    if (!config().smooth_follow) {
-        motion_.position = motion_.target;
-        centred_ = playing_album_;
-    }
-    request_render();
+    move_to_playing();
 }
 
 void ArtPanel::resume_playing_album() {
     if (!config().resume_playing || !playing_album_) return;
+    move_to_playing();
+}
+
+void ArtPanel::move_to_playing() {
     motion_.target = float(*playing_album_);
+    // A snap still pending from a press would undo the move.
     motion_.snap_pending = false;
     if (!config().smooth_follow) {
         motion_.position = motion_.target;

@@ -182,6 +182,8 @@ public:
     void go_to_first_album();
     void jump_to_playing();
     void resume_playing_album();
+    /// Turns to the playing album: at once, or gliding with smooth follow.
+    void move_to_playing();
     std::vector<TrackId> album_tracks(std::size_t album) const;
     std::optional<std::string> album_art_path(std::size_t album);
     void search_field_value(const std::string& field, const std::string& value);

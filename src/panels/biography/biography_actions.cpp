@@ -306,11 +306,7 @@ panel_api::Menu BiographyPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
         const auto payload = *unknown_target_;
         const auto offered = services::lookup_plugins();
         if (offered.empty()) {
-            panel_api::MenuEntry none;
-            none.id = "history-no-plugins";
-            none.label = i18n::tr("history-no-plugins");
-            none.enabled = false;
-            own.add(std::move(none));
+            own.add(panel_api::no_plugins_entry());
         } else {
             panel_api::Menu sources;
             for (const auto& [id, name] : offered) {

@@ -16,6 +16,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_api/options/option_submenu.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/track_ui/cell_fit.h"
 #include "panels/history/history_panel.h"
@@ -216,11 +217,7 @@ void HistoryPanel::close_picker() {
 void HistoryPanel::play_from_entries(panel_api::Menu& menu, std::size_t entry) {
     const auto offered = services::lookup_plugins();
     if (offered.empty()) {
-        panel_api::MenuEntry none;
-        none.id = "history-no-plugins";
-        none.label = i18n::tr("history-no-plugins");
-        none.enabled = false;
-        menu.add(std::move(none));
+        menu.add(panel_api::no_plugins_entry());
         return;
     }
     QPointer<HistoryPanel> self(this);
@@ -389,15 +386,9 @@ QVariantMap HistoryPanel::run_row_value(std::size_t line) {
     // At the panel's text scale, as the lines around them are.
     const float scale =
         design::text_scale() * core::panel_font_scale(config().chrome.theme).value_or(1.0f);
-    const auto head = panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
-                                                panel_api::head_data(summary),
-                                                panel_api::default_head_look(scale), scale);
-    auto* library = context_.library.data();
-    auto* thumbs = context_.thumbs.data();
     return panel_api::album_row_value(
-        l.kind == HistoryLine::Kind::heading
-            ? panel_api::album_head_row(line, summary, mode, head, library, thumbs)
-            : panel_api::album_meta_row(line, summary, head, library, thumbs));
+        panel_api::default_run_row(line, summary, l.kind == HistoryLine::Kind::heading, mode, scale,
+                                   context_.library.data(), context_.thumbs.data()));
 }
 
 // ------------------------------------------------------------- QML

@@ -15,6 +15,22 @@ std::optional<std::size_t> moved(std::optional<std::size_t> cursor, std::size_t 
     return std::size_t(((c % m) + m) % m);
 }
 
+// Closes the innermost open popup level, the group before the item's popup;
+// false when neither is open. Backing out and escaping both start so.
+bool close_popup(MenuNavState& state) {
+    if (state.open_group) {
+        state.open_group.reset();
+        state.group_cursor.reset();
+    } else if (state.open_item) {
+        state.open_item.reset();
+        state.popup_cursor.reset();
+        state.group_cursor.reset();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<MenuPanelRow> MenuPanelNav::level1_rows() const {
@@ -235,14 +251,11 @@ void MenuPanelNav::activate() {
 }
 
 void MenuPanelNav::step_back() {
-    if (state_.open_group) {
-        state_.open_group.reset();
-        state_.group_cursor.reset();
-    } else if (state_.open_item) {
-        state_.open_item.reset();
-        state_.popup_cursor.reset();
-        state_.group_cursor.reset();
-    } else if (state_.row_cursor) {
+    if (close_popup(state_)) {
+        redraw();
+        return;
+    }
+    if (state_.row_cursor) {
         state_.row_cursor.reset();
     } else {
         state_.open = false;
@@ -255,14 +268,11 @@ void MenuPanelNav::step_back() {
 }
 
 void MenuPanelNav::escape() {
-    if (state_.open_group) {
-        state_.open_group.reset();
-        state_.group_cursor.reset();
-    } else if (state_.open_item) {
-        state_.open_item.reset();
-        state_.popup_cursor.reset();
-        state_.group_cursor.reset();
-    } else if (state_.open_menu) {
+    if (close_popup(state_)) {
+        redraw();
+        return;
+    }
+    if (state_.open_menu) {
         state_.open_menu.reset();
         state_.row_cursor.reset();
     } else {

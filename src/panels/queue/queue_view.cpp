@@ -310,15 +310,9 @@ QVariantMap QueuePanel::run_row_value(std::size_t row) const {
     // At the panel's text scale, as the lines around them are.
     const float scale =
         design::text_scale() * core::panel_font_scale(config().chrome.theme).value_or(1.0f);
-    const auto head = panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
-                                                panel_api::head_data(summary),
-                                                panel_api::default_head_look(scale), scale);
-    auto* library = context_.library.data();
-    auto* thumbs = context_.thumbs.data();
     return panel_api::album_row_value(
-        rows_[row].kind == QueueListRow::Kind::heading
-            ? panel_api::album_head_row(row, summary, mode, head, library, thumbs)
-            : panel_api::album_meta_row(row, summary, head, library, thumbs));
+        panel_api::default_run_row(row, summary, rows_[row].kind == QueueListRow::Kind::heading,
+                                   mode, scale, context_.library.data(), context_.thumbs.data()));
 }
 
 LineMarks QueuePanel::line_marks(const QueueRowEntry& e) const {

@@ -13,6 +13,7 @@
 #include "i18n/messages.h"
 #include "library/listens/listen_windows.h"
 #include "library/sqlite/connection.h"
+#include "library/store/query_helpers.h"
 
 namespace zyv::panels::stats_widget {
 
@@ -66,6 +67,21 @@ namespace {
 // top frees are given again to the next listens, which then hide among the
 // old ids; comparing the newest rows finds them.
 constexpr int kTail = 64;
+
+// Appends the (id, played_at) rows `st` gives; false when one cannot be read.
+bool read_id_times(zyv::library::sqlite::Statement& st,
+                   std::vector<std::pair<std::int64_t, std::int64_t>>& out) {
+    using zyv::library::sqlite::Statement;
+    const auto read = zyv::library::detail::each_row(st, [&](Statement& row) -> base::Result<> {
+        auto id = row.integer(0);
+        if (!id) return base::fail(id.error());
+        auto at = row.integer(1);
+        if (!at) return base::fail(at.error());
+        out.emplace_back(*id, *at);
+        return {};
+    });
+    return read.has_value();
+}
 
 }  // namespace
 
@@ -156,15 +172,7 @@ bool ListenReader::take_appended() {
     auto st = conn_->prepare("SELECT id, played_at FROM listens WHERE id > ?1 ORDER BY id");
     if (!st || !st->bind(1, max_id_)) return false;
     std::vector<std::pair<std::int64_t, std::int64_t>> added;
-    for (;;) {
-        auto row = st->step();
-        if (!row) return false;
-        if (!*row) break;
-        auto id = st->integer(0);
-        auto at = st->integer(1);
-        if (!id || !at) return false;
-        added.emplace_back(*id, *at);
-    }
+    if (!read_id_times(*st, added)) return false;
     if (*count != std::int64_t(times_.size() + added.size())) return false;
     if (added.empty()) return true;
     const auto middle = times_.size();
@@ -181,15 +189,7 @@ bool ListenReader::read_tail(std::int64_t up_to_id,
     auto st = conn_->prepare(
         "SELECT id, played_at FROM listens WHERE id <= ?1 ORDER BY id DESC LIMIT ?2");
     if (!st || !st->bind_all(up_to_id, std::int64_t(kTail))) return false;
-    for (;;) {
-        auto row = st->step();
-        if (!row) return false;
-        if (!*row) break;
-        auto id = st->integer(0);
-        auto at = st->integer(1);
-        if (!id || !at) return false;
-        out.emplace_back(*id, *at);
-    }
+    if (!read_id_times(*st, out)) return false;
     std::reverse(out.begin(), out.end());
     return true;
 }

@@ -46,18 +46,12 @@ struct EntryCodec {
     }
 };
 
-template <class R>
-core::FieldOpts<R> required() {
-    core::FieldOpts<R> o;
-    o.required = true;
-    return o;
-}
-
 }  // namespace
 
 const Fields<Script>& Script::fields() {
-    static const Fields<Script> f = {field("path", &Script::path, required<Script>()),
-                                     field("interpreter", &Script::interpreter, required<Script>())};
+    static const Fields<Script> f = {
+        field("path", &Script::path, required_member<Script>()),
+        field("interpreter", &Script::interpreter, required_member<Script>())};
     return f;
 }
 
@@ -70,8 +64,8 @@ const Fields<Meta>& Meta::fields() {
 
 const Fields<ActionDecl>& ActionDecl::fields() {
     static const Fields<ActionDecl> f = {
-        field("id", &ActionDecl::id, required<ActionDecl>()),
-        field("label", &ActionDecl::label, required<ActionDecl>()),
+        field("id", &ActionDecl::id, required_member<ActionDecl>()),
+        field("label", &ActionDecl::label, required_member<ActionDecl>()),
         field("on", &ActionDecl::on),
         field("params", &ActionDecl::params),
         field("icon", &ActionDecl::icon),
@@ -80,14 +74,15 @@ const Fields<ActionDecl>& ActionDecl::fields() {
 }
 
 const Fields<FavouritesDecl>& FavouritesDecl::fields() {
-    static const Fields<FavouritesDecl> f = {field("add", &FavouritesDecl::add, required<FavouritesDecl>()),
-                                             field("remove", &FavouritesDecl::remove, required<FavouritesDecl>())};
+    static const Fields<FavouritesDecl> f = {
+        field("add", &FavouritesDecl::add, required_member<FavouritesDecl>()),
+        field("remove", &FavouritesDecl::remove, required_member<FavouritesDecl>())};
     return f;
 }
 
 const Fields<SourceCap>& SourceCap::fields() {
     static const Fields<SourceCap> f = {
-        field("label", &SourceCap::label, required<SourceCap>()),
+        field("label", &SourceCap::label, required_member<SourceCap>()),
         field("scrobble", &SourceCap::scrobble),
         field("icon", &SourceCap::icon),
         field("radio", &SourceCap::radio),
@@ -99,8 +94,9 @@ const Fields<SourceCap>& SourceCap::fields() {
 }
 
 const Fields<DeclaredPanel>& DeclaredPanel::fields() {
-    static const Fields<DeclaredPanel> f = {field("name", &DeclaredPanel::name, required<DeclaredPanel>()),
-                                            field("preset", &DeclaredPanel::preset, required<DeclaredPanel>())};
+    static const Fields<DeclaredPanel> f = {
+        field("name", &DeclaredPanel::name, required_member<DeclaredPanel>()),
+        field("preset", &DeclaredPanel::preset, required_member<DeclaredPanel>())};
     return f;
 }
 
@@ -112,11 +108,11 @@ const Fields<Capabilities>& Capabilities::fields() {
 
 const Fields<Manifest>& Manifest::fields() {
     static const Fields<Manifest> f = {
-        field("id", &Manifest::id, required<Manifest>()),
-        field("name", &Manifest::name, required<Manifest>()),
-        field("version", &Manifest::version, required<Manifest>()),
-        field("api", &Manifest::api, required<Manifest>()),
-        field<EntryCodec>("entry", &Manifest::entry, required<Manifest>()),
+        field("id", &Manifest::id, required_member<Manifest>()),
+        field("name", &Manifest::name, required_member<Manifest>()),
+        field("version", &Manifest::version, required_member<Manifest>()),
+        field("api", &Manifest::api, required_member<Manifest>()),
+        field<EntryCodec>("entry", &Manifest::entry, required_member<Manifest>()),
         field("meta", &Manifest::meta),
         field("capabilities", &Manifest::capabilities),
         field("programs", &Manifest::programs),

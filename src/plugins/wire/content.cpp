@@ -13,28 +13,19 @@ namespace zyv::plugins {
 using core::field;
 using core::Fields;
 
-namespace {
-
-template <class R>
-core::FieldOpts<R> req() {
-    core::FieldOpts<R> o;
-    o.required = true;
-    return o;
-}
-
-}  // namespace
-
 const Fields<Link>& Link::fields() {
-    static const Fields<Link> f = {field("url", &Link::url, req<Link>())};
+    static const Fields<Link> f = {field("url", &Link::url, required_member<Link>())};
     return f;
 }
 const Fields<LyricsAnswer>& LyricsAnswer::fields() {
-    static const Fields<LyricsAnswer> f = {field("text", &LyricsAnswer::text, req<LyricsAnswer>()),
-                                           field("synced", &LyricsAnswer::synced)};
+    static const Fields<LyricsAnswer> f = {
+        field("text", &LyricsAnswer::text, required_member<LyricsAnswer>()),
+        field("synced", &LyricsAnswer::synced)};
     return f;
 }
 const Fields<Cover>& Cover::fields() {
-    static const Fields<Cover> f = {field("mime", &Cover::mime, req<Cover>()), field("data", &Cover::data, req<Cover>())};
+    static const Fields<Cover> f = {field("mime", &Cover::mime, required_member<Cover>()),
+                                    field("data", &Cover::data, required_member<Cover>())};
     return f;
 }
 const Fields<FlagsAnswer>& FlagsAnswer::fields() {
@@ -148,12 +139,13 @@ base::Result<JobState> decode_job_state(const core::Json& r) { return decode_ans
 // ----------------------------------------------------------------- streams
 
 const Fields<Chapter>& Chapter::fields() {
-    static const Fields<Chapter> f = {field("start_ms", &Chapter::start_ms, req<Chapter>()),
-                                      field("title", &Chapter::title, req<Chapter>())};
+    static const Fields<Chapter> f = {
+        field("start_ms", &Chapter::start_ms, required_member<Chapter>()),
+        field("title", &Chapter::title, required_member<Chapter>())};
     return f;
 }
 const Fields<Open>& Open::fields() {
-    static const Fields<Open> f = {field("stream", &Open::stream, req<Open>()),
+    static const Fields<Open> f = {field("stream", &Open::stream, required_member<Open>()),
                                    field("hint", &Open::hint),
                                    field("length", &Open::length),
                                    field("seekable", &Open::seekable),
@@ -164,7 +156,7 @@ const Fields<Open>& Open::fields() {
     return f;
 }
 const Fields<Read>& Read::fields() {
-    static const Fields<Read> f = {field("data", &Read::data, req<Read>())};
+    static const Fields<Read> f = {field("data", &Read::data, required_member<Read>())};
     return f;
 }
 

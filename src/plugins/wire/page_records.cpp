@@ -46,23 +46,17 @@ struct EntryCodec {
     static base::Result<core::Json> write(const Entry&, core::Sink) { return core::Json(); }
 };
 
-template <class R>
-core::FieldOpts<R> req() {
-    core::FieldOpts<R> o;
-    o.required = true;
-    return o;
-}
-
 }  // namespace
 
 const Fields<Section>& Section::fields() {
-    static const Fields<Section> f = {field("title", &Section::title, req<Section>()), field("layout", &Section::layout)};
+    static const Fields<Section> f = {field("title", &Section::title, required_member<Section>()),
+                                      field("layout", &Section::layout)};
     return f;
 }
 
 const Fields<Node>& Node::fields() {
-    static const Fields<Node> f = {field("id", &Node::id, req<Node>()),
-                                   field("title", &Node::title, req<Node>()),
+    static const Fields<Node> f = {field("id", &Node::id, required_member<Node>()),
+                                   field("title", &Node::title, required_member<Node>()),
                                    field("subtitle", &Node::subtitle),
                                    field("collection", &Node::collection),
                                    field("kind", &Node::kind),
@@ -100,30 +94,35 @@ const Fields<Track>& Track::fields() {
 }
 
 const Fields<View>& View::fields() {
-    static const Fields<View> f = {field("id", &View::id, req<View>()), field("label", &View::label, req<View>())};
+    static const Fields<View> f = {field("id", &View::id, required_member<View>()),
+                                   field("label", &View::label, required_member<View>())};
     return f;
 }
 
 const Fields<Field>& Field::fields() {
-    static const Fields<Field> f = {field("id", &Field::id, req<Field>()), field("label", &Field::label, req<Field>()),
-                                    field("kind", &Field::kind, req<Field>())};
+    static const Fields<Field> f = {field("id", &Field::id, required_member<Field>()),
+                                    field("label", &Field::label, required_member<Field>()),
+                                    field("kind", &Field::kind, required_member<Field>())};
     return f;
 }
 
 const Fields<NoticeLink>& NoticeLink::fields() {
-    static const Fields<NoticeLink> f = {field("url", &NoticeLink::url, req<NoticeLink>()),
-                                         field("label", &NoticeLink::label)};
+    static const Fields<NoticeLink> f = {
+        field("url", &NoticeLink::url, required_member<NoticeLink>()),
+        field("label", &NoticeLink::label)};
     return f;
 }
 
 const Fields<Notice>& Notice::fields() {
-    static const Fields<Notice> f = {field("text", &Notice::text, req<Notice>()), field("kind", &Notice::kind),
+    static const Fields<Notice> f = {field("text", &Notice::text, required_member<Notice>()),
+                                     field("kind", &Notice::kind),
                                      field<StrictOptionalCodec<NoticeLink>>("link", &Notice::link)};
     return f;
 }
 
 const Fields<Page>& Page::fields() {
-    static const Fields<Page> f = {field<core::ListCodec<EntryCodec, Entry>>("entries", &Page::entries, req<Page>()),
+    static const Fields<Page> f = {field<core::ListCodec<EntryCodec, Entry>>(
+                                       "entries", &Page::entries, required_member<Page>()),
                                    field("cursor", &Page::cursor),
                                    field<StrictOptionalCodec<Notice>>("notice", &Page::notice),
                                    field<StrictListCodec<View>>("views", &Page::views),

@@ -12,6 +12,14 @@
 
 namespace zyv::plugins {
 
+/// The options of a member a record must hold: reading one without it fails.
+template <class R>
+core::FieldOpts<R> required_member() {
+    core::FieldOpts<R> o;
+    o.required = true;
+    return o;
+}
+
 template <core::Record R>
 base::Result<R> read_strict_record(core::JsonIn in) {
     if (in.kind() == core::JsonIn::Kind::Object) {

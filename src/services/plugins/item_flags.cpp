@@ -11,24 +11,15 @@
 #include "plugins/host/host.h"
 #include "services/jobs/job_threads.h"
 #include "services/plugins/catalogue.h"
+#include "services/plugins/source_store.h"
 
 namespace zyv::services::plugins {
 namespace {
 
 using zyv::plugins::FlagMap;
 
-struct Entry {
-    FlagMap flags;
-    std::uint64_t revision = 0;
-};
-
-struct Store {
-    std::mutex mutex;
-    std::map<std::string, Entry, std::less<>> entries;
-};
-
-Store& store() {
-    static Store s;
+SourceStore<FlagMap>& store() {
+    static SourceStore<FlagMap> s;
     return s;
 }
 
@@ -46,14 +37,10 @@ bool has_when_action(const zyv::plugins::Manifest& manifest) {
 
 void merge_flag_overrides(std::string_view source_key, const FlagMap& flags) {
     if (flags.empty()) return;
-    {
-        auto& s = store();
-        std::lock_guard lock(s.mutex);
-        auto it = s.entries.find(source_key);
-        if (it == s.entries.end()) it = s.entries.emplace(std::string(source_key), Entry{}).first;
-        ++it->second.revision;
-        for (const auto& [item, list] : flags) it->second.flags.insert_or_assign(item, list);
-    }
+    store().change(source_key, [&](FlagMap& kept) {
+        for (const auto& [item, list] : flags) kept.insert_or_assign(item, list);
+        return true;
+    });
     g_overrides_revision.fetch_add(1);
 }
 
@@ -64,22 +51,18 @@ FlagMap flag_overrides(std::string_view source_key) {
 
 std::optional<std::pair<std::uint64_t, FlagMap>> flag_overrides_since(std::string_view source_key,
                                                                       std::uint64_t known) {
-    auto& s = store();
-    std::lock_guard lock(s.mutex);
-    auto it = s.entries.find(source_key);
-    if (it == s.entries.end() || it->second.revision == known) return std::nullopt;
-    return std::pair{it->second.revision, it->second.flags};
+    return store().since(source_key, known);
 }
 
 std::optional<std::vector<std::string>> flag_override(std::string_view source_key,
                                                       std::string_view item_key) {
-    auto& s = store();
-    std::lock_guard lock(s.mutex);
-    auto it = s.entries.find(source_key);
-    if (it == s.entries.end()) return std::nullopt;
-    auto item = it->second.flags.find(std::string(item_key));
-    if (item == it->second.flags.end()) return std::nullopt;
-    return item->second;
+    return store().read(source_key,
+                        [&](const FlagMap* flags) -> std::optional<std::vector<std::string>> {
+                            if (!flags) return std::nullopt;
+                            auto item = flags->find(std::string(item_key));
+                            if (item == flags->end()) return std::nullopt;
+                            return item->second;
+                        });
 }
 
 std::uint64_t flag_overrides_revision() {

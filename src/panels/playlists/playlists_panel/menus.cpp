@@ -11,6 +11,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/options/list_display_menu.h"
+#include "panel_api/options/option_submenu.h"
 #include "panel_api/query/query_options.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
 #include "services/plugin_hooks.h"
@@ -85,11 +86,7 @@ void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row,
         // here is remembered for the next lines.
         const auto offered = services::lookup_plugins();
         if (offered.empty()) {
-            panel_api::MenuEntry none;
-            none.id = "history-no-plugins";
-            none.label = i18n::tr("history-no-plugins");
-            none.enabled = false;
-            menu.add(std::move(none));
+            menu.add(panel_api::no_plugins_entry());
         } else {
             panel_api::Menu sources;
             for (const auto& [id, name] : offered)

@@ -11,6 +11,7 @@
 #include "library/lyrics/lyrics_store.h"
 #include "library/scanner/acoustic_tag.h"
 #include "library/store/library_db.h"
+#include "library/store/query_helpers.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "library/text_trim.h"
 #include "services/catalogue/library.h"
@@ -39,29 +40,36 @@ std::size_t worker_threads(std::size_t items, std::optional<std::size_t> workers
     return std::max<std::size_t>(1, std::min(w, items));
 }
 
+// Calls `take` with each row's path and sub (the first two columns) until
+// the rows end or one fails.
+template <class F>
+base::Result<> each_track_row(library::sqlite::Statement& st, F&& take) {
+    return library::detail::each_row(st, [&](library::sqlite::Statement& row) -> base::Result<> {
+        const std::string path(row.text(0));
+        auto sub = row.integer(1);
+        if (!sub) return base::fail(sub.error());
+        return take(path, *sub);
+    });
+}
+
 base::Result<> collect_lyrics(library::sqlite::Connection& conn, const fs::path& lyrics_dir,
                               std::vector<BakeFact>& out) {
     auto st = conn.prepare(
         "SELECT path, MIN(sub) FROM tracks WHERE source = 'local' GROUP BY path ORDER BY path");
     if (!st) return base::fail(st.error());
-    for (;;) {
-        auto row = st->step();
-        if (!row) return base::fail(row.error());
-        if (!*row) return {};
-        const std::string path(st->text(0));
-        auto sub = st->integer(1);
-        if (!sub) return base::fail(sub.error());
+    return each_track_row(*st, [&](const std::string& path, std::int64_t sub) -> base::Result<> {
         const library::LyricsKey key{library::LyricsKeyKind::File, path};
         // Only a file of its own counts: lyrics that sit in the tag already are there.
         bool stored = regular_file(lyrics_dir / (library::lyrics_key_hash(key) + ".lrc"));
         for (const auto& candidate : library::lyrics_sidecar_paths(path))
             stored = stored || regular_file(candidate);
-        if (!stored) continue;
+        if (!stored) return {};
         auto saved = library::load_saved_lyrics(key, &lyrics_dir);
-        if (!saved || saved->location.kind == library::LyricsLocationKind::Tag) continue;
+        if (!saved || saved->location.kind == library::LyricsLocationKind::Tag) return {};
         out.push_back(
-            {{path, library::BakeLyrics{saved->raw}, std::nullopt}, first_status(path, *sub)});
-    }
+            {{path, library::BakeLyrics{saved->raw}, std::nullopt}, first_status(path, sub)});
+        return {};
+    });
 }
 
 base::Result<std::optional<float>> real(const library::sqlite::Statement& st, int column) {
@@ -77,13 +85,7 @@ base::Result<> collect_gains(library::sqlite::Connection& conn, std::vector<Bake
         "WHERE source = 'local' AND rg_source = 1 AND (rg_track_gain IS NOT NULL OR "
         "rg_album_gain IS NOT NULL) ORDER BY path, sub");
     if (!st) return base::fail(st.error());
-    for (;;) {
-        auto row = st->step();
-        if (!row) return base::fail(row.error());
-        if (!*row) return {};
-        const std::string path(st->text(0));
-        auto sub = st->integer(1);
-        if (!sub) return base::fail(sub.error());
+    return each_track_row(*st, [&](const std::string& path, std::int64_t sub) -> base::Result<> {
         library::BakeGains g;
         std::optional<float>* slots[] = {&g.track_gain, &g.track_peak, &g.album_gain,
                                          &g.album_peak};
@@ -92,8 +94,9 @@ base::Result<> collect_gains(library::sqlite::Connection& conn, std::vector<Bake
             if (!v) return base::fail(v.error());
             *slots[i] = *v;
         }
-        out.push_back({{path, g, std::nullopt}, first_status(path, *sub)});
-    }
+        out.push_back({{path, g, std::nullopt}, first_status(path, sub)});
+        return {};
+    });
 }
 
 base::Result<> collect_vectors(library::sqlite::Connection& conn, const std::string& model,
@@ -103,22 +106,17 @@ base::Result<> collect_vectors(library::sqlite::Connection& conn, const std::str
         "WHERE e.model = ?1 AND t.source = 'local' ORDER BY t.path, t.sub");
     if (!st) return base::fail(st.error());
     if (auto b = st->bind(1, model); !b) return base::fail(b.error());
-    for (;;) {
-        auto row = st->step();
-        if (!row) return base::fail(row.error());
-        if (!*row) return {};
-        const std::string path(st->text(0));
-        auto sub = st->integer(1);
+    return each_track_row(*st, [&](const std::string& path, std::int64_t sub) -> base::Result<> {
         auto dim = st->integer(2);
-        if (!sub) return base::fail(sub.error());
         if (!dim) return base::fail(dim.error());
         const auto blob = st->blob(3);
-        if (*dim <= 0 || blob.size() != static_cast<std::size_t>(*dim) * sizeof(float)) continue;
+        if (*dim <= 0 || blob.size() != static_cast<std::size_t>(*dim) * sizeof(float)) return {};
         std::vector<float> vec(static_cast<std::size_t>(*dim));
         std::memcpy(vec.data(), blob.data(), blob.size());
         out.push_back({{path, library::BakeAcoustic{model, std::move(vec)}, std::nullopt},
-                       first_status(path, *sub)});
-    }
+                       first_status(path, sub)});
+        return {};
+    });
 }
 
 struct Globals {
