@@ -317,6 +317,28 @@ TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
     EXPECT_EQ(artist->property("text").toString(), "<i>Ann</i>");
 }
 
+// The shared caption text of a name and its reading, as the track lines
+// and the album shelf's captions draw it: none added for an empty reading.
+TEST_F(ListViews, ANameAndItsReadingMakeOneStyledText) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(QByteArray(R"(
+        import QtQuick
+        import "qrc:/qt/qml/Zyv/Panels/qml/reading.js" as Reading
+        QtObject {
+            property string bare: Reading.withReading("<i>A</i> & B", "", "#123456")
+            property string read: Reading.withReading("東京", "<To>kyo", "#123456")
+        }
+    )"),
+                      QUrl("qrc:/zyv-test/ReadingText.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    EXPECT_EQ(root->property("bare").toString(), "&lt;i&gt;A&lt;/i&gt; &amp; B");
+    EXPECT_EQ(root->property("read").toString(),
+              QString::fromUtf8("東京<font color=\"#123456\"> (&lt;To&gt;kyo)</font>"));
+}
+
 // Album runs with their head and detail lines, the heading's buttons and
 // export menu, the row menu, the picker of an unknown line and the notice
 // of a search that matches nothing.

@@ -7,6 +7,24 @@
 
 namespace zyv::panel_api {
 
+void follow_track_changes(QObject* owner, const PanelContext& context, FollowedTrack& cache,
+                          std::function<void()> redraw, std::function<void()> forget) {
+    if (context.selection)
+        QObject::connect(context.selection.data(), &services::Selection::changed, owner,
+                         [&cache, redraw] {
+                             cache.clear();
+                             redraw();
+                         });
+    if (context.library)
+        QObject::connect(context.library.data(), &services::Library::library_event, owner,
+                         [&cache, redraw, forget](services::LibraryEvent e) {
+                             if (e != services::LibraryEvent::Changed) return;
+                             cache.clear();
+                             forget();
+                             redraw();
+                         });
+}
+
 std::optional<library::TrackLocation> source_track(FollowedTrack& cache, bool follow_selection,
                                                    const PanelContext& context) {
     if (!follow_selection) {

@@ -18,6 +18,12 @@ struct FollowedTrack {
     void clear() { cached.reset(); }
 };
 
+/// Clears `cache` and calls `redraw` when the selection changes; on a
+/// catalogue change (`Changed` only) clears it, runs `forget` (what the
+/// panel derived from the old rows), then `redraw`. For `owner`'s life.
+void follow_track_changes(QObject* owner, const PanelContext& context, FollowedTrack& cache,
+                          std::function<void()> redraw, std::function<void()> forget);
+
 /// The track a detail panel shows: what plays now, or with `follow_selection`
 /// the first selected track (resolved once, then answered from the cache).
 std::optional<library::TrackLocation> source_track(FollowedTrack& cache, bool follow_selection,

@@ -159,22 +159,14 @@ BiographyPanel::BiographyPanel(const dock::PanelKind& kind, panel_api::PanelCont
         connect(context_.player.data(), &services::Player::changed, this,
                 &BiographyPanel::on_player);
     }
-    if (context_.selection)
-        connect(context_.selection.data(), &services::Selection::changed, this, [this] {
-            followed_.clear();
-            redraw();
+    panel_api::follow_track_changes(
+        this, context_, followed_, [this] { redraw(); },
+        [this] {
+            credits_stale_ = true;
+            known_.reset();
+            names_.reset();
+            matches_.reset();
         });
-    if (context_.library)
-        connect(context_.library.data(), &services::Library::library_event, this,
-                [this](services::LibraryEvent e) {
-                    if (e != services::LibraryEvent::Changed) return;
-                    followed_.clear();
-                    credits_stale_ = true;
-                    known_.reset();
-                    names_.reset();
-                    matches_.reset();
-                    redraw();
-                });
     connect(this, &panel_api::PanelView::changed, this, [this] { redraw(); });
     compose();
 }

@@ -170,19 +170,8 @@ CoverArtPanel::CoverArtPanel(const dock::PanelKind& kind, panel_api::PanelContex
         connect(context_.player.data(), &services::Player::changed, this,
                 &CoverArtPanel::on_player);
     }
-    if (context_.selection)
-        connect(context_.selection.data(), &services::Selection::changed, this, [this] {
-            followed_.clear();
-            render();
-        });
-    if (context_.library)
-        connect(context_.library.data(), &services::Library::library_event, this,
-                [this](services::LibraryEvent e) {
-                    if (e != services::LibraryEvent::Changed) return;
-                    followed_.clear();
-                    loaded_.reset();
-                    render();
-                });
+    panel_api::follow_track_changes(
+        this, context_, followed_, [this] { render(); }, [this] { loaded_.reset(); });
     // A station's picture comes after its song's title; the art says so.
     if (context_.now_playing_art)
         connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,

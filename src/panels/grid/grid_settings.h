@@ -19,32 +19,11 @@
 
 namespace zyv::panels::grid {
 
-class GridPanel;
-class ArtistGridPanel;
-class GenreGridPanel;
-
 using panel_api::KindPage;
 using panel_api::SettingSection;
 
-std::vector<SettingSection> wall_appearance_sections(GridPanel& panel,
-                                                     const panel_kit::SettingsSearch& search);
-std::vector<SettingSection> wall_appearance_sections(ArtistGridPanel& panel,
-                                                     const panel_kit::SettingsSearch& search);
-std::vector<SettingSection> wall_appearance_sections(GenreGridPanel& panel,
-                                                     const panel_kit::SettingsSearch& search);
-std::vector<SettingSection> wall_behavior_sections(GridPanel& panel,
-                                                   const panel_kit::SettingsSearch& search);
-std::vector<SettingSection> wall_behavior_sections(ArtistGridPanel& panel,
-                                                   const panel_kit::SettingsSearch& search);
-std::vector<SettingSection> wall_behavior_sections(GenreGridPanel& panel,
-                                                   const panel_kit::SettingsSearch& search);
-/// "Layout": the Vertical Layout row; any other name gives nothing.
-std::vector<SettingSection> wall_kind_page(GridPanel& panel, std::string_view name,
-                                           const panel_kit::SettingsSearch& search);
-std::vector<SettingSection> wall_kind_page(ArtistGridPanel& panel, std::string_view name,
-                                           const panel_kit::SettingsSearch& search);
-std::vector<SettingSection> wall_kind_page(GenreGridPanel& panel, std::string_view name,
-                                           const panel_kit::SettingsSearch& search);
+// Each wall's own builders of these pages are declared with the walls'
+// base (wall_panel.h), which hands them out.
 std::vector<KindPage> wall_kind_pages();
 
 /// What the art view hands its Dimming section: its four values with their

@@ -99,6 +99,32 @@ struct WallDeps {
     std::function<void(std::function<void()>)> run_background;  // the framework's pool
 };
 
+class GridPanel;
+class ArtistGridPanel;
+class GenreGridPanel;
+
+// The walls' sections of the panel settings window, built in
+// grid_settings.cpp; the base below hands each kind's out.
+std::vector<panel_api::SettingSection> wall_appearance_sections(
+    GridPanel& panel, const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> wall_appearance_sections(
+    ArtistGridPanel& panel, const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> wall_appearance_sections(
+    GenreGridPanel& panel, const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> wall_behavior_sections(
+    GridPanel& panel, const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> wall_behavior_sections(
+    ArtistGridPanel& panel, const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> wall_behavior_sections(
+    GenreGridPanel& panel, const panel_kit::SettingsSearch& search);
+/// "Layout": the Vertical Layout row; any other name gives nothing.
+std::vector<panel_api::SettingSection> wall_kind_page(GridPanel& panel, std::string_view name,
+                                                      const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> wall_kind_page(ArtistGridPanel& panel, std::string_view name,
+                                                      const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> wall_kind_page(GenreGridPanel& panel, std::string_view name,
+                                                      const panel_kit::SettingsSearch& search);
+
 /// The base of the wall kinds: `Tile` is what one tile of the kind holds,
 /// `Panel` the kind's class (copied over the same context, configuration
 /// and deps). A kind states its grouping, its tiles' faces and its pages.
@@ -106,6 +132,20 @@ template <core::PanelConfig Config, class Tile, class Panel>
 class WallPanel : public dock::KindPanel<Config>, public WallHooks, public GridHost {
 public:
     using ConfigType = Config;
+    // What its settings window shows of the kind (the settings pages), from
+    // the kind's own builders.
+    std::vector<panel_api::SettingSection> appearance_sections(
+        const panel_kit::SettingsSearch& search) override {
+        return wall_appearance_sections(static_cast<Panel&>(*this), search);
+    }
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override {
+        return wall_behavior_sections(static_cast<Panel&>(*this), search);
+    }
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override {
+        return wall_kind_page(static_cast<Panel&>(*this), name, search);
+    }
     /// `select_all`: Ctrl+A picks every tile (the album wall).
     WallPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
               bool select_all, WallDeps deps)

@@ -11,6 +11,7 @@
 #include "library/projection/search.h"
 #include "library/store/track_queries.h"
 #include "panel_api/query/shared_query.h"
+#include "panels/common/list_picks.h"
 #include "panels/queue/queue_panel.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
@@ -523,10 +524,7 @@ bool HistoryPanel::handle_key(const std::string& name, bool ctrl) {
         return true;
     }
     if (name == "escape") {
-        if (selected_.empty()) return false;
-        selected_.clear();
-        anchor_.reset();
-        if (context_.selection) context_.selection->selection_set({}, origin_);
+        if (!drop_picks(selected_, anchor_, context_, origin_)) return false;
         model_->restyled();
         redraw();
         return true;

@@ -123,21 +123,13 @@ LyricsPanel::LyricsPanel(const dock::PanelKind& kind, panel_api::PanelContext co
     last_frame_ = deps_.now();
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this, &LyricsPanel::on_player);
-    if (context_.selection)
-        connect(context_.selection.data(), &services::Selection::changed, this, [this] {
-            followed_.clear();
-            render();
+    panel_api::follow_track_changes(
+        this, context_, followed_, [this] { render(); },
+        [this] {
+            stale_ = true;
+            pending_key_.reset();
+            target_cache_.reset();
         });
-    if (context_.library)
-        connect(context_.library.data(), &services::Library::library_event, this,
-                [this](services::LibraryEvent e) {
-                    if (e != services::LibraryEvent::Changed) return;
-                    followed_.clear();
-                    stale_ = true;
-                    pending_key_.reset();
-                    target_cache_.reset();
-                    render();
-                });
     connect(this, &panel_api::PanelView::changed, this, [this] { render(); });
     if (panel_api::app_callbacks_installed())
         panel_api::watch_lyrics(QPointer<QObject>(this), panel_api::kNoWindow);

@@ -226,23 +226,22 @@ MetadataPanel::MetadataPanel(const dock::PanelKind& kind, panel_api::PanelContex
         connect(context_.player.data(), &services::Player::changed, this,
                 &MetadataPanel::on_player);
     }
-    if (context_.selection)
-        connect(context_.selection.data(), &services::Selection::changed, this, [this] {
-            followed_.clear();
-            redraw();
+    panel_api::follow_track_changes(
+        this, context_, followed_, [this] { redraw(); },
+        [this] {
+            forget_lookups();
+            cover_ = panel_kit::TrackedLoad{};
+            facts_.reset();
+            summary_.reset();
         });
+    // The track's own counts and marks change without a catalogue change.
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {
                     using E = services::LibraryEvent;
-                    if (e == E::Changed) {
-                        followed_.clear();
-                        forget_lookups();
-                        cover_ = panel_kit::TrackedLoad{};
-                    } else if (e != E::RatingChanged && e != E::PlayCountBumped &&
-                               e != E::PlayCountsReloaded && e != E::BookmarksChanged) {
+                    if (e != E::RatingChanged && e != E::PlayCountBumped &&
+                        e != E::PlayCountsReloaded && e != E::BookmarksChanged)
                         return;
-                    }
                     facts_.reset();
                     summary_.reset();
                     redraw();

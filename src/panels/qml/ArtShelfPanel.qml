@@ -2,6 +2,7 @@ import QtQuick
 import Zyv.Kit
 import Zyv.PanelApi
 import Zyv.Panels
+import "reading.js" as Reading
 
 // The album shelf: the search row while the panel's search shows, the
 // covers drawn by one item (the panel lays out each frame; the item only
@@ -14,12 +15,6 @@ Rectangle {
     readonly property var look: panel ? panel.look : ({})
     readonly property bool vertical: look.vertical === true
     readonly property int count: panel ? panel.count : 0
-    // A caption line: the name, then its reading in parentheses, faint.
-    function nameWithReading(name, reading) {
-        const esc = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-        return esc(name) + (reading === "" ? ""
-                            : "<font color=\"" + Theme.textFaint + "\"> (" + esc(reading) + ")</font>")
-    }
     readonly property bool named: !!panel && (panel.captionTitle !== "" || panel.captionArtist !== "")
     objectName: "art-panel"
     color: Theme.ground(Theme.bgRoot)
@@ -164,8 +159,9 @@ Rectangle {
                         visible: text !== ""
                         elide: Text.ElideRight
                         textFormat: Text.StyledText
-                        text: view.panel ? view.nameWithReading(view.panel.captionTitle,
-                                                                view.panel.captionTitleReading) : ""
+                        text: view.panel ? Reading.withReading(view.panel.captionTitle,
+                                                               view.panel.captionTitleReading,
+                                                               Theme.textFaint) : ""
                         color: Theme.textBright
                         font.pixelSize: Theme.fontPx
                     }
@@ -175,8 +171,9 @@ Rectangle {
                         visible: text !== ""
                         elide: Text.ElideRight
                         textFormat: Text.StyledText
-                        text: view.panel ? view.nameWithReading(view.panel.captionArtist,
-                                                                view.panel.captionArtistReading) : ""
+                        text: view.panel ? Reading.withReading(view.panel.captionArtist,
+                                                               view.panel.captionArtistReading,
+                                                               Theme.textFaint) : ""
                         color: Theme.textSecondary
                         font.pixelSize: Theme.fontPx * 0.75
                     }

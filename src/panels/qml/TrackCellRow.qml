@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
+import "reading.js" as Reading
 
 // The cells of one track line, left to right as the panel lists them: the
 // flexible ones share the free width, the others keep theirs. A line too
@@ -29,11 +30,6 @@ RowLayout {
             out.push(item ? item.fixedWidth : 0)
         }
         widths = out
-    }
-
-    function withReading(text, reading) {
-        const esc = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-        return esc(text) + "<font color=\"" + Theme.textFaint + "\"> (" + esc(reading) + ")</font>"
     }
 
     function tint(name) {
@@ -169,8 +165,9 @@ RowLayout {
                     // A name's reading (its romanised form) follows it in
                     // parentheses, faint; the name keeps the cell's colour.
                     textFormat: modelData.reading ? Text.StyledText : Text.PlainText
-                    text: modelData.reading ? row.withReading(modelData.text, modelData.reading)
-                                            : (modelData.text || "")
+                    text: modelData.reading
+                          ? Reading.withReading(modelData.text, modelData.reading, Theme.textFaint)
+                          : (modelData.text || "")
                     color: row.tint(modelData.color)
                     font.pixelSize: Theme.fontPx
                 }

@@ -15,7 +15,6 @@
 #include "core/store/settings_store.h"
 #include "i18n/text_util.h"
 #include "playback/decode/open_entry.h"
-#include "services/catalogue/path_compare.h"
 
 namespace zyv::services::capture {
 namespace {
@@ -185,7 +184,7 @@ void Capture::dispatch(std::vector<CaptureSong> finished) {
             auto cat = catalogue.lock();
             if (!cat) return;
             for (const auto& folder : cat->library_folders()) {
-                if (path_inside(*outcome, folder)) {
+                if (core::path_starts_with(*outcome, folder)) {
                     cat->refresh_files({*outcome});
                     return;
                 }

@@ -493,9 +493,9 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
 void Library::catalog_add_root(std::filesystem::path path) {
     if (!idle()) return;
     const bool inside = std::any_of(roots_.begin(), roots_.end(),
-                                    [&](const auto& r) { return path_inside(path, r); });
+                                    [&](const auto& r) { return core::path_starts_with(path, r); });
     if (!inside) {
-        std::erase_if(roots_, [&](const auto& r) { return path_inside(r, path); });
+        std::erase_if(roots_, [&](const auto& r) { return core::path_starts_with(r, path); });
         roots_.push_back(path);
         persist_library_roots(roots_);
         if (watch_library_) catalog_restart_watch();

@@ -1,6 +1,7 @@
 #pragma once
 // Paths compared component by component, so "/music/" equals "/music" and
-// "/music2" does not lie inside "/music".
+// "/music2" does not lie inside "/music": the components of
+// core::path_starts_with, which tells whether a path lies in a folder.
 
 #include <filesystem>
 #include <optional>
@@ -8,8 +9,6 @@
 
 namespace zyv::services {
 
-/// Whether `path` equals `folder` or lies below it.
-bool path_inside(const std::filesystem::path& path, const std::filesystem::path& folder);
 bool path_equal(const std::filesystem::path& a, const std::filesystem::path& b);
 
 /// The configured folders with nested ones dropped, outermost first-come.

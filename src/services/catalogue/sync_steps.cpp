@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/settings/paths.h"
 #include "library/scanner/file_kinds.h"
 #include "library/scanner/folder_walk.h"
 #include "library/store/maintenance.h"
@@ -50,7 +51,7 @@ PathList audio_files_in(const fs::path& folder) {
 bool is_excluded(const library::LibraryExclude& exclude, const fs::path& root,
                  const fs::path& path) {
     if (exclude.empty()) return false;
-    if (!path_inside(path, root)) return false;
+    if (!core::path_starts_with(path, root)) return false;
     fs::path rel = relative_to(path, root);
     while (!rel.empty()) {
         if (matches(exclude.names, rel.filename().string())) return true;

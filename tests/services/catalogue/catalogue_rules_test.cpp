@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "core/settings/paths.h"
 #include "i18n/locales.h"
 #include "library/listens/merge_unknown.h"
 #include "library/scanner/file_kinds.h"
@@ -73,7 +74,10 @@ TEST(Roots, NestedFoldersCollapseToTheOutermost) {
     EXPECT_EQ(outermost_roots(L{"/music", "/music"}), (L{"/music"}));
     EXPECT_EQ(outermost_roots(L{"/music", "/music2"}), (L{"/music", "/music2"}));
     EXPECT_TRUE(path_equal("/music/", "/music"));
-    EXPECT_FALSE(path_inside("/music2/a", "/music"));
+    EXPECT_TRUE(path_equal("/music/./rock", "/music/rock"));
+    EXPECT_FALSE(path_equal("/music/rock", "/music"));
+    EXPECT_FALSE(core::path_starts_with("/music2/a", "/music"));
+    EXPECT_TRUE(core::path_starts_with("/music/a", "/music/"));
 }
 
 TEST(Roots, EnclosingRootIsAProperAncestor) {

@@ -18,13 +18,6 @@ class GridPanel : public WallPanel<GridConfig, AlbumTile, GridPanel> {
     Q_OBJECT
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
-    // What its settings window shows of the kind (the settings pages).
-    std::vector<panel_api::SettingSection> appearance_sections(
-        const panel_kit::SettingsSearch& search) override;
-    std::vector<panel_api::SettingSection> behavior_sections(
-        const panel_kit::SettingsSearch& search) override;
-    std::vector<panel_api::SettingSection> kind_page(
-        std::string_view name, const panel_kit::SettingsSearch& search) override;
     GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context, GridConfig config,
               WallDeps deps = {});
 

@@ -15,13 +15,6 @@ class ArtistGridPanel : public WallPanel<ArtistGridConfig, ArtistTile, ArtistGri
     Q_OBJECT
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
-    // What its settings window shows of the kind (the settings pages).
-    std::vector<panel_api::SettingSection> appearance_sections(
-        const panel_kit::SettingsSearch& search) override;
-    std::vector<panel_api::SettingSection> behavior_sections(
-        const panel_kit::SettingsSearch& search) override;
-    std::vector<panel_api::SettingSection> kind_page(
-        std::string_view name, const panel_kit::SettingsSearch& search) override;
     ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                     ArtistGridConfig config, WallDeps deps = {});
 

@@ -115,7 +115,6 @@ QVariant LibraryPanel::head_tile_value(std::size_t group, std::uint8_t line) con
         m[QStringLiteral("first")] = panel_kit::to_qcolor(look.first);
         m[QStringLiteral("second")] =
             panel_kit::to_qcolor(look.gradient ? look.second : look.first);
-        m[QStringLiteral("angle")] = look.angle;
         m[QStringLiteral("name")] = qs(in.name);
         m[QStringLiteral("pattern")] = panel_kit::to_qcolor(look.pattern);
         if (look.kind == panel_api::TileLook::Kind::Cover && images.size() > 1)
