@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+
+#include <algorithm>
 #include <QTest>
 
 #include <fstream>
@@ -829,6 +831,38 @@ TEST_F(Bookmarks, SelectionPublishesTracksOnceAndDeleteRemovesOnlyBookmarkLines)
     ASSERT_TRUE(wait_for([&] { return p.list_rows().size() == 4; }));
     EXPECT_GT(p.reloads(), reloads);
     EXPECT_TRUE(p.selected().empty()) << "a reload clears the selection";
+}
+
+TEST_F(Bookmarks, ABookmarkLineMenuPlaysFromItThenOffersWhatTheSelectedBookmarksShare) {
+    bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    // Rows: Dusk (Bob) and its bookmark, then Playing (Pat) and its three.
+    ASSERT_EQ(p.list_rows().size(), 6u);
+    auto ids_from = [](const panel_api::Menu& m, std::size_t n) {
+        auto ids = m.ids();
+        ids.resize(std::min(ids.size(), n));
+        return ids;
+    };
+
+    // One bookmark: Play from Here, then its own entries, with nothing between.
+    p.right_press(1, QPointF(1, 1));
+    EXPECT_EQ(ids_from(p.context_menu(panel_api::kNoWindow), 2),
+              (std::vector<std::string>{"bookmark-menu-play", "bookmark-menu-rename"}));
+
+    // Three selected, the menu opened on the middle one: Play from Here, the
+    // colour submenu, a separator, and the removal of all three.
+    p.select(3, {});
+    p.select(5, {.shift = true});
+    p.right_press(4, QPointF(1, 1));
+    const auto menu = p.context_menu(panel_api::kNoWindow);
+    const auto ids = menu.ids();
+    ASSERT_GE(ids.size(), 4u);
+    EXPECT_EQ(ids.front(), "bookmark-menu-play");
+    const auto remove = std::find(ids.begin(), ids.end(), "bookmark-menu-remove-many");
+    ASSERT_NE(remove, ids.end());
+    EXPECT_EQ(*(remove - 1), "-");
+    const auto* entry = menu.find("bookmark-menu-remove-many");
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->label.find('3'), std::string::npos) << entry->label;
 }
 
 TEST_F(Bookmarks, ABookmarkAtNinetyFiveAndAHalfSecondsPlaysFromThere) {

@@ -11,6 +11,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/options/option_submenu.h"
+#include "panels/common/list_picks.h"
 #include "panels/library/shared/track_list_sections.h"
 #include "services/thumbs/thumbs.h"
 
@@ -215,6 +216,7 @@ void BookmarksPanel::press(std::size_t row, queue::Modifiers modifiers, int clic
 void BookmarksPanel::right_press(std::size_t row, QPointF position) {
     if (row >= rows_.size()) return;
     menu_position_ = position;
+    menu_row_ = row;
     if (!selected_.count(row)) select(row, {});
 }
 
@@ -230,10 +232,7 @@ bool BookmarksPanel::key_down(const std::string& name, bool ctrl) {
         return true;
     }
     if (name == "escape") {
-        if (selected_.empty()) return false;
-        selected_.clear();
-        anchor_.reset();
-        if (context_.selection) context_.selection->selection_set({}, origin_);
+        if (!drop_picks(selected_, anchor_, context_, origin_)) return false;
         model_->redraw_rows();
         redraw();
         return true;
@@ -386,26 +385,29 @@ panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
         if (std::find(tracks.begin(), tracks.end(), g.track) == tracks.end())
             tracks.push_back(g.track);
     }
-    const std::size_t first = *selected_.begin();
+    // The menu speaks of the row it opened on, inside the selection.
+    const std::size_t first =
+        menu_row_ && selected_.count(*menu_row_) ? *menu_row_ : *selected_.begin();
     const auto& row = rows_[first];
     const auto& g = groups_[row.group];
     QPointer<services::Player> player = context_.player;
-    if (selected_.size() == 1 && row.bookmark) {
-        // One bookmark: play from it, then its own edits.
+    if (row.bookmark) {
+        // A bookmark line: play from it (from the start for a position
+        // before it), then what the selected bookmarks offer.
         const services::ItemKey item = g.item;
-        const double at = double(g.bookmarks[*row.bookmark].position_ms) / 1000.0;
+        const double at = std::max(double(g.bookmarks[*row.bookmark].position_ms) / 1000.0, 0.0);
         menu.action("bookmark-menu-play", i18n::tr("bookmark-menu-play"), "icons/play.svg",
                     [player, item, at] {
                         if (player) player->play_item_from(item, at);
                     });
-        menu.separator();
-        zyv::library::TrackLocation location{zyv::library::source_name(g.item.source), g.item.path,
-                                             g.item.sub_track};
-        return panel_api::bookmark_menu(std::move(menu), context_, location,
-                                        g.bookmarks[*row.bookmark].id, window);
-    }
-    if (!marks.empty()) {
+        if (marks.size() == 1) {
+            zyv::library::TrackLocation location{zyv::library::source_name(g.item.source),
+                                                 g.item.path, g.item.sub_track};
+            return panel_api::bookmark_menu(std::move(menu), context_, location, marks.front(),
+                                            window);
+        }
         menu = panel_api::menu_bookmark_color(std::move(menu), context_, marks, window);
+        menu.separator();
         QPointer<services::Library> library = context_.library;
         menu.action("bookmark-menu-remove-many",
                     i18n::tr("bookmark-menu-remove-many", {{"count", std::int64_t(marks.size())}}),

@@ -157,6 +157,7 @@ private:
     std::set<std::size_t> selected_;
     std::optional<std::size_t> anchor_;
     std::optional<QPointF> menu_position_;
+    std::optional<std::size_t> menu_row_;  // the row the last right press was on
     std::uint64_t reloads_ = 0;
     QPointer<panel_api::MenuModel> panel_menu_;
 };
