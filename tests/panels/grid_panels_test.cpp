@@ -1022,8 +1022,9 @@ TEST_F(GridPanels, SettingsRowsShowWhatTheirKeysAllow) {
     auto behavior = wall_behavior_sections(album, all);
     EXPECT_EQ(row_ids(behavior),
               (std::vector<std::string>{"query-search-box", "query-source", "tracking-follow",
-                                        "tracking-resume", "tracking-smooth",
-                                        "grid-dim-while-playing", "grid-desaturate"}));
+                                        "tracking-resume", "grid-dim-while-playing",
+                                        "grid-desaturate"}))
+        << "no Smooth Scrolling while nothing follows or resumes";
     EXPECT_EQ(find_row(behavior, "tracking-follow")->description,
               i18n::tr("grid-follow-description"));
     std::vector<std::string> sources;
@@ -1031,6 +1032,8 @@ TEST_F(GridPanels, SettingsRowsShowWhatTheirKeysAllow) {
         sources.push_back(c.label_id + "=" + std::to_string(c.value));
     EXPECT_EQ(sources, (std::vector<std::string>{"query-source-shared=1", "query-source-own=0",
                                                  "query-source-selection=2"}));
+    find_row(behavior, "tracking-resume")->set(1);
+    EXPECT_TRUE(find_row(wall_behavior_sections(album, all), "tracking-smooth"));
     find_row(behavior, "grid-desaturate")->set(1);
     behavior = wall_behavior_sections(album, all);
     EXPECT_TRUE(find_row(behavior, "grid-always"));
@@ -1052,7 +1055,7 @@ TEST_F(GridPanels, SettingsRowsShowWhatTheirKeysAllow) {
     EXPECT_EQ(row_ids(wall_behavior_sections(artist, all)),
               (std::vector<std::string>{
                   "artist-grid-group-mode", "artist-grid-pick-filters", "query-search-box",
-                  "query-source", "tracking-follow", "tracking-resume", "tracking-smooth",
+                  "query-source", "tracking-follow", "tracking-resume",
                   "artist-grid-dim-while-playing", "artist-grid-desaturate"}));
 
     // Only the album and artist walls' rows carry search words.

@@ -173,7 +173,9 @@ void tracking_and_dimming(std::vector<SettingSection>& out, P& panel,
                             if (self) self->set_follow_playing(on);
                         });
         toggle_row(s, panel, "tracking-resume", {}, &P::ConfigType::resume_playing, t.resume);
-        toggle_row(s, panel, "tracking-smooth", {}, &P::ConfigType::smooth_follow, t.smooth);
+        // Smoothness only matters while something follows or resumes.
+        if (c.follow_playing || c.resume_playing)
+            toggle_row(s, panel, "tracking-smooth", {}, &P::ConfigType::smooth_follow, t.smooth);
         s.into(out);
     }
     SectionBuilder s(search, "grid-section-dimming", "icons/contrast.svg");
@@ -360,23 +362,5 @@ std::optional<SettingSection> art_dimming_section(const DimmingValues& v, std::s
                         set(v.dim_always));
     return s.finish();
 }
-
-#define ZYV_WALL_SECTIONS(Panel)                                          \
-    std::vector<panel_api::SettingSection> Panel::appearance_sections(    \
-        const panel_kit::SettingsSearch& search) {                        \
-        return wall_appearance_sections(*this, search);                   \
-    }                                                                     \
-    std::vector<panel_api::SettingSection> Panel::behavior_sections(      \
-        const panel_kit::SettingsSearch& search) {                        \
-        return wall_behavior_sections(*this, search);                     \
-    }                                                                     \
-    std::vector<panel_api::SettingSection> Panel::kind_page(              \
-        std::string_view name, const panel_kit::SettingsSearch& search) { \
-        return wall_kind_page(*this, name, search);                       \
-    }
-ZYV_WALL_SECTIONS(GridPanel)
-ZYV_WALL_SECTIONS(ArtistGridPanel)
-ZYV_WALL_SECTIONS(GenreGridPanel)
-#undef ZYV_WALL_SECTIONS
 
 }  // namespace zyv::panels::grid
