@@ -490,7 +490,12 @@ TEST_F(Components, HoverCardsDrawTheirOpeningValuesWithTheirTypesView) {
             return text && text->property("text").toString() == expected;
         })) << expected;
         EXPECT_TRUE(slot->isVisible());
-        EXPECT_GT(slot->width(), text->width()) << "the card pads its view";
+        // The small panels' cards: 8 px in on every side, over the shadow.
+        EXPECT_EQ(slot->width(), text->width() + 16) << "the card pads its view";
+        EXPECT_EQ(slot->height(), text->height() + 16);
+        auto* shadow = test::find_named(slot, "shadow");
+        ASSERT_NE(shadow, nullptr) << "the card casts the medium shadow";
+        EXPECT_TRUE(shadow->isVisible());
     }
 }
 

@@ -753,6 +753,11 @@ TEST(StatusPages, RowsFoundBySearchAndBoundToTheirOptions) {
     EXPECT_EQ(page[0].title, "Readout");
     EXPECT_EQ(page[1].title, "Click");
     EXPECT_EQ(page[0].rows[0].value, 1) << "week";
+    // The Count row offers the five windows by their short names.
+    std::vector<std::pair<std::string, int>> offered;
+    for (const auto& c : page[0].rows[0].choices) offered.emplace_back(c.label, c.value);
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, int>>{
+                           {"Day", 0}, {"Week", 1}, {"Month", 2}, {"Year", 3}, {"All", 4}}));
     page[0].rows[0].set(4);
     page[0].rows[2].set(1);
     page[1].rows[0].set(0);

@@ -104,7 +104,11 @@ TEST(TableNavigation, ColumnPrefixes) {
     EXPECT_EQ(split_column_prefix("source:"), std::pair(TypeAheadField::source, std::string()));
     EXPECT_FALSE(split_column_prefix("year:19"));
     EXPECT_FALSE(split_column_prefix("artist"));
-    EXPECT_FALSE(split_column_prefix("Artist:x"));
+    // Field names match whatever their ASCII case; the value keeps its own.
+    EXPECT_EQ(split_column_prefix("Artist:X"), std::pair(TypeAheadField::artist, std::string("X")));
+    EXPECT_EQ(split_column_prefix("ALBUMARTIST:y"),
+              std::pair(TypeAheadField::album_artist, std::string("y")));
+    EXPECT_FALSE(split_column_prefix("Year:19"));
 }
 
 TEST(TableNavigation, QueueWindows) {

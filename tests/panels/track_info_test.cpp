@@ -235,6 +235,26 @@ TEST(TrackInfoMarquee, ScrollPausedFreezesAndCyclingLinesCrawlOnce) {
     EXPECT_EQ(step.motion, LineMotion::still);
 }
 
+TEST(TrackInfoMarquee, ACyclingLineHeadingBackTurnsAtItsStart) {
+    // Cycle Rows switched on while the line crawls back: it must not run off
+    // past its start, or it never reaches its end and holds its row forever.
+    FrameClock clock;
+    MarqueeLine line;
+    line.timestamp = clock.now();
+    line.offset = 1;
+    line.direction = -1;
+    line.rest_left = 0;
+    clock.ticks = 10;  // 0.1 s: 3 px at 30 px/s
+    auto step = step_line(line, 100, 30, frame_at(clock, MarqueeMode::scroll, true, true));
+    EXPECT_EQ(line.offset, 0);
+    EXPECT_EQ(line.direction, 1);
+    EXPECT_EQ(step.motion, LineMotion::resting);
+    for (clock.ticks = 11; clock.ticks <= 1000; ++clock.ticks)
+        step_line(line, 100, 30, frame_at(clock, MarqueeMode::scroll, true, true));
+    EXPECT_EQ(line.offset, 30);
+    EXPECT_TRUE(line.done);
+}
+
 TEST(TrackInfoCycle, RowsHoldIntervalPlusFadeAndFadeBothWays) {
     FrameClock clock;
     RowCycle cycle{0, clock.now(), std::nullopt};
@@ -430,6 +450,10 @@ TEST(TrackInfoTexts, RowNumbersBadgeAndQueueFinished) {
                                        run({{"(queue finished)", D}})}));
     EXPECT_FALSE(source_badge(services::SourceKind::local));
     EXPECT_EQ(source_badge(services::SourceKind::subsonic), "icons/database.svg");
+    // A plugin's entry carries the plugin's own icon; the plug only without one.
+    EXPECT_EQ(source_badge(services::SourceKind::plugin, std::string("plugin-icon://a/b")),
+              "plugin-icon://a/b");
+    EXPECT_EQ(source_badge(services::SourceKind::plugin), "icons/plug.svg");
 }
 
 TEST(TrackInfoTexts, FallbacksNextLineAndCounts) {

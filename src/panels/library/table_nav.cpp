@@ -35,8 +35,14 @@ std::optional<std::pair<TypeAheadField, std::string>> split_column_prefix(std::s
         {"source", TypeAheadField::source},
         {"comment", TypeAheadField::comment},
     };
+    // The field names match in any ASCII case, as the badge shows them.
+    auto same = [name](std::string_view field) {
+        return std::equal(name.begin(), name.end(), field.begin(), field.end(), [](char a, char b) {
+            return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+        });
+    };
     for (const auto& [n, f] : fields)
-        if (n == name) return std::pair{f, std::string(phrase.substr(colon + 1))};
+        if (same(n)) return std::pair{f, std::string(phrase.substr(colon + 1))};
     return std::nullopt;
 }
 

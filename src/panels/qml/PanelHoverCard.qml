@@ -5,8 +5,8 @@ import Zyv.PanelApi
 
 // The hover card of a small panel's element: placed inside the element, it
 // asks `make(owner)` for a card once the pointer has rested on the element
-// and shows it below, with the medium shadow; a new card at each opening,
-// none when `make` gives none.
+// and shows it below; a new card at each opening, none when `make` gives
+// none.
 Item {
     id: root
     property var make
@@ -60,11 +60,8 @@ Item {
         margins: 8
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: slot.card = null
-        background: Item {
-            KitShadow {
-                radius: 6
-            }
-        }
+        // The slot draws the card's frame and shadow itself.
+        background: Item {}
         contentItem: HoverCardView {
             id: slot
         }

@@ -43,11 +43,15 @@ std::vector<panel_api::SettingSection> stats_widget_page(stats_widget::StatsWidg
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
     panel_api::SectionBuilder readout(search, "stats-readout-section", "icons/chart-pie.svg");
-    readout.add(Kind::Choice, "stats-count-menu",
-                {"range", "window", "day", "week", "month", "year", "all"}, int(config.range),
-                [weak](int v) {
-                    if (auto p = weak.lock()) p->set_range(ListenRange(std::clamp(v, 0, 4)));
-                });
+    // The windows by their short names, in index order.
+    std::vector<std::pair<std::string, int>> ranges;
+    for (const auto& r : stats_widget::range_table())
+        ranges.emplace_back(r.short_label_id, int(r.range));
+    panel_api::choice(readout.add(Kind::Choice, "stats-count-menu",
+                                  {"range", "window", "day", "week", "month", "year", "all"}),
+                      std::move(ranges), int(config.range), [weak](int v) {
+                          if (auto p = weak.lock()) p->set_range(ListenRange(std::clamp(v, 0, 4)));
+                      });
     readout.add(Kind::Toggle, "stats-show-number", {"count", "number"}, config.show_count,
                 [weak](int v) {
                     if (auto p = weak.lock()) p->set_show_count(v != 0);

@@ -91,12 +91,12 @@ InfoTexts info_texts(const std::optional<services::TrackSummary>& r, const servi
     return t;
 }
 
-std::optional<std::string> source_badge(services::SourceKind kind) {
+std::optional<std::string> source_badge(services::SourceKind kind,
+                                        const std::optional<std::string>& plugin_icon) {
     switch (kind) {
         case services::SourceKind::subsonic: return "icons/database.svg";
         case services::SourceKind::radio: return "icons/radio.svg";
-        // No plugin names its own icon yet.
-        case services::SourceKind::plugin: return "icons/plug.svg";
+        case services::SourceKind::plugin: return plugin_icon ? *plugin_icon : "icons/plug.svg";
         default: return std::nullopt;
     }
 }

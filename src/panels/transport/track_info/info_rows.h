@@ -62,7 +62,9 @@ InfoTexts info_texts(const std::optional<services::TrackSummary>& record,
                      const services::ItemKey& item, std::optional<double> duration,
                      const NextFacts& next);
 /// The badge of the entry's source; local files and unknown sources have none.
-std::optional<std::string> source_badge(services::SourceKind kind);
+/// A plugin's entry shows `plugin_icon`, the plugin's own, when it has one.
+std::optional<std::string> source_badge(services::SourceKind kind,
+                                        const std::optional<std::string>& plugin_icon = {});
 
 /// The rows of `items` (empty rows dropped, their numbers kept), the badge
 /// after the last text run of the row holding its anchor (album when

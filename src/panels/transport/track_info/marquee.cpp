@@ -77,10 +77,15 @@ LineStep step_line(MarqueeLine& line, float room, float max_offset, const Marque
             line.rest_left = line.rest_length;
         }
     } else if (line.offset < max_offset) {
-        // A cycling line crawls once, rests at its end and stays there.
+        // A cycling line crawls once, rests at its end and stays there. One
+        // caught heading back when cycling began still turns at its start.
         line.offset += std::min(dt, 0.1f) * line.direction * f.speed;
         if (line.offset >= max_offset) {
             line.offset = max_offset;
+            line.rest_left = line.rest_length;
+        } else if (line.offset <= 0) {
+            line.offset = 0;
+            line.direction = 1;
             line.rest_left = line.rest_length;
         }
     } else {

@@ -5,6 +5,7 @@
 #include "i18n/messages.h"
 #include "library/source_name.h"
 #include "panel_api/menu/track_entries.h"
+#include "services/plugins/plugin_operations.h"
 
 namespace zyv::panels::transport::track_info {
 
@@ -168,7 +169,11 @@ void TrackInfoPanel::compose() {
     const bool wants_next = holds(items, I::next) || holds(items, I::queued);
     const auto texts =
         info_texts(record, np->item, np->duration, wants_next ? next_facts() : NextFacts{});
-    rows_ = build_info_rows(items, texts, source_badge(np->source_kind), player->queue_ended());
+    std::optional<std::string> plugin_icon;
+    if (np->source_kind == services::SourceKind::plugin && context_.plugins)
+        plugin_icon = context_.plugins->owner_icon(np->item.source);
+    rows_ = build_info_rows(items, texts, source_badge(np->source_kind, plugin_icon),
+                            player->queue_ended());
 
     const bool stream = np->live || np->source_kind == services::SourceKind::radio;
     const auto status = player->output_status();
