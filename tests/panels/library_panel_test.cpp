@@ -13,13 +13,16 @@
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
+#include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
+#include "library/source_name.h"
 #include "library/support/images.h"
 #include "library/support/temp_dir.h"
 #include "library/thumbs/thumb_store.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/test_panel.h"
 #include "panels/filter/filter_panel.h"
 #include "panels/library/library_panel.h"
 #include "panels/search/search_panel.h"
@@ -404,6 +407,59 @@ TEST_F(Panels, AResultForAClosedPanelIsDropped) {
     EXPECT_EQ(q.table().entries().size(), 4u);
 }
 
+TEST_F(Panels, TheHeaderBandShowsOnlyWhileThePanelSitsAlone) {
+    LibraryConfig config;
+    config.search = true;
+    std::shared_ptr<LibraryPanel> p = library_panel(config);
+    EXPECT_TRUE(p->band_shown()) << "no host";
+    EXPECT_TRUE(p->title_suffix_source().isEmpty());
+
+    auto group = std::make_shared<panel_api::testing::TestTabHost>();
+    group->add_panel(p, true);
+    EXPECT_TRUE(p->band_shown()) << "alone in its group";
+    EXPECT_TRUE(p->title_suffix_source().isEmpty());
+
+    // A second tab moves the search box into the tab bar.
+    group->add_panel(std::make_shared<panel_api::testing::TestPanel>(panel_api::PanelContext{}),
+                     false);
+    EXPECT_FALSE(p->band_shown());
+    EXPECT_FALSE(p->title_suffix_source().isEmpty());
+
+    group->panels.pop_back();
+    EXPECT_TRUE(p->band_shown());
+    EXPECT_TRUE(p->title_suffix_source().isEmpty());
+
+    // Nothing to show, no band.
+    p->set_search_shown(false);
+    EXPECT_FALSE(p->band_shown());
+
+    // In a dock tab group the view hears of the second tab as it comes.
+    p->set_search_shown(true);
+    auto tabs = dock::TabPanel::create({});
+    tabs->add_panel(p);
+    int looks = 0;
+    QObject::connect(p.get(), &LibraryPanel::look_changed, [&] { ++looks; });
+    tabs->add_panel(std::make_shared<panel_api::testing::TestPanel>(panel_api::PanelContext{}));
+    EXPECT_GT(looks, 0);
+    EXPECT_FALSE(p->band_shown());
+    EXPECT_FALSE(p->title_suffix_source().isEmpty());
+}
+
+TEST_F(Panels, AFailedPlaysCaptionGoesWithTheNextLibraryNotice) {
+    auto p = library_panel();
+    std::optional<std::size_t> row;
+    for (std::size_t i = 0; i < p->table().entries().size() && !row; ++i)
+        if (p->table().entry_track(i)) row = i;
+    ASSERT_TRUE(row);
+    p->activateRow(int(*row));  // the context has no player
+    EXPECT_EQ(p->caption(), "library: no player");
+    EXPECT_TRUE(p->band_shown()) << "the caption shows in the band";
+    const zyv::library::TrackLocation at{zyv::library::source_name("local"), "/m/ann/1.flac", 0};
+    ASSERT_TRUE(catalogue->catalog_add_bookmark(at, 5000, "", std::nullopt).first);
+    ASSERT_TRUE(wait_for([&] { return p->caption().isEmpty(); }));
+    EXPECT_FALSE(p->band_shown());
+}
+
 TEST_F(Panels, ADoubleClickPlaysAndMarksThePlayingRow) {
     playback::testing::TempDir dir;
     catalogue.reset();
@@ -519,8 +575,12 @@ TEST_F(Panels, TheSearchPanelsBoxCompletesFieldsAndTheLibrarysValues) {
     box.edited("year:", 5);
     EXPECT_EQ(labels(), (std::vector<std::string>{"2005", "1999"})) << "newest first";
     // A library that changes gives the box the years it holds now.
-    add({.path = "/m/dee/1.flac", .title = "Dusk", .artist = "Dee", .album = "Grey",
-         .year = 2020, .track_no = 1});
+    add({.path = "/m/dee/1.flac",
+         .title = "Dusk",
+         .artist = "Dee",
+         .album = "Grey",
+         .year = 2020,
+         .track_no = 1});
     catalogue->catalog_refresh_or_defer();
     EXPECT_TRUE(wait_for([&] {
         box.edited("year:", 5);
@@ -1020,6 +1080,18 @@ TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
     ASSERT_GE(behaviour.size(), 3u);
     EXPECT_EQ(behaviour[0].title_id, "query-search");
     EXPECT_FALSE(behaviour[0].rows.empty());
+    // Smooth Scrolling only while the panel follows or resumes the playing track.
+    const auto smooth_rows = [&] {
+        const auto ids = row_ids(library::library_behavior_sections(*p, all));
+        return std::count(ids.begin(), ids.end(), "tracking-smooth");
+    };
+    ASSERT_FALSE(p->config().follow_playing || p->config().resume_playing);
+    EXPECT_EQ(smooth_rows(), 0);
+    for (auto& section : behaviour)
+        for (auto& row : section.rows)
+            if (row.id == "tracking-resume") row.set(1);
+    ASSERT_TRUE(p->config().resume_playing);
+    EXPECT_EQ(smooth_rows(), 1);
 
     auto layout = library::library_kind_page(*p, "Layout", all);
     EXPECT_EQ(row_ids(layout), (std::vector<std::string>{"library-headers", "library-group-by",

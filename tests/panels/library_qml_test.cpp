@@ -15,9 +15,10 @@
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/test_panel.h"
 #include "panel_kit/kit_test_support.h"
-#include "panels/filter/filter_panel.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panels/filter/filter_panel.h"
 #include "panels/library/library_panel.h"
 #include "panels/library/settings_page.h"
 #include "panels/panels.h"
@@ -119,6 +120,39 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
                       fold->mapToScene(QPointF(12, fold->height() / 2)).toPoint());
     ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() == 5; }));
     EXPECT_TRUE(test::grab_window(window).width() > 0);
+}
+
+TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {
+    library::columns::LibraryConfig config;
+    config.search = true;
+    auto panel =
+        std::make_shared<library::LibraryPanel>(*dock::find_panel_kind("library"), context, config);
+    auto root = show("LibraryView", panel.get());
+    ASSERT_TRUE(root);
+    auto* band = test::find_named(root.get(), "library-band");
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->isVisible());
+
+    auto group = std::make_shared<panel_api::testing::TestTabHost>();
+    group->add_panel(panel, true);
+    group->panels.push_back(std::make_shared<panel_api::testing::TestPanel>(context));
+    panel->on_added_to(group);  // the stand-in group announces no change
+    ASSERT_TRUE(wait_for([&] { return !band->isVisible(); }));
+
+    // What the tab bar draws after the tab: the same search text, 180 px.
+    query.set_text("morn");
+    ASSERT_EQ(panel->title_suffix_source().toString().toStdString(),
+              "qrc:/qt/qml/Zyv/Panels/qml/LibraryTabBar.qml");
+    auto bar = show("LibraryTabBar", panel.get());
+    ASSERT_TRUE(bar);
+    auto* box = test::find_named(bar.get(), "library-tab-search-box");
+    auto* input = test::find_named(bar.get(), "library-tab-search");
+    ASSERT_TRUE(box && input);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->width(), 180.0);
+    EXPECT_EQ(input->property("text").toString(), "morn");
+    panel->set_search_shown(false);
+    ASSERT_TRUE(wait_for([&] { return !box->isVisible(); }));
 }
 
 TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
@@ -262,8 +296,7 @@ TEST_F(Views, ClickToSortHeadersCycleWithTheirIcon) {
     }
     // Its settings row switched off, the cell keeps the table's own mark, no icon.
     const panel_api::SettingRow* row = nullptr;
-    const auto sections =
-        library::library_behavior_sections(panel, panel_kit::settings_search(""));
+    const auto sections = library::library_behavior_sections(panel, panel_kit::settings_search(""));
     for (const auto& section : sections)
         for (const auto& r : section.rows)
             if (r.id == "library-sort-on-click") row = &r;
@@ -363,8 +396,7 @@ TEST_F(Views, OnlyRowsThatShowedATrackHoldARatingControl) {
     for (std::size_t i = 0; i < panel.table().entries().size(); ++i) {
         QQuickItem* row = test::find_named(root.get(), "row-" + QString::number(i));
         if (!row) continue;
-        const bool track =
-            panel.table().entries()[i].kind == zyv::library::ViewEntry::Kind::Track;
+        const bool track = panel.table().entries()[i].kind == zyv::library::ViewEntry::Kind::Track;
         ++(track ? tracks : heads);
         EXPECT_EQ(test::find_named(row, "row-rating") != nullptr, track) << "entry " << i;
     }
@@ -450,7 +482,8 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
         << "inline, the chips follow the box";
     QTest::mouseClick(qobject_cast<QQuickWindow*>(box.get()), Qt::LeftButton, Qt::NoModifier,
                       centre_of(clear));
-    EXPECT_TRUE(wait_for([&] { return !query.filter() || zyv::library::filter_is_empty(*query.filter()); }));
+    EXPECT_TRUE(wait_for(
+        [&] { return !query.filter() || zyv::library::filter_is_empty(*query.filter()); }));
 }
 
 // A facet column's header: its kind's button and a grip that drags the
@@ -488,8 +521,7 @@ TEST_F(Views, FacetColumnsMoveByTheirGripsAndTheEmptyPanelOffersAnAdd) {
     const QPoint from = centre_of(grip);
     const QPoint to = centre_of(first);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
-    for (int i = 1; i <= 10; ++i)
-        QTest::mouseMove(window, from + (to - from) * i / 10);
+    for (int i = 1; i <= 10; ++i) QTest::mouseMove(window, from + (to - from) * i / 10);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
     EXPECT_TRUE(wait_for([&] {
         return filter.kinds() == std::vector<filter::ColumnKind>{filter::ColumnKind::album,

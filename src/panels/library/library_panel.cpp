@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "i18n/locales.h"
 #include "panel_api/menu/track_entries.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panels/common/background.h"
@@ -144,6 +145,49 @@ LibraryPanel::~LibraryPanel() = default;
 
 QUrl LibraryPanel::view_source() const {
     return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/LibraryView.qml"));
+}
+
+QUrl LibraryPanel::title_suffix_source() const {
+    // The view draws nothing while neither the search box nor a caption
+    // shows, so it need not come and go with them.
+    if (sits_alone()) return {};
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/LibraryTabBar.qml"));
+}
+
+bool LibraryPanel::sits_alone() const {
+    const auto& group = host();
+    if (!group) return true;
+    const auto live = group->lock();
+    return !live || live->panel_ids().size() < 2;
+}
+
+bool LibraryPanel::band_shown() const {
+    return sits_alone() && (search_shown() || !caption().isEmpty());
+}
+
+void LibraryPanel::on_added_to(std::weak_ptr<panel_api::TabHost> host) {
+    KindPanel::on_added_to(std::move(host));
+    watch_host();
+}
+
+void LibraryPanel::on_removed() {
+    KindPanel::on_removed();
+    watch_host();
+}
+
+void LibraryPanel::watch_host() {
+    QObject::disconnect(host_watch_);
+    host_watch_ = {};
+    if (const auto& group = host())
+        if (auto live = group->lock())
+            if (auto* view = dynamic_cast<panel_api::PanelView*>(live.get()))
+                host_watch_ = connect(view, &panel_api::PanelView::changed, this, [this] {
+                    if (sits_alone() == alone_) return;
+                    alone_ = !alone_;
+                    Q_EMIT look_changed();
+                });
+    alone_ = sits_alone();
+    Q_EMIT look_changed();
 }
 
 // ---- state
@@ -343,7 +387,12 @@ void LibraryPanel::catalogue_notice(services::LibraryEvent e) {
             if (context_.library) table_.favourites = context_.library->catalog_playlist_members();
             place_rows();
             break;
-        default: break;
+        default:
+            // The library changed: a failed play's text is stale. The rows
+            // reload when a new projection lands (library_event); a reload
+            // here for bookmarks would only drop the selection.
+            if (nav_.clear_status()) Q_EMIT look_changed();
+            break;
     }
 }
 

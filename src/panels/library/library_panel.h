@@ -88,6 +88,9 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(double scrollX READ scroll_x NOTIFY scroll_x_changed)
     Q_PROPERTY(bool showEmptyState READ show_empty_state NOTIFY rows_changed)
     Q_PROPERTY(bool searchShown READ search_shown NOTIFY look_changed)
+    /// The header band over the table: the search box or the caption, while
+    /// the panel sits alone (sharing a tab group, its tab bar shows them).
+    Q_PROPERTY(bool bandShown READ band_shown NOTIFY look_changed)
     Q_PROPERTY(bool columnHeaders READ column_headers NOTIFY look_changed)
     Q_PROPERTY(QString caption READ caption NOTIFY look_changed)
     Q_PROPERTY(QString searchText READ search_text NOTIFY search_text_changed)
@@ -119,6 +122,11 @@ public:
     ~LibraryPanel() override;
 
     QUrl view_source() const override;
+    /// The search box and caption in the tab bar while the panel shares its
+    /// tab group (its own band shows them while it sits alone).
+    QUrl title_suffix_source() const override;
+    void on_added_to(std::weak_ptr<panel_api::TabHost> host) override;
+    void on_removed() override;
     core::Json dump() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
@@ -216,6 +224,9 @@ public:
     int cover_column() const;
     bool show_empty_state() const;
     bool search_shown() const { return config().search; }
+    /// No host, or a host of fewer than two entries.
+    bool sits_alone() const;
+    bool band_shown() const;
     bool column_headers() const { return config().column_headers; }
     bool stripes() const { return config().stripes; }
     bool row_borders() const { return config().row_borders; }
@@ -358,6 +369,10 @@ private:
     std::optional<std::pair<bool, bool>> collapse_summary_;
     std::optional<services::ItemKey> playing_key_, pending_key_;
     std::optional<std::string> caption_;
+    // The tab group's redraws tell when it gained or lost a tab.
+    QMetaObject::Connection host_watch_;
+    bool alone_ = true;
+    void watch_host();
     std::optional<double> text_scale_;
     double offset_ = 0;
     double viewport_ = 0;

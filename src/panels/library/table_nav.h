@@ -100,6 +100,8 @@ public:
     std::optional<std::size_t> anchor() const { return anchor_; }
     const std::set<std::size_t>& selection() const { return selection_; }
     const std::optional<std::string>& status() const { return status_; }
+    /// Forgets the failed play's text; whether there was one.
+    bool clear_status() { return std::exchange(status_, std::nullopt).has_value(); }
 
     /// Moves the cursor to `row` (a header at its first row; a divider is
     /// ignored) and selects what it stands for, or with `extend` the range

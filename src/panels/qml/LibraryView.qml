@@ -75,7 +75,7 @@ Rectangle {
     Rectangle {
         id: band
         objectName: "library-band"
-        visible: view.panel.searchShown || view.panel.caption.length > 0
+        visible: view.panel.bandShown
         width: parent.width
         height: visible ? 36 : 0
         color: Theme.groundOn(Theme.bgToolbar, view.color)

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <filesystem>
@@ -222,8 +223,14 @@ TEST_F(KeysAndMenus, TypedTextArrivesWholeWhereTheFocusIs) {
         shown("library-view")->property("panel").value<QObject*>());
     ASSERT_TRUE(library);
     library->set_search_shown(true);
-    QQuickItem* own = shown("library-search");
+    // In its band while it sits alone, after its tab while it shares a tab group.
+    QQuickItem* own = shown(library->band_shown() ? "library-search" : "library-tab-search");
     ASSERT_TRUE(own);
+    // The box is pressed once a frame shows it: the group lays its bar out
+    // again for it first.
+    QSignalSpy drawn(window_, &QQuickWindow::frameSwapped);
+    window_->update();
+    EXPECT_TRUE(test::wait_until([&] { return drawn.count() > 0; }));
     click(point_in(own, 0.5, 0.5));
     type(kTyped);
     EXPECT_EQ(text_of(own).toStdString(), kTyped);

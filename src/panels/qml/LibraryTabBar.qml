@@ -1,0 +1,44 @@
+import QtQuick
+import Zyv.Kit
+
+// The library panel's search box and caption after its tab, while it shares
+// a tab group; alone, the panel's own band shows them. Empty while neither
+// shows.
+Row {
+    id: bar
+    property var panel
+    objectName: "library-tab-bar"
+    spacing: 8
+    height: 24
+
+    Rectangle {
+        objectName: "library-tab-search-box"
+        visible: !!bar.panel && bar.panel.searchShown
+        anchors.verticalCenter: parent.verticalCenter
+        width: 180
+        height: 24
+        radius: 4
+        color: Theme.bgInput
+        TextInput {
+            objectName: "library-tab-search"
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
+            color: Theme.text
+            font.pixelSize: Theme.fontPx
+            text: bar.panel ? bar.panel.searchText : ""
+            onTextEdited: bar.panel.editSearch(text)
+        }
+    }
+    Text {
+        objectName: "library-tab-caption"
+        visible: text.length > 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, 240)
+        text: bar.panel ? bar.panel.caption : ""
+        color: Theme.textMuted
+        elide: Text.ElideRight
+    }
+}
