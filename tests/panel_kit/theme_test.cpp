@@ -124,15 +124,70 @@ TEST_F(KitTheme, TheCoverTintsOnlyTheWindowsThatPaintTheBackdrop) {
     EXPECT_EQ(color_of(other_box), hex(0xFFB300));
     const design::WindowKey other_key{register_window(other)};
     EXPECT_FALSE(design::window_record(other_key));
-    // With the backdrop in every window, every window follows the cover.
+    // With the backdrop in every window, every window that holds a backdrop
+    // follows the cover; one that paints none keeps the mode's colours.
+    auto bare_root = make(qml);
+    ASSERT_TRUE(bare_root);
+    auto* bare = qobject_cast<QQuickWindow*>(bare_root.get());
+    const design::WindowKey bare_key{register_window(bare)};
+    add_backdrop_painter(other);
+    EXPECT_FALSE(design::window_art(other_key)) << "off in all windows: only the marked one paints";
     design::set_backdrop_all_windows(true);
     sync_window_art_tints();
+    EXPECT_TRUE(window_paints_backdrop(other));
+    EXPECT_FALSE(window_paints_backdrop(bare));
     EXPECT_EQ(design::window_art(other_key), red);
+    EXPECT_FALSE(design::window_art(bare_key));
+    test::wait_until([] { return !transition_driver_running(); });
+    EXPECT_EQ(color_of(test::find_named(bare_root.get(), "box")), hex(0xFFB300));
+    // Its backdrop gone, the window gives the tint back.
+    remove_backdrop_painter(other);
+    EXPECT_FALSE(design::window_art(other_key));
+    add_backdrop_painter(other);
     // Nothing plays: the tint goes and the accent comes back.
     set_playing_art_tint(std::nullopt);
     test::wait_until([] { return !transition_driver_running(); });
     EXPECT_FALSE(design::window_art(other_key));
     EXPECT_EQ(color_of(shows_box), hex(0xFFB300));
+}
+
+// The console and the signals window wear their workspace window's theme:
+// a window given another as its palette source shows that one's colours,
+// and its own again once the source has gone.
+TEST_F(KitTheme, AWindowShowsThePaletteOfItsSourceWhileTheSourceLives) {
+    const QByteArray qml = R"(
+        import QtQuick
+        import Zyv.Kit
+        Window { Rectangle { objectName: "box"; color: Theme.accent } })";
+    auto source_root = make(qml);
+    auto follower_root = make(qml);
+    ASSERT_TRUE(source_root && follower_root);
+    auto* source = qobject_cast<QQuickWindow*>(source_root.get());
+    auto* follower = qobject_cast<QQuickWindow*>(follower_root.get());
+    auto* source_box = test::find_named(source_root.get(), "box");
+    auto* follower_box = test::find_named(follower_root.get(), "box");
+    design::set_backdrop_all_windows(false);
+    set_window_shows_backdrop(source, true);
+    design::set_art_theming(true, design::Clock::now());
+    set_playing_art_tint(design::ArtTint{design::Rgb{0.1f, 0.7f, 0.2f}, std::nullopt, 0.4f});
+    test::wait_until([] { return !transition_driver_running(); });
+    const QColor tinted = color_of(source_box);
+    ASSERT_NE(tinted, hex(0xFFB300));
+    EXPECT_EQ(color_of(follower_box), hex(0xFFB300)) << "no backdrop, no tint of its own";
+
+    const WindowId source_id = register_window(source);
+    const WindowId follower_id = register_window(follower);
+    set_window_palette_source(follower, source_id);
+    EXPECT_EQ(palette_key_of(follower_id), source_id);
+    EXPECT_EQ(color_of(follower_box), tinted);
+    EXPECT_EQ(to_qcolor(window_theme_state(follower)->themed().accent), tinted);
+    EXPECT_FALSE(design::window_record(design::WindowKey{follower_id}))
+        << "it reads the source's record and keeps none of its own";
+
+    source_root.reset();
+    refresh_appearance();
+    EXPECT_EQ(palette_key_of(follower_id), follower_id);
+    EXPECT_EQ(color_of(follower_box), hex(0xFFB300));
 }
 
 TEST_F(KitTheme, AnOverrideColoursItsPanelOnlyAndPopupsTakeTheWindowTheme) {

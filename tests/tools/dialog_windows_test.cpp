@@ -20,26 +20,33 @@
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/quick_play/quick_play.h"
+#include "app/settings_window/settings_window.h"
+#include "app/tags/matcher/tag_match.h"
+#include "app/tags/repair/tag_repair.h"
+#include "app/tags/title/title_window.h"
 #include "app/tools/about/about_window.h"
 #include "app/workspace/app_openers.h"
 #include "design/state/design_state.h"
 #include "http/curl/client.h"
 #include "i18n/locales.h"
-#include "library/support/run_tool.h"
+#include "i18n/messages.h"
 #include "library/stations/stations.h"
 #include "library/store/library_db.h"
+#include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/panel_windows.h"
+#include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/kit.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/catalog/panel_catalog.h"
+#include "playback/output/memory_output.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 #include "services/player/backdrop.h"
 #include "services/player/player.h"
-#include "playback/output/memory_output.h"
 #include "ui_test_support.h"
 
 namespace zyv {
@@ -62,13 +69,15 @@ struct StalledStream final : playback::OutputStream {
 };
 
 services::OutputOpener stalled_output() {
-    return [](const playback::OutputRequest& request, std::shared_ptr<playback::EngineShared> shared)
-               -> base::Result<playback::AudioOutput> {
-        auto memory = std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
-        auto out = memory->take_output();
-        out.stream = std::make_unique<StalledStream>(std::move(memory));
-        return out;
-    };
+    return
+        [](const playback::OutputRequest& request,
+           std::shared_ptr<playback::EngineShared> shared) -> base::Result<playback::AudioOutput> {
+            auto memory =
+                std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
+            auto out = memory->take_output();
+            out.stream = std::make_unique<StalledStream>(std::move(memory));
+            return out;
+        };
 }
 
 bool make_song(const fs::path& p, const std::string& title) {
@@ -267,8 +276,8 @@ TEST_F(DialogWindows, ANamedBookmarkIsSavedWithEnterAndEscapeWritesNothing) {
 }
 
 // The cover of what plays, blurred, shows behind the playlist and bookmark
-// dialogs and the statistics and about windows while Song Theming is on, and
-// follows the player.
+// dialogs, the statistics and about windows and the tag and cover editing
+// windows while Song Theming is on, and follows the player.
 TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindTheDialogsAndToolWindows) {
     const fs::path dir = data->path() / "covered";
     fs::create_directories(dir);
@@ -289,14 +298,18 @@ TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindTheDialogsAndToolWindows) {
 
     // Red shows through the margin left of the first row, where only the
     // page's own colour would be without the cover.
-    auto reddened = [](QQuickWindow* w) {
-        const QColor c = w->grabWindow().pixelColor(4, 30);
+    // `from_right` measures the point from the window's right edge, for a
+    // window whose left side is an opaque page list.
+    auto reddened = [](QQuickWindow* w, bool from_right) {
+        const QImage shot = w->grabWindow();
+        const QColor c = shot.pixelColor(from_right ? shot.width() - 5 : 4, 30);
         return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
     };
     struct Case {
         std::function<void()> open;
         QString title;
         const char* backdrop;
+        bool from_right = false;
     };
     const library::TrackLocation at{library::source_name("local"), (music / "Hail.flac").string(),
                                     0};
@@ -308,13 +321,32 @@ TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindTheDialogsAndToolWindows) {
         {[&] { workspace::app_openers().open_stats_window(context); }, "zyv - Stats",
          "stats-backdrop"},
         {[&] { tools::about::open_about_window(context); }, "zyv - About", "about-backdrop"},
+        {[&] { workspace::app_openers().open_tag_editor(context, all_ids()); }, "zyv - Tag Editor",
+         "tag-editor-backdrop"},
+        {[&] { workspace::app_openers().open_rename_dialog(context, all_ids()); },
+         "zyv - Rename Files", "rename-backdrop"},
+        {[&] { workspace::app_openers().open_cover_editor(context, all_ids()); }, "zyv - Cover Art",
+         "cover-editor-backdrop"},
+        {[&] { tags::title::open_title_window(at, "Hail", context); }, "zyv - Rename Track",
+         "track-title-backdrop"},
+        // These two take the cover of the front workspace window.
+        {[&] { tags::matcher::open_tag_matcher(library, at, std::nullopt); }, "zyv - Find Metadata",
+         "tag-matcher-backdrop"},
+        {[&] { tags::repair::open_tag_repair_window(library); }, "zyv - Tag Repair",
+         "tag-repair-backdrop"},
         {[&] {
              const auto* spacer = panels::panel_catalog_item("spacer");
              panel_api::pop_out_panel(spacer->constructor(context, {}, panel_api::kNoWindow),
                                       context);
          },
          "zyv - Spacer", "popout-backdrop"},
+        {[&] { settings_window::open_settings_window(context); },
+         QString::fromStdString(i18n::tr("settings-window-title")), "settings-backdrop", true},
     };
+    QQuickWindow workspace_window;
+    QObject workspace_view;
+    panel_api::add_workspace_window(
+        {panel_kit::register_window(&workspace_window), &workspace_view, context});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         c.open();
@@ -322,16 +354,19 @@ TEST_F(DialogWindows, TheNowPlayingCoverShowsBehindTheDialogsAndToolWindows) {
         ASSERT_TRUE(w);
         QQuickItem* backdrop = find(w, c.backdrop);
         ASSERT_TRUE(backdrop);
-        EXPECT_TRUE(wait_for([&] { return backdrop->property("showing").toBool() && reddened(w); }));
+        EXPECT_TRUE(wait_for(
+            [&] { return backdrop->property("showing").toBool() && reddened(w, c.from_right); }));
         save(w, std::string(c.backdrop));
         // Nothing playing: the cover fades out of the open dialog.
         player.stop();
-        EXPECT_TRUE(wait_for([&] { return !backdrop->property("showing").toBool() && !reddened(w); }));
+        EXPECT_TRUE(wait_for(
+            [&] { return !backdrop->property("showing").toBool() && !reddened(w, c.from_right); }));
         w->close();
         ASSERT_TRUE(wait_for([&] { return shown(c.title).empty(); }));
         player.play_items({services::ItemKey{(dir / "Sun.flac").string(), "local", 0}}, 0);
         ASSERT_TRUE(wait_for([&] { return art.backdrop() != nullptr; }));
     }
+    panel_api::clear_workspace_windows();
     context.now_playing_art = nullptr;
     design::set_art_theming(false, design::Clock::now());
 }
@@ -447,9 +482,7 @@ TEST_F(DialogWindows, ADirectoryStationIsFoundAndAdded) {
     testing::fakes::FakeProcess fake{"radio_browser.py", cert.fake_args()};
     http::curl::set_ca_bundle(cert.cert());
     net::set_service_address(net::Service::radio_browser, fake.url("", "https"));
-    fake.cue({{"answers",
-               {{"/json/stations/search",
-                 {{{"json", nlohmann::json::parse(R"([
+    fake.cue({{"answers", {{"/json/stations/search", {{{"json", nlohmann::json::parse(R"([
         {"name": "Drizzle Radio", "url_resolved": "http://127.0.0.1:1/drizzle", "lastcheckok": 1,
          "hls": 0, "bitrate": 128, "votes": 40, "countrycode": "ca", "codec": "MP3",
          "tags": ", ambient,rain"},

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The cover editor: the four picture slots in two rows, the tracks, and the
 // footer with the state, Save and Cancel. A slot's tile replaces its picture
@@ -19,6 +20,12 @@ Rectangle {
     KeyContext.actions: ["cover_editor::Save"]
     KeyContext.onTriggered: (action) => { if (view.editor) view.editor.save() }
     Component.onCompleted: view.forceActiveFocus()
+
+    NowPlayingBackdrop {
+        objectName: "cover-editor-backdrop"
+        anchors.fill: parent
+        art: view.editor ? view.editor.nowPlayingArt : null
+    }
     Connections {
         target: view.editor
         function onChooserClosed() { view.forceActiveFocus() }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The cover matcher: the artist and album inputs, the covers found as tiles,
 // and the footer with the reason Set Cover waits, Set Cover and Cancel.
@@ -12,6 +13,12 @@ Rectangle {
     objectName: "cover-matcher"
     anchors.fill: parent
     color: Theme.bgElevated
+
+    NowPlayingBackdrop {
+        objectName: "cover-matcher-backdrop"
+        anchors.fill: parent
+        art: view.matcher ? view.matcher.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The rename window: the pattern with its tokens and the patterns used
 // before, the preview of every track, and the footer with the state, Apply
@@ -17,6 +18,12 @@ Rectangle {
     KeyContext.actions: ["rename::Apply"]
     KeyContext.onTriggered: (action) => { if (view.rename) view.rename.apply() }
     Component.onCompleted: pattern.input.forceActiveFocus()
+
+    NowPlayingBackdrop {
+        objectName: "rename-backdrop"
+        anchors.fill: parent
+        art: view.rename ? view.rename.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent

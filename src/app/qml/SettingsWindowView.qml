@@ -19,6 +19,13 @@ Rectangle {
     anchors.fill: parent
     color: Theme.bgElevated
 
+    // The cover of what plays, behind the page list and the page.
+    NowPlayingBackdrop {
+        objectName: "settings-backdrop"
+        anchors.fill: parent
+        art: view.settings ? view.settings.nowPlayingArt : null
+    }
+
     InlineEditor { id: inlineEditor }
 
     Connections {

@@ -631,12 +631,13 @@ Rectangle {
         color: Qt.rgba(0, 0, 0, 102 / 255)
         MouseArea { anchors.fill: parent }
         Rectangle {
+            objectName: "stats-clear-card"
             anchors.centerIn: parent
             width: 380
             height: dialogColumn.implicitHeight + 32
             radius: 8
             color: Theme.bgMenuRaw
-            border.color: Theme.border
+            border.color: Theme.borderLight
             Column {
                 id: dialogColumn
                 x: 16

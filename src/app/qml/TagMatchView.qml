@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The tag matcher: the track, the artist and title inputs and Identify by
 // Sound, the candidates beside the field-by-field comparison of the picked
@@ -15,6 +16,12 @@ Rectangle {
     objectName: "tag-matcher"
     anchors.fill: parent
     color: Theme.bgElevated
+
+    NowPlayingBackdrop {
+        objectName: "tag-matcher-backdrop"
+        anchors.fill: parent
+        art: view.matcher ? view.matcher.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent

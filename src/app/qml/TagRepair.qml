@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The tag repair window: the scope and Scan above, the affected files with
 // their check marks, and the footer with the state, Repair and Cancel.
@@ -18,6 +19,12 @@ Rectangle {
     KeyContext.actions: ["tag_repair::Repair"]
     KeyContext.onTriggered: (action) => { if (view.repair) view.repair.repair() }
     Component.onCompleted: view.forceActiveFocus()
+
+    NowPlayingBackdrop {
+        objectName: "tag-repair-backdrop"
+        anchors.fill: parent
+        art: view.repair ? view.repair.nowPlayingArt : null
+    }
 
     // The turning loader beside a running scan's or repair's progress.
     component Spinner: Icon {

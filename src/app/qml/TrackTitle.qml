@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The track title window: the titled field, the error line, and the footer
 // with the Enter hint (or the amber reason) and Save and Cancel. Enter
@@ -16,6 +17,12 @@ Rectangle {
     KeyContext.actions: ["track_title::Save"]
     KeyContext.onTriggered: (action) => { if (view.titleWindow) view.titleWindow.save() }
     Component.onCompleted: titleInput.takeFocus()
+
+    NowPlayingBackdrop {
+        objectName: "track-title-backdrop"
+        anchors.fill: parent
+        art: view.titleWindow ? view.titleWindow.nowPlayingArt : null
+    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -34,6 +34,7 @@
 #include "panel_kit/rows/settings_search.h"
 #include "playback/broadcast/broadcast.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
 #include "services/plugins/reload.h"
 
 namespace zyv::settings_window {
@@ -82,6 +83,8 @@ std::size_t PageOut::rows() const {
     for (const auto& s : sections) n += s.kept();
     return n;
 }
+
+QObject* SettingsWindow::now_playing_art() const { return context_.now_playing_art.data(); }
 
 SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seams, QObject* parent)
     : QObject(parent),
@@ -397,12 +400,14 @@ void SettingsWindow::watch_passes() {
         watcher_ = new QTimer(this);
         watcher_->setInterval(250);
         QObject::connect(watcher_, &QTimer::timeout, this, [this] {
-            // A pass that ended changed what it covered.
-            const bool before =
-                record_.acoustic_running || record_.tempo_running || record_.replaygain_running;
+            // A pass that ended changed what it covered, even while another
+            // kind runs on.
+            const bool acoustic = record_.acoustic_running;
+            const bool tempo = record_.tempo_running;
+            const bool replaygain = record_.replaygain_running;
             if (!passes_running(*this)) watcher_->stop();
-            if (before &&
-                !(record_.acoustic_running || record_.tempo_running || record_.replaygain_running))
+            if ((acoustic && !record_.acoustic_running) || (tempo && !record_.tempo_running) ||
+                (replaygain && !record_.replaygain_running))
                 refresh_pass_figures(*this);
             rebuild();
         });

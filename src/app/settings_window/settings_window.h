@@ -277,6 +277,8 @@ struct PageOut {
 class SettingsWindow : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
+    /// The now-playing art the window paints behind its content.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QVariantList nav READ nav NOTIFY rebuilt)
     Q_PROPERTY(QVariantList links READ links NOTIFY rebuilt)
     Q_PROPERTY(int page READ page_index NOTIFY rebuilt)
@@ -298,6 +300,7 @@ public:
     SettingsRecord& record() { return record_; }
     const SettingsRecord& record() const { return record_; }
     const panel_api::PanelContext& context() const { return context_; }
+    QObject* now_playing_art() const;
     const WindowSeams& seams() const { return seams_; }
 
     /// Builds the shown items again (a handler's change, a service's notice).

@@ -32,6 +32,10 @@ NowPlayingBackdrop::NowPlayingBackdrop(QQuickItem* parent) : QQuickPaintedItem(p
     setSmooth(true);
 }
 
+NowPlayingBackdrop::~NowPlayingBackdrop() {
+    if (painting_in_) panel_kit::remove_backdrop_painter(painting_in_);
+}
+
 void NowPlayingBackdrop::set_image(const QImage& image) {
     image_ = image;
     take_picture();
@@ -82,6 +86,11 @@ void NowPlayingBackdrop::itemChange(ItemChange change, const ItemChangeData& dat
 void NowPlayingBackdrop::follow(QQuickWindow* window) {
     QObject::disconnect(frames_);
     QObject::disconnect(theme_);
+    if (painting_in_ != window) {
+        if (painting_in_) panel_kit::remove_backdrop_painter(painting_in_);
+        painting_in_ = window;
+        if (window) panel_kit::add_backdrop_painter(window);
+    }
     if (!window) return;
     // A running fade moves on with the window's frames; a change of the look
     // (Song Theming, the backdrop in all windows, the mode) is read again.

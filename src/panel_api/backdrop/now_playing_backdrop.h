@@ -3,7 +3,8 @@
 // behind a view with a 0.35 s cross-fade and the veil over it. It shows
 // only while Song Theming is on, and only in a window that paints the
 // backdrop (a main window, or any window while the backdrop shows in all
-// windows). The view's controller hands it the picture and its id as
+// windows); a window holding one counts as painting the cover, so it takes
+// the cover's tint. The view's controller hands it the picture and its id as
 // values, or hands it the now-playing art service (`art`) to follow itself;
 // the item keeps its own fade. UI thread (painting reads the state the last
 // polish worked out).
@@ -13,6 +14,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -35,6 +37,7 @@ class NowPlayingBackdrop : public QQuickPaintedItem {
 
 public:
     explicit NowPlayingBackdrop(QQuickItem* parent = nullptr);
+    ~NowPlayingBackdrop() override;
 
     QImage image() const { return image_; }
     void set_image(const QImage& image);
@@ -70,6 +73,8 @@ private:
     QColor veil_;
     bool showing_ = false;
     QMetaObject::Connection frames_, theme_;
+    // The window this item counts as painting the cover in.
+    QPointer<QQuickWindow> painting_in_;
 };
 
 }  // namespace zyv::panel_api

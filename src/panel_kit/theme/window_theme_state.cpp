@@ -8,6 +8,7 @@
 #include "design/state/token_access.h"
 #include "panel_kit/theme/controls_palette.h"
 #include "panel_kit/theme/theme.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panel_kit {
 
@@ -54,8 +55,10 @@ void WindowThemeState::refresh(design::Instant now) {
         themed_ = state_.light_mode ? state_.light : state_.dark;
         target_ = themed_;
     } else {
-        // A window without a record shows the mode palette as it is now.
-        const design::WindowTheme record = design::window_palette(design::WindowKey{id_}, now);
+        // A window without a record shows the mode palette as it is now; one
+        // that shows another window's theme reads that window's record.
+        const design::WindowTheme record =
+            design::window_palette(design::WindowKey{palette_key_of(id_)}, now);
         themed_ = design::theme_blend(record, now);
         target_ = record.to;
     }

@@ -6,6 +6,7 @@
 
 #include "design/state/design_state.h"
 #include "design/state/window_themes.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/window_theme_state.h"
 
 namespace zyv::panel_kit {
@@ -16,6 +17,8 @@ struct Entry {
     WindowId id;
     WindowThemeState* theme;  // child of the window
     bool shows_backdrop = false;
+    int backdrop_items = 0;
+    WindowId palette_source = 0;
 };
 
 std::vector<Entry>& entries() {
@@ -30,13 +33,16 @@ std::optional<design::ArtTint>& playing_tint() {
     return tint;
 }
 
+bool paints_backdrop(const Entry& e) {
+    return e.shows_backdrop || (e.backdrop_items > 0 && design::backdrop_all_windows());
+}
+
 // A window that paints the backdrop gets the cover's tint; one that does not
 // gets none, which matters only when it held one (asking would give it a
 // theme record, and a window with one fades where the others switch).
 void give_art(const Entry& e) {
     const design::WindowKey key{e.id};
-    const bool paints = e.shows_backdrop || design::backdrop_all_windows();
-    const std::optional<design::ArtTint> tint = paints ? playing_tint() : std::nullopt;
+    const std::optional<design::ArtTint> tint = paints_backdrop(e) ? playing_tint() : std::nullopt;
     if (!tint && !design::window_art(key)) return;
     design::set_window_art(key, tint, design::Clock::now());
 }
@@ -55,7 +61,7 @@ Entry& ensure(QQuickWindow* window) {
     entries().push_back(Entry{window, id, theme});
     // The active window's theme is the one the rest of the program shows.
     QObject::connect(window, &QWindow::activeChanged, theme, [window, id] {
-        design::select_window_palette(design::WindowKey{id}, window->isActive());
+        design::select_window_palette(design::WindowKey{palette_key_of(id)}, window->isActive());
     });
     QObject::connect(window, &QObject::destroyed, [window, id] {
         std::erase_if(entries(), [&](const Entry& e) { return e.window == window; });
@@ -127,6 +133,38 @@ void sync_window_art_tints() {
 bool window_shows_backdrop(const QQuickWindow* window) {
     const Entry* e = find(window);
     return e && e->shows_backdrop;
+}
+
+void add_backdrop_painter(QQuickWindow* window) {
+    if (!window) return;
+    Entry& e = ensure(window);
+    if (++e.backdrop_items == 1) give_art(e);
+}
+
+void remove_backdrop_painter(QQuickWindow* window) {
+    Entry* e = find(window);
+    if (!e || e->backdrop_items == 0) return;
+    if (--e->backdrop_items == 0) give_art(*e);
+}
+
+bool window_paints_backdrop(const QQuickWindow* window) {
+    const Entry* e = find(window);
+    return e && paints_backdrop(*e);
+}
+
+void set_window_palette_source(QQuickWindow* window, WindowId source) {
+    Entry& e = ensure(window);
+    e.palette_source = source == e.id ? 0 : source;
+    if (window->isActive())
+        design::select_window_palette(design::WindowKey{palette_key_of(e.id)}, true);
+    refresh_window_appearance(window);
+}
+
+WindowId palette_key_of(WindowId id) {
+    for (const Entry& e : entries())
+        if (e.id == id)
+            return e.palette_source && window_by_id(e.palette_source) ? e.palette_source : id;
+    return id;
 }
 
 WindowThemeState* window_theme_state(QQuickWindow* window) {

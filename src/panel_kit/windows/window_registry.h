@@ -33,9 +33,24 @@ std::vector<QQuickWindow*> visible_windows();
 void set_window_shows_backdrop(QQuickWindow* window, bool on);
 bool window_shows_backdrop(const QQuickWindow* window);
 
+/// A now-playing backdrop item came into the window or left it. While the
+/// backdrop shows in all windows, a window holding one paints the cover.
+void add_backdrop_painter(QQuickWindow* window);
+void remove_backdrop_painter(QQuickWindow* window);
+/// Whether the window paints the cover now: it is marked as showing the
+/// backdrop, or it holds a backdrop item while the backdrop shows in all
+/// windows.
+bool window_paints_backdrop(const QQuickWindow* window);
+
+/// The window shows the theme of the registered window `source` (the console
+/// and the signals window show the workspace window's); 0, or a source
+/// that has gone, gives it back its own.
+void set_window_palette_source(QQuickWindow* window, WindowId source);
+/// The id whose theme record the window `id` shows.
+WindowId palette_key_of(WindowId id);
+
 /// The playing cover's colours for song theming, handed to every window that
-/// paints the now-playing backdrop (those marked above, or every window
-/// while the backdrop shows in all windows); none takes them back.
+/// paints the now-playing backdrop; none takes them back.
 void set_playing_art_tint(const std::optional<design::ArtTint>& tint);
 /// The playing cover's colours as last handed in; none without a cover.
 std::optional<design::ArtTint> playing_art_tint();

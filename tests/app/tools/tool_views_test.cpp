@@ -35,8 +35,12 @@
 #include "library/projection/fixture.h"
 #include "library/store/library_db.h"
 #include "panel_api/signals/signals_host.h"
+#include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
+#include "panel_kit/theme/window_theme_state.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/common/viz_canvas_item.h"
 #include "panels/spectrum/spectrum_panel.h"
 #include "services/passes/pass_status.h"
@@ -254,6 +258,60 @@ TEST_F(ToolViews, OpenersTakeASavedSizeOnlyWhenItReachesTheMinimumAndOpenOneWind
     }
 }
 
+// The console and the signals window wear the palette of the workspace
+// window open first; the tasks window, which paints no backdrop, keeps the
+// mode's own while the cover tints the windows that paint it.
+TEST_F(ToolViews, ConsoleAndSignalsWearTheirWorkspacePaletteAndTasksItsOwn) {
+    auto accent = [](QQuickWindow* w) { return panel_kit::window_theme_state(w)->themed().accent; };
+    auto settle = [] { test::wait_until([] { return !panel_kit::transition_driver_running(); }); };
+    QQuickWindow workspace;
+    QObject workspace_view;
+    const panel_kit::WindowId id = panel_kit::register_window(&workspace);
+    panel_kit::set_window_shows_backdrop(&workspace, true);
+    panel_api::add_workspace_window({id, &workspace_view, panel_api::PanelContext{}});
+    design::set_backdrop_all_windows(false);
+    design::set_art_theming(true, design::Clock::now());
+    panel_kit::set_playing_art_tint(
+        design::ArtTint{design::Rgb{0.8f, 0.1f, 0.1f}, std::nullopt, 0.4f});
+    settle();
+    const design::Color tinted = accent(&workspace);
+    ASSERT_NE(tinted, design::mode_palette().accent);
+
+    const struct {
+        const char* title;
+        void (*open)();
+    } followers[] = {
+        {"zyv - Console", console::open_console_window},
+        {"zyv - Signals", [] { signals_window::open_signals_window(); }},
+    };
+    for (const auto& f : followers) {
+        f.open();
+        const auto open = windows_titled(QString::fromLatin1(f.title));
+        ASSERT_EQ(open.size(), 1u) << f.title;
+        settle();
+        EXPECT_EQ(accent(open.front()), tinted) << f.title << " wears the workspace's palette";
+        open.front()->close();
+        ASSERT_TRUE(test::wait_until([&] { return windows_titled(f.title).empty(); }));
+    }
+
+    design::set_backdrop_all_windows(true);
+    panel_kit::sync_window_art_tints();
+    tasks::open_tasks_window();
+    const auto tasks_open = windows_titled("zyv - Tasks");
+    ASSERT_EQ(tasks_open.size(), 1u);
+    settle();
+    EXPECT_EQ(accent(tasks_open.front()), design::mode_palette().accent)
+        << "the tasks window paints no backdrop, so the cover does not tint it";
+    EXPECT_EQ(accent(&workspace), tinted);
+    tasks_open.front()->close();
+    ASSERT_TRUE(test::wait_until([] { return windows_titled("zyv - Tasks").empty(); }));
+
+    panel_api::clear_workspace_windows();
+    panel_kit::set_playing_art_tint(std::nullopt);
+    design::set_art_theming(false, design::Clock::now());
+    settle();
+}
+
 TEST_F(ToolViews, TheHealthPageShowsTheRingRowsAndTilesAndDrills) {
     std::vector<search::SearchSeed> seeds;
     search::set_search_window_opener(
@@ -383,6 +441,17 @@ TEST_F(ToolViews, GenreCardsShowTheirNamesColoursAndArtwork) {
         return n;
     };
     EXPECT_EQ(fillers(window->contentItem()), 2);
+
+    // The clear dialog's card: the menu ground inside the light border.
+    controller.openClear();
+    ASSERT_TRUE(named("stats-clear-dialog")->isVisible());
+    QQuickItem* clear_card = named("stats-clear-card");
+    ASSERT_TRUE(clear_card);
+    const panel_kit::ThemeAttached* theme = panel_kit::theme_of(clear_card);
+    EXPECT_EQ(clear_card->property("color").value<QColor>(), theme->bgMenuRaw());
+    EXPECT_EQ(clear_card->property("border").value<QObject*>()->property("color").value<QColor>(),
+              theme->borderLight());
+    EXPECT_NE(theme->borderLight(), theme->border());
     window.reset();
 }
 
@@ -396,9 +465,10 @@ TEST_F(ToolViews, StatsPlayControlsSayWhatTheyPlay) {
         ASSERT_TRUE(conn) << conn.error().message;
         ASSERT_TRUE(library::migrate_library_db(*conn));
         for (int n = 0; n < 3; ++n)
-            ASSERT_TRUE(conn->exec("INSERT INTO listens (track_id, played_at, title, artist, "
-                                   "album, genre) VALUES (0, " +
-                                   std::to_string(1'773'000'000 + n) + ", 't', 'a', 'b', 'g')"));
+            ASSERT_TRUE(
+                conn->exec("INSERT INTO listens (track_id, played_at, title, artist, "
+                           "album, genre) VALUES (0, " +
+                           std::to_string(1'773'000'000 + n) + ", 't', 'a', 'b', 'g')"));
     }
     stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
     ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));

@@ -108,6 +108,8 @@ std::optional<ChosenImage> read_chosen_image(const std::filesystem::path& path);
 
 class CoverEditor : public QObject {
     Q_OBJECT
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(bool reading READ reading NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -157,6 +159,9 @@ public:
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void searchOnline();
+    /// Set before its window opens.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
 Q_SIGNALS:
     void changed();
@@ -176,6 +181,7 @@ private:
     std::uint64_t total_ = 0;
     bool saving_ = false;
     int revision_ = 0;
+    QPointer<QObject> art_;
 };
 
 /// The tracks of the ids, in their order: an id without a path is left out;

@@ -23,6 +23,7 @@
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::cover::editor {
 
@@ -144,6 +145,7 @@ QWindow* open_cover_editor_window(const editors::WindowKey&, editors::TrackIds i
                                   panel_api::PanelContext context) {
     auto* editor =
         new CoverEditor(resolve_editor_tracks(context.library.data(), ids), context.library);
+    editor->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("cover-editor-window-title");
     request.size = QSizeF(560, 680);

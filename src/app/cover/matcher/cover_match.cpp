@@ -249,6 +249,7 @@ void open_cover_matcher(QPointer<editor::CoverEditor> editor, const std::string&
     entries = std::move(kept);
     if (found) return;
     auto* view = new CoverMatch(editor, artist, album);
+    view->set_art(editor ? editor->now_playing_art() : nullptr);
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("cover-matcher-window-title");
     request.size = QSizeF(720, 560);

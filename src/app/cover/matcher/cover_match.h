@@ -34,6 +34,8 @@ struct CoverTile {
 
 class CoverMatch : public QObject {
     Q_OBJECT
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString artist READ artist NOTIFY changed)
     Q_PROPERTY(QString album READ album NOTIFY changed)
@@ -90,6 +92,9 @@ public:
     Q_INVOKABLE void setCover();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void openConsole();
+    /// Set before its window opens.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
 Q_SIGNALS:
     void changed();
@@ -110,6 +115,7 @@ private:
     bool setting_ = false;
     int revision_ = 0;
     tasks::LatestSearch search_;
+    QPointer<QObject> art_;
 };
 
 /// Brings the matcher opened by this editor for this artist and album to

@@ -11,6 +11,7 @@
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::tags::editor {
 
@@ -42,6 +43,7 @@ QWindow* open_tag_editor_window(const editors::WindowKey&, editors::TrackIds ids
                                 panel_api::PanelContext context) {
     auto* controller =
         new TagEditorController(resolve_editor_files(context.library.data(), ids), context.library);
+    controller->set_art(context.now_playing_art.data());
     const auto saved = core::load_settings().windows.tag_editor;
     QSizeF size(1400, 680);
     if (saved && saved->width >= 400 && saved->height >= 300)

@@ -23,8 +23,10 @@
 #include "net/providers/lookups.h"
 #include "net/providers/switches.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/workspace_windows.h"
 #include "playback/streams/fingerprint.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::tags::matcher {
 
@@ -410,6 +412,9 @@ void open_tag_matcher(QPointer<services::Library> library, library::TrackLocatio
     if (found) return;
     Entry entry{source, track.path, track.sub, linked, requester, nullptr};
     auto* view = new TagMatch(std::move(library), std::move(track), std::move(link));
+    // The cover behind it is the one the front workspace window plays.
+    if (auto front = panel_api::find_open_window())
+        view->set_art(front->second.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("tags-matcher-window-title");
     request.size = QSizeF(760, 560);

@@ -58,6 +58,8 @@ using Candidates = base::Result<std::vector<net::TagCandidate>>;
 
 class TagMatch : public QObject {
     Q_OBJECT
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString tagging READ tagging CONSTANT)
     Q_PROPERTY(QString artist READ artist NOTIFY changed)
@@ -134,6 +136,9 @@ public:
 
     /// Starts reading the file's tags and the first search.
     void start();
+    /// Set before its window opens.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
 Q_SIGNALS:
     void changed();
@@ -163,6 +168,7 @@ private:
     int compare_top_ = 0;
     int revision_ = 0;
     tasks::LatestSearch search_;
+    QPointer<QObject> art_;
 };
 
 /// Brings the matcher of this track and requester to the front, or opens

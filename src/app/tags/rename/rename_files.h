@@ -66,6 +66,8 @@ struct MoveReport {
 
 class RenameFiles : public QObject {
     Q_OBJECT
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString pattern READ pattern NOTIFY changed)
     Q_PROPERTY(QString defaultPattern READ default_pattern CONSTANT)
     Q_PROPERTY(QStringList remembered READ remembered NOTIFY changed)
@@ -113,6 +115,9 @@ public:
     void finish_moves(const MoveReport& report);
     /// Writes the remembered patterns and the window's size.
     void store_state(float width, float height) const;
+    /// Set before its window opens.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
 Q_SIGNALS:
     void changed();
@@ -130,6 +135,7 @@ private:
     bool moving_ = false;
     int done_ = 0;
     int total_ = 0;
+    QPointer<QObject> art_;
 };
 
 /// Runs the moves one at a time off the UI thread: the catalogue is told of

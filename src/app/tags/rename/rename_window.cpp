@@ -8,6 +8,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::tags::rename {
 
@@ -23,6 +24,7 @@ QWindow* open_rename_window(const editors::WindowKey&, editors::TrackIds ids,
     const auto saved = core::load_settings().windows.rename_dialog;
     auto* view =
         new RenameFiles(build_rename_sources(*context.library, ids), context.library, saved);
+    view->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("tags-rename-window-title");
     request.size = rename_window_size(saved);

@@ -20,7 +20,9 @@
 #include "library/tag_writer/write_tags_atomic.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/workspace_windows.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::tags::repair {
 
@@ -199,6 +201,9 @@ void open_tag_repair_window(QPointer<services::Library> library) {
         return;
     }
     auto* view = new TagRepair(std::move(library));
+    // The cover behind it is the one the front workspace window plays.
+    if (auto front = panel_api::find_open_window())
+        view->set_art(front->second.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("tags-repair-window-title");
     request.size = QSizeF(720, 600);

@@ -64,6 +64,8 @@ private:
 
 class TagRepair : public QObject {
     Q_OBJECT
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(bool scanning READ scanning NOTIFY changed)
     Q_PROPERTY(bool scanned READ scanned NOTIFY changed)
     Q_PROPERTY(bool repairing READ repairing NOTIFY changed)
@@ -134,6 +136,9 @@ public:
     void finish_scan();
     void count_repaired_file();
     void finish_repair(const RepairOutcome& outcome);
+    /// Set before its window opens.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
 Q_SIGNALS:
     void changed();
@@ -154,6 +159,7 @@ private:
     bool scanning_ = false;
     bool scanned_ = false;
     bool repairing_ = false;
+    QPointer<QObject> art_;
 };
 
 /// Opens "zyv - Tag Repair" over the catalogue, or raises the one open.

@@ -14,6 +14,7 @@
 #include "library/text_trim.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "services/catalogue/library.h"
+#include "services/player/backdrop.h"
 
 namespace zyv::tags::title {
 
@@ -114,6 +115,7 @@ void open_title_window(library::TrackLocation at, std::string current,
             return;
         }
     auto* view = new TitleWindow(at, std::move(current), context.library);
+    view->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("track-title-window-title");
     request.size = QSizeF(420, 170);

@@ -25,6 +25,8 @@ namespace zyv::tags::title {
 
 class TitleWindow : public QObject {
     Q_OBJECT
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool savable READ savable NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -47,6 +49,9 @@ public:
     /// without writing; otherwise writes in the background.
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();
+    /// Set before its window opens.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
 Q_SIGNALS:
     void changed();
@@ -61,6 +66,7 @@ private:
     QPointer<services::Library> library_;
     std::optional<std::string> error_;
     bool saving_ = false;
+    QPointer<QObject> art_;
 };
 
 /// Opens "zyv - Rename Track" for the location with `current` in its field,

@@ -15,6 +15,8 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::tools::console {
 
@@ -68,7 +70,8 @@ void ConsoleLinesModel::show(std::vector<core::LogLine> lines) {
     }
     if (lines.size() > lines_.size()) {
         beginInsertRows({}, int(lines_.size()), int(lines.size()) - 1);
-        lines_.insert(lines_.end(), std::make_move_iterator(lines.begin() + std::ptrdiff_t(lines_.size())),
+        lines_.insert(lines_.end(),
+                      std::make_move_iterator(lines.begin() + std::ptrdiff_t(lines_.size())),
                       std::make_move_iterator(lines.end()));
         endInsertRows();
     }
@@ -163,6 +166,10 @@ void open_console_window() {
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ConsoleView.qml"));
     open = panel_api::open_child_window(std::move(request), QStringLiteral("consoleWindow"),
                                         new ConsoleWindow);
+    // The console wears the palette of the workspace window open first, its
+    // own without one.
+    if (auto front = panel_api::find_open_window(); open && front)
+        panel_kit::set_window_palette_source(open, front->first);
 }
 
 void open_console_later() {

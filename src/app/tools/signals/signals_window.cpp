@@ -11,6 +11,7 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/spectrum/spectrum_panel.h"
 #include "services/player/player.h"
 #include "viz/signals/signal_router.h"
@@ -30,8 +31,7 @@ SignalsWindow::SignalsWindow(std::optional<panel_api::PanelContext> context, boo
     host_ = new panel_api::SignalsHost(pool_, context_ ? context_->player : nullptr, this);
     if (!context_) return;
     live_view_ = std::make_shared<panels::spectrum::SpectrumPanel>(
-        *dock::find_panel_kind("spectrum"), *context_,
-        panels::spectrum::spectrum_config_default());
+        *dock::find_panel_kind("spectrum"), *context_, panels::spectrum::spectrum_config_default());
     // The host moves at every edit made anywhere and when a row opens.
     connect(host_, &panel_api::SignalsHost::changed, this, &SignalsWindow::mark_bands);
     mark_bands();
@@ -92,7 +92,11 @@ QQuickWindow* open_signals_window() {
         return open;
     }
     std::optional<panel_api::PanelContext> context;
-    if (auto front = panel_api::find_open_window()) context = front->second;
+    panel_api::WindowId workspace = panel_api::kNoWindow;
+    if (auto front = panel_api::find_open_window()) {
+        workspace = front->first;
+        context = front->second;
+    }
     QSizeF size(720, 700);
     bool about = true;
     if (const auto& saved = core::load_settings().windows.signals) {
@@ -107,6 +111,9 @@ QQuickWindow* open_signals_window() {
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/SignalsView.qml"));
     open = panel_api::open_child_window(std::move(request), QStringLiteral("signalsWindow"),
                                         controller);
+    // It edits that workspace's pool, so it wears that workspace's palette.
+    if (open && workspace != panel_api::kNoWindow)
+        panel_kit::set_window_palette_source(open, workspace);
     return open;
 }
 
