@@ -203,6 +203,80 @@ TEST_F(Suggestions, TagFieldsAndCriteria) {
     EXPECT_TRUE(criteria->completions("al:", 3).empty());
 }
 
+// The tag editor's fields: the whole input is one value, matched against
+// the library's folded names, and a pick replaces the whole input (for the
+// genre, the part after the last ';').
+class TagValueSuggestions : public testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        add({.path = "/t/1.flac",
+             .artist = "\u00c1d\u00e1m Nagy",
+             .album_artist = "Ada Crew",
+             .album = "\u00c9t\u00e9",
+             .extra = "genre = 'Rock'"});
+        add({.path = "/t/2.flac", .artist = "adam", .album = "", .extra = "genre = ''"});
+        add({.path = "/t/3.flac",
+             .artist = "Madam X",
+             .album = "Adagio",
+             .extra = "genre = 'Jazz; Rock'"});
+        add({.path = "/t/4.flac", .artist = "", .album = "Night", .extra = "genre = 'Ambient'"});
+        open_catalogue();
+    }
+};
+
+TEST_F(TagValueSuggestions, TheWholeInputAgainstTheFieldsPool) {
+    const struct {
+        std::uint8_t field;  // 1 artist, 2 album, 3 album artist, 4 genre
+        const char* text;
+        Labels want;
+        std::size_t start;  // where the replaced part begins
+    } cases[] = {
+        // Upper case and accents fold away; prefixes (in pool order) before
+        // containment.
+        {1, "ADA", {"\u00c1d\u00e1m Nagy", "adam", "Madam X"}, 0},
+        {1, "x", {"Madam X"}, 0},
+        // A space is part of the value: nothing is split or quoted.
+        {1, "adam n", {"\u00c1d\u00e1m Nagy"}, 0},
+        {2, "ete", {"\u00c9t\u00e9"}, 0},
+        {2, "ag", {"Adagio"}, 0},
+        {3, "crew", {"Ada Crew"}, 0},
+        // After a ';' only the new genre counts, leading blanks skipped.
+        {4, "Jazz;  ro", {"Rock"}, 7},
+        {4, "Ambient;", {"Rock", "Jazz", "Ambient"}, 8},
+        {4, "zz", {"Jazz"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in field " + std::to_string(c.field));
+        auto provider = field_completions_for(c.field, catalogue.get());
+        ASSERT_TRUE(provider);
+        const std::string text = c.text;
+        const auto list = provider->completions(text, 0);
+        EXPECT_EQ(labels(list), c.want);
+        for (const auto& s : list) {
+            EXPECT_EQ(s.replacement, s.label) << "a tag value goes in as it is";
+            EXPECT_EQ(s.start, c.start);
+            EXPECT_EQ(s.end, text.size()) << "the rest of the input is replaced";
+        }
+    }
+}
+
+TEST_F(TagValueSuggestions, EmptyValuesAreNeverOffered) {
+    // Every artist, album and album artist shares a letter with "a"; the
+    // tracks without one must not show up as an empty entry.
+    for (std::uint8_t field : {1, 2, 3}) {
+        auto provider = field_completions_for(field, catalogue.get());
+        ASSERT_TRUE(provider);
+        for (const auto& s : provider->completions("a", 1))
+            EXPECT_FALSE(s.label.empty()) << "field " << int(field);
+        EXPECT_TRUE(provider->completions("", 0).empty()) << "an empty input lists nothing";
+    }
+    auto genre = field_completions_for(4, catalogue.get());
+    for (const auto& s : genre->completions("Rock;", 5)) EXPECT_FALSE(s.label.empty());
+    EXPECT_FALSE(field_completions_for(0, catalogue.get()));
+    EXPECT_FALSE(field_completions_for(1, nullptr));
+}
+
 TEST(SuggestionsWithoutLibrary, NothingWithoutAProjection) {
     EXPECT_FALSE(query_completions_for(nullptr));
     QueryCompletions orphan({2000}, nullptr);

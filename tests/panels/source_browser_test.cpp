@@ -480,6 +480,16 @@ TEST_F(SourceBrowser, TheSearchBoxSuggestsAndDrivesTheSearch) {
     box.edited("ar", 2);
     EXPECT_TRUE(box.completions()->open()) << "field names are suggested";
     EXPECT_TRUE(p.state().idle()) << "typing alone asks nothing";
+    // The plugin's criteria words, not the library's query fields.
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (const auto& s : box.completions()->items()) out.push_back(s.label);
+        return out;
+    };
+    box.edited("al", 2);
+    EXPECT_EQ(labels(), std::vector<std::string>{"album:"});
+    box.edited("ye", 2);
+    EXPECT_FALSE(box.completions()->open()) << "a plugin search knows no year";
     box.completions()->close();
     box.edited("more", 4);
     box.completions()->close();

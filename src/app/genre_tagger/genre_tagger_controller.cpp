@@ -57,6 +57,11 @@ void GenreTaggerController::refresh() {
     const bool had_entry = position_ < queue_.size();
     const TrackId entry_before = had_entry ? queue_[position_].track : TrackId{};
     projection_ = library_ ? library_->projection() : nullptr;
+    // Made once the library has been read; it reads the library as it is at
+    // each keystroke from then on.
+    if (!genre_completions_.provider())
+        genre_completions_.set_provider(
+            panel_api::suggest::field_completions_for(4, library_.data()));
     if (!projection_) {
         queue_.clear();
         target_.reset();

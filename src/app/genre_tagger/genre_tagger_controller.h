@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/genre_tagger/genre_work.h"
+#include "panel_api/query/search_box.h"
 
 namespace zyv::services {
 class Library;
@@ -52,6 +53,9 @@ class GenreTaggerController : public QObject {
     Q_PROPERTY(QString lookupStatus READ lookup_status NOTIFY changed)
     Q_PROPERTY(bool lookupInFlight READ lookup_in_flight NOTIFY changed)
     Q_PROPERTY(bool autoLookup READ auto_lookup NOTIFY changed)
+    /// The library's genres offered under the box as a genre is typed.
+    Q_PROPERTY(
+        zyv::panel_api::query::CompletionMenu* genreCompletions READ genre_completions CONSTANT)
 
 public:
     explicit GenreTaggerController(QPointer<services::Library> library, QObject* parent = nullptr);
@@ -63,6 +67,7 @@ public:
     ~GenreTaggerController() override;
 
     const std::vector<GenreTarget>& queue() const { return queue_; }
+    panel_api::query::CompletionMenu* genre_completions() { return &genre_completions_; }
     const std::optional<GenreTarget>& target() const { return target_; }
 
     /// Outside queue mode the playing track is the target; in queue mode each
@@ -167,6 +172,7 @@ private:
     std::optional<std::string> notice_;
     std::optional<std::vector<WriteItem>> undo_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    panel_api::query::CompletionMenu genre_completions_;
 };
 
 }  // namespace zyv::genre_tagger

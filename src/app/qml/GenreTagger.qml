@@ -315,6 +315,7 @@ Rectangle {
                         objectName: "genre-input"
                         width: parent.width
                         placeholder: I18n.t("tag-genres-input-placeholder")
+                        completions: view.tagger ? view.tagger.genreCompletions : null
                         onEdited: (text) => view.tagger.setTyped(text)
                         onAccepted: view.tagger.apply(view.tagger.typed)
                     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The tag editor's page: the Tags section with its toolbar, the guess bar,
 // the form rows or the table, the additional tags, and the footer with the
@@ -62,8 +63,15 @@ Rectangle {
     color: Theme.bgElevated
     focus: true
     KeyContext.context: "TagEditor"
-    KeyContext.actions: ["tag_editor::Save"]
+    // An open suggestion menu takes Enter: it picks the entry, not Save.
+    KeyContext.actions: view.editor && view.editor.completionsOpen ? [] : ["tag_editor::Save"]
     KeyContext.onTriggered: (action) => { if (view.editor) view.editor.save() }
+
+    NowPlayingBackdrop {
+        objectName: "tag-editor-backdrop"
+        anchors.fill: parent
+        art: view.editor ? view.editor.nowPlayingArt : null
+    }
 
     // Five stars over a 0-10 text: a press on a star sets twice its number,
     // a press on the value it holds clears it.
@@ -123,7 +131,9 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 26
                 KeyContext.context: "TagField"
-                KeyContext.actions: ["tag_editor::FieldTab", "tag_editor::FieldTabPrev"]
+                // Tab takes the highlighted suggestion while the menu is open.
+                KeyContext.actions: fieldInput.completions && fieldInput.completions.open
+                                    ? [] : ["tag_editor::FieldTab", "tag_editor::FieldTabPrev"]
                 KeyContext.onTriggered: (action) => view.focusField(fieldRow.position,
                                                                    action === "tag_editor::FieldTab" ? 1 : -1)
                 StarPicker {
@@ -142,6 +152,7 @@ Rectangle {
                     width: parent.width
                     text: view.rev >= 0 && view.editor ? view.editor.fieldText(fieldRow.field) : ""
                     placeholder: view.rev >= 0 && view.editor ? view.editor.fieldPlaceholder(fieldRow.field) : ""
+                    completions: view.editor ? view.editor.fieldCompletions(fieldRow.field) : null
                     onEdited: (t) => view.editor.setFieldText(fieldRow.field, t)
                 }
                 Text {

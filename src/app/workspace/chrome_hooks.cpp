@@ -7,11 +7,33 @@
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_list.h"
+#include "core/settings/preset_pools.h"
+#include "core/store/settings_store.h"
 #include "panel_kit/actions/app_menu.h"
 #include "panels/chrome_kinds.h"
 
 namespace zyv::workspace {
 namespace {
+
+// The menu panel names a submenu row by what it opens; the menubar calls
+// them all "menu-entry".
+void name_submenu_row(panels::menu::MenuPanelRow& row, panel_kit::MenuItemKind kind) {
+    const char* name = kind == panel_kit::MenuItemKind::catalog_group ? "menu-group-"
+                       : kind == panel_kit::MenuItemKind::layouts     ? "menu-layouts-"
+                       : kind == panel_kit::MenuItemKind::workspaces  ? "menu-workspaces-"
+                                                                      : nullptr;
+    if (name) row.object_name = name + std::to_string(row.item);
+}
+
+// The group rows of New Window from Panel keep their numbers whether or not
+// the Presets row leads them: the catalogue groups count from 1.
+void number_panel_window_groups(std::vector<panels::menu::MenuPanelRow>& rows) {
+    const core::Settings settings = core::load_settings();
+    const bool presets = !core::global_panel_presets(settings).empty() ||
+                         !core::workspace_panel_presets(settings).empty();
+    for (auto& row : rows)
+        row.object_name = "panel-window-group-" + std::to_string(row.item + (presets ? 0 : 1));
+}
 
 panels::menu::MenuPanelRow panel_row(const MenuRowView& view, QPointer<Workspace> ws) {
     using K = panels::menu::MenuPanelRow::Kind;
@@ -86,16 +108,24 @@ void install_chrome_hooks() {
             // The panel marks five toggles; the overlay shader's row stays
             // unmarked here even while the shader runs.
             const auto items = panel_kit::app_menu_table()[menu].items;
-            for (auto& row : rows)
-                if (row.item < items.size() &&
-                    items[row.item].kind == panel_kit::MenuItemKind::action &&
+            for (auto& row : rows) {
+                if (row.item >= items.size()) continue;
+                if (items[row.item].kind == panel_kit::MenuItemKind::action &&
                     items[row.item].action == panel_kit::MenuAction::toggle_post_shader)
                     row.checked = false;
+                if (row.kind == panels::menu::MenuPanelRow::Kind::submenu)
+                    name_submenu_row(row, items[row.item].kind);
+            }
             return rows;
         };
         s.popup = [target](std::size_t menu, std::size_t item) {
             const QPointer<Workspace> ws = target();
-            return panel_rows(submenu_rows(ws.data(), menu, item, current_menubar_env()), ws);
+            auto rows = panel_rows(submenu_rows(ws.data(), menu, item, current_menubar_env()), ws);
+            const auto menus = panel_kit::app_menu_table();
+            if (menu < menus.size() && item < menus[menu].items.size() &&
+                menus[menu].items[item].kind == panel_kit::MenuItemKind::panel_window)
+                number_panel_window_groups(rows);
+            return rows;
         };
         s.group = [target](std::size_t menu, std::size_t item, std::size_t row) {
             const QPointer<Workspace> ws = target();

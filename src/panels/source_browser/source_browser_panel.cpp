@@ -104,7 +104,9 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
     search_box_.set_placeholder(QString::fromStdString(i18n::tr("source-browser-search")));
     search_box_.set_size(1);
     search_box_.set_search_icon(true);
-    search_box_.set_completion_provider(panel_api::suggest::query_completions_for(context_.library));
+    // The text goes to the source's plugin as criteria: its field words,
+    // not the library's query fields and values.
+    search_box_.set_completion_provider(panel_api::suggest::criteria_completions());
     connect(&search_box_, &panel_api::query::SearchBox::box_event, this, [this](int kind) {
         using E = panel_api::query::SearchBoxEvent;
         if (kind == int(E::Submitted)) search(search_box_.text());
@@ -118,9 +120,6 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {
                     if (e != services::LibraryEvent::Changed) return;
-                    // A fresh provider keeps the suggested values current.
-                    search_box_.set_completion_provider(
-                        panel_api::suggest::query_completions_for(context_.library));
                     catalogue_changed();
                 });
     if (context_.player) {

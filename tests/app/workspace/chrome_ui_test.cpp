@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
@@ -244,6 +246,58 @@ TEST_F(ChromeWindow, AMenuPanelBuiltForNoWorkspaceReadsAndRunsTheWorkspacesRows)
     own->hoverMenu(3);
     own->pressRow(1, hide);
     EXPECT_EQ(core::hide_menubar(), before);
+}
+
+TEST_F(ChromeWindow, TheMenuPanelNamesItsSubmenuRowsByWhatTheyOpen) {
+    auto menu = find_panel<panels::menu::MenuPanel>("menu");
+    ASSERT_TRUE(menu);
+    auto names = [](const QVariantList& rows) {
+        std::vector<std::string> out;
+        for (const QVariant& r : rows) out.push_back(r.toMap()["name"].toString().toStdString());
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    menu->pressButton(0, 0);
+    menu->hoverMenu(4);  // Workspace: two package lists, then three layout lists
+    const auto workspace = names(menu->menu_rows());
+    for (const char* name : {"menu-workspaces-0", "menu-workspaces-1", "menu-entry-2",
+                             "menu-layouts-4", "menu-layouts-5", "menu-layouts-6"})
+        EXPECT_TRUE(has(workspace, name)) << name;
+    menu->hoverMenu(5);  // Panels: the presets list, then the catalogue groups
+    const auto panels = names(menu->menu_rows());
+    EXPECT_TRUE(has(panels, "menu-entry-2")) << "the presets list";
+    for (int i = 3; i <= 9; ++i) EXPECT_TRUE(has(panels, "menu-group-" + std::to_string(i))) << i;
+
+    // New Window from Panel: the catalogue groups count from 1 whether or not
+    // a Presets group leads them.
+    menu->hoverMenu(3);
+    const QVariantList window_rows = menu->menu_rows();
+    int from_panel = -1;
+    for (int i = 0; i < window_rows.size(); ++i)
+        if (window_rows[i].toMap()["label"].toString().toStdString() ==
+            i18n::tr("menu-new-window-from-panel"))
+            from_panel = i;
+    ASSERT_GE(from_panel, 0);
+    menu->hoverRow(1, from_panel);
+    const QVariantList groups = menu->popup_rows();
+    ASSERT_FALSE(groups.isEmpty());
+    bool application = false;
+    for (const QVariant& r : groups) {
+        const QVariantMap m = r.toMap();
+        const std::string label = m["label"].toString().toStdString();
+        const std::string name = m["name"].toString().toStdString();
+        if (label == i18n::tr("menu-panels-presets")) {
+            EXPECT_EQ(name, "panel-window-group-0");
+        }
+        if (label == i18n::tr("panel-catalog-group-application")) {
+            EXPECT_EQ(name, "panel-window-group-1");
+            application = true;
+        }
+    }
+    EXPECT_TRUE(application);
+    menu->pressBackdrop();
 }
 
 TEST_F(ChromeWindow, APanelBuiltInOneWindowActsOnThatWindowsWorkspace) {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <algorithm>
+
 #include "app/tags/editor/save_pool.h"
 #include "app/tags/matcher/tag_match.h"
 #include "core/store/live_settings.h"
@@ -33,6 +35,19 @@ QString qtr(const char* id, i18n::MessageArgs args = {}) {
 
 bool valid_field(int field) {
     return field >= 0 && static_cast<std::size_t>(field) < kFieldCount;
+}
+
+// A form field's place among the suggestions: 1 artist, 2 album, 3 album
+// artist, 4 genre; 0 for a field the library offers no values for.
+std::uint8_t suggestion_field(int field) {
+    if (!valid_field(field)) return 0;
+    switch (kFieldTable[std::size_t(field)].field) {
+        case K::Artist: return 1;
+        case K::Album: return 2;
+        case K::AlbumArtist: return 3;
+        case K::Genre: return 4;
+        default: return 0;
+    }
 }
 
 constexpr std::size_t kGuessRows = 8;
@@ -64,6 +79,26 @@ TagEditorController::TagEditorController(std::vector<FileEntry> files,
             editor_.set_tag_cell(file, *at - kStandardColumns, text);
         }
     });
+    for (auto& menu : completions_) {
+        menu = new panel_api::query::CompletionMenu(this);
+        connect(menu, &panel_api::query::CompletionMenu::open_changed, this,
+                &TagEditorController::completions_changed);
+    }
+    attach_completions();
+    // Opened before the library was read, the fields get their values once
+    // it is; the providers read the library as it is at each keystroke.
+    if (library_)
+        connect(library_.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent event) {
+                    if (event == services::LibraryEvent::Changed) attach_completions();
+                });
+}
+
+void TagEditorController::attach_completions() {
+    for (std::size_t i = 0; i < completions_.size(); ++i)
+        if (!completions_[i]->provider())
+            completions_[i]->set_provider(
+                panel_api::suggest::field_completions_for(std::uint8_t(i + 1), library_.data()));
 }
 
 TagEditorController::~TagEditorController() {
@@ -167,6 +202,16 @@ QString TagEditorController::fieldSummary(int field) const {
 
 bool TagEditorController::fieldMixed(int field) const {
     return valid_field(field) && editor_.mixed(std::size_t(field));
+}
+
+panel_api::query::CompletionMenu* TagEditorController::fieldCompletions(int field) const {
+    const std::uint8_t at = suggestion_field(field);
+    return at ? completions_[at - 1] : nullptr;
+}
+
+bool TagEditorController::completions_open() const {
+    return std::any_of(completions_.begin(), completions_.end(),
+                       [](const auto* menu) { return menu->open(); });
 }
 
 bool TagEditorController::offerClear(int field) const {

@@ -11,17 +11,21 @@
 #include <QString>
 #include <QVariantList>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
 #include "app/tags/editor/tag_editor.h"
 #include "app/tags/editor/tag_table_model.h"
+#include "panel_api/query/search_box.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::tags::editor {
 
 class TagEditorController : public QObject {
     Q_OBJECT
+    /// The now-playing art the page paints behind itself.
+    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     /// Raised on every change; bindings read the getters after it.
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
@@ -36,6 +40,8 @@ class TagEditorController : public QObject {
     Q_PROPERTY(QString footerStatus READ footer_status NOTIFY changed)
     Q_PROPERTY(QString unsupportedNames READ unsupported_names NOTIFY changed)
     Q_PROPERTY(QVariantList formFields READ form_fields NOTIFY changed)
+    /// A field's suggestion menu is open: Enter and Tab take its entry.
+    Q_PROPERTY(bool completionsOpen READ completions_open NOTIFY completions_changed)
     Q_PROPERTY(QAbstractItemModel* tableModel READ table_model CONSTANT)
     Q_PROPERTY(QString pattern READ pattern NOTIFY changed)
     Q_PROPERTY(QString findText READ find_text NOTIFY changed)
@@ -56,6 +62,9 @@ public:
     const TagEditor& editor() const { return editor_; }
     /// The window size stored with the state.
     void set_window_size(QSizeF size) { size_ = size; }
+    /// Set before its window opens.
+    void set_art(QObject* art) { art_ = art; }
+    QObject* now_playing_art() const { return art_.data(); }
 
     int revision() const { return revision_; }
     bool loaded() const { return editor_.loaded(); }
@@ -88,6 +97,10 @@ public:
     Q_INVOKABLE bool fieldEditable(int field) const;
     Q_INVOKABLE QString fieldSummary(int field) const;
     Q_INVOKABLE bool fieldMixed(int field) const;
+    /// The library's artists, albums, album artists or genres offered under
+    /// those four fields' inputs as they are typed; null for the others.
+    Q_INVOKABLE zyv::panel_api::query::CompletionMenu* fieldCompletions(int field) const;
+    bool completions_open() const;
     Q_INVOKABLE bool offerClear(int field) const;
     Q_INVOKABLE bool offerReplace(int field) const;
     Q_INVOKABLE bool clearArmed(int field) const;
@@ -171,8 +184,11 @@ Q_SIGNALS:
     void closeRequested();
     /// The table's rows or columns were rebuilt.
     void tableReset();
+    void completions_changed();
 
 private:
+    void attach_completions();
+
     void refresh(bool table_reset = false);
     void store_state();
     void finish_save(SaveOutcome outcome);
@@ -183,6 +199,9 @@ private:
     QSizeF size_{1400, 680};
     int revision_ = 0;
     bool had_table_ = false;
+    // Artist, album, album artist and genre, in the suggestions' numbering.
+    std::array<panel_api::query::CompletionMenu*, 4> completions_{};
+    QPointer<QObject> art_;
     std::shared_ptr<std::atomic<bool>> gone_ = std::make_shared<std::atomic<bool>>(false);
 };
 
