@@ -92,6 +92,11 @@ TEST_F(Keymap, RowsThatNeedItCarryADescription) {
         {"next_tab", "Show the next tab in the focused panel group"},
         {"prev_tab", "Show the previous tab in the focused panel group"},
         {"bookmark", "Drop a bookmark at the playing position"},
+        {"open_console", "Open the log console"},
+        {"go_to_time", "Type a timestamp and jump to it"},
+        {"open_signals", "Open the signals window, the pool behind every panel's routes"},
+        {"open_power_search",
+         "Open a search window over its own query, so a search here leaves the workspace alone"},
     };
     for (const auto& c : cases) {
         const KeymapRow* row = find_row(c.id);
