@@ -51,7 +51,8 @@ Item {
         // the row model gains reaches them without a change here.
         Component.onCompleted: {
             if (entry.element !== "") return
-            const props = {settings: entry.settings, edit: entry.edit}
+            // The one font row of this window is the application's.
+            const props = {settings: entry.settings, edit: entry.edit, fontPickerId: "app-font"}
             const roles = entry.settings.rowRoles()
             for (let i = 0; i < roles.length; ++i) props[roles[i]] = entry.model[roles[i]]
             setSource("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSettingsItem.qml", props)
@@ -537,6 +538,7 @@ Item {
                     objectName: modelData.id
                     onActivated: {
                         if (modelData.menu !== undefined) {
+                            addMenu.owner = modelData.id
                             addMenu.model = entry.settings.menuFor(entry.itemKey, modelData.id)
                             const at = actionButton.mapToItem(entry, 0, actionButton.height + 2)
                             addMenu.x = at.x
@@ -759,7 +761,9 @@ Item {
 
     PopupMenu {
         id: addMenu
-        objectName: "dropdown-menu:add-source"
+        // Named after the button that opens it.
+        property string owner: "add-source"
+        objectName: "dropdown-menu:" + owner
     }
     PopupMenu {
         id: selectMenu

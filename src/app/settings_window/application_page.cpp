@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/integrations/kwin/kwin.h"
 #include "app/integrations/tray/tray.h"
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/portable_copy.h"
@@ -83,8 +84,14 @@ void copy_text_with_toast(const std::string& text) {
 std::optional<bool> mini_on_top_state(const SettingsWindow& w) {
     const auto& ws = w.record().workspace;
     if (!ws || !ws->mini_layout_name()) return std::nullopt;
-    // A sandboxed Wayland window can keep itself above others by no means.
-    if (startup::display_session_kind() == 2) return std::nullopt;
+    // A sandboxed Wayland window can keep itself above others by no means;
+    // under KWin only its script can, once it answers.
+    const int kind = startup::display_session_kind();
+    if (kind == 2) return std::nullopt;
+    if (kind == 1) {
+        const auto* kwin = integrations::kwin::kwin_record();
+        if (!kwin || !kwin->ready) return std::nullopt;
+    }
     return core::layout_pinned(*ws->mini_layout_name());
 }
 

@@ -186,33 +186,20 @@ void colors_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
     auto& r = w.record();
     const bool locked = design::art_theming();
     panel_api::SectionBuilder b(search, "settings-appearance-section-colors", "icons/palette.svg");
-    if (auto* row = b.add(Kind::Custom, "settings-appearance-palette-import", kColorWords)) {
-        QVariantList buttons{
-            element_button("import", "settings-appearance-palette-import", "icons/upload.svg"),
-            element_button("export", "settings-appearance-palette-export", "icons/download.svg"),
-            element_button("inverse",
-                           r.editing_light ? "settings-appearance-inverse-from-dark"
-                                           : "settings-appearance-inverse-from-light",
-                           "icons/contrast.svg"),
-            element_button("reset", "panel-reset", "icons/refresh-cw.svg"),
-        };
-        if (locked)
-            buttons.push_back(
-                element_button("song-theme", "panel-apply-song-theme", "icons/disc-3.svg"));
-        element(out, row, "actions", {{QStringLiteral("buttons"), buttons}});
-        out.actions[row->id] = [&w](const std::string& id) {
-            if (id == "import")
-                import_palette(w);
-            else if (id == "export")
-                export_palette(w);
-            else if (id == "inverse")
-                inverse_palette(w);
-            else if (id == "reset")
-                reset_palette(w);
-            else if (id == "song-theme")
-                apply_song_theme(w);
-        };
-    }
+    // While the cover drives the colours, only taking them over (and export)
+    // makes sense; the edits of the palette wait until song theming is off.
+    b.button({"inverse",
+              i18n::tr(r.editing_light ? "settings-appearance-inverse-from-dark"
+                                       : "settings-appearance-inverse-from-light"),
+              "icons/contrast.svg", !locked, [&w] { inverse_palette(w); }});
+    b.button({"song-theme", i18n::tr("panel-apply-song-theme"), "icons/disc-3.svg", locked,
+              [&w] { apply_song_theme(w); }});
+    b.button({"import", i18n::tr("settings-appearance-palette-import"), "icons/download.svg",
+              !locked, [&w] { import_palette(w); }});
+    b.button({"export", i18n::tr("settings-appearance-palette-export"), "icons/upload.svg", true,
+              [&w] { export_palette(w); }});
+    b.button({"reset", i18n::tr("panel-reset"), "icons/refresh-cw.svg", !locked,
+              [&w] { reset_palette(w); }});
     if (locked)
         note(out, b.add(Kind::Custom, "settings-appearance-colors-locked-note", kColorWords),
              "muted");

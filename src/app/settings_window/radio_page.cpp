@@ -233,9 +233,12 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         const CapturePreview preview =
             capture_preview(pattern, sample.value_or(services::capture::default_preview_sample()));
         row->text = pattern;
+        // The field keeps what was typed; the setting takes it without its
+        // surrounding blanks, which would end up in the file names.
         row->set_text = [&w](const std::string& text) {
             field(w, kCapturePatternField) = text;
-            core::update_settings([&text](core::Settings& s) { s.capture.pattern = text; });
+            core::update_settings(
+                [value = trimmed(text)](core::Settings& s) { s.capture.pattern = value; });
         };
         QStringList placeholders;
         for (const char* p : {"%artist%", "%albumartist%", "%album%", "%title%", "%track%",
@@ -257,7 +260,8 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         row->text = field(w, kCaptureAlbumField);
         row->set_text = [&w](const std::string& text) {
             field(w, kCaptureAlbumField) = text;
-            core::update_settings([&text](core::Settings& s) { s.capture.album = text; });
+            core::update_settings(
+                [value = trimmed(text)](core::Settings& s) { s.capture.album = value; });
         };
         element(out, row, "text-row",
                 {{QStringLiteral("placeholder"),

@@ -128,6 +128,10 @@ void storage_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pa
                         {"acoustic", "embeddings", "vectors", "similar", "size"}),
                   size(s.vector_bytes));
         const core::Settings settings = core::load_settings();
+        // Vectors are not cleared under a pass writing them or a busy catalogue.
+        const bool clear_models =
+            library && library->idle() &&
+            !services::passes::pass_status_slots().running(services::passes::PassKind::acoustic);
         for (const StoredModel& m : s.models) {
             std::string name = m.id;
             if (const auto* entry = acoustic::find_model(m.id)) name = entry->name;
@@ -139,9 +143,10 @@ void storage_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pa
             row->description = stored_model_description(m, settings);
             value_row(out, row,
                       i18n::tr("settings-common-tracks-count", {{"count", num(m.tracks)}}),
-                      {element_button("clear", "settings-common-clear", "icons/trash-2.svg")});
-            out.actions[row->id] = [&w, id = m.id](const std::string&) {
-                w.ask({PendingConfirm::Kind::ClearEmbeddings, id});
+                      {element_button("clear", "settings-common-clear", "icons/trash-2.svg",
+                                      clear_models)});
+            out.actions[row->id] = [&w, id = m.id, clear_models](const std::string&) {
+                if (clear_models) w.ask({PendingConfirm::Kind::ClearEmbeddings, id});
             };
         }
         if (s.models.empty() && measured)

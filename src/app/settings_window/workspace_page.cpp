@@ -239,8 +239,9 @@ void layouts_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
     auto& r = w.record();
     panel_api::SectionBuilder b(search, "settings-workspace-section-layouts",
                                 "icons/layout-grid.svg");
+    // The layout is taken from the workspace window: none open, nothing to save.
     b.button({"workspace-save-current", i18n::tr("workspace-save-current"), "icons/download.svg",
-              true, [&w] { save_current_layout(w); }});
+              window_of(w) != nullptr, [&w] { save_current_layout(w); }});
     b.button({"workspace-import", i18n::tr("workspace-import"), "icons/download.svg", true,
               [&w] { start_layout_import(w); }});
     note(out, b.add(Kind::Custom, "settings-workspace-layouts-hint", kLayoutWords), "muted");

@@ -11,6 +11,9 @@ Item {
     id: entry
     property var settings: null
     property InlineEditor edit: null
+    // The font picker's name: a panel's own typeface, unless the window
+    // holding the row says it is another one's (the application's).
+    property string fontPickerId: "panel-font"
     required property string itemKey
     required property bool isSection
     required property string kind
@@ -674,7 +677,7 @@ Item {
     Component {
         id: fontControl
         SearchPicker {
-            pickerId: "panel-font"
+            pickerId: entry.fontPickerId
             label: entry.text.length > 0 ? entry.text : I18n.t("font-picker-default")
             placeholder: I18n.t("font-picker-search")
             emptyText: I18n.t("picker-no-matches")

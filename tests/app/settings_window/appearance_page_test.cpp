@@ -52,7 +52,8 @@ QString key_of(const SettingsWindow& w, const QString& tail) {
 }
 
 const QString kGrid = QStringLiteral("-colors|settings-appearance-section-colors");
-const QString kButtons = QStringLiteral("|settings-appearance-palette-import");
+// The Colors card's header, which carries the palette actions.
+const QString kButtons = QStringLiteral("s|0|settings-appearance-section-colors");
 
 void write_text(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -316,6 +317,38 @@ TEST_F(ColorsTest, ResetEmptiesTheStoredMapAndInverseStoresTheDerivedPalette) {
     EXPECT_TRUE(core::load_settings().look.bundle.palette_dark.empty());
 }
 
+TEST_F(ColorsTest, TheHeaderActionsComeInOrderAndSongThemingLeavesOnlyApplyAndExport) {
+    struct Action {
+        std::string id, icon;
+        bool enabled;
+        bool operator==(const Action&) const = default;
+    };
+    auto actions = [](const SettingsWindow& w) {
+        std::vector<Action> out;
+        if (const auto* head = item_of(w, kButtons))
+            for (const auto& b : head->head.buttons) out.push_back({b.id, b.icon, b.enabled});
+        return out;
+    };
+    SettingsWindow w({}, {});
+    EXPECT_EQ(actions(w), (std::vector<Action>{{"inverse", "icons/contrast.svg", true},
+                                               {"song-theme", "icons/disc-3.svg", false},
+                                               {"import", "icons/download.svg", true},
+                                               {"export", "icons/upload.svg", true},
+                                               {"reset", "icons/refresh-cw.svg", true}}));
+    design::set_art_theming(true, Clock::now());
+    w.rebuild();
+    EXPECT_EQ(actions(w), (std::vector<Action>{{"inverse", "icons/contrast.svg", false},
+                                               {"song-theme", "icons/disc-3.svg", true},
+                                               {"import", "icons/download.svg", false},
+                                               {"export", "icons/upload.svg", true},
+                                               {"reset", "icons/refresh-cw.svg", false}}));
+    // A disabled action does nothing.
+    w.press(key_of(w, kButtons), "reset");
+    w.press(key_of(w, kButtons), "inverse");
+    EXPECT_EQ(w.record().palette, design::dark_palette());
+    EXPECT_TRUE(core::load_settings().look.bundle.palette_dark.empty());
+}
+
 TEST_F(ColorsTest, SongThemingLocksTheCellsAndApplyKeepsItsColours) {
     SettingsWindow w({}, {});
     EXPECT_TRUE(key_of(w, QStringLiteral("|settings-appearance-colors-locked-note")).isEmpty());
@@ -345,13 +378,10 @@ TEST_F(ColorsTest, TheEditorFollowsTheRenderedTheme) {
         SettingsWindow w({}, {});
         EXPECT_TRUE(w.record().editing_light);
         EXPECT_EQ(design::color_hex(w.record().palette.accent), "#112233");
-        EXPECT_EQ(w.shown()
-                      .extra(key_of(w, kButtons))
-                      .value("buttons")
-                      .toList()[2]
-                      .toMap()
-                      .value("label"),
-                  "Inverse From Dark Theme");
+        const auto* head = item_of(w, kButtons);
+        ASSERT_TRUE(head);
+        ASSERT_FALSE(head->head.buttons.empty());
+        EXPECT_EQ(head->head.buttons[0].label, "Inverse From Dark Theme");
     }
     design::set_theme_light(false, Clock::now());
     SettingsWindow w({}, {});

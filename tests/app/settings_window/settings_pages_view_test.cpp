@@ -139,7 +139,7 @@ TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
     QQuickItem* field = nullptr;
     ASSERT_TRUE(wait_until([&] {
         QQuickItem* row = shown_row(QStringLiteral("|settings-appearance-font"));
-        field = row ? find_named(row, QStringLiteral("panel-font")) : nullptr;
+        field = row ? find_named(row, QStringLiteral("app-font")) : nullptr;
         return field && field->isVisible();
     }));
     EXPECT_EQ(field->property("label").toString(), QStringLiteral("Standard"));

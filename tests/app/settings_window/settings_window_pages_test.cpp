@@ -6,16 +6,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The workspace fixture first: it brings the settings record before Qt.
 #include "app/workspace/workspace_support.h"
 
+#include "app/integrations/kwin/kwin.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/playback_page.h"
@@ -25,6 +29,7 @@
 #include "panel_api/shaders/shader_program.h"
 #include "app/settings_window/workspace_files.h"
 #include "app/settings_window/workspace_page.h"
+#include "app/startup/display_session.h"
 #include "app/workspaces/package_store.h"
 #include "base/atomic_file.h"
 #include "core/panel/dock_state.h"
@@ -391,6 +396,16 @@ TEST_F(WorkspacePage, WithTheWindowClosedApplyAndOverwriteAreOffAndTheTreeIsAbse
     EXPECT_TRUE(item_of(w, "|settings-workspace-composition-hint"));
     EXPECT_TRUE(item_of(w, "|settings-workspace-composition-closed"));
     EXPECT_FALSE(item_of(w, "|tree-row0"));
+    // No window to take a layout from; a whole look is still saved from the settings.
+    std::map<std::string, Buttons> heads;
+    for (const auto& it : w.shown().items())
+        if (it.section)
+            for (const auto& b : it.head.buttons)
+                heads[it.head.title_id].emplace_back(b.id, b.enabled);
+    EXPECT_EQ(heads["settings-workspace-section-layouts"],
+              (Buttons{{"workspace-save-current", false}, {"workspace-import", true}}));
+    EXPECT_EQ(heads["settings-workspace-section-workspaces"],
+              (Buttons{{"workspace-save-current", true}, {"workspace-import", true}}));
     // The role chips still change the settings.
     w.press(key_of(w, "|preset-row:Main"), "primary");
     EXPECT_EQ(core::load_settings().look.bundle.primary_layout, std::optional<std::string>("Main"));
@@ -851,6 +866,38 @@ TEST_F(WorkspacePage, MiniOnTopPinsOnlyTheWindowsShowingTheMiniLayoutAndIsStored
     EXPECT_FALSE(core::load_settings().windows.placements.at(mini).pinned);
     EXPECT_FALSE(item_of(w, row)) << "the page's window is gone";
     core::update_settings([&](core::Settings& s) { s.windows.placements.erase(mini); });
+}
+
+TEST_F(WorkspacePage, UnderKwinTheMiniPinIsOfferedOnlyOnceItsScriptAnswers) {
+    auto ws = make();
+    ws->set_package_layout_names("Main", "pages-Mini");
+    SettingsWindow w({}, {});
+    w.record().workspace = ws.get();
+    w.selectPage(int(SettingsPage::Application));
+    const QString row = QStringLiteral("|settings-application-mini-on-top");
+    ASSERT_TRUE(item_of(w, row)) << "no display session that keeps windows above by itself";
+    // A Wayland session outside a sandbox: KWin's script keeps windows above.
+    const auto env = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto platform = env("QT_QPA_PLATFORM"), wayland = env("WAYLAND_DISPLAY");
+    ::setenv("QT_QPA_PLATFORM", "wayland", 1);
+    ::setenv("WAYLAND_DISPLAY", "wayland-test", 1);
+    ASSERT_EQ(startup::display_session_kind(), 1);
+    integrations::kwin::drop_kwin();
+    w.rebuild();
+    EXPECT_FALSE(item_of(w, row)) << "no bridge";
+    integrations::kwin::install_kwin({});
+    w.rebuild();
+    EXPECT_FALSE(item_of(w, row)) << "the script has not polled";
+    integrations::kwin::kwin_record()->ready = true;
+    w.rebuild();
+    EXPECT_TRUE(item_of(w, row));
+    integrations::kwin::drop_kwin();
+    for (const auto& [name, value] : {std::pair{"QT_QPA_PLATFORM", platform},
+                                      std::pair{"WAYLAND_DISPLAY", wayland}})
+        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
 }
 
 // ---- the composition tree

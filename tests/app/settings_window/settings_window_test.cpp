@@ -568,6 +568,63 @@ TEST_F(SettingsWindowTest, TheHistoryAndTempoClearsAreOffWithNothingToClearOrAPa
     }
 }
 
+TEST_F(SettingsWindowTest, AModelsVectorsAreNotClearedUnderAnAcousticPass) {
+    library::testing_support::TempDir data;
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    panel_api::PanelContext context;
+    context.library = &library;
+    WindowSeams seams;
+    seams.storage_paths = [] { return StoragePaths{}; };
+    SettingsWindow w(context, seams);
+    w.selectPage(int(SettingsPage::Storage));
+    ASSERT_TRUE(wait_until([&] { return w.record().storage && !w.record().storage_measuring; }));
+    w.record().storage->models = {StoredModel{"dsp-timbre-1", 12, 64}};
+    const QString row = QStringLiteral("|model:dsp-timbre-1");
+    auto& slots = services::passes::pass_status_slots();
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "pass running" : "no pass");
+        if (running)
+            slots.fill(services::passes::PassKind::acoustic,
+                       std::make_shared<acoustic::AnalysisProgress>("dsp-timbre-1"));
+        w.rebuild();
+        EXPECT_EQ(first_button_enabled(w, row), !running);
+        w.press(item_key(w, row), QStringLiteral("clear"));
+        ASSERT_EQ(bool(w.record().confirm), !running);
+        if (!running) {
+            EXPECT_EQ(w.record().confirm->kind, PendingConfirm::Kind::ClearEmbeddings);
+            EXPECT_EQ(w.record().confirm->model, "dsp-timbre-1");
+        }
+        w.cancel_confirm();
+        slots.empty(services::passes::PassKind::acoustic);
+    }
+}
+
+TEST_F(SettingsWindowTest, APassThatEndsIsRecountedWhileAnotherKindRunsOn) {
+    library::testing_support::TempDir data;
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    panel_api::PanelContext context;
+    context.library = &library;
+    SettingsWindow w(context, WindowSeams{});
+    auto& slots = services::passes::pass_status_slots();
+    using services::passes::PassKind;
+    slots.fill(PassKind::acoustic, std::make_shared<acoustic::AnalysisProgress>("dsp-timbre-1"));
+    slots.fill(PassKind::tempo, std::make_shared<acoustic::TempoProgress>());
+    w.watch_passes();
+    ASSERT_TRUE(
+        wait_until([&] { return w.record().acoustic_running && w.record().tempo_running; }));
+    // Figures no count of the empty library gives: a recount replaces them.
+    w.record().acoustic_coverage.playable = 77;
+    w.record().tempo_coverage.missing = 77;
+    slots.empty(PassKind::acoustic);
+    EXPECT_TRUE(wait_until([&] { return w.record().acoustic_coverage.playable == 0; }));
+    EXPECT_TRUE(w.record().tempo_running);
+    w.record().tempo_coverage.missing = 77;
+    slots.empty(PassKind::tempo);
+    EXPECT_TRUE(wait_until([&] { return w.record().tempo_coverage.missing == 0; }));
+}
+
 // A database in WAL mode whose last rows are still only in its log.
 void make_live_database(const fs::path& path, library::sqlite::Connection& conn) {
     library::sqlite::OpenOptions options;

@@ -302,6 +302,44 @@ TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
     EXPECT_EQ(controller->record().palette, design::dark_palette());
 }
 
+TEST_F(SettingsWindowView, TheApplicationFontRowCarriesTheAppFontPicker) {
+    // The Appearance page is the first one shown.
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    const QString row =
+        QStringLiteral("r|0|settings-appearance-section-typography|settings-appearance-font");
+    QQuickItem* font = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        font = test::scroll_to(page, [&] { return find(window.get(), row); });
+        return font != nullptr;
+    }));
+    EXPECT_TRUE(find(font, "app-font"));
+    EXPECT_FALSE(find(font, "panel-font"));
+}
+
+TEST_F(SettingsWindowView, EachAddSourceButtonOpensADropDownNamedAfterIt) {
+    controller->selectPage(int(SettingsPage::Library));
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    for (const char* name : {"add-source-foot", "add-source"}) {
+        const QString id = QString::fromLatin1(name);
+        SCOPED_TRACE(id.toStdString());
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            button = test::scroll_to(page, [&] { return find(page, id); });
+            return button != nullptr;
+        }));
+        QMetaObject::invokeMethod(button, "activated");
+        QObject* menu = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            for (QQuickItem* up = button; up && !menu; up = up->parentItem())
+                menu = up->findChild<QObject*>(QStringLiteral("dropdown-menu:") + id);
+            return menu && menu->property("opened").toBool();
+        }));
+        QMetaObject::invokeMethod(menu, "close");
+    }
+}
+
 // Another page opens at its top, not at the offset the last one was
 // scrolled to.
 TEST_F(SettingsWindowView, APageOpensAtItsTopWhateverTheLastOneWasScrolledTo) {

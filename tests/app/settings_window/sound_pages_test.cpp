@@ -748,6 +748,14 @@ TEST_F(SoundPagesTest, CaptureShowsItsRowsWhenOnAndItsFolderCanJoinTheLibrary) {
     w.setText(item_key(w, QStringLiteral("|settings-playback-capture-album")),
               QStringLiteral("Radio %station%"));
     EXPECT_EQ(core::load_settings().capture.album, "Radio %station%");
+    // Blanks around either text are not stored; the field keeps them.
+    w.setText(item_key(w, QStringLiteral("|settings-playback-capture-pattern")),
+              QStringLiteral("  %album%/%title% "));
+    EXPECT_EQ(core::load_settings().capture.pattern, "%album%/%title%");
+    EXPECT_EQ(w.record().fields[std::string(kCapturePatternField)], "  %album%/%title% ");
+    w.setText(item_key(w, QStringLiteral("|settings-playback-capture-album")),
+              QStringLiteral("   "));
+    EXPECT_EQ(core::load_settings().capture.album, "");
 
     // The key action flips the switch the page shows.
     toggle_capture(nullptr);
