@@ -44,6 +44,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "panel_api/signals/signals_host.h"
@@ -571,6 +572,23 @@ TEST_F(ToolWindows, GoToOneTwentyThreeSeeks) {
     ASSERT_TRUE(wait_for([&] { return exposed(w.get()); }));
     w->requestActivate();
     ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    // The strip tells the time under the pointer: half the track at its middle.
+    QQuickItem* strip = find(w.get(), "goto-strip");
+    ASSERT_TRUE(strip);
+    // The first move comes over the strip, the second moves along it.
+    QTest::mouseMove(w.get(), centre_of(strip) - QPoint(2, 0));
+    QTest::mouseMove(w.get(), centre_of(strip));
+    const QString half = QString::fromStdString(i18n::format_clock(go->duration() / 2));
+    EXPECT_TRUE(wait_for([&] {
+        QQuickItem* time = find(w.get(), "seek-hover-time");
+        return time && time->isVisible() && time->property("text").toString() == half;
+    })) << half.toStdString();
+    // A press there still seeks: the hover layer lets it through.
+    click(w.get(), strip);
+    ASSERT_TRUE(wait_for([&] {
+        auto now = player->now_playing();
+        return now && std::abs(now->position - go->duration() / 2) < 1.0;
+    })) << player->now_playing()->position;
     QQuickItem* input = find(w.get(), "goto-input");
     ASSERT_TRUE(input);
     click(w.get(), input);

@@ -200,6 +200,7 @@ Rectangle {
             MiniTransportRow {
                 visible: page.eq !== null && page.eq.hasPlayer
                 player: page.eq ? page.eq.player : null
+                random: true
             }
             Item { Layout.fillWidth: true }
             Rectangle {

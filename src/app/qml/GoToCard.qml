@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The go-to-time card: the time input, the playing track's strip with its
 // position and duration (or "Nothing is playing"), how the typed text reads,
@@ -80,6 +81,20 @@ Rectangle {
                     onPressed: (mouse) => card.goTo.seekFraction(strip.width > 0
                                                                  ? mouse.x / strip.width : 0)
                 }
+                // The time under the pointer; presses go through to the strip.
+                SeekHoverLayer {
+                    id: hoverLayer
+                    visible: duration > 0
+                    duration: card.goTo ? card.goTo.duration : 0
+                    function record() {
+                        state.recordStrip(strip.mapToItem(null, 0, 0).x, strip.width)
+                    }
+                    onWidthChanged: record()
+                    onVisibleChanged: record()
+                    Component.onCompleted: record()
+                }
+                // Where the strip sits now, as the pointer comes over it.
+                HoverHandler { onHoveredChanged: hoverLayer.record() }
             }
             Item {
                 visible: strip.visible

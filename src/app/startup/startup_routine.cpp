@@ -111,7 +111,7 @@ bool StartupRoutine::run() {
     record_os_appearance();
     push_live_settings(settings);
     later::select_acoustic_model(settings);
-    integrations::tray::sync_tray();
+    integrations::tray::sync_tray_in_background();
     later::push_provider_switches(settings);
     later::open_saved_sources(settings);
     refresh_desktop_entry(appimage_path(), user_data_home(), built_in_asset);

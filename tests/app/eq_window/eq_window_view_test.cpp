@@ -207,6 +207,22 @@ TEST_F(EqWindowView, TheWidgetOpensItOnceAndABandIsDragged) {
     ASSERT_TRUE(wait_for([&] { return playback::low_latency_counter().load() == before; }));
 }
 
+// The window's transport row: back, play or pause, forward and the start
+// at a random track.
+TEST_F(EqWindowView, ItsTransportRowAlsoStartsARandomTrack) {
+    QQuickWindow* w = open_eq();
+    ASSERT_TRUE(w);
+    QQuickItem* row = find(w, "mini-transport");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isVisible());
+    for (const char* name :
+         {"transport-back", "transport-play", "transport-forward", "transport-random"}) {
+        QQuickItem* button = find(row, name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+    }
+}
+
 TEST_F(EqWindowView, DolbyAtmosSwitchesTheSpatialStageOn) {
     QQuickWindow* w = open_eq();
     ASSERT_TRUE(w);

@@ -1,6 +1,7 @@
-// A session bus that stops answering must not hold up the quit: the media
-// controls and the tray icon give their bus names back without waiting on
-// the bus, and the names are gone from a bus that answers.
+// A session bus that stops answering must hold up neither the start nor the
+// quit: the media controls and the tray icon come up once the bus answers
+// again, and give their bus names back without waiting on it, the names
+// then gone from a bus that answers.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -10,16 +11,20 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <mutex>
 #include <thread>
 
+#include "app/integrations/media_controls/media_session.h"
 #include "app/integrations/media_controls/mpris_service.h"
 #include "app/integrations/private_bus.h"
 #include "app/integrations/sni_watcher.h"
 #include "app/integrations/tray/sni_service.h"
+#include "app/integrations/tray/tray.h"
+#include "core/store/live_settings.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::integrations {
@@ -55,6 +60,80 @@ OnBus tray_icon_on_bus() {
     auto icon = std::make_shared<std::unique_ptr<tray::SniService>>(std::move(*started));
     return {QString::fromStdString((*icon)->service_name()),
             [icon] { tray::SniService::shut_down(std::move(*icon), true); }};
+}
+
+// Runs `step` while the bus is stopped; true when it returned without the
+// bus having to be woken (the guard wakes it after 10 s, so that a step that
+// waits on it still ends).
+bool returns_while_stopped(const std::function<void()>& step) {
+    EXPECT_EQ(::kill(kDaemon, SIGSTOP), 0);
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool gone = false, woken = false;
+    std::thread guard([&] {
+        std::unique_lock lock(mutex);
+        if (!ended.wait_for(lock, 10s, [&] { return gone; })) {
+            woken = true;
+            ::kill(kDaemon, SIGCONT);
+        }
+    });
+    step();
+    {
+        std::lock_guard lock(mutex);
+        gone = true;
+    }
+    ended.notify_one();
+    guard.join();
+    EXPECT_EQ(::kill(kDaemon, SIGCONT), 0);
+    return !woken;
+}
+
+TEST(StuckSessionBus, StartUpDoesNotWaitOnIt) {
+    services::testing::app();
+    testing::Watcher watcher(true);
+    core::set_quit_to_tray(true);
+    services::Player player;
+    panel_api::PanelContext context;
+    context.player = &player;
+    media_controls::MediaSession session(context,
+                                         std::make_unique<media_controls::MprisService>(
+                                             "zyv", "zyv.instance" + std::to_string(::getpid())),
+                                         "/nonexistent/nowplaying");
+
+    // What start-up asks of the integrations before the first window shows.
+    EXPECT_TRUE(returns_while_stopped([&] {
+        session.probe_session_bus();
+        tray::sync_tray_in_background();
+    })) << "start-up waited on the stopped bus";
+    EXPECT_FALSE(tray::tray_running());
+
+    // Once the bus answers, both are there.
+    ASSERT_TRUE(testing::settle(
+        [&] { return session.controls().attached() && tray::tray_running(); }, 30000ms));
+    EXPECT_TRUE(on_bus(QString::fromStdString(session.controls().bus_name())));
+    EXPECT_TRUE(on_bus(QString::fromStdString(tray::tray_service_name())));
+    EXPECT_EQ(watcher.registered(), std::vector{tray::tray_service_name()});
+
+    core::set_quit_to_tray(false);
+    tray::sync_tray();
+    EXPECT_FALSE(tray::tray_running());
+
+    // Turned off while its start still waits on the bus: no icon stays.
+    core::set_quit_to_tray(true);
+    EXPECT_TRUE(returns_while_stopped([] {
+        tray::sync_tray_in_background();
+        core::set_quit_to_tray(false);
+        tray::sync_tray();
+    }));
+    EXPECT_TRUE(testing::settle([&] { return watcher.registered().size() == 2; }, 10000ms));
+    auto items = [] {
+        int n = 0;
+        for (const auto& name : testing::peer().interface()->registeredServiceNames().value())
+            n += name.startsWith(QStringLiteral("org.kde.StatusNotifierItem-"));
+        return n;
+    };
+    EXPECT_TRUE(testing::settle([&] { return items() == 0; }, 10000ms));
+    EXPECT_FALSE(tray::tray_running());
 }
 
 TEST(StuckSessionBus, TheIntegrationsLetGoOfTheBusWithoutWaitingOnIt) {

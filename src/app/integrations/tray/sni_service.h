@@ -21,7 +21,8 @@ public:
 
     /// Connects, exports the item and its menu and registers them, waiting
     /// until done. An error when there is no bus, no watcher, no host, or
-    /// the watcher refuses. UI thread.
+    /// the watcher refuses. The UI thread, or a thread of its own once the
+    /// types are registered and the picture decoded.
     static base::Result<std::unique_ptr<SniService>> start(CommandSink commands);
     ~SniService();
     SniService(const SniService&) = delete;

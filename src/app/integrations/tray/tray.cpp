@@ -5,8 +5,11 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 #include "app/integrations/tray/sni_service.h"
+#include "app/integrations/tray/sni_types.h"
+#include "app/integrations/tray/tray_picture.h"
 #include "base/log.h"
 #include "core/store/live_settings.h"
 #include "panel_api/windows/window_ids.h"
@@ -42,6 +45,9 @@ struct TrayState {
     std::uint64_t seen_change = 0;
     // Open while the command loop of the running item takes commands.
     std::shared_ptr<std::atomic<bool>> channel;
+    // The start running on a thread of its own, if any; a start whose token
+    // is no longer this one is not wanted when it ends.
+    std::shared_ptr<const int> starting;
     std::function<void(std::optional<core::WindowState>)> opener;
 };
 
@@ -96,46 +102,97 @@ void raise_program_window() {
     reopen_main_window();
 }
 
+namespace {
+
+// What the item sends goes through the UI thread's event queue: unbounded,
+// in order, and handled one at a time, while `channel` is open.
+SniService::CommandSink command_sink(const std::shared_ptr<std::atomic<bool>>& channel) {
+    return [channel](TrayCommand command) {
+        if (!channel->load()) return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [channel, command] {
+                if (channel->load()) handle_tray_command(command);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+// Makes a started item the running tray, or warns when it did not start.
+void take_started(base::Result<std::unique_ptr<SniService>> started,
+                  std::shared_ptr<std::atomic<bool>> channel) {
+    auto& s = tray_state();
+    if (!started) {
+        base::log_warn(kTarget, "tray: no status notifier host, staying window-bound: {}",
+                       started.error().message);
+        return;
+    }
+    s.handle = std::move(*started);
+    s.channel = std::move(channel);
+    s.last_has_track = kUnknown;
+    // Any other way out takes the icon off the bus while the bus is still there.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         QCoreApplication::instance(), [] {
+                             close_channel();
+                             tray_state().starting.reset();
+                             SniService::shut_down(std::move(tray_state().handle), true);
+                         });
+    }
+}
+
+}  // namespace
+
 void sync_tray() {
     auto& s = tray_state();
     const bool on = core::quit_to_tray();
-    if (on && !s.handle) {
+    if (on && !s.handle && !s.starting) {
         auto channel = std::make_shared<std::atomic<bool>>(true);
-        // The UI thread's event queue carries the commands: unbounded, in
-        // order, and handled one at a time.
-        auto sink = [channel](TrayCommand command) {
-            if (!channel->load()) return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [channel, command] {
-                    if (channel->load()) handle_tray_command(command);
-                },
-                Qt::QueuedConnection);
-        };
-        auto started = SniService::start(std::move(sink));
-        if (!started) {
-            base::log_warn(kTarget, "tray: no status notifier host, staying window-bound: {}",
-                           started.error().message);
-            return;
-        }
-        s.handle = std::move(*started);
-        s.channel = std::move(channel);
-        s.last_has_track = kUnknown;
-        // Any other way out takes the icon off the bus while the bus is still there.
-        static bool hooked = false;
-        if (!hooked) {
-            hooked = true;
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                             QCoreApplication::instance(), [] {
-                                 close_channel();
-                                 SniService::shut_down(std::move(tray_state().handle), true);
-                             });
-        }
+        auto started = SniService::start(command_sink(channel));
+        take_started(std::move(started), std::move(channel));
+    } else if (!on && s.starting) {
+        // The start still running ends in a stop.
+        s.starting.reset();
     } else if (!on && s.handle) {
         s.last_has_track = kUnknown;
         close_channel();
         SniService::shut_down(std::move(s.handle), false);
     }
+}
+
+void sync_tray_in_background() {
+    auto& s = tray_state();
+    if (!core::quit_to_tray() || s.handle || s.starting) {
+        sync_tray();
+        return;
+    }
+    // Done here once, so that the thread only talks to the bus.
+    register_sni_types();
+    (void)tray_picture();
+    auto token = std::make_shared<const int>(0);
+    s.starting = token;
+    auto channel = std::make_shared<std::atomic<bool>>(true);
+    // A session bus that does not answer holds this thread, not the UI
+    // thread: the window shows meanwhile and the icon comes when the bus does.
+    std::thread([token, channel, sink = command_sink(channel)]() mutable {
+        auto started = std::make_shared<base::Result<std::unique_ptr<SniService>>>(
+            SniService::start(std::move(sink)));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [token, channel, started]() mutable {
+                auto& s = tray_state();
+                if (s.starting != token || !core::quit_to_tray()) {
+                    // Turned off, or the program quits, while it started.
+                    if (*started) SniService::shut_down(std::move(**started), false);
+                    return;
+                }
+                s.starting.reset();
+                take_started(std::move(*started), std::move(channel));
+            },
+            Qt::QueuedConnection);
+    }).detach();
 }
 
 bool tray_running() {

@@ -1,7 +1,8 @@
 #pragma once
 // The tray icon: the way back into the program after its last main window
 // closed. It runs only while the quit-to-tray flag is on and the desktop
-// has a status notifier host. Everything here runs on the UI thread.
+// has a status notifier host. Everything here runs on the UI thread (a
+// start from `sync_tray_in_background` talks to the bus from its own).
 
 #include <functional>
 #include <optional>
@@ -19,6 +20,10 @@ namespace zyv::integrations::tray {
 /// (without waiting) when it is off. A tray that cannot start logs one
 /// warning and leaves the program bound to its windows.
 void sync_tray();
+/// `sync_tray` for start-up: a tray that must start is started on a thread
+/// of its own and runs once it is up, so a session bus that does not answer
+/// holds neither the UI thread nor the first window. Until then no tray runs.
+void sync_tray_in_background();
 /// Whether a tray runs.
 bool tray_running();
 /// Gives the running item the player's state; nothing when no tray runs or

@@ -72,6 +72,13 @@ QString GoTo::duration_text() const {
     return qs(i18n::format_clock(*now->duration));
 }
 
+double GoTo::duration() const {
+    auto* player = context_.player.data();
+    const auto now = player ? player->now_playing() : std::nullopt;
+    if (!now || !now->duration || !(*now->duration > 0)) return 0.0;
+    return *now->duration;
+}
+
 void GoTo::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;

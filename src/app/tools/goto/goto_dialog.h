@@ -26,6 +26,8 @@ class GoTo : public QObject {
     Q_PROPERTY(QString positionText READ position_text NOTIFY changed)
     /// Empty without a duration above zero.
     Q_PROPERTY(QString durationText READ duration_text NOTIFY changed)
+    /// The playing track's length in seconds; 0 without a duration above zero.
+    Q_PROPERTY(double duration READ duration NOTIFY changed)
     Q_PROPERTY(QString nothingPlaying READ nothing_playing CONSTANT)
 
 public:
@@ -39,6 +41,7 @@ public:
     double fraction() const;
     QString position_text() const;
     QString duration_text() const;
+    double duration() const;
     QString nothing_playing() const;
     /// Where Enter would seek, clamped to the playing track.
     std::optional<double> target() const;
