@@ -1046,6 +1046,33 @@ TEST(OpenQueueTest, DockedPanelFirstThenOnePopOutReused) {
               (std::vector<std::string>{"front", "pop 500", "front", "activate 500", "pop 501"}));
 }
 
+// A main window shows its own queue modal; only a window that is none (a
+// pop-out) gets a queue window. Always Open as a Modal skips the docked
+// queue, not the modal.
+TEST(OpenQueueTest, AMainWindowShowsItsQueueModalBeforeAnyWindowOpens) {
+    std::vector<std::string> steps;
+    const panel_api::WindowId main_window = 9001, popout = 42;
+    queue_widget::QueueOpeners o;
+    o.front_docked = [&](const panel_api::PanelContext&) {
+        steps.push_back("front");
+        return false;
+    };
+    o.modal = [&](panel_api::WindowId id) {
+        steps.push_back("modal " + std::to_string(id));
+        return id == main_window;
+    };
+    o.alive = [](panel_api::WindowId) { return false; };
+    o.pop_out = [&](const panel_api::PanelContext&) {
+        steps.push_back("pop");
+        return panel_api::WindowId(600);
+    };
+    queue_widget::open_queue({}, false, main_window, o);
+    queue_widget::open_queue({}, true, main_window, o);
+    queue_widget::open_queue({}, false, popout, o);
+    EXPECT_EQ(steps, (std::vector<std::string>{"front", "modal 9001", "modal 9001", "front",
+                                               "modal 42", "pop"}));
+}
+
 }  // namespace
 }  // namespace zyv::panels
 

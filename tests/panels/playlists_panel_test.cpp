@@ -219,6 +219,26 @@ TEST_F(PlaylistsPanelTest, AnUnknownLineAsksForASourceAsThePluginsOfferThem) {
     }
 }
 
+// A playlist played from its heading is what a random pick draws from next:
+// with the second track taken out of the queue, Play Random can only land on
+// it, as the library itself offers nothing here.
+TEST_F(PlaylistsPanelTest, APlayedPlaylistIsWhereARandomPickComesFrom) {
+    const auto list = playlist("Two", {ids_[1], ids_[3]});
+    auto p = panel({});
+    p->play_playlist(list, std::nullopt);
+    ASSERT_TRUE(wait_for([&] {
+        return queued_paths() == std::pair{Strings{paths_[1], paths_[3]}, std::size_t(0)};
+    }));
+    ASSERT_TRUE(wait_for([&] { return player_->upcoming().size() == 1; }));
+    player_->remove_from_queue({player_->upcoming().front().id});
+    ASSERT_TRUE(wait_for([&] { return player_->upcoming().empty(); }));
+    player_->play_random();
+    EXPECT_TRUE(wait_for([&] {
+        auto np = player_->now_playing();
+        return np && np->item.path == paths_[3];
+    })) << "the random pick left the playlist";
+}
+
 TEST_F(PlaylistsPanelTest, TheFoundSongPlaysAmongItsNeighboursAndOnlyTheLastSearchCounts) {
     const auto road = favourites({ids_[0], ghost_, ids_[2], ids_[3]});
     plugins({{"a", "Alpha"}});

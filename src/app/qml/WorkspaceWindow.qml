@@ -8,8 +8,8 @@ import Zyv.App
 // A main window: its workspace's layers, later ones over earlier ones: the
 // underlay with the backdrop shader, the screen shader's surface holding the
 // menubar's place and the dock with the empty-window launcher over it, the
-// open dialog, the pass prompt, the drop overlay and the toasts. The
-// workspace decides; this only lays out and binds.
+// open dialog, the pass prompt, the queue modal, the drop overlay and the
+// toasts. The workspace decides; this only lays out and binds.
 Window {
     id: root
     required property var workspace
@@ -205,6 +205,57 @@ Window {
                     maxListHeight: parent.height - y - 160
                     Component.onCompleted: takeFocus()
                     Component.onDestruction: workspaceRoot.forceActiveFocus()
+                }
+            }
+        }
+
+        // The queue modal while the workspace shows one: the queue view in a
+        // frame over a scrim; a press on the scrim, or an Escape the view
+        // leaves, closes it.
+        Loader {
+            anchors.fill: parent
+            active: root.workspace.queuePopover !== null
+            sourceComponent: Rectangle {
+                objectName: "workspace-queue-modal"
+                color: "#66000000"
+                Component.onCompleted: queueScope.forceActiveFocus()
+                Component.onDestruction: workspaceRoot.forceActiveFocus()
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    onPressed: (mouse) => {
+                        if (mouse.button === Qt.LeftButton) root.workspace.toggleQueuePopover()
+                    }
+                    onWheel: (wheel) => { wheel.accepted = true }
+                }
+                Rectangle {
+                    objectName: "workspace-queue-frame"
+                    anchors.centerIn: parent
+                    width: 640
+                    height: 520
+                    radius: 6
+                    color: Theme.bgMenuRaw
+                    border.width: 1
+                    border.color: Theme.borderLight
+                    // Presses the view leaves stop here, short of the scrim.
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.AllButtons
+                        onWheel: (wheel) => { wheel.accepted = true }
+                    }
+                    FocusScope {
+                        id: queueScope
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        clip: true
+                        Keys.onEscapePressed: root.workspace.toggleQueuePopover()
+                        Loader {
+                            anchors.fill: parent
+                            focus: true
+                            Component.onCompleted: setSource(root.workspace.queuePopoverSource,
+                                                             {panel: root.workspace.queuePopover})
+                        }
+                    }
                 }
             }
         }

@@ -24,6 +24,7 @@
 #include "app/workspace/app_openers.h"
 #include "app/workspace/import_workspace.h"
 #include "app/workspace/job_targets.h"
+#include "app/workspace/workspace.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
 #include "net/providers/switches.h"
@@ -51,6 +52,7 @@ void register_app_action_handlers() {
     app_actions::register_app_action_handlers();
     workspace::install_library_job_targets();
     workspace::install_import_workspace_target();
+    workspace::install_queue_modal();
     quick_play::install_quick_play_target();
     eq_window::install_eq_window_target();
     tools::tasks::install_tasks_window();

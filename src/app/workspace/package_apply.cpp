@@ -74,6 +74,9 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
     // path would run whatever file sits there.
     core::strip_local_paths(bundle);
     if (strip_shaders) bundle = without_shaders(std::move(bundle));
+    // A copy this machine ejected earlier, still holding the package's text,
+    // is the user's own file: it takes up its hot reload again.
+    workspaces::reattach_ejected_shaders(bundle.name, bundle.shaders);
 
     core::PostShaderConfig previous = core::load_settings().post_shader;
     const auto before = resolved_text(previous);

@@ -36,6 +36,7 @@
 #include "panel_api/windows/window_titles.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/windows/window_registry.h"
+#include "panels/queue_widget/open_queue.h"
 
 namespace zyv::workspace {
 
@@ -160,6 +161,26 @@ void Workspace::toggle_go_to() {
         if (go_to_) toggle_go_to();
     });
     Q_EMIT goToChanged();
+}
+
+void Workspace::toggle_queue_popover() {
+    if (queue_popover_) {
+        // The view lets the panel go first; the panel goes after this event.
+        auto gone = std::move(queue_popover_);
+        Q_EMIT queuePopoverChanged();
+        QTimer::singleShot(0, this, [gone] {});
+        return;
+    }
+    queue_popover_ = panels::queue_widget::queue_window_panel(context_);
+    Q_EMIT queuePopoverChanged();
+}
+
+QObject* Workspace::queue_popover_object() const {
+    return queue_popover_.get();
+}
+
+QUrl Workspace::queue_popover_source() const {
+    return queue_popover_ ? queue_popover_->view_source() : QUrl();
 }
 
 Workspace::~Workspace() {
@@ -373,6 +394,17 @@ void Workspace::dropUrls(int target, const QList<QUrl>& urls) {
 void Workspace::dropTracks(int target, const QString& text) {
     drop_track_data(*this, target == 0 ? DropTarget::play_now : DropTarget::add_to_queue,
                     text.toStdString());
+}
+
+void install_queue_modal() {
+    panels::queue_widget::set_queue_modal([](panel_api::WindowId window) {
+        for (Workspace* w : workspace_windows()) {
+            if (w->window_id() != window) continue;
+            if (!w->queue_popover()) w->toggle_queue_popover();
+            return true;
+        }
+        return false;
+    });
 }
 
 Workspace* workspace_of(const QQuickWindow* window) {

@@ -3,7 +3,8 @@
 // service bundle with the window's own selection, shared query and tab
 // hosts), its dock area and the handles where new panels go, the layout
 // names in force, the restore notice, the delayed save of the window state,
-// the one modal dialog, the drop overlay's state and the window shader.
+// the one modal dialog, the queue modal, the drop overlay's state and the
+// window shader.
 // Operations on it live in the files beside this one. UI thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 
 #include <cstdint>
@@ -40,6 +42,9 @@ class GoTo;
 namespace zyv::pass_prompt {
 class PassPromptController;
 }
+namespace zyv::panel_api {
+class PanelView;
+}
 
 namespace zyv::workspace {
 
@@ -60,6 +65,8 @@ class Workspace final : public QObject {
     Q_PROPERTY(QObject* passPrompt READ pass_prompt_object CONSTANT)
     Q_PROPERTY(QObject* quickPlay READ quick_play_object NOTIFY quickPlayChanged)
     Q_PROPERTY(QObject* goTo READ go_to_object NOTIFY goToChanged)
+    Q_PROPERTY(QObject* queuePopover READ queue_popover_object NOTIFY queuePopoverChanged)
+    Q_PROPERTY(QUrl queuePopoverSource READ queue_popover_source NOTIFY queuePopoverChanged)
 
 public:
     /// What start-up hands a new workspace besides its layout.
@@ -144,6 +151,15 @@ public:
     tools::go_to::GoTo* go_to() const { return go_to_; }
     QObject* go_to_object() const;
 
+    // ---- the queue modal: a queue view over the window while shown
+    /// Shows a new queue view with the window's context, or drops the one
+    /// shown.
+    void toggle_queue_popover();
+    const std::shared_ptr<panel_api::PanelView>& queue_popover() const { return queue_popover_; }
+    QObject* queue_popover_object() const;
+    QUrl queue_popover_source() const;
+    Q_INVOKABLE void toggleQueuePopover() { toggle_queue_popover(); }
+
     // ---- the drop overlay
     DragShown drag_shown() const { return drag_shown_; }
     void set_drag_shown(DragShown shown) { drag_shown_ = shown; }
@@ -196,6 +212,7 @@ Q_SIGNALS:
     void viewChanged();
     void quickPlayChanged();
     void goToChanged();
+    void queuePopoverChanged();
 
 private:
     void restore(const LayoutChoice& choice, const core::Settings& settings);
@@ -226,11 +243,15 @@ private:
     pass_prompt::PassPromptController* pass_prompt_ = nullptr;  // a child
     quick_play::QuickPlay* quick_play_ = nullptr;               // a child while open
     tools::go_to::GoTo* go_to_ = nullptr;                       // a child while open
+    std::shared_ptr<panel_api::PanelView> queue_popover_;       // while shown
     DragShown drag_shown_ = DragShown::no_drag;
     std::unique_ptr<WindowShaderState> shader_;
 };
 
 /// The workspace of a window, if it is a main window.
 Workspace* workspace_of(const QQuickWindow* window);
+
+/// Lets the queue opener of the panels show a main window's queue modal.
+void install_queue_modal();
 
 }  // namespace zyv::workspace

@@ -16,6 +16,7 @@
 #include "app/keymap/keymap.h"
 #include "app/keymap/keymap_table.h"
 #include "app/workspace/menubar/menubar_commands.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "design/state/design_state.h"
@@ -159,6 +160,30 @@ TEST_F(Handlers, MenuActionsFollowTheirRows) {
     workspace::run_menu_command("layout-apply:Evening: late");
     workspace::run_menu_command("next");
     settle();
+}
+
+// "panel:" and "panel-window:" name any kind of the panel catalogue; the
+// experimental group counts only while it is shown, and the source browser
+// counts with plugins off too (only the menus leave it out then).
+TEST_F(Handlers, PanelCommandsNameCatalogueKindsTheExperimentalOnesOnlyWhenShown) {
+    struct Case {
+        const char* kind;
+        bool experimental, plugins, named;
+    };
+    const Case cases[] = {
+        {"spectrum", false, false, true},      {"source browser", false, false, true},
+        {"source browser", false, true, true}, {"particles", false, true, false},
+        {"particles", true, false, true},      {"Spectrum", false, false, false},
+        {"StackPanel", true, true, false},
+    };
+    for (const Case& c : cases) {
+        core::set_experimental(c.experimental);
+        core::set_plugins_enabled(c.plugins);
+        EXPECT_EQ(workspace::command_panel_kind(c.kind), c.named)
+            << c.kind << " experimental " << c.experimental << " plugins " << c.plugins;
+    }
+    core::set_experimental(false);
+    core::set_plugins_enabled(false);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // a track list show the two targets once the pointer moved far enough and
 // go to the player from them; over the queue panel, which takes drops
 // itself, both tracks and files reach the queue even though the overlay
-// held the drag from where it entered.
+// held the drag from where it entered. The queue modal, a layer over the
+// window too, shows the queue where no queue panel is docked.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -28,6 +29,8 @@
 #include "dock/view/dock_view.h"
 #include "i18n/locales.h"
 #include "panel_api/track_ui/track_drag.h"
+#include "panel_kit/windows/window_registry.h"
+#include "panels/queue_widget/open_queue.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
 #include "window_fixture.h"
@@ -139,6 +142,56 @@ TEST_F(DropOverlayWindow, OverTheQueuePanelTheDropReachesTheQueue) {
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
     drag(QPoint(1, window->height() / 2), {start, over_queue}, &files, dims_over_the_queue);
     EXPECT_TRUE(test::wait_until([&] { return queued() == 4; })) << queued();
+}
+
+
+class QueueModalWindow : public WorkspaceWindowTest {
+protected:
+    void SetUp() override {
+        WorkspaceWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(open(LayoutChoice::empty(), QSize(1000, 700), true));
+        install_queue_modal();
+    }
+    void TearDown() override {
+        panels::queue_widget::set_queue_modal({});
+        WorkspaceWindowTest::TearDown();
+    }
+    QQuickItem* modal() const { return test::find_named(window, "workspace-queue-modal"); }
+    void open_queue() {
+        panels::queue_widget::open_queue(ws->context(), false, ws->window_id());
+        ASSERT_TRUE(ws->queue_popover());
+        ASSERT_TRUE(test::wait_until(
+            [&] { return modal() && test::find_named(modal(), "queue-view") != nullptr; }));
+    }
+};
+
+// With no queue panel docked, the queue opens over the window, not in a
+// window of its own: a 640 x 520 frame on a scrim. A press in the frame
+// keeps it; a press on the scrim, or an Escape the list leaves, closes it.
+TEST_F(QueueModalWindow, TheQueueOpensOverTheWindowAndClosesFromItsScrimOrEscape) {
+    const auto windows = panel_kit::registered_windows().size();
+    ASSERT_NO_FATAL_FAILURE(open_queue());
+    EXPECT_EQ(panel_kit::registered_windows().size(), windows) << "no queue window opened";
+    QQuickItem* frame = test::find_named(modal(), "workspace-queue-frame");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), QSizeF(640, 520));
+    EXPECT_TRUE(save_shot(window, "queue-modal"));
+
+    const QPoint inside = frame->mapToScene(QPointF(320, 260)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inside);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ws->queue_popover()) << "a press in the frame keeps it";
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(8, window->height() - 8));
+    EXPECT_TRUE(test::wait_until([&] { return !ws->queue_popover() && !modal(); }));
+
+    ASSERT_NO_FATAL_FAILURE(open_queue());
+    ASSERT_TRUE(test::wait_until([&] {
+        QQuickItem* list = test::find_named(modal(), "queue-view");
+        return list && list->hasActiveFocus();
+    }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return !ws->queue_popover() && !modal(); }));
 }
 
 }  // namespace

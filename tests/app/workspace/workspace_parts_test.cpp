@@ -499,6 +499,38 @@ TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {
     EXPECT_TRUE(core::load_settings().post_shader.enabled);
 }
 
+// A package travels without shader paths; applied on the machine that
+// ejected its shaders, each working copy that still holds the shader's text
+// is linked again, so its hot reload goes on. A copy edited since is not.
+TEST_F(WorkspaceTest, APackageApplyLinksTheEjectedCopiesThatStillMatch) {
+    const std::string wash = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4(uv, 0.0, 1.0); }";
+    const std::string grain = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4(0.5); }";
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.name = "Inks";
+        s.look.bundle.shaders = {core::NamedShader{"Wash", wash, std::nullopt, {}},
+                                 core::NamedShader{"Grain", grain, std::nullopt, {}}};
+    });
+    save_workspace_package_as("Inks");
+    const auto wash_file = core::shader_file_name(core::shaders_dir(), "Inks", "Wash");
+    const auto grain_file = core::shader_file_name(core::shaders_dir(), "Inks", "Grain");
+    std::filesystem::create_directories(wash_file.parent_path());
+    std::ofstream(wash_file) << "\n" << wash << "\n";
+    std::ofstream(grain_file) << grain << " // edited since\n";
+    core::update_settings([](core::Settings& s) { s.look = core::LookState{}; });
+
+    auto ws = make(LayoutChoice::empty());
+    apply_workspace_package(*ws, "Inks", false, true);
+    const auto path_of = [](const std::vector<core::NamedShader>& pool, std::string_view name) {
+        for (const auto& shader : pool)
+            if (shader.name == name) return shader.path;
+        return std::optional<std::filesystem::path>();
+    };
+    for (const auto& pool : {core::shader_pool(), core::load_settings().look.bundle.shaders}) {
+        EXPECT_EQ(path_of(pool, "Wash"), std::optional(wash_file));
+        EXPECT_EQ(path_of(pool, "Grain"), std::nullopt);
+    }
+}
+
 // A stored package `name` whose window shader is `source`, switched on; the
 // window shader in force is none.
 void save_package_with_window_shader(const std::string& name, const std::string& source) {

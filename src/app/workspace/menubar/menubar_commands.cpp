@@ -215,8 +215,10 @@ void open_described_workspace_apply(Workspace& workspace, const workspaces::Work
 }
 
 bool command_panel_kind(std::string_view kind) {
+    // The full catalogue group: only the menus leave the source browser out
+    // while plugins are off.
     for (const panels::CatalogGroup* group :
-         panels::catalog_menu_groups(core::experimental(), core::plugins_enabled()))
+         panels::catalog_menu_groups(core::experimental(), true))
         for (const panels::CatalogItem& item : group->entries)
             if (item.kind == kind) return true;
     return false;

@@ -9,6 +9,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
+#include "panels/unknown_play/play_around.h"
 
 namespace zyv::panels::playlists {
 
@@ -23,24 +24,24 @@ std::vector<TrackId> PlaylistsPanel::ordered_ids(std::int64_t playlist) const {
 
 void PlaylistsPanel::play_playlist(std::int64_t playlist, std::optional<TrackId> start) {
     if (!context_.library || !context_.player) return;
-    const auto ids = ordered_ids(playlist);
-    auto located = context_.library->catalog_track_locations(ids);
-    if (!located || located->empty()) return;
-    // Ids without a location drop out, so the start is counted among the
-    // ones before it that resolve.
-    std::size_t start_index = 0;
-    if (start) {
-        auto at = std::find(ids.begin(), ids.end(), *start);
-        if (at != ids.end()) {
-            const std::vector<TrackId> before(ids.begin(), at);
-            auto ahead = context_.library->catalog_track_locations(before);
-            start_index = ahead ? std::min(ahead->size(), located->size() - 1) : 0;
-        }
-    }
+    // Ids without a location drop out; the start is the first kept id that
+    // equals it, and the kept ids are the list the queue came from.
     std::vector<services::ItemKey> items;
-    for (const auto& l : *located)
+    std::vector<TrackId> resolved;
+    std::optional<std::size_t> start_index;
+    for (const TrackId id : ordered_ids(playlist)) {
+        auto located = context_.library->catalog_track_locations({id});
+        if (!located) return;
+        if (located->empty()) continue;
+        const auto& l = located->front();
+        if (start && !start_index && id == *start) start_index = items.size();
         items.push_back({l.path, l.source ? *l.source : std::string("local"), l.sub});
-    context_.player->play_items(std::move(items), start_index);
+        resolved.push_back(id);
+    }
+    if (items.empty()) return;
+    context_.player->play_items(std::move(items), start_index.value_or(0));
+    context_.player->set_queue_origin(
+        std::make_shared<unknown_play::ListOrigin>(std::move(resolved)));
     // The source the queue's unknown entries are looked up with.
     std::optional<std::string> source;
     const auto choice = unknown_play::unknown_play_source(std::nullopt);
