@@ -14,7 +14,7 @@ Rectangle {
 
     objectName: "cover-editor"
     anchors.fill: parent
-    color: Theme.bgElevated
+    color: Theme.bgPanel
     focus: true
     KeyContext.context: "CoverEditor"
     KeyContext.actions: ["cover_editor::Save"]

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -45,6 +47,25 @@ TEST(CoverEditorView, TheReplaceBandLeavesAnEmptySlotsIconAndCaptionInSight) {
     EXPECT_FALSE(scene_rect(band).intersects(scene_rect(icon)));
     EXPECT_FALSE(scene_rect(band).intersects(scene_rect(caption)));
     EXPECT_TRUE(scene_rect(tile).contains(scene_rect(band)));
+}
+
+// The window is filled with the panel background, the palette of the window
+// in force.
+TEST(CoverEditorView, FillsTheWindowWithThePanelBackground) {
+    i18n::select_locale(std::string("en-CA"));
+    auto engine = test::make_kit_engine();
+    CoverEditor editor({{"One", "/m/one.flac", 0, 0}}, QPointer<services::Library>());
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 760, 620, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    auto* root = find_named(window.get(), "cover-editor");
+    ASSERT_TRUE(root);
+    QQmlExpression panel(qmlContext(root), root, QStringLiteral("Theme.bgPanel"));
+    QQmlExpression elevated(qmlContext(root), root, QStringLiteral("Theme.bgElevated"));
+    const QColor want = panel.evaluate().value<QColor>();
+    ASSERT_NE(want, elevated.evaluate().value<QColor>()) << "the two must differ to tell";
+    EXPECT_EQ(root->property("color").value<QColor>(), want);
 }
 
 }  // namespace
