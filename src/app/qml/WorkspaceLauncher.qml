@@ -130,6 +130,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: 8
         icon: "icons/info.svg"
+        iconSize: 16
         disabled: !launcher.workspace.welcomeAvailable
         onActivated: launcher.workspace.openWelcome()
         Tooltip {

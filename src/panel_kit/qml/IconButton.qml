@@ -1,7 +1,8 @@
 import QtQuick
 import Zyv.Kit
 
-// A square button showing one icon: 4 px around a 14 px icon, radius 6; no
+// A square button showing one icon: 4 px around a 14 px icon (`iconSize`
+// sets another), radius 6; no
 // background (bg_control when filled) until hovered, then bg_control
 // (bg_control_hover when filled). `active` (a mode it switches on) keeps
 // the bg_control_active background. Disabled, it shows at half opacity.
@@ -10,10 +11,11 @@ FocusControl {
     property string icon
     property bool filled: false
     property bool active: false
+    property real iconSize: 14
 
     objectName: icon
-    implicitWidth: 22
-    implicitHeight: 22
+    implicitWidth: iconSize + 8
+    implicitHeight: iconSize + 8
     opacity: disabled ? 0.5 : 1
 
     Rectangle {
@@ -29,7 +31,7 @@ FocusControl {
     Icon {
         anchors.centerIn: parent
         path: button.icon
-        size: 14
+        size: button.iconSize
         color: Theme.text
     }
 }

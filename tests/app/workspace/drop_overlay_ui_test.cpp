@@ -194,5 +194,30 @@ TEST_F(QueueModalWindow, TheQueueOpensOverTheWindowAndClosesFromItsScrimOrEscape
     EXPECT_TRUE(test::wait_until([&] { return !ws->queue_popover() && !modal(); }));
 }
 
+class EmptyWindow : public WorkspaceWindowTest {
+protected:
+    void SetUp() override {
+        WorkspaceWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(open(LayoutChoice::empty(), QSize(1000, 700), true));
+    }
+};
+
+// The launcher's corner button that opens the welcome window draws its
+// icon at 16 px, 4 px in from the button's edges.
+TEST_F(EmptyWindow, TheLaunchersWelcomeButtonDrawsItsIconAtSixteenPixels) {
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        // Its hint names it.
+        button = test::find_named(window, "open-welcome-hint");
+        return button && button->isVisible();
+    }));
+    QQuickItem* icon = nullptr;
+    for (QQuickItem* child : button->childItems())
+        if (child->property("path").toString() == "icons/info.svg") icon = child;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->property("size").toReal(), 16);
+    EXPECT_EQ(button->width(), 24);
+}
+
 }  // namespace
 }  // namespace zyv::workspace
