@@ -6,6 +6,9 @@
 // queue widget's refresh rule, card and opener.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QQuickWindow>
+
 #include <functional>
 #include <limits>
 
@@ -21,9 +24,11 @@
 #include "panel_api/panel_api_support.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/common/chrome_pages.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
+#include "panels/queue_widget/open_queue.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
 #include "services/catalogue/library.h"
@@ -1016,6 +1021,32 @@ TEST(QueueWidgetTest, CardRemainderAndClick) {
     panel.set_open_on_click(false);
     panel.click();
     EXPECT_EQ(clicks, (std::vector<bool>{false, true}));
+}
+
+// A widget restored with its window's layout, before the window had an id,
+// opens the queue of the window it is pressed in: two windows' widgets do
+// not share one.
+TEST(QueueWidgetTest, AClickOpensTheQueueOfTheWindowItIsIn) {
+    // Windows need the application object, which these tests otherwise do
+    // without; kept for the rest of the run.
+    static int argc = 1;
+    static char name[] = "test_panels_chrome_panels";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    queue_widget::QueueWidgetPanel panel(*dock::find_panel_kind("queue widget"), {}, {},
+                                         panel_api::kNoWindow);
+    std::vector<panel_api::WindowId> asked;
+    queue_widget::set_queue_modal([&](panel_api::WindowId id) {
+        asked.push_back(id);
+        return true;
+    });
+    QQuickWindow first, second;
+    const panel_api::WindowId a = panel_kit::register_window(&first);
+    const panel_api::WindowId b = panel_kit::register_window(&second);
+    panel.click(&first);
+    panel.click(&second);
+    queue_widget::set_queue_modal({});
+    EXPECT_EQ(asked, (std::vector<panel_api::WindowId>{a, b}));
 }
 
 TEST(OpenQueueTest, DockedPanelFirstThenOnePopOutReused) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import Zyv.Kit
 
 // The queue widget: a list icon with a badge counting the upcoming entries;
@@ -63,7 +64,7 @@ Rectangle {
             enabled: true
             cursorShape: view.panel && view.panel.openOnClick ? Qt.PointingHandCursor : Qt.ArrowCursor
             // Acts as the button goes down, as every panel button does.
-            onPressed: if (view.panel && view.panel.openOnClick) view.panel.click()
+            onPressed: if (view.panel && view.panel.openOnClick) view.panel.click(view.Window.window)
             onContainsMouseChanged: if (containsMouse && view.upcoming > 0) card.model = view.panel.card()
             CardGate {
                 id: gate

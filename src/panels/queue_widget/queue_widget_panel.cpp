@@ -1,9 +1,12 @@
 #include "panels/queue_widget/queue_widget_panel.h"
 
+#include <QQuickWindow>
+
 #include <filesystem>
 
 #include "i18n/messages.h"
 #include "library/source_name.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panels::queue_widget {
 
@@ -88,7 +91,9 @@ QVariantMap QueueWidgetPanel::card() const {
             {QStringLiteral("more"), QString::fromStdString(more_line(t.more))}};
 }
 
-void QueueWidgetPanel::click() {
+void QueueWidgetPanel::click(QObject* window) {
+    if (auto* shown_in = qobject_cast<QQuickWindow*>(window))
+        if (const auto id = panel_kit::window_id(shown_in)) window_ = *id;
     if (!config().open_on_click || !clicker_) return;
     clicker_(context_, config().always_modal);
 }

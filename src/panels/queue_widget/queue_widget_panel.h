@@ -72,7 +72,9 @@ public:
     bool open_on_click() const { return config().open_on_click; }
     /// The card's rows as {title, artist} maps and its last line.
     Q_INVOKABLE QVariantMap card() const;
-    Q_INVOKABLE void click();
+    /// `window` is the window the press was in: a widget restored before
+    /// its window was known opens that window's queue, not one all share.
+    Q_INVOKABLE void click(QObject* window = nullptr);
 
 Q_SIGNALS:
     void drawn();
