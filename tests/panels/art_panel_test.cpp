@@ -862,14 +862,16 @@ TEST_F(ArtShelfPlays, DoubleClickAndEnterPlayTheAlbumInShelfOrder) {
     ASSERT_TRUE(playing_album(*p, 3));
     const auto want = p->album_tracks(3);
     ASSERT_EQ(want.size(), 1000u);
-    // The album's first 1000 rows, in shelf order, from its first; the
-    // player may keep the entry it was playing among them.
-    auto queued = player_->queue_track_ids();
-    ASSERT_FALSE(queued.empty());
-    EXPECT_EQ(queued.front(), want.front());
-    std::erase_if(
-        queued, [&](TrackId id) { return std::find(want.begin(), want.end(), id) == want.end(); });
-    EXPECT_EQ(queued, want);
+    // The album's first 1000 rows, in shelf order, from its first; what was
+    // still to come of the album before stays right behind the start, and
+    // the track that was playing is gone.
+    const auto before = p->album_tracks(1);
+    ASSERT_EQ(before.size(), 2u);
+    std::vector<TrackId> expected{want.front(), before[1]};
+    expected.insert(expected.end(), want.begin() + 1, want.end());
+    EXPECT_TRUE(wait_for([&] { return player_->queue_track_ids() == expected; }));
+    const auto queued = player_->queue_track_ids();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), before[0]), 0);
 }
 
 // A play the catalogue cannot resolve (a row whose sub-track number is out

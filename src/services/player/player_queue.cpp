@@ -163,7 +163,10 @@ std::vector<TrackId> Player::queue_track_ids() const {
 std::vector<playback::QueueItem> Player::upcoming() const {
     if (!link_) return {};
     auto [entries, current] = link_->shared->queue_snapshot();
+    // Before anything is audible (an engine still starting) the engine's own
+    // current entry counts, so it is never taken for an upcoming one.
     auto pos = audible_entry_position(entries);
+    if (!pos && current < entries.size()) pos = current;
     if (!pos) return entries;
     // In place: the snapshot is already a copy, and queues run to thousands.
     entries.erase(entries.begin(), entries.begin() + std::ptrdiff_t(*pos + 1));

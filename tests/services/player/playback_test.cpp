@@ -378,6 +378,27 @@ TEST_F(PlayerPlayback, PlayItemsKeepsTheOldUpcomingEntriesBehindTheNewStart) {
     EXPECT_TRUE(view->first[1].queued);
 }
 
+// A second play meets the first either with its entry audible or while its
+// engine is still starting (the queue published, nothing heard yet); either
+// way the entry that was current stays behind, its followers come along.
+TEST_F(PlayerPlayback, PlayItemsNeverCarriesTheCurrentEntryIntoTheNewQueue) {
+    devices.held->store(true);  // nothing ends, so the first entry stays current
+    const auto x = make_tone(dir, "x.wav", 0.5), y = make_tone(dir, "y.wav", 0.5);
+    for (const bool heard_first : {true, false}) {
+        SCOPED_TRACE(heard_first ? "audible" : "starting");
+        auto p = make_player();
+        p->play_items({local(a), local(b), local(c)}, 0);
+        if (heard_first)
+            ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+        else
+            ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 3; }));
+        p->play_items({local(x), local(y)}, 0);
+        EXPECT_TRUE(wait_until([&] {
+            return queue_paths(*p) == (std::vector<std::string>{x, b, c, y});
+        })) << ::testing::PrintToString(queue_paths(*p));
+    }
+}
+
 TEST_F(PlayerPlayback, PlayEntryNowBringsTheEntryRightBehindTheCurrentOneAndPlaysIt) {
     auto p = make_player();
     const auto longer = make_tone(dir, "long.wav", 6.0);
