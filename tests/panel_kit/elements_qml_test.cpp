@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <QFontMetricsF>
+#include <QStringListModel>
 
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
@@ -354,14 +355,26 @@ TEST_F(ElementsQml, LayoutRepeatersLayOutOnlyTheItemsTheyHaveNow) {
                 y: 240; width: 300; columns: 2; columnSpacing: 8; rowSpacing: 4
                 LayoutRepeater { model: cells; Piece { text: "cell " + index } }
             }
+            property var names: null
+            ColumnLayout {
+                objectName: "model-column"
+                x: 200; y: 30; width: 100; height: 200; spacing: 4
+                LayoutRepeater { model: names; Piece { text: display } }
+            }
         })");
+    // An item model that resets keeping its row count renews the items too.
+    QStringListModel names(QStringList{"Ada", "Blue Train", "1957"});
+    root_->setProperty("names", QVariant::fromValue(static_cast<QObject*>(&names)));
     struct Shape {
         const char* name;
         bool across;   // pieces follow each other left to right, else top to bottom
         int columns;   // pieces in a line before the next starts
         qreal spacing;
     };
-    const Shape shapes[] = {{"row", true, 99, 8}, {"column", false, 99, 4}, {"grid", true, 2, 8}};
+    const Shape shapes[] = {{"row", true, 99, 8},
+                            {"column", false, 99, 4},
+                            {"grid", true, 2, 8},
+                            {"model-column", false, 99, 4}};
     // The pieces a layout holds now, in reading order; each has the size it asks for,
     // the next along sits after the one before, and none lies outside the layout.
     auto expect_laid_out = [&](const Shape& shape, int count, const char* when) {
@@ -392,6 +405,7 @@ TEST_F(ElementsQml, LayoutRepeatersLayOutOnlyTheItemsTheyHaveNow) {
                 EXPECT_GE(piece->y(), before->y() + before->height() + shape.spacing);
         }
     };
+    settle();
     for (const auto& shape : shapes) expect_laid_out(shape, 3, "drawn");
     // Three to one, none, three of another count and a new array as long as
     // the last; no frame in between, the pieces taken away freed before each
@@ -403,10 +417,12 @@ TEST_F(ElementsQml, LayoutRepeatersLayOutOnlyTheItemsTheyHaveNow) {
     for (const auto& step : steps) {
         root_->setProperty("texts", step.texts);
         root_->setProperty("cells", step.cells);
-        const int counts[] = {int(step.texts.size()), int(step.texts.size()), step.cells};
-        for (int i = 0; i < 3; ++i) expect_laid_out(shapes[i], counts[i], "at once");
+        // Always three rows: a reset that keeps the count.
+        names.setStringList(step.texts.size() == 3 ? step.texts : QStringList{"Io", "Jo", "Kay"});
+        const int counts[] = {int(step.texts.size()), int(step.texts.size()), step.cells, 3};
+        for (int i = 0; i < 4; ++i) expect_laid_out(shapes[i], counts[i], "at once");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             auto* layout = item(shapes[i].name);
             layout->setX(layout->x() + 1);
             layout->setWidth(layout->width() + 10);

@@ -5,9 +5,10 @@ import QtQuick
 // next polish, and a move or resize of the layout before it (a bound x or
 // width, a margin, the window's size) reads them freed once their deferred
 // delete has run; so the layout takes in each new set of items at once. A
-// new array or count as the model always changes `count`, and so does an
-// item model's row added or taken; a reset keeping the row count does not,
-// so an item model that resets so needs its own call.
+// new array or count as the model always changes `count`; an item model's
+// reset that keeps the row count does not, but it makes every item again,
+// so the last item made calls too.
 Repeater {
     onCountChanged: if (parent) parent.ensurePolished()
+    onItemAdded: (index) => { if (index === count - 1 && parent) parent.ensurePolished() }
 }
