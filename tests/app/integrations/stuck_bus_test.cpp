@@ -155,26 +155,8 @@ TEST(StuckSessionBus, TheIntegrationsLetGoOfTheBusWithoutWaitingOnIt) {
         // not, so that a failing run ends.
         served = c.start();
         ASSERT_TRUE(on_bus(served.name)) << c.what;
-        ASSERT_EQ(::kill(kDaemon, SIGSTOP), 0);
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool gone = false, woken = false;
-        std::thread guard([&] {
-            std::unique_lock lock(mutex);
-            if (!ended.wait_for(lock, 10s, [&] { return gone; })) {
-                woken = true;
-                ::kill(kDaemon, SIGCONT);
-            }
-        });
-        served.end();
-        {
-            std::lock_guard lock(mutex);
-            gone = true;
-        }
-        ended.notify_one();
-        guard.join();
-        ASSERT_EQ(::kill(kDaemon, SIGCONT), 0);
-        EXPECT_FALSE(woken) << c.what << " waited on the stopped bus";
+        EXPECT_TRUE(returns_while_stopped([&] { served.end(); }))
+            << c.what << " waited on the stopped bus";
         EXPECT_TRUE(wait_until([&] { return !on_bus(served.name); }))
             << c.what << ": the name is released";
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -515,6 +516,25 @@ TEST_F(SettingsWindowTest, VacuumFindsOnlyTheReclaimableRow) {
     EXPECT_EQ(w.shown().rowCount(), 0);
 }
 
+// The Storage page over a fresh library, its storage figures read.
+struct StoragePage {
+    library::testing_support::TempDir data;
+    services::Library library{services::CatalogueSetup{data.path() / "db"}};
+    std::unique_ptr<SettingsWindow> window;
+    // False when the library or the page's figures never came.
+    bool open() {
+        if (!wait_until([&] { return library.idle(); }, std::chrono::seconds(30))) return false;
+        panel_api::PanelContext context;
+        context.library = &library;
+        WindowSeams seams;
+        seams.storage_paths = [] { return StoragePaths{}; };
+        window = std::make_unique<SettingsWindow>(context, seams);
+        window->selectPage(int(SettingsPage::Storage));
+        return wait_until(
+            [&] { return window->record().storage && !window->record().storage_measuring; });
+    }
+};
+
 // Whether the first button of the shown row ending with `tail` is enabled.
 bool first_button_enabled(const SettingsWindow& w, const QString& tail) {
     const QVariantList buttons = w.shown().extra(item_key(w, tail)).value("buttons").toList();
@@ -522,16 +542,9 @@ bool first_button_enabled(const SettingsWindow& w, const QString& tail) {
 }
 
 TEST_F(SettingsWindowTest, TheHistoryAndTempoClearsAreOffWithNothingToClearOrAPassRunning) {
-    library::testing_support::TempDir data;
-    services::Library library(services::CatalogueSetup{data.path() / "db"});
-    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
-    panel_api::PanelContext context;
-    context.library = &library;
-    WindowSeams seams;
-    seams.storage_paths = [] { return StoragePaths{}; };
-    SettingsWindow w(context, seams);
-    w.selectPage(int(SettingsPage::Storage));
-    ASSERT_TRUE(wait_until([&] { return w.record().storage && !w.record().storage_measuring; }));
+    StoragePage page;
+    ASSERT_TRUE(page.open());
+    SettingsWindow& w = *page.window;
     const QString history = QStringLiteral("|settings-storage-listening-history");
     w.record().storage->listens = 0;
     w.rebuild();
@@ -569,16 +582,9 @@ TEST_F(SettingsWindowTest, TheHistoryAndTempoClearsAreOffWithNothingToClearOrAPa
 }
 
 TEST_F(SettingsWindowTest, AModelsVectorsAreNotClearedUnderAnAcousticPass) {
-    library::testing_support::TempDir data;
-    services::Library library(services::CatalogueSetup{data.path() / "db"});
-    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
-    panel_api::PanelContext context;
-    context.library = &library;
-    WindowSeams seams;
-    seams.storage_paths = [] { return StoragePaths{}; };
-    SettingsWindow w(context, seams);
-    w.selectPage(int(SettingsPage::Storage));
-    ASSERT_TRUE(wait_until([&] { return w.record().storage && !w.record().storage_measuring; }));
+    StoragePage page;
+    ASSERT_TRUE(page.open());
+    SettingsWindow& w = *page.window;
     w.record().storage->models = {StoredModel{"dsp-timbre-1", 12, 64}};
     const QString row = QStringLiteral("|model:dsp-timbre-1");
     auto& slots = services::passes::pass_status_slots();
