@@ -38,7 +38,11 @@ inline std::string compiled_folder() {
     // Its status says little: -c writes the locale despite warnings.
     (void)std::system(command.c_str());
     if (ready(scratch)) fs::rename(scratch, folder, ec);
-    fs::remove_all(scratch, ec);
+    // Only the scratch folder made above goes, and only by its own name.
+    const fs::path made(scratch);
+    if (made.parent_path() == tmp && made.filename().string().starts_with("zyv-comma-locale-") &&
+        made != folder)
+        fs::remove_all(made, ec);
     return ready(folder) ? folder.string() : std::string();
 }
 
