@@ -11,26 +11,13 @@ Row {
     spacing: 8
     height: 24
 
-    Rectangle {
+    LibrarySearchBox {
         objectName: "library-tab-search-box"
         visible: !!bar.panel && bar.panel.searchShown
         anchors.verticalCenter: parent.verticalCenter
         width: 180
-        height: 24
-        radius: 4
-        color: Theme.bgInput
-        TextInput {
-            objectName: "library-tab-search"
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
-            verticalAlignment: TextInput.AlignVCenter
-            clip: true
-            color: Theme.text
-            font.pixelSize: Theme.fontPx
-            text: bar.panel ? bar.panel.searchText : ""
-            onTextEdited: bar.panel.editSearch(text)
-        }
+        panel: bar.panel
+        inputName: "library-tab-search"
     }
     Text {
         objectName: "library-tab-caption"

@@ -80,23 +80,12 @@ Rectangle {
         height: visible ? 36 : 0
         color: Theme.groundOn(Theme.bgToolbar, view.color)
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
-        Rectangle {
+        LibrarySearchBox {
             visible: view.panel.searchShown
             x: 8; width: parent.width - 16 - caption.width
             anchors.verticalCenter: parent.verticalCenter
-            height: 24; radius: 4
-            color: Theme.bgInput
-            TextInput {
-                id: search
-                objectName: "library-search"
-                anchors.fill: parent
-                anchors.leftMargin: 8
-                verticalAlignment: TextInput.AlignVCenter
-                color: Theme.text
-                font.pixelSize: Theme.fontPx
-                text: view.panel.searchText
-                onTextEdited: view.panel.editSearch(text)
-            }
+            panel: view.panel
+            inputName: "library-search"
         }
         Text {
             id: caption
