@@ -36,6 +36,7 @@
 #include "panels/slide/slide_panel.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
+#include "window_fixture.h"
 
 namespace zyv::workspace {
 namespace {
@@ -74,10 +75,7 @@ core::Json composite_layout() {
 class CompositeWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        zyv::workspace::testing::prepare_program();
         core::set_resize_lock(false);
         core::update_settings([](core::Settings& s) {
             s.look = core::LookState{};

@@ -26,6 +26,7 @@
 #include "panel_kit/theme/appearance.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
+#include "window_fixture.h"
 
 namespace zyv::workspace {
 namespace {
@@ -59,10 +60,7 @@ core::Json edge_layout() {
 class ContainerMenus : public ::testing::Test {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        zyv::workspace::testing::prepare_program();
         core::set_design_mode(true);
         core::update_settings([](core::Settings& s) {
             s.look = core::LookState{};

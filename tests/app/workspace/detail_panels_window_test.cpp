@@ -70,6 +70,7 @@
 #include "services/passes/workloads.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
+#include "window_fixture.h"
 
 namespace zyv::workspace {
 namespace {
@@ -141,10 +142,7 @@ Json answers(const std::string& path, Json list) {
 class DetailPanelsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        zyv::workspace::testing::prepare_program();
         // The program's openers, which the panels' menus reach.
         panel_api::install_app_callbacks(app_openers());
         core::set_resize_lock(false);

@@ -44,6 +44,7 @@
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
+#include "window_fixture.h"
 
 namespace zyv::workspace {
 namespace {
@@ -75,10 +76,7 @@ core::Json settings_layout(const std::string& shader) {
 class PanelSettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        zyv::workspace::testing::prepare_program();
         // The program's openers: the presets menu and its apply, the Add
         // Panel flyout.
         panel_api::install_app_callbacks(app_openers());

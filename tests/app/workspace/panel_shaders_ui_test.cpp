@@ -54,6 +54,7 @@
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
+#include "window_fixture.h"
 
 namespace zyv::workspace {
 namespace {
@@ -136,10 +137,7 @@ bool reddish(QRgb p) {
 class PanelShadersWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        zyv::workspace::testing::prepare_program();
         core::set_resize_lock(false);
         const auto music = dir.path / "music";
         const auto art = dir.path / "art";

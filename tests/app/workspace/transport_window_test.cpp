@@ -31,6 +31,7 @@
 #include "panels/transport/volume/volume_panel.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
+#include "window_fixture.h"
 
 namespace zyv::workspace {
 namespace {
@@ -66,10 +67,7 @@ QString shown_text(QQuickItem* item) {
 class TransportWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        zyv::workspace::testing::prepare_program();
         core::set_resize_lock(false);
         const auto music = dir.path / "music";
         std::filesystem::create_directories(music);

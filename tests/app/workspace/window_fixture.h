@@ -33,15 +33,21 @@
 
 namespace zyv::workspace::testing {
 
+/// What every window test needs before its first window: the locale, the
+/// actions and their handlers, and the keys.
+inline void prepare_program() {
+    i18n::select_locale(std::string("en-CA"));
+    app_actions::register_app_actions();
+    app_actions::register_app_action_handlers();
+    keymap::init();
+}
+
 class WorkspaceWindowTest : public ::testing::Test {
 protected:
     // The locale, the actions and the keys; a fixture then sets what it
     // needs and calls open().
     void SetUp() override {
-        i18n::select_locale(std::string("en-CA"));
-        app_actions::register_app_actions();
-        app_actions::register_app_action_handlers();
-        keymap::init();
+        prepare_program();
     }
     void TearDown() override { delete window; }
 
