@@ -1,5 +1,9 @@
 # Helpers shared by every module, test and benchmark.
 
+# What runs a test that needs a real display: it gives the test an X server
+# of its own.
+set(ZYV_OWN_DISPLAY ${PROJECT_SOURCE_DIR}/tests/support/own_display.sh)
+
 add_library(zyv_warnings INTERFACE)
 target_compile_options(zyv_warnings INTERFACE -Wall -Wextra
   $<$<BOOL:${ZYV_WERROR}>:-Werror>)
@@ -119,8 +123,9 @@ endfunction()
 # Builds the GoogleTest binary test_<module>_<name> (sources default to
 # tests/<module>/<name>_test.cpp), links zyv_<module> plus DEPS and registers
 # every test case with the CTest label <module> plus LABELS. Tests labelled
-# `ui` run under Xvfb (scripts/test). NO_DISCOVER registers the binary as one
-# test, for suites whose cases share state or a display.
+# `ui` run on a virtual display of their own (tests/support/own_display.sh).
+# NO_DISCOVER registers the binary as one test, for suites whose cases share
+# state or a window.
 function(zyv_add_test module)
   cmake_parse_arguments(T "NO_DISCOVER;NO_MAIN" "NAME;TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
   if(NOT T_NAME)
@@ -171,27 +176,32 @@ function(zyv_add_test module)
     set(link ${runtime_link})
   endif()
   target_link_libraries(${target} PRIVATE ${link} GTest::gmock ${main} zyv_warnings)
+  # A test's own code is optimised for compiling fast and stepping through:
+  # half the build is test files, and what they call is the modules' -O2 code.
+  target_compile_options(${target} PRIVATE -Og)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     ZYV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZYV_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(labels ${module} ${T_LABELS})
   zyv_test_home_env(${target} home_env)
   set(env "QT_QPA_PLATFORM=offscreen" ${home_env} ${T_ENV})
-  # Tests on the real display share one X server: a window mapped by one
-  # over another's sends that one pointer leave and enter events, so they
-  # take turns.
-  set(lock "")
+  # A test on a real display gets an X server of its own (ZYV_OWN_DISPLAY),
+  # so such tests run side by side.
+  set(runner "")
   if("ui" IN_LIST T_LABELS)
     set(env ${home_env} ${T_ENV})
-    set(lock RESOURCE_LOCK display)
+    set(runner ${ZYV_OWN_DISPLAY})
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${ZYV_OWN_DISPLAY})
   endif()
   if(T_NO_DISCOVER)
-    add_test(NAME ${target} COMMAND ${target})
+    add_test(NAME ${target} COMMAND ${runner} $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES LABELS "${labels}" TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "${env}" ${lock})
+      ENVIRONMENT "${env}")
   else()
     gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
+      # Listed as each program is linked, in the parallel build, rather than
+      # one after another as the test run starts.
+      DISCOVERY_MODE POST_BUILD
       DISCOVERY_TIMEOUT 60
       TEST_LIST ${target}_TESTS)
     # The discovered cases get their properties from a file read after the
@@ -199,7 +209,7 @@ function(zyv_add_test module)
     # labels, two variables) is flattened into the property names.
     set(properties ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
     file(GENERATE OUTPUT ${properties} CONTENT
-      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT ${T_TIMEOUT} ENVIRONMENT [==[${env}]==] ${lock})\nendif()\n")
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT ${T_TIMEOUT} ENVIRONMENT [==[${env}]==])\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
   endif()
 endfunction()
