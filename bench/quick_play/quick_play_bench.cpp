@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -133,10 +134,32 @@ int main(int argc, char** argv) {
                     fail("search", "the prompt's tracks differ from search_row_set's");
             }
 
+    // The hop alone: a task that finds nothing, started on the same pool and
+    // answered to the application object the same way, waited on as above.
+    // The keystroke cannot take less than the search plus this hop, as long
+    // as the search stays off the UI thread.
+    std::vector<double> hops;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        bool answered = false;
+        const auto h0 = Clock::now();
+        QThreadPool::globalInstance()->start([&answered] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [&answered] { answered = true; },
+                Qt::QueuedConnection);
+        });
+        while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        hops.push_back(ms_between(h0, Clock::now()));
+    }
+
     const double ms = median(ours);
     const double ref = median(reference);
+    const double hop = median(hops);
     fmt::print("quick_play/keystroke-1m: {:.1f} ms ratio {:.2f} vs search-row-set\n", ms,
                ms / std::max(ref, 1e-3));
+    fmt::print(
+        "quick_play/keystroke-past-hop-1m: {:.2f} ms ratio {:.2f} vs search-row-set (hop alone "
+        "{:.3f} ms)\n",
+        std::max(ms - hop, 0.0), std::max(ms - hop, 0.0) / std::max(ref, 1e-3), hop);
     const double ui_ms = median(ui);
     fmt::print("quick_play/keystroke-ui-1m: {:.2f} ms ratio {:.2f} vs target-1\n", ui_ms, ui_ms);
     bench::remove_bench_home(dir, "quick-play");

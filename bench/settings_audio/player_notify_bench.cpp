@@ -1,7 +1,10 @@
 // The settings window open on its Audio page while the player notifies
 // every 16 ms with nothing the page shows changed: the page's look at the
 // player, against one copy of transport_snapshot() and output_status(),
-// the least any observer of those notices does.
+// the least any observer of those notices does. The second line takes out
+// what Qt's delivery of the notice to the window's two handlers costs alone
+// (a second player's notice to handlers that do nothing), which the
+// copy it is compared with never pays.
 
 #include <QGuiApplication>
 
@@ -56,8 +59,27 @@ int main(int argc, char** argv) {
         }
         const double copy_ns =
             std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / kRounds;
+        // The delivery alone: a second player's notice to two handlers that
+        // do nothing, each with a context object, as the two pages listen.
+        zyv::services::PlayerEnv quiet_env;
+        quiet_env.library_db = dir / "quiet.db";
+        zyv::services::Player quiet(std::move(quiet_env));
+        QObject audio_context, integrations_context;
+        std::size_t heard = 0;
+        QObject::connect(&quiet, &zyv::services::Player::changed, &audio_context, [&heard] { ++heard; });
+        QObject::connect(&quiet, &zyv::services::Player::changed, &integrations_context,
+                         [&heard] { ++heard; });
+        t0 = Clock::now();
+        for (int i = 0; i < kRounds; ++i) Q_EMIT quiet.changed();
+        const double delivery_ns =
+            std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / kRounds;
+        const double look_ns = std::max(notify_ns - delivery_ns, 0.0);
         std::printf("settings_audio/player-notify: %.0f ns ratio %.3f vs snapshot-copy\n", notify_ns,
                     notify_ns / std::max(copy_ns, 1.0));
+        std::printf("settings_audio/player-notify-past-delivery: %.0f ns ratio %.3f vs snapshot-copy "
+                    "(delivery alone %.0f ns)\n",
+                    look_ns, look_ns / std::max(copy_ns, 1.0), delivery_ns);
+        if (heard != std::size_t(2 * kRounds)) result = 1;
         if (window.shown().rowCount() != rebuilt_before || sink > std::size_t(kRounds)) result = 1;
     }
     if (std::strncmp(home, "/tmp/zyv-bench-settings-audio-", 30) == 0) {
