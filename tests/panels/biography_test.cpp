@@ -33,6 +33,7 @@
 #include "panels/biography/top_tracks.h"
 #include "panels/common/saved_config.h"
 #include "services/selection/selection.h"
+#include "support/comma_locale.h"
 
 namespace zyv::panels::biography {
 namespace {
@@ -198,14 +199,17 @@ TEST(BiographyTexts, CountsFlagsYearsAndText) {
         std::uint64_t n;
         std::string text;
     };
-    for (const Count& c : std::vector<Count>{{0, "0"},
-                                             {999, "999"},
-                                             {1000, "1k"},
-                                             {1234, "1.2k"},
-                                             {123456, "123k"},
-                                             {2500000, "2.5M"},
-                                             {1000000, "1M"}})
-        EXPECT_EQ(compact_count(c.n), c.text) << c.n;
+    const std::vector<Count> counts{{0, "0"},       {999, "999"},     {1000, "1k"}, {1234, "1.2k"},
+                                    {123456, "123k"}, {2500000, "2.5M"}, {1000000, "1M"}};
+    for (const Count& c : counts) EXPECT_EQ(compact_count(c.n), c.text) << c.n;
+    {
+        // A decimal-comma desktop still reads "1.2k", and "1k" without ",0".
+        const zyv::test::CommaLocale comma;
+        if (comma) {
+            for (const Count& c : counts)
+                EXPECT_EQ(compact_count(c.n), c.text) << c.n << " under " << comma.name();
+        }
+    }
     EXPECT_EQ(flag_text(" jp "), "\U0001F1EF\U0001F1F5");
     EXPECT_EQ(flag_text("J1"), "");
     EXPECT_EQ(flag_text("JPN"), "");

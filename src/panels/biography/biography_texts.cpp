@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "i18n/messages.h"
 #include "panels/biography/biography_texts.h"
 
@@ -64,9 +66,9 @@ std::string compact_count(std::uint64_t n) {
     if (n < 1000) return std::to_string(n);
     const bool millions = n >= 1000000;
     const double x = double(n) / (millions ? 1e6 : 1e3);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, x < 100 ? "%.1f" : "%.0f", x);
-    std::string s = buf;
+    // fmt writes a point whatever the desktop's locale; the C library's
+    // printf would write "1,2" under a decimal-comma one.
+    std::string s = x < 100 ? fmt::format("{:.1f}", x) : fmt::format("{:.0f}", x);
     if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
     return s + (millions ? "M" : "k");
 }
