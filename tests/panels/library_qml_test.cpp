@@ -13,6 +13,7 @@
 #include <set>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
@@ -151,6 +152,16 @@ TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->width(), 180.0);
     EXPECT_EQ(input->property("text").toString(), "morn");
+    // A box of its own, framed, that names itself while it is empty.
+    auto* frame = box->property("border").value<QObject*>();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->property("width").toInt(), 1);
+    auto* placeholder = test::find_named(box, "library-search-placeholder");
+    ASSERT_TRUE(placeholder);
+    EXPECT_FALSE(placeholder->isVisible());
+    query.set_text("");
+    ASSERT_TRUE(wait_for([&] { return placeholder->isVisible(); }));
+    EXPECT_EQ(placeholder->property("text").toString().toStdString(), i18n::tr("query-search"));
     panel->set_search_shown(false);
     ASSERT_TRUE(wait_for([&] { return !box->isVisible(); }));
 }
@@ -691,6 +702,11 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     ASSERT_TRUE(note);
     ASSERT_TRUE(wait_for([&] { return note->width() <= 240 - 24; }));
     EXPECT_GT(note->property("lineCount").toInt(), 1);
+    // Nothing to scroll while there are no rows, however wide the columns.
+    auto* hscroll = test::find_named(root.get(), "library-hscroll");
+    ASSERT_TRUE(hscroll);
+    EXPECT_GT(panel.property("contentWidth").toDouble(), 240.0);
+    EXPECT_FALSE(hscroll->isVisible());
     window->setWidth(900);
 
     auto named_class = [&](const char* name) -> QObject* {

@@ -584,9 +584,10 @@ Rectangle {
             count: 1
         }
 
-        // A thin scroll indicator.
+        // A thin scroll indicator. The empty state stands in for the table,
+        // so neither indicator shows over it.
         Rectangle {
-            visible: view.panel.contentHeight > body.height
+            visible: !view.panel.showEmptyState && view.panel.contentHeight > body.height
             anchors.right: parent.right
             width: 4; radius: 2
             color: Theme.textFaint
@@ -597,7 +598,7 @@ Rectangle {
         // The same along the bottom while the columns are wider than the view.
         Rectangle {
             objectName: "library-hscroll"
-            visible: view.panel.contentWidth > body.width
+            visible: !view.panel.showEmptyState && view.panel.contentWidth > body.width
             anchors.bottom: parent.bottom
             height: 4; radius: 2
             color: Theme.textFaint
