@@ -1,6 +1,4 @@
 // The render step must not allocate: count every allocation made while it runs.
-// (Replacing the global operators with malloc/free is deliberate here.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +10,12 @@
 #include "playback/dsp/eq.h"
 #include "playback/output/audio_output.h"
 #include "playback/output/render.h"
+#include "support/counting_new.h"
 
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
+auto& counting = zyv::test::count_allocations;
+auto& allocations = zyv::test::allocations_counted;
 }  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting.load()) allocations.fetch_add(1);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zyv::playback {
 namespace {

@@ -1,8 +1,6 @@
 // The per-frame signal path must not allocate once it is warm: count every
 // allocation made while the feed takes pushes and hands out spectra, the
 // router ticks and the slot values of a frame are computed.
-// (Replacing the global operators with malloc/free is deliberate here.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +11,14 @@
 #include <new>
 
 #include "services/player/analysis_feed.h"
+#include "support/counting_new.h"
 #include "viz/signals/shader_slots.h"
 #include "viz/signals/signal_router.h"
 
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
+auto& counting = zyv::test::count_allocations;
+auto& allocations = zyv::test::allocations_counted;
 }  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting.load()) allocations.fetch_add(1);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace zyv::viz {
 namespace {
