@@ -178,7 +178,9 @@ function(zyv_add_test module)
   target_link_libraries(${target} PRIVATE ${link} GTest::gmock ${main} zyv_warnings)
   # A test's own code is optimised for compiling fast and stepping through:
   # half the build is test files, and what they call is the modules' -O2 code.
-  target_compile_options(${target} PRIVATE -Og)
+  # Cases build records naming only the fields they are about, the others
+  # keeping their defaults, which both compilers would otherwise warn of.
+  target_compile_options(${target} PRIVATE -Og -Wno-missing-field-initializers)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     ZYV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZYV_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -186,7 +188,9 @@ function(zyv_add_test module)
   zyv_test_home_env(${target} home_env)
   set(env "QT_QPA_PLATFORM=offscreen" ${home_env} ${T_ENV})
   # A test on a real display gets an X server of its own (ZYV_OWN_DISPLAY),
-  # so such tests run side by side.
+  # so such tests run side by side. A run with no timings of its own yet
+  # starts the tests given the longest time first (COST): those are the
+  # slow ones, and one left to the end runs alone.
   set(runner "")
   if("ui" IN_LIST T_LABELS)
     set(env ${home_env} ${T_ENV})
@@ -196,7 +200,7 @@ function(zyv_add_test module)
   if(T_NO_DISCOVER)
     add_test(NAME ${target} COMMAND ${runner} $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES LABELS "${labels}" TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "${env}")
+      COST ${T_TIMEOUT} ENVIRONMENT "${env}")
   else()
     gtest_discover_tests(${target}
       # Listed as each program is linked, in the parallel build, rather than
@@ -209,7 +213,7 @@ function(zyv_add_test module)
     # labels, two variables) is flattened into the property names.
     set(properties ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
     file(GENERATE OUTPUT ${properties} CONTENT
-      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT ${T_TIMEOUT} ENVIRONMENT [==[${env}]==])\nendif()\n")
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} ENVIRONMENT [==[${env}]==])\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
   endif()
 endfunction()
