@@ -179,7 +179,8 @@ function(zyv_add_test module)
   # A test's own code is optimised for compiling fast and stepping through:
   # half the build is test files, and what they call is the modules' -O2 code.
   # Cases build records naming only the fields they are about, the others
-  # keeping their defaults, which both compilers would otherwise warn of.
+  # keeping their defaults, which gcc would otherwise warn of. (clang reads
+  # the options in order, and -Wextra comes after this one: it still warns.)
   target_compile_options(${target} PRIVATE -Og -Wno-missing-field-initializers)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
