@@ -189,15 +189,16 @@ function(zyv_add_test module)
   zyv_test_home_env(${target} home_env)
   set(env "QT_QPA_PLATFORM=offscreen" ${home_env} ${T_ENV})
   # A test on a real display gets an X server of its own (ZYV_OWN_DISPLAY),
-  # so such tests run side by side. A run with no timings of its own yet
-  # starts the tests given the longest time first (COST): those are the
-  # slow ones, and one left to the end runs alone.
+  # so such tests run side by side.
   set(runner "")
   if("ui" IN_LIST T_LABELS)
     set(env ${home_env} ${T_ENV})
     set(runner ${ZYV_OWN_DISPLAY})
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${ZYV_OWN_DISPLAY})
   endif()
+  # A run with no timings of its own yet starts the tests given the longest
+  # time first (COST): those are the slow ones, and one left to the end runs
+  # alone.
   if(T_NO_DISCOVER)
     add_test(NAME ${target} COMMAND ${runner} $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES LABELS "${labels}" TIMEOUT ${T_TIMEOUT}

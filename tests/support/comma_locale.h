@@ -31,7 +31,9 @@ inline std::string compiled_folder() {
         return fs::exists(f / "de_DE.UTF-8" / "LC_NUMERIC", ec);
     };
     if (ready(folder)) return folder.string();
-    std::string scratch = (tmp / "zyv-comma-locale-XXXXXX").string();
+    // Compiled under a prefix of its own, so the clean-up below can never
+    // take the kept folder.
+    std::string scratch = (tmp / "zyv-comma-locale-scratch-XXXXXX").string();
     if (!::mkdtemp(scratch.data())) return {};
     const std::string command =
         "localedef -c -i de_DE -f UTF-8 '" + scratch + "/de_DE.UTF-8' >/dev/null 2>&1";
@@ -40,8 +42,8 @@ inline std::string compiled_folder() {
     if (ready(scratch)) fs::rename(scratch, folder, ec);
     // Only the scratch folder made above goes, and only by its own name.
     const fs::path made(scratch);
-    if (made.parent_path() == tmp && made.filename().string().starts_with("zyv-comma-locale-") &&
-        made != folder)
+    if (made.parent_path() == tmp &&
+        made.filename().string().starts_with("zyv-comma-locale-scratch-") && made != folder)
         fs::remove_all(made, ec);
     return ready(folder) ? folder.string() : std::string();
 }
