@@ -8,6 +8,13 @@ add_library(zyv_warnings INTERFACE)
 target_compile_options(zyv_warnings INTERFACE -Wall -Wextra
   $<$<BOOL:${ZYV_WERROR}>:-Werror>)
 
+# Tests build records naming only the fields a case is about, the others
+# keeping their defaults. The switch follows -Wextra here because clang reads
+# warning options in order (gcc lets an explicit -Wno- win wherever it is).
+add_library(zyv_test_warnings INTERFACE)
+target_compile_options(zyv_test_warnings INTERFACE -Wall -Wextra
+  -Wno-missing-field-initializers $<$<BOOL:${ZYV_WERROR}>:-Werror>)
+
 # zyv_add_module(name [SOURCES …] [DEPS …] [PRIVATE_DEPS …])
 # Creates the static library zyv_<name> from src/<name>. Without SOURCES every
 # .cpp below src/<name> is compiled, so adding a file needs no CMake edit.
@@ -175,13 +182,10 @@ function(zyv_add_test module)
     endforeach()
     set(link ${runtime_link})
   endif()
-  target_link_libraries(${target} PRIVATE ${link} GTest::gmock ${main} zyv_warnings)
+  target_link_libraries(${target} PRIVATE ${link} GTest::gmock ${main} zyv_test_warnings)
   # A test's own code is optimised for compiling fast and stepping through:
   # half the build is test files, and what they call is the modules' -O2 code.
-  # Cases build records naming only the fields they are about, the others
-  # keeping their defaults, which gcc would otherwise warn of. (clang reads
-  # the options in order, and -Wextra comes after this one: it still warns.)
-  target_compile_options(${target} PRIVATE -Og -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Og)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     ZYV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZYV_BINARY_DIR="${PROJECT_BINARY_DIR}")
