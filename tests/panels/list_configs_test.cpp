@@ -117,10 +117,12 @@ TEST(PlaylistsLooks, SizesAreClampedAndTheHeadingFollowsTheRow) {
     gaps.row_spacing = 500;
     gaps.art_margin = -3;
     gaps.header_gap_below = nan;
+    gaps.art_rounding = 300;  // as stored: the library table clamps it, this panel does not
     const auto g = playlists_looks(gaps);
     EXPECT_EQ(g.row_spacing, 128);
     EXPECT_EQ(g.art_margin, 0);
     EXPECT_EQ(g.header_gap_below, 0);
+    EXPECT_EQ(g.art_rounding, 300);
 }
 
 TEST(PlaylistsLooks, PieceListsDropRepeatsButSpacers) {

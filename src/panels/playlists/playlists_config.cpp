@@ -51,29 +51,10 @@ base::Result<PlaylistsConfig> playlists_config_from_json(const core::Json& value
     return core::config_from_json<PlaylistsConfig>(value);
 }
 
-namespace {
-
-float finite_or(float value, float fallback, float lo, float hi) {
-    return std::clamp(std::isfinite(value) ? value : fallback, lo, hi);
-}
-
-}  // namespace
-
 PlaylistsLooks playlists_looks(const PlaylistsConfig& c) {
-    PlaylistsLooks r;
-    r.row_height = c.row_height && std::isfinite(*c.row_height)
-                       ? std::clamp(*c.row_height, 18.f, 138.f)
-                       : 24.f;
-    r.head_height = c.head_height && std::isfinite(*c.head_height)
-                        ? std::clamp(*c.head_height, 18.f, 234.f)
-                        : std::clamp(r.row_height, 18.f, 234.f);
-    r.row_spacing = finite_or(c.row_spacing, 0, 0, 128);
-    r.head_text = finite_or(c.head_text, 16, 8, 104);
+    PlaylistsLooks r = resolve_table_looks(c, 24.f);
     // Used as stored, but a value JSON cannot hold must not reach the saved layout.
     r.art_rounding = std::isfinite(c.art_rounding) ? c.art_rounding : 0.f;
-    r.art_margin = finite_or(c.art_margin, 0, 0, 64);
-    r.header_gap_above = finite_or(c.header_gap_above, 0, 0, 96);
-    r.header_gap_below = finite_or(c.header_gap_below, 0, 0, 96);
     return r;
 }
 

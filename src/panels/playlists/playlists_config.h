@@ -13,6 +13,7 @@
 #include "core/json/codec.h"
 #include "core/panel/chrome.h"
 #include "core/panel/panel_enums.h"
+#include "panels/common/table_looks.h"
 
 namespace zyv::panels::playlists {
 
@@ -57,19 +58,9 @@ struct PlaylistsConfig {
 PlaylistsConfig playlists_config_default();
 base::Result<PlaylistsConfig> playlists_config_from_json(const core::Json& value);
 
-/// The sizes the panel draws with: a size that is not finite takes its
-/// default, then each is clamped (the heading height defaults to the row's).
-struct PlaylistsLooks {
-    float row_height = 24;
-    float head_height = 24;
-    float row_spacing = 0;
-    float head_text = 16;
-    float art_rounding = 0;
-    float art_margin = 0;
-    float header_gap_above = 0;
-    float header_gap_below = 0;
-    bool operator==(const PlaylistsLooks&) const = default;
-};
+/// The sizes the panel draws with (rows 24 high by default; the art's
+/// rounding as stored, when finite).
+using PlaylistsLooks = TableLooks;
 PlaylistsLooks playlists_looks(const PlaylistsConfig& config);
 
 /// A stored piece list as the panel takes it: order kept, spacers and

@@ -181,14 +181,7 @@ std::shared_ptr<panel_api::PanelView> PlaylistsPanel::duplicate() const {
 
 core::Json PlaylistsPanel::dump() const {
     PlaylistsConfig out = config();
-    out.row_height = looks_.row_height;
-    out.head_height = looks_.head_height;
-    out.row_spacing = looks_.row_spacing;
-    out.head_text = looks_.head_text;
-    out.art_rounding = looks_.art_rounding;
-    out.art_margin = looks_.art_margin;
-    out.header_gap_above = looks_.header_gap_above;
-    out.header_gap_below = looks_.header_gap_below;
+    store_table_looks(out, looks_);
     out.stripes = stripes_;
     out.header_compact = taken_pieces(out.header_compact, {});
     out.header_name_line = taken_pieces(out.header_name_line, {});

@@ -133,30 +133,12 @@ const Fields<LibraryConfig>& LibraryConfig::fields() {
     return f;
 }
 
-float clamp_finite(float value, float fallback, float lo, float hi) {
-    if (!std::isfinite(value)) value = fallback;
-    return std::clamp(value, lo, hi);
-}
-
 ResolvedLooks resolve_looks(const LibraryConfig& c) {
-    ResolvedLooks r;
     float base = 26;
     if (c.density) base = *c.density == Density::compact ? 30.f : 40.f;
-    r.row_height = c.row_height && std::isfinite(*c.row_height)
-                       ? std::clamp(*c.row_height, 18.f, 138.f)
-                       : base;
-    r.head_height = c.head_height && std::isfinite(*c.head_height)
-                        ? std::clamp(*c.head_height, 18.f, 234.f)
-                        : r.row_height;
-    r.row_spacing = clamp_finite(c.row_spacing, 0, 0, 128);
-    r.head_text = clamp_finite(c.head_text, 16, 8, 104);
-    // The tile's rounding gets the same care as the other sizes: a value that
+    // The tile's rounding is clamped as the other sizes are: a value that
     // cannot be saved must never reach the state dump.
-    r.art_rounding = clamp_finite(c.art_rounding, 0, 0, 128);
-    r.art_margin = clamp_finite(c.art_margin, 0, 0, 64);
-    r.header_gap_above = clamp_finite(c.header_gap_above, 0, 0, 96);
-    r.header_gap_below = clamp_finite(c.header_gap_below, 0, 0, 96);
-    return r;
+    return resolve_table_looks(c, base);
 }
 
 zyv::library::CollapseState collapse_for(const CollapsedMap& map, GroupBy group) {

@@ -13,6 +13,7 @@
 #include "core/json/codec.h"
 #include "core/panel/chrome.h"
 #include "core/panel/panel_enums.h"
+#include "panels/common/table_looks.h"
 #include "library/projection/view_rows.h"
 
 namespace zyv::panels::library::columns {
@@ -92,23 +93,9 @@ struct LibraryConfig {
     ZYV_RECORD(LibraryConfig)
 };
 
-/// The sizes a panel draws with, each clamped (a non-finite value read as
-/// its default).
-struct ResolvedLooks {
-    float row_height = 26;
-    float head_height = 26;
-    float row_spacing = 0;
-    float head_text = 14;
-    float art_rounding = 0;
-    float art_margin = 0;
-    float header_gap_above = 0;
-    float header_gap_below = 0;
-    bool operator==(const ResolvedLooks&) const = default;
-};
+/// The sizes a panel draws with (rows 26 high by default, or its density's).
+using ResolvedLooks = TableLooks;
 ResolvedLooks resolve_looks(const LibraryConfig& config);
-
-/// `value` when finite, else `fallback`, then within lo..hi.
-float clamp_finite(float value, float fallback, float lo, float hi);
 
 /// The collapse state of one grouping: nothing collapsed without an entry.
 zyv::library::CollapseState collapse_for(const CollapsedMap& map, GroupBy group);
