@@ -1,8 +1,10 @@
 #include "panel_api/desktop/desktop_ops.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
@@ -13,22 +15,31 @@ namespace zyv::panel_api {
 
 namespace {
 
+// A folder opens itself; a file opens the folder that holds it, never the
+// file.
+void open_holding_folder(const std::filesystem::path& path, bool folder) {
+    const std::filesystem::path open = folder ? path : path.parent_path();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(open.string())));
+}
+
 void reveal_in_file_manager(const std::filesystem::path& path) {
     std::error_code ec;
     const bool folder = std::filesystem::is_directory(path, ec);
     const QString file = QString::fromStdString(path.string());
     // The freedesktop file-manager interface selects the file in its folder;
-    // without one, the folder is opened.
+    // without one, the folder is opened. Asked without waiting: a bus that
+    // is slow to answer must not hold the window.
     QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1",
                                                        "/org/freedesktop/FileManager1",
                                                        "org.freedesktop.FileManager1", "ShowItems");
     call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
-    QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    if (reply.type() == QDBusMessage::ReplyMessage) return;
-    // A folder opens itself; a file opens the folder that holds it, never
-    // the file.
-    const std::filesystem::path open = folder ? path : path.parent_path();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(open.string())));
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000),
+                                                QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [watcher, path, folder] {
+                         if (watcher->isError()) open_holding_folder(path, folder);
+                         watcher->deleteLater();
+                     });
 }
 
 DesktopOps platform_ops() {

@@ -1,11 +1,13 @@
 // A session bus that stops answering must hold up neither the start nor the
 // quit: the media controls and the tray icon come up once the bus answers
 // again, and give their bus names back without waiting on it, the names
-// then gone from a bus that answers.
+// then gone from a bus that answers. Nor a file shown in its folder.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -25,6 +28,7 @@
 #include "app/integrations/tray/sni_service.h"
 #include "app/integrations/tray/tray.h"
 #include "core/store/live_settings.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::integrations {
@@ -162,5 +166,41 @@ TEST(StuckSessionBus, TheIntegrationsLetGoOfTheBusWithoutWaitingOnIt) {
     }
 }
 
+// The links the desktop was asked to open.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> links;
+public Q_SLOTS:
+    void open(const QUrl& url) { links.push_back(url); }
+};
+
+TEST(StuckSessionBus, ShowingAFileInItsFolderDoesNotWaitOnIt) {
+    services::testing::app();
+    OpenedLinks opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    // Only named to the file manager; nothing is read or made there.
+    const std::filesystem::path song = "/nonexistent/zyv-reveal/song.flac";
+
+    // The program's connection is up long before a user asks.
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
+    // Waiting on the bus would run into the call's time limit and open the
+    // folder before returning.
+    bool opened_at_once = false;
+    EXPECT_TRUE(returns_while_stopped([&] {
+        panel_api::desktop_ops().reveal_path(song);
+        opened_at_once = !opened.links.empty();
+    }));
+    EXPECT_FALSE(opened_at_once) << "the reveal waited on the stopped bus";
+
+    // This bus has no file manager: the folder that holds the file opens.
+    EXPECT_TRUE(testing::settle([&] { return !opened.links.empty(); }, 10000ms));
+    EXPECT_EQ(opened.links,
+              std::vector{QUrl::fromLocalFile(QStringLiteral("/nonexistent/zyv-reveal"))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
 }  // namespace
 }  // namespace zyv::integrations
+
+#include "stuck_bus_test.moc"
