@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -105,10 +106,14 @@ TEST(StuckSessionBus, StartUpDoesNotWaitOnIt) {
                                          "/nonexistent/nowplaying");
 
     // What start-up asks of the integrations before the first window shows.
+    // Neither may wait on Qt's shared pool either, which the quit waits for.
+    int pool_held = -1;
     EXPECT_TRUE(returns_while_stopped([&] {
         session.probe_session_bus();
         tray::sync_tray_in_background();
+        pool_held = QThreadPool::globalInstance()->activeThreadCount();
     })) << "start-up waited on the stopped bus";
+    EXPECT_EQ(pool_held, 0) << "the quit would wait on the stopped bus";
     EXPECT_FALSE(tray::tray_running());
 
     // Once the bus answers, both are there.

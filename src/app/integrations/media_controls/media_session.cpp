@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "app/integrations/media_controls/now_playing_file.h"
 #include "base/log.h"
@@ -189,9 +190,9 @@ bool MediaSession::attach_media_keys() {
 void MediaSession::probe_session_bus() {
     QPointer<MediaSession> self(this);
     // Connecting and registering wait on Qt's one bus thread, which a slow or
-    // stuck session bus can hold for good: none of it runs on the UI thread.
-    QThreadPool::globalInstance()->start([self, controls = controls_,
-                                          handler = media_key_handler()]() mutable {
+    // stuck session bus can hold for good: none of it runs on the UI thread,
+    // nor on Qt's shared pool, which the quit waits on.
+    std::thread([self, controls = controls_, handler = media_key_handler()]() mutable {
         static std::atomic<int> probes{0};
         const QString name = QStringLiteral("zyv-mpris-probe-%1").arg(++probes);
         QString error;
@@ -215,7 +216,7 @@ void MediaSession::probe_session_bus() {
                 if (attached) self->publish_whole_state();
             },
             Qt::QueuedConnection);
-    });
+    }).detach();
 }
 
 MediaSession* start_media_session(const panel_api::PanelContext& services,
