@@ -140,18 +140,9 @@ base::Result<std::int64_t> delete_bookmarks_of_tracks(sqlite::Connection& conn,
 base::Result<std::int64_t> bookmark_count(sqlite::Connection& conn,
                                           std::span<const std::int64_t> track_ids) {
     if (track_ids.empty()) return std::int64_t{0};
-    auto st = conn.cached("SELECT COUNT(*) FROM bookmarks WHERE track_id = ?1");
-    if (!st) return base::fail(st.error());
     std::int64_t total = 0;
-    for (std::int64_t id : track_ids) {
-        (*st)->reset();
-        ZYV_TRY((*st)->bind(1, id));
-        auto row = (*st)->step();
-        if (!row) return base::fail(row.error());
-        auto n = (*st)->integer(0);
-        if (!n) return base::fail(n.error());
-        total += *n;
-    }
+    ZYV_TRY(detail::count_each(conn, "SELECT COUNT(*) FROM bookmarks WHERE track_id = ?1",
+                               track_ids, [&](std::int64_t, std::int64_t n) { total += n; }));
     return total;
 }
 

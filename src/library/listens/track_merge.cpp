@@ -94,18 +94,11 @@ base::Result<std::vector<std::tuple<std::int64_t, std::string, std::string>>> fa
 
 base::Result<std::unordered_map<std::int64_t, std::uint32_t>> listen_counts(sqlite::Connection& conn,
                                                                            std::span<const std::int64_t> ids) {
-    auto st = conn.cached("SELECT COUNT(*) FROM listens WHERE track_id = ?1");
-    if (!st) return base::fail(st.error());
     std::unordered_map<std::int64_t, std::uint32_t> out;
-    for (std::int64_t id : ids) {
-        (*st)->reset();
-        ZYV_TRY((*st)->bind(1, id));
-        auto row = (*st)->step();
-        if (!row) return base::fail(row.error());
-        auto n = (*st)->integer(0);
-        if (!n) return base::fail(n.error());
-        if (*n > 0) out[id] = static_cast<std::uint32_t>(*n);
-    }
+    ZYV_TRY(detail::count_each(conn, "SELECT COUNT(*) FROM listens WHERE track_id = ?1", ids,
+                               [&](std::int64_t id, std::int64_t n) {
+                                   if (n > 0) out[id] = static_cast<std::uint32_t>(n);
+                               }));
     return out;
 }
 

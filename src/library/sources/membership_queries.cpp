@@ -244,14 +244,7 @@ base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> plugin_
         "SELECT id, album_artist, title FROM plugin WHERE album_artist <> '' AND album_artist <> "
         "artist");
     if (!st) return base::fail(st.error());
-    std::vector<std::tuple<TrackId, std::string, std::string>> out;
-    ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.emplace_back(*id, std::string(s.text(1)), std::string(s.text(2)));
-        return {};
-    }));
-    return out;
+    return detail::id_text_pairs(*st);
 }
 
 }  // namespace zyv::library

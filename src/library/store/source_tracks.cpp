@@ -118,14 +118,7 @@ base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> unknown
     auto st = conn.prepare("SELECT id, artist, title FROM tracks WHERE source = ?1");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, "unknown"));
-    std::vector<std::tuple<TrackId, std::string, std::string>> out;
-    ZYV_TRY(each_row(*st, [&](Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.emplace_back(*id, std::string(s.text(1)), std::string(s.text(2)));
-        return {};
-    }));
-    return out;
+    return detail::id_text_pairs(*st);
 }
 
 base::Result<bool> has_unknown_tracks(sqlite::Connection& conn) {

@@ -119,14 +119,7 @@ base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> local_a
         "SELECT id, album_artist, title FROM tracks WHERE source = 'local' AND album_artist <> '' "
         "AND album_artist <> artist AND title <> ''");
     if (!st) return base::fail(st.error());
-    std::vector<std::tuple<TrackId, std::string, std::string>> out;
-    ZYV_TRY(each_row(*st, [&](Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.emplace_back(*id, std::string(s.text(1)), std::string(s.text(2)));
-        return {};
-    }));
-    return out;
+    return detail::id_text_pairs(*st);
 }
 
 base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
