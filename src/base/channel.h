@@ -52,6 +52,51 @@ struct ChannelState {
     }
 };
 
+// What both halves share: while it holds the state it counts as one sender
+// (or receiver), copies count again, and either may close the channel.
+template <class T, bool Sending>
+class ChannelEnd {
+public:
+    ChannelEnd() = default;
+    ChannelEnd(const ChannelEnd& o) : state_(o.state_) { attach(); }
+    ChannelEnd(ChannelEnd&& o) noexcept : state_(std::move(o.state_)) {}
+    ChannelEnd& operator=(ChannelEnd o) noexcept {
+        std::swap(state_, o.state_);
+        return *this;
+    }
+    ~ChannelEnd() { detach(); }
+
+    /// Closes the channel for everyone: queued items may still be received.
+    void close() {
+        if (!state_) return;
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->closed = true;
+        }
+        state_->readable.notify_all();
+        state_->writable.notify_all();
+    }
+
+protected:
+    explicit ChannelEnd(std::shared_ptr<ChannelState<T>> s) : state_(std::move(s)) { attach(); }
+
+    std::shared_ptr<ChannelState<T>> state_;
+
+private:
+    void attach() {
+        if (state_) state_->join(Sending ? state_->senders : state_->receivers);
+    }
+    // The last sender gone wakes the receivers, the last receiver the senders.
+    void detach() {
+        if (!state_) return;
+        if (Sending)
+            state_->leave(state_->senders, state_->readable);
+        else
+            state_->leave(state_->receivers, state_->writable);
+        state_.reset();
+    }
+};
+
 }  // namespace detail
 
 template <class T>
@@ -59,16 +104,12 @@ class Receiver;
 
 /// Sending half; copy it to add producers. Any thread.
 template <class T>
-class Sender {
+class Sender : public detail::ChannelEnd<T, true> {
+    using End = detail::ChannelEnd<T, true>;
+    using End::state_;
+
 public:
     Sender() = default;
-    Sender(const Sender& o) : state_(o.state_) { attach(); }
-    Sender(Sender&& o) noexcept : state_(std::move(o.state_)) {}
-    Sender& operator=(Sender o) noexcept {
-        std::swap(state_, o.state_);
-        return *this;
-    }
-    ~Sender() { detach(); }
 
     /// Queues `item`, blocking while a bounded channel is full. False (and the
     /// item dropped) when the channel is closed or has no receivers.
@@ -96,17 +137,6 @@ public:
         return true;
     }
 
-    /// Closes the channel for everyone: queued items may still be received.
-    void close() {
-        if (!state_) return;
-        {
-            std::lock_guard lock(state_->mutex);
-            state_->closed = true;
-        }
-        state_->readable.notify_all();
-        state_->writable.notify_all();
-    }
-
     bool is_connected() const {
         if (!state_) return false;
         std::lock_guard lock(state_->mutex);
@@ -116,32 +146,17 @@ public:
 private:
     template <class U>
     friend std::pair<Sender<U>, Receiver<U>> make_channel(std::size_t);
-    explicit Sender(std::shared_ptr<detail::ChannelState<T>> s) : state_(std::move(s)) { attach(); }
-
-    void attach() {
-        if (state_) state_->join(state_->senders);
-    }
-    void detach() {
-        if (!state_) return;
-        state_->leave(state_->senders, state_->readable);
-        state_.reset();
-    }
-
-    std::shared_ptr<detail::ChannelState<T>> state_;
+    explicit Sender(std::shared_ptr<detail::ChannelState<T>> s) : End(std::move(s)) {}
 };
 
 /// Receiving half; copy it to add consumers. Any thread.
 template <class T>
-class Receiver {
+class Receiver : public detail::ChannelEnd<T, false> {
+    using End = detail::ChannelEnd<T, false>;
+    using End::state_;
+
 public:
     Receiver() = default;
-    Receiver(const Receiver& o) : state_(o.state_) { attach(); }
-    Receiver(Receiver&& o) noexcept : state_(std::move(o.state_)) {}
-    Receiver& operator=(Receiver o) noexcept {
-        std::swap(state_, o.state_);
-        return *this;
-    }
-    ~Receiver() { detach(); }
 
     /// Waits for the next item; nullopt once the channel is disconnected and drained.
     std::optional<T> recv() {
@@ -172,16 +187,6 @@ public:
         return {RecvStatus::Ok, pop(lock)};
     }
 
-    void close() {
-        if (!state_) return;
-        {
-            std::lock_guard lock(state_->mutex);
-            state_->closed = true;
-        }
-        state_->readable.notify_all();
-        state_->writable.notify_all();
-    }
-
     std::size_t pending() const {
         if (!state_) return 0;
         std::lock_guard lock(state_->mutex);
@@ -191,7 +196,7 @@ public:
 private:
     template <class U>
     friend std::pair<Sender<U>, Receiver<U>> make_channel(std::size_t);
-    explicit Receiver(std::shared_ptr<detail::ChannelState<T>> s) : state_(std::move(s)) { attach(); }
+    explicit Receiver(std::shared_ptr<detail::ChannelState<T>> s) : End(std::move(s)) {}
 
     std::optional<T> pop(std::unique_lock<std::mutex>& lock) {
         if (state_->items.empty()) return std::nullopt;
@@ -201,16 +206,6 @@ private:
         state_->writable.notify_one();
         return item;
     }
-    void attach() {
-        if (state_) state_->join(state_->receivers);
-    }
-    void detach() {
-        if (!state_) return;
-        state_->leave(state_->receivers, state_->writable);
-        state_.reset();
-    }
-
-    std::shared_ptr<detail::ChannelState<T>> state_;
 };
 
 /// A new channel; `capacity` 0 means unbounded.
