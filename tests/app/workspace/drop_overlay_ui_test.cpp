@@ -114,8 +114,9 @@ TEST_F(DropOverlayWindow, DraggedTracksShowTheTargetsPastTheStartDistanceAndJoin
     EXPECT_EQ(queued(), 0u);
     const QPoint on_add = centre(add);
     drag(start, {start + QPoint(30, 0), on_add}, data.get());
-    EXPECT_EQ(queued(), 2u);
     EXPECT_FALSE(overlay_shown());
+    // The player lists its queue once its engine took the tracks.
+    EXPECT_TRUE(test::wait_until([&] { return queued() == 2; })) << queued();
 }
 
 TEST_F(DropOverlayWindow, OverTheQueuePanelTheDropReachesTheQueue) {
