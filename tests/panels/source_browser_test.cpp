@@ -370,17 +370,22 @@ TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
         ASSERT_EQ(saved->size(), 1u);
         EXPECT_EQ((*saved)[0].path, "t2");
     }
-    p.keepRow(int(*row_of("node:a1")));
-    EXPECT_TRUE(p.syncing_ids().count("a1"));
     {
+        // The plugin pool is held full meanwhile: on a loaded machine the
+        // whole sync could otherwise end before the row is looked at, and
+        // the second click would then unkeep it.
+        HeldPool held(sp::plugin_pool());
+        ASSERT_TRUE(wait_until([&] { return held.all_taken(); }));
+        p.keepRow(int(*row_of("node:a1")));
+        EXPECT_TRUE(p.syncing_ids().count("a1"));
         // While it runs, the keep mark spins; the title shows no work of its own.
         auto* rows = qobject_cast<QAbstractItemModel*>(p.rows_model());
         const auto a1 = rows->index(int(*row_of("node:a1")), 0);
         EXPECT_TRUE(rows->data(a1, SourceBrowserPanel::SyncingRole).toBool());
         EXPECT_FALSE(rows->data(a1, SourceBrowserPanel::BusyRole).toBool());
+        // A second click while it runs starts nothing.
+        p.keepRow(int(*row_of("node:a1")));
     }
-    // A second click while it runs starts nothing.
-    p.keepRow(int(*row_of("node:a1")));
     ASSERT_TRUE(wait_until([&] { return p.syncing_ids().empty(); }));
     EXPECT_FALSE(p.error_notice()) << p.error_notice()->detail;
     ASSERT_EQ(p.kept_collections().size(), 1u);
