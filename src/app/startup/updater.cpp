@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "app/startup/packaging.h"
+#include "base/ascii.h"
 #include "base/hash.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
@@ -111,11 +112,7 @@ std::optional<std::uint64_t> content_length(std::string_view text) {
     return v;
 }
 
-std::string lower_ascii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
+using base::lower_ascii;
 
 base::Result<> write_all(std::FILE* f, const std::uint8_t* data, std::size_t n,
                          const fs::path& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/ascii.h"
 #include "library/scanner/playlist_text.h"
 #include "library/stations/stations.h"
 #include "library/store/track_queries.h"
@@ -12,12 +13,7 @@ namespace zyv::library {
 
 namespace {
 
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
+using base::lower_ascii;
 
 template <class Fn>
 void each_line(std::string_view text, Fn&& fn) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/ascii.h"
 #include "library/tags/id3v2_repair.h"
 #include "library/tags/tag_source.h"
 #include "library/tags/text_parse.h"
@@ -93,7 +94,7 @@ std::optional<FileType> sniff_content(std::span<const std::uint8_t> head,
 std::optional<FileType> type_from_extension(const std::filesystem::path& path) {
     std::string ext = path.extension().string();
     if (ext.empty()) return std::nullopt;
-    ext = lower_ascii(ext.substr(1));
+    ext = base::lower_ascii(ext.substr(1));
     struct Row {
         const char* ext;
         FileType type;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
 #include "library/tags/text_parse.h"
 
 namespace zyv::library {
@@ -249,7 +250,7 @@ std::vector<Mp4Atom> merge_mp4(const GenericTag& tag, std::vector<Mp4Atom> out) 
             Mp4Data d;
             d.type = Mp4Data::Picture;
             d.text = p.data;
-            const std::string m = lower_ascii(p.mime);
+            const std::string m = base::lower_ascii(p.mime);
             d.number = m == "image/png"                        ? 14
                        : m == "image/bmp"                      ? 27
                        : m == "image/gif"                      ? 12

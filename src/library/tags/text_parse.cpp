@@ -30,12 +30,6 @@ bool istarts_with_ascii(std::string_view s, std::string_view prefix) noexcept {
     return s.size() >= prefix.size() && iequals_ascii(s.substr(0, prefix.size()), prefix);
 }
 
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = lower(c);
-    return out;
-}
-
 std::optional<float> parse_float(std::string_view s) {
     if (s.empty()) return std::nullopt;
     if (s.front() == '+') {

@@ -12,7 +12,6 @@ namespace zyv::library {
 std::string_view trim_ascii(std::string_view s) noexcept;
 bool iequals_ascii(std::string_view a, std::string_view b) noexcept;
 bool istarts_with_ascii(std::string_view s, std::string_view prefix) noexcept;
-std::string lower_ascii(std::string_view s);
 
 /// The whole text as a finite-or-not 32-bit float; none when it does not parse whole.
 std::optional<float> parse_float(std::string_view s);

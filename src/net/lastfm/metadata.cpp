@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ascii.h"
 #include "core/store/settings_store.h"
 #include "http/form.h"
 #include "i18n/text_util.h"
@@ -103,12 +104,7 @@ std::size_t trimmed_length(const std::string& s) {
     return end;
 }
 
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
+using base::lower_ascii;
 
 }  // namespace
 

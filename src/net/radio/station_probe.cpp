@@ -1,19 +1,11 @@
 #include "net/radio/station_probe.h"
 
+#include "base/ascii.h"
 #include "i18n/text_util.h"
 #include "net/providers/web.h"
 
 namespace zyv::net {
-namespace {
-
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
-
-}  // namespace
+using base::lower_ascii;
 
 StreamProbe probe_station_stream(const std::string& url) {
     http::curl::Request request;

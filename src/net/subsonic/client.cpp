@@ -6,6 +6,7 @@
 #include <chrono>
 #include <limits>
 
+#include "base/ascii.h"
 #include "base/hash.h"
 #include "i18n/text_util.h"
 #include "net/providers/records.h"
@@ -58,11 +59,7 @@ std::vector<std::string> ids_at(const Json& root, std::initializer_list<std::str
     return out;
 }
 
-std::string lower_ascii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
+using base::lower_ascii;
 
 http::FormPairs signed_pairs(const SubsonicClient& client, const http::FormPairs& params) {
     const std::string salt = subsonic_salt();

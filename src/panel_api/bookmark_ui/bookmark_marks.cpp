@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/ascii.h"
 #include "design/palette.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
@@ -29,11 +30,7 @@ std::string clock_of(std::uint32_t ms) {
     return i18n::format_clock(ms / 1000.0);
 }
 
-std::string lower_ascii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return text;
-}
+using base::lower_ascii;
 
 MenuEntry entry(std::string id, std::string icon, std::function<void()> run) {
     MenuEntry e;

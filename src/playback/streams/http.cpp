@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ascii.h"
 #include "base/log.h"
 #include "http/curl/reader.h"
 #include "http/form.h"
@@ -12,12 +13,7 @@ namespace {
 
 constexpr std::string_view kTarget = "zyv_playback::http";
 
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
+using base::lower_ascii;
 
 std::string trimmed(std::string_view s) {
     return std::string(i18n::text::trim(s));

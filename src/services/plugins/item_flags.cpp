@@ -25,14 +25,6 @@ SourceStore<FlagMap>& store() {
 
 std::atomic<std::uint64_t> g_overrides_revision{0};
 
-bool has_when_action(const zyv::plugins::Manifest& manifest) {
-    const auto& source = manifest.capabilities.source;
-    if (!source) return false;
-    for (const auto& a : source->actions)
-        if (!a.when.empty()) return true;
-    return false;
-}
-
 }  // namespace
 
 void merge_flag_overrides(std::string_view source_key, const FlagMap& flags) {
@@ -102,10 +94,18 @@ void refresh_item_flags(const std::string& source_key, const std::string& item_k
     merge_flag_overrides(source_key, flags->flags);
 }
 
+bool declares_when(const zyv::plugins::Manifest& manifest) {
+    const auto& source = manifest.capabilities.source;
+    if (!source) return false;
+    for (const auto& a : source->actions)
+        if (!a.when.empty()) return true;
+    return false;
+}
+
 void request_item_flags(const std::string& source_key, const std::string& item_key,
                         const std::shared_ptr<zyv::plugins::PluginHost>& host,
                         std::chrono::seconds delay) {
-    if (!host || !has_when_action(host->config.manifest)) return;
+    if (!host || !declares_when(host->config.manifest)) return;
     try {
         // A job, so that quitting ends the wait and joins it before the
         // overrides it merges into are destroyed.

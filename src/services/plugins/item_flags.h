@@ -41,6 +41,9 @@ void refresh_item_flags(const std::string& source_key, const std::string& item_k
                         std::chrono::seconds delay,
                         const std::shared_ptr<zyv::plugins::PluginHost>& host,
                         std::stop_token stop = {});
+/// Whether one of the plugin's source actions has a `when`: only then do
+/// its items' flags decide anything.
+bool declares_when(const zyv::plugins::Manifest& manifest);
 /// Starts that thread when one of the plugin's actions has a `when`.
 void request_item_flags(const std::string& source_key, const std::string& item_key,
                         const std::shared_ptr<zyv::plugins::PluginHost>& host,

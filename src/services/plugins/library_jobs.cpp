@@ -36,14 +36,6 @@ std::optional<std::string> first_token(const std::filesystem::path& library_path
     return collection.token;
 }
 
-bool declares_when(const zyv::plugins::Manifest& manifest) {
-    const auto& source = manifest.capabilities.source;
-    if (!source) return false;
-    for (const auto& a : source->actions)
-        if (!a.when.empty()) return true;
-    return false;
-}
-
 }  // namespace
 
 base::Result<SyncOutcome> sync_collection(const Host& host,
