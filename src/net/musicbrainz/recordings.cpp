@@ -9,13 +9,8 @@ namespace {
 
 using core::Json;
 
-const Json* array_member(const Json& object, std::string_view name) {
-    const Json* v = json_member(object, name);
-    return v && v->is_array() ? v : nullptr;
-}
-
 std::string first_credit_sort_name(const Json& object) {
-    const Json* credits = array_member(object, "artist-credit");
+    const Json* credits = json_array_member(object, "artist-credit");
     if (!credits || credits->empty()) return {};
     const Json* artist = json_member(credits->front(), "artist");
     return artist ? json_member_text(*artist, "sort-name") : std::string();
@@ -27,7 +22,7 @@ std::string year_of(std::string date) {
 }
 
 const Json* chosen_release(const TrackQuery& query, const Json& recording) {
-    const Json* releases = array_member(recording, "releases");
+    const Json* releases = json_array_member(recording, "releases");
     if (!releases || releases->empty()) return nullptr;
     if (query.album.empty() || releases->size() == 1) return &releases->front();
     const Json* best = nullptr;
@@ -73,14 +68,14 @@ TagCandidate recording_candidate(const char* source, const TrackQuery& query,
         c.album_artist = join_artist_credit(json_member(*release, "artist-credit"));
         c.album_artist_sort = first_credit_sort_name(*release);
         c.year = year_of(json_member_text(*release, "date"));
-        const Json* media = array_member(*release, "media");
+        const Json* media = json_array_member(*release, "media");
         if (media && !media->empty()) {
             const Json& medium = media->front();
             if (const Json* pos = json_member(medium, "position");
                 pos && pos->is_number_integer() && pos->get<std::int64_t>() > 0)
                 c.disc = std::to_string(pos->get<std::int64_t>());
-            const Json* tracks = json_member(medium, "tracks") ? array_member(medium, "tracks")
-                                                               : array_member(medium, "track");
+            const Json* tracks = json_member(medium, "tracks") ? json_array_member(medium, "tracks")
+                                                               : json_array_member(medium, "track");
             if (tracks && !tracks->empty()) c.track = json_member_text(tracks->front(), "number");
         }
     }
@@ -115,7 +110,7 @@ base::Result<std::vector<TagCandidate>> search_recordings(const TrackQuery& quer
         musicbrainz_get("/ws/2/recording", {{"query", *expr}, {"fmt", "json"}, {"limit", "10"}}));
     if (!doc) return base::fail(doc.error());
     std::vector<TagCandidate> out;
-    if (const Json* recordings = array_member(*doc, "recordings"))
+    if (const Json* recordings = json_array_member(*doc, "recordings"))
         for (const auto& r : *recordings)
             out.push_back(recording_candidate("musicbrainz", query, r));
     return out;
@@ -134,12 +129,12 @@ base::Expected<std::optional<std::string>, MusicBrainzError> artist_sort_name(
         return base::Unexpected(
             MusicBrainzError{MusicBrainzError::Kind::other, doc.error().message});
     const std::string wanted = fold_match_text(trimmed);
-    const Json* artists = array_member(*doc, "artists");
+    const Json* artists = json_array_member(*doc, "artists");
     if (!artists) return std::optional<std::string>{};
     for (const auto& artist : *artists) {
         bool matches = fold_match_text(json_member_text(artist, "name")) == wanted;
         if (!matches)
-            if (const Json* aliases = array_member(artist, "aliases"))
+            if (const Json* aliases = json_array_member(artist, "aliases"))
                 for (const auto& alias : *aliases)
                     if (fold_match_text(json_member_text(alias, "name")) == wanted) matches = true;
         if (!matches) continue;

@@ -13,11 +13,6 @@ namespace {
 
 using core::Json;
 
-const Json* array_member(const Json& object, std::string_view name) {
-    const Json* v = json_member(object, name);
-    return v && v->is_array() ? v : nullptr;
-}
-
 bool official(const Json& release) {
     const std::string status = json_member_text(release, "status");
     static constexpr std::string_view kOfficial = "official";
@@ -75,7 +70,7 @@ std::tuple<bool, float, double> release_rank(const std::string& query_album, con
 }
 
 void apply_release_details(ReleaseFacts& facts, const Json& release) {
-    if (const Json* infos = array_member(release, "label-info"); infos && !infos->empty()) {
+    if (const Json* infos = json_array_member(release, "label-info"); infos && !infos->empty()) {
         const Json* chosen = &infos->front();
         for (const auto& info : *infos) {
             const std::string number = json_member_text(info, "catalog-number");
@@ -91,15 +86,15 @@ void apply_release_details(ReleaseFacts& facts, const Json& release) {
     facts.barcode = json_member_text(release, "barcode");
     if (facts.release_date.empty()) facts.release_date = json_member_text(release, "date");
     if (facts.country.empty()) facts.country = json_member_text(release, "country");
-    const Json* media = array_member(release, "media");
+    const Json* media = json_array_member(release, "media");
     if (!media) return;
     for (const auto& medium : *media) {
-        const Json* tracks = array_member(medium, "tracks");
+        const Json* tracks = json_array_member(medium, "tracks");
         if (!tracks) continue;
         for (const auto& track : *tracks) {
             const Json* recording = json_member(track, "recording");
             if (!recording || json_member_text(*recording, "id") != facts.recording_mbid) continue;
-            const Json* isrcs = array_member(*recording, "isrcs");
+            const Json* isrcs = json_array_member(*recording, "isrcs");
             facts.isrc = isrcs && !isrcs->empty() ? json_text(&isrcs->front()) : std::string();
             return;
         }
@@ -114,7 +109,7 @@ base::Result<std::optional<ReleaseFacts>> fetch_release_facts(const TrackQuery& 
     if (!body) return base::fail(musicbrainz_error_text(body.error()));
     auto doc = parse_json(*body);
     if (!doc) return base::fail(doc.error());
-    const Json* recordings = array_member(*doc, "recordings");
+    const Json* recordings = json_array_member(*doc, "recordings");
     if (!recordings) return std::optional<ReleaseFacts>{};
     const Json* best = nullptr;
     float best_score = 0;
@@ -131,7 +126,7 @@ base::Result<std::optional<ReleaseFacts>> fetch_release_facts(const TrackQuery& 
     ReleaseFacts facts;
     facts.recording_mbid = json_member_text(*best, "id");
     facts.first_release_date = json_member_text(*best, "first-release-date");
-    const Json* releases = array_member(*best, "releases");
+    const Json* releases = json_array_member(*best, "releases");
     if (!releases || releases->empty()) return std::optional<ReleaseFacts>(std::move(facts));
     const Json* chosen = nullptr;
     std::tuple<bool, float, double> chosen_rank;

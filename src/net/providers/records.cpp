@@ -23,6 +23,11 @@ const core::Json* json_member(const core::Json& object, std::string_view name) {
     return it == object.end() ? nullptr : &*it;
 }
 
+const core::Json* json_array_member(const core::Json& object, std::string_view name) {
+    const core::Json* v = json_member(object, name);
+    return v && v->is_array() ? v : nullptr;
+}
+
 std::string json_member_text(const core::Json& object, std::string_view name) {
     return json_text(json_member(object, name));
 }

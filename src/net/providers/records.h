@@ -36,5 +36,7 @@ std::string json_text(const core::Json* value);
 std::string json_member_text(const core::Json& object, std::string_view name);
 /// The member of an object, or null when there is none.
 const core::Json* json_member(const core::Json& object, std::string_view name);
+/// The member when it is an array, else null.
+const core::Json* json_array_member(const core::Json& object, std::string_view name);
 
 }  // namespace zyv::net
