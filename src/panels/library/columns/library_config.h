@@ -13,8 +13,8 @@
 #include "core/json/codec.h"
 #include "core/panel/chrome.h"
 #include "core/panel/panel_enums.h"
-#include "panels/common/table_looks.h"
 #include "library/projection/view_rows.h"
+#include "panels/common/table_looks.h"
 
 namespace zyv::panels::library::columns {
 
