@@ -117,10 +117,11 @@ function(zyv_add_test_runtime)
     set_property(TARGET zyv_test_runtime_usage APPEND PROPERTY INTERFACE_${prop}
       $<TARGET_PROPERTY:zyv_app,INTERFACE_${prop}>)
   endforeach()
-  # Every such test waits for the shared thread pool before the process
-  # ends, as the program's quit does.
+  # Every such test joins the job threads and waits for the shared thread
+  # pool before the process ends, as the program's quit does.
   add_library(zyv_test_pool_at_exit OBJECT ${PROJECT_SOURCE_DIR}/tests/support/pool_at_exit.cpp)
   target_link_libraries(zyv_test_pool_at_exit PRIVATE Qt6::Core GTest::gtest zyv_warnings)
+  target_include_directories(zyv_test_pool_at_exit PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_sources(zyv_test_runtime_usage INTERFACE $<TARGET_OBJECTS:zyv_test_pool_at_exit>)
   set_property(GLOBAL PROPERTY ZYV_RUNTIME_STATICS ${statics})
 endfunction()
