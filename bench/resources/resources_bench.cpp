@@ -21,7 +21,9 @@
 // minimum and maximum of the rounds, and CPU time a frame beside percent.
 //
 // ZYV_BENCH_MUSIC, ZYV_BENCH_PROGRAM: as for bench/scan. ZYV_BENCH_ROUNDS sets
-// the rounds (3). Without a DISPLAY an Xvfb of our own is started.
+// the rounds (3); ZYV_BENCH_DETAIL prints each round, the threads' shares of
+// the CPU and the resident memory by what is mapped. Without a DISPLAY an Xvfb
+// of our own is started.
 
 #include <signal.h>
 #include <spawn.h>
@@ -38,6 +40,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -232,6 +235,36 @@ double ms_a_frame(const Reading& r) {
     return r.fps > 0 ? 10.0 * r.percent / r.fps : 0;
 }
 
+// With ZYV_BENCH_DETAIL: the resident memory of `pid` by what is mapped (a
+// library's file, the heap, anonymous pages), the largest first, under `what`.
+void print_resident_detail(pid_t pid, const char* what) {
+    if (std::getenv("ZYV_BENCH_DETAIL") == nullptr) return;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    std::map<std::string, double> kib;
+    std::string mapping = "[anonymous]";
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("Rss:")) {
+            kib[mapping] += std::atof(line.c_str() + 4);
+            continue;
+        }
+        // A mapping's header: address range, perms, offset, device, inode, name.
+        const auto dash = line.find('-');
+        if (dash == std::string::npos || dash == 0 || line.find(':') < dash) continue;
+        std::istringstream fields(line);
+        std::string range, perms, offset, dev, inode, name;
+        fields >> range >> perms >> offset >> dev >> inode;
+        std::getline(fields >> std::ws, name);
+        mapping = name.empty() ? "[anonymous]" : fs::path(name).filename().string();
+    }
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [name, k] : kib) rows.emplace_back(k, name);
+    std::sort(rows.rbegin(), rows.rend());
+    std::string line;
+    for (std::size_t i = 0; i < rows.size() && i < 16; ++i)
+        line += fmt::format(" {} {:.1f} MB,", rows[i].second, rows[i].first * 1024.0 / 1e6);
+    std::fprintf(stderr, "%s resident:%s\n", what, line.c_str());
+}
+
 struct Round {
     Reading playing, paused, stopped, bare;
     double resident = 0, bare_resident = 0;
@@ -265,6 +298,7 @@ void bare_round(const std::string& self, const fs::path& log, int width, int hei
     }
     sleep_for(kSettle);
     round.bare_resident = resident_mb(pid);
+    print_resident_detail(pid, "bare window");
     round.bare = measure(pid, log, "bare window");
     ::kill(pid, SIGTERM);
     int status = 0;
@@ -291,6 +325,7 @@ Round program_round(const std::string& self, const OwnDir& own, const fs::path& 
         // What stays: the program gives memory back a moment after a scan.
         sleep_for(kSettle);
         round.resident = resident_mb(zyv.pid());
+        print_resident_detail(zyv.pid(), "program");
         auto windows = zyv.control().call("debug.windows", Json(nullptr));
         if (!windows || !windows->contains("windows") || (*windows)["windows"].empty())
             zyv.fail("no window to measure");

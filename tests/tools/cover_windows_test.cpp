@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QThread>
 
 #include <cstdlib>
@@ -120,7 +121,10 @@ void press(QWindow* w, int key) {
     QCoreApplication::processEvents();
 }
 
+// At the item's laid-out place: one shown a moment ago sits where its
+// layout left it until the window polishes.
 void click(QQuickWindow* window, QQuickItem* item) {
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
 }

@@ -303,7 +303,11 @@ protected:
         auto* item = named(name);
         return item ? item->property("text").toString() : QStringLiteral("<none>");
     }
+    // At the item's laid-out place: a row made or shown a moment ago sits
+    // where its layout left it until the window polishes, which a loaded
+    // machine may not have done yet.
     void click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
         QTest::mouseClick(window, button, {}, centre(item));
     }
     // The shown item named so whose text is `text` (any text when empty),
@@ -325,18 +329,16 @@ protected:
         test::wait_until([&] { return (found = walk(window->contentItem())) != nullptr; });
         return found;
     }
-    // Picks `entry` of the `submenu` of the metadata panel's body menu.
-    // A reopened menu's rows are all at its top until the window lays them
-    // out, so each click waits for that first.
+    // Picks `entry` of the `submenu` of the metadata panel's body menu (a
+    // reopened menu's rows are all at its top until the window lays them
+    // out: the clicks wait for that).
     void body_menu_choice(const char* submenu, const char* entry) {
         click(named("metadata-sheet"), Qt::RightButton);
         auto* opener = shown(submenu);
         ASSERT_TRUE(opener) << submenu;
-        ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
         click(opener);
         auto* choice = shown(entry);
         ASSERT_TRUE(choice) << entry;
-        ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
         click(choice);
     }
     // The titles of the library table's track rows, in table order.
@@ -509,6 +511,8 @@ TEST_F(DetailPanelsWindow, TheSheetEditsIntoTheFileAndLibraryBesideTheArtistsBio
     // A new title typed; Romanize fills the empty artist sort name from the
     // artist's reading, and leaves the Latin title's sort name empty.
     click(title);
+    ASSERT_TRUE(test::wait_until([&] { return title->hasActiveFocus(); }))
+        << "the click did not reach the title field";
     QTest::keyClick(window, Qt::Key_End);
     type(" (Live)");
     EXPECT_EQ(title->property("text").toString(), "Plastic Love (Live)");
