@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/ascii.h"
 #include "base/base64.h"
 #include "library/sqlite/statement.h"
 
@@ -125,14 +126,14 @@ std::optional<std::vector<float>> decode_acoustic_value(std::string_view text,
 
 bool is_acoustic_key(std::string_view key) noexcept {
     return key.size() > kPrefix.size() &&
-           iequals_ascii(key.substr(0, kPrefix.size()), "zyv_acoustic:");
+           base::ascii_iequals(key.substr(0, kPrefix.size()), "zyv_acoustic:");
 }
 
 bool is_acoustic_embeddable(const std::filesystem::path& path) noexcept {
     const std::string ext = path.extension().native();
     if (ext.size() < 2) return false;
     const std::string_view e = std::string_view(ext).substr(1);
-    return sqlite::valid_utf8(e) && (iequals_ascii(e, "flac") || iequals_ascii(e, "mp3"));
+    return sqlite::valid_utf8(e) && (base::ascii_iequals(e, "flac") || base::ascii_iequals(e, "mp3"));
 }
 
 }  // namespace zyv::library

@@ -3,6 +3,7 @@
 #include <taglib/flacfile.h>
 #include <taglib/mpegfile.h>
 
+#include "base/ascii.h"
 #include "library/scanner/acoustic_tag.h"
 #include "library/tags/text_parse.h"
 #include "library/tags/file_type.h"
@@ -27,13 +28,13 @@ std::optional<std::string> stored_value(const std::filesystem::path& path, const
             auto block = tl::read_flac_comments(*stream);
             if (!block) return std::nullopt;
             for (const auto& [k, v] : block->comments)
-                if (iequals_ascii(k, key)) return v;
+                if (base::ascii_iequals(k, key)) return v;
             return std::nullopt;
         }
         TagLib::MPEG::File file(stream.get(), TagLib::ID3v2::FrameFactory::instance(), false);
         if (!file.isValid() || !file.hasID3v2Tag()) return std::nullopt;
         for (const auto& frame : tl::id3v2_frame_views(*file.ID3v2Tag()))
-            if (frame.kind == Id3v2FrameView::UserText && iequals_ascii(frame.description, key))
+            if (frame.kind == Id3v2FrameView::UserText && base::ascii_iequals(frame.description, key))
                 return frame.value;
     } catch (...) {
         return std::nullopt;  // a parser failure is just "no stored vector"

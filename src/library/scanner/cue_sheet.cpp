@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/ascii.h"
 #include "base/atomic_file.h"
 #include "library/sqlite/statement.h"
 #include "library/store/track_queries.h"
@@ -276,12 +277,12 @@ const fs::path* match_entry(const std::vector<const fs::path*>& candidates,
     }
     for (const auto* p : candidates) {
         const std::string cand = p->filename().native();
-        if (sqlite::valid_utf8(cand) && iequals_ascii(cand, name)) return p;
+        if (sqlite::valid_utf8(cand) && base::ascii_iequals(cand, name)) return p;
     }
     const std::string stem = wanted.stem().native();
     for (const auto* p : candidates) {
         const std::string cand = p->filename().native();
-        if (sqlite::valid_utf8(cand) && iequals_ascii(p->stem().native(), stem)) return p;
+        if (sqlite::valid_utf8(cand) && base::ascii_iequals(p->stem().native(), stem)) return p;
     }
     return nullptr;
 }

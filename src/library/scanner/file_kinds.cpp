@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "base/ascii.h"
 #include "library/sqlite/statement.h"
 
 namespace zyv::library {
@@ -55,13 +56,13 @@ bool is_audio_name(std::string_view name) noexcept {
     const std::string_view ext = extension_of(name);
     if (ext.empty() || ext.size() >= 16 || !sqlite::valid_utf8(ext)) return false;
     for (auto known : kAudioExtensions)
-        if (iequals_ascii(ext, known)) return true;
+        if (base::ascii_iequals(ext, known)) return true;
     return false;
 }
 
 bool is_cue_name(std::string_view name) noexcept {
     if (resource_named(name)) return false;
-    return iequals_ascii(extension_of(name), "cue");
+    return base::ascii_iequals(extension_of(name), "cue");
 }
 
 bool is_audio_file(const std::filesystem::path& path) noexcept {
@@ -84,7 +85,7 @@ bool is_skipped_folder_name(std::string_view name) noexcept {
     if (name.empty() || !sqlite::valid_utf8(name)) return false;
     if (is_resource_name(name)) return true;
     for (auto skipped : kSkippedFolders)
-        if (iequals_ascii(name, skipped)) return true;
+        if (base::ascii_iequals(name, skipped)) return true;
     return false;
 }
 

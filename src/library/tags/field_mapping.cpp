@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
 #include "library/genre/genre_split.h"
 #include "library/tags/ratings.h"
 #include "library/tags/taglib_bridge.h"
@@ -48,12 +49,12 @@ void apply_rating_edits(GenericTag& tag, std::span<const TagEdit> edits) {
 }
 
 bool is_fmps_rating_atom(const Mp4Atom& atom) {
-    return atom.ident.freeform && iequals_ascii(atom.ident.name, "fmps_rating");
+    return atom.ident.freeform && base::ascii_iequals(atom.ident.name, "fmps_rating");
 }
 
 bool mp4_atom_matches(const Mp4Atom& atom, std::string_view key) {
     if (mp4_atom_key(atom.ident) == key) return true;
-    return iequals_ascii(key, "fmps_rating") && is_fmps_rating_atom(atom);
+    return base::ascii_iequals(key, "fmps_rating") && is_fmps_rating_atom(atom);
 }
 
 Mp4Ident mp4_atom_ident(std::span<const Mp4Atom> atoms, std::string_view key) {
@@ -89,7 +90,7 @@ VorbisComments flac_apply(const VorbisComments& in, std::span<const TagEdit> edi
     VorbisComments comments = in;
     for (const TagEdit& e : edits) {
         if (e.field.kind != TagFieldKind::Custom && e.field.kind != TagFieldKind::Unknown) continue;
-        std::erase_if(comments, [&](const auto& c) { return iequals_ascii(c.first, e.field.key); });
+        std::erase_if(comments, [&](const auto& c) { return base::ascii_iequals(c.first, e.field.key); });
         if (e.value) comments.emplace_back(e.field.key, *e.value);
     }
     VorbisComments rest;

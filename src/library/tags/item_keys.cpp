@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/ascii.h"
 #include "library/tags/text_parse.h"
 
 namespace zyv::library {
@@ -290,7 +291,7 @@ std::optional<ItemKey> walk_rows(std::string_view native, TagFormat format) noex
         if (!k) continue;
         const bool exact_only =
             format == TagFormat::Mp4 && native.size() <= 5 && std::string_view(k).size() <= 5;
-        const bool same = exact_only ? native == k : iequals_ascii(native, k);
+        const bool same = exact_only ? native == k : base::ascii_iequals(native, k);
         if (!same) continue;
         if (!hit) hit = row.key;
         for (ItemKey p : preferred)

@@ -5,6 +5,7 @@
 #include <taglib/unknownframe.h>
 #include <taglib/urllinkframe.h>
 
+#include "base/ascii.h"
 #include "library/genre/genre_split.h"
 #include "library/tags/edit_values.h"
 #include "library/tags/ratings.h"
@@ -74,7 +75,7 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             VorbisComments rest;
             standard_fields(split_vorbis(comments, rest), out);
             for (const auto& [k, v] : comments) {
-                if (iequals_ascii(k, "fmps_rating") || istarts_with_ascii(k, "rating:") ||
+                if (base::ascii_iequals(k, "fmps_rating") || istarts_with_ascii(k, "rating:") ||
                     is_acoustic_key(k) || item_for_key(k, TagFormat::Vorbis))
                     continue;
                 out.emplace_back(custom(k), v);
@@ -89,7 +90,7 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             standard_fields(tl::split_id3v2(*tag, false), out);
             for (const auto& v : tl::id3v2_frame_views(*tag)) {
                 if (v.kind != Id3v2FrameView::UserText) continue;
-                if (iequals_ascii(v.description, "fmps_rating") || is_acoustic_key(v.description))
+                if (base::ascii_iequals(v.description, "fmps_rating") || is_acoustic_key(v.description))
                     continue;
                 out.emplace_back(custom(v.description), v.value);
             }
@@ -103,7 +104,7 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             standard_fields(split_mp4(tl::mp4_atoms(*f->file->tag(), f->stream.get()), rest), out);
             for (const auto& a : rest) {
                 const std::string key = mp4_atom_key(a.ident);
-                if ((a.ident.freeform && iequals_ascii(a.ident.name, "fmps_rating")) ||
+                if ((a.ident.freeform && base::ascii_iequals(a.ident.name, "fmps_rating")) ||
                     is_acoustic_key(key))
                     continue;
                 for (const auto& d : a.data)
@@ -175,7 +176,7 @@ void merge_named_value(NamedFields& list, std::string key, std::optional<std::st
 bool is_reserved_key(std::string_view key) {
     const auto colon = key.rfind(':');
     const std::string_view last = colon == std::string_view::npos ? key : key.substr(colon + 1);
-    return iequals_ascii(last, "fmps_rating") || is_acoustic_key(key) ||
+    return base::ascii_iequals(last, "fmps_rating") || is_acoustic_key(key) ||
            istarts_with_ascii(key, "rating:") || istarts_with_ascii(key, "replaygain_");
 }
 

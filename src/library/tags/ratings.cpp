@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ascii.h"
 #include "library/tags/text_parse.h"
 
 namespace zyv::library {
@@ -34,7 +35,7 @@ std::optional<std::uint8_t> id3v2_rating(std::span<const Id3v2FrameView> frames)
     std::optional<std::uint8_t> popm;
     bool seen_popm = false;
     for (const auto& f : frames) {
-        if (f.kind == Id3v2FrameView::UserText && iequals_ascii(f.description, "fmps_rating")) {
+        if (f.kind == Id3v2FrameView::UserText && base::ascii_iequals(f.description, "fmps_rating")) {
             if (auto r = fmps_rating_value(f.value)) return r;
         } else if (f.kind == Id3v2FrameView::Popularimeter && !seen_popm) {
             seen_popm = true;
@@ -47,11 +48,11 @@ std::optional<std::uint8_t> id3v2_rating(std::span<const Id3v2FrameView> frames)
 std::optional<std::uint8_t> comment_rating(const VorbisComments& comments) {
     std::optional<std::uint8_t> remembered;
     for (const auto& [key, value] : comments) {
-        if (iequals_ascii(key, "fmps_rating")) {
+        if (base::ascii_iequals(key, "fmps_rating")) {
             if (auto r = fmps_rating_value(value)) return r;
         }
         if (remembered) continue;
-        if (iequals_ascii(key, "rating") ||
+        if (base::ascii_iequals(key, "rating") ||
             (key.size() >= 7 && istarts_with_ascii(key, "rating:"))) {
             if (auto r = parse_rating_value(value)) remembered = r;
         }
@@ -61,7 +62,7 @@ std::optional<std::uint8_t> comment_rating(const VorbisComments& comments) {
 
 std::optional<std::uint8_t> mp4_rating(std::span<const Mp4Atom> atoms) {
     for (const auto& atom : atoms) {
-        if (!atom.ident.freeform || !iequals_ascii(atom.ident.name, "fmps_rating")) continue;
+        if (!atom.ident.freeform || !base::ascii_iequals(atom.ident.name, "fmps_rating")) continue;
         for (const auto& d : atom.data) {
             if (d.type != Mp4Data::Utf8 && d.type != Mp4Data::Utf16) continue;
             if (auto r = fmps_rating_value(d.text)) return r;

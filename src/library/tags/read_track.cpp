@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ascii.h"
 #include "library/projection/text_helpers.h"
 #include "library/scanner/mp4_fragments.h"
 #include "library/sqlite/statement.h"
@@ -154,7 +155,7 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
                 // the item walk is spared otherwise.
                 auto atoms = tl::mp4_atoms(*f.tag());
                 const auto fmps = std::count_if(atoms.begin(), atoms.end(), [](const Mp4Atom& a) {
-                    return a.ident.freeform && iequals_ascii(a.ident.name, "fmps_rating");
+                    return a.ident.freeform && base::ascii_iequals(a.ident.name, "fmps_rating");
                 });
                 if (fmps > 1) atoms = tl::mp4_atoms(*f.tag(), &s);
                 r.rating = mp4_rating(atoms);
@@ -173,9 +174,9 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
                 const VorbisComments comments = own ? std::move(*own) : tl::xiph_comments(*x);
                 r.rating = comment_rating(comments);
                 for (const auto& [k, v] : comments) {
-                    if (!r.r128_track && iequals_ascii(k, "R128_TRACK_GAIN"))
+                    if (!r.r128_track && base::ascii_iequals(k, "R128_TRACK_GAIN"))
                         r.r128_track = r128_to_replaygain(v);
-                    if (!r.r128_album && iequals_ascii(k, "R128_ALBUM_GAIN"))
+                    if (!r.r128_album && base::ascii_iequals(k, "R128_ALBUM_GAIN"))
                         r.r128_album = r128_to_replaygain(v);
                 }
                 add(r, xiph_generic(comments), true);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/ascii.h"
+
 namespace zyv::library {
 
 std::string_view trim_ascii(std::string_view s) noexcept {
@@ -15,19 +17,8 @@ std::string_view trim_ascii(std::string_view s) noexcept {
     return s;
 }
 
-static char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool iequals_ascii(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 bool istarts_with_ascii(std::string_view s, std::string_view prefix) noexcept {
-    return s.size() >= prefix.size() && iequals_ascii(s.substr(0, prefix.size()), prefix);
+    return s.size() >= prefix.size() && base::ascii_iequals(s.substr(0, prefix.size()), prefix);
 }
 
 std::optional<float> parse_float(std::string_view s) {

@@ -10,7 +10,7 @@ namespace zyv::library {
 
 /// ASCII whitespace trimmed from both ends.
 std::string_view trim_ascii(std::string_view s) noexcept;
-bool iequals_ascii(std::string_view a, std::string_view b) noexcept;
+/// `s` begins with `prefix` but for the case of the ASCII letters.
 bool istarts_with_ascii(std::string_view s, std::string_view prefix) noexcept;
 
 /// The whole text as a finite-or-not 32-bit float; none when it does not parse whole.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
 #include "library/tags/field_mapping.h"
 #include "library/tags/listings.h"
 #include "library/tags/pictures.h"
@@ -43,7 +44,7 @@ base::Result<ReadBack> read_back(const std::filesystem::path& copy, WritableForm
                 Opt v;
                 if (plain_comment_key(e.field.key))
                     for (const auto& [k, val] : comments)
-                        if (iequals_ascii(k, e.field.key)) {
+                        if (base::ascii_iequals(k, e.field.key)) {
                             v = val;
                             break;
                         }

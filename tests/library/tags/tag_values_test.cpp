@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/ascii.h"
 #include "library/genre/genre_split.h"
 #include "library/tags/edit_values.h"
 #include "library/tags/field_mapping.h"
@@ -334,7 +335,7 @@ TEST(FieldMapping, FlacStepGenresRatingsAndCustomKeys) {
     auto values = [&after](std::string_view key) {
         std::vector<std::string> out;
         for (const auto& [k, v] : after)
-            if (iequals_ascii(k, key)) out.push_back(k + "=" + v);
+            if (base::ascii_iequals(k, key)) out.push_back(k + "=" + v);
         return out;
     };
     EXPECT_EQ(values("TITLE"), std::vector<std::string>{"TITLE=B"});
