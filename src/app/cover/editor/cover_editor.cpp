@@ -9,6 +9,7 @@
 #include "i18n/time_texts.h"
 #include "library/covers/image_sniff.h"
 #include "library/projection/row_view.h"
+#include "library/store/track_queries.h"
 #include "net/providers/switches.h"
 #include "services/catalogue/library.h"
 
@@ -21,10 +22,6 @@ using library::ArtSlot;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-std::string lossy(const fs::path& p) {
-    return QString::fromUtf8(p.native().data(), qsizetype(p.native().size())).toStdString();
 }
 
 std::int64_t n(std::uint64_t v) {
@@ -139,7 +136,7 @@ std::vector<SaveJob> build_save_jobs(const std::vector<EditorTrack>& tracks,
 
 std::string file_error_text(const fs::path& path, const std::string& error) {
     const fs::path name = path.filename();
-    return lossy(name.empty() ? path : name) + ": " + error;
+    return library::path_text(name.empty() ? path : name) + ": " + error;
 }
 
 std::optional<ChosenImage> read_chosen_image(const fs::path& path) {
@@ -175,7 +172,7 @@ std::vector<EditorTrack> resolve_editor_tracks(services::Library* library,
             t.sub_track = row.sub;
         } else {
             const fs::path name = t.path.filename();
-            t.label = lossy(name.empty() ? t.path : name);
+            t.label = library::path_text(name.empty() ? t.path : name);
         }
         tracks.push_back(std::move(t));
     }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "i18n/messages.h"
+#include "library/store/track_queries.h"
 #include "library/tags/id3v2_repair.h"
 #include "library/tags/writable.h"
 #include "services/catalogue/library.h"
@@ -16,10 +17,6 @@ namespace fs = std::filesystem;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-std::string lossy(const fs::path& p) {
-    return QString::fromUtf8(p.native().data(), qsizetype(p.native().size())).toStdString();
 }
 
 std::int64_t n(std::uint64_t v) {
@@ -91,7 +88,7 @@ TagRepair::TagRepair(QPointer<services::Library> library, QObject* parent)
 
 QString TagRepair::scope_text() const {
     if (!scope_folder_) return qs(i18n::tr("tags-repair-pick-folder"));
-    return qs(lossy(*scope_folder_));
+    return qs(library::path_text(*scope_folder_));
 }
 
 QString TagRepair::scan_label() const {
@@ -194,7 +191,7 @@ void TagRepair::append_batch(std::vector<std::pair<fs::path, std::optional<std::
     const std::size_t from = affected_.size();
     for (auto& [path, error] : found) {
         const fs::path name = path.filename();
-        AffectedFile row{lossy(name.empty() ? path : name), lossy(path.parent_path()),
+        AffectedFile row{library::path_text(name.empty() ? path : name), library::path_text(path.parent_path()),
                          std::move(error), path};
         marks_.push_back(!row.error);
         affected_.push_back(std::move(row));
