@@ -696,6 +696,10 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     QQuickItem* empty = test::find_named(root.get(), "library-empty");
     ASSERT_TRUE(empty && empty->isVisible());
+    // The column header is the table's, which the empty state replaces.
+    QQuickItem* header = test::find_named(root.get(), "library-header");
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->isVisible());
     // The note wraps inside the panel instead of running past its sides.
     window->setWidth(240);
     auto* note = test::find_named(root.get(), "library-empty-note");
@@ -741,6 +745,7 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     const auto roots = catalogue->catalog_roots();
     EXPECT_NE(std::find(roots.begin(), roots.end(), music), roots.end());
     EXPECT_FALSE(empty->isVisible());
+    EXPECT_TRUE(header->isVisible()) << "the table's rows come with their header";
 }
 
 }  // namespace

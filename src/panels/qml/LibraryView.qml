@@ -106,7 +106,8 @@ Rectangle {
     Item {
         id: header
         objectName: "library-header"
-        visible: view.panel.columnHeaders
+        // The header is the table's: the empty state takes the body instead.
+        visible: view.panel.columnHeaders && !view.panel.showEmptyState
         anchors.top: band.bottom
         width: parent.width
         height: visible ? Math.round(28 * Theme.textScale) : 0
