@@ -152,16 +152,24 @@ TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->width(), 180.0);
     EXPECT_EQ(input->property("text").toString(), "morn");
-    // A box of its own, framed, that names itself while it is empty.
-    auto* frame = box->property("border").value<QObject*>();
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->property("width").toInt(), 1);
-    auto* placeholder = test::find_named(box, "library-search-placeholder");
+    // The shared search box, framed, that names itself while it is empty.
+    auto* frame = test::find_named(box, "search-frame");
+    ASSERT_TRUE(frame && frame->isVisible());
+    EXPECT_EQ(frame->property("border").value<QObject*>()->property("width").toInt(), 1);
+    auto* placeholder = test::find_named(box, "search-placeholder");
     ASSERT_TRUE(placeholder);
     EXPECT_FALSE(placeholder->isVisible());
     query.set_text("");
     ASSERT_TRUE(wait_for([&] { return placeholder->isVisible(); }));
     EXPECT_EQ(placeholder->property("text").toString().toStdString(), i18n::tr("query-search"));
+    // Its keys are the shared box's: Escape empties a box that holds text,
+    // and with it the query the panel follows.
+    query.set_text("noon");
+    ASSERT_TRUE(wait_for([&] { return input->property("text").toString() == "noon"; }));
+    input->forceActiveFocus();
+    QTest::keyClick(qobject_cast<QQuickWindow*>(bar.get()), Qt::Key_Escape);
+    EXPECT_TRUE(wait_for([&] { return query.text().empty(); })) << query.text();
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
     panel->set_search_shown(false);
     ASSERT_TRUE(wait_for([&] { return !box->isVisible(); }));
 }

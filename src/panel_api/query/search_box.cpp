@@ -101,6 +101,12 @@ void SearchBox::set_initial_text(std::string text) {
                          suggest::byte_to_utf16(text_, text_.size()));
 }
 
+void SearchBox::replace_text(std::string text) {
+    if (text == text_) return;
+    menu_.close();
+    set_initial_text(std::move(text));
+}
+
 void SearchBox::set_placeholder(const QString& text) {
     if (text == placeholder_) return;
     placeholder_ = text;

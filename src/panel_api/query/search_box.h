@@ -103,6 +103,9 @@ public:
     const std::string& text() const { return text_; }
     /// The owner's initial text, before any edit; announces nothing.
     void set_initial_text(std::string text);
+    /// The owner's own change of the text (the query it shows changed
+    /// elsewhere): the input takes it, with no event; nothing when equal.
+    void replace_text(std::string text);
     QString placeholder() const { return placeholder_; }
     void set_placeholder(const QString& text);
     int size() const { return size_; }

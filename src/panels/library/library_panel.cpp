@@ -316,13 +316,14 @@ void LibraryPanel::toggleGroup(int entry) {
     if (e.kind == K::Header) toggle_group(e.value);
 }
 
-void LibraryPanel::editSearch(const QString& text) {
-    search_box_.edited(text, int(text.size()));
-}
-
 QString LibraryPanel::caption() const {
     if (const auto& s = nav_.status()) return qs(*s);
     return caption_ ? qs(*caption_) : QString();
+}
+
+void LibraryPanel::sync_search_box() {
+    search_box_.replace_text(search_text().toStdString());
+    Q_EMIT search_text_changed();
 }
 
 QString LibraryPanel::search_text() const {

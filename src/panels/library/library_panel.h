@@ -94,6 +94,8 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(bool columnHeaders READ column_headers NOTIFY look_changed)
     Q_PROPERTY(QString caption READ caption NOTIFY look_changed)
     Q_PROPERTY(QString searchText READ search_text NOTIFY search_text_changed)
+    /// The shared search box's model (SearchBox.qml binds to it).
+    Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)
     Q_PROPERTY(bool stripes READ stripes NOTIFY look_changed)
     Q_PROPERTY(bool rowBorders READ row_borders NOTIFY look_changed)
     /// With stripes on, the tinted bands of the empty rows under the last
@@ -236,6 +238,7 @@ public:
     void set_text_scale(double scale);
     QString caption() const;
     QString search_text() const;
+    panel_api::query::SearchBox* search_box() { return &search_box_; }
     int pool_size() const { return int(pool_.slots()); }
     QString badge() const;
     QString key_context() const;
@@ -260,7 +263,6 @@ public:
     Q_INVOKABLE void setColumnWidth(int column, double width);
     Q_INVOKABLE void moveColumn(int from, int to);
     Q_INVOKABLE void toggleGroup(int entry);
-    Q_INVOKABLE void editSearch(const QString& text);
     Q_INVOKABLE QString dragText(int entry) const;
     /// The MIME entry of a drag from `entry`; empty when nothing is dragged.
     Q_INVOKABLE QVariantMap dragData(int entry) const;
@@ -344,6 +346,9 @@ private:
     /// A rating, play count or favourite changed in the catalogue.
     void catalogue_notice(services::LibraryEvent e);
     void shared_query_changed();
+    /// The query text the box shows changed other than by typing in it: the
+    /// box takes it again.
+    void sync_search_box();
     void selection_changed();
     void follow_step();
     std::string view_query_text() const;

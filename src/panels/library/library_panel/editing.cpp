@@ -43,7 +43,7 @@ void LibraryPanel::set_query_source(columns::QuerySource source) {
     edit_config([&](LibraryConfig& c) { c.query_source = source; });
     if (source == columns::QuerySource::selection && context_.selection)
         selection_ids_ = context_.selection->ids();
-    Q_EMIT search_text_changed();
+    sync_search_box();
     reload(true, false);
     config_changed();
 }

@@ -213,7 +213,7 @@ void LibraryPanel::refresh_view() {
 
 void LibraryPanel::shared_query_changed() {
     if (config().query_source != columns::QuerySource::global) return;
-    Q_EMIT search_text_changed();
+    sync_search_box();
     reload(true, false);
 }
 

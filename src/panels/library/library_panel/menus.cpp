@@ -266,7 +266,7 @@ void LibraryPanel::filter_by(std::string_view field, const std::string& value) {
         });
         reload(true, false);
     }
-    Q_EMIT search_text_changed();
+    sync_search_box();
     Q_EMIT look_changed();
 }
 
