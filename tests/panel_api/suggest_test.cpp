@@ -342,6 +342,27 @@ TEST(SearchBox, KeysAndCompletion) {
     EXPECT_EQ(events.back().at(0).toInt(), int(query::SearchBoxEvent::FocusChanged));
 }
 
+TEST(SearchBox, TheOwnersReplacementShowsInTheInputWithoutAnEvent) {
+    testing::gui_app();
+    query::SearchBox box;
+    box.set_completion_provider(std::make_shared<FixedProvider>());
+    box.edited("artist:a", 8);
+    ASSERT_TRUE(box.completions()->open());
+    QSignalSpy events(&box, &query::SearchBox::box_event);
+    QSignalSpy replaced(&box, &query::SearchBox::replace_input);
+
+    box.replace_text("artist:a");
+    EXPECT_EQ(replaced.count(), 0) << "the same text leaves the input and its cursor";
+    EXPECT_TRUE(box.completions()->open());
+    box.replace_text("year:1978");
+    EXPECT_EQ(box.text(), "year:1978");
+    ASSERT_EQ(replaced.count(), 1);
+    EXPECT_EQ(replaced.back().at(0).toString(), "year:1978");
+    EXPECT_EQ(replaced.back().at(1).toInt(), 9);
+    EXPECT_FALSE(box.completions()->open()) << "a menu for the old text goes";
+    EXPECT_EQ(events.count(), 0) << "not an edit: the owner changed it";
+}
+
 TEST(SearchBox, ExtraSmallWinsOverSize) {
     testing::gui_app();
     query::SearchBox box;
