@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +15,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 #include <QThread>
 
 #include <cstdlib>

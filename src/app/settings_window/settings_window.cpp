@@ -334,7 +334,6 @@ void SettingsWindow::apply_deferred_changes() {
 void SettingsWindow::set_search_text(const std::string& text) {
     record_.search_text = text;
     search_->set_initial_text(text);
-    Q_EMIT search_->replace_input(q(text), int(q(text).size()));
     rebuild();
 }
 

@@ -92,8 +92,8 @@ base::Result<std::vector<std::tuple<std::int64_t, std::string, std::string>>> fa
     return out;
 }
 
-base::Result<std::unordered_map<std::int64_t, std::uint32_t>> listen_counts(sqlite::Connection& conn,
-                                                                           std::span<const std::int64_t> ids) {
+base::Result<std::unordered_map<std::int64_t, std::uint32_t>> listen_counts(
+    sqlite::Connection& conn, std::span<const std::int64_t> ids) {
     std::unordered_map<std::int64_t, std::uint32_t> out;
     ZYV_TRY(detail::count_each(conn, "SELECT COUNT(*) FROM listens WHERE track_id = ?1", ids,
                                [&](std::int64_t id, std::int64_t n) {

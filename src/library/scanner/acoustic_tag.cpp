@@ -133,7 +133,8 @@ bool is_acoustic_embeddable(const std::filesystem::path& path) noexcept {
     const std::string ext = path.extension().native();
     if (ext.size() < 2) return false;
     const std::string_view e = std::string_view(ext).substr(1);
-    return sqlite::valid_utf8(e) && (base::ascii_iequals(e, "flac") || base::ascii_iequals(e, "mp3"));
+    return sqlite::valid_utf8(e) &&
+           (base::ascii_iequals(e, "flac") || base::ascii_iequals(e, "mp3"));
 }
 
 }  // namespace zyv::library

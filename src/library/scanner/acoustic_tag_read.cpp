@@ -5,9 +5,9 @@
 
 #include "base/ascii.h"
 #include "library/scanner/acoustic_tag.h"
-#include "library/tags/text_parse.h"
 #include "library/tags/file_type.h"
 #include "library/tags/taglib_bridge.h"
+#include "library/tags/text_parse.h"
 
 namespace zyv::library {
 
@@ -34,7 +34,8 @@ std::optional<std::string> stored_value(const std::filesystem::path& path, const
         TagLib::MPEG::File file(stream.get(), TagLib::ID3v2::FrameFactory::instance(), false);
         if (!file.isValid() || !file.hasID3v2Tag()) return std::nullopt;
         for (const auto& frame : tl::id3v2_frame_views(*file.ID3v2Tag()))
-            if (frame.kind == Id3v2FrameView::UserText && base::ascii_iequals(frame.description, key))
+            if (frame.kind == Id3v2FrameView::UserText &&
+                base::ascii_iequals(frame.description, key))
                 return frame.value;
     } catch (...) {
         return std::nullopt;  // a parser failure is just "no stored vector"

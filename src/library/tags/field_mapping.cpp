@@ -90,7 +90,8 @@ VorbisComments flac_apply(const VorbisComments& in, std::span<const TagEdit> edi
     VorbisComments comments = in;
     for (const TagEdit& e : edits) {
         if (e.field.kind != TagFieldKind::Custom && e.field.kind != TagFieldKind::Unknown) continue;
-        std::erase_if(comments, [&](const auto& c) { return base::ascii_iequals(c.first, e.field.key); });
+        std::erase_if(comments,
+                      [&](const auto& c) { return base::ascii_iequals(c.first, e.field.key); });
         if (e.value) comments.emplace_back(e.field.key, *e.value);
     }
     VorbisComments rest;

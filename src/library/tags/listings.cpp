@@ -90,7 +90,8 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             standard_fields(tl::split_id3v2(*tag, false), out);
             for (const auto& v : tl::id3v2_frame_views(*tag)) {
                 if (v.kind != Id3v2FrameView::UserText) continue;
-                if (base::ascii_iequals(v.description, "fmps_rating") || is_acoustic_key(v.description))
+                if (base::ascii_iequals(v.description, "fmps_rating") ||
+                    is_acoustic_key(v.description))
                     continue;
                 out.emplace_back(custom(v.description), v.value);
             }

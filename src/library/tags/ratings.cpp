@@ -35,7 +35,8 @@ std::optional<std::uint8_t> id3v2_rating(std::span<const Id3v2FrameView> frames)
     std::optional<std::uint8_t> popm;
     bool seen_popm = false;
     for (const auto& f : frames) {
-        if (f.kind == Id3v2FrameView::UserText && base::ascii_iequals(f.description, "fmps_rating")) {
+        if (f.kind == Id3v2FrameView::UserText &&
+            base::ascii_iequals(f.description, "fmps_rating")) {
             if (auto r = fmps_rating_value(f.value)) return r;
         } else if (f.kind == Id3v2FrameView::Popularimeter && !seen_popm) {
             seen_popm = true;

@@ -587,7 +587,6 @@ void PanelSettingsController::redraw_after(std::chrono::milliseconds delay) {
 void PanelSettingsController::set_search_text(std::string text) {
     record_.search_text = text;
     search_->set_initial_text(text);
-    Q_EMIT search_->replace_input(q(text), int(q(text).size()));
 }
 
 void PanelSettingsController::clear_focus() {

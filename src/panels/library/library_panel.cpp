@@ -323,7 +323,6 @@ QString LibraryPanel::caption() const {
 
 void LibraryPanel::sync_search_box() {
     search_box_.replace_text(search_text().toStdString());
-    Q_EMIT search_text_changed();
 }
 
 QString LibraryPanel::search_text() const {

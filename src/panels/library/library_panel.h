@@ -93,7 +93,6 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(bool bandShown READ band_shown NOTIFY look_changed)
     Q_PROPERTY(bool columnHeaders READ column_headers NOTIFY look_changed)
     Q_PROPERTY(QString caption READ caption NOTIFY look_changed)
-    Q_PROPERTY(QString searchText READ search_text NOTIFY search_text_changed)
     /// The shared search box's model (SearchBox.qml binds to it).
     Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)
     Q_PROPERTY(bool stripes READ stripes NOTIFY look_changed)
@@ -296,7 +295,6 @@ Q_SIGNALS:
     void pool_size_changed();
     void rows_changed();
     void look_changed();
-    void search_text_changed();
     /// A view landed (tests wait for it).
     void view_installed();
     void glide_changed();

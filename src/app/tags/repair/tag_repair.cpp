@@ -191,8 +191,8 @@ void TagRepair::append_batch(std::vector<std::pair<fs::path, std::optional<std::
     const std::size_t from = affected_.size();
     for (auto& [path, error] : found) {
         const fs::path name = path.filename();
-        AffectedFile row{library::path_text(name.empty() ? path : name), library::path_text(path.parent_path()),
-                         std::move(error), path};
+        AffectedFile row{library::path_text(name.empty() ? path : name),
+                         library::path_text(path.parent_path()), std::move(error), path};
         marks_.push_back(!row.error);
         affected_.push_back(std::move(row));
     }
