@@ -1,10 +1,19 @@
 #include "playback/decode/open_entry.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/version.h>
+}
+
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "audio_fixtures.h"
+#include "playback/ffmpeg/sample_convert.h"
 
 namespace zyv::playback {
 namespace {
@@ -58,6 +67,84 @@ TEST(OpenEntry, MimeTypesToHints) {
         {"audio/x-m4a", "m4a"}, {"audio/wave", "wav"}, {"audio/x-flac", "flac"}, {"text/html", std::nullopt},
     };
     for (auto& [mime, ext] : cases) EXPECT_EQ(mime_to_extension(mime), ext) << mime;
+}
+
+// FFmpeg and the libraries it pulls in are opened by the first track, not at
+// the program's start (in a process of its own, so no other test has opened
+// a track before).
+TEST(Decoder, FFmpegIsOpenedByTheFirstTrackNotBefore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string avformat = "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR);
+            const bool before = dlopen(avformat.c_str(), RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+            TempDir dir;
+            testing::write_wav16(dir / "a.wav", testing::test_signal(4000), 44100, 2);
+            const bool opened = bool(open_local(dir / "a.wav", 44100));
+            const bool after = dlopen(avformat.c_str(), RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+            std::fprintf(stderr, "before %d opened %d after %d\n", before, opened, after);
+            std::exit(!before && opened && after ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "before 0 opened 1 after 1");
+}
+
+// Every layout FFmpeg's decoders hand out, packed and planar, as
+// interleaved floats.
+TEST(Decoder, EverySampleLayoutBecomesInterleavedFloats) {
+    // Two channels, two frames: left 0.5 then -0.5, right -0.25 then 0.25.
+    const std::vector<float> want = {0.5f, -0.25f, -0.5f, 0.25f};
+    auto packed = [](auto l0, auto r0, auto l1, auto r1) {
+        using T = decltype(l0);
+        std::vector<std::uint8_t> bytes(4 * sizeof(T));
+        const T v[] = {l0, r0, l1, r1};
+        std::memcpy(bytes.data(), v, sizeof v);
+        return bytes;
+    };
+    auto planar = [](auto l0, auto r0, auto l1, auto r1) {
+        using T = decltype(l0);
+        std::vector<std::uint8_t> bytes(4 * sizeof(T));
+        const T v[] = {l0, l1, r0, r1};
+        std::memcpy(bytes.data(), v, sizeof v);
+        return bytes;
+    };
+    struct Case {
+        AVSampleFormat format;
+        std::vector<std::uint8_t> bytes;
+        std::size_t plane;  // bytes from the first channel's plane to the second's; 0 packed
+    };
+    const Case cases[] = {
+        {AV_SAMPLE_FMT_U8, packed(std::uint8_t(192), std::uint8_t(96), std::uint8_t(64), std::uint8_t(160)), 0},
+        {AV_SAMPLE_FMT_U8P, planar(std::uint8_t(192), std::uint8_t(96), std::uint8_t(64), std::uint8_t(160)), 2},
+        {AV_SAMPLE_FMT_S16, packed(std::int16_t(16384), std::int16_t(-8192), std::int16_t(-16384), std::int16_t(8192)),
+         0},
+        {AV_SAMPLE_FMT_S16P, planar(std::int16_t(16384), std::int16_t(-8192), std::int16_t(-16384), std::int16_t(8192)),
+         4},
+        {AV_SAMPLE_FMT_S32, packed(std::int32_t(1) << 30, -(std::int32_t(1) << 29), -(std::int32_t(1) << 30),
+                                   std::int32_t(1) << 29),
+         0},
+        {AV_SAMPLE_FMT_S32P, planar(std::int32_t(1) << 30, -(std::int32_t(1) << 29), -(std::int32_t(1) << 30),
+                                    std::int32_t(1) << 29),
+         8},
+        {AV_SAMPLE_FMT_S64, packed(std::int64_t(1) << 62, -(std::int64_t(1) << 61), -(std::int64_t(1) << 62),
+                                   std::int64_t(1) << 61),
+         0},
+        {AV_SAMPLE_FMT_S64P, planar(std::int64_t(1) << 62, -(std::int64_t(1) << 61), -(std::int64_t(1) << 62),
+                                    std::int64_t(1) << 61),
+         16},
+        {AV_SAMPLE_FMT_FLT, packed(0.5f, -0.25f, -0.5f, 0.25f), 0},
+        {AV_SAMPLE_FMT_FLTP, planar(0.5f, -0.25f, -0.5f, 0.25f), 8},
+        {AV_SAMPLE_FMT_DBL, packed(0.5, -0.25, -0.5, 0.25), 0},
+        {AV_SAMPLE_FMT_DBLP, planar(0.5, -0.25, -0.5, 0.25), 16},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = c.bytes;
+        std::uint8_t* planes[] = {bytes.data(), bytes.data() + c.plane};
+        std::vector<float> out = {9.0f};  // appended after what is there
+        ffmpeg::append_interleaved(planes, c.format, 2, 2, out);
+        std::vector<float> expected = {9.0f};
+        expected.insert(expected.end(), want.begin(), want.end());
+        EXPECT_EQ(out, expected) << "format " << int(c.format);
+    }
 }
 
 TEST(Decoder, WavDecodesBitExactWithLength) {

@@ -6,15 +6,9 @@
 #include <cstring>
 #include <mutex>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-}
-
 #include "base/log.h"
 
+#include "playback/ffmpeg/ffmpeg_library.h"
 #include "playback/ffmpeg/opus_decoder.h"
 #include "playback/ffmpeg/sample_convert.h"
 
@@ -24,13 +18,16 @@ namespace {
 
 constexpr int kBufferSize = 65536;
 
+// The table MediaReader::open opened; everything else runs on a reader it made.
+const Library& ff() { return **library(); }
+
 bool usable_rate(int rate) {
     return rate >= int(min_sample_rate) && std::uint32_t(rate) <= max_sample_rate;
 }
 
 std::string av_text(int err) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(err, buf, sizeof buf);
+    ff().av_strerror(err, buf, sizeof buf);
     return buf;
 }
 
@@ -46,7 +43,7 @@ void log_cb(void*, int level, const char* format, va_list args) {
 
 void route_library_log() {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_callback(log_cb); });
+    std::call_once(once, [] { ff().av_log_set_callback(log_cb); });
 }
 
 int read_cb(void* opaque, std::uint8_t* buf, int size) {
@@ -89,7 +86,7 @@ const AVInputFormat* input_format_for(const std::optional<std::string>& hint) {
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (name == "opus" || name == "oga") name = "ogg";
     else if (name == "m4a" || name == "mp4") name = "mov";
-    return av_find_input_format(name.c_str());
+    return ff().av_find_input_format(name.c_str());
 }
 
 // Every audio stream already knows its codec, rate and channels.
@@ -119,21 +116,21 @@ struct MediaReader::Impl {
     AVCodecContext* codec = nullptr;
     std::unique_ptr<OpusTrackDecoder> opus;
     bool opus_shifted = false;  // Ogg timestamps already have the pre-skip taken off
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = ff().av_packet_alloc();
+    AVFrame* frame = ff().av_frame_alloc();
     bool peeked = false;     // `packet` holds a packet read ahead by a seek
     bool drain_sent = false; // the empty draining packet was handed out
     bool draining = false;   // the packet last read is the draining one
     int stream = -1;
 
     ~Impl() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        if (codec) avcodec_free_context(&codec);
-        if (fmt) avformat_close_input(&fmt);
+        ff().av_frame_free(&frame);
+        ff().av_packet_free(&packet);
+        if (codec) ff().avcodec_free_context(&codec);
+        if (fmt) ff().avformat_close_input(&fmt);
         if (avio) {
-            av_freep(&avio->buffer);
-            avio_context_free(&avio);
+            ff().av_freep(&avio->buffer);
+            ff().avio_context_free(&avio);
         }
     }
 };
@@ -144,20 +141,21 @@ MediaReader::~MediaReader() = default;
 base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<ByteSource> source,
                                                              const std::optional<std::string>& hint,
                                                              ProbeDepth depth) {
+    if (auto opened = library(); !opened) return base::fail(opened.error());
     route_library_log();
     std::unique_ptr<MediaReader> r(new MediaReader());
     Impl& m = *r->impl_;
     m.source = std::move(source);
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferSize));
+    auto* buffer = static_cast<std::uint8_t*>(ff().av_malloc(kBufferSize));
     if (!buffer) return base::fail("out of memory");
-    m.avio = avio_alloc_context(buffer, kBufferSize, 0, m.source.get(), read_cb, nullptr,
+    m.avio = ff().avio_alloc_context(buffer, kBufferSize, 0, m.source.get(), read_cb, nullptr,
                                 m.source->seekable() ? seek_cb : nullptr);
     if (!m.avio) {
-        av_free(buffer);
+        ff().av_free(buffer);
         return base::fail("out of memory");
     }
     m.avio->seekable = m.source->seekable() ? AVIO_SEEKABLE_NORMAL : 0;
-    m.fmt = avformat_alloc_context();
+    m.fmt = ff().avformat_alloc_context();
     m.fmt->pb = m.avio;
     m.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
     const bool live = depth == ProbeDepth::Live;
@@ -171,13 +169,13 @@ base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<Byt
     }
     // The extension steers the probe the way a file name would.
     std::string name = hint && !hint->empty() ? "stream." + *hint : "stream";
-    int err = avformat_open_input(&m.fmt, name.c_str(), format, nullptr);
+    int err = ff().avformat_open_input(&m.fmt, name.c_str(), format, nullptr);
     if (err < 0) {
         m.fmt = nullptr;  // freed by avformat_open_input
         return base::fail(av_text(err));
     }
     if (!live || !codecs_known(m.fmt)) {
-        err = avformat_find_stream_info(m.fmt, nullptr);
+        err = ff().avformat_find_stream_info(m.fmt, nullptr);
         if (err < 0) return base::fail(av_text(err));
     }
     return r;
@@ -185,7 +183,7 @@ base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<Byt
 
 base::Result<StreamFacts> MediaReader::select_audio() {
     Impl& m = *impl_;
-    int idx = av_find_best_stream(m.fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    int idx = ff().av_find_best_stream(m.fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (idx < 0) return base::fail("no audio track");
     AVStream* st = m.fmt->streams[idx];
     if (st->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) return base::fail("no audio codec parameters");
@@ -203,9 +201,9 @@ base::Result<StreamFacts> MediaReader::select_audio() {
     if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
         f.duration_ts = st->duration;
     } else if (m.fmt->duration != AV_NOPTS_VALUE && m.fmt->duration > 0 && f.tb_num > 0) {
-        f.duration_ts = av_rescale_q(m.fmt->duration, AVRational{1, AV_TIME_BASE}, st->time_base);
+        f.duration_ts = ff().av_rescale_q(m.fmt->duration, AVRational{1, AV_TIME_BASE}, st->time_base);
     }
-    const AVCodecDescriptor* d = avcodec_descriptor_get(st->codecpar->codec_id);
+    const AVCodecDescriptor* d = ff().avcodec_descriptor_get(st->codecpar->codec_id);
     f.codec_name = d ? d->name : "unknown";
     return f;
 }
@@ -223,15 +221,15 @@ base::Result<> MediaReader::open_decoder() {
         m.opus_shifted = std::strcmp(m.fmt->iformat->name, "ogg") == 0;
         return {};
     }
-    const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+    const AVCodec* codec = ff().avcodec_find_decoder(st->codecpar->codec_id);
     if (!codec) return base::fail("unsupported codec");
-    m.codec = avcodec_alloc_context3(codec);
+    m.codec = ff().avcodec_alloc_context3(codec);
     if (!m.codec) return base::fail("out of memory");
-    int err = avcodec_parameters_to_context(m.codec, st->codecpar);
+    int err = ff().avcodec_parameters_to_context(m.codec, st->codecpar);
     if (err >= 0) {
         m.codec->pkt_timebase = st->time_base;
         m.codec->thread_count = 1;
-        err = avcodec_open2(m.codec, codec, nullptr);
+        err = ff().avcodec_open2(m.codec, codec, nullptr);
     }
     if (err < 0) return base::fail(av_text(err));
     return {};
@@ -244,10 +242,10 @@ ReadStatus MediaReader::read_packet(std::string& error) {
         m.peeked = false;
         return ReadStatus::Packet;
     }
-    av_packet_unref(m.packet);
+    ff().av_packet_unref(m.packet);
     while (true) {
-        int err = av_read_frame(m.fmt, m.packet);
-        if (err == AVERROR_EOF || (err < 0 && avio_feof(m.fmt->pb))) {
+        int err = ff().av_read_frame(m.fmt, m.packet);
+        if (err == AVERROR_EOF || (err < 0 && ff().avio_feof(m.fmt->pb))) {
             if (m.drain_sent || m.opus) return ReadStatus::End;
             m.drain_sent = true;
             m.draining = true;
@@ -258,7 +256,7 @@ ReadStatus MediaReader::read_packet(std::string& error) {
             return ReadStatus::Error;
         }
         if (m.packet->stream_index == m.stream) return ReadStatus::Packet;
-        av_packet_unref(m.packet);
+        ff().av_packet_unref(m.packet);
     }
 }
 
@@ -269,11 +267,11 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
     if (m.opus) {
         std::int64_t ts = m.packet->pts == AV_NOPTS_VALUE ? 0 : m.packet->pts;
         AVStream* st = m.fmt->streams[m.stream];
-        ts = av_rescale_q(ts, st->time_base, AVRational{1, 48000});
+        ts = ff().av_rescale_q(ts, st->time_base, AVRational{1, 48000});
         if (m.opus_shifted) ts += std::int64_t(m.opus->pre_skip());
         std::uint64_t end_trim = 0;
         std::size_t side_size = 0;
-        if (const std::uint8_t* side = av_packet_get_side_data(m.packet, AV_PKT_DATA_SKIP_SAMPLES, &side_size);
+        if (const std::uint8_t* side = ff().av_packet_get_side_data(m.packet, AV_PKT_DATA_SKIP_SAMPLES, &side_size);
             side && side_size >= 8)
             end_trim = std::uint64_t(side[4]) | std::uint64_t(side[5]) << 8 | std::uint64_t(side[6]) << 16 |
                        std::uint64_t(side[7]) << 24;
@@ -294,7 +292,7 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
         }
         return DecodeStatus::Audio;
     }
-    int err = avcodec_send_packet(m.codec, m.draining ? nullptr : m.packet);
+    int err = ff().avcodec_send_packet(m.codec, m.draining ? nullptr : m.packet);
     if (err < 0 && err != AVERROR(EAGAIN) && err != AVERROR_EOF) {
         error = av_text(err);
         if (err == AVERROR(EIO)) return DecodeStatus::IoError;
@@ -303,7 +301,7 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
     }
     int bad_rate = 0;  // a frame's rate outside the usable range
     while (true) {
-        err = avcodec_receive_frame(m.codec, m.frame);
+        err = ff().avcodec_receive_frame(m.codec, m.frame);
         if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) break;
         if (err < 0) {
             error = av_text(err);
@@ -312,7 +310,7 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
         std::size_t ch = std::size_t(m.frame->ch_layout.nb_channels);
         if (!usable_rate(m.frame->sample_rate)) {
             bad_rate = m.frame->sample_rate;
-            av_frame_unref(m.frame);
+            ff().av_frame_unref(m.frame);
             continue;
         }
         if (format.frames == 0) {
@@ -325,7 +323,7 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
                                ch, out);
             format.frames += std::size_t(m.frame->nb_samples);
         }
-        av_frame_unref(m.frame);
+        ff().av_frame_unref(m.frame);
     }
     if (format.frames == 0 && bad_rate != 0) {
         error = fmt::format("unsupported sample rate {} Hz", bad_rate);
@@ -341,7 +339,7 @@ base::Result<double> MediaReader::seek(double seconds) {
                           ? std::int64_t(seconds * double(st->time_base.den) / double(st->time_base.num))
                           : std::int64_t(seconds * AV_TIME_BASE);
     int idx = st->time_base.num > 0 ? m.stream : -1;
-    int err = av_seek_frame(m.fmt, idx, ts, AVSEEK_FLAG_BACKWARD);
+    int err = ff().av_seek_frame(m.fmt, idx, ts, AVSEEK_FLAG_BACKWARD);
     if (err < 0) return base::fail(av_text(err));
     m.drain_sent = false;
     m.peeked = false;
@@ -364,7 +362,7 @@ base::Result<double> MediaReader::seek(double seconds) {
 void MediaReader::reset_decoder() {
     Impl& m = *impl_;
     if (m.opus) m.opus->reset();
-    if (m.codec) avcodec_flush_buffers(m.codec);
+    if (m.codec) ff().avcodec_flush_buffers(m.codec);
 }
 
 }  // namespace zyv::playback::ffmpeg

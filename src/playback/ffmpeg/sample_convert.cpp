@@ -41,14 +41,20 @@ void append_interleaved(std::uint8_t* const* data, AVSampleFormat format, std::s
     std::size_t at = out.size();
     out.resize(at + frames * channels);
     float* dst = out.data() + at;
-    bool planar = av_sample_fmt_is_planar(format);
-    switch (av_get_packed_sample_fmt(format)) {
-        case AV_SAMPLE_FMT_U8: convert<std::uint8_t>(data, planar, frames, channels, dst); break;
-        case AV_SAMPLE_FMT_S16: convert<std::int16_t>(data, planar, frames, channels, dst); break;
-        case AV_SAMPLE_FMT_S32: convert<std::int32_t>(data, planar, frames, channels, dst); break;
-        case AV_SAMPLE_FMT_S64: convert<std::int64_t>(data, planar, frames, channels, dst); break;
-        case AV_SAMPLE_FMT_FLT: convert<float>(data, planar, frames, channels, dst); break;
-        case AV_SAMPLE_FMT_DBL: convert<double>(data, planar, frames, channels, dst); break;
+    // The layouts by their fixed values (FFmpeg is only opened to decode).
+    switch (format) {
+        case AV_SAMPLE_FMT_U8: convert<std::uint8_t>(data, false, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_U8P: convert<std::uint8_t>(data, true, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_S16: convert<std::int16_t>(data, false, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_S16P: convert<std::int16_t>(data, true, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_S32: convert<std::int32_t>(data, false, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_S32P: convert<std::int32_t>(data, true, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_S64: convert<std::int64_t>(data, false, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_S64P: convert<std::int64_t>(data, true, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_FLT: convert<float>(data, false, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_FLTP: convert<float>(data, true, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_DBL: convert<double>(data, false, frames, channels, dst); break;
+        case AV_SAMPLE_FMT_DBLP: convert<double>(data, true, frames, channels, dst); break;
         default: std::memset(dst, 0, frames * channels * sizeof(float)); break;
     }
 }

@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "base/base64.h"
 #include "base/log.h"
+#include "base/shared_library.h"
 #include "playback/decode/track_decoder.h"
 #include "playback/streams/analysis_decode.h"
 #include "playback/streams/fingerprint_samples.h"
@@ -16,6 +18,40 @@ namespace zyv::playback::streams {
 namespace {
 
 constexpr std::string_view kTarget = "zyv_playback::fingerprint";
+
+// Chromaprint is opened on the first fingerprint: it links FFmpeg, which the
+// program opens only to decode (ffmpeg/ffmpeg_library.h).
+struct Chromaprint {
+    decltype(&::chromaprint_new) chromaprint_new = nullptr;
+    decltype(&::chromaprint_free) chromaprint_free = nullptr;
+    decltype(&::chromaprint_start) chromaprint_start = nullptr;
+    decltype(&::chromaprint_feed) chromaprint_feed = nullptr;
+    decltype(&::chromaprint_finish) chromaprint_finish = nullptr;
+    decltype(&::chromaprint_get_raw_fingerprint) chromaprint_get_raw_fingerprint = nullptr;
+    decltype(&::chromaprint_encode_fingerprint) chromaprint_encode_fingerprint = nullptr;
+    decltype(&::chromaprint_dealloc) chromaprint_dealloc = nullptr;
+};
+
+base::Result<Chromaprint> open_chromaprint() {
+    auto so = base::SharedLibrary::open("libchromaprint.so." + std::to_string(CHROMAPRINT_VERSION_MAJOR));
+    if (!so) return base::fail(so.error());
+    Chromaprint t;
+    for (auto r : {so->bind("chromaprint_new", t.chromaprint_new), so->bind("chromaprint_free", t.chromaprint_free),
+                   so->bind("chromaprint_start", t.chromaprint_start), so->bind("chromaprint_feed", t.chromaprint_feed),
+                   so->bind("chromaprint_finish", t.chromaprint_finish),
+                   so->bind("chromaprint_get_raw_fingerprint", t.chromaprint_get_raw_fingerprint),
+                   so->bind("chromaprint_encode_fingerprint", t.chromaprint_encode_fingerprint),
+                   so->bind("chromaprint_dealloc", t.chromaprint_dealloc)})
+        if (!r) return base::fail(r.error());
+    return t;
+}
+
+// Opened once; every later call answers the same table or the same error.
+base::Result<const Chromaprint*> chromaprint() {
+    static const base::Result<Chromaprint> opened = open_chromaprint();
+    if (!opened) return base::fail("Chromaprint cannot be loaded: " + opened.error().message);
+    return &*opened;
+}
 
 std::optional<double> duration_of(const AnalysisTrack& t) {
     const auto& f = t.facts;
@@ -38,6 +74,9 @@ std::string url_safe(std::string b64) {
 }  // namespace
 
 base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
+    const auto cp = chromaprint();
+    if (!cp) return base::fail(cp.error());
+    const Chromaprint& c = **cp;
     auto track = open_analysis_track(path);
     if (!track) return base::fail(track.error());
     Fingerprint out;
@@ -48,9 +87,9 @@ base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
     }
     const std::uint32_t rate = track->facts.sample_rate;
     const auto channels = std::uint32_t(track->facts.channels);
-    std::unique_ptr<ChromaprintContext, decltype(&chromaprint_free)> ctx(
-        chromaprint_new(CHROMAPRINT_ALGORITHM_DEFAULT), &chromaprint_free);
-    if (!ctx || !chromaprint_start(ctx.get(), int(rate), int(channels)))
+    std::unique_ptr<ChromaprintContext, decltype(c.chromaprint_free)> ctx(
+        c.chromaprint_new(CHROMAPRINT_ALGORITHM_DEFAULT), c.chromaprint_free);
+    if (!ctx || !c.chromaprint_start(ctx.get(), int(rate), int(channels)))
         return base::fail(fmt::format("fingerprinter for {} ch at {} Hz: {}", channels, rate, "could not start"));
     const std::uint64_t window = std::uint64_t(rate) * 120;
     const std::uint64_t minimum = std::uint64_t(rate) * 15;
@@ -63,7 +102,7 @@ base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
             const std::uint64_t take = std::min<std::uint64_t>(f.frames, window - consumed);
             pcm.clear();
             append_fingerprint_samples(pcm, std::span<const float>(s.data(), std::size_t(take * channels)));
-            chromaprint_feed(ctx.get(), pcm.data(), int(pcm.size()));
+            c.chromaprint_feed(ctx.get(), pcm.data(), int(pcm.size()));
             consumed += take;
             return consumed < window;
         }
@@ -80,22 +119,22 @@ base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
     if (failure) return base::fail(*failure);
     if (consumed == 0) return base::fail("no decodable audio");
     const double secs = double(consumed) / rate;
-    if (!chromaprint_finish(ctx.get())) return base::fail(fmt::format("{:.1f}s of audio is too short to fingerprint", secs));
+    if (!c.chromaprint_finish(ctx.get())) return base::fail(fmt::format("{:.1f}s of audio is too short to fingerprint", secs));
     std::uint32_t* raw = nullptr;
     int raw_size = 0;
-    if (!chromaprint_get_raw_fingerprint(ctx.get(), &raw, &raw_size) || raw_size <= 0) {
-        if (raw) chromaprint_dealloc(raw);
+    if (!c.chromaprint_get_raw_fingerprint(ctx.get(), &raw, &raw_size) || raw_size <= 0) {
+        if (raw) c.chromaprint_dealloc(raw);
         return base::fail(fmt::format("{:.1f}s of audio is too short to fingerprint", secs));
     }
     char* encoded = nullptr;
     int encoded_size = 0;
-    const int ok = chromaprint_encode_fingerprint(raw, raw_size, CHROMAPRINT_ALGORITHM_DEFAULT, &encoded,
+    const int ok = c.chromaprint_encode_fingerprint(raw, raw_size, CHROMAPRINT_ALGORITHM_DEFAULT, &encoded,
                                                   &encoded_size, 0);
-    chromaprint_dealloc(raw);
+    c.chromaprint_dealloc(raw);
     if (!ok || !encoded) return base::fail(fmt::format("{:.1f}s of audio is too short to fingerprint", secs));
     out.fingerprint = url_safe(base::base64_encode(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(encoded), std::size_t(encoded_size))));
-    chromaprint_dealloc(encoded);
+    c.chromaprint_dealloc(encoded);
     return out;
 }
 
