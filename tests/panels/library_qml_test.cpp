@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <optional>
 #include <set>
 
 #include "dock/kinds/panel_kinds.h"
@@ -133,6 +134,24 @@ TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {
     auto* band = test::find_named(root.get(), "library-band");
     ASSERT_NE(band, nullptr);
     EXPECT_TRUE(band->isVisible());
+
+    // A caption stands 8 px after the box, which takes the rest of the band.
+    auto* band_box = test::find_named(band, "library-search-box");
+    auto* caption = test::find_named(band, "library-caption");
+    ASSERT_TRUE(band_box && caption);
+    EXPECT_EQ(band_box->width(), band->width() - 16);
+    ASSERT_TRUE(wait_for([&] { return panel->table().entries().size() > 1; }));
+    std::optional<std::size_t> row;
+    for (std::size_t i = 0; i < panel->table().entries().size() && !row; ++i)
+        if (panel->table().entry_track(i)) row = i;
+    ASSERT_TRUE(row);
+    panel->activateRow(int(*row));  // the context has no player
+    ASSERT_EQ(caption->property("text").toString(), "library: no player");
+    ASSERT_TRUE(wait_for([&] { return band_box->width() < band->width() - 16; }));
+    EXPECT_GT(caption->width(), 0);
+    EXPECT_EQ(band_box->x(), 8);
+    EXPECT_EQ(band_box->x() + band_box->width() + 8, caption->x());
+    EXPECT_EQ(caption->x() + caption->width() + 8, band->width());
 
     auto group = std::make_shared<panel_api::testing::TestTabHost>();
     group->add_panel(panel, true);

@@ -80,15 +80,18 @@ Rectangle {
         height: visible ? 36 : 0
         color: Theme.groundOn(Theme.bgToolbar, view.color)
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        // The box takes the room the caption leaves, 8 px before it.
         LibrarySearchBox {
+            objectName: "library-search-box"
             visible: view.panel.searchShown
-            x: 8; width: parent.width - 16 - caption.width
+            x: 8; width: parent.width - 16 - (caption.text.length > 0 ? caption.width + 8 : 0)
             anchors.verticalCenter: parent.verticalCenter
             panel: view.panel
             inputName: "library-search"
         }
         Text {
             id: caption
+            objectName: "library-caption"
             anchors.right: parent.right; anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: view.panel.caption
