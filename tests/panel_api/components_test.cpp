@@ -68,19 +68,28 @@ TEST_F(Components, TheNowPlayingBackdropShowsWithSongThemingInAWindowThatPaintsI
         const QImage shot = test::grab_window(window);
         return shot.pixelColor(shot.width() / 2, shot.height() / 2).red();
     };
+    // Drawn only while it paints something: no empty window-sized texture.
+    auto draws = [&] { return backdrop->flags().testFlag(QQuickItem::ItemHasContents); };
     // Song theming off, then on in a window that paints no backdrop: nothing.
     (void)centre_red();
     EXPECT_FALSE(backdrop->showing());
+    EXPECT_FALSE(draws());
     design::set_art_theming(true, design::Clock::now());
     (void)centre_red();
     EXPECT_FALSE(backdrop->showing());
+    EXPECT_FALSE(draws());
     // A window that paints it: the cover fades in under a clear veil.
     panel_kit::set_window_shows_backdrop(window, true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return centre_red() > 200; }, 5000));
     EXPECT_TRUE(backdrop->showing());
+    EXPECT_TRUE(draws());
     // Song theming off again: it fades out.
     design::set_art_theming(false, design::Clock::now());
     EXPECT_TRUE(QTest::qWaitFor([&] { return (void)centre_red(), !backdrop->showing(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (void)centre_red(), !draws(); }, 5000));
+    const QImage after = test::grab_window(window);
+    EXPECT_GT(after.pixelColor(after.width() / 2, after.height() / 2).green(), 200)
+        << "the cover (220, 30, 30) is gone with the node";
     panel_kit::set_window_shows_backdrop(window, false);
     design::set_backdrop_all_windows(true);
 }

@@ -116,6 +116,10 @@ void NowPlayingBackdrop::updatePolish() {
         veil.a = 1.0f - state->state().backdrop_strength;
         veil_ = panel_kit::to_qcolor(veil);
     }
+    // With nothing to paint the item draws no node: an empty texture the
+    // size of the window would still be filled, uploaded and blended over
+    // the whole window at every frame.
+    setFlag(ItemHasContents, layers_.scrim);
     const bool showing = layers_.previous || layers_.current;
     if (showing != showing_) {
         showing_ = showing;
