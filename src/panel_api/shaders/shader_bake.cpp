@@ -1,13 +1,18 @@
 #include "panel_api/shaders/shader_bake.h"
 
-#include <QtShaderTools/private/qshaderbaker_p.h>
+#include <QByteArray>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include "base/hash.h"
+#include "base/shared_library.h"
 
 namespace zyv::panel_api {
 
@@ -24,35 +29,56 @@ BakeCache& cache() {
     return c;
 }
 
+// The baker module's one function (shaders/baker/shader_baker_module.cpp).
+using BakeFunction = bool (*)(const char*, std::size_t, bool, QByteArray*, QString*);
+
+constexpr const char* kBakerFile = "zyv-shader-baker.so";
+
+// The module beside the program, in the library folder beside its folder,
+// else where this build put it.
+std::vector<std::filesystem::path> baker_places() {
+    std::vector<std::filesystem::path> places;
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        places.push_back(program.parent_path() / kBakerFile);
+        places.push_back(program.parent_path().parent_path() / "lib" / "zyv" / kBakerFile);
+    }
+    places.emplace_back(ZYV_SHADER_BAKER_BUILT);
+    return places;
+}
+
+base::Result<BakeFunction> open_baker() {
+    for (const auto& place : baker_places()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(place, ec)) continue;
+        auto module = base::SharedLibrary::open(place.string());
+        if (!module) return base::fail(module.error());
+        BakeFunction bake = nullptr;
+        if (auto bound = module->bind("zyv_shader_bake", bake); !bound)
+            return base::fail(bound.error());
+        return bake;
+    }
+    return base::fail(std::string("the shader baker (") + kBakerFile +
+                      ") is not beside the program");
+}
+
+// Opened once; every later bake gets the same function or the same error.
+base::Result<BakeFunction> baker() {
+    static const base::Result<BakeFunction> opened = open_baker();
+    return opened;
+}
+
 }  // namespace
 
 base::Result<QByteArray> bake_shader(std::string_view glsl, ShaderStage stage) {
-    // SPIR-V and the GLSL of the OpenGL backends; a shader using unsigned
-    // integers has no legacy GLSL (100 es, 120), so it goes without.
-    const QList<QShaderBaker::GeneratedShader> modern = {
-        {QShader::SpirvShader, QShaderVersion(100)},
-        {QShader::GlslShader, QShaderVersion(150)},
-        {QShader::GlslShader, QShaderVersion(330)},
-        {QShader::GlslShader, QShaderVersion(440)},
-    };
-    QList<QShaderBaker::GeneratedShader> all = modern;
-    all.append({QShader::GlslShader, QShaderVersion(100, QShaderVersion::GlslEs)});
-    all.append({QShader::GlslShader, QShaderVersion(120)});
-    QShader shader;
+    const auto bake = baker();
+    if (!bake) return base::fail(bake.error());
+    QByteArray serialized;
     QString log;
-    for (const auto& targets : {all, modern}) {
-        QShaderBaker baker;
-        baker.setGeneratedShaderVariants({QShader::StandardShader});
-        baker.setGeneratedShaders(targets);
-        baker.setSourceString(
-            QByteArray(glsl.data(), static_cast<qsizetype>(glsl.size())),
-            stage == ShaderStage::Vertex ? QShader::VertexStage : QShader::FragmentStage);
-        shader = baker.bake();
-        log = baker.errorMessage();
-        if (shader.isValid()) break;
-    }
-    if (!shader.isValid()) return base::fail(log.toStdString());
-    return shader.serialized();
+    if (!(*bake)(glsl.data(), glsl.size(), stage == ShaderStage::Vertex, &serialized, &log))
+        return base::fail(log.toStdString());
+    return serialized;
 }
 
 base::Result<QString> baked_shader_file(std::string_view glsl, ShaderStage stage) {
