@@ -2,8 +2,10 @@
 // and failures come back, the limits every client keeps, and TLS through the
 // test's own certificate authority.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "http/curl/client.h"
@@ -27,6 +29,24 @@ class HttpClient : public ::testing::Test {
 protected:
     FakeProcess fake{"echo.py"};
 };
+
+// libcurl and the libraries it pulls in come with the first request, not
+// with the program (in a process of its own, so no other test has asked
+// before).
+TEST(HttpClientLibrary, LibcurlComesWithTheFirstRequestNotBefore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto loaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+            const bool before = loaded();
+            FakeProcess fake{"echo.py"};
+            const auto got = fetch(agent_config(), get(fake.url("/echo")), 1 << 20);
+            const bool answered = got && got->response.status == 200;
+            std::fprintf(stderr, "before %d answered %d after %d\n", before, answered, loaded());
+            std::exit(!before && answered && loaded() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "before 0 answered 1 after 1");
+}
 
 TEST_F(HttpClient, TheSharedAgentAndTheDownloadClientKeepTheirLimits) {
     const ClientConfig agent = agent_config();

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/hash.h"
+#include "base/shared_library.h"
 #include "base/version.h"
 #include "http/curl/easy.h"
 
@@ -15,6 +16,8 @@
 #endif
 
 namespace zyv::http::curl {
+
+using detail::api;
 namespace {
 
 constexpr long kPieceBytes = 65536;
@@ -69,11 +72,12 @@ bool give_head(Exchange& x, CURL* h) {
     if (x.head_given) return !x.stopped;
     x.head_given = true;
     long code = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
+    api().curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
     x.response.status = static_cast<std::uint16_t>(code);
     char* url = nullptr;
-    if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url) x.response.url = url;
-    curl_easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &x.response.redirects);
+    if (api().curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
+        x.response.url = url;
+    api().curl_easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &x.response.redirects);
     if (*x.on_head) {
         if (auto r = (*x.on_head)(x.response); !r) x.stopped = r.error();
     }
@@ -143,10 +147,55 @@ void set_ca_bundle(std::optional<std::filesystem::path> file) {
 
 namespace detail {
 
-bool global_ready() {
-    static const bool ready =
-        (base::init_crypto(), curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK);
+namespace {
+
+base::Result<Curl> open_curl() {
+    // Its file name has stayed libcurl.so.4 through every release since 2006.
+    auto so = base::SharedLibrary::open("libcurl.so.4");
+    if (!so) return base::fail(so.error());
+    Curl t;
+    for (auto r : {so->bind("curl_global_init", t.curl_global_init),
+                   so->bind("curl_easy_init", t.curl_easy_init),
+                   so->bind("curl_easy_cleanup", t.curl_easy_cleanup),
+                   so->bind("curl_easy_setopt", t.curl_easy_setopt),
+                   so->bind("curl_easy_getinfo", t.curl_easy_getinfo),
+                   so->bind("curl_easy_perform", t.curl_easy_perform),
+                   so->bind("curl_easy_pause", t.curl_easy_pause),
+                   so->bind("curl_easy_strerror", t.curl_easy_strerror),
+                   so->bind("curl_slist_append", t.curl_slist_append),
+                   so->bind("curl_slist_free_all", t.curl_slist_free_all),
+                   so->bind("curl_multi_init", t.curl_multi_init),
+                   so->bind("curl_multi_cleanup", t.curl_multi_cleanup),
+                   so->bind("curl_multi_add_handle", t.curl_multi_add_handle),
+                   so->bind("curl_multi_remove_handle", t.curl_multi_remove_handle),
+                   so->bind("curl_multi_perform", t.curl_multi_perform),
+                   so->bind("curl_multi_poll", t.curl_multi_poll),
+                   so->bind("curl_multi_info_read", t.curl_multi_info_read)})
+        if (!r) return base::fail(r.error());
+    return t;
+}
+
+const base::Result<Curl>& opened_curl() {
+    static const base::Result<Curl> opened = open_curl();
+    return opened;
+}
+
+}  // namespace
+
+const base::Result<>& global_ready() {
+    static const base::Result<> ready = []() -> base::Result<> {
+        const auto& curl = opened_curl();
+        if (!curl) return base::fail(curl.error());
+        base::init_crypto();
+        if (curl->curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return base::fail("libcurl's global set-up failed");
+        return {};
+    }();
     return ready;
+}
+
+const Curl& api() {
+    return *opened_curl();
 }
 
 void take_header_line(Response& response, std::string_view line) {
@@ -197,75 +246,77 @@ FailureKind failure_kind(CURLcode code) {
 Failure failure_of(CURLcode code, const char* error_buffer) {
     return Failure{failure_kind(code), error_buffer && *error_buffer
                                            ? std::string(error_buffer)
-                                           : std::string(curl_easy_strerror(code))};
+                                           : std::string(api().curl_easy_strerror(code))};
 }
 
 base::Expected<std::unique_ptr<Easy>, Failure> make_easy(const ClientConfig& config,
                                                          const Request& request) {
-    if (!global_ready())
-        return base::Unexpected(Failure{FailureKind::other, "the HTTP client could not start"});
+    if (const auto& ready = global_ready(); !ready)
+        return base::Unexpected(Failure{
+            FailureKind::other, "the HTTP client could not start: " + ready.error().message});
     auto easy = std::make_unique<Easy>();
-    easy->handle.reset(curl_easy_init());
+    easy->handle.reset(api().curl_easy_init());
     if (!easy->handle)
         return base::Unexpected(Failure{FailureKind::other, "the HTTP client could not start"});
     CURL* h = easy->handle.get();
-    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, easy->error);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, config.user_agent.c_str());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, config.max_redirects > 0 ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, config.max_redirects);
+    api().curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    api().curl_easy_setopt(h, CURLOPT_ERRORBUFFER, easy->error);
+    api().curl_easy_setopt(h, CURLOPT_USERAGENT, config.user_agent.c_str());
+    api().curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    api().curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    api().curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api().curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, config.max_redirects > 0 ? 1L : 0L);
+    api().curl_easy_setopt(h, CURLOPT_MAXREDIRS, config.max_redirects);
     // An empty proxy turns proxies off; unset, libcurl would read http_proxy.
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    api().curl_easy_setopt(h, CURLOPT_PROXY, "");
+    api().curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    api().curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     {
         std::lock_guard lock(ca_mutex());
-        if (ca_bundle()) curl_easy_setopt(h, CURLOPT_CAINFO, ca_bundle()->c_str());
+        if (ca_bundle()) api().curl_easy_setopt(h, CURLOPT_CAINFO, ca_bundle()->c_str());
     }
     if (config.overall_timeout.count() > 0)
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(config.overall_timeout.count()));
+        api().curl_easy_setopt(h, CURLOPT_TIMEOUT_MS,
+                               static_cast<long>(config.overall_timeout.count()));
     if (config.connect_timeout.count() > 0)
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(config.connect_timeout.count()));
+        api().curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
+                               static_cast<long>(config.connect_timeout.count()));
     if (config.stall_timeout.count() > 0) {
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
-                         static_cast<long>(config.stall_timeout.count()));
+        api().curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        api().curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
+                               static_cast<long>(config.stall_timeout.count()));
     }
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kPieceBytes);
+    api().curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kPieceBytes);
     switch (request.method) {
-        case Method::get: curl_easy_setopt(h, CURLOPT_HTTPGET, 1L); break;
-        case Method::head: curl_easy_setopt(h, CURLOPT_NOBODY, 1L); break;
+        case Method::get: api().curl_easy_setopt(h, CURLOPT_HTTPGET, 1L); break;
+        case Method::head: api().curl_easy_setopt(h, CURLOPT_NOBODY, 1L); break;
         case Method::post:
         case Method::put:
-            curl_easy_setopt(h, CURLOPT_POST, 1L);
-            curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+            api().curl_easy_setopt(h, CURLOPT_POST, 1L);
+            api().curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
+                                   static_cast<curl_off_t>(request.body.size()));
+            api().curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
             if (request.method == Method::put)
-                curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method_name(Method::put));
+                api().curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method_name(Method::put));
             break;
     }
     curl_slist* list = nullptr;
     bool typed = false;
     for (const auto& [name, value] : request.headers) {
         if (same_name(name, "Content-Type")) typed = true;
-        list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
+        list = api().curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
     }
     // libcurl would label a body as a form on its own; only the caller's type goes out.
     if (!typed && (request.method == Method::post || request.method == Method::put))
-        list = curl_slist_append(list, "Content-Type:");
+        list = api().curl_slist_append(list, "Content-Type:");
     // No "Expect: 100-continue" pause before larger bodies.
     if (request.method == Method::post || request.method == Method::put)
-        list = curl_slist_append(list, "Expect:");
+        list = api().curl_slist_append(list, "Expect:");
     easy->headers.reset(list);
-    if (list) curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
+    if (list) api().curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
     if (request.accept_icy_status) {
-        easy->aliases.reset(curl_slist_append(nullptr, "ICY 200"));
-        curl_easy_setopt(h, CURLOPT_HTTP200ALIASES, easy->aliases.get());
+        easy->aliases.reset(api().curl_slist_append(nullptr, "ICY 200"));
+        api().curl_easy_setopt(h, CURLOPT_HTTP200ALIASES, easy->aliases.get());
     }
     return easy;
 }
@@ -279,11 +330,11 @@ base::Expected<Response, Failure> perform(const ClientConfig& config, const Requ
     CURL* h = (*easy)->handle.get();
     Exchange x{&on_head, &on_data, {}, false, std::nullopt};
     Call call{&x, h};
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &call);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_write);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &call);
-    const CURLcode code = curl_easy_perform(h);
+    api().curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
+    api().curl_easy_setopt(h, CURLOPT_HEADERDATA, &call);
+    api().curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_write);
+    api().curl_easy_setopt(h, CURLOPT_WRITEDATA, &call);
+    const CURLcode code = api().curl_easy_perform(h);
     if (x.stopped) return base::Unexpected(Failure{FailureKind::aborted, x.stopped->message});
     if (code != CURLE_OK) return base::Unexpected(detail::failure_of(code, (*easy)->error));
     if (!give_head(x, h))

@@ -8,6 +8,8 @@
 #include "http/curl/easy.h"
 
 namespace zyv::http::curl {
+
+using detail::api;
 namespace {
 
 // Bytes held ahead of the reader before the transfer is paused.
@@ -18,7 +20,7 @@ constexpr int kHeadSliceMs = 25;
 using Clock = std::chrono::steady_clock;
 
 struct MultiDeleter {
-    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+    void operator()(CURLM* m) const { api().curl_multi_cleanup(m); }
 };
 
 // One transfer, pulled by its reader: the multi handle is driven only from
@@ -27,23 +29,23 @@ class CurlReader final : public Reader {
 public:
     explicit CurlReader(std::unique_ptr<detail::Easy> easy, const ClientConfig& config)
         : easy_(std::move(easy)), stall_(config.stall_timeout) {
-        multi_.reset(curl_multi_init());
+        multi_.reset(api().curl_multi_init());
     }
     ~CurlReader() override {
-        if (multi_ && added_) curl_multi_remove_handle(multi_.get(), h());
+        if (multi_ && added_) api().curl_multi_remove_handle(multi_.get(), h());
     }
 
     base::Expected<void, Failure> start(const std::atomic<bool>* interrupt,
                                         std::chrono::seconds head_timeout) {
         if (!multi_)
             return base::Unexpected(Failure{FailureKind::other, "the HTTP client could not start"});
-        curl_easy_setopt(h(), CURLOPT_WRITEFUNCTION, &CurlReader::on_write);
-        curl_easy_setopt(h(), CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(h(), CURLOPT_HEADERFUNCTION, &CurlReader::on_header);
-        curl_easy_setopt(h(), CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(h(), CURLOPT_PREREQFUNCTION, &CurlReader::on_request_sent);
-        curl_easy_setopt(h(), CURLOPT_PREREQDATA, this);
-        if (curl_multi_add_handle(multi_.get(), h()) != CURLM_OK)
+        api().curl_easy_setopt(h(), CURLOPT_WRITEFUNCTION, &CurlReader::on_write);
+        api().curl_easy_setopt(h(), CURLOPT_WRITEDATA, this);
+        api().curl_easy_setopt(h(), CURLOPT_HEADERFUNCTION, &CurlReader::on_header);
+        api().curl_easy_setopt(h(), CURLOPT_HEADERDATA, this);
+        api().curl_easy_setopt(h(), CURLOPT_PREREQFUNCTION, &CurlReader::on_request_sent);
+        api().curl_easy_setopt(h(), CURLOPT_PREREQDATA, this);
+        if (api().curl_multi_add_handle(multi_.get(), h()) != CURLM_OK)
             return base::Unexpected(Failure{FailureKind::other, "the HTTP client could not start"});
         added_ = true;
         // The client's own limits end at the connection; a server that takes
@@ -76,7 +78,7 @@ public:
             }
             if (paused_) {
                 paused_ = false;
-                curl_easy_pause(h(), CURLPAUSE_CONT);
+                api().curl_easy_pause(h(), CURLPAUSE_CONT);
                 continue;
             }
             const std::size_t before = buffer_.size();
@@ -99,7 +101,7 @@ public:
         }
         if (paused_ && available() < kPauseAt / 2) {
             paused_ = false;
-            curl_easy_pause(h(), CURLPAUSE_CONT);
+            api().curl_easy_pause(h(), CURLPAUSE_CONT);
         }
         return take;
     }
@@ -110,7 +112,7 @@ private:
 
     void set_status() {
         long code = 0;
-        curl_easy_getinfo(h(), CURLINFO_RESPONSE_CODE, &code);
+        api().curl_easy_getinfo(h(), CURLINFO_RESPONSE_CODE, &code);
         response_.status = static_cast<std::uint16_t>(code);
         head_done_ = true;
     }
@@ -119,9 +121,9 @@ private:
         const std::size_t before = buffer_.size();
         const bool head_before = head_done_;
         int running = 0;
-        curl_multi_perform(multi_.get(), &running);
+        api().curl_multi_perform(multi_.get(), &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_.get(), &left)) {
+        while (CURLMsg* msg = api().curl_multi_info_read(multi_.get(), &left)) {
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == h()) {
                 done_ = true;
                 result_ = msg->data.result;
@@ -130,7 +132,7 @@ private:
         }
         const bool progressed = buffer_.size() != before || head_done_ != head_before;
         if (!done_ && running > 0 && !progressed && !paused_)
-            curl_multi_poll(multi_.get(), nullptr, 0, wait_ms, nullptr);
+            api().curl_multi_poll(multi_.get(), nullptr, 0, wait_ms, nullptr);
     }
 
     static size_t on_write(char* data, size_t size, size_t count, void* user) {
@@ -165,7 +167,7 @@ private:
         }
         if (line == "\r\n" || line == "\n") {
             long code = 0;
-            curl_easy_getinfo(self->h(), CURLINFO_RESPONSE_CODE, &code);
+            api().curl_easy_getinfo(self->h(), CURLINFO_RESPONSE_CODE, &code);
             const bool redirect = code >= 300 && code < 400 && self->location_;
             if (code >= 200 && !redirect) self->set_status();
             return n;
