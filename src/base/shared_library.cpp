@@ -16,6 +16,8 @@ Result<SharedLibrary> SharedLibrary::open(const std::string& soname) {
     return SharedLibrary(handle, soname);
 }
 
-void* SharedLibrary::find(const char* symbol) const { return dlsym(handle_, symbol); }
+void* SharedLibrary::find(const char* symbol) const {
+    return dlsym(handle_, symbol);
+}
 
 }  // namespace zyv::base

@@ -76,7 +76,8 @@ TEST(Decoder, FFmpegIsOpenedByTheFirstTrackNotBefore) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            const std::string avformat = "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR);
+            const std::string avformat =
+                "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR);
             const bool before = dlopen(avformat.c_str(), RTLD_LAZY | RTLD_NOLOAD) != nullptr;
             TempDir dir;
             testing::write_wav16(dir / "a.wav", testing::test_signal(4000), 44100, 2);
@@ -113,23 +114,31 @@ TEST(Decoder, EverySampleLayoutBecomesInterleavedFloats) {
         std::size_t plane;  // bytes from the first channel's plane to the second's; 0 packed
     };
     const Case cases[] = {
-        {AV_SAMPLE_FMT_U8, packed(std::uint8_t(192), std::uint8_t(96), std::uint8_t(64), std::uint8_t(160)), 0},
-        {AV_SAMPLE_FMT_U8P, planar(std::uint8_t(192), std::uint8_t(96), std::uint8_t(64), std::uint8_t(160)), 2},
-        {AV_SAMPLE_FMT_S16, packed(std::int16_t(16384), std::int16_t(-8192), std::int16_t(-16384), std::int16_t(8192)),
+        {AV_SAMPLE_FMT_U8,
+         packed(std::uint8_t(192), std::uint8_t(96), std::uint8_t(64), std::uint8_t(160)), 0},
+        {AV_SAMPLE_FMT_U8P,
+         planar(std::uint8_t(192), std::uint8_t(96), std::uint8_t(64), std::uint8_t(160)), 2},
+        {AV_SAMPLE_FMT_S16,
+         packed(std::int16_t(16384), std::int16_t(-8192), std::int16_t(-16384), std::int16_t(8192)),
          0},
-        {AV_SAMPLE_FMT_S16P, planar(std::int16_t(16384), std::int16_t(-8192), std::int16_t(-16384), std::int16_t(8192)),
+        {AV_SAMPLE_FMT_S16P,
+         planar(std::int16_t(16384), std::int16_t(-8192), std::int16_t(-16384), std::int16_t(8192)),
          4},
-        {AV_SAMPLE_FMT_S32, packed(std::int32_t(1) << 30, -(std::int32_t(1) << 29), -(std::int32_t(1) << 30),
-                                   std::int32_t(1) << 29),
+        {AV_SAMPLE_FMT_S32,
+         packed(std::int32_t(1) << 30, -(std::int32_t(1) << 29), -(std::int32_t(1) << 30),
+                std::int32_t(1) << 29),
          0},
-        {AV_SAMPLE_FMT_S32P, planar(std::int32_t(1) << 30, -(std::int32_t(1) << 29), -(std::int32_t(1) << 30),
-                                    std::int32_t(1) << 29),
+        {AV_SAMPLE_FMT_S32P,
+         planar(std::int32_t(1) << 30, -(std::int32_t(1) << 29), -(std::int32_t(1) << 30),
+                std::int32_t(1) << 29),
          8},
-        {AV_SAMPLE_FMT_S64, packed(std::int64_t(1) << 62, -(std::int64_t(1) << 61), -(std::int64_t(1) << 62),
-                                   std::int64_t(1) << 61),
+        {AV_SAMPLE_FMT_S64,
+         packed(std::int64_t(1) << 62, -(std::int64_t(1) << 61), -(std::int64_t(1) << 62),
+                std::int64_t(1) << 61),
          0},
-        {AV_SAMPLE_FMT_S64P, planar(std::int64_t(1) << 62, -(std::int64_t(1) << 61), -(std::int64_t(1) << 62),
-                                    std::int64_t(1) << 61),
+        {AV_SAMPLE_FMT_S64P,
+         planar(std::int64_t(1) << 62, -(std::int64_t(1) << 61), -(std::int64_t(1) << 62),
+                std::int64_t(1) << 61),
          16},
         {AV_SAMPLE_FMT_FLT, packed(0.5f, -0.25f, -0.5f, 0.25f), 0},
         {AV_SAMPLE_FMT_FLTP, planar(0.5f, -0.25f, -0.5f, 0.25f), 8},

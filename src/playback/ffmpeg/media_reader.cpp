@@ -19,7 +19,9 @@ namespace {
 constexpr int kBufferSize = 65536;
 
 // The table MediaReader::open opened; everything else runs on a reader it made.
-const Library& ff() { return **library(); }
+const Library& ff() {
+    return **library();
+}
 
 bool usable_rate(int rate) {
     return rate >= int(min_sample_rate) && std::uint32_t(rate) <= max_sample_rate;
@@ -149,7 +151,7 @@ base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<Byt
     auto* buffer = static_cast<std::uint8_t*>(ff().av_malloc(kBufferSize));
     if (!buffer) return base::fail("out of memory");
     m.avio = ff().avio_alloc_context(buffer, kBufferSize, 0, m.source.get(), read_cb, nullptr,
-                                m.source->seekable() ? seek_cb : nullptr);
+                                     m.source->seekable() ? seek_cb : nullptr);
     if (!m.avio) {
         ff().av_free(buffer);
         return base::fail("out of memory");
@@ -201,7 +203,8 @@ base::Result<StreamFacts> MediaReader::select_audio() {
     if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
         f.duration_ts = st->duration;
     } else if (m.fmt->duration != AV_NOPTS_VALUE && m.fmt->duration > 0 && f.tb_num > 0) {
-        f.duration_ts = ff().av_rescale_q(m.fmt->duration, AVRational{1, AV_TIME_BASE}, st->time_base);
+        f.duration_ts =
+            ff().av_rescale_q(m.fmt->duration, AVRational{1, AV_TIME_BASE}, st->time_base);
     }
     const AVCodecDescriptor* d = ff().avcodec_descriptor_get(st->codecpar->codec_id);
     f.codec_name = d ? d->name : "unknown";
@@ -271,7 +274,8 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
         if (m.opus_shifted) ts += std::int64_t(m.opus->pre_skip());
         std::uint64_t end_trim = 0;
         std::size_t side_size = 0;
-        if (const std::uint8_t* side = ff().av_packet_get_side_data(m.packet, AV_PKT_DATA_SKIP_SAMPLES, &side_size);
+        if (const std::uint8_t* side =
+                ff().av_packet_get_side_data(m.packet, AV_PKT_DATA_SKIP_SAMPLES, &side_size);
             side && side_size >= 8)
             end_trim = std::uint64_t(side[4]) | std::uint64_t(side[5]) << 8 | std::uint64_t(side[6]) << 16 |
                        std::uint64_t(side[7]) << 24;

@@ -33,11 +33,14 @@ struct Chromaprint {
 };
 
 base::Result<Chromaprint> open_chromaprint() {
-    auto so = base::SharedLibrary::open("libchromaprint.so." + std::to_string(CHROMAPRINT_VERSION_MAJOR));
+    auto so =
+        base::SharedLibrary::open("libchromaprint.so." + std::to_string(CHROMAPRINT_VERSION_MAJOR));
     if (!so) return base::fail(so.error());
     Chromaprint t;
-    for (auto r : {so->bind("chromaprint_new", t.chromaprint_new), so->bind("chromaprint_free", t.chromaprint_free),
-                   so->bind("chromaprint_start", t.chromaprint_start), so->bind("chromaprint_feed", t.chromaprint_feed),
+    for (auto r : {so->bind("chromaprint_new", t.chromaprint_new),
+                   so->bind("chromaprint_free", t.chromaprint_free),
+                   so->bind("chromaprint_start", t.chromaprint_start),
+                   so->bind("chromaprint_feed", t.chromaprint_feed),
                    so->bind("chromaprint_finish", t.chromaprint_finish),
                    so->bind("chromaprint_get_raw_fingerprint", t.chromaprint_get_raw_fingerprint),
                    so->bind("chromaprint_encode_fingerprint", t.chromaprint_encode_fingerprint),
@@ -119,7 +122,8 @@ base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
     if (failure) return base::fail(*failure);
     if (consumed == 0) return base::fail("no decodable audio");
     const double secs = double(consumed) / rate;
-    if (!c.chromaprint_finish(ctx.get())) return base::fail(fmt::format("{:.1f}s of audio is too short to fingerprint", secs));
+    if (!c.chromaprint_finish(ctx.get()))
+        return base::fail(fmt::format("{:.1f}s of audio is too short to fingerprint", secs));
     std::uint32_t* raw = nullptr;
     int raw_size = 0;
     if (!c.chromaprint_get_raw_fingerprint(ctx.get(), &raw, &raw_size) || raw_size <= 0) {
@@ -128,8 +132,8 @@ base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
     }
     char* encoded = nullptr;
     int encoded_size = 0;
-    const int ok = c.chromaprint_encode_fingerprint(raw, raw_size, CHROMAPRINT_ALGORITHM_DEFAULT, &encoded,
-                                                  &encoded_size, 0);
+    const int ok = c.chromaprint_encode_fingerprint(raw, raw_size, CHROMAPRINT_ALGORITHM_DEFAULT,
+                                                    &encoded, &encoded_size, 0);
     c.chromaprint_dealloc(raw);
     if (!ok || !encoded) return base::fail(fmt::format("{:.1f}s of audio is too short to fingerprint", secs));
     out.fingerprint = url_safe(base::base64_encode(
