@@ -28,8 +28,6 @@ public:
         return {};
     }
 
-    const std::string& name() const { return name_; }
-
 private:
     SharedLibrary(void* handle, std::string name) : handle_(handle), name_(std::move(name)) {}
     void* find(const char* symbol) const;

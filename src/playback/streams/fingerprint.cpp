@@ -77,9 +77,6 @@ std::string url_safe(std::string b64) {
 }  // namespace
 
 base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
-    const auto cp = chromaprint();
-    if (!cp) return base::fail(cp.error());
-    const Chromaprint& c = **cp;
     auto track = open_analysis_track(path);
     if (!track) return base::fail(track.error());
     Fingerprint out;
@@ -90,6 +87,12 @@ base::Result<Fingerprint> fingerprint_file(const std::filesystem::path& path) {
     }
     const std::uint32_t rate = track->facts.sample_rate;
     const auto channels = std::uint32_t(track->facts.channels);
+    // A fingerprinter that cannot be loaded is one that cannot start.
+    const auto cp = chromaprint();
+    if (!cp)
+        return base::fail(fmt::format("fingerprinter for {} ch at {} Hz: {}", channels, rate,
+                                      cp.error().message));
+    const Chromaprint& c = **cp;
     std::unique_ptr<ChromaprintContext, decltype(c.chromaprint_free)> ctx(
         c.chromaprint_new(CHROMAPRINT_ALGORITHM_DEFAULT), c.chromaprint_free);
     if (!ctx || !c.chromaprint_start(ctx.get(), int(rate), int(channels)))
