@@ -28,6 +28,7 @@
 #include "core/settings/paths.h"
 #include "library/scanner/mp4_fragments.h"
 #include "playback/decode/track_decoder.h"
+#include "services/catalogue/open_ahead.h"
 #include "services/jobs/job_threads.h"
 
 namespace startup = zyv::startup;
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
         }
         listener = startup::become_instance(socket);
     }
+
+    // The catalogue's file is opened, and a new one given its tables, while
+    // the application object and the first turn of the loop are made: the
+    // first scan starts as soon as the window asks for the catalogue.
+    zyv::services::open_catalogue_ahead(zyv::core::data_dir());
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zyv");

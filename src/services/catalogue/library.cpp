@@ -5,9 +5,11 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "base/log.h"
+#include "base/thread.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -25,6 +27,7 @@
 #include "services/catalogue/library_internal.h"
 #include "services/catalogue/loading.h"
 #include "services/catalogue/neighbours.h"
+#include "services/catalogue/open_ahead.h"
 #include "services/catalogue/path_compare.h"
 #include "services/catalogue/report_text.h"
 #include "services/sources/sources.h"
@@ -40,6 +43,35 @@ constexpr auto kLaterReload = std::chrono::milliseconds(30'000);
 
 void persist_library_roots(const std::vector<std::filesystem::path>& roots) {
     core::update_settings([&](core::Settings& s) { s.library_roots = roots; });
+}
+
+base::Result<library::sqlite::Connection> open_and_migrate(const std::filesystem::path& db) {
+    auto conn = library::open_library_connection(db);
+    if (!conn) return conn;
+    if (auto m = library::migrate_library_db(*conn); !m) return base::fail(m.error());
+    return conn;
+}
+
+// The connection open_catalogue_ahead is making, until a catalogue of the
+// same file takes it.
+struct AheadOpen {
+    std::filesystem::path db;
+    std::optional<base::Result<library::sqlite::Connection>> result;  // the thread's, once joined
+    std::jthread thread;
+};
+std::mutex ahead_lock;
+std::unique_ptr<AheadOpen> ahead;  // under ahead_lock
+
+std::optional<base::Result<library::sqlite::Connection>> take_ahead(
+    const std::filesystem::path& db) {
+    std::unique_ptr<AheadOpen> taken;
+    {
+        std::lock_guard guard(ahead_lock);
+        if (!ahead || ahead->db != db) return std::nullopt;
+        taken = std::move(ahead);
+    }
+    if (taken->thread.joinable()) taken->thread.join();
+    return std::move(taken->result);
 }
 
 bool same_paths(const PathList& a, const PathList& b) {
@@ -64,6 +96,26 @@ struct Library::JobInputs {
     bool is_sync = false;
 };
 
+void open_catalogue_ahead(const std::filesystem::path& data_dir) {
+    auto open = std::make_unique<AheadOpen>();
+    open->db = data_dir / "library.db";
+    AheadOpen* self = open.get();
+    std::lock_guard guard(ahead_lock);
+    if (ahead) return;
+    try {
+        open->thread = base::spawn_named("library-open",
+                                         [self] { self->result = open_and_migrate(self->db); });
+    } catch (const std::system_error&) {
+        return;  // no thread to spare: the catalogue opens the file itself
+    }
+    ahead = std::move(open);
+}
+
+bool catalogue_waiting_ahead() {
+    std::lock_guard guard(ahead_lock);
+    return ahead != nullptr;
+}
+
 Library::Library(CatalogueSetup setup, QObject* parent)
     : QObject(parent), ops_(std::move(setup.ops)) {
     auto [tx, rx] = base::make_channel<std::function<void()>>();
@@ -78,13 +130,12 @@ Library::Library(CatalogueSetup setup, QObject* parent)
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);  // opening reports what still fails
 
-    if (auto conn = library::open_library_connection(db_path_); !conn) {
-        notice_ = "library db: " + conn.error().message;
-    } else if (auto m = library::migrate_library_db(*conn); !m) {
-        notice_ = "library db: " + m.error().message;
-    } else {
-        store_.emplace(std::move(*conn));
-    }
+    auto opened = take_ahead(db_path_);
+    if (!opened) opened.emplace(open_and_migrate(db_path_));
+    if (!*opened)
+        notice_ = "library db: " + opened->error().message;
+    else
+        store_.emplace(std::move(**opened));
     if (store_) {
         // Start-up tidying; none of it may keep the library from opening.
         (void)sources::prune_departed_at_startup(*store_);

@@ -9,11 +9,14 @@
 #include "i18n/locales.h"
 #include "library/genre/genre_aliases.h"
 #include "library/projection/visibility.h"
+#include "library/store/library_db.h"
+#include "library/store/migration.h"
 #include "library/support/library_fixture.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/folder_watch.h"
 #include "services/catalogue/library.h"
 #include "services/catalogue/loading.h"
+#include "services/catalogue/open_ahead.h"
 #include "services/sources/sync_state.h"
 
 namespace zyv::services {
@@ -225,6 +228,45 @@ TEST_F(CatalogueJobs, AnUnopenableStoreLeavesAnIdleCatalogueWithANotice) {
     fs::create_directories(music_ / "library.db");  // a folder where the file should be
     Library lib(CatalogueSetup{music_, ops_});
     EXPECT_TRUE(lib.idle());
+    EXPECT_FALSE(lib.store_open());
+    EXPECT_TRUE(lib.notice().starts_with("library db: ")) << lib.notice();
+}
+
+TEST_F(CatalogueJobs, ACatalogueTakesTheConnectionOpenedAheadForItsOwnFile) {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    touch(music_ / "one.flac");
+    set_library_settings({music_}, true, now - 86'410);
+    const fs::path fresh = music_.parent_path() / "fresh-data";
+    fs::create_directories(fresh);
+    open_catalogue_ahead(fresh);
+    ASSERT_TRUE(catalogue_waiting_ahead());
+    {
+        // Another file's catalogue leaves it waiting.
+        auto other = open();
+        EXPECT_TRUE(other->store_open());
+        EXPECT_TRUE(catalogue_waiting_ahead());
+    }
+    set_library_settings({music_}, true, now - 86'410);  // the other one's scan is forgotten
+    Library lib(CatalogueSetup{fresh, ops_});
+    EXPECT_FALSE(catalogue_waiting_ahead());
+    EXPECT_TRUE(lib.store_open());
+    EXPECT_EQ(lib.status(), std::optional<std::string>("scanning..."));
+    ASSERT_TRUE(wait_until([&] { return lib.idle(); }));
+    EXPECT_EQ(lib.projection()->row_count(), 1u);
+    auto conn = library::sqlite::Connection::open(fresh / "library.db", {});
+    ASSERT_TRUE(conn);
+    EXPECT_EQ(library::schema_version(*conn).value_or(-1), library::kLibrarySchemaVersion);
+}
+
+TEST_F(CatalogueJobs, AStoreThatCannotBeOpenedAheadGivesTheCatalogueItsNotice) {
+    set_library_settings({}, false);
+    const fs::path broken = music_.parent_path() / "broken-data";
+    fs::create_directories(broken / "library.db");  // a folder where the file should be
+    open_catalogue_ahead(broken);
+    Library lib(CatalogueSetup{broken, ops_});
+    EXPECT_FALSE(catalogue_waiting_ahead());
     EXPECT_FALSE(lib.store_open());
     EXPECT_TRUE(lib.notice().starts_with("library db: ")) << lib.notice();
 }
