@@ -32,10 +32,12 @@ std::set<std::string> shader_digests_of(
 }
 
 void fill_builtin_shader_digests() {
-    std::set<std::string> digests = shader_digests_of(design::list_workspace_assets());
-    for (const panel_api::BuiltinShader& shader : panel_api::BUILTIN_SHADERS)
-        digests.insert(panel_api::shader_source_digest(shader.source));
-    core::set_builtin_shader_digests(std::move(digests));
+    core::set_builtin_shader_digests_from([] {
+        std::set<std::string> digests = shader_digests_of(design::list_workspace_assets());
+        for (const panel_api::BuiltinShader& shader : panel_api::BUILTIN_SHADERS)
+            digests.insert(panel_api::shader_source_digest(shader.source));
+        return digests;
+    });
 }
 
 }  // namespace zyv::startup

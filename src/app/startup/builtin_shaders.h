@@ -1,7 +1,7 @@
 #pragma once
 // The shaders that ship with the program in its built-in workspace packages
-// run without asking: their digests are handed to the shader approval at
-// start-up.
+// run without asking: the shader approval is told at start-up how to find
+// their digests.
 
 #include <cstdint>
 #include <set>
@@ -20,7 +20,9 @@ std::set<std::string> shader_digests_of(
     const std::vector<std::pair<std::string, std::span<const std::uint8_t>>>& packages);
 
 /// Start-up: the digests of the built-in packages and of the example
-/// shaders become the approval's built-in set.
+/// shaders become the approval's built-in set, worked out when a shader is
+/// first judged (every package read and every source hashed: a session that
+/// runs no shader never needs them).
 void fill_builtin_shader_digests();
 
 }  // namespace zyv::startup

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -159,8 +160,11 @@ void revoke_plugin(const std::string& id);
 bool shader_is_approved(std::string_view digest);
 /// Writes through only when the digest is new.
 void approve_shader(const std::string& digest);
-/// Start-up: the digests of the built-in shaders.
+/// The digests of the built-in shaders.
 void set_builtin_shader_digests(std::set<std::string> digests);
+/// Start-up: how to work out the built-in digests, called once, by the first
+/// shader_is_approved that needs them.
+void set_builtin_shader_digests_from(std::function<std::set<std::string>()> make);
 
 // ---- the seams button of one split
 

@@ -2,6 +2,7 @@
 // whose setters write through to the store.
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "core/store/live_settings.h"
 #include "core/store/live_value.h"
@@ -63,6 +64,16 @@ LiveSeeded<std::set<std::string>>& g_shaders() {
 LiveShared<std::set<std::string>>& g_builtin_digests() {
     static LiveShared<std::set<std::string>> v;
     return v;
+}
+// Held while the built-in digests are worked out, so no caller reads the set
+// before it is complete.
+std::mutex& g_builtin_making() {
+    static std::mutex m;
+    return m;
+}
+std::function<std::set<std::string>()>& g_builtin_make() {  // under g_builtin_making
+    static std::function<std::set<std::string>()> make;
+    return make;
 }
 
 }  // namespace
@@ -199,6 +210,13 @@ bool shader_is_approved(std::string_view digest) {
     std::string d(digest);
     if (g_shaders().value().read([&](const std::set<std::string>& set) { return set.contains(d); }))
         return true;
+    {
+        std::lock_guard guard(g_builtin_making());
+        if (auto& make = g_builtin_make()) {
+            g_builtin_digests().set(make());
+            make = nullptr;
+        }
+    }
     return g_builtin_digests().read(
         [&](const std::set<std::string>& set) { return set.contains(d); });
 }
@@ -208,7 +226,13 @@ void approve_shader(const std::string& digest) {
     if (added) update_settings([&](Settings& s) { s.session.approved_shaders.insert(digest); });
 }
 void set_builtin_shader_digests(std::set<std::string> digests) {
+    std::lock_guard guard(g_builtin_making());
+    g_builtin_make() = nullptr;
     g_builtin_digests().set(std::move(digests));
+}
+void set_builtin_shader_digests_from(std::function<std::set<std::string>()> make) {
+    std::lock_guard guard(g_builtin_making());
+    g_builtin_make() = std::move(make);
 }
 
 }  // namespace zyv::core

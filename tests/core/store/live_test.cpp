@@ -122,6 +122,19 @@ TEST_F(Live, SeededFromTheFilesOnFirstUseAndWrittenThrough) {
     set_builtin_shader_digests({"builtin"});
     EXPECT_TRUE(shader_is_approved("builtin"));
     EXPECT_FALSE(shader_is_approved("other"));
+
+    // Offered at start-up, the built-in set is made by the first judgement
+    // that reaches it, once.
+    int made = 0;
+    set_builtin_shader_digests_from([&made] {
+        ++made;
+        return std::set<std::string>{"lazy"};
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(shader_is_approved("s1"));  // the user's own: the built-in set is not needed
+    EXPECT_FALSE(shader_is_approved("builtin"));
+    EXPECT_TRUE(shader_is_approved("lazy"));
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(Live, ThemeFollowsTheDesktopOnlyOnSystem) {
