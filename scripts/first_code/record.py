@@ -18,12 +18,14 @@ HEADER = """\
 # by link/first_code.cmake. A function missing from the list still links,
 # after the listed ones.
 """
+# The session's own folder: removed at its end, and only a folder of this name.
+PREFIX = "zyv-first-code-"
 FORMATS = (".flac", ".mp3", ".m4a", ".opus", ".ogg", ".wav", ".wv", ".ape")
 
 
 class Session:
     def __init__(self, program, music, out):
-        self.root = tempfile.mkdtemp(prefix="zyv-first-code-")
+        self.root = tempfile.mkdtemp(prefix=PREFIX)
         home = os.path.join(self.root, "home")
         data = os.path.join(home, ".local", "share")
         run = os.path.join(self.root, "run")
@@ -39,6 +41,7 @@ class Session:
         deadline = time.monotonic() + 60
         while not glob.glob(os.path.join(run, "zyv-ipc-*.sock")):
             if self.proc.poll() is not None or time.monotonic() > deadline:
+                self.end()
                 sys.exit("record: the program did not open its control socket")
             time.sleep(0.05)
         self.sock = socket.socket(socket.AF_UNIX)
@@ -76,7 +79,7 @@ class Session:
         self.proc.kill()
         self.proc.wait()
         self.log.close()
-        if os.path.basename(self.root).startswith("zyv-first-code-"):
+        if os.path.basename(self.root).startswith(PREFIX):
             shutil.rmtree(self.root)
 
 

@@ -97,11 +97,11 @@ struct Library::JobInputs {
 };
 
 void open_catalogue_ahead(const std::filesystem::path& data_dir) {
+    std::lock_guard guard(ahead_lock);
+    if (ahead) return;
     auto open = std::make_unique<AheadOpen>();
     open->db = data_dir / "library.db";
     AheadOpen* self = open.get();
-    std::lock_guard guard(ahead_lock);
-    if (ahead) return;
     try {
         open->thread = base::spawn_named("library-open",
                                          [self] { self->result = open_and_migrate(self->db); });
