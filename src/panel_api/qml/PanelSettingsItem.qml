@@ -164,8 +164,8 @@ Item {
         }
     }
 
-    // Only the item's own kind is made: a body of rows makes one row each,
-    // not every kind's pieces kept hidden.
+    // Only the item's own kind is made, and only its kind's pieces: a body
+    // of rows makes one row each, not every kind's pieces kept hidden.
     Loader {
         id: body
         x: entry.inCard ? 10 : 0
@@ -173,21 +173,8 @@ Item {
         width: parent.width - 2 * x
         sourceComponent: entry.isSection ? sectionHead
                        : entry.kind === "colors" ? colorsGrid
-                       : entry.kind === "cardhead" ? cardHead
-                       : !entry.placed ? plainRow
-                       : entry.kind === "menubutton" ? menuButtonRow
-                       : entry.kind === "headrow" || entry.kind === "headlines"
-                         || entry.kind === "chips" ? chipsRow
-                       : entry.kind === "trackcolumns" ? columnsRow
-                       : entry.rowId === "shader-source" ? shaderSource
-                       : entry.rowId === "panel-awaiting-approval" ? approvalNotice
-                       : entry.rowId === "panel-section-signals" ? routeList
-                       : entry.rowId === "panel-section-slots" ? slotList
-                       : entry.rowId.startsWith("route-block:") ? routeBlock
-                       : entry.rowId === "button-editor-section-buttons" ? buttonEditor
-                       : entry.rowId.startsWith("milkdrop-")
-                         && entry.rowId !== "milkdrop-no-favorites" ? milkdropRow
-                       : noteRow
+                       : entry.kind === "cardhead" || entry.placed ? otherKinds
+                       : plainRow
     }
 
     // Opens the row's menu (built by the controller now) below `button`;
@@ -213,161 +200,185 @@ Item {
         id: rowMenuMaker
         PopupMenu {}
     }
-
+    // The rarer kinds, whose pieces only their own rows make.
     Component {
-        id: menuButtonRow
-        RowLayout {
-            spacing: 4
-            MenuButton {
-                id: presetsButton
-                objectName: entry.rowId
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                label: entry.menuLabel
-                icon: entry.icon
-                selected: entry.menuOpen
-                onPressed: entry.openMenu(presetsButton, entry.rowId)
-            }
-            LayoutRepeater {
-                model: entry.buttons
-                IconButton {
-                    required property var modelData
-                    objectName: modelData.id
-                    icon: modelData.icon
-                    disabled: !modelData.enabled
-                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
+        id: otherKinds
+        Loader {
+            sourceComponent: entry.kind === "cardhead" ? cardHead
+                           : entry.kind === "menubutton" ? menuButtonRow
+                           : entry.kind === "headrow" || entry.kind === "headlines"
+                             || entry.kind === "chips" ? chipsRow
+                           : entry.kind === "trackcolumns" ? columnsRow
+                           : entry.rowId === "shader-source" ? shaderSource
+                           : entry.rowId === "panel-awaiting-approval" ? approvalNotice
+                           : entry.rowId === "panel-section-signals" ? routeList
+                           : entry.rowId === "panel-section-slots" ? slotList
+                           : entry.rowId.startsWith("route-block:") ? routeBlock
+                           : entry.rowId === "button-editor-section-buttons"
+                             ? buttonEditor
+                           : entry.rowId.startsWith("milkdrop-")
+                             && entry.rowId !== "milkdrop-no-favorites" ? milkdropRow
+                           : noteRow
+
+            Component {
+                id: menuButtonRow
+                RowLayout {
+                    spacing: 4
+                    MenuButton {
+                        id: presetsButton
+                        objectName: entry.rowId
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        label: entry.menuLabel
+                        icon: entry.icon
+                        selected: entry.menuOpen
+                        onPressed: entry.openMenu(presetsButton, entry.rowId)
+                    }
+                    LayoutRepeater {
+                        model: entry.buttons
+                        IconButton {
+                            required property var modelData
+                            objectName: modelData.id
+                            icon: modelData.icon
+                            disabled: !modelData.enabled
+                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        }
+                    }
                 }
             }
-        }
-    }
 
-    // A card's header: its label, its switch and its buttons.
-    Component {
-        id: cardHead
-        RowLayout {
-            objectName: "card-head"
-            spacing: 4
-            Text {
-                objectName: "card-label"
-                Layout.fillWidth: true
-                text: entry.label
-                color: Theme.text
-                font.pixelSize: Theme.fontPx * 0.8125
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-            }
-            Toggle {
-                objectName: "card-switch"
-                Layout.rightMargin: 4
-                on: entry.value !== 0
-                onActivated: entry.settings.setValue(entry.itemKey, on ? 0 : 1)
-                Tooltip { text: entry.text; tipId: "" }
-            }
-            LayoutRepeater {
-                model: entry.buttons
-                IconButton {
-                    required property var modelData
-                    objectName: modelData.id
-                    icon: modelData.icon
-                    disabled: !modelData.enabled
-                    onActivated: entry.settings.press(entry.itemKey, modelData.id)
+            // A card's header: its label, its switch and its buttons.
+            Component {
+                id: cardHead
+                RowLayout {
+                    objectName: "card-head"
+                    spacing: 4
+                    Text {
+                        objectName: "card-label"
+                        Layout.fillWidth: true
+                        text: entry.label
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.8125
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                    }
+                    Toggle {
+                        objectName: "card-switch"
+                        Layout.rightMargin: 4
+                        on: entry.value !== 0
+                        onActivated: entry.settings.setValue(entry.itemKey, on ? 0 : 1)
+                        Tooltip { text: entry.text; tipId: "" }
+                    }
+                    LayoutRepeater {
+                        model: entry.buttons
+                        IconButton {
+                            required property var modelData
+                            objectName: modelData.id
+                            icon: modelData.icon
+                            disabled: !modelData.enabled
+                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                        }
+                    }
                 }
             }
-        }
-    }
 
-    Component {
-        id: shaderSource
-        PanelSettingsShaderSource { host: entry }
-    }
-
-    Component {
-        id: approvalNotice
-        PanelSettingsApprovalNotice { host: entry }
-    }
-
-    Component {
-        id: routeList
-        RouteEditorView {
-            editor: entry.settings ? entry.settings.routeEditor : null
-        }
-    }
-
-    // The open route block of the bound row above it, from the panel's
-    // route editor.
-    Component {
-        id: routeBlock
-        RouteBlock {
-            readonly property var panel: entry.settings ? entry.settings.panelObject() : null
-            editor: panel ? panel.routeEditor : null
-            target: entry.rowId.substring("route-block:".length)
-        }
-    }
-
-    Component {
-        id: buttonEditor
-        ButtonEditorView {
-            panel: entry.settings ? entry.settings.panelObject() : null
-        }
-    }
-
-    Component {
-        id: slotList
-        SlotEditorView {
-            editor: entry.settings ? entry.settings.slotEditor : null
-        }
-    }
-
-    // A header or chips row: its label and description over the chip editor.
-    Component {
-        id: chipsRow
-        Column {
-            spacing: 8
-            SettingRow {
-                width: parent.width
-                label: entry.label
-                description: entry.description === undefined ? undefined : entry.description
+            Component {
+                id: shaderSource
+                PanelSettingsShaderSource { host: entry }
             }
-            ArrangeEditor {
-                width: parent.width
-                editor: entry.settings ? (entry.settings.revision,
-                                          entry.settings.arrangeEditor(entry.itemKey)) : null
+
+            Component {
+                id: approvalNotice
+                PanelSettingsApprovalNotice { host: entry }
             }
-        }
-    }
 
-    Component {
-        id: columnsRow
-        PanelSettingsColumnsRow { host: entry }
-    }
-
-    Component {
-        id: milkdropRow
-        PanelSettingsMilkdropRow { host: entry }
-    }
-
-    // A small note: the row's text, and its description (an error) below.
-    Component {
-        id: noteRow
-        Column {
-            spacing: 2
-            Text {
-                width: parent.width
-                // An error shows as it was reported.
-                visible: entry.rowId !== "shader-panel-compile-error"
-                text: entry.label
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.75
-                wrapMode: Text.Wrap
+            Component {
+                id: routeList
+                RouteEditorView {
+                    editor: entry.settings ? entry.settings.routeEditor : null
+                }
             }
-            Text {
-                objectName: "note-description"
-                width: parent.width
-                visible: entry.description !== undefined && entry.description !== null
-                text: visible ? entry.description : ""
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.75
-                wrapMode: Text.Wrap
+
+            // The open route block of the bound row above it, from the panel's
+            // route editor.
+            Component {
+                id: routeBlock
+                RouteBlock {
+                    readonly property var panel: entry.settings ? entry.settings.panelObject()
+                                                                : null
+                    editor: panel ? panel.routeEditor : null
+                    target: entry.rowId.substring("route-block:".length)
+                }
+            }
+
+            Component {
+                id: buttonEditor
+                ButtonEditorView {
+                    panel: entry.settings ? entry.settings.panelObject() : null
+                }
+            }
+
+            Component {
+                id: slotList
+                SlotEditorView {
+                    editor: entry.settings ? entry.settings.slotEditor : null
+                }
+            }
+
+            // A header or chips row: its label and description over the chip editor.
+            Component {
+                id: chipsRow
+                Column {
+                    spacing: 8
+                    SettingRow {
+                        width: parent.width
+                        label: entry.label
+                        description: entry.description === undefined ? undefined : entry.description
+                    }
+                    ArrangeEditor {
+                        width: parent.width
+                        editor: entry.settings
+                                ? (entry.settings.revision,
+                                   entry.settings.arrangeEditor(entry.itemKey))
+                                : null
+                    }
+                }
+            }
+
+            Component {
+                id: columnsRow
+                PanelSettingsColumnsRow { host: entry }
+            }
+
+            Component {
+                id: milkdropRow
+                PanelSettingsMilkdropRow { host: entry }
+            }
+
+            // A small note: the row's text, and its description (an error) below.
+            Component {
+                id: noteRow
+                Column {
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        // An error shows as it was reported.
+                        visible: entry.rowId !== "shader-panel-compile-error"
+                        text: entry.label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "note-description"
+                        width: parent.width
+                        visible: entry.description !== undefined && entry.description !== null
+                        text: visible ? entry.description : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                        wrapMode: Text.Wrap
+                    }
+                }
             }
         }
     }
@@ -412,13 +423,7 @@ Item {
                     sourceComponent: entry.kind === "slider" ? sliderControl
                                    : entry.kind === "toggle" ? toggleControl
                                    : entry.kind === "choice" ? choiceControl
-                                   : entry.kind === "align" ? alignControl
-                                   : entry.kind === "sides" ? sidesControl
-                                   : entry.kind === "text" ? textControl
-                                   : entry.kind === "font" ? fontControl
-                                   : entry.kind === "number" ? numberControl
-                                   : entry.kind === "color" ? colorControl
-                                   : null
+                                   : otherControl
                 }
                 Loader {
                     active: entry.resettable && entry.kind === "text" && controls.resetAfter
@@ -520,204 +525,221 @@ Item {
             // A choice that brings its own menu drops down from a field
             // showing the chosen entry; the others are segments.
             sourceComponent: entry.menuLabel.length > 0 ? choiceField : choiceSegments
+            Component {
+                id: choiceSegments
+                SegmentedPicker {
+                    options: entry.choices
+                    current: entry.value
+                    onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+                }
+            }
+            Component {
+                id: choiceField
+                SelectField {
+                    id: choiceSelect
+                    objectName: "choice-field:" + entry.rowId
+                    label: entry.menuLabel
+                    selected: entry.menuOpen
+                    onPressed: entry.openMenu(choiceSelect, entry.rowId)
+                }
+            }
         }
     }
+    // The rarer controls, whose pieces only their own rows make.
     Component {
-        id: choiceSegments
-        SegmentedPicker {
-            options: entry.choices
-            current: entry.value
-            onChose: (v) => entry.settings.setValue(entry.itemKey, v)
-        }
-    }
-    Component {
-        id: choiceField
-        SelectField {
-            id: choiceSelect
-            objectName: "choice-field:" + entry.rowId
-            label: entry.menuLabel
-            selected: entry.menuOpen
-            onPressed: entry.openMenu(choiceSelect, entry.rowId)
-        }
-    }
-    Component {
-        id: alignControl
-        SegmentedPicker {
-            current: entry.value
-            options: [
-                { icon: "icons/align-left.svg", value: 0 },
-                { icon: "icons/align-center.svg", value: 1 },
-                { icon: "icons/align-right.svg", value: 2 }
-            ]
-            onChose: (v) => entry.settings.setValue(entry.itemKey, v)
-        }
-    }
-    Component {
-        id: sidesControl
-        SidesSliderGroup {
-            labels: ["panel-side-top", "panel-side-right", "panel-side-bottom", "panel-side-left"]
-                    .map((id) => I18n.t(id, { label: entry.label }))
-            values: entry.sides
-            split: entry.split
-            scale: rowScale
-            edit: entry.edit
-            onLink: entry.settings.setSplit(entry.itemKey, !entry.split)
-            onChose: (side, v) => entry.settings.setSide(entry.itemKey, entry.split ? side : 4, v)
-        }
-    }
-    Component {
-        id: textControl
-        // With a unit, a size field ("Off" while empty); without, a line of
-        // free text as wide as a slider (an expression), with no unit after.
-        // An error the text gave (the row's note) shows under it in red.
-        Column {
-            spacing: 2
-            Row {
-                id: textRow
-                readonly property bool sized: entry.unit.length > 0
-                spacing: 4
-                Rectangle {
-                    width: textRow.sized ? 64 : 220
-                    height: 24
-                    radius: 6
-                    color: Theme.bgInput
-                    border.width: 1
-                    border.color: input.activeFocus ? Theme.accent : Theme.border
-                    TextInput {
-                        id: input
-                        objectName: textRow.sized ? "size-input" : "text-input"
-                        anchors.fill: parent
-                        anchors.leftMargin: 6
-                        anchors.rightMargin: 6
-                        verticalAlignment: TextInput.AlignVCenter
-                        clip: true
-                        color: Theme.text
-                        selectByMouse: true
-                        font.pixelSize: Theme.fontPx * 0.8125
-                        text: entry.text
-                        onTextEdited: {
-                            entry.settings.setText(entry.itemKey, text)
-                            // The field keeps what the window kept: digits only,
-                            // or its last value for a number it refused.
-                            if (text !== entry.text) text = entry.text
+        id: otherControl
+        Loader {
+            sourceComponent: entry.kind === "align" ? alignControl
+                           : entry.kind === "sides" ? sidesControl
+                           : entry.kind === "text" ? textControl
+                           : entry.kind === "font" ? fontControl
+                           : entry.kind === "number" ? numberControl
+                           : entry.kind === "color" ? colorControl
+                           : null
+
+            Component {
+                id: alignControl
+                SegmentedPicker {
+                    current: entry.value
+                    options: [
+                        { icon: "icons/align-left.svg", value: 0 },
+                        { icon: "icons/align-center.svg", value: 1 },
+                        { icon: "icons/align-right.svg", value: 2 }
+                    ]
+                    onChose: (v) => entry.settings.setValue(entry.itemKey, v)
+                }
+            }
+            Component {
+                id: sidesControl
+                SidesSliderGroup {
+                    labels: ["panel-side-top", "panel-side-right", "panel-side-bottom",
+                             "panel-side-left"].map((id) => I18n.t(id, { label: entry.label }))
+                    values: entry.sides
+                    split: entry.split
+                    scale: rowScale
+                    edit: entry.edit
+                    onLink: entry.settings.setSplit(entry.itemKey, !entry.split)
+                    onChose: (side, v) => entry.settings.setSide(entry.itemKey,
+                                                                 entry.split ? side : 4, v)
+                }
+            }
+            Component {
+                id: textControl
+                // With a unit, a size field ("Off" while empty); without, a line of
+                // free text as wide as a slider (an expression), with no unit after.
+                // An error the text gave (the row's note) shows under it in red.
+                Column {
+                    spacing: 2
+                    Row {
+                        id: textRow
+                        readonly property bool sized: entry.unit.length > 0
+                        spacing: 4
+                        Rectangle {
+                            width: textRow.sized ? 64 : 220
+                            height: 24
+                            radius: 6
+                            color: Theme.bgInput
+                            border.width: 1
+                            border.color: input.activeFocus ? Theme.accent : Theme.border
+                            TextInput {
+                                id: input
+                                objectName: textRow.sized ? "size-input" : "text-input"
+                                anchors.fill: parent
+                                anchors.leftMargin: 6
+                                anchors.rightMargin: 6
+                                verticalAlignment: TextInput.AlignVCenter
+                                clip: true
+                                color: Theme.text
+                                selectByMouse: true
+                                font.pixelSize: Theme.fontPx * 0.8125
+                                text: entry.text
+                                onTextEdited: {
+                                    entry.settings.setText(entry.itemKey, text)
+                                    // The field keeps what the window kept: digits only,
+                                    // or its last value for a number it refused.
+                                    if (text !== entry.text) text = entry.text
+                                }
+                            }
+                            Text {
+                                anchors.fill: parent
+                                anchors.leftMargin: 6
+                                verticalAlignment: Text.AlignVCenter
+                                visible: textRow.sized && input.text.length === 0
+                                text: I18n.t("panel-size-off")
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.8125
+                            }
+                        }
+                        Text {
+                            objectName: "text-unit"
+                            visible: textRow.sized
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.unit
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.8125
                         }
                     }
                     Text {
-                        anchors.fill: parent
-                        anchors.leftMargin: 6
-                        verticalAlignment: Text.AlignVCenter
-                        visible: textRow.sized && input.text.length === 0
-                        text: I18n.t("panel-size-off")
-                        color: Theme.textFaint
+                        objectName: "text-error"
+                        visible: entry.notes.length > 0
+                        width: 220
+                        wrapMode: Text.Wrap
+                        text: visible ? entry.notes[0] : ""
+                        color: Theme.fixedRed
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+            Component {
+                id: numberControl
+                Row {
+                    spacing: 4
+                    Rectangle {
+                        width: 64
+                        height: 24
+                        radius: 6
+                        color: Theme.bgInput
+                        border.width: 1
+                        border.color: numberInput.activeFocus ? Theme.accent : Theme.border
+                        TextInput {
+                            id: numberInput
+                            objectName: "number-input"
+                            anchors.fill: parent
+                            anchors.leftMargin: 6
+                            anchors.rightMargin: 6
+                            verticalAlignment: TextInput.AlignVCenter
+                            clip: true
+                            color: Theme.text
+                            selectByMouse: true
+                            font.pixelSize: Theme.fontPx * 0.8125
+                            // Two decimals at most: a stored float shows as typed.
+                            text: String(Math.round(entry.value * 100) / 100)
+                            onEditingFinished: {
+                                // The kit's parser: a point or a comma; blank text, "nan"
+                                // or a hex number are no number and leave the value.
+                                const v = Kit.parseDecimal(text)
+                                if (v !== undefined && isFinite(v))
+                                    entry.settings.setValue(entry.itemKey, v)
+                                text = Qt.binding(() => String(Math.round(entry.value * 100) / 100))
+                            }
+                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: entry.unit.length > 0
+                        text: entry.unit
+                        color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.8125
                     }
                 }
-                Text {
-                    objectName: "text-unit"
-                    visible: textRow.sized
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: entry.unit
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.8125
-                }
             }
-            Text {
-                objectName: "text-error"
-                visible: entry.notes.length > 0
-                width: 220
-                wrapMode: Text.Wrap
-                text: visible ? entry.notes[0] : ""
-                color: Theme.fixedRed
-                font.pixelSize: Theme.fontPx * 0.75
-            }
-        }
-    }
-    Component {
-        id: numberControl
-        Row {
-            spacing: 4
-            Rectangle {
-                width: 64
-                height: 24
-                radius: 6
-                color: Theme.bgInput
-                border.width: 1
-                border.color: numberInput.activeFocus ? Theme.accent : Theme.border
-                TextInput {
-                    id: numberInput
-                    objectName: "number-input"
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 6
-                    verticalAlignment: TextInput.AlignVCenter
-                    clip: true
-                    color: Theme.text
-                    selectByMouse: true
-                    font.pixelSize: Theme.fontPx * 0.8125
-                    // Two decimals at most: a stored float shows as typed.
-                    text: String(Math.round(entry.value * 100) / 100)
-                    onEditingFinished: {
-                        // The kit's parser: a point or a comma; blank text, "nan"
-                        // or a hex number are no number and leave the value.
-                        const v = Kit.parseDecimal(text)
-                        if (v !== undefined && isFinite(v)) entry.settings.setValue(entry.itemKey, v)
-                        text = Qt.binding(() => String(Math.round(entry.value * 100) / 100))
+            Component {
+                id: fontControl
+                SearchPicker {
+                    pickerId: entry.fontPickerId
+                    label: entry.text.length > 0 ? entry.text : I18n.t("font-picker-default")
+                    placeholder: I18n.t("font-picker-search")
+                    emptyText: I18n.t("picker-no-matches")
+                    current: entry.text.length > 0 ? entry.text : undefined
+                    items: Choices.fonts
+                    onChose: (v) => {
+                        entry.settings.setText(entry.itemKey,
+                                               v === undefined || v === null ? "" : v)
+                        close()
                     }
                 }
             }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: entry.unit.length > 0
-                text: entry.unit
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.8125
-            }
-        }
-    }
-    Component {
-        id: fontControl
-        SearchPicker {
-            pickerId: entry.fontPickerId
-            label: entry.text.length > 0 ? entry.text : I18n.t("font-picker-default")
-            placeholder: I18n.t("font-picker-search")
-            emptyText: I18n.t("picker-no-matches")
-            current: entry.text.length > 0 ? entry.text : undefined
-            items: Choices.fonts
-            onChose: (v) => {
-                entry.settings.setText(entry.itemKey, v === undefined || v === null ? "" : v)
-                close()
-            }
-        }
-    }
-    // A colour: its palette-token link when it has one, the kit's picker
-    // (a pick stores "#rrggbb"; an emptied hex field resets) and the reset.
-    Component {
-        id: colorControl
-        Row {
-            spacing: 4
-            IconButton {
-                id: linkButton
-                objectName: "row-link"
-                visible: entry.icon.length > 0
-                anchors.verticalCenter: parent.verticalCenter
-                icon: "icons/link.svg"
-                filled: !entry.muted
-                onActivated: entry.openMenu(linkButton, "link:" + entry.rowId)
-            }
-            ColorPicker {
-                objectName: "row-color"
-                size: 18
-                anchors.verticalCenter: parent.verticalCenter
-                color: entry.text
-                onPicked: (hex) => entry.settings.setText(entry.itemKey, hex)
-                onCleared: entry.settings.reset(entry.itemKey)
-            }
-            IconButton {
-                objectName: "reset"
-                visible: entry.resettable
-                anchors.verticalCenter: parent.verticalCenter
-                icon: "icons/refresh-cw.svg"
-                onActivated: entry.settings.reset(entry.itemKey)
+            // A colour: its palette-token link when it has one, the kit's picker
+            // (a pick stores "#rrggbb"; an emptied hex field resets) and the reset.
+            Component {
+                id: colorControl
+                Row {
+                    spacing: 4
+                    IconButton {
+                        id: linkButton
+                        objectName: "row-link"
+                        visible: entry.icon.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "icons/link.svg"
+                        filled: !entry.muted
+                        onActivated: entry.openMenu(linkButton, "link:" + entry.rowId)
+                    }
+                    ColorPicker {
+                        objectName: "row-color"
+                        size: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: entry.text
+                        onPicked: (hex) => entry.settings.setText(entry.itemKey, hex)
+                        onCleared: entry.settings.reset(entry.itemKey)
+                    }
+                    IconButton {
+                        objectName: "reset"
+                        visible: entry.resettable
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "icons/refresh-cw.svg"
+                        onActivated: entry.settings.reset(entry.itemKey)
+                    }
+                }
             }
         }
     }
