@@ -148,7 +148,10 @@ Rectangle {
             spacing: 12
             Repeater {
                 objectName: "settings-items"
-                model: view.settings ? view.settings.items : null
+                // Made once the page has its width: rows made in a body not
+                // yet laid out wrapped every text at no width and then laid
+                // it all out again.
+                model: view.settings && column.width > 0 ? view.settings.items : null
                 delegate: PanelSettingsItem {
                     settings: view.settings
                     edit: inlineEditor
