@@ -3,7 +3,7 @@
 // open_settings, what "Panel Settings" runs) to the window's first drawn
 // frame, against a window holding as many plain kit rows (a label and a
 // switch each) as the settings window shows, from its creation to its
-// first frame.
+// first frame. Text is drawn as the program draws it (from glyph masks).
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/glyph_masks.h"
 #include "display/real_display.h"
 #include "i18n/locales.h"
 #include "panel_api/panel/panel_context.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     zyv::bench::draw_unpaced();
+    startup::draw_text_from_glyph_masks();
     QGuiApplication app(argc, argv);
     i18n::select_locale(std::string("en-CA"));
     QQmlEngine engine;

@@ -17,6 +17,7 @@
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
 #include "app/startup/launch_args.h"
+#include "app/startup/glyph_masks.h"
 #include "app/startup/main_window.h"
 #include "app/startup/quit_signals.h"
 #include "app/startup/single_instance.h"
@@ -36,6 +37,7 @@ namespace startup = zyv::startup;
 int main(int argc, char** argv) {
     startup::tune_allocator();
     startup::size_texture_atlas();
+    startup::draw_text_from_glyph_masks();
     // Until the logger is installed on the UI thread nothing is recorded, so a
     // start that only hands off leaves no trace on standard error or in a log.
     zyv::base::set_log_sink([](const zyv::base::LogRecord&) {});
