@@ -14,10 +14,10 @@
 
 #include "app/startup/allocator.h"
 #include "app/startup/design_state.h"
+#include "app/startup/glyph_masks.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
 #include "app/startup/launch_args.h"
-#include "app/startup/glyph_masks.h"
 #include "app/startup/main_window.h"
 #include "app/startup/quit_signals.h"
 #include "app/startup/single_instance.h"
