@@ -189,11 +189,34 @@ private:
 FileOutcome scan_keyed_file(const char* native, std::string_view key, std::optional<Meta> known,
                             const StoredStamps& stamps) {
     if (known && stamps_match(stamps, key, *known)) return FileUnchanged{};
-    const auto meta = file_meta(native);
-    if (!meta) return FileGone{};
-    if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
+    const fs::path path(native);
     FileRead read;
-    read.row = read_or_name_row(fs::path(native), read.unreadable);
+    std::optional<Meta> meta;
+    if (known) {
+        // A file the walk found changed or new is read at once: the row
+        // takes the status of the file as opened, so no second lookup of
+        // its path. Only a file that would not open is looked up again,
+        // to tell one gone since the walk from one that cannot be read.
+        OpenedFile opened;
+        if (auto row = read_opened_track(path, opened)) {
+            read.row = std::move(*row);
+        } else {
+            read.unreadable = true;
+        }
+        if (opened.opened) {
+            meta = Meta{opened.mtime, opened.size};
+        } else {
+            meta = file_meta(native);
+            if (!meta) return FileGone{};
+        }
+        if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
+        if (read.unreadable) read.row = file_name_row(path);
+    } else {
+        meta = file_meta(native);
+        if (!meta) return FileGone{};
+        if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
+        read.row = read_or_name_row(path, read.unreadable);
+    }
     read.row.path = std::string(key);
     read.row.size = meta->size;
     read.row.mtime = meta->mtime;

@@ -289,9 +289,17 @@ ScannedTrack file_name_row(const std::filesystem::path& path) {
 }
 
 std::optional<ScannedTrack> read_track_tags(const std::filesystem::path& path) {
+    OpenedFile file;
+    return read_opened_track(path, file);
+}
+
+std::optional<ScannedTrack> read_opened_track(const std::filesystem::path& path,
+                                              OpenedFile& opened) {
+    opened = OpenedFile{};
     try {
         auto source = open_tag_source(path);
         if (!source) return std::nullopt;
+        if (source->stat_known) opened = {true, source->size, source->mtime};
         const SniffResult sniff = sniff_source(*source);
         if (sniff.io_error || !sniff.type) return std::nullopt;
         auto stream = tl::open_stream(*source);

@@ -1,6 +1,7 @@
 #include "library/tags/tag_source.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,6 +106,12 @@ base::Result<TagSource> open_tag_source(const std::filesystem::path& path) {
     Fd fd(raw);
     TagSource src;
     src.path = path;
+    if (struct stat st{}; ::fstat(fd.fd, &st) == 0) {
+        src.stat_known = true;
+        src.regular = S_ISREG(st.st_mode);
+        src.size = static_cast<std::int64_t>(st.st_size);
+        src.mtime = st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec;
+    }
     auto head = repair_head(fd.fd, &src);
     if (!head) {
         // Any leading ID3v2 tag (v2.2 too): the probe looks behind it.

@@ -23,6 +23,8 @@ public:
     OwnedFd& operator=(OwnedFd&& o) noexcept;
     ~OwnedFd();
     int get() const { return fd_; }
+    /// Gives the descriptor up to the caller, who closes it.
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_ = -1;
@@ -35,6 +37,14 @@ struct TagSource {
     bool in_memory = false;
     std::vector<std::uint8_t> bytes;  // the repaired file when in_memory
     OwnedFd file;                     // the open file, at offset 0, when not in memory
+    // The opened file's own status, taken from its descriptor (so it names
+    // the very file read, whatever the path pointed at before): whether it
+    // was taken, whether the file is a regular one, its size and mtime in
+    // seconds (0 before the epoch).
+    bool stat_known = false;
+    bool regular = false;
+    std::int64_t size = 0;
+    std::int64_t mtime = 0;
     // What the content probe needs, read on the way: the first bytes of the
     // file and those after its leading ID3v2 tag (when not in memory).
     std::vector<std::uint8_t> head, after_tag;

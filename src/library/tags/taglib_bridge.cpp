@@ -9,7 +9,6 @@
 #include <taglib/unsynchronizedlyricsframe.h>
 #include <taglib/urllinkframe.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,22 +192,19 @@ TagLib::ByteVector byte_vector(std::string_view b) {
     return TagLib::ByteVector(b.data(), static_cast<unsigned int>(b.size()));
 }
 
-std::unique_ptr<TagLib::IOStream> open_stream(const TagSource& source) {
+std::unique_ptr<TagLib::IOStream> open_stream(TagSource& source) {
     quiet_parser();
     if (source.in_memory) {
         return std::make_unique<TagLib::ByteVectorStream>(
             TagLib::ByteVector(reinterpret_cast<const char*>(source.bytes.data()),
                                static_cast<unsigned int>(source.bytes.size())));
     }
-    // The parser's stream owns a duplicate of the source's descriptor, so
-    // the file is opened only once.
-    const int fd = source.file.get() >= 0 ? ::dup(source.file.get()) : -1;
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-            return std::make_unique<BlockStream>(fd, source.path.native(),
-                                                 static_cast<long>(st.st_size));
-    }
+    // The parser's stream takes the source's descriptor, so the file is
+    // opened only once and its status read once, when it was opened.
+    const int fd = source.file.release();
+    if (fd >= 0 && source.stat_known && source.regular)
+        return std::make_unique<BlockStream>(fd, source.path.native(),
+                                             static_cast<long>(source.size));
     auto s = fd >= 0 ? std::make_unique<TagLib::FileStream>(fd, true)
                      : std::make_unique<TagLib::FileStream>(source.path.c_str(), true);
     if (!s->isOpen()) return nullptr;

@@ -32,9 +32,10 @@ TagLib::String string(std::string_view utf8_text);
 std::string bytes(const TagLib::ByteVector& v);
 TagLib::ByteVector byte_vector(std::string_view b);
 
-/// A readable stream over a tag source. The ByteVectorStream variant owns a
-/// copy of the repaired bytes.
-std::unique_ptr<TagLib::IOStream> open_stream(const TagSource& source);
+/// A readable stream over a tag source. A file's stream takes the source's
+/// descriptor (the source holds none after); the ByteVectorStream variant
+/// owns a copy of the repaired bytes.
+std::unique_ptr<TagLib::IOStream> open_stream(TagSource& source);
 
 /// The comments in their stored order, from a FLAC file's VORBIS_COMMENT
 /// block (read by our own walker over the source's bytes); vendor set too.

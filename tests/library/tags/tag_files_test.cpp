@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "library/genre/genre_split.h"
 #include "library/tags/listings.h"
 #include "library/tags/read_track.h"
@@ -115,6 +117,40 @@ TEST_F(TagFilesReal, ContentDecidesNotTheExtension) {
     const ScannedTrack fallback = file_name_row(dir / "My Song.MP3");
     EXPECT_EQ(fallback.title, "My Song");
     EXPECT_EQ(fallback.codec, "mp3");
+}
+
+// The scan stores the status of the file it read: taken from the opened
+// descriptor, for a file read as audio and for one that is not; a path that
+// does not open says so, and its row is left to the caller.
+TEST_F(TagFilesReal, ReadOpenedTrackTellsTheStatusOfTheFileItRead) {
+    namespace fs = std::filesystem;
+    const auto flac = tone("status.flac", {{"title", "T"}});
+    spit(dir / "notes.mp3", "this is not audio at all, only text\n");
+    const auto at = fs::file_time_type::clock::from_sys(
+        std::chrono::sys_seconds(std::chrono::seconds(1700000000)));
+    fs::last_write_time(flac, at);
+    fs::last_write_time(dir / "notes.mp3", at);
+    struct Case {
+        fs::path path;
+        bool row;
+        bool opened;
+    } cases[] = {
+        {flac, true, true},
+        {dir / "notes.mp3", false, true},
+        {dir / "gone.flac", false, false},
+    };
+    for (const auto& c : cases) {
+        OpenedFile file{true, -1, -1};
+        const auto row = read_opened_track(c.path, file);
+        EXPECT_EQ(row.has_value(), c.row) << c.path;
+        EXPECT_EQ(file.opened, c.opened) << c.path;
+        if (!c.opened) continue;
+        EXPECT_EQ(file.size, static_cast<std::int64_t>(fs::file_size(c.path))) << c.path;
+        EXPECT_EQ(file.mtime, 1700000000) << c.path;
+        if (row) {
+            EXPECT_EQ(row->title, "T");
+        }
+    }
 }
 
 TEST_F(TagFilesReal, UntaggedMpegAndLayerTwo) {
