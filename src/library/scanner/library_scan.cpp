@@ -36,6 +36,11 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBatch = 512;
 // Most batches of phase 1 written in one transaction.
 constexpr std::size_t kBatchesPerCommit = 8;
+// Batches read in full and not yet written at which one reader waits for the
+// writer: the writer is one thread all writes wait on, and where it cannot
+// keep up with the readers (small files on many cores) it gets that reader's
+// core until it does, instead of leaving its backlog for after the reading.
+constexpr std::size_t kWriterLag = 2;
 
 struct Meta {
     std::int64_t mtime = 0;
@@ -143,7 +148,25 @@ public:
     }
     // File `i` is read and its outcome stored.
     void done(std::size_t i) {
-        if (left_[i / kBatch].fetch_sub(1) == 1) wake();
+        if (left_[i / kBatch].fetch_sub(1) == 1) {
+            read_.fetch_add(1);
+            wake();
+        }
+    }
+    // The batches before `end` are written.
+    void written_to(std::size_t end) {
+        written_.store(end);
+        wake();
+    }
+    // Waits while the writer is `kWriterLag` batches or more behind the
+    // reading, unless the reading has ended.
+    void wait_for_writer() {
+        for (;;) {
+            const std::uint64_t seen = events_.load();
+            if (read_.load() < written_.load() + kWriterLag) return;
+            if (next_.load() >= limit_.load()) return;
+            events_.wait(seen);
+        }
     }
     // Takes no further file.
     void cut() { lower_limit(next_.load()); }
@@ -181,6 +204,8 @@ private:
     std::atomic<std::size_t> limit_;
     std::vector<std::atomic<std::uint32_t>> left_;
     std::atomic<std::uint64_t> events_{0};
+    std::atomic<std::size_t> read_{0};     // batches read in full
+    std::atomic<std::size_t> written_{0};  // batches written, from the first
 };
 
 // Only a file that changed becomes a path object and a row. `known`: the
@@ -358,7 +383,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // their order and read them without waiting for each other; this thread
     // writes each batch of 512 once all of its files are read, while the
     // workers read on, and the batches read in full meanwhile with it, in
-    // one transaction. A stop seen by a worker as it would take the first
+    // one transaction. While it is `kWriterLag` batches behind, the first
+    // worker waits for it. A stop seen by a worker as it would take the first
     // file of a batch starts no further batch, as if the batches ran one
     // after the other; files taken beyond that are read but not written.
     if (!whole.empty()) {
@@ -366,9 +392,12 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         // The reading runs on a thread of its own that joins the pool's
         // workers, so it goes on even where the pool has no worker.
         std::jthread reading = base::spawn_named("zyv-scan-read", [&] {
-            tbb::parallel_for(0, tbb::this_task_arena::max_concurrency(), 1, [&](int) {
+            tbb::parallel_for(0, tbb::this_task_arena::max_concurrency(), 1, [&](int reader) {
                 base::BlockCacheScope cache;
-                while (const auto i = one.take(jobs.stop)) {
+                for (;;) {
+                    if (reader == 0) one.wait_for_writer();
+                    const auto i = one.take(jobs.stop);
+                    if (!i) break;
                     const WholeFile& f = whole[*i];
                     const WalkedMeta& walked = walk.audio_meta[f.file];
                     const std::optional<Meta> meta =
@@ -391,6 +420,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                 write_batch(std::span<FileOutcome>(one.outcomes)
                                 .subspan(at, std::min((end - b) * kBatch, whole.size() - at)));
             b = end;
+            one.written_to(b);
         }
         // A failed write reads no further files.
         if (!written) one.cut();

@@ -322,6 +322,38 @@ TEST_F(LibraryScan, AStopInALaterBatchKeepsTheBatchesBegunEachInFull) {
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 1300);
 }
 
+// Files that read at once leave the one writer batches behind the readers,
+// so one reader waits on it: every batch is still written, a stop still
+// ends the reading at a batch's start, and a failed write ends the scan
+// with the waiting reader let go.
+TEST_F(LibraryScan, ReadersFarAheadOfTheWriterLoseNoBatchAndStillStop) {
+    char name[32];
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(name, sizeof name, "w/f%04d.wav", i);
+        write(name, "");
+    }
+    sql("CREATE TRIGGER no_f1100 BEFORE INSERT ON tracks WHEN NEW.path LIKE '%/f1100.wav' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Recorder refused;
+    EXPECT_FALSE(scan_music_folder(conn(), music_, {}, refused));
+    sql("DROP TRIGGER no_f1100");
+    sql("DELETE FROM tracks");
+
+    Recorder stopper;
+    stopper.stop_after = 2100;  // inside the fifth batch
+    const auto cut = scan_music_folder(conn(), music_, {}, stopper);
+    ASSERT_TRUE(cut) << cut.error().message;
+    EXPECT_TRUE(cut->cancelled);
+    EXPECT_EQ(cut->read, 2560u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 2560);
+
+    const auto all = scan();
+    EXPECT_EQ(all.read, 440u);
+    EXPECT_EQ(all.unchanged, 2560u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 3000);
+    EXPECT_EQ(scan().unchanged, 3000u);
+}
+
 TEST_F(LibraryScan, MissingFolderRemovesNothing) {
     add({.path = (music_ / "gone/x.flac").string()});
     Recorder r;
