@@ -209,8 +209,9 @@ private:
 };
 
 // Only a file that changed becomes a path object and a row. `known`: the
-// metadata the walk read, enough to find the file unchanged; a file to be
-// read is looked at again, so one that went since is gone, not unreadable.
+// metadata the walk read, enough to find the file unchanged. A file whose
+// path no longer answers is gone, not unreadable: looked up before the read
+// without `known`, and with it only when the read could not open the file.
 FileOutcome scan_keyed_file(const char* native, std::string_view key, std::optional<Meta> known,
                             const StoredStamps& stamps) {
     if (known && stamps_match(stamps, key, *known)) return FileUnchanged{};
