@@ -67,13 +67,19 @@ bool stamps_match(const StoredStamps& stamps, std::string_view key, const Meta& 
     return stored && stored->mtime == m.mtime && stored->size == m.size;
 }
 
-ScannedTrack read_or_name_row(const fs::path& path, bool& unreadable) {
-    if (auto row = read_track_tags(path)) {
+// `opened`: the status of the file the read opened, when it opened.
+ScannedTrack read_or_name_row(const fs::path& path, bool& unreadable, OpenedFile& opened) {
+    if (auto row = read_opened_track(path, opened)) {
         unreadable = false;
         return std::move(*row);
     }
     unreadable = true;
     return file_name_row(path);
+}
+
+ScannedTrack read_or_name_row(const fs::path& path, bool& unreadable) {
+    OpenedFile opened;
+    return read_or_name_row(path, unreadable, opened);
 }
 
 // The shared state of one phase's jobs.
@@ -215,33 +221,24 @@ private:
 FileOutcome scan_keyed_file(const char* native, std::string_view key, std::optional<Meta> known,
                             const StoredStamps& stamps) {
     if (known && stamps_match(stamps, key, *known)) return FileUnchanged{};
-    const fs::path path(native);
-    FileRead read;
     std::optional<Meta> meta;
-    if (known) {
-        // A file the walk found changed or new is read at once: the row
-        // takes the status of the file as opened, so no second lookup of
-        // its path. Only a file that would not open is looked up again,
-        // to tell one gone since the walk from one that cannot be read.
-        OpenedFile opened;
-        if (auto row = read_opened_track(path, opened)) {
-            read.row = std::move(*row);
-        } else {
-            read.unreadable = true;
-        }
-        if (opened.opened) {
-            meta = Meta{opened.mtime, opened.size};
-        } else {
-            meta = file_meta(native);
-            if (!meta) return FileGone{};
-        }
-        if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
-        if (read.unreadable) read.row = file_name_row(path);
-    } else {
+    if (!known) {
         meta = file_meta(native);
         if (!meta) return FileGone{};
         if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
-        read.row = read_or_name_row(path, read.unreadable);
+    }
+    const fs::path path(native);
+    FileRead read;
+    OpenedFile opened;
+    read.row = read_or_name_row(path, read.unreadable, opened);
+    if (known) {
+        // A file the walk found changed or new was read at once: the row
+        // takes the status of the file as opened, so no second lookup of
+        // its path. Only a file that would not open is looked up again,
+        // to tell one gone since the walk from one that cannot be read.
+        meta = opened.opened ? std::optional(Meta{opened.mtime, opened.size}) : file_meta(native);
+        if (!meta) return FileGone{};
+        if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
     }
     read.row.path = std::string(key);
     read.row.size = meta->size;
