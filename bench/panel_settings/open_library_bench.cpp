@@ -3,13 +3,16 @@
 // open_settings, what "Panel Settings" runs) to the window's first drawn
 // frame, against a window holding as many plain kit rows (a label and a
 // switch each) as the settings window shows, from its creation to its
-// first frame. Text is drawn as the program draws it (from glyph masks).
+// first frame. The settings window's first frame holds the rows that fill
+// it; when the rest were made is told beside the figure. Text is drawn as
+// the program draws it (from glyph masks).
 #include <unistd.h>
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
@@ -45,6 +48,14 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The item named `name` in the tree under `item`, or null.
+QQuickItem* named_item(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = named_item(child, name)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +80,7 @@ int main(int argc, char** argv) {
     if (!panel) return 1;
 
     // ---- the settings window from the menu entry
-    std::vector<double> open_ms, call_ms;
+    std::vector<double> open_ms, call_ms, whole_ms;
     int rows = 0;
     for (int run = 0; run < 9; ++run) {
         const auto t0 = Clock::now();
@@ -82,6 +93,14 @@ int main(int argc, char** argv) {
         }
         open_ms.push_back(ms_since(t0));
         call_ms.push_back(opened);
+        // The rows below the first frame's are made once it is on screen.
+        QQuickItem* view = named_item(window->contentItem(), QStringLiteral("panel-settings"));
+        if (!view) {
+            std::fprintf(stderr, "the settings window holds no settings view\n");
+            return 1;
+        }
+        while (!view->property("filled").toBool()) QCoreApplication::processEvents();
+        whole_ms.push_back(ms_since(t0));
         if (auto* c = panel_api::panel_settings_controller(panel->panel_id()))
             rows = c->shown().rowCount();
         delete window.data();
@@ -140,8 +159,9 @@ int main(int argc, char** argv) {
                 open / base);
     std::fprintf(stderr,
                  "the Appearance page's %d items; %d plain rows drew first in %.1f ms; the "
-                 "opener itself took %.1f ms of the settings window's\n",
-                 rows, rows, base, median(call_ms));
+                 "opener itself took %.1f ms of the settings window's; its rows below the first "
+                 "frame's were all made %.1f ms after the opening\n",
+                 rows, rows, base, median(call_ms), median(whole_ms));
     std::error_code ec;
     if (dir.string().starts_with("/tmp/zyv-bench-open-library-"))
         std::filesystem::remove_all(dir, ec);

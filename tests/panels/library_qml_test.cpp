@@ -11,16 +11,20 @@
 #include <QWheelEvent>
 
 #include <optional>
+#include <vector>
 #include <set>
 
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/filter/filter_panel.h"
+#include "panels/library/library_kinds.h"
 #include "panels/library/library_panel.h"
 #include "panels/library/settings_page.h"
 #include "panels/panels.h"
@@ -773,6 +777,109 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     EXPECT_NE(std::find(roots.begin(), roots.end(), music), roots.end());
     EXPECT_FALSE(empty->isVisible());
     EXPECT_TRUE(header->isVisible()) << "the table's rows come with their header";
+}
+
+// The library panel's first settings page shown in a window too low for it
+// and in one taller than it. The first frame holds the items that fill the
+// body, every other item hidden and without its pieces; once
+// that frame is on screen all are made, stacked in their order.
+TEST(SettingsPageFill, TheFirstFrameHoldsTheItemsThatFillTheBodyAndTheRestFollowIt) {
+    struct Case {
+        int height;
+        bool deferred;
+    };
+    panel_api::testing::gui_app();
+    (void)core::testing::temp_home();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    for (const Case c : {Case{300, true}, Case{2400, false}}) {
+        SCOPED_TRACE(c.height);
+        auto panel = new_library_panel(panel_api::PanelContext{}, nullptr, panel_api::kNoWindow);
+        ASSERT_TRUE(panel);
+        panel_api::PanelSettingsController settings(panel, nullptr);
+        QQmlEngine engine;
+        install_panels(engine);
+        panel_api::install_panel_windows(engine);
+        QString errors;
+        auto root = test::create_qml(engine,
+                                     "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 640; "
+                                     "height: " + QByteArray::number(c.height) +
+                                         "\n id: win\n property var ctl: null\n "
+                                         "PanelSettingsView { settings: win.ctl }\n}",
+                                     &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+
+        // The items in their order, each with whether it is made, shown and
+        // holds its pieces (its loader's item), and its height.
+        struct Seen {
+            bool made, shown, pieces;
+            qreal y, height;
+        };
+        auto look = [&] {
+            std::vector<Seen> seen;
+            auto* items = test::find_named<QObject>(window, "settings-items");
+            if (!items) return seen;
+            for (int i = 0; i < items->property("count").toInt(); ++i) {
+                QQuickItem* item = nullptr;
+                QMetaObject::invokeMethod(items, "itemAt", Q_RETURN_ARG(QQuickItem*, item),
+                                          Q_ARG(int, i));
+                if (!item) return std::vector<Seen>{};
+                bool pieces = false;
+                for (QQuickItem* child : item->childItems())
+                    if (child->inherits("QQuickLoader"))
+                        pieces = child->property("item").value<QObject*>() != nullptr;
+                seen.push_back({item->property("made").toBool(), item->isVisible(), pieces,
+                                item->y(), item->height()});
+            }
+            return seen;
+        };
+        std::optional<std::vector<Seen>> first;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            if (!first) first = look();
+        });
+        root->setProperty("ctl", QVariant::fromValue(&settings));
+        window->show();
+        ASSERT_TRUE(test::wait_until([&] { return first.has_value(); }));
+        auto* body = test::find_named<QQuickItem>(window, "panel-settings-page");
+        ASSERT_TRUE(body);
+        const qreal spacing = 12, top = 12;
+
+        const std::vector<Seen>& at_first = *first;
+        ASSERT_GT(at_first.size(), 10u);
+        std::size_t made = 0;
+        while (made < at_first.size() && at_first[made].made) ++made;
+        for (std::size_t i = made; i < at_first.size(); ++i) {
+            EXPECT_FALSE(at_first[i].made) << "the made items come first, item " << i;
+            EXPECT_FALSE(at_first[i].shown) << i;
+            EXPECT_FALSE(at_first[i].pieces) << i;
+        }
+        qreal filled = top;
+        for (std::size_t i = 0; i < made; ++i) {
+            EXPECT_TRUE(at_first[i].shown && at_first[i].pieces) << i;
+            filled += at_first[i].height + spacing;
+        }
+        if (c.deferred) {
+            ASSERT_LT(made, at_first.size());
+            EXPECT_GE(filled, body->height()) << "the made items reach the body's bottom";
+        } else {
+            EXPECT_EQ(made, at_first.size()) << "a page that fits is made whole";
+        }
+
+        std::vector<Seen> later;
+        ASSERT_TRUE(test::wait_until([&] {
+            later = look();
+            if (later.size() != at_first.size()) return false;
+            for (std::size_t i = 0; i < later.size(); ++i)
+                if (!later[i].made || !later[i].shown || !later[i].pieces ||
+                    (i > 0 && later[i].y < later[i - 1].y + later[i - 1].height + spacing - 0.5))
+                    return false;
+            return true;
+        })) << "every item made, shown and stacked in its order";
+        if (c.deferred) {
+            EXPECT_GT(body->property("contentHeight").toReal(), body->height());
+        }
+    }
 }
 
 }  // namespace

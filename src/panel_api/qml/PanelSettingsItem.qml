@@ -14,6 +14,9 @@ Item {
     // The font picker's name: a panel's own typeface, unless the window
     // holding the row says it is another one's (the application's).
     property string fontPickerId: "panel-font"
+    // False while the window holding it has its content made later: the
+    // item is hidden and makes none of its pieces.
+    property bool made: true
     required property string itemKey
     required property bool isSection
     required property string kind
@@ -59,6 +62,7 @@ Item {
                                    || kind === "chips" || kind === "trackcolumns"
 
     objectName: itemKey
+    visible: made
     implicitHeight: body.implicitHeight + (cardStart ? cardPad : 0) + (cardEnd ? cardPad : 0)
     height: implicitHeight
 
@@ -171,6 +175,7 @@ Item {
         x: entry.inCard ? 10 : 0
         y: entry.cardStart ? entry.cardPad : 0
         width: parent.width - 2 * x
+        active: entry.made
         sourceComponent: entry.isSection ? sectionHead
                        : entry.kind === "colors" ? colorsGrid
                        : entry.kind === "cardhead" || entry.placed ? otherKinds

@@ -27,6 +27,29 @@ Rectangle {
 
     InlineEditor { id: inlineEditor }
 
+    // The window's first frame waits only for the items that fill the body:
+    // those are made as the page is, the ones below it as soon as that frame
+    // is on screen (until then each is a hidden, empty item).
+    property var firstFill: ({ full: false, height: 0 })
+    property bool filled: false
+    property bool deferring: false
+    function fillPage() {
+        if (filled) return
+        filled = true
+        deferring = false
+        firstFill.full = false
+        for (let i = 0; i < shownItems.count; ++i) {
+            const item = shownItems.itemAt(i)
+            if (item && !item.made) item.made = true
+        }
+    }
+    Connections {
+        target: view.deferring ? view.Window.window : null
+        // After what waits in the queue with it (the swap is told to the
+        // window's other listeners too).
+        function onFrameSwapped() { Qt.callLater(view.fillPage) }
+    }
+
     Connections {
         target: view.Window.window
         function onClosing() {
@@ -147,14 +170,28 @@ Rectangle {
             width: body.width - 24
             spacing: 12
             Repeater {
+                id: shownItems
                 objectName: "settings-items"
-                // Made once the page has its width: rows made in a body not
+                // Made once the page has its size: rows made in a body not
                 // yet laid out wrapped every text at no width and then laid
-                // it all out again.
-                model: view.settings && column.width > 0 ? view.settings.items : null
+                // it all out again, and the first frame's rows are those
+                // that fill its height.
+                model: view.settings && column.width > 0 && body.height > 0
+                       ? view.settings.items : null
                 delegate: PanelSettingsItem {
                     settings: view.settings
                     edit: inlineEditor
+                    // Read once, as the item is made (`firstFill` is never
+                    // assigned again, only its fields change).
+                    made: !view.firstFill.full
+                }
+                onItemAdded: (index, item) => {
+                    const fill = view.firstFill
+                    if (view.filled || fill.full) return
+                    fill.height += item.implicitHeight + column.spacing
+                    if (fill.height < body.height) return
+                    fill.full = true
+                    view.deferring = true
                 }
             }
         }
