@@ -270,11 +270,21 @@ struct Round {
     double resident = 0, bare_resident = 0;
 };
 
-// The bare window in a child of this binary at `fps`, measured.
-void bare_round(const std::string& self, const fs::path& log, int width, int height, double fps,
+// The bare window in a child of this binary at `fps`, measured. Like the
+// program, it starts on a cache folder of its own made afresh, so both
+// compile their shaders (Qt's and Mesa's caches cold), which leaves more
+// resident than loading them compiled would.
+void bare_round(const std::string& self, const fs::path& own, int width, int height, double fps,
                 Round& round) {
+    const fs::path log = own / "bare.log";
+    const fs::path cache = own / "bare-cache";
+    remove_own(own, cache);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with("XDG_CACHE_HOME=")) env.emplace_back(v);
+    }
+    env.push_back("XDG_CACHE_HOME=" + cache.string());
     env.push_back(kRenderLog);
     auto envp = argv_of(env);
     std::vector<std::string> args = {self, "--bare-window", std::to_string(width),
@@ -312,6 +322,9 @@ Round program_round(const std::string& self, const OwnDir& own, const fs::path& 
     const fs::path home = own.path / ("home-" + std::to_string(index));
     const auto deadline = Clock::now() + kStartLimit;
     int width = 0, height = 0;
+    // Every round starts with no compiled shader kept (the program's own
+    // cache folder holds Qt's and Mesa's too), as the bare window's does.
+    remove_own(own.path, own.path / "cache");
     {
         Program zyv(program_binary(ZYV_PROGRAM), own.path, home, own.path / "cache", {music, play},
                     "pulse", {kRenderLog, "PULSE_SERVER=" + pulse}, deadline);
@@ -360,7 +373,7 @@ Round program_round(const std::string& self, const OwnDir& own, const fs::path& 
         zyv.stop();
     }
     remove_own(own.path, home);
-    bare_round(self, own.path / "bare.log", width, height, std::max(1.0, round.playing.fps), round);
+    bare_round(self, own.path, width, height, std::max(1.0, round.playing.fps), round);
     if (std::getenv("ZYV_BENCH_DETAIL"))
         std::fprintf(stderr,
                      "round %d: playing %.1f %% %.1f fps, paused %.1f %% %.1f fps, stopped %.1f %% "
