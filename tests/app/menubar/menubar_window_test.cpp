@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -451,8 +452,13 @@ TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
     auto* label = test::find_named<QQuickItem>(w, "library-status");
     ASSERT_NE(label, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }));
-    QTest::mouseMove(w,
-                     label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+    const QPoint on_label =
+        label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint();
+    // The display's own pointer goes there too: the enter event of the
+    // window mapping under it may come after the test's move, and would take
+    // the hover off the label; the server sends the warp's motion after it.
+    QCursor::setPos(w->screen(), w->mapToGlobal(on_label));
+    QTest::mouseMove(w, on_label);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto* popup = test::find_named<QObject>(label, "hover-card-popup");
         return popup && popup->property("visible").toBool();

@@ -260,6 +260,20 @@ protected:
         EXPECT_TRUE(save_shot(w, name)) << name;
         return Shot{w->grabWindow()};
     }
+    // The window's grab once `item` shows more than `least` colours, or the
+    // last one when it never does: a new window's surface has its program
+    // a frame or more before it first draws with it.
+    Shot shot_showing(QQuickWindow* w, QQuickItem* item, int least, const char* name) {
+        Shot s;
+        test::wait_until(
+            [&] {
+                s = Shot{w->grabWindow()};
+                return s.colours(item) > least;
+            },
+            20000);
+        EXPECT_TRUE(save_shot(w, name)) << name;
+        return s;
+    }
 
     services::testing::TempDir dir;
     std::string track, foreign;
@@ -337,7 +351,9 @@ TEST_F(PanelShadersWindow, BuiltInsDrawForeignTextsAfterApprovalAndAPopOutDrawsT
     const auto plasma_out = pop_out(plasma), bloom_out = pop_out(bloom),
                cover_out = pop_out(cover), lamp_out = pop_out(lamp);
     ASSERT_TRUE(plasma_out && bloom_out && cover_out && lamp_out);
-    EXPECT_GT(shot(plasma_out->window, "panel-shaders-popout").colours(plasma_out->surface), 8)
+    EXPECT_GT(shot_showing(plasma_out->window, plasma_out->surface, 8, "panel-shaders-popout")
+                  .colours(plasma_out->surface),
+              8)
         << "Plasma paints in the pop-out too";
     // Bloom's orbs: small bright lights on a dark field.
     const Shot bloom_shot = shot(bloom_out->window, "panel-shaders-popout-bloom");
@@ -451,7 +467,7 @@ TEST_F(PanelShadersWindow, TubeOverTheWindowAndItsPopOutPlasmaUnderAndAnEditedFi
     EXPECT_TRUE(test::wait_until([&] { return source_is(own, plasma); }, 20000));
     spread_screen_shader();
     EXPECT_EQ(screen_shader_windows(), std::vector<QQuickWindow*>{popout.data()});
-    Shot p = shot(popout, "panel-shaders-popout-tube");
+    Shot p = shot_showing(popout, own, 8, "panel-shaders-popout-tube");
     EXPECT_GT(p.colours(own), 8);
 
     // Only the workspace window keeps it once it is not for every window.
