@@ -263,6 +263,48 @@ TEST_F(Panels, SortingColumnsAndTheirOperations) {
     EXPECT_EQ(p->table().columns.back().key, "track");
 }
 
+// What QML reads as `columns` follows every change of the columns (each
+// read after one that filled it), and the sort-on-click setting however it
+// was changed.
+TEST_F(Panels, TheColumnsQmlReadsFollowEveryChange) {
+    auto p = library_panel();
+    auto check = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const QVariantList shown = p->property("columns").toList();
+        const auto& columns = p->table().columns;
+        ASSERT_EQ(shown.size(), qsizetype(columns.size()));
+        double x = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QVariantMap m = shown[qsizetype(i)].toMap();
+            EXPECT_EQ(m["key"].toString().toStdString(), columns[i].key) << i;
+            EXPECT_EQ(m["label"].toString().toStdString(), columns[i].label) << i;
+            EXPECT_DOUBLE_EQ(m["width"].toDouble(), columns[i].width) << i;
+            EXPECT_DOUBLE_EQ(m["x"].toDouble(), x) << i;
+            EXPECT_EQ(m["mark"].toInt(), columns[i].mark ? int(*columns[i].mark) : -1) << i;
+            EXPECT_EQ(m["clickSort"].toBool(),
+                      p->config().sort_on_click && columns[i].mark.has_value())
+                << i;
+            x += columns[i].width;
+        }
+    };
+    check("nothing");
+    p->setColumnWidth(1, 333);
+    check("a width");
+    p->moveColumn(0, 3);
+    check("a move");
+    p->sortBy(1);
+    ASSERT_TRUE(wait_view(*p));
+    check("a sort");
+    p->toggle_library_column("mood");
+    check("a column shown");
+    p->apply_column_rename("album", "Record");
+    check("a rename");
+    p->reset_library_columns();
+    check("a reset");
+    p->edit_config([](LibraryConfig& c) { c.sort_on_click = !c.sort_on_click; });
+    check("sort on click, changed without a word");
+}
+
 TEST_F(Panels, PlayCountNoticesRedrawThePlaysCellsAndReorderAnOrderByPlays) {
     LibraryConfig config;
     config.headers = library::columns::Headers::off;

@@ -356,6 +356,11 @@ private:
     panel_api::PanelContext context_;
     LibraryPanelDeps deps_;
     TrackTable table_;
+    // What `columns` gives QML, made again on its first read after a change
+    // (every cell of every row reads it). The sort-on-click setting it
+    // shows is kept beside it, for a change of that setting told otherwise.
+    mutable std::optional<QVariantList> columns_value_;
+    mutable bool columns_value_click_sort_ = false;
     TableNav nav_;
     RowPool pool_;
     TrackRowsModel* model_ = nullptr;
