@@ -90,8 +90,6 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
       nav_(*this) {
     if (!deps_.run_background) deps_.run_background = run_on_pool;
     origin_ = panel_id();
-    // First of the signal's receivers, so every other reads the new columns.
-    connect(this, &LibraryPanel::columns_changed, this, [this] { columns_value_.reset(); });
     slot_model_ = new SlotModel(this);
     model_ = new TrackRowsModel(
         table_, [this](std::size_t e, std::size_t c) { return cell(e, c); }, this);
@@ -240,7 +238,8 @@ void LibraryPanel::openFolder(const QUrl& folder) {
 // ---- QML events
 
 QVariantList LibraryPanel::qml_columns() const {
-    if (columns_value_ && columns_value_click_sort_ == config().sort_on_click)
+    if (columns_value_ && columns_value_click_sort_ == config().sort_on_click &&
+        columns_value_of_ == table_.columns)
         return *columns_value_;
     QVariantList out;
     double x = 0;
@@ -258,6 +257,7 @@ QVariantList LibraryPanel::qml_columns() const {
         out.push_back(m);
     }
     columns_value_ = out;
+    columns_value_of_ = table_.columns;
     columns_value_click_sort_ = config().sort_on_click;
     return out;
 }

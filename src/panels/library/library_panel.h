@@ -356,10 +356,12 @@ private:
     panel_api::PanelContext context_;
     LibraryPanelDeps deps_;
     TrackTable table_;
-    // What `columns` gives QML, made again on its first read after a change
-    // (every cell of every row reads it). The sort-on-click setting it
-    // shows is kept beside it, for a change of that setting told otherwise.
+    // What `columns` gives QML (every cell of every row reads it), kept
+    // with the columns and the sort-on-click setting it was made from and
+    // made again once they differ: QML's bindings read it again as the
+    // change signal is emitted, before any slot connected to it runs.
     mutable std::optional<QVariantList> columns_value_;
+    mutable std::vector<columns::HeaderColumn> columns_value_of_;
     mutable bool columns_value_click_sort_ = false;
     TableNav nav_;
     RowPool pool_;
