@@ -780,19 +780,21 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
 }
 
 // The library panel's first settings page shown in a window too low for it
-// and in one taller than it. The first frame holds the items that fill the
-// body, every other item hidden and without its pieces; once
+// (with the time the rest may take a turn as set, and with none, which makes
+// one a turn) and in one taller than it. The first frame holds the items
+// that fill the body, every other item hidden and without its pieces; once
 // that frame is on screen all are made, stacked in their order.
 TEST(SettingsPageFill, TheFirstFrameHoldsTheItemsThatFillTheBodyAndTheRestFollowIt) {
     struct Case {
         int height;
         bool deferred;
+        int budget_ms;  // negative: as set
     };
     panel_api::testing::gui_app();
     (void)core::testing::temp_home();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    for (const Case c : {Case{300, true}, Case{2400, false}}) {
-        SCOPED_TRACE(c.height);
+    for (const Case c : {Case{300, true, -1}, Case{300, true, 0}, Case{2400, false, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.height << " px, budget " << c.budget_ms);
         auto panel = new_library_panel(panel_api::PanelContext{}, nullptr, panel_api::kNoWindow);
         ASSERT_TRUE(panel);
         panel_api::PanelSettingsController settings(panel, nullptr);
@@ -838,6 +840,11 @@ TEST(SettingsPageFill, TheFirstFrameHoldsTheItemsThatFillTheBodyAndTheRestFollow
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
             if (!first) first = look();
         });
+        if (c.budget_ms >= 0) {
+            auto* view = test::find_named<QQuickItem>(window, "panel-settings");
+            ASSERT_TRUE(view);
+            view->setProperty("fillBudgetMs", c.budget_ms);
+        }
         root->setProperty("ctl", QVariant::fromValue(&settings));
         window->show();
         ASSERT_TRUE(test::wait_until([&] { return first.has_value(); }));

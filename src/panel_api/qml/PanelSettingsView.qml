@@ -28,20 +28,31 @@ Rectangle {
     InlineEditor { id: inlineEditor }
 
     // The window's first frame waits only for the items that fill the body:
-    // those are made as the page is, the ones below it as soon as that frame
-    // is on screen (until then each is a hidden, empty item).
+    // those are made as the page is, the ones below it once that frame is on
+    // screen (until then each is a hidden, empty item), in their order, as
+    // many to a turn as half a frame allows; the rest after the next frame.
     property var firstFill: ({ full: false, height: 0 })
     property bool filled: false
     property bool deferring: false
+    property int fillBudgetMs: 8
     function fillPage() {
         if (filled) return
+        const started = Date.now()
+        let madeOne = false
+        for (let i = 0; i < shownItems.count; ++i) {
+            const item = shownItems.itemAt(i)
+            if (!item || item.made) continue
+            if (madeOne && Date.now() - started >= fillBudgetMs) {
+                // Nothing new may show, so the next frame is asked for.
+                if (view.Window.window) view.Window.window.requestUpdate()
+                return
+            }
+            item.made = true
+            madeOne = true
+        }
         filled = true
         deferring = false
         firstFill.full = false
-        for (let i = 0; i < shownItems.count; ++i) {
-            const item = shownItems.itemAt(i)
-            if (item && !item.made) item.made = true
-        }
     }
     Connections {
         target: view.deferring ? view.Window.window : null
