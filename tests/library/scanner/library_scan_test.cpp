@@ -47,6 +47,16 @@ protected:
         std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
         return p;
     }
+    // `count` files "<folder>/fNNNN.<ext>" holding `text`: zero-padded, so the
+    // byte order of the paths is the numbers' order.
+    void write_numbered(const std::string& folder, int count, const std::string& ext,
+                        const std::string& text) {
+        char name[32];
+        for (int i = 0; i < count; ++i) {
+            std::snprintf(name, sizeof name, "/f%04d.", i);
+            write(folder + name + ext, text);
+        }
+    }
     // Moves the modification time, as an edit a second later would.
     static void bump_mtime(const fs::path& p, int seconds = 10) {
         fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(seconds));
@@ -293,12 +303,7 @@ TEST_F(LibraryScan, BatchesOf512) {
 }
 
 TEST_F(LibraryScan, AStopInALaterBatchKeepsTheBatchesBegunEachInFull) {
-    // Zero-padded names: the byte order of the paths is the numbers' order.
-    char name[32];
-    for (int i = 0; i < 1300; ++i) {
-        std::snprintf(name, sizeof name, "s/f%04d.mp3", i);
-        write(name, "not audio");
-    }
+    write_numbered("s", 1300, "mp3", "not audio");
     Recorder stopper;
     stopper.stop_after = 600;  // inside the second batch
     const auto s = scan_music_folder(conn(), music_, {}, stopper);
@@ -327,11 +332,7 @@ TEST_F(LibraryScan, AStopInALaterBatchKeepsTheBatchesBegunEachInFull) {
 // ends the reading at a batch's start, and a failed write ends the scan
 // with the waiting reader let go.
 TEST_F(LibraryScan, ReadersFarAheadOfTheWriterLoseNoBatchAndStillStop) {
-    char name[32];
-    for (int i = 0; i < 3000; ++i) {
-        std::snprintf(name, sizeof name, "w/f%04d.wav", i);
-        write(name, "");
-    }
+    write_numbered("w", 3000, "wav", "");
     sql("CREATE TRIGGER no_f1100 BEFORE INSERT ON tracks WHEN NEW.path LIKE '%/f1100.wav' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Recorder refused;
