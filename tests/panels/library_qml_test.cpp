@@ -883,6 +883,9 @@ TEST(SettingsPageFill, TheFirstFrameHoldsTheItemsThatFillTheBodyAndTheRestFollow
                     return false;
             return true;
         })) << "every item made, shown and stacked in its order";
+        auto* view = test::find_named<QQuickItem>(window, "panel-settings");
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->property("filled").toBool()) << "nothing is left for a later page";
         if (c.deferred) {
             EXPECT_GT(body->property("contentHeight").toReal(), body->height());
         }

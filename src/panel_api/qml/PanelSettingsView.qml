@@ -200,9 +200,14 @@ Rectangle {
                     const fill = view.firstFill
                     if (view.filled || fill.full) return
                     fill.height += item.implicitHeight + column.spacing
-                    if (fill.height < body.height) return
-                    fill.full = true
-                    view.deferring = true
+                    if (fill.height >= body.height) {
+                        fill.full = true
+                        view.deferring = true
+                    } else if (index === shownItems.count - 1) {
+                        // The whole page fits: nothing waits for a frame, and
+                        // a later page is made whole, not measured from this.
+                        view.filled = true
+                    }
                 }
             }
         }
