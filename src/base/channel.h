@@ -41,14 +41,20 @@ struct ChannelState {
         ++count;
     }
     // One holder less; when the last of a half goes, whoever waits on the
-    // other half (`waiters`) is woken to see the disconnection.
+    // other half (`waiters`) is woken to see the disconnection. What the last
+    // receiver leaves queued can never be received, so it goes with it: an
+    // item that holds a sender of its own channel would otherwise keep itself,
+    // and whatever threads it owns, alive for good.
     void leave(std::size_t& count, std::condition_variable& waiters) {
         bool last;
+        std::deque<T> unreachable;
         {
             std::lock_guard lock(mutex);
             last = --count == 0;
+            if (last && &count == &receivers) unreachable.swap(items);
         }
         if (last) waiters.notify_all();
+        // Destroyed outside the lock: an item's destructor may use the channel.
     }
 };
 

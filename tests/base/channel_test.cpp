@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <thread>
 #include <vector>
@@ -96,6 +97,33 @@ TEST(Channel, CloseWakesABlockedSender) {
     rx.close();
     t.join();
     EXPECT_EQ(result.load(), 0);
+}
+
+// A queued item that holds a sender of its own channel (a closure that posts
+// again) used to keep the channel, and itself, alive once nothing could
+// receive it.
+TEST(Channel, TheLastReceiverGoneFreesWhatItLeftQueued) {
+    struct Item {
+        std::shared_ptr<int> alive;
+        std::shared_ptr<Sender<Item>> again;
+    };
+    std::weak_ptr<int> watch;
+    {
+        auto [tx, rx] = make_channel<Item>();
+        auto alive = std::make_shared<int>(1);
+        watch = alive;
+        ASSERT_TRUE(tx.send(Item{alive, std::make_shared<Sender<Item>>(tx)}));
+        ASSERT_TRUE(tx.send(Item{alive, nullptr}));
+        alive.reset();
+        Receiver<Item> copy = rx;
+        { Receiver<Item> gone = std::move(rx); }
+        EXPECT_FALSE(watch.expired());  // a receiver is left: the items wait for it
+        EXPECT_EQ(copy.pending(), 2u);
+        { Receiver<Item> gone = std::move(copy); }
+        EXPECT_TRUE(watch.expired());
+        EXPECT_FALSE(tx.send(Item{}));
+    }
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace

@@ -676,6 +676,31 @@ TEST_F(CatalogueJobs, SwitchingWatchingOffDropsTheWatcherAndThePendingChanges) {
     ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
 }
 
+// The watchers' threads ("zyv-watch") this program runs.
+int watch_threads() {
+    int count = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "comm");
+        std::string name;
+        if (std::getline(in, name) && name == "zyv-watch") ++count;
+    }
+    return count;
+}
+
+// A set-up still on its way when the catalogue goes used to leave its
+// watcher, thread and all, in the catalogue's mail for the rest of the run.
+TEST_F(CatalogueJobs, ACatalogueGoneBeforeItsWatchLandsTakesTheWatcherWithIt) {
+    set_library_settings({music_}, true, std::numeric_limits<std::int64_t>::max() / 2);
+    ASSERT_EQ(watch_threads(), 0);
+    {
+        auto lib = open();
+        ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
+        lib->catalog_set_watch_library(true);  // a new set-up, not yet landed
+    }
+    // A joined thread can linger in /proc for a moment after the join.
+    EXPECT_TRUE(wait_until([] { return watch_threads() == 0; }, std::chrono::seconds(5)));
+}
+
 TEST_F(CatalogueJobs, OpeningForgetsRowsOfSourcesNoLongerConfigured) {
     add({.source = "subsonic:0123456789abcdef", .path = "s1"});
     const auto kept = add({.source = "plugin:tube", .path = "v1"});
