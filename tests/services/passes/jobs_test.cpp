@@ -54,6 +54,25 @@ TEST(JobThreads, EndedThreadsAreJoinedByLaterStarts) {
     stop_and_join_jobs();
 }
 
+TEST(JobThreads, ABoundedJobIsWaitedForOnlyUntilItsPatienceEnds) {
+    // One that ends soon after its stop is joined, its end seen; one its peer
+    // holds is left running once its patience is over.
+    std::atomic<bool> ended_late{false};
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    spawn_bounded_job("patient", 60s, [&ended_late](std::stop_token st) {
+        while (!st.stop_requested()) std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(50ms);
+        ended_late = true;
+    });
+    spawn_bounded_job("held", 100ms, [held](std::stop_token) {
+        while (held->load()) std::this_thread::sleep_for(1ms);
+    });
+    stop_and_join_jobs();
+    EXPECT_TRUE(ended_late.load());
+    EXPECT_EQ(job_thread_count(), 0u);
+    held->store(false);
+}
+
 TEST(JobThreads, APassSpawnedThreadRaisesItsStatusStopAtShutdown) {
     auto status = std::make_shared<PassStatus>();
     std::atomic<bool> saw_stop{false};

@@ -9,12 +9,13 @@
 
 #include <atomic>
 #include <cmath>
-#include <thread>
 
+#include "app/integrations/bus_name.h"
 #include "app/integrations/media_controls/now_playing_file.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
 #include "library/covers/folder_cover.h"
+#include "services/jobs/job_threads.h"
 #include "services/player/player.h"
 #include "services/thumbs/thumbs.h"
 
@@ -191,32 +192,35 @@ void MediaSession::probe_session_bus() {
     QPointer<MediaSession> self(this);
     // Connecting and registering wait on Qt's one bus thread, which a slow or
     // stuck session bus can hold for good: none of it runs on the UI thread,
-    // nor on Qt's shared pool, which the quit waits on.
-    std::thread([self, controls = controls_, handler = media_key_handler()]() mutable {
-        static std::atomic<int> probes{0};
-        const QString name = QStringLiteral("zyv-mpris-probe-%1").arg(++probes);
-        QString error;
-        bool ok = false;
-        {
-            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-            ok = bus.isConnected();
-            if (!ok) error = bus.lastError().message();
-        }
-        QDBusConnection::disconnectFromBus(name);
-        const bool attached = ok && controls->attach(std::move(handler));
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, ok, attached, error] {
-                if (!self) return;
-                if (!ok) {
-                    base::log_warn(kTarget, "media controls: no session bus, no media keys: {}",
-                                   error.toStdString());
-                    return;
-                }
-                if (attached) self->publish_whole_state();
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    // nor on Qt's shared pool, and the quit waits for it only so long.
+    services::spawn_bounded_job(
+        "mpris-probe", kBusStartPatience,
+        [self, controls = controls_, handler = media_key_handler()](std::stop_token) mutable {
+            static std::atomic<int> probes{0};
+            const QString name = QStringLiteral("zyv-mpris-probe-%1").arg(++probes);
+            QString error;
+            bool ok = false;
+            {
+                QDBusConnection bus =
+                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+                ok = bus.isConnected();
+                if (!ok) error = bus.lastError().message();
+            }
+            QDBusConnection::disconnectFromBus(name);
+            const bool attached = ok && controls->attach(std::move(handler));
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, ok, attached, error] {
+                    if (!self) return;
+                    if (!ok) {
+                        base::log_warn(kTarget, "media controls: no session bus, no media keys: {}",
+                                       error.toStdString());
+                        return;
+                    }
+                    if (attached) self->publish_whole_state();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 MediaSession* start_media_session(const panel_api::PanelContext& services,

@@ -5,8 +5,8 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
+#include "app/integrations/bus_name.h"
 #include "app/integrations/tray/sni_service.h"
 #include "app/integrations/tray/sni_types.h"
 #include "app/integrations/tray/tray_picture.h"
@@ -14,6 +14,7 @@
 #include "core/store/live_settings.h"
 #include "panel_api/windows/window_ids.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "services/jobs/job_threads.h"
 #include "services/player/player.h"
 
 namespace zyv::integrations::tray {
@@ -176,23 +177,25 @@ void sync_tray_in_background() {
     auto channel = std::make_shared<std::atomic<bool>>(true);
     // A session bus that does not answer holds this thread, not the UI
     // thread: the window shows meanwhile and the icon comes when the bus does.
-    std::thread([token, channel, sink = command_sink(channel)]() mutable {
-        auto started = std::make_shared<base::Result<std::unique_ptr<SniService>>>(
-            SniService::start(std::move(sink)));
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [token, channel, started]() mutable {
-                auto& s = tray_state();
-                if (s.starting != token || !core::quit_to_tray()) {
-                    // Turned off, or the program quits, while it started.
-                    if (*started) SniService::shut_down(std::move(**started), false);
-                    return;
-                }
-                s.starting.reset();
-                take_started(std::move(*started), std::move(channel));
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    services::spawn_bounded_job(
+        "tray-start", kBusStartPatience,
+        [token, channel, sink = command_sink(channel)](std::stop_token) mutable {
+            auto started = std::make_shared<base::Result<std::unique_ptr<SniService>>>(
+                SniService::start(std::move(sink)));
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [token, channel, started]() mutable {
+                    auto& s = tray_state();
+                    if (s.starting != token || !core::quit_to_tray()) {
+                        // Turned off, or the program quits, while it started.
+                        if (*started) SniService::shut_down(std::move(**started), false);
+                        return;
+                    }
+                    s.starting.reset();
+                    take_started(std::move(*started), std::move(channel));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 bool tray_running() {
