@@ -1,17 +1,17 @@
 #include "services/discord_presence/discord_presence.h"
 
 #include <cassert>
-#include <thread>
+#include <stop_token>
 
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "base/thread.h"
 #include "core/store/settings_store.h"
 #include "net/providers/cover_search.h"
 #include "services/catalogue/library.h"
 #include "services/discord_presence/ipc_client.h"
 #include "services/discord_presence/track_fields.h"
+#include "services/jobs/job_threads.h"
 #include "services/player/player.h"
 
 namespace zyv::services {
@@ -23,6 +23,9 @@ constexpr std::size_t kChannelSize = 16;
 // What the player's clock and ours may differ by in a steady comparison.
 constexpr double kClockMargin = 0.05;
 constexpr auto kConnectGap = std::chrono::seconds(5);
+// How long the quit waits for a message in hand (a cover search over the
+// network) before it leaves the task to end on its own.
+constexpr auto kQuitPatience = std::chrono::milliseconds(3000);
 
 i18n::ParsedPattern parse_line(const std::string& text, std::string_view fallback) {
     auto parsed = i18n::parse_pattern(text, i18n::PatternContext::Presence);
@@ -72,11 +75,13 @@ std::string cover_for(const dp::Presence& card, const dp::PresenceEnv& env) {
 }
 
 // The only code that talks to Discord: one message at a time, in order,
-// until the service object is gone.
-void run_task(base::Receiver<dp::PresenceMessage> inbox, dp::PresenceEnv env) {
+// until the service object is gone or the quit stops it.
+void run_task(base::Receiver<dp::PresenceMessage> inbox, dp::PresenceEnv env,
+              const std::stop_token& stop) {
     std::optional<dp::IpcClient> client;
     dp::WallClock::time_point last_attempt{};
     while (auto message = inbox.recv()) {
+        if (stop.stop_requested()) break;  // what is still queued is not sent
         if (std::holds_alternative<dp::Clear>(*message)) {
             if (!client) continue;
             (void)client->clear_activity();
@@ -122,9 +127,13 @@ DiscordPresence::DiscordPresence(Player* player, Library* catalogue, QObject* pa
     : QObject(parent), env_(std::move(env)), player_(player), catalogue_(catalogue) {
     auto [tx, rx] = base::make_channel<dp::PresenceMessage>(kChannelSize);
     sender_.emplace(std::move(tx));
-    base::spawn_named("discord-ipc", [rx = std::move(rx), env = env_]() mutable {
-        run_task(std::move(rx), std::move(env));
-    }).detach();
+    // A job, so that the quit ends it: it would otherwise wait on its inbox,
+    // or talk to the network, while the process tears down what it uses.
+    auto task = [rx = std::move(rx), env = env_](std::stop_token stop) mutable {
+        std::stop_callback wake(stop, [closer = rx]() mutable { closer.close(); });
+        run_task(std::move(rx), std::move(env), stop);
+    };
+    spawn_bounded_job("discord-ipc", kQuitPatience, std::move(task));
     if (player) observation_ = connect(player, &Player::changed, this, &DiscordPresence::sync);
     // Player ticks come every 16 ms; the catalogue is read again only after
     // it changed.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -22,6 +23,7 @@
 #include "services/catalogue/library.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/discord_presence/ipc_client.h"
+#include "services/jobs/job_threads.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::services {
@@ -452,6 +454,29 @@ TEST_F(PresenceWithPlayer, SixteenMessagesWaitBehindASlowSearchAndMoreAreDropped
     ASSERT_TRUE(eventually([&] { return discord.activities().size() >= 17; }));
     spin(500ms);
     EXPECT_EQ(discord.activities().size(), 17u);
+}
+
+// Threads of this program named `name`.
+int threads_named(const std::string& name) {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "comm");
+        std::string comm;
+        if (std::getline(in, comm) && comm == name) ++count;
+    }
+    return count;
+}
+
+// The presence's owner may outlive the quit; its task must not, or it would
+// wait on its inbox (or talk to the network) while the process tears down.
+TEST_F(PresenceWithPlayer, TheQuitEndsTheTaskWhileThePresenceLivesOn) {
+    ASSERT_EQ(threads_named("discord-ipc"), 0);
+    auto p = presence();
+    ASSERT_EQ(threads_named("discord-ipc"), 1);
+    stop_and_join_jobs();
+    // A joined thread can linger in /proc for a moment after the join.
+    EXPECT_TRUE(eventually([] { return threads_named("discord-ipc") == 0; }));
+    p->reload();  // a card told after the quit goes nowhere, and nothing waits on it
 }
 
 TEST_F(PresenceWithPlayer, PreviewRendersTheHeldTrackElseTheSample) {
