@@ -11,6 +11,7 @@
 #include "library/projection/visibility.h"
 #include "library/store/library_db.h"
 #include "library/store/migration.h"
+#include "playback/rt/realtime.h"
 #include "library/support/library_fixture.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/folder_watch.h"
@@ -676,29 +677,23 @@ TEST_F(CatalogueJobs, SwitchingWatchingOffDropsTheWatcherAndThePendingChanges) {
     ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
 }
 
-// The watchers' threads ("zyv-watch") this program runs.
-int watch_threads() {
-    int count = 0;
-    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-        std::ifstream in(task.path() / "comm");
-        std::string name;
-        if (std::getline(in, name) && name == "zyv-watch") ++count;
-    }
-    return count;
+// Whether a watcher's thread ("zyv-watch") runs in this program.
+bool watching_thread() {
+    return playback::find_task_by_name("/proc/self/task", "zyv-watch").has_value();
 }
 
 // A set-up still on its way when the catalogue goes used to leave its
 // watcher, thread and all, in the catalogue's mail for the rest of the run.
 TEST_F(CatalogueJobs, ACatalogueGoneBeforeItsWatchLandsTakesTheWatcherWithIt) {
     set_library_settings({music_}, true, std::numeric_limits<std::int64_t>::max() / 2);
-    ASSERT_EQ(watch_threads(), 0);
+    ASSERT_FALSE(watching_thread());
     {
         auto lib = open();
         ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
         lib->catalog_set_watch_library(true);  // a new set-up, not yet landed
     }
     // A joined thread can linger in /proc for a moment after the join.
-    EXPECT_TRUE(wait_until([] { return watch_threads() == 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(wait_until([] { return !watching_thread(); }, std::chrono::seconds(5)));
 }
 
 TEST_F(CatalogueJobs, OpeningForgetsRowsOfSourcesNoLongerConfigured) {

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -20,6 +19,7 @@
 #include "core/settings/paths.h"
 #include "library/source_name.h"
 #include "library/store/track_queries.h"
+#include "playback/rt/realtime.h"
 #include "services/catalogue/library.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/discord_presence/ipc_client.h"
@@ -456,26 +456,20 @@ TEST_F(PresenceWithPlayer, SixteenMessagesWaitBehindASlowSearchAndMoreAreDropped
     EXPECT_EQ(discord.activities().size(), 17u);
 }
 
-// Threads of this program named `name`.
-int threads_named(const std::string& name) {
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream in(task.path() / "comm");
-        std::string comm;
-        if (std::getline(in, comm) && comm == name) ++count;
-    }
-    return count;
+// Whether the presence's thread ("discord-ipc") runs in this program.
+bool presence_thread() {
+    return playback::find_task_by_name("/proc/self/task", "discord-ipc").has_value();
 }
 
 // The presence's owner may outlive the quit; its task must not, or it would
 // wait on its inbox (or talk to the network) while the process tears down.
 TEST_F(PresenceWithPlayer, TheQuitEndsTheTaskWhileThePresenceLivesOn) {
-    ASSERT_EQ(threads_named("discord-ipc"), 0);
+    ASSERT_FALSE(presence_thread());
     auto p = presence();
-    ASSERT_EQ(threads_named("discord-ipc"), 1);
+    ASSERT_TRUE(presence_thread());
     stop_and_join_jobs();
     // A joined thread can linger in /proc for a moment after the join.
-    EXPECT_TRUE(eventually([] { return threads_named("discord-ipc") == 0; }));
+    EXPECT_TRUE(eventually([] { return !presence_thread(); }));
     p->reload();  // a card told after the quit goes nowhere, and nothing waits on it
 }
 
