@@ -1,5 +1,7 @@
 #include "services/thumbs/thumbs.h"
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
@@ -228,10 +230,16 @@ void Thumbs::warm_up() {
     if (!catalogue_->projection()) return;
     const auto ids = album_first_tracks(*catalogue_);
     warm_up_cancel_ = std::make_shared<std::atomic<bool>>(false);
-    for (auto& chunk : warm_up_chunks(ids)) {
+    auto chunks = warm_up_chunks(ids);
+    // What the warm-up read and decoded is free once it ends, but stays
+    // resident in its threads' arenas: the last chunk to end gives it back.
+    auto left = std::make_shared<std::atomic<std::size_t>>(chunks.size());
+    for (auto& chunk : chunks) {
         deps_.run_background([chunk = std::move(chunk), path = deps_.library_db,
-                              cancel = warm_up_cancel_,
-                              db = *deps_.db] { warm_album_thumbs(chunk, path, cancel, db); });
+                              cancel = warm_up_cancel_, db = *deps_.db, left] {
+            warm_album_thumbs(chunk, path, cancel, db);
+            if (left->fetch_sub(1) == 1) malloc_trim(0);
+        });
     }
 }
 
