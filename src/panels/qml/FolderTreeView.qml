@@ -80,6 +80,9 @@ Rectangle {
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         clip: true
         model: view.panel.rows
+        // Only the rows in sight are made: each is a dozen items, and the
+        // default margin would keep twice as many again above and below.
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         onMovementStarted: view.panel.browsed()
@@ -137,11 +140,14 @@ Rectangle {
                         size: 12
                         color: line.playing ? Theme.highlight : Theme.textMuted
                     }
-                    CoverCell {
+                    // Made only on the rows that show a cover.
+                    Loader {
                         anchors.centerIn: parent
-                        visible: line.coverShown
-                        size: 30
-                        image: line.cover
+                        active: line.coverShown
+                        sourceComponent: CoverCell {
+                            size: 30
+                            image: line.cover
+                        }
                     }
                 }
                 Text {
