@@ -428,22 +428,44 @@ TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
 
 // A pooled row makes its rating control the first time it shows a track: the
 // rows that have shown only header lines hold none, every track row has one.
-TEST_F(Views, OnlyRowsThatShowedATrackHoldARatingControl) {
+TEST_F(Views, OnlyTrackRowsWithTheRatingColumnInSightHoldARatingControl) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
-    auto root = show("LibraryView", &panel);
+    // 900 px leave the rating column (at 1032 px) past the body's width.
+    auto root = show("LibraryView", &panel, 900);
     ASSERT_TRUE(root);
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
-    int heads = 0, tracks = 0;
-    for (std::size_t i = 0; i < panel.table().entries().size(); ++i) {
-        QQuickItem* row = test::find_named(root.get(), "row-" + QString::number(i));
-        if (!row) continue;
-        const bool track = panel.table().entries()[i].kind == zyv::library::ViewEntry::Kind::Track;
-        ++(track ? tracks : heads);
-        EXPECT_EQ(test::find_named(row, "row-rating") != nullptr, track) << "entry " << i;
+    auto rows_with_control = [&](bool tracks_hold_one) {
+        int heads = 0, tracks = 0;
+        for (std::size_t i = 0; i < panel.table().entries().size(); ++i) {
+            QQuickItem* row = test::find_named(root.get(), "row-" + QString::number(i));
+            if (!row) continue;
+            const bool track =
+                panel.table().entries()[i].kind == zyv::library::ViewEntry::Kind::Track;
+            ++(track ? tracks : heads);
+            EXPECT_EQ(test::find_named(row, "row-rating") != nullptr, track && tracks_hold_one)
+                << "entry " << i;
+        }
+        EXPECT_GT(heads, 0);
+        EXPECT_GT(tracks, 0);
+    };
+    {
+        SCOPED_TRACE("the rating column out of sight");
+        rows_with_control(false);
     }
-    EXPECT_GT(heads, 0);
-    EXPECT_GT(tracks, 0);
+    panel.scrollXBy(1e6);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-rating") != nullptr; }));
+    {
+        SCOPED_TRACE("scrolled into sight");
+        rows_with_control(true);
+    }
+    panel.scrollXBy(-1e6);
+    // A loader lets its item go as a deferred delete, which a bare turn of
+    // events does not run.
+    ASSERT_TRUE(wait_for([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return test::find_named(root.get(), "row-rating") == nullptr;
+    })) << "scrolled out of sight again, the controls go";
 }
 
 TEST_F(Views, StarsPreviewUnderThePointerAndAPressSetsTheRating) {

@@ -20,8 +20,9 @@ Rectangle {
 
     // A column's control over a track row, above the row's pointer
     // handling (a press on it is the control's), `pad` in from the column's
-    // sides. Made the first time the row shows it, then kept: the slots that
-    // have held only header lines never need one.
+    // sides. Made the first time the row shows it, then kept while the
+    // column is in the body's width: the slots that have held only header
+    // lines, and the rows of a column scrolled out of sight, hold none.
     component ColumnPlace: Item {
         id: place
         property var panel
@@ -34,7 +35,8 @@ Rectangle {
         property bool wanted: false
         readonly property var col: place.panel && place.column >= 0 ? place.panel.columns[place.column] : undefined
 
-        visible: !!col && shown
+        readonly property bool inSight: !!parent && x < parent.width && x + width > 0
+        visible: !!col && shown && inSight
         onVisibleChanged: if (visible) wanted = true
         Component.onCompleted: if (visible) wanted = true
         x: col ? col.x - place.panel.scrollX + place.pad : 0
@@ -42,7 +44,7 @@ Rectangle {
         height: parent ? parent.height : 0
         clip: true
         Loader {
-            active: place.wanted
+            active: place.wanted && place.inSight
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: place.centred ? parent.horizontalCenter : undefined
             sourceComponent: place.control
