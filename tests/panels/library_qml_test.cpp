@@ -11,11 +11,12 @@
 #include <QWheelEvent>
 
 #include <optional>
-#include <vector>
 #include <set>
+#include <vector>
 
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "library/listens/history_writes.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
@@ -687,6 +688,57 @@ TEST_F(SameEnds, ACutValueShowsWholeOnItsTip) {
 }
 
 // One album long enough to need more rows than a short window shows.
+class PlayedTracks : public Views {
+protected:
+    void add_tracks() override {
+        Views::add_tracks();
+        ASSERT_TRUE(zyv::library::record_listen(
+            conn(), {.title = "Morning", .track_id = 1, .played_at = 1000}));
+    }
+};
+
+TEST_F(PlayedTracks, ACompactPlayCountHasItsMarkAfterItAndAnUnplayedTrackNone) {
+    library::LibraryConfig config;
+    config.column_layout = {{"title", 200, std::nullopt}, {"plays", 56, std::nullopt}};
+    config.compact_plays = true;
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto marks_in = [&](const char* row_name) {
+        std::vector<QQuickItem*> marks;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "cell-mark" && item->isVisible() &&
+                !item->property("text").toString().isEmpty())
+                marks.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        if (auto* row = test::find_named(root.get(), row_name)) walk(row);
+        return marks;
+    };
+    // One mark on the played track's line; none on the other's.
+    auto track_marks = [&] {
+        std::vector<std::vector<QQuickItem*>> out;
+        for (std::size_t i = 0; i < panel.table().entries().size(); ++i)
+            if (panel.table().entries()[i].kind == zyv::library::ViewEntry::Kind::Track)
+                out.push_back(marks_in(("row-" + std::to_string(i)).c_str()));
+        return out;
+    };
+    ASSERT_TRUE(wait_for([&] {
+        const auto m = track_marks();
+        return m.size() == 2 && m[0].size() == 1;
+    }));
+    const auto marks = track_marks();
+    EXPECT_TRUE(marks[1].empty()) << "an unplayed track has no mark";
+    QQuickItem* mark = marks[0].front();
+    EXPECT_EQ(mark->property("text").toString(), "|");
+    // 1 px after its cell's text, which ends before the column does.
+    QQuickItem* cell = mark->parentItem();
+    EXPECT_NEAR(mark->mapToItem(cell, QPointF(0, 0)).x(), cell->width() + 1, 0.5);
+    EXPECT_GT(mark->width(), 0);
+    EXPECT_LE(cell->x() + cell->width() + 1 + mark->width(), 200 + 56 - 8 + 0.5);
+}
+
 class LongAlbum : public Views {
 protected:
     void add_tracks() override {
@@ -826,7 +878,8 @@ TEST(SettingsPageFill, TheFirstFrameHoldsTheItemsThatFillTheBodyAndTheRestFollow
         QString errors;
         auto root = test::create_qml(engine,
                                      "import QtQuick\nimport Zyv.PanelApi\nWindow {\n width: 640; "
-                                     "height: " + QByteArray::number(c.height) +
+                                     "height: " +
+                                         QByteArray::number(c.height) +
                                          "\n id: win\n property var ctl: null\n "
                                          "PanelSettingsView { settings: win.ctl }\n}",
                                      &errors);
