@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <vector>
@@ -429,6 +430,42 @@ TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
 
 // A pooled row makes its rating control the first time it shows a track: the
 // rows that have shown only header lines hold none, every track row has one.
+TEST_F(Views, ATrackRowMakesTheCellsOfTheColumnsInSightOnly) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    // 900 px show the number, title, artist and album columns (the album's
+    // start); the kbps, time and rating columns lie past the body's width.
+    auto root = show("LibraryView", &panel, 900);
+    ASSERT_TRUE(root);
+    std::size_t track = 0;
+    while (panel.table().entries()[track].kind != zyv::library::ViewEntry::Kind::Track) ++track;
+    const QString row_name = "row-" + QString::number(track);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), row_name) != nullptr; }));
+    // The columns of the row's cells, in order.
+    auto cell_columns = [&] {
+        std::vector<int> out;
+        for (QQuickItem* child : test::find_named(root.get(), row_name)->childItems())
+            if (child->inherits("QQuickText") && child->property("column").isValid())
+                out.push_back(child->property("column").toInt());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(cell_columns(), (std::vector<int>{0, 1, 2, 3}));
+    panel.scrollXBy(1e6);
+    ASSERT_TRUE(wait_for([&] { return !cell_columns().empty() && cell_columns().back() == 6; }));
+    const auto scrolled = cell_columns();
+    EXPECT_GT(scrolled.front(), 0) << "the number column is out of sight";
+    for (std::size_t i = 1; i < scrolled.size(); ++i) EXPECT_EQ(scrolled[i], scrolled[i - 1] + 1);
+    // A cell shows its own column's text wherever it starts.
+    panel.scrollXBy(-1e6);
+    ASSERT_TRUE(wait_for([&] { return cell_columns() == std::vector<int>{0, 1, 2, 3}; }));
+    bool titled = false;
+    for (QQuickItem* child : test::find_named(root.get(), row_name)->childItems())
+        if (child->inherits("QQuickText") && child->property("column").toInt() == 1)
+            titled = child->property("text").toString() == "Morning";
+    EXPECT_TRUE(titled);
+}
+
 TEST_F(Views, OnlyTrackRowsWithTheRatingColumnInSightHoldARatingControl) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));

@@ -51,6 +51,19 @@ Rectangle {
         }
     }
 
+    // The columns that lie in the body's width: the first and how many.
+    readonly property var sight: {
+        const columns = view.panel.columns
+        const left = view.panel.scrollX, right = left + body.width
+        let first = columns.length, last = -1
+        for (let i = 0; i < columns.length; ++i) {
+            if (columns[i].x + columns[i].width <= left || columns[i].x >= right) continue
+            first = Math.min(first, i)
+            last = i
+        }
+        return last < 0 ? {first: 0, count: 0} : {first: first, count: last - first + 1}
+    }
+
     function tone(name) {
         switch (name) {
         case "accent": return Theme.accent
@@ -283,13 +296,15 @@ Rectangle {
                     color: view.Theme.border
                     opacity: 0.5
                 }
-                // A track row: its cells under the columns (by count, as the
-                // header's).
+                // A track row: its cells under the columns in the body's
+                // width (by count, as the header's): a cell scrolled out of
+                // sight is not made.
                 Repeater {
-                    model: slot.row && slot.row.kind === 0 ? view.panel.columns.length : 0
+                    model: slot.row && slot.row.kind === 0 ? view.sight.count : 0
                     Text {
-                        readonly property var col: view.panel.columns[index] || ({})
-                        readonly property var cell: slot.row && slot.row.cells ? slot.row.cells[index] : undefined
+                        readonly property int column: view.sight.first + index
+                        readonly property var col: view.panel.columns[column] || ({})
+                        readonly property var cell: slot.row && slot.row.cells ? slot.row.cells[column] : undefined
                         // A cell with a mark (the compact play count) is small,
                         // its mark 1 px after it at the cell's end.
                         readonly property string mark: cell && cell.mark ? cell.mark : ""
