@@ -428,8 +428,6 @@ TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
         << "the last column can be reached";
 }
 
-// A pooled row makes its rating control the first time it shows a track: the
-// rows that have shown only header lines hold none, every track row has one.
 TEST_F(Views, ATrackRowMakesTheCellsOfTheColumnsInSightOnly) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
@@ -466,6 +464,9 @@ TEST_F(Views, ATrackRowMakesTheCellsOfTheColumnsInSightOnly) {
     EXPECT_TRUE(titled);
 }
 
+// A pooled row makes its rating control the first time it shows a track with
+// the rating column in sight, and lets it go when the column leaves: the rows
+// that have shown only header lines hold none.
 TEST_F(Views, OnlyTrackRowsWithTheRatingColumnInSightHoldARatingControl) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
