@@ -10,6 +10,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <utility>
 
 namespace zyv::playback {
 namespace {
@@ -81,6 +82,59 @@ TEST(SpectrumAnalyzer, ASineBetweenTwoBinsPeaksThereJustBelowItsAmplitude) {
     EXPECT_TRUE(peak == 42 || peak == 43) << peak;  // 1000 * 2048 / 48000 = 42.7
     EXPECT_LT(m[std::size_t(peak)], 1.0f);
     EXPECT_GT(m[std::size_t(peak)], 0.8f);
+}
+
+// The transform step by step as written down: swap into bit-reversed order,
+// then per stage and block a twiddle recurrence from (1, 0). The analyser
+// runs each stage's recurrence once for all its blocks; the bits must not
+// notice, at the smallest and the largest size.
+TEST(SpectrumAnalyzer, GivesTheBitsOfTheRadixTwoPassWithItsTwiddleRecurrence) {
+    for (std::size_t n : {512u, 16384u}) {
+        std::mt19937 gen(11);
+        std::uniform_real_distribution<float> dist(-1, 1);
+        std::vector<float> x(n);
+        for (float& v : x) v = dist(gen);
+        auto analyzer = spectrum_analyzer_new(n);
+        const auto& w = analyzer.window();
+        std::vector<float> re(n), im(n, 0.0f);
+        for (std::size_t i = 0; i < n; ++i) re[i] = x[i] * w[i];
+        for (std::size_t i = 1, j = 0; i < n; ++i) {
+            std::size_t bit = n >> 1;
+            for (; j & bit; bit >>= 1) j ^= bit;
+            j ^= bit;
+            if (i < j) {
+                std::swap(re[i], re[j]);
+                std::swap(im[i], im[j]);
+            }
+        }
+        for (std::size_t len = 2; len <= n; len *= 2) {
+            const float angle = -6.2831855f / float(len);
+            const float sr = std::cos(angle), si = std::sin(angle);
+            for (std::size_t k = 0; k < n; k += len) {
+                float tr = 1, ti = 0;
+                for (std::size_t j = 0; j < len / 2; ++j) {
+                    const std::size_t a = k + j, b = k + j + len / 2;
+                    const float vr = re[b] * tr - im[b] * ti, vi = re[b] * ti + im[b] * tr;
+                    const float ur = re[a], ui = im[a];
+                    re[a] = ur + vr;
+                    im[a] = ui + vi;
+                    re[b] = ur - vr;
+                    im[b] = ui - vi;
+                    const float nr = tr * sr - ti * si;
+                    ti = tr * si + ti * sr;
+                    tr = nr;
+                }
+            }
+        }
+        const auto& m = spectrum_analyzer_run(analyzer, x);
+        std::size_t differing = 0;
+        for (std::size_t k = 0; k < n / 2; ++k) {
+            const float expected =
+                2.0f * std::sqrt(re[k] * re[k] + im[k] * im[k]) / analyzer.window_sum();
+            if (m[k] != expected) ++differing;
+        }
+        EXPECT_EQ(differing, 0u) << "size " << n;
+    }
 }
 
 TEST(SpectrumAnalyzerDeathTest, ABadSizeEndsTheProcessWithItsMessage) {

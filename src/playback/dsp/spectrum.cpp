@@ -1,17 +1,10 @@
 #include "playback/dsp/spectrum.h"
 
-#include <fftw3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <mutex>
-#include <utility>
-
-#include "playback/dsp/fftw_planner.h"
 
 namespace zyv::playback {
 
@@ -27,49 +20,32 @@ SpectrumAnalyzer::SpectrumAnalyzer(std::size_t size) : size_(size) {
     }
     window_sum_ = sum;
     magnitudes_.resize(size / 2);
-    std::lock_guard lock(fftw::planner_mutex());
-    in_ = fftwf_alloc_real(size);
-    auto* out = fftwf_alloc_complex(size / 2 + 1);
-    out_ = out;
-    plan_ = fftwf_plan_dft_r2c_1d(int(size), in_, out, FFTW_ESTIMATE);
-}
+    re_.assign(size, 0.0f);
+    im_.assign(size, 0.0f);
 
-SpectrumAnalyzer::SpectrumAnalyzer(SpectrumAnalyzer&& other) noexcept
-    : size_(other.size_),
-      window_(std::move(other.window_)),
-      window_sum_(other.window_sum_),
-      in_(std::exchange(other.in_, nullptr)),
-      out_(std::exchange(other.out_, nullptr)),
-      plan_(std::exchange(other.plan_, nullptr)),
-      magnitudes_(std::move(other.magnitudes_)) {}
-
-SpectrumAnalyzer& SpectrumAnalyzer::operator=(SpectrumAnalyzer&& other) noexcept {
-    if (this != &other) {
-        release();
-        size_ = other.size_;
-        window_ = std::move(other.window_);
-        window_sum_ = other.window_sum_;
-        in_ = std::exchange(other.in_, nullptr);
-        out_ = std::exchange(other.out_, nullptr);
-        plan_ = std::exchange(other.plan_, nullptr);
-        magnitudes_ = std::move(other.magnitudes_);
+    std::size_t bits = 0;
+    while ((std::size_t{1} << bits) < size) ++bits;
+    reversed_.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        std::size_t r = 0;
+        for (std::size_t b = 0; b < bits; ++b) r |= ((i >> b) & 1u) << (bits - 1 - b);
+        reversed_[i] = static_cast<std::uint32_t>(r);
     }
-    return *this;
-}
 
-SpectrumAnalyzer::~SpectrumAnalyzer() {
-    release();
-}
-
-void SpectrumAnalyzer::release() noexcept {
-    if (!plan_ && !in_ && !out_) return;
-    std::lock_guard lock(fftw::planner_mutex());
-    if (plan_) fftwf_destroy_plan(static_cast<fftwf_plan>(plan_));
-    fftwf_free(in_);
-    fftwf_free(out_);
-    plan_ = nullptr;
-    in_ = nullptr;
-    out_ = nullptr;
+    twiddle_re_.reserve(size - 1);
+    twiddle_im_.reserve(size - 1);
+    for (std::size_t len = 2; len <= size; len *= 2) {
+        const float angle = -kTwoPi / float(len);
+        const float step_re = std::cos(angle), step_im = std::sin(angle);
+        float t_re = 1.0f, t_im = 0.0f;
+        for (std::size_t j = 0; j < len / 2; ++j) {
+            twiddle_re_.push_back(t_re);
+            twiddle_im_.push_back(t_im);
+            const float next_re = t_re * step_re - t_im * step_im;
+            t_im = t_re * step_im + t_im * step_re;
+            t_re = next_re;
+        }
+    }
 }
 
 SpectrumAnalyzer spectrum_analyzer_new(std::size_t size) {
@@ -82,15 +58,40 @@ SpectrumAnalyzer spectrum_analyzer_new(std::size_t size) {
 
 const std::vector<float>& spectrum_analyzer_run(SpectrumAnalyzer& a,
                                                 std::span<const float> samples) {
-    const std::size_t n = std::min(samples.size(), a.size_);
-    for (std::size_t i = 0; i < n; ++i) a.in_[i] = samples[i] * a.window_[i];
-    std::fill(a.in_ + n, a.in_ + a.size_, 0.0f);
-    fftwf_execute(static_cast<fftwf_plan>(a.plan_));
-    const auto* out = static_cast<const fftwf_complex*>(a.out_);
-    for (std::size_t k = 0; k < a.magnitudes_.size(); ++k) {
-        const float re = out[k][0], im = out[k][1];
-        a.magnitudes_[k] = 2.0f * std::sqrt(re * re + im * im) / a.window_sum_;
+    const std::size_t size = a.size_;
+    const std::size_t n = std::min(samples.size(), size);
+    float* re = a.re_.data();
+    float* im = a.im_.data();
+    // The windowed frame lands in bit-reversed order at once (the reversal
+    // is its own inverse); missing samples count as 0.
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint32_t from = a.reversed_[i];
+        re[i] = from < n ? samples[from] * a.window_[from] : 0.0f;
+        im[i] = 0.0f;
     }
+    const float* twiddle_re = a.twiddle_re_.data();
+    const float* twiddle_im = a.twiddle_im_.data();
+    for (std::size_t half = 1; half < size; half *= 2) {
+        const float* t_re = twiddle_re + (half - 1);
+        const float* t_im = twiddle_im + (half - 1);
+        for (std::size_t k = 0; k < size; k += 2 * half) {
+            float* lo_re = re + k;
+            float* lo_im = im + k;
+            float* hi_re = lo_re + half;
+            float* hi_im = lo_im + half;
+            for (std::size_t j = 0; j < half; ++j) {
+                const float v_re = hi_re[j] * t_re[j] - hi_im[j] * t_im[j];
+                const float v_im = hi_re[j] * t_im[j] + hi_im[j] * t_re[j];
+                const float u_re = lo_re[j], u_im = lo_im[j];
+                lo_re[j] = u_re + v_re;
+                lo_im[j] = u_im + v_im;
+                hi_re[j] = u_re - v_re;
+                hi_im[j] = u_im - v_im;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < a.magnitudes_.size(); ++k)
+        a.magnitudes_[k] = 2.0f * std::sqrt(re[k] * re[k] + im[k] * im[k]) / a.window_sum_;
     return a.magnitudes_;
 }
 

@@ -15,16 +15,17 @@ namespace zyv::playback {
 /// window (0.5 - 0.5 cos(2 pi i / (size - 1)) in float, 2 pi as 6.2831855),
 /// then a forward transform; bin k of the result is 2 |X[k]| / S, S the
 /// float sum of the window, so a full-scale sine on a bin reads about 1. The
-/// transform is FFTW's real one: the same X[k] as a radix-2 pass to rounding,
-/// and closer to the exact value than a twiddle recurrence. One analyser per
-/// thread: running it reuses its own buffers and allocates nothing.
+/// transform is an in-place radix-2 decimation in time over `size` complex
+/// values, its twiddles advanced by a float recurrence per stage, so every
+/// build and every peer gets the same bits. (Not FFTW: its planner pages in
+/// about 2 MB of the library, which only the convolver needs.) One analyser
+/// per thread: running it reuses its own buffers and allocates nothing.
 class SpectrumAnalyzer {
 public:
-    SpectrumAnalyzer(SpectrumAnalyzer&& other) noexcept;
-    SpectrumAnalyzer& operator=(SpectrumAnalyzer&& other) noexcept;
+    SpectrumAnalyzer(SpectrumAnalyzer&&) noexcept = default;
+    SpectrumAnalyzer& operator=(SpectrumAnalyzer&&) noexcept = default;
     SpectrumAnalyzer(const SpectrumAnalyzer&) = delete;
     SpectrumAnalyzer& operator=(const SpectrumAnalyzer&) = delete;
-    ~SpectrumAnalyzer();
 
     std::size_t size() const noexcept { return size_; }
     float window_sum() const noexcept { return window_sum_; }
@@ -35,14 +36,15 @@ private:
     friend const std::vector<float>& spectrum_analyzer_run(SpectrumAnalyzer& analyzer,
                                                            std::span<const float> samples);
     explicit SpectrumAnalyzer(std::size_t size);
-    void release() noexcept;
 
     std::size_t size_ = 0;
     std::vector<float> window_;
     float window_sum_ = 0;
-    float* in_ = nullptr;  // FFTW-aligned, size_ reals
-    void* out_ = nullptr;  // FFTW-aligned, size_ / 2 + 1 complex values
-    void* plan_ = nullptr;
+    std::vector<float> re_, im_;          // the transform's work arrays
+    std::vector<std::uint32_t> reversed_;  // index i's bit-reversed partner
+    // The twiddles of every stage, in stage order (len / 2 of stage len):
+    // each block of a stage restarts the same recurrence, so it is run once.
+    std::vector<float> twiddle_re_, twiddle_im_;
     std::vector<float> magnitudes_;
 };
 
