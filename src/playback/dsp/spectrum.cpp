@@ -56,39 +56,71 @@ SpectrumAnalyzer spectrum_analyzer_new(std::size_t size) {
     return SpectrumAnalyzer(size);
 }
 
+namespace {
+
+// The butterflies of one block of a stage, `half` of them. Its halves and
+// the stage's twiddles never overlap: said so, they run four at a time.
+void butterflies(float* __restrict lo_re, float* __restrict lo_im, float* __restrict hi_re,
+                 float* __restrict hi_im, const float* __restrict t_re,
+                 const float* __restrict t_im, std::size_t half) {
+    for (std::size_t j = 0; j < half; ++j) {
+        const float v_re = hi_re[j] * t_re[j] - hi_im[j] * t_im[j];
+        const float v_im = hi_re[j] * t_im[j] + hi_im[j] * t_re[j];
+        const float u_re = lo_re[j], u_im = lo_im[j];
+        lo_re[j] = u_re + v_re;
+        lo_im[j] = u_im + v_im;
+        hi_re[j] = u_re - v_re;
+        hi_im[j] = u_im - v_im;
+    }
+}
+
+// One butterfly in registers, the same products and sums as `butterflies`
+// (which GCC vectorises only as a loop over arrays of its own): the first
+// two stages run on each group of four this way, as a call per block of
+// one or two butterflies cost more than the butterflies.
+inline void butterfly(float& lo_re, float& lo_im, float& hi_re, float& hi_im, float t_re,
+                      float t_im) {
+    const float v_re = hi_re * t_re - hi_im * t_im;
+    const float v_im = hi_re * t_im + hi_im * t_re;
+    const float u_re = lo_re, u_im = lo_im;
+    lo_re = u_re + v_re;
+    lo_im = u_im + v_im;
+    hi_re = u_re - v_re;
+    hi_im = u_im - v_im;
+}
+
+}  // namespace
+
 const std::vector<float>& spectrum_analyzer_run(SpectrumAnalyzer& a,
                                                 std::span<const float> samples) {
     const std::size_t size = a.size_;
     const std::size_t n = std::min(samples.size(), size);
     float* re = a.re_.data();
     float* im = a.im_.data();
-    // The windowed frame lands in bit-reversed order at once (the reversal
-    // is its own inverse); missing samples count as 0.
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::uint32_t from = a.reversed_[i];
-        re[i] = from < n ? samples[from] * a.window_[from] : 0.0f;
-        im[i] = 0.0f;
-    }
     const float* twiddle_re = a.twiddle_re_.data();
     const float* twiddle_im = a.twiddle_im_.data();
-    for (std::size_t half = 1; half < size; half *= 2) {
+    // The windowed frame lands in bit-reversed order (the reversal is its
+    // own inverse; missing samples count as 0), and the first two stages
+    // run on each group of four as it lands.
+    for (std::size_t g = 0; g < size; g += 4) {
+        float r[4], i[4];
+        for (std::size_t e = 0; e < 4; ++e) {
+            const std::uint32_t from = a.reversed_[g + e];
+            r[e] = from < n ? samples[from] * a.window_[from] : 0.0f;
+            i[e] = 0.0f;
+        }
+        butterfly(r[0], i[0], r[1], i[1], twiddle_re[0], twiddle_im[0]);
+        butterfly(r[2], i[2], r[3], i[3], twiddle_re[0], twiddle_im[0]);
+        butterfly(r[0], i[0], r[2], i[2], twiddle_re[1], twiddle_im[1]);
+        butterfly(r[1], i[1], r[3], i[3], twiddle_re[2], twiddle_im[2]);
+        std::copy(r, r + 4, re + g);
+        std::copy(i, i + 4, im + g);
+    }
+    for (std::size_t half = 4; half < size; half *= 2) {
         const float* t_re = twiddle_re + (half - 1);
         const float* t_im = twiddle_im + (half - 1);
-        for (std::size_t k = 0; k < size; k += 2 * half) {
-            float* lo_re = re + k;
-            float* lo_im = im + k;
-            float* hi_re = lo_re + half;
-            float* hi_im = lo_im + half;
-            for (std::size_t j = 0; j < half; ++j) {
-                const float v_re = hi_re[j] * t_re[j] - hi_im[j] * t_im[j];
-                const float v_im = hi_re[j] * t_im[j] + hi_im[j] * t_re[j];
-                const float u_re = lo_re[j], u_im = lo_im[j];
-                lo_re[j] = u_re + v_re;
-                lo_im[j] = u_im + v_im;
-                hi_re[j] = u_re - v_re;
-                hi_im[j] = u_im - v_im;
-            }
-        }
+        for (std::size_t k = 0; k < size; k += 2 * half)
+            butterflies(re + k, im + k, re + k + half, im + k + half, t_re, t_im, half);
     }
     for (std::size_t k = 0; k < a.magnitudes_.size(); ++k)
         a.magnitudes_[k] = 2.0f * std::sqrt(re[k] * re[k] + im[k] * im[k]) / a.window_sum_;
