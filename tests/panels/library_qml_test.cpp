@@ -725,7 +725,7 @@ TEST_F(SameEnds, ACutValueShowsWholeOnItsTip) {
     QTest::mouseMove(window, QPoint(1, 1));
 }
 
-// One album long enough to need more rows than a short window shows.
+// The default tracks, the first of them listened to once.
 class PlayedTracks : public Views {
 protected:
     void add_tracks() override {
@@ -777,6 +777,7 @@ TEST_F(PlayedTracks, ACompactPlayCountHasItsMarkAfterItAndAnUnplayedTrackNone) {
     EXPECT_LE(cell->x() + cell->width() + 1 + mark->width(), 200 + 56 - 8 + 0.5);
 }
 
+// One album long enough to need more rows than a short window shows.
 class LongAlbum : public Views {
 protected:
     void add_tracks() override {
