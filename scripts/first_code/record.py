@@ -4,12 +4,19 @@ first session and writes the functions it reached, in the order first
 reached, as the list src/app/link/first_code.cmake lays out.
 
 usage: record.py PROGRAM MUSIC OUT
+       record.py --data PROGRAM LINK_MAP PRELOAD MUSIC OUT
+
+With --data the program is a plain build whose link wrote LINK_MAP, run with
+PRELOAD (scripts/first_code/random_reads.c) and its file out of the page
+cache. The read-only data sections on the pages the session read, in the
+order they lie, are added to those OUT already lists: the list of the first
+data.
 
 The session, on a new data folder whose settings name MUSIC: the first scan
 to its end, the default package applied, a rescan, then one track of each
 format MUSIC holds played, paused, resumed and stopped. Needs a DISPLAY.
 """
-import bisect, glob, json, os, shutil, socket, subprocess, sys, tempfile, time
+import bisect, glob, json, os, re, shutil, socket, subprocess, sys, tempfile, time
 
 HEADER = """\
 # The program's first code, in the order it is first reached: one symbol a
@@ -18,13 +25,20 @@ HEADER = """\
 # by link/first_code.cmake. A function missing from the list still links,
 # after the listed ones.
 """
+DATA_HEADER = """\
+# The program's first read-only data: one input section a line, each on a
+# page a first session reads (a new data folder, the first scan, the default
+# package, a track of each format played, paused and stopped). Written by
+# scripts/first-data; read by link/first_code.cmake. A section missing from
+# the list still links, after the listed ones.
+"""
 # The session's own folder: removed at its end, and only a folder of this name.
 PREFIX = "zyv-first-code-"
 FORMATS = (".flac", ".mp3", ".m4a", ".opus", ".ogg", ".wav", ".wv", ".ape")
 
 
 class Session:
-    def __init__(self, program, music, out):
+    def __init__(self, program, music, out, extra_env=None):
         self.root = tempfile.mkdtemp(prefix=PREFIX)
         home = os.path.join(self.root, "home")
         data = os.path.join(home, ".local", "share")
@@ -36,6 +50,7 @@ class Session:
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=run,
                    XDG_CACHE_HOME=os.path.join(self.root, "cache"),
                    XDG_CONFIG_HOME=os.path.join(home, ".config"), ZYV_FIRST_CODE_OUT=out)
+        env.update(extra_env or {})
         self.log = open(os.path.join(self.root, "log"), "w")
         self.proc = subprocess.Popen([program], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 60
@@ -135,20 +150,119 @@ def names_of(program, offsets):
     return out
 
 
+def first_session(s, music):
+    s.rescan_to_end()
+    if s.call("debug.workspace", {"name": "(Default)"}).get("error"):
+        sys.exit("record: the default package could not be applied")
+    s.rescan_to_end()
+    time.sleep(3)
+    for track in tracks_of(music):
+        play(s, track)
+
+
+def pages_read(pid, program):
+    """The pages of `program`'s file resident in process `pid`, as page
+    numbers of its addresses (its mapping's offsets, in a position-independent
+    program)."""
+    real = os.path.realpath(program)
+    spans = []
+    with open(f"/proc/{pid}/maps") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 6 and fields[5] == real:
+                lo, hi = (int(x, 16) for x in fields[0].split("-"))
+                spans.append((lo, hi, int(fields[2], 16)))
+    base = min(lo - off for lo, _, off in spans)
+    pages = set()
+    with open(f"/proc/{pid}/pagemap", "rb") as pm:
+        for lo, hi, _ in spans:
+            pm.seek(lo // 4096 * 8)
+            entries = pm.read((hi - lo) // 4096 * 8)
+            for i in range((hi - lo) // 4096):
+                if int.from_bytes(entries[i * 8:i * 8 + 8], "little") >> 63:
+                    pages.add((lo - base) // 4096 + i)
+    return pages
+
+
+def data_sections(link_map):
+    """(name, address, size) of every named input section the link put in
+    the program's read-only data, from GNU ld's map."""
+    out, section, pending = [], None, None
+    with open(link_map) as f:
+        for line in f:
+            if line.startswith("."):
+                section = line.split()[0]
+                continue
+            if section not in (".rodata", ".rodata.first"):
+                continue
+            fields = line.split()
+            if pending and len(fields) >= 2 and fields[0].startswith("0x"):
+                out.append((pending, int(fields[0], 16), int(fields[1], 16)))
+                pending = None
+                continue
+            pending = None
+            if not line.startswith(" .rodata."):
+                continue
+            if len(fields) == 1:
+                pending = fields[0]  # a long name: its address is on the next line
+            elif len(fields) >= 3 and fields[1].startswith("0x"):
+                out.append((fields[0], int(fields[1], 16), int(fields[2], 16)))
+    return out
+
+
+def record_data(program, link_map, preload, music, out):
+    # Out of the page cache, each page the program reads is read alone.
+    os.sync()
+    fd = os.open(program, os.O_RDONLY)
+    os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+    os.close(fd)
+    s = Session(program, os.path.abspath(music), os.devnull,
+                {"LD_PRELOAD": os.path.abspath(preload)})
+    try:
+        first_session(s, music)
+        pages = pages_read(s.proc.pid, program)
+    finally:
+        s.end()
+    # What an earlier pass found stays, in its order: this pass, on a layout
+    # with those laid out first, adds what their old neighbours hid.
+    names = []
+    if os.path.exists(out):
+        with open(out) as f:
+            names = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+    kept = set(names)
+    added = 0
+    for name, at, size in sorted(data_sections(link_map), key=lambda x: x[1]):
+        # Constants merged by size, and strings of objects built without a
+        # section for each function, carry no name of their own to place them by.
+        if size == 0 or re.fullmatch(r"\.rodata\.(cst|str)[0-9.]*", name) or name in kept:
+            continue
+        # A section read is one with a page of its own read; a page it only
+        # shares with a neighbour says nothing of it. For a section with no
+        # page wholly its own, any of its pages read counts.
+        inner = range((at + 4095) // 4096, (at + size) // 4096)
+        if not inner:
+            inner = range(at // 4096, (at + size - 1) // 4096 + 1)
+        if any(p in pages for p in inner):
+            kept.add(name)
+            names.append(name)
+            added += 1
+    with open(out, "w") as f:
+        f.write(DATA_HEADER)
+        f.write("\n".join(names) + "\n")
+    print(f"record: {added} read-only data sections added, {len(names)} written to {out}")
+
+
 def main():
+    if len(sys.argv) == 7 and sys.argv[1] == "--data":
+        record_data(*sys.argv[2:])
+        return
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     program, music, out = sys.argv[1:]
     recorded = out + ".offsets"
     s = Session(program, os.path.abspath(music), recorded)
     try:
-        s.rescan_to_end()
-        if s.call("debug.workspace", {"name": "(Default)"}).get("error"):
-            sys.exit("record: the default package could not be applied")
-        s.rescan_to_end()
-        time.sleep(3)
-        for track in tracks_of(music):
-            play(s, track)
+        first_session(s, music)
         time.sleep(2.5)  # the recorder writes each second
     finally:
         s.end()
