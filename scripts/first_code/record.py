@@ -4,7 +4,12 @@ first session and writes the functions it reached, in the order first
 reached, as the list src/app/link/first_code.cmake lays out.
 
 usage: record.py PROGRAM MUSIC OUT
+       record.py --entries PROGRAM TRACER MUSIC OUT
        record.py --data PROGRAM LINK_MAP PRELOAD MUSIC OUT
+
+With --entries the program is a plain build run under TRACER
+(scripts/first_code/entries.c); the functions it reached that OUT does not
+list are added at its end, in the order first reached.
 
 With --data the program is a plain build whose link wrote LINK_MAP, run with
 PRELOAD (scripts/first_code/random_reads.c) and its file out of the page
@@ -13,10 +18,11 @@ order they lie, are added to those OUT already lists: the list of the first
 data.
 
 The session, on a new data folder whose settings name MUSIC: the first scan
-to its end, the default package applied, a rescan, then one track of each
-format MUSIC holds played, paused, resumed and stopped. Needs a DISPLAY.
+to its end, a search of the library, the default package applied, a rescan,
+then one track of each format MUSIC holds played, paused, resumed and
+stopped. Needs a DISPLAY.
 """
-import bisect, glob, json, os, re, shutil, socket, subprocess, sys, tempfile, time
+import bisect, glob, json, os, re, shutil, signal, socket, subprocess, sys, tempfile, time
 
 HEADER = """\
 # The program's first code, in the order it is first reached: one symbol a
@@ -25,12 +31,14 @@ HEADER = """\
 # by link/first_code.cmake. A function missing from the list still links,
 # after the listed ones.
 """
+# Above the functions a plain build reached that the instrumented one did not.
+ADDED_MARK = "# Reached in a plain build (scripts/first-layout), unseen by the instrumented one:"
 DATA_HEADER = """\
 # The program's first read-only data: one input section a line, each on a
-# page a first session reads (a new data folder, the first scan, the default
-# package, a track of each format played, paused and stopped). Written by
-# scripts/first-data; read by link/first_code.cmake. A section missing from
-# the list still links, after the listed ones.
+# page a first session reads (a new data folder, the first scan, a search,
+# the default package, a track of each format played, paused and stopped).
+# Written by scripts/first-layout; read by link/first_code.cmake. A section
+# missing from the list still links, after the listed ones.
 """
 # The session's own folder: removed at its end, and only a folder of this name.
 PREFIX = "zyv-first-code-"
@@ -38,7 +46,7 @@ FORMATS = (".flac", ".mp3", ".m4a", ".opus", ".ogg", ".wav", ".wv", ".ape")
 
 
 class Session:
-    def __init__(self, program, music, out, extra_env=None):
+    def __init__(self, program, music, out, extra_env=None, command=None):
         self.root = tempfile.mkdtemp(prefix=PREFIX)
         home = os.path.join(self.root, "home")
         data = os.path.join(home, ".local", "share")
@@ -52,7 +60,8 @@ class Session:
                    XDG_CONFIG_HOME=os.path.join(home, ".config"), ZYV_FIRST_CODE_OUT=out)
         env.update(extra_env or {})
         self.log = open(os.path.join(self.root, "log"), "w")
-        self.proc = subprocess.Popen([program], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proc = subprocess.Popen(command or [program], env=env, stdout=self.log,
+                                     stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 60
         while not glob.glob(os.path.join(run, "zyv-ipc-*.sock")):
             if self.proc.poll() is not None or time.monotonic() > deadline:
@@ -152,6 +161,8 @@ def names_of(program, offsets):
 
 def first_session(s, music):
     s.rescan_to_end()
+    # What a search of the library sees, as an agent's first look does.
+    s.call("library.search", {"query": "", "limit": 1})
     if s.call("debug.workspace", {"name": "(Default)"}).get("error"):
         sys.exit("record: the default package could not be applied")
     s.rescan_to_end()
@@ -252,7 +263,49 @@ def record_data(program, link_map, preload, music, out):
     print(f"record: {added} read-only data sections added, {len(names)} written to {out}")
 
 
+def record_entries(program, tracer, music, out):
+    nm = subprocess.run(["nm", "--defined-only", "-S", program], check=True,
+                        capture_output=True, text=True).stdout
+    starts = sorted({int(f[0], 16) for f in (line.split() for line in nm.splitlines())
+                     if len(f) == 4 and f[2] in "tTwW" and int(f[1], 16) > 0})
+    listed = out + ".entries"
+    reached = out + ".reached"
+    with open(listed, "w") as f:
+        f.write("".join(f"{a:x}\n" for a in starts))
+    if os.path.exists(reached):
+        os.remove(reached)
+    s = Session(program, os.path.abspath(music), os.devnull,
+                command=[os.path.abspath(tracer), reached, listed, program])
+    try:
+        first_session(s, music)
+        # The tracer writes what was reached when asked.
+        s.proc.send_signal(signal.SIGUSR1)
+        deadline = time.monotonic() + 30
+        while not os.path.exists(reached) and time.monotonic() < deadline:
+            time.sleep(0.1)
+    finally:
+        s.end()
+    os.remove(listed)
+    if not os.path.exists(reached):
+        sys.exit("record: the tracer wrote nothing")
+    with open(reached) as f:
+        offsets = [int(line, 16) for line in f if line.strip()]
+    os.remove(reached)
+    with open(out) as f:
+        kept = [line.rstrip("\n") for line in f]
+    known = {line.strip() for line in kept if line.strip() and not line.startswith("#")}
+    added = [n for n in names_of(program, offsets) if n not in known]
+    if added and ADDED_MARK not in kept:
+        kept.append(ADDED_MARK)
+    with open(out, "w") as f:
+        f.write("\n".join(kept + added) + "\n")
+    print(f"record: {len(offsets)} functions reached, {len(added)} names added to {out}")
+
+
 def main():
+    if len(sys.argv) == 6 and sys.argv[1] == "--entries":
+        record_entries(*sys.argv[2:])
+        return
     if len(sys.argv) == 7 and sys.argv[1] == "--data":
         record_data(*sys.argv[2:])
         return
