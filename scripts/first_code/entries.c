@@ -5,8 +5,9 @@
 // one a line). An entry reached has its byte put back and its offset kept,
 // in the order first reached; the offsets are written to OUT (replaced
 // whole) on SIGUSR1 to this tracer and when the program ends. It sees what a
-// build instrumented for scripts/first-code cannot: the static initialisers'
-// code, and the plain build's own clones and inlining.
+// build instrumented for scripts/first-code cannot: code run before that
+// build's recorder starts, thunks (not instrumented), and the plain build's
+// own clones and inlining.
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
