@@ -26,10 +26,10 @@ import bisect, glob, json, os, re, shutil, signal, socket, subprocess, sys, temp
 
 HEADER = """\
 # The program's first code, in the order it is first reached: one symbol a
-# line. Written by scripts/first-code (a new data folder, the first scan, the
-# default package, a track of each format played, paused and stopped); read
-# by link/first_code.cmake. A function missing from the list still links,
-# after the listed ones.
+# line. Written by scripts/first-code (a new data folder, the first scan, a
+# search, the default package, a track of each format played, paused and
+# stopped); read by link/first_code.cmake. A function missing from the list
+# still links, after the listed ones.
 """
 # Above the functions a plain build reached that the instrumented one did not.
 ADDED_MARK = "# Reached in a plain build (scripts/first-layout), unseen by the instrumented one:"
