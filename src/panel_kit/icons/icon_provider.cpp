@@ -33,12 +33,18 @@ QImage render_icon(const QString& path, const QColor& color, QSize size) {
     if (!renderer.isValid()) return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    // Keep the drawing's coverage, take the colour.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), QColor(color.red(), color.green(), color.blue()));
-    painter.end();
+    {
+        // Painted through a view of the same pixels: an image keeps the paint
+        // engine of its first painter, with its buffers, as long as it lives,
+        // and the kept icon needs only its pixels.
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                      image.format());
+        QPainter painter(&canvas);
+        renderer.render(&painter);
+        // Keep the drawing's coverage, take the colour.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(canvas.rect(), QColor(color.red(), color.green(), color.blue()));
+    }
     return image;
 }
 
