@@ -127,11 +127,15 @@ Window {
                     anchors.fill: parent
                 }
                 // Made only while the dock shows no panel: its chips are many.
+                // Like the layers below it is read by its address when first
+                // made: a file this one names is loaded, with all it names,
+                // when the window is, and most windows never show these.
                 Loader {
                     anchors.fill: parent
                     active: root.workspace.launcher
-                    sourceComponent: WorkspaceLauncher {
-                        workspace: root.workspace
+                    sourceComponent: Loader {
+                        Component.onCompleted: setSource(Qt.resolvedUrl("WorkspaceLauncher.qml"),
+                                                         {workspace: root.workspace})
                     }
                 }
             }
@@ -146,26 +150,33 @@ Window {
             readonly property bool wanted: root.workspace.dialog !== undefined
                                            && root.workspace.dialog !== null
             onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
-            sourceComponent: WorkspaceDialogOverlay {
-                workspace: root.workspace
-                returnFocus: workspaceRoot
-                Component.onCompleted: if (open) Qt.callLater(takeFocus)
+            Component.onCompleted: {
+                setSource(Qt.resolvedUrl("WorkspaceDialogOverlay.qml"),
+                          {workspace: root.workspace, returnFocus: workspaceRoot})
+                if (wanted) active = true
             }
+            onLoaded: if (item.open) Qt.callLater(() => item.takeFocus())
         }
 
         // A library pass asks here before it starts.
         Loader {
+            id: passLoader
             anchors.fill: parent
             active: false
             readonly property bool wanted: root.workspace.passPrompt !== null
                                            && root.workspace.passPrompt.open
             onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
+            Component.onCompleted: {
+                setSource(Qt.resolvedUrl("PassPrompt.qml"),
+                          {prompt: Qt.binding(() => root.workspace.passPrompt)})
+                if (wanted) active = true
+            }
             onLoaded: if (item.visible) item.forceActiveFocus()
-            sourceComponent: PassPrompt {
-                prompt: root.workspace.passPrompt
-                onVisibleChanged: if (!visible) workspaceRoot.forceActiveFocus()
+            Connections {
+                target: passLoader.item
+                function onVisibleChanged() {
+                    if (!passLoader.item.visible) workspaceRoot.forceActiveFocus()
+                }
             }
         }
 
@@ -181,11 +192,12 @@ Window {
                     onPressed: if (root.workspace.goTo) root.workspace.goTo.dismiss()
                     onWheel: (wheel) => { wheel.accepted = true }
                 }
-                GoToCard {
-                    goTo: root.workspace.goTo
+                Loader {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: Math.round(parent.height * 0.12)
-                    Component.onCompleted: takeFocus()
+                    Component.onCompleted: setSource(Qt.resolvedUrl("GoToCard.qml"),
+                                                     {goTo: Qt.binding(() => root.workspace.goTo)})
+                    onLoaded: item.takeFocus()
                     Component.onDestruction: workspaceRoot.forceActiveFocus()
                 }
             }
@@ -203,13 +215,16 @@ Window {
                     onPressed: if (root.workspace.quickPlay) root.workspace.quickPlay.dismiss()
                     onWheel: (wheel) => { wheel.accepted = true }
                 }
-                QuickPlayView {
-                    id: quickPlayView
-                    prompt: root.workspace.quickPlay
+                Loader {
+                    id: quickPlayPlace
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: Math.round(parent.height * 0.12)
-                    maxListHeight: parent.height - y - 160
-                    Component.onCompleted: takeFocus()
+                    Component.onCompleted: setSource(Qt.resolvedUrl("QuickPlayView.qml"), {
+                        prompt: Qt.binding(() => root.workspace.quickPlay),
+                        maxListHeight: Qt.binding(() => quickPlayPlace.parent.height
+                                                        - quickPlayPlace.y - 160)
+                    })
+                    onLoaded: item.takeFocus()
                     Component.onDestruction: workspaceRoot.forceActiveFocus()
                 }
             }
@@ -300,10 +315,8 @@ Window {
             readonly property bool wanted: menubarController.openMenu >= 0
                                            || menubarController.rootListOpen
             onWantedChanged: if (wanted) active = true
-            sourceComponent: MenubarPopups {
-                controller: menubarController
-                bar: menubarView
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("MenubarPopups.qml"),
+                                             {controller: menubarController, bar: menubarView})
         }
         ResizeHandles {}
     }
