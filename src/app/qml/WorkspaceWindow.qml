@@ -18,7 +18,7 @@ Window {
     // The whole window under one rectangular clip: the renderer keeps a
     // pipeline per material and per clipping, and software GL compiles each
     // pipeline's shaders again; with every batch scissored, the clipped and
-    // the unclipped share theirs (in the main window five fewer programs,
+    // the unclipped share theirs (in the main window ten programs become six,
     // about 1.7 MB).
     contentItem.clip: true
     title: "zyv"
