@@ -15,11 +15,8 @@ Window {
     property bool screenShader: true
 
     objectName: "child-window"
-    // The whole window under one rectangular clip: the renderer keeps a
-    // pipeline per material and per clipping, and software GL compiles each
-    // pipeline's shaders again; with every batch scissored, the clipped and
-    // the unclipped share theirs (in the main window ten programs become six,
-    // about 1.7 MB).
+    // One clip over the whole window, as over the main window's: the clipped
+    // and the unclipped batches then share their pipelines.
     contentItem.clip: true
     color: Theme.bgElevated
 
