@@ -246,6 +246,28 @@ TEST(FrequencyTexts, ShortAndLabelled) {
     }
 }
 
+TEST(FocusOutline, TheHighlightDarkerAndNeverPaleWhereItHoldsTheKeys) {
+    // Figures the style's own fields draw for the same highlights: a pale
+    // one is brought to the middle lightness and made opaque; a dark one is
+    // only darker, its alpha kept.
+    const struct {
+        const char* highlight;
+        const char* outline;
+    } cases[] = {
+        {"#e0a030", "#ebb455"},
+        {"#80e0a030", "#ebb455"},
+        {"#2050c0", "#1a409a"},
+        {"#802050c0", "#801a409a"},
+        {"#ffffff", "#a0a0a0"},
+        {"#000000", "#000000"},
+    };
+    const KitRules kit;
+    for (const auto& c : cases)
+        EXPECT_EQ(kit.focusOutline(QColor(c.highlight)).name(QColor::HexArgb),
+                  QColor(c.outline).name(QColor::HexArgb))
+            << c.highlight;
+}
+
 TEST(ImageSlots, TheHeldPictureComesBackForTheSamePathOnly) {
     ImageSlot slot;
     slot.path = "/music/a/cover.jpg";

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zyv.Kit
 
 // A launcher chip: the kind's icon and label, 12 px and 4 px of padding,
@@ -55,7 +54,7 @@ Rectangle {
         onPressed: if (chipItem.chip.enabled) chipItem.chosen()
     }
 
-    ToolTip {
+    KitToolTip {
         objectName: "launcher-chip-hint"
         visible: area.containsMouse && chipItem.chip.hint.length > 0
         delay: 500

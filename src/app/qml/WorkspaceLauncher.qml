@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zyv.Kit
 
 // What an empty window shows over its dock: a short explanation, a chip for
@@ -113,7 +112,7 @@ Rectangle {
                                                                          : Qt.ArrowCursor
                         onPressed: launcher.workspace.openWelcome()
                     }
-                    ToolTip {
+                    KitToolTip {
                         objectName: "launcher-need-help-hint"
                         visible: helpArea.containsMouse && !launcher.workspace.welcomeAvailable
                         delay: 500

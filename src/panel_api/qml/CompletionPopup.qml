@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -9,7 +9,7 @@ import Zyv.PanelApi
 // input that is not a search box, `ask` and `key` feed its edits and keys to
 // the menu and `takeRow` puts a chosen entry in, then emits `taken` (the
 // input's own edit signal does not fire for it).
-Popup {
+KitPopup {
     id: popup
     property CompletionMenu menu: null
     property Item input: null
@@ -50,7 +50,7 @@ Popup {
     width: Math.max(parent ? parent.width : 0, 220)
     padding: 4
     visible: menu !== null && menu.open && input !== null && input.activeFocus
-    closePolicy: Popup.NoAutoClose
+    closePolicy: T.Popup.NoAutoClose
     background: Rectangle {
         color: Theme.bgMenuRaw
         border.color: Theme.border

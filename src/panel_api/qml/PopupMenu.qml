@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -12,7 +12,7 @@ import Zyv.PanelApi
 // than the window. While open it holds the keyboard: the model decides
 // what a key does, the innermost open level hears it, and the focus goes
 // back where it was when the menu closes.
-Popup {
+KitPopup {
     id: menu
     property MenuModel model
     // Set on the submenus a row opens: the row and the menu holding it.
@@ -27,7 +27,7 @@ Popup {
     // Placement is the menu's own: a push inside the margins would fight it.
     margins: -1
     focus: true
-    closePolicy: Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnPressOutside
     signal dismissed()
 
     // The item that had the keyboard before the menu opened.

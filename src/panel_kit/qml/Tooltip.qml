@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zyv.Kit
 
 // Placed inside an element: gives the element the tip's id and shows the tip
@@ -44,7 +43,7 @@ Item {
     Loader {
         id: view
         active: false
-        sourceComponent: ToolTip {
+        sourceComponent: KitToolTip {
             objectName: "tooltip"
             parent: tip.parent
             // An element not (or no longer) in a window has nowhere to show it.

@@ -91,6 +91,14 @@ QColor KitRules::withAlpha(const QColor& color, qreal alpha) const {
     return c;
 }
 
+QColor KitRules::focusOutline(const QColor& highlight) const {
+    QColor c = highlight.darker(125);
+    // The lightness is capped from the HSV saturation, and opaque, as the
+    // style's own fields draw it, so the two kinds of field match.
+    if (c.value() > 160) c.setHsl(c.hue(), c.saturation(), 160);
+    return c;
+}
+
 QVariant KitRules::parseDecimal(const QString& text) const {
     auto v = parse_decimal(text.toStdString());
     return v ? QVariant(double(*v)) : QVariant();

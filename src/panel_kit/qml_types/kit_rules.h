@@ -31,6 +31,10 @@ public:
     Q_INVOKABLE QString toneIcon(int tone) const;
     /// The colour with its alpha replaced.
     Q_INVOKABLE QColor withAlpha(const QColor& color, qreal alpha) const;
+    /// The outline of a field holding the keys: the highlight a shade
+    /// darker, no lighter than a middle lightness (a pale highlight would
+    /// not show against the field).
+    Q_INVOKABLE QColor focusOutline(const QColor& highlight) const;
 
     /// The number typed, or undefined.
     Q_INVOKABLE QVariant parseDecimal(const QString& text) const;

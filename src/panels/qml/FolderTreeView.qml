@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -60,7 +60,7 @@ Rectangle {
         onFinished: view.panel.glideDone()
     }
 
-    TextField {
+    KitTextField {
         id: search
         objectName: "folder-tree-search"
         visible: view.panel.searchShown
@@ -84,7 +84,7 @@ Rectangle {
         // default margin would keep twice as many again above and below.
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        T.ScrollBar.vertical: KitScrollBar {}
         onMovementStarted: view.panel.browsed()
         delegate: Rectangle {
             id: line

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.Panels
 
@@ -52,12 +52,14 @@ Rectangle {
             font.family: view.family
             font.weight: view.weight
         }
-        BusyIndicator {
+        Loader {
             objectName: "lyrics-loading"
             anchors.centerIn: parent
-            visible: view.face === "loading"
-            running: visible && view.visible
-            width: 24; height: 24
+            active: view.face === "loading" && view.visible
+            sourceComponent: Spinner {
+                size: 16
+                color: Theme.text
+            }
         }
     }
 
@@ -128,7 +130,7 @@ Rectangle {
             contentHeight: Math.max(height, plainColumn.height)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: KitScrollBar {}
             Column {
                 id: plainColumn
                 width: sheet.width

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -47,7 +47,7 @@ Item {
         running: gate.allowed && !popup.visible
         onTriggered: root.openNow()
     }
-    Popup {
+    KitPopup {
         id: popup
         objectName: "hover-card-popup"
         parent: root.parent
@@ -58,7 +58,7 @@ Item {
         padding: 0
         // Kept inside the window, as the panels' own popups are.
         margins: 8
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         onClosed: slot.card = null
         // The slot draws the card's frame and shadow itself.
         background: Item {}

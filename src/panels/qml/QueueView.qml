@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -49,7 +49,7 @@ Rectangle {
         }
     }
 
-    TextField {
+    KitTextField {
         id: search
         objectName: "queue-search"
         visible: view.panel.searchShown
@@ -85,7 +85,7 @@ Rectangle {
         clip: true
         model: view.panel.rows
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        T.ScrollBar.vertical: KitScrollBar {}
         delegate: Rectangle {
             id: line
             required property int index
