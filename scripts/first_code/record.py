@@ -131,6 +131,15 @@ def play(s, track):
         time.sleep(wait)
 
 
+THUNK = re.compile(r"^_ZT(?:hn?\d+_|vn?\d+_n?\d+_|c(?:hn?\d+_|vn?\d+_n?\d+_){2})")
+
+
+def thunk_target(name):
+    """The mangled name of the function a thunk calls on to, or None."""
+    m = THUNK.match(name)
+    return "_Z" + name[m.end():] if m else None
+
+
 def names_of(program, offsets):
     """The functions holding each offset, in the offsets' order: every name
     at a function's address, as its section may carry any of them."""
@@ -294,7 +303,14 @@ def record_entries(program, tracer, music, out):
     with open(out) as f:
         kept = [line.rstrip("\n") for line in f]
     known = {line.strip() for line in kept if line.strip() and not line.startswith("#")}
-    added = [n for n in names_of(program, offsets) if n not in known]
+    added = []
+    for n in names_of(program, offsets):
+        # A thunk lies in the section of the function it adjusts for, which
+        # is named after that function: the function's name moves the two.
+        for name in (n, thunk_target(n)):
+            if name and name not in known:
+                known.add(name)
+                added.append(name)
     if added and ADDED_MARK not in kept:
         kept.append(ADDED_MARK)
     with open(out, "w") as f:
