@@ -255,5 +255,54 @@ TEST(KitTooltip, ASecondActionReplacesTheFirst) {
     EXPECT_EQ(tip.context, "Popup");
 }
 
+// The list's scroll bar: over the flickable's right edge, its handle the
+// visible part; a press beside the handle brings the handle's middle there,
+// a drag on the handle moves the list with it, and it stays within the ends.
+TEST(KitScrollBar, PressesAndDragsMoveTheListItsHandleShows) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 200; height: 200
+            Flickable {
+                id: list
+                objectName: "list"
+                width: 200; height: 200
+                contentHeight: 1000
+            }
+            KitScrollBar { objectName: "bar"; flickable: list }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    auto* list = test::find_named(root.get(), "list");
+    auto* bar = test::find_named(root.get(), "bar");
+    ASSERT_TRUE(list && bar);
+    EXPECT_EQ(bar->parentItem(), list) << "laid over the list, not scrolled with its content";
+    EXPECT_EQ(bar->x(), 190);
+    EXPECT_EQ(bar->height(), 200);
+    const auto y = [&] { return list->property("contentY").toDouble(); };
+    // The handle is a fifth of the 196 px inside the padding: 39.2 px.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(195, 100));
+    EXPECT_NEAR(y(), 400, 1) << "the handle's middle comes to the press";
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(195, 100));
+    QTest::mouseMove(window, QPoint(195, 120));
+    QTest::mouseMove(window, QPoint(195, 140));
+    // 40 px of the bar's 196 are 204 px of the list's 1000.
+    EXPECT_NEAR(y(), 604, 1) << "a drag moves the list as far as the handle";
+    QTest::mouseMove(window, QPoint(195, 199));
+    EXPECT_NEAR(y(), 800, 1) << "never past the end";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(195, 199));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(195, 3));
+    EXPECT_NEAR(y(), 0, 1) << "nor before the start";
+    // A list that fits takes no presses.
+    list->setProperty("contentHeight", 100);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(195, 150));
+    EXPECT_NEAR(y(), 0, 1);
+}
+
 }  // namespace
 }  // namespace zyv::panel_kit

@@ -54,10 +54,8 @@ Rectangle {
         onPressed: if (chipItem.chip.enabled) chipItem.chosen()
     }
 
-    KitToolTip {
-        objectName: "launcher-chip-hint"
-        visible: area.containsMouse && chipItem.chip.hint.length > 0
-        delay: 500
+    Tooltip {
+        tipId: ""
         text: chipItem.chip.hint
     }
 }

@@ -342,8 +342,7 @@ Rectangle {
                     hoverEnabled: true
                     onPressed: (mouse) => {
                         const p = chip.mapToItem(null, mouse.x, mouse.y)
-                        sleepPopup.active = true
-                        const popup = sleepPopup.item
+                        const popup = sleepPopup
                         popup.model = bar.controller.sleepMenu()
                         popup.x = Math.min(p.x, bar.width - 200) - chip.mapToItem(null, 0, 0).x
                         popup.y = 30
@@ -354,11 +353,9 @@ Rectangle {
                     text: bar.status.sleepTip
                     tipId: ""
                 }
-                // Made the first time it opens.
-                Loader {
+                PopupMenuSlot {
                     id: sleepPopup
-                    active: false
-                    sourceComponent: PopupMenu { objectName: "sleep-menu" }
+                    objectName: "sleep-menu"
                 }
             }
         }
@@ -368,18 +365,15 @@ Rectangle {
         anchors.fill: statusRow
         acceptedButtons: Qt.RightButton
         onPressed: (mouse) => {
-            buttonsPopup.active = true
-            const popup = buttonsPopup.item
+            const popup = buttonsPopup
             popup.model = bar.controller.buttonsMenu()
             popup.x = Math.max(-statusRow.x + 8, mouse.x - 180)
             popup.y = 30
             popup.open()
         }
-        // Made the first time it opens.
-        Loader {
+        PopupMenuSlot {
             id: buttonsPopup
-            active: false
-            sourceComponent: PopupMenu { objectName: "menubar-buttons-menu" }
+            objectName: "menubar-buttons-menu"
         }
     }
 }

@@ -112,11 +112,10 @@ Rectangle {
                                                                          : Qt.ArrowCursor
                         onPressed: launcher.workspace.openWelcome()
                     }
-                    KitToolTip {
-                        objectName: "launcher-need-help-hint"
-                        visible: helpArea.containsMouse && !launcher.workspace.welcomeAvailable
-                        delay: 500
-                        text: I18n.t("settings-audio-output-not-built")
+                    Tooltip {
+                        tipId: ""
+                        text: launcher.workspace.welcomeAvailable
+                              ? "" : I18n.t("settings-audio-output-not-built")
                     }
                 }
             }

@@ -125,7 +125,7 @@ Item {
         chip: overlay.marks ? overlay.marks.cueChip : ({})
     }
 
-    PopupMenu {
+    PopupMenuSlot {
         id: markMenu
         objectName: "mark-menu"
     }

@@ -103,9 +103,22 @@ Item {
         function onBox_event(kind) { if (kind === 3) input.focus = false }
     }
 
-    CompletionPopup {
-        menu: root.box ? root.box.completions : null
-        input: input
-        onChosen: (row) => root.box.choose(row)
+    // The completion menu, made the first time it opens: most boxes never
+    // complete, and the popup machinery loads with the first that does.
+    Loader { id: completion }
+    Connections {
+        target: root.box ? root.box.completions : null
+        function onOpen_changed() {
+            if (!completion.item && target.open)
+                completion.setSource(Qt.resolvedUrl("CompletionPopup.qml"), {
+                    parent: root,
+                    menu: Qt.binding(() => root.box ? root.box.completions : null),
+                    input: input,
+                })
+        }
+    }
+    Connections {
+        target: completion.item
+        function onChosen(row) { root.box.choose(row) }
     }
 }

@@ -3,8 +3,10 @@ import QtQuick.Templates as T
 
 // A popup sized to its content and padding, on a card in the window's
 // colour with a mid border; a modal or dimming one shades what lies under
-// it. Built on the control template alone, as KitScrollBar is: the menus
-// and cards that use it draw their own background.
+// it. Built on the control template alone, as KitToolTip is: the menus and
+// cards that use it draw their own background. Its users are made when
+// first shown (PopupMenuSlot, Tooltip), so the templates load with the
+// first popup, not with the window.
 T.Popup {
     id: control
 

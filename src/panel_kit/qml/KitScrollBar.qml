@@ -1,43 +1,87 @@
 import QtQuick
-import QtQuick.Templates as T
 
-// The scroll bar of the kit's lists: a thin handle in the window's mid
-// colour (dark while pressed) that shows while the list moves or the pointer
-// is on it, and fades out after. Built on the control template alone: the
-// style's own bar would load the whole style, and its libraries, with the
-// first list of the window.
-T.ScrollBar {
-    id: control
+// The scroll bar of the kit's lists, laid over the right edge of its
+// `flickable`: a thin handle in the window's mid colour (dark while pressed)
+// that shows while the list moves or the pointer is on the bar, and fades
+// out after. A press on the handle drags it; a press beside it brings the
+// handle's middle there. Plain items: the control library's bar would load
+// the controls' templates, and their library, with the first list of the
+// window.
+Item {
+    id: bar
+    property Flickable flickable: null
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+    // The bar's look: 2 px around a 6 px handle, never shorter than the bar
+    // is wide.
+    readonly property real padding: 2
+    readonly property real size: flickable ? Math.min(1, flickable.visibleArea.heightRatio) : 1
+    readonly property real position: flickable ? flickable.visibleArea.yPosition : 0
+    readonly property real minimumSize: height > 0 ? width / height : 0
+    readonly property real visualSize: Math.max(size, minimumSize)
+    readonly property real visualPosition: size >= 1 ? 0
+        : Math.max(0, Math.min(1 - visualSize, position / (1 - size) * (1 - visualSize)))
+    readonly property real available: height - 2 * padding
+    readonly property bool pressed: area.pressed
+    readonly property bool active: pressed || area.containsMouse
+                                   || (flickable !== null && flickable.moving)
 
-    padding: 2
-    visible: control.policy !== T.ScrollBar.AlwaysOff
-    minimumSize: orientation === Qt.Horizontal ? height / width : width / height
+    parent: flickable
+    x: flickable ? flickable.width - width : 0
+    width: 10
+    height: flickable ? flickable.height : 0
+    z: 1
 
-    contentItem: Rectangle {
-        implicitWidth: control.interactive ? 6 : 2
-        implicitHeight: control.interactive ? 6 : 2
+    // The place of the handle's top for a press at `y` with the handle held
+    // at `grip` (a fraction of its length), as a scroll position.
+    function positionFor(y, grip) {
+        if (available <= 0 || size >= 1) return 0
+        const top = (y - padding) / available - grip * visualSize
+        return Math.max(0, Math.min(1 - size, top / (1 - visualSize) * (1 - size)))
+    }
+    function scrollTo(p) {
+        flickable.contentY = flickable.originY + p * flickable.contentHeight
+    }
 
+    Rectangle {
+        id: handle
+        x: bar.padding
+        y: bar.padding + bar.visualPosition * bar.available
+        width: 6
+        height: bar.visualSize * bar.available
         radius: width / 2
-        color: control.pressed ? control.palette.dark : control.palette.mid
+        color: bar.pressed ? bar.palette.dark : bar.palette.mid
         opacity: 0.0
 
         states: State {
             name: "active"
-            when: control.policy === T.ScrollBar.AlwaysOn || (control.active && control.size < 1.0)
-            PropertyChanges { control.contentItem.opacity: 0.75 }
+            when: bar.active && bar.size < 1.0
+            PropertyChanges { handle.opacity: 0.75 }
         }
-
         transitions: Transition {
             from: "active"
             SequentialAnimation {
                 PauseAnimation { duration: 450 }
-                NumberAnimation { target: control.contentItem; duration: 200; property: "opacity"; to: 0.0 }
+                NumberAnimation { target: handle; duration: 200; property: "opacity"; to: 0.0 }
             }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: bar.flickable !== null && bar.size < 1
+        hoverEnabled: true
+        // The list would take a drag over it for a flick of its own.
+        preventStealing: true
+        property real grip: 0.5
+        onPressed: (mouse) => {
+            const onHandle = mouse.y >= handle.y && mouse.y < handle.y + handle.height
+            grip = onHandle && handle.height > 0 ? (mouse.y - handle.y) / handle.height : 0.5
+            bar.flickable.cancelFlick()
+            bar.scrollTo(bar.positionFor(mouse.y, grip))
+        }
+        onPositionChanged: (mouse) => {
+            if (pressed) bar.scrollTo(bar.positionFor(mouse.y, grip))
         }
     }
 }

@@ -1,63 +1,39 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zyv.Kit
 
 // A one-line text field in the window's palette: the base colour inside a
 // one-pixel outline a shade darker than the window, the highlight's outline
-// (and a faint second ring) while it holds the keys. Built on the control
-// template alone, as KitScrollBar is.
-T.TextField {
+// (and a faint second ring) while it holds the keys, and a faint hint while
+// it is empty. Plain items, as KitScrollBar is: the text input inside 4 px
+// of padding, clipped to it.
+FocusScope {
     id: control
+    property string placeholderText
+    property alias text: input.text
+    property alias font: input.font
+    readonly property alias input: input
+    signal textEdited()
 
-    implicitWidth: implicitBackgroundWidth + leftInset + rightInset
-                   || Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding,
-                             placeholder.implicitHeight + topPadding + bottomPadding)
+    readonly property real padding: 4
+    readonly property color focusOutline: Kit.focusOutline(control.palette.highlight)
 
-    padding: 4
+    implicitWidth: 120
+    implicitHeight: 24
 
-    color: control.palette.text
-    selectionColor: control.palette.highlight
-    selectedTextColor: control.palette.highlightedText
-    placeholderTextColor: control.palette.placeholderText
-    verticalAlignment: TextInput.AlignVCenter
-
-    Text {
-        id: placeholder
-        x: control.leftPadding
-        y: control.topPadding
-        width: control.width - (control.leftPadding + control.rightPadding)
-        height: control.height - (control.topPadding + control.bottomPadding)
-
-        text: control.placeholderText
-        font: control.font
-        color: control.placeholderTextColor
-        horizontalAlignment: control.horizontalAlignment
-        verticalAlignment: control.verticalAlignment
-        visible: !control.length && !control.preeditText
-                 && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
-        elide: Text.ElideRight
-        renderType: control.renderType
-    }
-
-    background: Rectangle {
-        readonly property color focusOutline: Kit.focusOutline(control.palette.highlight)
-
-        implicitWidth: 120
-        implicitHeight: 24
-
+    Rectangle {
+        anchors.fill: parent
         radius: 2
         color: control.palette.base
-        border.color: control.activeFocus ? focusOutline : Qt.darker(control.palette.window, 1.4)
+        border.color: input.activeFocus ? control.focusOutline
+                                        : Qt.darker(control.palette.window, 1.4)
 
         Rectangle {
             x: 1; y: 1
             width: parent.width - 2
             height: parent.height - 2
             color: "transparent"
-            border.color: Kit.withAlpha(parent.focusOutline, 40 / 255)
-            visible: control.activeFocus
+            border.color: Kit.withAlpha(control.focusOutline, 40 / 255)
+            visible: input.activeFocus
             radius: 1.7
         }
 
@@ -69,5 +45,37 @@ T.TextField {
             height: 1
             color: Qt.rgba(0, 0, 0, 18 / 255)
         }
+    }
+
+    Text {
+        x: input.x
+        y: input.y
+        width: input.width
+        height: input.height
+        text: control.placeholderText
+        font: input.font
+        color: control.palette.placeholderText
+        horizontalAlignment: input.horizontalAlignment
+        verticalAlignment: input.verticalAlignment
+        visible: !input.length && !input.preeditText
+                 && (!input.activeFocus || input.horizontalAlignment !== Qt.AlignHCenter)
+        elide: Text.ElideRight
+        renderType: input.renderType
+    }
+
+    TextInput {
+        id: input
+        x: control.padding
+        y: control.padding
+        width: control.width - 2 * control.padding
+        height: control.height - 2 * control.padding
+        focus: true
+        clip: true
+        selectByMouse: true
+        color: control.palette.text
+        selectionColor: control.palette.highlight
+        selectedTextColor: control.palette.highlightedText
+        verticalAlignment: TextInput.AlignVCenter
+        onTextEdited: control.textEdited()
     }
 }

@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 
 // A hint over its parent: the text in the palette's tool-tip colours on a
 // bordered card with a faint shadow, centred above the parent. Built on the
-// control template alone, as KitScrollBar is; Tooltip draws its own card in
-// it.
+// control template alone: the control library's style would load with it.
+// TooltipCard draws the kit's own card in it.
 T.ToolTip {
     id: control
 

@@ -18,6 +18,7 @@ Item {
     property real cardPadding: 6
     readonly property string binding: action.length > 0 ? Actions.bindingText(action, context) : ""
     readonly property bool shown: view.item ? view.item.visible : false
+    readonly property bool hovered: hover.hovered
 
     // Takes no room and no pointer events: the hover is watched on the
     // element itself, so the element's own handlers still see the pointer.
@@ -35,50 +36,14 @@ Item {
     HoverHandler {
         id: hover
         parent: tip.parent
-        onHoveredChanged: if (hovered) view.active = true
-    }
-
-    // The popup is made the first time the pointer rests on the element:
-    // most tips are never shown, and a popup costs more than its element.
-    Loader {
-        id: view
-        active: false
-        sourceComponent: KitToolTip {
-            objectName: "tooltip"
-            parent: tip.parent
-            // An element not (or no longer) in a window has nowhere to show it.
-            visible: hover.hovered && tip.text.length > 0 && !!tip.Window.window
-                     && (tip.inMenu || !OpenMenus.any)
-            delay: 500
-            padding: tip.cardPadding
-            contentItem: Row {
-                spacing: 8
-                Text {
-                    objectName: "tooltip-text"
-                    width: tip.maxWidth > 0 ? Math.min(implicitWidth, tip.maxWidth - 2 * tip.cardPadding)
-                                            : implicitWidth
-                    wrapMode: tip.maxWidth > 0 ? Text.Wrap : Text.NoWrap
-                    text: tip.text
-                    color: Theme.text
-                    font.pixelSize: Theme.fontPx * 0.75
-                }
-                Text {
-                    objectName: "tooltip-binding"
-                    visible: tip.binding.length > 0
-                    text: tip.binding
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
-                }
-            }
-            // The menus' own background, without translucency: what lies
-            // under a tip does not show through.
-            background: Rectangle {
-                objectName: "tooltip-background"
-                color: Theme.bgMenuRaw
-                border.color: Theme.border
-                border.width: 1
-                radius: 6
-            }
+        onHoveredChanged: {
+            if (hovered && !view.item)
+                view.setSource(Qt.resolvedUrl("TooltipCard.qml"), {tip: tip})
         }
     }
+
+    // The card is made the first time the pointer rests on the element:
+    // most tips are never shown, and a popup costs more than its element
+    // (the first also loads the popup machinery).
+    Loader { id: view }
 }

@@ -4,7 +4,7 @@ import Zyv.Panels
 
 // The one popup a container shows: its own menu, a child menu or an
 // add-panel menu, opened at the point the container was given.
-PopupMenu {
+PopupMenuSlot {
     id: popup
     property var menus
     property Item view

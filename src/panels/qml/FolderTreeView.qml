@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -72,6 +71,7 @@ Rectangle {
         Keys.onEscapePressed: view.forceActiveFocus()
     }
 
+    KitScrollBar { flickable: list }
     ListView {
         id: list
         objectName: "folder-tree-rows"
@@ -84,8 +84,7 @@ Rectangle {
         // default margin would keep twice as many again above and below.
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: KitScrollBar {}
-        onMovementStarted: view.panel.browsed()
+                onMovementStarted: view.panel.browsed()
         delegate: Rectangle {
             id: line
             required property int index
@@ -259,5 +258,5 @@ Rectangle {
         shown: view.panel.typedText.length > 0
     }
 
-    PopupMenu { id: menu; objectName: "folder-tree-menu" }
+    PopupMenuSlot { id: menu; objectName: "folder-tree-menu" }
 }

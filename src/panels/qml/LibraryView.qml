@@ -681,7 +681,7 @@ Rectangle {
         }
     }
 
-    PopupMenu {
+    PopupMenuSlot {
         id: rowMenu
         objectName: "library-row-menu"
     }

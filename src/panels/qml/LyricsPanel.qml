@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.Panels
 
@@ -122,6 +121,7 @@ Rectangle {
             horizontalAlignment: view.textAlign
             elide: Text.ElideRight
         }
+        KitScrollBar { flickable: sheet }
         Flickable {
             id: sheet
             objectName: "lyrics-sheet"
@@ -130,8 +130,7 @@ Rectangle {
             contentHeight: Math.max(height, plainColumn.height)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.vertical: KitScrollBar {}
-            Column {
+                        Column {
                 id: plainColumn
                 width: sheet.width
                 y: Math.max(0, (sheet.height - height) / 2)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -13,15 +12,19 @@ Item {
     /// The drawing the card is placed under, as a small widget's card is;
     /// none places it at the element's lower left.
     property Item below: null
-    readonly property bool shown: popup.visible
+    readonly property var popup: popupLoader.item
+    readonly property bool shown: popup ? popup.visible : false
     width: 0
     height: 0
 
     function openNow() {
+        if (!popupLoader.item)
+            popupLoader.setSource(Qt.resolvedUrl("HoverCardPopup.qml"),
+                                  {parent: root.parent, host: root, place: place})
         const card = root.make ? root.make(popup) : null
         if (!card)
             return
-        slot.card = card
+        popup.slot.card = card
         popup.open()
     }
 
@@ -29,9 +32,9 @@ Item {
         id: place
         drawing: root.below
         layer: root.below && root.below.Window.window ? root.below.Window.window.contentItem : null
-        cardWidth: popup.width
-        cardHeight: popup.height
-        shown: popup.visible
+        cardWidth: root.popup ? root.popup.width : 0
+        cardHeight: root.popup ? root.popup.height : 0
+        shown: root.shown
     }
     HoverHandler {
         id: hover
@@ -40,30 +43,14 @@ Item {
     CardGate {
         id: gate
         hovered: hover.hovered
-        onAllowedChanged: if (!allowed) popup.close()
+        onAllowedChanged: if (!allowed && root.popup) root.popup.close()
     }
     Timer {
         interval: 400
-        running: gate.allowed && !popup.visible
+        running: gate.allowed && !root.shown
         onTriggered: root.openNow()
     }
-    KitPopup {
-        id: popup
-        objectName: "hover-card-popup"
-        parent: root.parent
-        x: root.below ? spot.x : 0
-        y: root.below ? spot.y : root.parent ? root.parent.height + 4 : 0
-        readonly property point spot: root.below && root.parent
-            ? root.parent.mapFromItem(place.layer, place.spot.x, place.spot.y) : Qt.point(0, 0)
-        padding: 0
-        // Kept inside the window, as the panels' own popups are.
-        margins: 8
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-        onClosed: slot.card = null
-        // The slot draws the card's frame and shadow itself.
-        background: Item {}
-        contentItem: HoverCardView {
-            id: slot
-        }
-    }
+    // The popup is made the first time a card opens: most elements' cards
+    // never do, and the popup machinery loads with the first.
+    Loader { id: popupLoader }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -76,6 +75,7 @@ Rectangle {
         }
     }
 
+    KitScrollBar { flickable: list }
     ListView {
         id: list
         objectName: "queue-rows"
@@ -85,8 +85,7 @@ Rectangle {
         clip: true
         model: view.panel.rows
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: KitScrollBar {}
-        delegate: Rectangle {
+                delegate: Rectangle {
             id: line
             required property int index
             required property int kind
@@ -214,5 +213,5 @@ Rectangle {
         font.pixelSize: Theme.fontPx
     }
 
-    PopupMenu { id: menu; objectName: "queue-menu" }
+    PopupMenuSlot { id: menu; objectName: "queue-menu" }
 }

@@ -272,7 +272,7 @@ Rectangle {
         }
     }
 
-    PopupMenu {
+    PopupMenuSlot {
         id: holdMenu
         objectName: "hold-menu"
         model: view.panel ? view.panel.holdMenu : null
@@ -282,5 +282,5 @@ Rectangle {
         onDismissed: if (view.panel && view.panel.holdMenu !== null) view.panel.closePopups()
     }
 
-    PopupMenu { id: menu; objectName: "transport-menu" }
+    PopupMenuSlot { id: menu; objectName: "transport-menu" }
 }

@@ -1,0 +1,46 @@
+import QtQuick
+import Zyv.Kit
+
+// The card a Tooltip shows: the tip's text and the key bound to its action,
+// on the menus' own background.
+KitToolTip {
+    id: card
+    property Item tip
+
+    objectName: "tooltip"
+    parent: tip.parent
+    // An element not (or no longer) in a window has nowhere to show it.
+    visible: tip.hovered && tip.text.length > 0 && !!tip.Window.window
+             && (tip.inMenu || !OpenMenus.any)
+    delay: 500
+    padding: tip.cardPadding
+    contentItem: Row {
+        spacing: 8
+        Text {
+            objectName: "tooltip-text"
+            width: card.tip.maxWidth > 0
+                   ? Math.min(implicitWidth, card.tip.maxWidth - 2 * card.tip.cardPadding)
+                   : implicitWidth
+            wrapMode: card.tip.maxWidth > 0 ? Text.Wrap : Text.NoWrap
+            text: card.tip.text
+            color: Theme.text
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+        Text {
+            objectName: "tooltip-binding"
+            visible: card.tip.binding.length > 0
+            text: card.tip.binding
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+    }
+    // The menus' own background, without translucency: what lies under a
+    // tip does not show through.
+    background: Rectangle {
+        objectName: "tooltip-background"
+        color: Theme.bgMenuRaw
+        border.color: Theme.border
+        border.width: 1
+        radius: 6
+    }
+}
