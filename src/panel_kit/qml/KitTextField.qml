@@ -11,7 +11,6 @@ FocusScope {
     property string placeholderText
     property alias text: input.text
     property alias font: input.font
-    readonly property alias input: input
     signal textEdited()
 
     readonly property real padding: 4

@@ -1,14 +1,26 @@
 import QtQuick
+import QtQuick.Templates as T
 import Zyv.Kit
 
 // The card a Tooltip shows: the tip's text and the key bound to its action,
-// on the menus' own background.
-KitToolTip {
+// on the menus' own background, centred above the element. On the control
+// template alone: the control library's style would load with it. The
+// Tooltip makes it the first time the pointer rests on its element.
+T.ToolTip {
     id: card
     property Item tip
 
     objectName: "tooltip"
     parent: tip.parent
+    x: parent ? (parent.width - implicitWidth) / 2 : 0
+    y: -implicitHeight - 3
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    margins: 6
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+                 | T.Popup.CloseOnReleaseOutsideParent
     // An element not (or no longer) in a window has nowhere to show it.
     visible: tip.hovered && tip.text.length > 0 && !!tip.Window.window
              && (tip.inMenu || !OpenMenus.any)
