@@ -164,9 +164,20 @@ TEST_F(PlayerModes, ASleepTimerEndsPlaybackAtTheEndOfTheEntry) {
     p->set_sleep_timer(std::chrono::milliseconds(1));
     ASSERT_TRUE(wait_until([&] { return p->stop_after(); }));
     EXPECT_FALSE(p->sleep_timer_remaining());
-    ASSERT_TRUE(wait_until([&] { return !p->is_playing(); }));
+    // The stop lands at the end of the first entry: the playing flag goes off once its audio
+    // has drained, and the next entry is then opened, ready but paused. Between those two steps
+    // the first entry still shows, so wait for the settled state rather than the flag alone.
+    double heard_of_a = 0;
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        if (np && np->item.path == a) heard_of_a = std::max(heard_of_a, np->position);
+        return !p->is_playing() && np && np->item.path == b;
+    }));
+    EXPECT_GT(heard_of_a, 1.2) << "the first entry was cut short";
     auto np = p->now_playing();
-    EXPECT_TRUE(!np || np->item.path == a);
+    ASSERT_TRUE(np);
+    EXPECT_LT(np->position, 0.1) << "the second entry played";
+    EXPECT_FALSE(p->is_playing());
 }
 
 TEST_F(PlayerModes, AbSectionsAndTheThreePressButton) {
