@@ -204,19 +204,33 @@ Rectangle {
             Layout.margins: 12
             spacing: 8
 
-            // The section's title with its header action, the single file's look-up.
-            RowLayout {
+            // The section's title with its header action, the single file's look-up,
+            // at the row's right end. Placed by anchors: a row layout left the button
+            // at its start, over the title, when it first showed before the page's
+            // first frame (the read of one file ending as the window opens).
+            Item {
+                objectName: "tags-heading-row"
                 Layout.fillWidth: true
-                spacing: 8
+                implicitHeight: Math.max(heading.implicitHeight,
+                                         lookUpButton.visible ? lookUpButton.implicitHeight : 0)
                 Text {
+                    id: heading
+                    objectName: "tags-heading"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width -
+                                    (lookUpButton.visible ? lookUpButton.width + 8 : 0))
+                    elide: Text.ElideRight
                     text: view.editor ? view.editor.text("tags-editor-tags-section") : ""
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx
                     font.weight: Font.DemiBold
                 }
-                Item { Layout.fillWidth: true }
                 SmallButton {
+                    id: lookUpButton
                     objectName: "tag-editor-look-up"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: !!view.editor && view.editor.revision >= 0 && view.editor.lookUpShown()
                     label: view.editor ? view.editor.text("tags-editor-look-up") : ""
                     icon: "icons/download.svg"
@@ -480,8 +494,12 @@ Rectangle {
                     // Shown whenever there is more to see: with every column on, the
                     // last ones lie past the default window's width.
                     ScrollBar.vertical: ScrollBar {
+                        id: rowBar
                         policy: table.contentHeight > table.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                     }
+                    // The bar lies over the table's right edge: the last column
+                    // scrolls clear of it.
+                    rightMargin: rowBar.policy === ScrollBar.AlwaysOn ? rowBar.width : 0
                     ScrollBar.horizontal: ScrollBar {
                         objectName: "tag-table-hscroll"
                         policy: table.contentWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
@@ -525,9 +543,14 @@ Rectangle {
                             value: cell.text
                             onPicked: (v) => view.editor.tableModel.edit(cell.row, cell.column, v)
                         }
+                        // The input scrolls to its end; out of focus the cell shows its
+                        // text from the start, cut with an ellipsis (a file name in the
+                        // middle, which keeps its extension), and the input takes presses
+                        // unseen.
                         TextInput {
                             id: cellInput
                             visible: !cell.stars
+                            opacity: activeFocus ? 1 : 0
                             objectName: "cell-" + cell.row + "-" + cell.column
                             anchors.fill: parent
                             anchors.leftMargin: 6
@@ -564,6 +587,16 @@ Rectangle {
                                     onActivated: view.editor.lookUpFile(cell.file)
                                 }
                             }
+                        }
+                        Text {
+                            objectName: "cell-text-" + cell.row + "-" + cell.column
+                            anchors.fill: cellInput
+                            verticalAlignment: Text.AlignVCenter
+                            visible: !cell.stars && !cellInput.activeFocus
+                            text: cellInput.text
+                            elide: cell.kind === 0 ? Text.ElideMiddle : Text.ElideRight
+                            color: cellInput.color
+                            font: cellInput.font
                         }
                         Text {
                             anchors.fill: cellInput
@@ -645,11 +678,10 @@ Rectangle {
                     text: view.rev >= 0 && view.editor ? view.editor.footerStatus : ""
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
-                    // The files left out for their format, by name.
+                    // An error in full, and the files left out for their format by name.
                     Tooltip {
                         tipId: "tag-editor-status"
-                        text: view.rev >= 0 && view.editor && !view.editor.saving
-                              ? view.editor.unsupportedNames : ""
+                        text: view.rev >= 0 && view.editor ? view.editor.footerTip : ""
                     }
                 }
                 RowLayout {

@@ -162,6 +162,54 @@ TEST_F(TagEditorModel, UnsupportedFilesAreNamedAndLeftOut) {
     EXPECT_EQ(none.unsupported_names(), (std::vector<std::string>{"a.opus", "b.opus"}));
 }
 
+// The footer's line, first case first. A file that was not written is
+// named ahead of the standing notice of the files left out for their
+// format: the notice must not hide the failure.
+TEST_F(TagEditorModel, FooterPutsAFailureBeforeTheFormatNotice) {
+    FileLoad no_tags;
+    no_tags.unsupported = true;
+    const std::string some =
+        "Some of these files are in a format whose tags can't be read or "
+        "written yet.";
+    struct Case {
+        const char* what;
+        bool with_opus;
+        std::size_t failed;
+        const char* expected;
+    } cases[] = {
+        {"loaded, nothing left out: the key hint", false, 0, ""},
+        {"loaded with a file left out: the notice", true, 0, nullptr},
+        {"one file failed, one left out: the failure", true, 1, "b.m4a: rename: denied"},
+        {"two failed, one left out: the count and the first", true, 2,
+         "2 files failed; b.m4a: rename: denied"},
+        {"one failed, none left out", false, 1, "b.m4a: rename: denied"},
+    };
+    for (const auto& c : cases) {
+        std::vector<FileEntry> files = {{"A", "/m/a.flac", 0}, {"B", "/m/b.m4a", 0}};
+        std::vector<FileLoad> loads = {read(album("A")), read(album("A"))};
+        if (c.with_opus) {
+            files.push_back({"C", "/m/c.opus", 0});
+            loads.push_back(no_tags);
+        }
+        TagEditor e(std::move(files), std::nullopt);
+        EXPECT_EQ(e.footer_status(), "Loading tags...") << c.what;
+        e.apply_loaded_tags(loads);
+        e.toggle_table_view();
+        e.set_form_text(kAlbum, "New");
+        if (c.failed > 0) {
+            auto jobs = e.collect_tag_edits();
+            ASSERT_TRUE(jobs) << c.what;
+            EXPECT_EQ(e.footer_status(), "Saving 1/2...") << c.what;
+            SaveOutcome out;
+            out.failed = c.failed;
+            out.first_error = "b.m4a: rename: denied";
+            EXPECT_FALSE(e.apply_save_outcome(out)) << c.what;
+        }
+        EXPECT_EQ(e.footer_status(), c.expected ? std::string(c.expected) : some) << c.what;
+        EXPECT_EQ(e.format_notice(), c.with_opus ? some : "") << c.what;
+    }
+}
+
 TEST_F(TagEditorModel, AFailedReadLoadsNothing) {
     TagEditor f({{"First", "/m/a.flac", 0}, {"Second", "/m/b.flac", 0}}, std::nullopt);
     FileLoad failed = read({});

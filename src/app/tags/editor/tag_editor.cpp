@@ -686,6 +686,25 @@ std::optional<CollectResult> TagEditor::collect_tag_edits() {
     return result;
 }
 
+std::string TagEditor::format_notice() const {
+    if (unsupported_ == 0) return {};
+    return i18n::tr(files_.empty() ? "tags-editor-format-unsupported-all"
+                                   : "tags-editor-format-unsupported-some");
+}
+
+std::string TagEditor::footer_status() const {
+    if (saving_) {
+        const auto shown = std::min(done_ + 1, total_);
+        return i18n::tr("tags-editor-saving-progress",
+                        {{"done", static_cast<std::int64_t>(shown)},
+                         {"total", static_cast<std::int64_t>(total_)}});
+    }
+    if (status_) return *status_;
+    if (unsupported_ > 0) return format_notice();
+    if (loaded()) return {};
+    return i18n::tr("tags-editor-loading");
+}
+
 bool TagEditor::apply_save_outcome(const SaveOutcome& outcome) {
     for (const auto& w : outcome.written) {
         auto it = std::find_if(files_.begin(), files_.end(),

@@ -123,6 +123,15 @@ public:
     std::size_t unsupported() const { return unsupported_; }
     const std::vector<std::string>& unsupported_names() const { return unsupported_names_; }
     const std::optional<std::string>& status() const { return status_; }
+    /// The footer's line, the first that applies: the save's progress; the
+    /// error of the last save or read, which names the file (a file that was
+    /// not written must not hide behind the standing notice); the notice of
+    /// files left out for their format; "Loading tags..." until the tags are
+    /// in; else empty (the key hint shows).
+    std::string footer_status() const;
+    /// The standing notice of files left out for their format; empty when
+    /// none was.
+    std::string format_notice() const;
     /// One result per file, in the order of `files()`. With every file
     /// unsupported nothing loads.
     void apply_loaded_tags(std::vector<FileLoad> loads);

@@ -138,18 +138,20 @@ void TagEditorController::refresh(bool table_reset) {
 }
 
 QString TagEditorController::footer_status() const {
-    if (editor_.saving()) {
-        const auto shown = std::min(editor_.done() + 1, editor_.total());
-        return qtr("tags-editor-saving-progress",
-                   {{"done", static_cast<std::int64_t>(shown)},
-                    {"total", static_cast<std::int64_t>(editor_.total())}});
+    return qs(editor_.footer_status());
+}
+
+QString TagEditorController::footer_tip() const {
+    if (editor_.saving()) return {};
+    const QString names = unsupported_names();
+    // An error stands in the line: the tip gives it whole, then the notice it covers.
+    if (editor_.status()) {
+        QString tip = qs(*editor_.status());
+        if (!names.isEmpty())
+            tip += QStringLiteral("\n\n") + qs(editor_.format_notice()) + u'\n' + names;
+        return tip;
     }
-    if (editor_.unsupported() > 0)
-        return qtr(editor_.files().empty() ? "tags-editor-format-unsupported-all"
-                                           : "tags-editor-format-unsupported-some");
-    if (editor_.status()) return qs(*editor_.status());
-    if (editor_.loaded()) return {};
-    return qtr("tags-editor-loading");
+    return names;
 }
 
 QString TagEditorController::unsupported_names() const {

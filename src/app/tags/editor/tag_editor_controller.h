@@ -38,7 +38,9 @@ class TagEditorController : public QObject {
     Q_PROPERTY(bool additionalExpanded READ additional_expanded NOTIFY changed)
     Q_PROPERTY(int labelWidth READ label_width NOTIFY changed)
     Q_PROPERTY(QString footerStatus READ footer_status NOTIFY changed)
-    Q_PROPERTY(QString unsupportedNames READ unsupported_names NOTIFY changed)
+    /// The footer line's tip: an error in full with the format notice it
+    /// stands over, or the files left out for their format.
+    Q_PROPERTY(QString footerTip READ footer_tip NOTIFY changed)
     Q_PROPERTY(QVariantList formFields READ form_fields NOTIFY changed)
     /// A field's suggestion menu is open: Enter and Tab take its entry.
     Q_PROPERTY(bool completionsOpen READ completions_open NOTIFY completions_changed)
@@ -77,6 +79,7 @@ public:
     bool additional_expanded() const { return editor_.additional_expanded(); }
     int label_width() const { return form_label_width(editor_.sort_fields()); }
     QString footer_status() const;
+    QString footer_tip() const;
     /// The files left out for their format, one name a line, the first
     /// twelve and then how many more; empty when none was.
     QString unsupported_names() const;

@@ -1,0 +1,192 @@
+// The tag editor's page drawn on the offscreen platform, in English and in
+// German: the Tags heading beside its Look Up button, the table's cells
+// showing their text from the start with an ellipsis, and the footer naming
+// a file that was not written ahead of the notice of a left-out format.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/tags/editor/tag_editor_controller.h"
+#include "app_view_support.h"
+#include "i18n/locales.h"
+#include "net/providers/switches.h"
+
+namespace zyv::tags::editor {
+namespace {
+
+using test::find_named;
+
+library::FieldListing titled(const std::string& title) {
+    return {{library::TagField{library::TagFieldKind::Title, {}, {}}, title}};
+}
+
+FileLoad read(const std::string& title) {
+    FileLoad l;
+    l.fields = titled(title);
+    return l;
+}
+
+// The item's box in the window.
+QRectF scene_box(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+class TagEditorPage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string(GetParam()));
+        engine = test::make_kit_engine();
+    }
+    void TearDown() override {
+        window.reset();
+        net::set_musicbrainz_enabled(false);
+        i18n::select_locale(std::string("en-CA"));
+    }
+    void show(TagEditorController& editor, int width = 1400, int height = 680) {
+        QString errors;
+        window = test::show_app_view(*engine, "TagEditorView", "editor", &editor, width, height,
+                                     &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+    }
+    QQuickItem* item(const char* name) { return find_named(window.get(), name); }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+// The heading and its button share one row: the button stands clear of the
+// heading's text, also when it shows only once the tags are in.
+TEST_P(TagEditorPage, LookUpStandsBesideTheTagsHeading) {
+    net::set_musicbrainz_enabled(true);
+    // Two files open in the table, which has no look-up; the Opus file left
+    // out, the form of the one left shows it.
+    // The read ends as the window first shows.
+    TagEditorController editor({{"One", "/m/one.flac", 0}, {"Two", "/m/two.opus", 0}}, nullptr);
+    EXPECT_FALSE(editor.lookUpShown());
+    QTimer::singleShot(0, &editor, [&editor] {
+        FileLoad opus;
+        opus.unsupported = true;
+        editor.apply_loaded({read("Song"), opus});
+    });
+    ASSERT_NO_FATAL_FAILURE(show(editor));
+    QQuickItem* look_up = item("tag-editor-look-up");
+    QQuickItem* heading = item("tags-heading");
+    ASSERT_TRUE(look_up && heading);
+    ASSERT_TRUE(test::wait_until([&] { return look_up->isVisible(); }));
+    test::grab_window(window.get());
+    const QRectF button = scene_box(look_up), text = scene_box(heading);
+    EXPECT_GT(text.width(), 0);
+    EXPECT_GE(button.left(), text.right() + 8) << "the button is drawn over the heading";
+    EXPECT_LE(button.right(), window->width() - 12 + 0.5) << "the button stays inside the page";
+    // The tool bar under it, its buttons shown and hidden by the same read,
+    // in a row without overlaps.
+    QQuickItem* toolbar = item("tag-editor-toolbar");
+    ASSERT_TRUE(toolbar);
+    qreal right = -8;
+    int shown = 0;
+    for (QQuickItem* child : toolbar->childItems()) {
+        if (!child->isVisible() || child->width() <= 0 || child->objectName().isEmpty()) continue;
+        ++shown;
+        EXPECT_GE(child->x(), right + 8) << child->objectName().toStdString();
+        right = child->x() + child->width();
+    }
+    EXPECT_EQ(shown, 3) << "Sort names, Reveal and Guess";
+}
+
+// Out of focus a cell shows its text from the first letter, cut with an
+// ellipsis: a file name in the middle, keeping its extension; a value at
+// its end. In focus the input itself shows, to edit.
+TEST_P(TagEditorPage, TableCellsShowTheirStartWithAnEllipsis) {
+    const std::string long_title(120, 'w');
+    TagEditorController editor(
+        {{"A", "/m/09 Harbor harbor and a name that is far too long.flac", 0},
+         {"B", "/m/10 b.flac", 0},
+         {"C", "/m/11 c.flac", 0}},
+        nullptr);
+    editor.apply_loaded({read(long_title), read("b"), read("c")});
+    ASSERT_TRUE(editor.table_view());
+    ASSERT_NO_FATAL_FAILURE(show(editor));
+    QQuickItem* name = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (name = item("cell-text-0-0")) != nullptr; }));
+    QQuickItem* title = item("cell-text-0-1");
+    QQuickItem* input = item("cell-0-1");
+    ASSERT_TRUE(title && input);
+    struct Case {
+        QQuickItem* shown;
+        int elide;
+    } cases[] = {{name, Qt::ElideMiddle}, {title, Qt::ElideRight}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.shown->isVisible());
+        EXPECT_TRUE(c.shown->property("truncated").toBool());
+        EXPECT_EQ(c.shown->property("elide").toInt(), c.elide);
+    }
+    EXPECT_EQ(name->property("text").toString(),
+              "09 Harbor harbor and a name that is far too long.flac");
+    EXPECT_EQ(input->opacity(), 0.0) << "the scrolled input is not what shows";
+    input->forceActiveFocus();
+    ASSERT_TRUE(input->hasActiveFocus());
+    EXPECT_EQ(input->opacity(), 1.0);
+    EXPECT_FALSE(title->isVisible());
+}
+
+// Every shown column of the table fits the window's default size, its
+// last, the rating, included: nothing is cut at the right at first.
+TEST_P(TagEditorPage, TheDefaultColumnsFitTheDefaultWindow) {
+    std::vector<FileEntry> files;
+    std::vector<FileLoad> loads;
+    // Enough rows for the vertical bar.
+    for (int i = 0; i < 40; ++i) {
+        files.push_back({"F", "/m/f" + std::to_string(i) + ".flac", 0});
+        loads.push_back(read("t"));
+    }
+    TagEditorController editor(std::move(files), nullptr);
+    editor.apply_loaded(std::move(loads));
+    ASSERT_NO_FATAL_FAILURE(show(editor));
+    QQuickItem* table = item("tag-table");
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(test::wait_until([&] { return table->property("contentWidth").toDouble() > 0; }));
+    const double content = table->property("contentWidth").toDouble();
+    const double margin = table->property("rightMargin").toDouble();
+    EXPECT_LE(content + margin, table->width()) << "the last column is cut at the right";
+}
+
+// A save whose files cannot be written (their folder is not there) names
+// the first that failed in the footer, where the notice of the left-out
+// format stood; the tip gives the notice and the left-out file after it.
+TEST_P(TagEditorPage, AFailedSaveShowsAheadOfTheFormatNotice) {
+    FileLoad opus;
+    opus.unsupported = true;
+    const std::string gone = "/nonexistent-zyv-tag-editor-view/";
+    TagEditorController editor(
+        {{"A", gone + "a.flac", 0}, {"B", gone + "b.m4a", 0}, {"C", gone + "c.opus", 0}}, nullptr);
+    editor.apply_loaded({read("a"), read("b"), opus});
+    ASSERT_NO_FATAL_FAILURE(show(editor));
+    QQuickItem* status = item("tag-editor-status");
+    ASSERT_TRUE(status);
+    const QString notice = QString::fromStdString(editor.editor().format_notice());
+    ASSERT_FALSE(notice.isEmpty());
+    EXPECT_EQ(status->property("text").toString(), notice);
+    editor.setFieldText(6, "New");
+    editor.save();
+    ASSERT_TRUE(test::wait_until([&] { return !editor.saving(); }));
+    ASSERT_TRUE(test::wait_until([&] { return status->property("text").toString() != notice; }))
+        << "the failure hides behind the format notice";
+    EXPECT_TRUE(status->property("text").toString().contains("a.flac: "))
+        << status->property("text").toString().toStdString();
+    EXPECT_TRUE(status->isVisible());
+    const QString tip = editor.footer_tip();
+    EXPECT_TRUE(tip.startsWith(status->property("text").toString())) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(notice));
+    EXPECT_TRUE(tip.contains("c.opus"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TagEditorPage, ::testing::Values("en-CA", "de"));
+
+}  // namespace
+}  // namespace zyv::tags::editor
