@@ -213,15 +213,21 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
         for (char c : "Album " + std::to_string(row)) QTest::keyClick(window, c);
         ASSERT_EQ(cell->property("text").toString(), QString("Album %1").arg(row));
     }
-    // With every column on, the table is wider than the window: its
-    // horizontal bar says there is more to the right.
+    // The columns shown at first fit the window's first width; in a
+    // narrower window the table is wider than the window: its horizontal
+    // bar says there is more to the right.
     QQuickItem* hscroll = find(root, "tag-table-hscroll");
     ASSERT_TRUE(hscroll);
+    EXPECT_LE(table->property("contentWidth").toDouble(), table->width());
+    window->resize(900, 680);
+    ASSERT_TRUE(wait_for([&] { return table->width() < 900; }));
     EXPECT_GT(table->property("contentWidth").toDouble(), table->width());
     auto* handle = hscroll->property("contentItem").value<QQuickItem*>();
     ASSERT_TRUE(handle);
-    EXPECT_TRUE(hscroll->isVisible());
+    EXPECT_TRUE(wait_for([&] { return hscroll->isVisible(); }));
     EXPECT_GT(handle->opacity(), 0.0) << "shown before the table is scrolled";
+    window->resize(1400, 680);
+    ASSERT_TRUE(wait_for([&] { return table->width() > 900; }));
     // The rating shows as stars; the second star of the first row gives 4 of 10.
     QQuickItem* rating = find(root, "cell-0-10");
     ASSERT_TRUE(rating && rating->parentItem());
