@@ -60,8 +60,9 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
                                 std::optional<std::string> description_id) {
     SettingRow row;
     row.kind = kind;
-    // Most sliders measure pixels; one counting things clears the unit.
-    if (kind == SettingRow::Kind::Slider) row.unit = "px";
+    // Most sliders and every four-sided row measure pixels; one counting
+    // things clears the unit.
+    if (kind == SettingRow::Kind::Slider || kind == SettingRow::Kind::Sides) row.unit = "px";
     const RowMessage& m = row_message(id);
     row.label = m.label;
     // A given description is the one shown and the one searched.
@@ -79,7 +80,7 @@ SettingRow* SectionBuilder::add_labelled(SettingRow::Kind kind, std::string id,
                                          std::vector<std::string> keywords) {
     SettingRow row;
     row.kind = kind;
-    if (kind == SettingRow::Kind::Slider) row.unit = "px";
+    if (kind == SettingRow::Kind::Slider || kind == SettingRow::Kind::Sides) row.unit = "px";
     row.label = std::move(label);
     const RowMessage& m = row_message(message_id);
     row.description = m.description;

@@ -420,6 +420,18 @@ TEST_F(ColorsTest, SliderLookRowsAreLiveAndStored) {
     core::set_slider_look(true, 6);
 }
 
+TEST_F(ColorsTest, EveryPixelRowOfTheFrameAndTypographyReadsInPixels) {
+    SettingsWindow w({}, {});
+    for (const char* id :
+         {"settings-appearance-margin", "settings-appearance-padding", "settings-appearance-border",
+          "settings-appearance-rounding", "settings-appearance-slider-rounding",
+          "settings-appearance-font-size"}) {
+        const auto* it = item_of(w, QLatin1Char('|') + QString::fromLatin1(id));
+        ASSERT_NE(it, nullptr) << id;
+        EXPECT_EQ(it->row.unit, "px") << id;
+    }
+}
+
 TEST_F(ColorsTest, TheLanguagePickerSwitchesTheTextsAndStoresTheTagOrTheSystem) {
     core::update_settings([](core::Settings& s) { s.language.reset(); });
     SettingsWindow w({}, {});
