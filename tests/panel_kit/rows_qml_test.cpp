@@ -376,5 +376,20 @@ TEST_F(RowsQml, PatternFieldNoteAndTip) {
     EXPECT_EQ(info->width(), 26);
 }
 
+TEST_F(RowsQml, APatternFieldShowsItsPlaceholderWhileEmpty) {
+    load(R"(
+        Window {
+            width: 400; height: 100
+            PatternField {
+                objectName: "hinted"; width: 400; fieldId: "capture-pattern"
+                placeholder: "%station%/%artist% - %title%"
+            }
+        })");
+    auto* input = inside(item("hinted"), "pattern-input");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->property("placeholderText").toString(), "%station%/%artist% - %title%");
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+}
+
 }  // namespace
 }  // namespace zyv::panel_kit

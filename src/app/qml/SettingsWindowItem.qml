@@ -509,6 +509,7 @@ Item {
                 id: pattern
                 Layout.fillWidth: true
                 fieldId: entry.extra.fieldId
+                placeholder: entry.extra.placeholder !== undefined ? entry.extra.placeholder : ""
                 placeholders: entry.extra.placeholders
                 help: entry.extra.help
                 note: ({tone: entry.extra.noteTone, text: entry.extra.note})

@@ -469,14 +469,12 @@ void broadcast_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
             // A drop-down: eight choices side by side are wider than the page.
             const auto choices = broadcast_bitrate_choices(kBroadcastBitrates);
             std::vector<std::string> labels;
-            std::size_t selected = 0;
-            // A stored rate outside the choices shows the first one and
-            // stays stored until the user picks one.
-            const std::uint32_t shown = shown_bitrate(stored.bitrate, kBroadcastBitrates);
-            for (const auto& c : choices) {
-                if (c.rate == shown) selected = labels.size();
-                labels.push_back(c.label);
-            }
+            for (const auto& c : choices) labels.push_back(c.label);
+            // A stored rate outside the choices shows none: showing one would
+            // claim a rate that is not in force. It stays stored until the
+            // user picks one.
+            const std::size_t selected =
+                shown_bitrate(stored.bitrate, kBroadcastBitrates).value_or(labels.size());
             select_row(out, row, "broadcast-bitrate", labels, selected, true,
                        [choices](std::size_t i) {
                            const std::uint32_t rate = choices[i].rate;

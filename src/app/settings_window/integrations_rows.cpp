@@ -148,10 +148,11 @@ std::vector<BitrateChoice> broadcast_bitrate_choices(std::span<const std::uint32
     return out;
 }
 
-std::uint32_t shown_bitrate(std::uint32_t stored, std::span<const std::uint32_t> rates) {
-    for (std::uint32_t rate : rates)
-        if (rate == stored) return stored;
-    return rates.empty() ? stored : rates.front();
+std::optional<std::size_t> shown_bitrate(std::uint32_t stored,
+                                         std::span<const std::uint32_t> rates) {
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        if (rates[i] == stored) return i;
+    return std::nullopt;
 }
 
 std::optional<std::uint16_t> typed_broadcast_port(std::string_view text) {

@@ -247,6 +247,8 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             placeholders.push_back(QString::fromLatin1(p));
         element(out, row, "pattern-field",
                 {{QStringLiteral("fieldId"), q(std::string(kCapturePatternField))},
+                 // An empty field stores an empty pattern: the default applies.
+                 {QStringLiteral("placeholder"), q(core::CaptureSettings{}.pattern)},
                  {QStringLiteral("placeholders"), placeholders},
                  {QStringLiteral("help"),
                   QStringList{q(i18n::tr("settings-playback-capture-pattern-station")),

@@ -11,6 +11,8 @@ ColumnLayout {
     property string fieldId
     property alias input: input
     property alias text: input.text
+    // What the field shows while it is empty: the pattern that applies then.
+    property alias placeholder: input.placeholderText
     property var placeholders: []
     property var help: []
     property var note  // {tone: 0 plain, 1 muted, 2 warn; text}, or undefined

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "app/settings_window/integrations_page.h"
 #include "app/settings_window/integrations_rows.h"
 #include "app/settings_window/providers_page.h"
+#include "app/settings_window/radio_page.h"
 #include "app/settings_window/settings_window.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
@@ -37,6 +39,7 @@
 #include "net/keys.h"
 #include "net/providers/switches.h"
 #include "playback/broadcast/broadcast.h"
+#include "playback/streams/icy.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/lastfm/scrobbler.h"
@@ -224,11 +227,12 @@ TEST(Bitrates, ChoicesKeepRatesAndOrderInTheLocalesDigits) {
     english();
 }
 
-TEST(Bitrates, AStoredRateOutsideTheChoicesShowsTheFirst) {
-    EXPECT_EQ(shown_bitrate(192, kBroadcastBitrates), 192u);
-    EXPECT_EQ(shown_bitrate(320, kBroadcastBitrates), 320u);
-    EXPECT_EQ(shown_bitrate(200, kBroadcastBitrates), 96u);
-    EXPECT_EQ(shown_bitrate(0, kBroadcastBitrates), 96u);
+TEST(Bitrates, AStoredRateOutsideTheChoicesShowsNone) {
+    EXPECT_EQ(shown_bitrate(96, kBroadcastBitrates), 0u);
+    EXPECT_EQ(shown_bitrate(192, kBroadcastBitrates), 4u);
+    EXPECT_EQ(shown_bitrate(320, kBroadcastBitrates), 7u);
+    EXPECT_EQ(shown_bitrate(200, kBroadcastBitrates), std::nullopt);
+    EXPECT_EQ(shown_bitrate(0, kBroadcastBitrates), std::nullopt);
 }
 
 TEST(BroadcastPort, SixteenBitDecimalElse8000) {
@@ -455,6 +459,67 @@ TEST_F(IntegrationsPage, SearchesKeepTheMatchingRowsOnly) {
     EXPECT_EQ(w.shown().items().size(), 0u);  // the presence is off
 }
 
+// Every text field of the window shows the hint of its row: a message's text,
+// or the literal value or pattern in force while the field is empty.
+TEST_F(IntegrationsPage, EveryTextFieldShowsItsPlaceholder) {
+    core::update_settings([](core::Settings& s) { s.accounts.discord.enabled = true; });
+    // The capture rows show while capturing is on.
+    playback::streams::set_capture_streams_enabled(true);
+    Rig rig(env());
+    auto& w = rig.window;
+    w.setValue(key_of(w, "settings-audio-broadcast-enable"), 1);  // no host: nothing starts
+    std::map<std::string, std::string> shown;
+    auto collect = [&] {
+        for (const auto& it : w.shown().items()) {
+            const QVariantMap extra = w.shown().extra(it.key);
+            const QString element = extra.value("element").toString();
+            for (const QVariant& in : extra.value("inputs").toList())
+                shown[in.toMap().value("id").toString().toStdString()] =
+                    in.toMap().value("placeholder").toString().toStdString();
+            if (element == "pattern-field")
+                shown[extra.value("fieldId").toString().toStdString()] =
+                    extra.value("placeholder").toString().toStdString();
+            if (element == "text-row")
+                shown[it.row.id] = extra.value("placeholder").toString().toStdString();
+            if (element == "station-form") {
+                shown[extra.value("urlField").toString().toStdString()] =
+                    extra.value("urlPlaceholder").toString().toStdString();
+                shown[extra.value("nameField").toString().toStdString()] =
+                    extra.value("namePlaceholder").toString().toStdString();
+            }
+        }
+    };
+    for (SettingsPage page : {SettingsPage::Integrations, SettingsPage::Radio,
+                              SettingsPage::Providers, SettingsPage::Plugins}) {
+        w.selectPage(int(page));
+        collect();
+    }
+    const std::map<std::string, std::string> expected = {
+        {"listenbrainz-token", "Token"},
+        {"broadcast-host", "icecast host"},
+        {"broadcast-port", "8000"},
+        {"broadcast-mount", "/zyv"},
+        {"broadcast-user", "source"},
+        {"broadcast-password", "Source password"},
+        {"broadcast-name", "Stream name"},
+        {std::string(kStationUrlField), "Stream URL"},
+        {std::string(kStationNameField), "Name (optional)"},
+        {"ffmpeg", "ffmpeg"},
+        {"program-folders", ""},
+        {"discord-first-line", "%artist% - %title%"},
+        {"discord-second-line", "%album%"},
+        {"discord-hover-line", "%format%"},
+        {std::string(kCapturePatternField), "%station%/%artist% - %title%"},
+        {std::string(kCaptureAlbumField), "Leave blank"},
+        {"acoustid-key", "Application key"},
+    };
+    playback::streams::set_capture_streams_enabled(false);
+    for (const auto& [field, placeholder] : expected) {
+        ASSERT_TRUE(shown.contains(field)) << field;
+        EXPECT_EQ(shown[field], placeholder) << field;
+    }
+}
+
 TEST_F(IntegrationsPage, DiscordRowsPreviewsAndStoredLines) {
     Rig rig(env());
     auto& w = rig.window;
@@ -505,8 +570,9 @@ TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValu
     EXPECT_TRUE(core::load_settings().broadcast.enabled);
     EXPECT_TRUE(playback::broadcast::broadcast_active());  // no host: the broadcaster stays off
     ASSERT_NE(item(w, "settings-audio-broadcast-server"), nullptr);
-    // The window's rule: the first option shows; the stored rate stays.
-    EXPECT_EQ(bitrate_shown(w), "96 kbps");
+    // A rate outside the choices leaves the select empty; the stored rate
+    // stays in force until a choice is made.
+    EXPECT_EQ(bitrate_shown(w), "");
     EXPECT_EQ(core::load_settings().broadcast.bitrate, 200u);
     // A text that is no port stores 8000, and the row says so: the field
     // keeps what was typed.

@@ -182,8 +182,8 @@ TEST_F(PluginRows, TypedTextsParseByKind) {
         {&integer, "-", std::nullopt},
         {&integer, "1.0", std::nullopt},
         {&integer, "+-1", std::nullopt},
-        {&integer, "", "null"},
-        {&integer, "   ", "null"},
+        {&integer, "", std::nullopt},
+        {&integer, "   ", std::nullopt},
         {&number, "1e3", "1000.0"},
         {&number, " 2.5 ", "2.5"},
         {&number, "+0.5", "0.5"},
@@ -193,9 +193,11 @@ TEST_F(PluginRows, TypedTextsParseByKind) {
         {&number, "1e999", std::nullopt},
         {&number, "2,5", std::nullopt},
         {&number, "+-2", std::nullopt},
-        {&number, "", "null"},
-        {&text, "  a b ", "\"  a b \""},
+        {&number, "", std::nullopt},
+        {&text, "  a b ", "\"a b\""},
+        {&text, "\ta\u00a0", "\"a\""},
         {&text, "", "\"\""},
+        {&text, "  ", "\"\""},
     };
     for (const Case& c : cases) {
         const auto got = parse_property_input(*c.kind, c.typed);

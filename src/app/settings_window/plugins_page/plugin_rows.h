@@ -64,7 +64,9 @@ struct PropertyKind {
 PropertyKind property_field_kind(const core::Json& schema);
 /// Empty for null, a string as itself, anything else as compact JSON.
 std::string value_display(const core::Json& value);
-/// The value a typed text stores, or none (the text stays as typed).
+/// The value a typed text stores, read from the text trimmed of surrounding
+/// white space; none (the text stays as typed, nothing is stored) for a text
+/// that is no number of a number's kind, an empty one included.
 std::optional<core::Json> parse_property_input(const PropertyKind& kind, std::string_view text);
 
 /// The approval card of a plugin about to be switched on.
