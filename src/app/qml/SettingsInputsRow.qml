@@ -49,11 +49,15 @@ Column {
                         host.settings.press(host.itemKey, "commit:" + spec.id)
                 }
             }
+            // By count too: a button made anew on each rebuild (a test that
+            // disables it while it runs) came after the row was measured
+            // and wrapped under the field.
             Repeater {
-                model: host.extra.buttons !== undefined ? host.extra.buttons : []
+                model: host.extra.buttons !== undefined ? host.extra.buttons.length : 0
                 // As tall as a field beside it, so the button sits centred.
                 Item {
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: host.extra.buttons[index] || ({})
                     width: inputButton.width
                     height: host.extra.inputs !== undefined && host.extra.inputs.length > 0
                             ? Math.max(inputButton.height, 26) : inputButton.height

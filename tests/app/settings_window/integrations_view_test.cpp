@@ -177,5 +177,29 @@ TEST_F(IntegrationsView, ThePortFieldShowsFiveDigitsAndSaysWhenItIsNoPort) {
               i18n::tr("settings-audio-broadcast-port-invalid", {{"text", "99999"}}));
 }
 
+// The Test button stays beside the FFmpeg field through a test: disabled
+// while it runs, then with the verdict under the row.
+TEST_F(IntegrationsView, TheFfmpegTestButtonStaysBesideItsField) {
+    const QString button_name = QStringLiteral("Test:icons/flask-conical.svg");
+    auto beside = [&] {
+        QQuickItem* field = find(window.get(), "input:ffmpeg");
+        QQuickItem* button = find(window.get(), button_name);
+        if (!field || !button) return false;
+        const QRectF f = field->mapRectToScene(field->boundingRect());
+        const QRectF b = button->mapRectToScene(button->boundingRect());
+        return b.top() < f.bottom() && b.bottom() > f.top() && b.left() >= f.right();
+    };
+    ASSERT_TRUE(wait_for(beside));
+    controller->record().ffmpeg_testing = true;
+    controller->rebuild();
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+    EXPECT_TRUE(beside()) << "while the test runs";
+    controller->record().ffmpeg_testing = false;
+    controller->record().ffmpeg_verdict = FfmpegVerdict{true, "ffmpeg version 7"};
+    controller->rebuild();
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+    EXPECT_TRUE(beside()) << "with the verdict";
+}
+
 }  // namespace
 }  // namespace zyv::settings_window
