@@ -449,18 +449,16 @@ std::optional<std::string> replaygain_status_line(
     const std::uint64_t total = c.tagged + c.measured + c.missing;
     if (total == 0) return std::nullopt;
     const std::uint64_t with_gain = c.tagged + c.measured;
-    // The two sentences below have no catalogue entry: they read as written.
     const std::string estimate = estimate_suffix(workers, c.missing, pace);
     if (with_gain == 0)
-        return "None of the " + std::to_string(total) +
-               " tracks scanned have a ReplayGain to level by. Measure Missing analyzes them and "
-               "saves the numbers" +
+        return i18n::tr("settings-audio-replaygain-status-none", {{"total", num(total)}}) +
                estimate;
     if (c.missing > 0)
-        return std::to_string(with_gain) + " of " + std::to_string(total) +
-               " scanned tracks have a gain to level by, " + std::to_string(c.measured) +
-               " of them measured by zyv. The other " + std::to_string(c.missing) +
-               " play at the untagged setting" + estimate;
+        return i18n::tr("settings-audio-replaygain-status-partial", {{"with", num(with_gain)},
+                                                                     {"total", num(total)},
+                                                                     {"measured", num(c.measured)},
+                                                                     {"missing", num(c.missing)}}) +
+               estimate;
     if (c.measured > 0)
         return i18n::tr("settings-audio-replaygain-status-measured",
                         {{"total", num(total)}, {"measured", num(c.measured)}});

@@ -18,6 +18,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/record_helpers.h"
 #include "core/store/settings_store.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/genre/genre_split.h"
@@ -153,12 +154,8 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
     if (folders > budget) {
         if (auto* row = b.add(Kind::Custom, "settings-library-watch-folders",
                               {"monitor", "auto", "rescan", "folder"})) {
-            row->description =
-                "Off: this library spans " + std::to_string(folders) +
-                " folders and each needs one Linux file watch, more than the " +
-                std::to_string(budget) +
-                " the app will take from the system's shared budget. Rescan by hand to fold in "
-                "changes";
+            row->description = i18n::tr("settings-library-watch-over-budget",
+                                        {{"folders", double(folders)}, {"budget", double(budget)}});
             element(out, row, "value", {{QStringLiteral("dimmed"), true}});
         }
     } else {
@@ -225,14 +222,15 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             std::any_of(r.unreachable.begin(), r.unreachable.end(),
                         [&](const fs::path& u) { return same_path(u, f.path); });
         const bool portal = in_document_portal(f.path, runtime);
-        QVariantMap fields{{QStringLiteral("path"), q(f.path.string())},
-                           {QStringLiteral("tracks"), QString::number(f.tracks)},
-                           {QStringLiteral("albums"), QString::number(f.albums)},
-                           {QStringLiteral("size"), q(i18n::format_bytes(f.bytes))},
-                           {QStringLiteral("unreachable"), unreachable},
-                           {QStringLiteral("tip"), q(i18n::tr("settings-library-unreachable-tip"))},
-                           {QStringLiteral("dimmed"), busy},
-                           {QStringLiteral("portal"), portal}};
+        QVariantMap fields{
+            {QStringLiteral("path"), q(f.path.string())},
+            {QStringLiteral("tracks"), q(i18n::format_integer(std::int64_t(f.tracks)))},
+            {QStringLiteral("albums"), q(i18n::format_integer(std::int64_t(f.albums)))},
+            {QStringLiteral("size"), q(i18n::format_bytes(f.bytes))},
+            {QStringLiteral("unreachable"), unreachable},
+            {QStringLiteral("tip"), q(i18n::tr("settings-library-unreachable-tip"))},
+            {QStringLiteral("dimmed"), busy},
+            {QStringLiteral("portal"), portal}};
         if (portal) {
             fields.insert(QStringLiteral("portalTitle"),
                           q(i18n::tr("settings-library-portal-title")));

@@ -224,6 +224,27 @@ void tempo_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
     b.into(out.sections);
 }
 
+}  // namespace
+
+std::string dictionary_description(const romanize::DictionaryEntry& entry,
+                                   std::optional<std::uint64_t> on_disk) {
+    const std::string summary =
+        i18n::try_tr("dictionary-summary-" + entry.id).value_or(entry.summary);
+    std::string size;
+    if (on_disk)
+        size = i18n::tr("settings-mlmodels-on-disk", {{"size", i18n::format_bytes(*on_disk)}});
+    else if (romanize::dictionary_offered(entry))
+        size =
+            i18n::tr("settings-mlmodels-to-download", {{"size", i18n::format_bytes(entry.size)}});
+    else
+        size = i18n::tr("settings-dictionary-not-offered");
+    return i18n::tr("settings-dictionary-description",
+                    {{"summary", summary}, {"licence", entry.notice}}) +
+           size;
+}
+
+namespace {
+
 void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     panel_api::SectionBuilder b(search, "settings-dictionary-heading", "icons/globe.svg");
     const fs::path models = acoustic::models_dir();
@@ -235,14 +256,9 @@ void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
         const bool installed = romanize::dictionary_installed(entry, models);
         row->id = "dictionary-source-" + entry.id;
         row->label = entry.label;
-        row->description =
-            i18n::tr("settings-dictionary-description",
-                     {{"summary", entry.summary}, {"licence", entry.notice}}) +
-            (installed ? i18n::tr("settings-mlmodels-on-disk",
-                                  {{"size", i18n::format_bytes(
-                                                romanize::dictionary_size_on_disk(entry, models))}})
-                       : i18n::tr("settings-mlmodels-to-download",
-                                  {{"size", i18n::format_bytes(entry.size)}}));
+        row->description = dictionary_description(
+            entry, installed ? std::optional(romanize::dictionary_size_on_disk(entry, models))
+                             : std::nullopt);
         QVariantList buttons;
         const bool this_one = download && download->download_id() == entry.id;
         if (this_one) {
@@ -257,7 +273,8 @@ void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                                !services::passes::pass_status_slots().running(PassKind::romanize)));
         } else {
             buttons.push_back(element_button("download", "settings-common-download",
-                                             "icons/download.svg", !download));
+                                             "icons/download.svg",
+                                             !download && romanize::dictionary_offered(entry)));
         }
         if (!entry.homepage.empty())
             buttons.push_front(

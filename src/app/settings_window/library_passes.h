@@ -13,6 +13,7 @@
 
 #include "app/settings_window/settings_window.h"
 #include "panel_kit/rows/settings_search.h"
+#include "romanize/dictionary/catalog.h"
 
 namespace zyv::settings_window {
 
@@ -41,5 +42,11 @@ std::string running_model_label(const std::string& id, const std::optional<core:
 /// file and the failure or no-beat count (`suffix_id`).
 std::string pass_progress_text(const std::string& main, const std::string& running,
                                const services::passes::PassReading& reading, const char* suffix_id);
+
+/// The dictionary row's description: its summary and licence, then its size
+/// on disk when installed (`on_disk`), else its download size, or that this
+/// build offers no download.
+std::string dictionary_description(const romanize::DictionaryEntry& entry,
+                                   std::optional<std::uint64_t> on_disk);
 
 }  // namespace zyv::settings_window

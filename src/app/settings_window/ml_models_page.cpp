@@ -106,10 +106,9 @@ void catalog_rows(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         const std::string summary =
             i18n::try_tr("model-summary-" + entry.id).value_or(entry.summary);
         row->description =
-            i18n::tr("settings-mlmodels-description",
-                     {{"summary", summary},
-                      {"dim", std::to_string(entry.dim)},
-                      {"licence", entry.licence}}) +
+            i18n::tr(
+                "settings-mlmodels-description",
+                {{"summary", summary}, {"dim", double(entry.dim)}, {"licence", entry.licence}}) +
             (on_disk > 0
                  ? i18n::tr("settings-mlmodels-on-disk", {{"size", i18n::format_bytes(on_disk)}})
                  : i18n::tr("settings-mlmodels-to-download",

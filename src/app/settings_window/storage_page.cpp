@@ -68,15 +68,10 @@ std::string stored_model_description(const StoredModel& model, const core::Setti
         name = entry->name;
     else if (settings.acoustic_local_model && settings.acoustic_local_model->id == model.id)
         name = settings.acoustic_local_model->path.stem().string();
-    const std::string values = std::to_string(model.values);
     if (name)
-        return *name + ", " + values +
-               " values a track. Clearing gives the space back, and having the descriptions "
-               "again means a whole pass over the library";
-    return values +
-           " values a track. Nothing in this build writes this model, so these are left over "
-           "from one that was renamed or dropped, and clearing them costs the library nothing it "
-           "uses";
+        return i18n::tr("settings-storage-model-known",
+                        {{"name", *name}, {"values", num(model.values)}});
+    return i18n::tr("settings-storage-model-left-over", {{"values", num(model.values)}});
 }
 
 void storage_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {

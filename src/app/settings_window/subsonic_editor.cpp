@@ -14,6 +14,7 @@
 #include "core/settings/white_space.h"
 #include "core/store/record_helpers.h"
 #include "core/store/settings_store.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/text_trim.h"
@@ -503,8 +504,8 @@ std::size_t subsonic_source_rows(SettingsWindow& w, panel_api::SectionBuilder& b
                 {{QStringLiteral("name"), q("subsonic-name-" + std::to_string(id))},
                  {QStringLiteral("title"), q(title)},
                  {QStringLiteral("state"), q(line)},
-                 {QStringLiteral("tracks"), QString::number(figures.tracks)},
-                 {QStringLiteral("albums"), QString::number(figures.albums)},
+                 {QStringLiteral("tracks"), q(i18n::format_integer(std::int64_t(figures.tracks)))},
+                 {QStringLiteral("albums"), q(i18n::format_integer(std::int64_t(figures.albums)))},
                  {QStringLiteral("size"), q(i18n::format_bytes(figures.bytes))},
                  {QStringLiteral("editable"), true},
                  {QStringLiteral("dimmed"), sync_running}});
@@ -532,8 +533,8 @@ void plugin_source_row(panel_api::SectionBuilder& b, PageOut& out, const PluginS
              {QStringLiteral("state"), q(i18n::tr(source.on ? "settings-library-source-on"
                                                             : "settings-library-source-off"))},
              {QStringLiteral("chip"), true},
-             {QStringLiteral("tracks"), QString::number(counts.tracks)},
-             {QStringLiteral("albums"), QString::number(counts.albums)},
+             {QStringLiteral("tracks"), q(i18n::format_integer(std::int64_t(counts.tracks)))},
+             {QStringLiteral("albums"), q(i18n::format_integer(std::int64_t(counts.albums)))},
              {QStringLiteral("size"), q(i18n::format_bytes(counts.bytes))},
              {QStringLiteral("editable"), false}});
 }

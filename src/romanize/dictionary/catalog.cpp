@@ -46,6 +46,10 @@ fs::path dictionary_dir(const DictionaryEntry& entry, const fs::path& models) {
     return models / entry.folder;
 }
 
+bool dictionary_offered(const DictionaryEntry& entry) {
+    return !entry.url.empty() && entry.size > 0;
+}
+
 bool dictionary_installed(const DictionaryEntry& entry, const fs::path& models) {
     const fs::path dir = dictionary_dir(entry, models);
     std::error_code ec;

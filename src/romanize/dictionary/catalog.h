@@ -41,6 +41,10 @@ const DictionaryEntry& japanese_dictionary();
 std::filesystem::path dictionary_dir(const DictionaryEntry& entry,
                                      const std::filesystem::path& models);
 
+/// Whether this build names an archive to download for the entry: an
+/// address and its size (both build options, empty in a build without one).
+bool dictionary_offered(const DictionaryEntry& entry);
+
 /// Both "metadata.json" and "dict.trie" are regular files (links followed).
 bool dictionary_installed(const DictionaryEntry& entry, const std::filesystem::path& models);
 

@@ -36,6 +36,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
+#include "i18n/format.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
@@ -49,6 +50,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/settings_page_request.h"
+#include "romanize/dictionary/catalog.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
@@ -883,6 +885,75 @@ TEST_F(SettingsWindowTest, TheModelChoiceIsFadedAndDeafWhileNoModelIsInstalled) 
     core::update_settings([](core::Settings& s) { s.acoustic_analysis = false; });
 }
 
+TEST_F(SettingsWindowTest, TheSourcesTableGroupsItsCountsAsTheLanguageDoes) {
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Library));
+    w.record().folders = {FolderStats{"/music/a", 2000, 1999, 1 << 20, 10}};
+    struct Case {
+        const char* locale;
+        const char* tracks;
+        const char* albums;
+    };
+    for (const Case& c : {Case{"en-CA", "2,000", "1,999"}, Case{"de", "2.000", "1.999"}}) {
+        i18n::select_locale(std::string(c.locale));
+        w.rebuild();
+        const QVariantMap extra = w.shown().extra(item_key(w, QStringLiteral("|folder:/music/a")));
+        EXPECT_EQ(extra.value("tracks").toString(), c.tracks) << c.locale;
+        EXPECT_EQ(extra.value("albums").toString(), c.albums) << c.locale;
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
+TEST(DictionaryRow, TheDescriptionEndsWithItsSizeOnDiskItsDownloadOrThatNoneIsOffered) {
+    i18n::select_locale(std::string("en-CA"));
+    romanize::DictionaryEntry offered = romanize::japanese_dictionary();
+    offered.url = "https://downloads.invalid/ipadic.zip";
+    offered.size = 12'000'000;
+    romanize::DictionaryEntry bare = offered;
+    bare.url.clear();
+    bare.size = 0;
+    struct Case {
+        const romanize::DictionaryEntry* entry;
+        std::optional<std::uint64_t> on_disk;
+        std::string tail;
+    };
+    const std::vector<Case> cases = {
+        {&offered, std::nullopt, ", " + i18n::format_bytes(12'000'000) + " to download"},
+        {&offered, 40'000'000, ", " + i18n::format_bytes(40'000'000) + " on disk"},
+        {&bare, 40'000'000, ", " + i18n::format_bytes(40'000'000) + " on disk"},
+        {&bare, std::nullopt, ", not offered for download in this build"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = dictionary_description(*c.entry, c.on_disk);
+        EXPECT_TRUE(text.ends_with(c.tail)) << text;
+        EXPECT_EQ(text.find(" 0 B"), std::string::npos) << text;
+    }
+    // The summary is the language's own.
+    i18n::select_locale(std::string("de"));
+    EXPECT_EQ(dictionary_description(bare, std::nullopt)
+                  .rfind(i18n::tr("dictionary-summary-ipadic") + ". ", 0),
+              0u);
+    EXPECT_NE(i18n::tr("dictionary-summary-ipadic"), offered.summary);
+    i18n::select_locale(std::string("en-CA"));
+}
+
+TEST_F(SettingsWindowTest, TheDictionaryOffersADownloadOnlyWhenTheBuildNamesOne) {
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Library));
+    const romanize::DictionaryEntry& entry = romanize::japanese_dictionary();
+    const QVariantMap extra =
+        w.shown().extra(item_key(w, QStringLiteral("|dictionary-source-ipadic")));
+    const QVariantList buttons = extra.value("buttons").toList();
+    const auto download = std::find_if(buttons.begin(), buttons.end(), [](const QVariant& b) {
+        return b.toMap().value("id").toString() == "download";
+    });
+    ASSERT_NE(download, buttons.end());
+    EXPECT_EQ(download->toMap().value("enabled").toBool(), romanize::dictionary_offered(entry));
+    const panel_api::SettingRow* row = row_of(w, QStringLiteral("|dictionary-source-ipadic"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->description->find(" 0 B "), std::string::npos) << *row->description;
+}
+
 TEST_F(SettingsWindowTest, PastTheWatchBudgetTheSwitchGivesWayToAFadedNote) {
     SettingsWindow w({}, {});
     w.selectPage(int(SettingsPage::Library));
@@ -901,9 +972,14 @@ TEST_F(SettingsWindowTest, PastTheWatchBudgetTheSwitchGivesWayToAFadedNote) {
         ASSERT_TRUE(row);
         EXPECT_EQ(row->kind == panel_api::SettingRow::Kind::Toggle, !c.over);
         const std::string text = row->description.value_or("");
-        EXPECT_EQ(text.find(std::to_string(c.folders) + " folders") != std::string::npos, c.over)
+        // Counts in the language's grouping ("8,193 folders").
+        EXPECT_EQ(text.find(i18n::format_integer(std::int64_t(c.folders)) + " folders") !=
+                      std::string::npos,
+                  c.over)
             << text;
-        EXPECT_EQ(text.find(std::to_string(budget) + " the app") != std::string::npos, c.over);
+        EXPECT_EQ(
+            text.find(i18n::format_integer(std::int64_t(budget)) + " the app") != std::string::npos,
+            c.over);
         EXPECT_EQ(w.shown().extra(item_key(w, tail)).value("dimmed").toBool(), c.over);
     }
     w.toggle_scope();  // the open page only
