@@ -8,6 +8,7 @@
 #include "design/state/window_themes.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/window_theme_state.h"
+#include "panel_kit/windows/focus_return.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -59,6 +60,7 @@ Entry& ensure(QQuickWindow* window) {
     const WindowId id = g_next_id++;
     auto* theme = new WindowThemeState(window, id);
     entries().push_back(Entry{window, id, theme});
+    new FocusReturn(window);
     // The active window's theme is the one the rest of the program shows.
     QObject::connect(window, &QWindow::activeChanged, theme, [window, id] {
         design::select_window_palette(design::WindowKey{palette_key_of(id)}, window->isActive());
