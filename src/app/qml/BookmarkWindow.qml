@@ -7,13 +7,20 @@ import Zyv.PanelApi
 // nine swatches and the colour picker, the key hint, and the footer with
 // Save and Cancel. Enter saves and Escape cancels through the keymap, so a
 // user's rebinding applies here too.
-Rectangle {
+FocusScope {
     id: view
     property var dialog: null
 
     objectName: "bookmark-dialog"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "BookmarkName"
     KeyContext.actions: ["bookmark_dialog::Save", "bookmark_dialog::Cancel"]
     KeyContext.onTriggered: (action) => {

@@ -7,14 +7,21 @@ import Zyv.PanelApi
 // The cover editor: the four picture slots in two rows, the tracks, and the
 // footer with the state, Save and Cancel. A slot's tile replaces its picture
 // from an image file; Enter saves through the keymap.
-Rectangle {
+FocusScope {
     id: view
     property var editor: null
     readonly property bool ready: view.editor !== null && !view.editor.reading && !view.editor.saving
 
     objectName: "cover-editor"
     anchors.fill: parent
-    color: Theme.bgPanel
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgPanel
+    }
     focus: true
     KeyContext.context: "CoverEditor"
     KeyContext.actions: ["cover_editor::Save"]

@@ -5,13 +5,20 @@ import Zyv.PanelApi
 
 // The lyrics editor: the sheet in a multi-line box, the offset nudgers, the
 // stamp button with the playing position, and Save.
-Rectangle {
+FocusScope {
     id: view
     property var editor: null
 
     objectName: "lyrics-editor"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     focus: true
     Keys.onEscapePressed: view.editor.cancel()
     // Stamp (Shift+Enter unless rebound) and Save (Ctrl+Enter) come from the

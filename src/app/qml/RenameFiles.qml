@@ -7,13 +7,20 @@ import Zyv.PanelApi
 // The rename window: the pattern with its tokens and the patterns used
 // before, the preview of every track, and the footer with the state, Apply
 // and Cancel. Enter applies through the keymap (and from the pattern input).
-Rectangle {
+FocusScope {
     id: view
     property var rename: null
 
     objectName: "rename-files"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "RenameFiles"
     KeyContext.actions: ["rename::Apply"]
     KeyContext.onTriggered: (action) => { if (view.rename) view.rename.apply() }

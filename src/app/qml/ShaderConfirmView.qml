@@ -6,13 +6,20 @@ import Zyv.PanelApi
 // The screen shader confirmation: the question and its hint over the
 // now-playing backdrop, and Revert and Keep in the footer. Enter keeps and
 // Escape reverts through the keymap, so a user's rebinding applies here too.
-Rectangle {
+FocusScope {
     id: view
     property var confirm: null
 
     objectName: "shader-confirm"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "ShaderConfirm"
     KeyContext.actions: ["shader_confirm::Keep", "shader_confirm::Revert"]
     KeyContext.onTriggered: (action) => {

@@ -8,13 +8,20 @@ import Zyv.PanelApi
 // beside the reference column, the check's status and the apply notice, and
 // the footer with the Ctrl+Enter hint, Apply, Revert and Close, all over the
 // now-playing backdrop. The checks and the apply are the controller's.
-Rectangle {
+FocusScope {
     id: view
     property var editor: null
 
     objectName: "shader-editor"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "SearchInput ShaderEditor"
     KeyContext.actions: ["shader_editor::Apply"]
     KeyContext.onTriggered: (action) => { if (view.editor) view.editor.apply() }

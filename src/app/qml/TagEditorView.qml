@@ -8,7 +8,7 @@ import Zyv.PanelApi
 // the form rows or the table, the additional tags, and the footer with the
 // status and Save. Every value comes from the controller; the rows redraw
 // on its revision without losing the input that holds the focus.
-Rectangle {
+FocusScope {
     id: view
     property var editor: null
     readonly property int rev: editor ? editor.revision : 0
@@ -60,7 +60,14 @@ Rectangle {
 
     objectName: "tag-editor"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     focus: true
     KeyContext.context: "TagEditor"
     // An open suggestion menu takes Enter: it picks the entry, not Save.

@@ -7,13 +7,20 @@ import Zyv.PanelApi
 // The tag repair window: the scope and Scan above, the affected files with
 // their check marks, and the footer with the state, Repair and Cancel.
 // Enter repairs through the keymap.
-Rectangle {
+FocusScope {
     id: view
     property var repair: null
 
     objectName: "tag-repair"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     focus: true
     KeyContext.context: "TagRepair"
     KeyContext.actions: ["tag_repair::Repair"]

@@ -6,13 +6,20 @@ import Zyv.PanelApi
 // The track title window: the titled field, the error line, and the footer
 // with the Enter hint (or the amber reason) and Save and Cancel. Enter
 // saves through the keymap.
-Rectangle {
+FocusScope {
     id: view
     property var titleWindow: null
 
     objectName: "track-title"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "TrackTitle"
     KeyContext.actions: ["track_title::Save"]
     KeyContext.onTriggered: (action) => { if (view.titleWindow) view.titleWindow.save() }

@@ -6,13 +6,20 @@ import Zyv.PanelApi
 // A panel's rename window: the name field (each edit renames the panel),
 // its note, and the footer with the Enter hint, Rename and Cancel. Enter
 // closes through the keymap; no key of its own cancels.
-Rectangle {
+FocusScope {
     id: view
     property var dialog: null
 
     objectName: "panel-rename-window"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "PanelRename"
     KeyContext.actions: ["panel_settings::Rename"]
     KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.close() }

@@ -7,13 +7,20 @@ import Zyv.PanelApi
 // preset shows up again, the scope, and the footer with the replacement
 // warning (or the Enter hint), Save and Cancel. Enter saves through the
 // keymap; no key of its own cancels.
-Rectangle {
+FocusScope {
     id: view
     property var dialog: null
 
     objectName: "panel-save-preset-window"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "PanelSavePreset"
     KeyContext.actions: ["panel_settings::SavePreset"]
     KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }

@@ -73,6 +73,37 @@ void release_focus(QQuickItem* item) {
     item->setFocus(false, Qt::OtherFocusReason);
 }
 
+// Qt's popup closing flag for Escape (QQuickPopup::CloseOnEscape).
+constexpr int kCloseOnEscape = 0x10;
+
+// The popup item (what stands in the window's overlay) of a popup.
+QQuickItem* popup_item_of(QObject* popup) {
+    for (auto* i = popup->property("contentItem").value<QQuickItem*>(); i; i = i->parentItem())
+        if (i->inherits("QQuickPopupItem")) return i;
+    return nullptr;
+}
+
+// Closes the uppermost open popup of the window that Escape closes (a tip,
+// a card, a picker), when one is open: Escape then ends it, not the window.
+bool close_top_popup(QQuickWindow* window) {
+    QObject* top = nullptr;
+    int top_place = -1;
+    for (QObject* o : window->findChildren<QObject*>()) {
+        if (!o->inherits("QQuickPopup") || !o->property("visible").toBool()) continue;
+        if (!(o->property("closePolicy").toInt() & kCloseOnEscape)) continue;
+        QQuickItem* item = popup_item_of(o);
+        const QQuickItem* overlay = item ? item->parentItem() : nullptr;
+        const int place = overlay ? static_cast<int>(overlay->childItems().indexOf(item)) : 0;
+        if (place >= top_place) {
+            top = o;
+            top_place = place;
+        }
+    }
+    if (!top) return false;
+    QMetaObject::invokeMethod(top, "close");
+    return true;
+}
+
 QQuickItem* focus_item(QWindow* window) {
     auto* quick = qobject_cast<QQuickWindow*>(window);
     if (!quick) return nullptr;
@@ -297,9 +328,11 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     delivering_ = false;
     if (event->isAccepted() || !alive) return true;
     if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return true;
-    // Escape that nobody took closes a tool window, or frees the keys a
-    // control or field held.
+    // Escape that nobody took closes the open popup, else a tool window, or
+    // frees the keys a control or field held.
     if (chord && chord->key == "escape" && chord->modifiers == 0) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && close_top_popup(quick))
+            return true;
         if (auto it = escape_actions_.find(window); it != escape_actions_.end()) {
             // After the key: the action may end the window it came to.
             QTimer::singleShot(0, window, it->second);
