@@ -376,6 +376,52 @@ TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Qt's own file dialog follows the theme as the folder dialog does: the
+// window's text size, so its sizes and dates read, and the picked row's
+// name in the bright text on its pale tint rather than in white.
+TEST_F(Windows, QtsOwnFileDialogReadsInTheThemesTextAndColours) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({});
+    ASSERT_FALSE(folder.path.empty());
+    std::ofstream(folder.path / "Mix.m3u8") << "#EXTM3U\n";
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    QObject* chooser =
+        pick_file_to_open([](std::optional<std::filesystem::path>) {}, {{"Playlists", {"*.m3u8"}}});
+    ASSERT_TRUE(chooser);
+    QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+    ASSERT_TRUE(own);
+    own->setProperty("currentFolder",
+                     QUrl::fromLocalFile(QString::fromStdString(folder.path.string())));
+    const auto* theme = panel_kit::theme_of(window->contentItem());
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list);
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        row = test::find_named(list, "fileDialogDelegate0");
+        return row != nullptr && row->isVisible();
+    }));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return row->property("highlighted").toBool(); }));
+    int smallest = 1000;
+    QColor name_colour;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            smallest =
+                std::min(smallest, QFontInfo(item->property("font").value<QFont>()).pixelSize());
+            if (item->property("text").toString() == "Mix.m3u8")
+                name_colour = item->property("color").value<QColor>();
+        }
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(row);
+    EXPECT_GE(smallest, std::lround(theme->fontPx() * 0.75) - 1) << "the size and date";
+    EXPECT_EQ(name_colour, theme->textBright()) << "the picked row's name";
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The texts of the buttons a dialog shows.
 QStringList button_texts(QObject* dialog) {
     QStringList out;
@@ -415,6 +461,82 @@ TEST_F(Windows, FileDialogsSayWhatTheyDoAndOfferTheirTypes) {
         EXPECT_FALSE(*answer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The button of the path bar's crumb named `name` in Qt's own dialog (the
+// bar's newest: those of the folders shown before wait to be deleted).
+QQuickItem* crumb(QObject* own, const QString& name) {
+    QQuickItem* found = nullptr;
+    for (QObject* bar : own->findChildren<QObject*>()) {
+        if (!bar->inherits("QQuickFolderBreadcrumbBar")) continue;
+        for (auto* button : bar->findChildren<QQuickItem*>())
+            if (button->inherits("QQuickAbstractButton") && button->isVisible() &&
+                button->property("text").toString() == name)
+                found = button;
+    }
+    return found;
+}
+
+// The save dialog keeps the proposed name, and then the one typed, while
+// the user walks the folders by the path bar or by a typed path: the name
+// is neither emptied nor replaced by a folder's, and Save answers it in the
+// folder reached.
+TEST_F(Windows, TheSaveDialogKeepsTheFileNameWhileTheFolderChanges) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Amber", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::optional<std::optional<std::filesystem::path>> answer;
+    const QString proposed = QStringLiteral("Road Trip, vol. 1.m3u8");
+    QObject* chooser = pick_file_to_save(
+        folder.path, proposed.toStdString(),
+        [&](std::optional<std::filesystem::path> p) { answer = p; }, {{"Playlists", {"*.m3u8"}}});
+    ASSERT_TRUE(chooser);
+    QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+    ASSERT_TRUE(own);
+    auto* field = own->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+    ASSERT_TRUE(field);
+    auto name_shown = [&] { return field->property("text").toString().toStdString(); };
+    ASSERT_EQ(name_shown(), proposed.toStdString());
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list);
+    const std::filesystem::path up = folder.path.parent_path();
+    auto press_crumb = [&](const QString& name, const std::filesystem::path& reached) {
+        QQuickItem* button = crumb(own, name);
+        ASSERT_TRUE(button) << name.toStdString();
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        ASSERT_TRUE(test::wait_until([&] {
+            return own->property("currentFolder").toUrl().toLocalFile().toStdString() ==
+                       reached.string() &&
+                   list->property("count").toInt() > 0;
+        }));
+        QCoreApplication::processEvents();
+    };
+    press_crumb(QString::fromStdString(up.filename().string()), up);
+    EXPECT_EQ(name_shown(), proposed.toStdString()) << "one press on a crumb";
+    press_crumb(QStringLiteral("/"), "/");
+    EXPECT_EQ(name_shown(), proposed.toStdString()) << "a second one";
+
+    // A name typed in stays too.
+    field->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string("Mine.m3u8")) QTest::keyClick(window, c);
+    ASSERT_EQ(name_shown(), "Mine.m3u8");
+    const std::filesystem::path amber = folder.path / "Amber";
+    own->setProperty("currentFolder",
+                     QUrl::fromLocalFile(QString::fromStdString(amber.string())));  // typed path
+    ASSERT_TRUE(test::wait_until([&] { return list->property("count").toInt() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name_shown(), "Mine.m3u8");
+    QMetaObject::invokeMethod(chooser, "accept");
+    ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::optional<std::filesystem::path>(amber / "Mine.m3u8"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {

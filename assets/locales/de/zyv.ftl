@@ -798,6 +798,7 @@ eq-window-title = zyv - EQ
 file-chooser-open = Öffnen
 file-chooser-save = Speichern
 file-chooser-playlists = Wiedergabelisten
+file-chooser-images = Bilder
 file-chooser-all-files = Alle Dateien
 
 ## filter- (Filter)

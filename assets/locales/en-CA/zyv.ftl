@@ -781,6 +781,7 @@ eq-window-title = zyv - Equalizer
 file-chooser-open = Open
 file-chooser-save = Save
 file-chooser-playlists = Playlists
+file-chooser-images = Images
 file-chooser-all-files = All Files
 
 ## filter-

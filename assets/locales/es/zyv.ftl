@@ -803,6 +803,7 @@ eq-window-title = zyv - Ecualizador
 file-chooser-open = Abrir
 file-chooser-save = Guardar
 file-chooser-playlists = Listas de reproducción
+file-chooser-images = Imágenes
 file-chooser-all-files = Todos los archivos
 
 ## filter- — Filtros de la biblioteca

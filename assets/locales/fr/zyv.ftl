@@ -832,6 +832,7 @@ eq-window-title = zyv - Égaliseur
 file-chooser-open = Ouvrir
 file-chooser-save = Enregistrer
 file-chooser-playlists = Listes de lecture
+file-chooser-images = Images
 file-chooser-all-files = Tous les fichiers
 
 ## filter- (filtre)

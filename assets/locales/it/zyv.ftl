@@ -822,6 +822,7 @@ eq-window-title = zyv - Equalizzatore
 file-chooser-open = Apri
 file-chooser-save = Salva
 file-chooser-playlists = Playlist
+file-chooser-images = Immagini
 file-chooser-all-files = Tutti i file
 
 ## filter- (filtro)

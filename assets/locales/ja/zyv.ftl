@@ -742,6 +742,7 @@ eq-window-title = zyv - EQ
 file-chooser-open = 開く
 file-chooser-save = 保存
 file-chooser-playlists = プレイリスト
+file-chooser-images = 画像
 file-chooser-all-files = すべてのファイル
 
 ## filter- (フィルター)

@@ -802,6 +802,7 @@ eq-window-title = zyv - Equalizador
 file-chooser-open = Abrir
 file-chooser-save = Salvar
 file-chooser-playlists = Playlists
+file-chooser-images = Imagens
 file-chooser-all-files = Todos os arquivos
 
 ## filter- — Filtros da biblioteca

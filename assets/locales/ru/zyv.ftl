@@ -852,6 +852,7 @@ eq-window-title = zyv - Эквалайзер
 file-chooser-open = Открыть
 file-chooser-save = Сохранить
 file-chooser-playlists = Плейлисты
+file-chooser-images = Изображения
 file-chooser-all-files = Все файлы
 
 ## filter- — Фильтры медиатеки

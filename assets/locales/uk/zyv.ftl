@@ -852,6 +852,7 @@ eq-window-title = zyv - Еквалайзер
 file-chooser-open = Відкрити
 file-chooser-save = Зберегти
 file-chooser-playlists = Плейлисти
+file-chooser-images = Зображення
 file-chooser-all-files = Усі файли
 
 ## filter- (фільтр)

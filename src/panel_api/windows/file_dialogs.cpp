@@ -3,8 +3,10 @@
 #include <QtQuick/private/qquickpalette_p.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -13,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <algorithm>
 
 #include "base/log.h"
 #include "i18n/messages.h"
@@ -23,6 +27,8 @@
 namespace zyv::panel_api {
 
 namespace {
+
+constexpr double kOwnDialogWidth = 760;
 
 // Qt's own dialog (Qt 6.4) answers a name typed into it as a bare path
 // rather than a file URL.
@@ -70,15 +76,80 @@ QWindow* dialog_parent() {
     return nullptr;
 }
 
-// The dialog takes no selected file that does not exist yet (Qt 6.4), so a
-// proposed name goes into the name field of Qt's own dialog, the one the
-// window shows; a platform dialog starts in the folder alone.
-void propose_name(QWindow* parent, const QString& name) {
-    if (!parent || name.isEmpty()) return;
+// Puts `name` into the name field of Qt's own save dialog, as the file of
+// that name in the folder shown. Its own file name setter (Qt 6.4) joins
+// the folder's path and the name with a slash, which in the root folder
+// makes "//name", a name read as a host, and an empty field.
+void name_file(QObject* own, const QString& name) {
+    const QString folder = own->property("currentFolder").toUrl().toLocalFile();
+    own->setProperty("selectedFile", QUrl::fromLocalFile(QDir(folder).filePath(name)));
+}
+
+// Qt's own save dialog (Qt 6.4) puts the entry it marks in each folder it
+// enters into the name field: nothing, or a folder's name, where the user's
+// file name stood, and Save then does nothing or names the file after the
+// folder. Lives on the dialog and keeps the name the user typed, or the one
+// proposed, while the folder changes; a file the user picks in the list
+// becomes the name kept.
+class SaveNameKeeper final : public QObject {
+    Q_OBJECT
+public:
+    SaveNameKeeper(QObject* own, QString name) : QObject(own), own_(own), name_(std::move(name)) {}
+
+public Q_SLOTS:
+    void entered() {
+        ++folders_;
+        put_back();
+    }
+    void marked(const QUrl& url) {
+        if (restoring_) return;
+        if (url.isEmpty()) {
+            put_back();
+            return;
+        }
+        const QFileInfo info(url.toLocalFile());
+        if (!info.isFile()) return;
+        // The dialog marks a file of each folder it enters before it says
+        // it entered: a mark that no folder change follows is the user's.
+        const int folders = folders_;
+        QTimer::singleShot(0, this, [this, folders, name = info.fileName()] {
+            if (folders_ == folders && own_->property("fileName").toString() == name) name_ = name;
+        });
+    }
+    void typed() {
+        if (auto* field = own_->findChild<QObject*>(QStringLiteral("fileNameTextField")))
+            name_ = field->property("text").toString();
+    }
+
+private:
+    void put_back() {
+        if (name_.isEmpty() || own_->property("fileName").toString() == name_) return;
+        restoring_ = true;
+        name_file(own_, name_);
+        restoring_ = false;
+    }
+
+    QObject* own_;
+    QString name_;
+    int folders_ = 0;
+    bool restoring_ = false;
+};
+
+// Qt's own file dialog, open in `parent`; none when the platform showed its own.
+QObject* own_file_dialog(QWindow* parent) {
+    if (!parent) return nullptr;
     QObject* own = nullptr;
     for (QObject* o : parent->findChildren<QObject*>())
         if (o->inherits("QQuickFileDialogImpl") && o->property("visible").toBool()) own = o;
-    if (own) own->setProperty("fileName", name);
+    return own;
+}
+
+void keep_save_name(QObject* own, const QString& name) {
+    auto* keeper = new SaveNameKeeper(own, name);
+    QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
+    QObject::connect(own, SIGNAL(selectedFileChanged(QUrl)), keeper, SLOT(marked(QUrl)));
+    if (auto* field = own->findChild<QObject*>(QStringLiteral("fileNameTextField")))
+        QObject::connect(field, SIGNAL(textEdited()), keeper, SLOT(typed()));
 }
 
 // Qt's own folder dialog marks the first subfolder of every folder it enters
@@ -121,9 +192,10 @@ void keep_shown_folder(QObject* own) {
 }
 
 // Qt's own dialog draws with the window's controls palette, which follows
-// the theme, but its path bar is a bare white box, its dates are three
-// quarters of a font size it never set (8 px), and its crumbs start far
-// from the up button. It takes the window's text size and the input colours.
+// the theme, but its path bar is a bare white box, its sizes and dates are
+// three quarters of a font size it never set (8 px), its crumbs start far
+// from the up button and its picked row is white on a pale tint. It takes
+// the window's text size, the input colours and the bright text.
 void dress_own_dialog(QObject* own, QWindow* parent) {
     auto* window = qobject_cast<QQuickWindow*>(parent);
     if (!window) return;
@@ -131,6 +203,13 @@ void dress_own_dialog(QObject* own, QWindow* parent) {
     QFont font = own->property("font").value<QFont>();
     font.setPixelSize(qRound(theme->fontPx()));
     own->setProperty("font", font);
+    // Wide enough at that size for a list of types such as the playlists'
+    // in its box, inside the window.
+    own->setProperty("width", std::min(kOwnDialogWidth, window->width() - 48.0));
+    // The picked row is tinted only a little with the highlight, so its name,
+    // size and date read in the bright text, not in white.
+    if (auto* palette = qobject_cast<QQuickPalette*>(own->property("palette").value<QObject*>()))
+        palette->setHighlightedText(theme->textBright());
     for (QObject* bar : own->findChildren<QObject*>()) {
         if (!bar->inherits("QQuickFolderBreadcrumbBar")) continue;
         bar->setProperty("upButtonSpacing", 8);
@@ -177,10 +256,17 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     QObject::connect(dialog, SIGNAL(accepted()), sink, SLOT(accepted()));
     QObject::connect(dialog, SIGNAL(rejected()), sink, SLOT(rejected()));
     QMetaObject::invokeMethod(dialog, "open");
-    propose_name(parent, name);
-    if (QObject* own = folders ? own_folder_dialog(parent) : nullptr) {
+    // Qt's own dialog, where the platform shows none of its own.
+    QObject* own = folders ? own_folder_dialog(parent) : own_file_dialog(parent);
+    if (!own) return dialog;
+    dress_own_dialog(own, parent);
+    if (folders) {
         keep_shown_folder(own);
-        dress_own_dialog(own, parent);
+    } else if (!name.isEmpty()) {
+        // It takes no selected file that does not exist yet (Qt 6.4), so a
+        // proposed name goes into its name field.
+        name_file(own, name);
+        keep_save_name(own, name);
     }
     return dialog;
 }
@@ -212,6 +298,15 @@ std::vector<std::string> name_filters(const std::vector<FileFilter>& filters) {
         out.push_back(text + ")");
     }
     return out;
+}
+
+std::vector<FileFilter> image_file_types() {
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    FileFilter images{i18n::tr("file-chooser-images"), {}};
+    for (const char* type : {"jpg", "jpeg", "png", "webp", "gif", "bmp", "tif", "tiff"})
+        if (readable.contains(QByteArray(type)))
+            images.patterns.push_back(std::string("*.") + type);
+    return {std::move(images), {i18n::tr("file-chooser-all-files"), {"*"}}};
 }
 
 QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters,

@@ -27,6 +27,9 @@ struct FileFilter {
 };
 /// The entries as the dialog takes them: "Playlists (*.m3u *.pls)".
 std::vector<std::string> name_filters(const std::vector<FileFilter>& filters);
+/// "Images" with the picture types the program reads (JPEG, PNG, WebP, GIF,
+/// BMP, TIFF, as the image readers at hand allow), then "All Files".
+std::vector<FileFilter> image_file_types();
 
 /// Asks for one existing file, from the home folder: files only, a single
 /// choice, the types of `filters` (none: any file), accepted with "Open";

@@ -13,6 +13,7 @@
 #include "app/cover/editor/cover_editor.h"
 #include "app_view_support.h"
 #include "i18n/locales.h"
+#include "panel_api/windows/panel_window_host.h"
 
 namespace zyv::cover::editor {
 namespace {
@@ -66,6 +67,33 @@ TEST(CoverEditorView, FillsTheWindowWithThePanelBackground) {
     const QColor want = panel.evaluate().value<QColor>();
     ASSERT_NE(want, elevated.evaluate().value<QColor>()) << "the two must differ to tell";
     EXPECT_EQ(root->property("color").value<QColor>(), want);
+}
+
+// Replacing a slot asks for a picture: the chooser offers the image types
+// first and any file after them.
+TEST(CoverEditorView, TheChooserOffersImagesFirst) {
+    i18n::select_locale(std::string("en-CA"));
+    auto engine = test::make_kit_engine();
+    panel_api::install_panel_windows(*engine);
+    CoverEditor editor({{"One", "/m/one.flac", 0, 0}}, QPointer<services::Library>());
+    editor.apply_current_art({FilePictures{}});
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 760, 620, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    editor.replaceSlot(0);
+    QObject* chooser = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        for (QObject* d : QCoreApplication::instance()->findChildren<QObject*>("file-chooser"))
+            if (d->property("visible").toBool()) chooser = d;
+        return chooser != nullptr;
+    }));
+    const QStringList types = chooser->property("nameFilters").toStringList();
+    ASSERT_EQ(types.size(), 2);
+    EXPECT_TRUE(types[0].startsWith("Images (*.jpg *.jpeg *.png")) << types[0].toStdString();
+    EXPECT_EQ(types[1], "All Files (*)");
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

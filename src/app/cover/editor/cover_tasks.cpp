@@ -106,7 +106,7 @@ void CoverEditor::replaceSlot(int slot) {
                     if (self) self->apply_chosen_image(std::move(image), slot);
                 });
         },
-        {}, i18n::tr("cover-editor-choose-image"));
+        panel_api::image_file_types(), i18n::tr("cover-editor-choose-image"));
 }
 
 void CoverEditor::save() {
