@@ -84,8 +84,10 @@ FocusScope {
                     else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                         root.prompt.submit(); event.accepted = true
                     } else if (event.key === Qt.Key_Escape) { root.prompt.dismiss(); event.accepted = true }
-                    else if (event.matches(StandardKey.SelectAll) && root.prompt.embedded) {
-                        root.prompt.selectAll(); event.accepted = true
+                    else if (event.matches(StandardKey.SelectAll)) {
+                        // Left to the field, it selects the text.
+                        event.accepted = root.prompt.selectAll(
+                            field.selectedText.length === field.text.length)
                     }
                 }
                 Text {

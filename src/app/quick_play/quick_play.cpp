@@ -289,9 +289,10 @@ void QuickPlay::doubleClickRow(int index) {
     if (embedded_ && index >= 0) play_from(std::size_t(index));
 }
 
-void QuickPlay::selectAll() {
-    if (!embedded_ || !selection_.select_all(results_.total())) return;
-    selection_changed();
+bool QuickPlay::selectAll(bool text_all_selected) {
+    if (!embedded_ || !text_all_selected) return false;
+    if (selection_.select_all(results_.total())) selection_changed();
+    return true;
 }
 
 void QuickPlay::flipOption(int option) {

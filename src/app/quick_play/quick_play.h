@@ -132,7 +132,10 @@ public:
     /// A click on a result: plays it in the modal prompt, selects embedded.
     Q_INVOKABLE void clickRow(int index, int modifiers);
     Q_INVOKABLE void doubleClickRow(int index);
-    Q_INVOKABLE void selectAll();
+    /// Ctrl+A: the query text first; in embedded mode, once the text is all
+    /// selected (or there is none), every result. True when the results
+    /// took it, false when the field selects its text.
+    Q_INVOKABLE bool selectAll(bool text_all_selected);
     Q_INVOKABLE void clearScope() { clear_scope(); }
     Q_INVOKABLE void flipOption(int option);
     Q_INVOKABLE void toggleOptions();

@@ -231,6 +231,24 @@ TEST_F(QuickPlayPrompt, OnlyTheNewestSearchLandsAndEnterWaitsForIt) {
     EXPECT_EQ(dismissed.count(), 1) << "nothing to play, the prompt stays";
 }
 
+// Ctrl+A is the field's while its text is not all selected; then, in the
+// power search window, it selects every result; the modal prompt's field
+// always keeps it.
+TEST_F(QuickPlayPrompt, CtrlASelectsTheTextThenEmbeddedTheResults) {
+    for (const bool embedded : {false, true}) {
+        SCOPED_TRACE(embedded ? "embedded" : "modal");
+        QuickPlay prompt(context);
+        if (embedded) prompt.set_embedded();
+        prompt.edit("mass");
+        ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+        ASSERT_GT(prompt.total(), 1);
+        EXPECT_FALSE(prompt.selectAll(false)) << "the field selects its text";
+        EXPECT_EQ(prompt.selection().selected.size(), 1u);
+        EXPECT_EQ(prompt.selectAll(true), embedded);
+        EXPECT_EQ(prompt.selection().selected.size(), embedded ? std::size_t(prompt.total()) : 1u);
+    }
+}
+
 TEST_F(QuickPlayPrompt, AFailedLookUpShowsWhyAndTheNextSearchClearsIt) {
     QuickPlay prompt(context);
     prompt.edit("mass");

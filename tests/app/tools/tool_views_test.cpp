@@ -748,6 +748,26 @@ TEST_F(ToolViews, ThePowerSearchWindowOpensFocusedAndTakesRequestsWithoutASecond
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
 }
 
+// Ctrl+A in the power search field selects the query's text, as in any
+// field; pressed again with all of it selected, it selects the results.
+TEST_F(ToolViews, CtrlASelectsThePowerSearchTextFirst) {
+    QQuickWindow* open = search::open_power_search_window({}, {"amber", {}, ""});
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(test::wait_until([&] { return open->isExposed(); }, 2000));
+    QQuickItem* field = named(open->contentItem(), "quick-play-query");
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(test::wait_until([&] { return field->hasActiveFocus(); }));
+    field->setProperty("cursorPosition", 2);
+    QTest::keyClick(open, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->property("selectedText").toString(), "amber");
+    QTest::keyClick(open, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->property("selectedText").toString(), "amber") << "the text stays selected";
+    QTest::keyClick(open, Qt::Key_B);
+    EXPECT_EQ(field->property("text").toString(), "b") << "typing replaces the selected text";
+    open->close();
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
+}
+
 TEST_F(ToolViews, AHealthDrillOpensThePowerSearchWindowSeeded) {
     search::install_search_window();
     search::open_search_window({}, {"-genre", {}, ""});
