@@ -4504,7 +4504,7 @@ waveform-preset-blocks = Blöcke
 ## welcome- (Willkommen)
 
 welcome-add-folder = Ordner hinzufügen
-welcome-folder-added = { $folder } ist jetzt in der Mediathek; zyv liest den Ordner ein
+welcome-folder-added = { $folder } ist jetzt in der Mediathek; seine Titel erscheinen, sobald sie eingelesen sind
 welcome-folder-busy = Die Mediathek ist beschäftigt; füge { $folder } erneut hinzu, sobald sie fertig ist
 welcome-and = und
 welcome-back = Zurück

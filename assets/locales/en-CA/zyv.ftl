@@ -4498,7 +4498,7 @@ waveform-preset-blocks = Blocks
 ## welcome-
 
 welcome-add-folder = Add Folder
-welcome-folder-added = { $folder } is in the library now; zyv is scanning it
+welcome-folder-added = { $folder } is in the library now; its tracks appear as they are read
 welcome-folder-busy = The library is busy; add { $folder } again once it has finished
 welcome-and = and
 welcome-back = Back

@@ -4582,7 +4582,7 @@ waveform-preset-blocks = Bloques
 ## welcome- — Bienvenida y visita guiada
 
 welcome-add-folder = Añadir carpeta
-welcome-folder-added = { $folder } ya está en la biblioteca; zyv la está escaneando
+welcome-folder-added = { $folder } ya está en la biblioteca; sus pistas aparecen a medida que se leen
 welcome-folder-busy = La biblioteca está ocupada; vuelve a añadir { $folder } cuando termine
 welcome-and = y
 welcome-back = Atrás

@@ -4661,7 +4661,7 @@ waveform-preset-blocks = Blocs
 ## welcome- (accueil)
 
 welcome-add-folder = Ajouter un dossier
-welcome-folder-added = { $folder } est maintenant dans la bibliothèque ; zyv l'analyse
+welcome-folder-added = { $folder } est maintenant dans la bibliothèque ; ses morceaux apparaissent à mesure qu'ils sont lus
 welcome-folder-busy = La bibliothèque est occupée ; ajoutez { $folder } à nouveau quand elle aura fini
 welcome-and = et
 welcome-back = Retour

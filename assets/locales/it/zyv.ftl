@@ -4636,7 +4636,7 @@ waveform-preset-blocks = Blocchi
 ## welcome- (benvenuto)
 
 welcome-add-folder = Aggiungi cartella
-welcome-folder-added = { $folder } ora è nella libreria; zyv la sta analizzando
+welcome-folder-added = { $folder } ora è nella libreria; i suoi brani compaiono man mano che vengono letti
 welcome-folder-busy = La libreria è occupata; aggiungi di nuovo { $folder } quando ha finito
 welcome-and = e
 welcome-back = Indietro

@@ -4246,7 +4246,7 @@ waveform-preset-blocks = ブロック
 ## welcome- (ようこそ)
 
 welcome-add-folder = フォルダーを追加
-welcome-folder-added = { $folder } をライブラリに追加しました。zyv がスキャンしています
+welcome-folder-added = { $folder } をライブラリに追加しました。トラックは読み込まれたものから表示されます
 welcome-folder-busy = ライブラリは処理中です。完了してからもう一度 { $folder } を追加してください
 welcome-and = と
 welcome-back = 戻る

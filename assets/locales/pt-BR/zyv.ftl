@@ -4581,7 +4581,7 @@ waveform-preset-blocks = Blocos
 ## welcome- — Boas-vindas e tour
 
 welcome-add-folder = Adicionar pasta
-welcome-folder-added = { $folder } agora está na biblioteca; o zyv está examinando a pasta
+welcome-folder-added = { $folder } agora está na biblioteca; as faixas aparecem à medida que são lidas
 welcome-folder-busy = A biblioteca está ocupada; adicione { $folder } de novo quando ela terminar
 welcome-and = e
 welcome-back = Voltar

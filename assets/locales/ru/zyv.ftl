@@ -4783,7 +4783,7 @@ waveform-preset-blocks = Блоки
 ## welcome- — Приветствие и знакомство
 
 welcome-add-folder = Добавить папку
-welcome-folder-added = { $folder } теперь в медиатеке; zyv сканирует папку
+welcome-folder-added = { $folder } теперь в медиатеке; треки появляются по мере чтения
 welcome-folder-busy = Медиатека занята; добавьте { $folder } ещё раз, когда она закончит
 welcome-and = и
 welcome-back = Назад

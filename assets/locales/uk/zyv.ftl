@@ -4795,7 +4795,7 @@ waveform-preset-blocks = Блоки
 ## welcome- (привітання)
 
 welcome-add-folder = Додати теку
-welcome-folder-added = { $folder } тепер у бібліотеці; zyv сканує теку
+welcome-folder-added = { $folder } тепер у бібліотеці; треки з'являються в міру читання
 welcome-folder-busy = Бібліотека зайнята; додайте { $folder } ще раз, коли вона закінчить
 welcome-and = і
 welcome-back = Назад

@@ -4244,7 +4244,7 @@ waveform-preset-blocks = 方块
 ## welcome- (欢迎)
 
 welcome-add-folder = 添加文件夹
-welcome-folder-added = { $folder } 已加入音乐库，zyv 正在扫描
+welcome-folder-added = { $folder } 已加入音乐库，曲目读取后即会显示
 welcome-folder-busy = 音乐库正忙，请在完成后再次添加 { $folder }
 welcome-and = 和
 welcome-back = 返回

@@ -21,7 +21,20 @@ Rectangle {
     Keys.onPressed: (event) => {
         if (page.welcome && page.welcome.key(event.key, event.modifiers)) event.accepted = true
     }
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        forceActiveFocus()
+        keepToastsClear()
+    }
+    // The window's toasts (what came of Add Folder) stand above the footer
+    // and its buttons: its height, the gap and line over it, the margin
+    // under it, less the toasts' own margin, and 8 px of air.
+    readonly property real toastClearance: footer.height + 16 + 1 + 24 - 12 + 8
+    function keepToastsClear() {
+        const w = page.Window.window
+        if (w && "toastClearance" in w) w.toastClearance = page.toastClearance
+    }
+    onToastClearanceChanged: keepToastsClear()
+    Window.onWindowChanged: keepToastsClear()
 
     Connections {
         target: page.welcome
@@ -407,6 +420,8 @@ Rectangle {
         // The footer.
         Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.border }
         RowLayout {
+            id: footer
+            objectName: "welcome-footer"
             Layout.fillWidth: true
             spacing: 8
             Row {

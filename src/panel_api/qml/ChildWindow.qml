@@ -13,6 +13,9 @@ Window {
     property var contentProperties: ({})
     property bool framed: true
     property bool screenShader: true
+    // Room at the window's foot that toasts keep clear of: the content's
+    // footer, where it has one and says so.
+    property real toastClearance: 0
 
     objectName: "child-window"
     // One clip over the whole window, as over the main window's: the clipped

@@ -34,5 +34,6 @@ Item {
     ResizeHandles {}
     ToastStackView {
         anchors.fill: parent
+        clearance: (Window.window && Window.window.toastClearance) || 0
     }
 }

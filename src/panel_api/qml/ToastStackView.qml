@@ -2,7 +2,8 @@ import QtQuick
 import Zyv.Kit
 import Zyv.PanelApi
 
-// The toasts of a window, 12 px from its bottom-right corner, newest lowest.
+// The toasts of a window, 12 px from its bottom-right corner (or above the
+// room its content keeps for a footer), newest lowest.
 // Cards rise 24 px into place while fading in and slide 48 px to the right
 // while fading out, 0.35 s each on an ease-out quintic curve.
 Item {
@@ -10,6 +11,8 @@ Item {
     objectName: "toast-stack"
     // Read again whenever a window's stack is made or goes.
     readonly property ToastStack stack: (ToastLayers.revision, ToastLayers.layer(view.Window.window))
+    // Room kept free above the window's foot, where a footer has its buttons.
+    property real clearance: 0
 
     Column {
         objectName: "toast-layer"
@@ -17,7 +20,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.rightMargin: 12
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: 12 + view.clearance
         spacing: 8
 
         Repeater {

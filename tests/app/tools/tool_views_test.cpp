@@ -35,6 +35,7 @@
 #include "library/projection/fixture.h"
 #include "library/store/library_db.h"
 #include "panel_api/signals/signals_host.h"
+#include "panel_api/toast/toast.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
@@ -887,6 +888,39 @@ TEST_F(ToolViews, TheWelcomeOpenerOpensOneWindowAndCloseEndsIt) {
     ASSERT_TRUE(close);
     const QPointF c = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
     QTest::mouseClick(first, Qt::LeftButton, {}, c.toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Welcome").empty(); }));
+}
+
+// A toast of the welcome window (what came of Add Folder) stands clear of
+// the footer, whose buttons stay in sight and take presses.
+TEST_F(ToolViews, TheWelcomeWindowsToastsStandClearOfItsFooter) {
+    QQuickWindow* shown = welcome::open_welcome_window({});
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(test::wait_until([&] { return shown->isExposed(); }, 2000));
+    panel_api::Toast toast;
+    toast.message = "/home/someone/Music/A folder with a rather long name is in the library now";
+    toast.kind = panel_api::ToastKind::Success;
+    panel_api::show_toast(toast, panel_kit::register_window(shown));
+    QQuickItem* layer = named(shown->contentItem(), "toast-layer");
+    ASSERT_TRUE(layer);
+    // The card, once it has risen into its place.
+    QQuickItem* risen = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        for (QQuickItem* slot : layer->childItems())
+            for (QQuickItem* c : slot->childItems())
+                if (c->objectName().startsWith(u"toast-") && c->opacity() == 1.0 && c->y() == 0)
+                    risen = c;
+        return risen != nullptr;
+    }));
+    const QRectF card = risen->mapRectToScene(QRectF(0, 0, risen->width(), risen->height()));
+    for (const char* name : {"welcome-close", "welcome-back", "welcome-next", "welcome-footer"}) {
+        QQuickItem* item = named(shown->contentItem(), name);
+        ASSERT_TRUE(item) << name;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_FALSE(card.intersects(rect)) << name;
+    }
+    EXPECT_GE(card.top(), 0);
+    shown->close();
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Welcome").empty(); }));
 }
 

@@ -220,7 +220,9 @@ TEST_F(WelcomeController, AddFolderAddsTheChosenFolderAndSaysSo) {
     answer = music;
     w.addFolder();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0].message, music.string() + " is in the library now; zyv is scanning it");
+    // True for as long as the toast shows, also once the scan has ended.
+    EXPECT_EQ(said[0].message,
+              music.string() + " is in the library now; its tracks appear as they are read");
     EXPECT_EQ(said[0].kind, panel_api::ToastKind::Success);
     EXPECT_EQ(library.catalog_roots(), std::vector<fs::path>{music});
     EXPECT_EQ(w.stage(), 0) << "the window stays on its stage";
