@@ -8,13 +8,20 @@ import Zyv.PanelApi
 // warning, sort with the descending box, limit) beside the preview of the
 // matched tracks, and the footer with the hint, Save and Cancel. Enter in
 // any field saves through the keymap.
-Rectangle {
+FocusScope {
     id: view
     property var dialog: null
 
     objectName: "smart-playlist-dialog"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "SmartPlaylist"
     // While the query's suggestions are open, Enter takes one instead.
     KeyContext.actions: dialog && dialog.completions.open ? [] : ["smart_playlist::Save"]
@@ -64,9 +71,16 @@ Rectangle {
             Layout.rightMargin: 14
             spacing: 16
 
+            // The form keeps its width: a layout fills by default, and would
+            // share the room with the preview by their contents, so that the
+            // columns moved whenever the matches or their count changed.
             ColumnLayout {
                 id: form
+                objectName: "smart-form"
+                Layout.fillWidth: false
                 Layout.preferredWidth: 340
+                Layout.minimumWidth: 340
+                Layout.maximumWidth: 340
                 Layout.fillHeight: true
                 spacing: 10
                 FormRow {
@@ -106,6 +120,8 @@ Rectangle {
                         PickerButton {
                             id: sortButton
                             objectName: "smart-sort"
+                            // In the size of the form's other rows.
+                            fontPx: Theme.fontPx
                             caption: view.dialog ? view.dialog.sortLabel : ""
                             onPressed: {
                                 // Placed as it opens: the form is laid out by now.

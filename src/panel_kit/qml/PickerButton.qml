@@ -10,6 +10,9 @@ FocusControl {
     id: button
     property string caption
     property bool placeholder: false
+    // The caption's size: the small text of a settings row unless the
+    // caller's rows are in another.
+    property real fontPx: Theme.fontPx * 0.75
     signal pressed()
 
     implicitWidth: 190
@@ -33,7 +36,7 @@ FocusControl {
         elide: Text.ElideRight
         wrapMode: Text.NoWrap
         color: button.placeholder ? Theme.textMuted : Theme.text
-        font.pixelSize: Theme.fontPx * 0.75
+        font.pixelSize: button.fontPx
     }
     Icon {
         id: chevron

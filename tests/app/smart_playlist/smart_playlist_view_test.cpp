@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/smart_playlist/smart_playlist_window.h"
@@ -85,6 +87,24 @@ TEST_F(SmartPlaylistView, TabWalksTheFormAndTypingLandsWhereItWent) {
     QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), "smart-limit");
     EXPECT_TRUE(dialog->savable()) << "the name typed first stayed in the name field";
+}
+
+// The form is 340 px wide whatever the preview shows, and the sort button
+// reads in the size of the fields beside it.
+TEST_F(SmartPlaylistView, TheFormKeepsItsWidthAndTheSortReadsLikeTheFields) {
+    QQuickItem* form = find_named(window.get(), "smart-form");
+    QQuickItem* caption = find_named(find_named(window.get(), "smart-sort"), "picker-caption");
+    ASSERT_TRUE(form && caption);
+    EXPECT_EQ(form->width(), 340);
+    QQuickItem* name_text = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!name_text && item->inherits("QQuickTextInput")) name_text = item;
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(find_named(window.get(), "smart-name"));
+    ASSERT_TRUE(name_text);
+    EXPECT_EQ(caption->property("font").value<QFont>().pixelSize(),
+              name_text->property("font").value<QFont>().pixelSize());
 }
 
 }  // namespace
