@@ -6,13 +6,20 @@ import Zyv.PanelApi
 // The playlist name dialog: the name, the status line (the Enter hint while
 // the name can be saved, the amber reason otherwise) and the footer with
 // Save and Cancel. Enter saves through the keymap; no key cancels.
-Rectangle {
+FocusScope {
     id: view
     property var dialog: null
 
     objectName: "playlist-name-dialog"
     anchors.fill: parent
-    color: Theme.bgElevated
+    // A scope, so that a field giving up the keys leaves them with the
+    // window's own key context and handlers.
+    property alias color: ground.color
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
     KeyContext.context: "PlaylistName"
     KeyContext.actions: ["playlist_create::Save"]
     KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
@@ -45,23 +52,24 @@ Rectangle {
                     onEdited: (t) => view.dialog.setName(t)
                 }
             }
-            Row {
+            // The status lines wrap inside the window's width: a line
+            // longer than it would widen the dialog past its window, and
+            // cut the footer's buttons with it.
+            Flow {
                 objectName: "playlist-name-hint"
                 visible: view.dialog && view.dialog.savable
                 Layout.leftMargin: 92
+                Layout.fillWidth: true
                 spacing: 4
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: Kit.rowTexts("hint-press").label
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.85
                 }
                 KeyChip {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: Kit.rowTexts("hint-key-enter").label
                 }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: Kit.rowTexts("bookmark-hint-after").label
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.85
@@ -71,6 +79,8 @@ Rectangle {
                 objectName: "playlist-name-not-savable"
                 visible: !view.dialog || !view.dialog.savable
                 Layout.leftMargin: 92
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: Kit.rowTexts("playlist-create-not-savable").label
                 color: Theme.warningText
                 font.pixelSize: Theme.fontPx * 0.85
