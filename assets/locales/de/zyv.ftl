@@ -4030,7 +4030,7 @@ tag-genres-writing = { $done } von { $total } werden geschrieben …
 ## tags- (Tag-Editor)
 
 tags-editor-add-tag = Hinzufügen
-tags-editor-clear-all = In allen Dateien leeren
+tags-editor-clear-all = alle leeren
 tags-editor-form-view = Formular
 tags-editor-format-unsupported-all = Tags dieses Formats können noch nicht gelesen oder geschrieben werden.
 tags-editor-format-unsupported-some = Einige dieser Dateien haben ein Format, dessen Tags noch nicht gelesen oder geschrieben werden können.
@@ -4070,7 +4070,7 @@ tags-editor-tag-value-placeholder = Tag-Wert
 tags-editor-tags-section = Tags
 tags-editor-unknown-partial = { $count } von { $total }
 tags-editor-unread-count = Tags von { $failed } der { $total } Dateien konnten nicht gelesen werden
-tags-editor-will-clear = Wird in jeder Datei geleert
+tags-editor-will-clear = wird geleert
 tags-editor-will-remove = wird entfernt
 tags-editor-window-title = zyv - Tag-Editor
 tags-guess-empty-segment = Das Muster ergibt einen leeren Ordner- oder Dateinamen

@@ -4021,7 +4021,7 @@ tag-genres-writing = Writing { $done } of { $total }...
 ## tags-
 
 tags-editor-add-tag = Add
-tags-editor-clear-all = Clear in All Files
+tags-editor-clear-all = clear all
 tags-editor-form-view = Form
 tags-editor-format-unsupported-all = Tags for this format can't be read or written yet.
 tags-editor-format-unsupported-some = Some of these files are in a format whose tags can't be read or written yet.
@@ -4061,7 +4061,7 @@ tags-editor-tag-value-placeholder = Tag value
 tags-editor-tags-section = Tags
 tags-editor-unknown-partial = { $count } of { $total }
 tags-editor-unread-count = Couldn't read tags for { $failed } of { $total } files
-tags-editor-will-clear = Will be cleared in every file
+tags-editor-will-clear = will clear
 tags-editor-will-remove = will remove
 tags-editor-window-title = zyv - Tag Editor
 tags-guess-empty-segment = pattern renders an empty folder or file name

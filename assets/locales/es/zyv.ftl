@@ -4091,7 +4091,7 @@ tag-genres-writing = Escribiendo { $done } de { $total }...
 ## tags- — Editor de etiquetas, búsqueda de metadatos, cambio de nombre y reparación
 
 tags-editor-add-tag = Añadir
-tags-editor-clear-all = Borrar en todos los archivos
+tags-editor-clear-all = borrar todo
 tags-editor-form-view = Formulario
 tags-editor-format-unsupported-all = Las etiquetas de este formato aún no se pueden leer ni escribir.
 tags-editor-format-unsupported-some = Algunos de estos archivos están en un formato cuyas etiquetas aún no se pueden leer ni escribir.
@@ -4131,7 +4131,7 @@ tags-editor-tag-value-placeholder = Valor de la etiqueta
 tags-editor-tags-section = Etiquetas
 tags-editor-unknown-partial = { $count } de { $total }
 tags-editor-unread-count = No se pudieron leer las etiquetas de { $failed } de { $total } archivos
-tags-editor-will-clear = Se borrará en todos los archivos
+tags-editor-will-clear = se borrará
 tags-editor-will-remove = se quitará
 tags-editor-window-title = zyv - Editor de etiquetas
 tags-guess-empty-segment = el patrón genera un nombre de carpeta o de archivo vacío

@@ -4170,7 +4170,7 @@ tag-genres-writing = Écriture de { $done } sur { $total }…
 ## tags- (éditeur de tags)
 
 tags-editor-add-tag = Ajouter
-tags-editor-clear-all = Effacer dans tous les fichiers
+tags-editor-clear-all = tout effacer
 tags-editor-form-view = Formulaire
 tags-editor-format-unsupported-all = Les tags de ce format ne peuvent pas encore être lus ni écrits.
 tags-editor-format-unsupported-some = Certains de ces fichiers sont dans un format dont les tags ne peuvent pas encore être lus ni écrits.
@@ -4210,7 +4210,7 @@ tags-editor-tag-value-placeholder = Valeur du tag
 tags-editor-tags-section = Tags
 tags-editor-unknown-partial = { $count } sur { $total }
 tags-editor-unread-count = Impossible de lire les tags de { $failed } fichiers sur { $total }
-tags-editor-will-clear = Sera effacé dans chaque fichier
+tags-editor-will-clear = sera effacé
 tags-editor-will-remove = sera supprimé
 tags-editor-window-title = zyv - Éditeur de tags
 tags-guess-empty-segment = le modèle produit un nom de dossier ou de fichier vide

@@ -4150,7 +4150,7 @@ tag-genres-writing = Scrittura di { $done } di { $total }…
 ## tags- (editor dei tag)
 
 tags-editor-add-tag = Aggiungi
-tags-editor-clear-all = Svuota in tutti i file
+tags-editor-clear-all = svuota tutto
 tags-editor-form-view = Modulo
 tags-editor-format-unsupported-all = I tag di questo formato non si possono ancora leggere né scrivere.
 tags-editor-format-unsupported-some = Alcuni di questi file sono in un formato i cui tag non si possono ancora leggere né scrivere.
@@ -4190,7 +4190,7 @@ tags-editor-tag-value-placeholder = Valore del tag
 tags-editor-tags-section = Tag
 tags-editor-unknown-partial = { $count } su { $total }
 tags-editor-unread-count = Impossibile leggere i tag di { $failed } file su { $total }
-tags-editor-will-clear = Verrà svuotato in ogni file
+tags-editor-will-clear = verrà svuotato
 tags-editor-will-remove = verrà rimosso
 tags-editor-window-title = zyv - Editor dei tag
 tags-guess-empty-segment = lo schema produce un nome di cartella o di file vuoto

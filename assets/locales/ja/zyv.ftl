@@ -3793,7 +3793,7 @@ tag-genres-writing = 書き込み中 { $done } / { $total }...
 ## tags- (タグエディター)
 
 tags-editor-add-tag = 追加
-tags-editor-clear-all = すべてのファイルで消去
+tags-editor-clear-all = すべて消去
 tags-editor-form-view = フォーム
 tags-editor-format-unsupported-all = この形式のタグはまだ読み書きできません。
 tags-editor-format-unsupported-some = これらのファイルの一部は、タグをまだ読み書きできない形式です。
@@ -3833,7 +3833,7 @@ tags-editor-tag-value-placeholder = タグの値
 tags-editor-tags-section = タグ
 tags-editor-unknown-partial = { $total }件中 { $count }件
 tags-editor-unread-count = { $total }件中 { $failed }件のファイルのタグを読めませんでした
-tags-editor-will-clear = すべてのファイルで消去されます
+tags-editor-will-clear = 消去予定
 tags-editor-will-remove = 削除予定
 tags-editor-window-title = zyv - タグエディター
 tags-guess-empty-segment = パターンが空のフォルダー名かファイル名になります

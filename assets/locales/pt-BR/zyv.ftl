@@ -4090,7 +4090,7 @@ tag-genres-writing = Gravando { $done } de { $total }...
 ## tags- — Editor de tags, busca de metadados, renomeação e reparo
 
 tags-editor-add-tag = Adicionar
-tags-editor-clear-all = Limpar em todos os arquivos
+tags-editor-clear-all = limpar tudo
 tags-editor-form-view = Formulário
 tags-editor-format-unsupported-all = As tags deste formato ainda não podem ser lidas nem gravadas.
 tags-editor-format-unsupported-some = Alguns destes arquivos estão num formato cujas tags ainda não podem ser lidas nem gravadas.
@@ -4130,7 +4130,7 @@ tags-editor-tag-value-placeholder = Valor da tag
 tags-editor-tags-section = Tags
 tags-editor-unknown-partial = { $count } de { $total }
 tags-editor-unread-count = Não foi possível ler as tags de { $failed } de { $total } arquivos
-tags-editor-will-clear = Será limpa em todos os arquivos
+tags-editor-will-clear = será limpo
 tags-editor-will-remove = será removida
 tags-editor-window-title = zyv - Editor de tags
 tags-guess-empty-segment = o padrão gera um nome de pasta ou de arquivo vazio

@@ -4260,7 +4260,7 @@ tag-genres-writing = Запись { $done } из { $total }...
 ## tags- — Редактор тегов, поиск метаданных, переименование и исправление
 
 tags-editor-add-tag = Добавить
-tags-editor-clear-all = Очистить во всех файлах
+tags-editor-clear-all = очистить все
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги этого формата пока нельзя читать и записывать.
 tags-editor-format-unsupported-some = Некоторые из этих файлов в формате, теги которого пока нельзя читать и записывать.
@@ -4306,7 +4306,7 @@ tags-editor-unread-count =
         [many] Не удалось прочитать теги { $failed } из { $total } файлов
        *[other] Не удалось прочитать теги { $failed } из { $total } файла
     }
-tags-editor-will-clear = Будет очищено во всех файлах
+tags-editor-will-clear = будет очищено
 tags-editor-will-remove = будет удалено
 tags-editor-window-title = zyv - Редактор тегов
 tags-guess-empty-segment = шаблон даёт пустое имя папки или файла

@@ -4266,7 +4266,7 @@ tag-genres-writing = Запис { $done } з { $total }...
 ## tags- (редактор тегів)
 
 tags-editor-add-tag = Додати
-tags-editor-clear-all = Очистити в усіх файлах
+tags-editor-clear-all = очистити все
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги цього формату поки не читаються й не записуються.
 tags-editor-format-unsupported-some = Деякі з цих файлів мають формат, теги якого поки не читаються й не записуються.
@@ -4318,7 +4318,7 @@ tags-editor-unread-count =
         [many] Не вдалося прочитати теги { $failed } з { $total } файлів
        *[other] Не вдалося прочитати теги { $failed } з { $total } файлу
     }
-tags-editor-will-clear = Буде очищено в кожному файлі
+tags-editor-will-clear = буде очищено
 tags-editor-will-remove = буде видалено
 tags-editor-window-title = zyv - Редактор тегів
 tags-guess-empty-segment = шаблон дає порожню назву теки чи файлу

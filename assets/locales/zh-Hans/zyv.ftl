@@ -3791,7 +3791,7 @@ tag-genres-writing = 正在写入 { $done } / { $total }...
 ## tags- (标签编辑器)
 
 tags-editor-add-tag = 添加
-tags-editor-clear-all = 在所有文件中清除
+tags-editor-clear-all = 全部清除
 tags-editor-form-view = 表单
 tags-editor-format-unsupported-all = 暂时无法读写此格式的标签。
 tags-editor-format-unsupported-some = 其中一些文件的格式暂时无法读写标签。
@@ -3831,7 +3831,7 @@ tags-editor-tag-value-placeholder = 标签值
 tags-editor-tags-section = 标签
 tags-editor-unknown-partial = { $total } 个中的 { $count } 个
 tags-editor-unread-count = 无法读取 { $total } 个文件中 { $failed } 个的标签
-tags-editor-will-clear = 将在所有文件中清除
+tags-editor-will-clear = 将清除
 tags-editor-will-remove = 将移除
 tags-editor-window-title = zyv - 标签编辑器
 tags-guess-empty-segment = 模式生成了空的文件夹名或文件名

@@ -7,6 +7,7 @@
 
 #include "app/tags/editor/replace.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "support/comma_locale.h"
 
 namespace zyv::tags::editor {
@@ -99,6 +100,15 @@ TEST_F(TagEditorModel, LabelsAndKeys) {
     for (const auto& c : cases) EXPECT_EQ(field_for_tag_key(c.key), c.field) << c.key;
     EXPECT_EQ(form_label_width(false), 90);
     EXPECT_EQ(form_label_width(true), 128);
+}
+
+// A mixed field's row links read as the short lower-case words of a row's
+// small text buttons, not as headings.
+TEST_F(TagEditorModel, TheRowLinksSayClearAllWillClearAndReplace) {
+    const std::pair<const char*, const char*> links[] = {{"tags-editor-clear-all", "clear all"},
+                                                         {"tags-editor-will-clear", "will clear"},
+                                                         {"tags-editor-replace", "replace"}};
+    for (const auto& [id, text] : links) EXPECT_EQ(i18n::tr(id), text) << id;
 }
 
 TEST_F(TagEditorModel, RestoredWidths) {
