@@ -20,6 +20,7 @@
 #include "app/startup/launch_args.h"
 #include "app/startup/main_window.h"
 #include "app/startup/quit_signals.h"
+#include "app/startup/render_loop.h"
 #include "app/startup/single_instance.h"
 #include "app/startup/socket_path.h"
 #include "app/startup/startup_routine.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zyv");
+    // Before the first window: the render loop is fixed when one is made.
+    startup::choose_render_loop();
     QQmlApplicationEngine engine;
     startup::register_reopen_handler(engine);
     // A session's logout or a plain kill ends the event loop the normal way,
