@@ -20,11 +20,17 @@ Rectangle {
     radius: 5
     color: Theme.bgInput
     border.color: field.activeFocus ? Theme.accent : Theme.border
+    // Out of focus, a text longer than the field shows from its start with an
+    // ellipsis: the input itself, scrolled to its end, would cut the start
+    // without a sign. The input still takes the presses, unseen.
+    readonly property bool cut: !field.activeFocus && field.echoMode === TextInput.Normal
+                                && field.contentWidth > field.width
     TextInput {
         id: field
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
+        opacity: box.cut ? 0 : 1
         verticalAlignment: TextInput.AlignVCenter
         color: Theme.text
         font.pixelSize: Theme.fontPx
@@ -57,6 +63,16 @@ Rectangle {
             onChosen: (row) => takeRow(row)
             onTaken: box.edited(field.text)
         }
+    }
+    Text {
+        objectName: "line-input-shown"
+        anchors.fill: field
+        verticalAlignment: Text.AlignVCenter
+        visible: box.cut
+        text: field.text
+        elide: Text.ElideRight
+        color: field.color
+        font: field.font
     }
     Text {
         objectName: "line-input-placeholder"

@@ -550,14 +550,16 @@ FocusScope {
                             value: cell.text
                             onPicked: (v) => view.editor.tableModel.edit(cell.row, cell.column, v)
                         }
-                        // The input scrolls to its end; out of focus the cell shows its
-                        // text from the start, cut with an ellipsis (a file name in the
-                        // middle, which keeps its extension), and the input takes presses
-                        // unseen.
+                        // The input scrolls to its end; out of focus a text longer than
+                        // the cell shows from its start, cut with an ellipsis (a file name
+                        // in the middle, which keeps its extension), and the input takes
+                        // presses unseen.
+                        readonly property bool cut: !cellInput.activeFocus
+                                                    && cellInput.contentWidth > cellInput.width
                         TextInput {
                             id: cellInput
                             visible: !cell.stars
-                            opacity: activeFocus ? 1 : 0
+                            opacity: cell.cut ? 0 : 1
                             objectName: "cell-" + cell.row + "-" + cell.column
                             anchors.fill: parent
                             anchors.leftMargin: 6
@@ -599,7 +601,7 @@ FocusScope {
                             objectName: "cell-text-" + cell.row + "-" + cell.column
                             anchors.fill: cellInput
                             verticalAlignment: Text.AlignVCenter
-                            visible: !cell.stars && !cellInput.activeFocus
+                            visible: !cell.stars && cell.cut
                             text: cellInput.text
                             elide: cell.kind === 0 ? Text.ElideMiddle : Text.ElideRight
                             color: cellInput.color

@@ -133,6 +133,36 @@ TEST_P(TagEditorPage, TableCellsShowTheirStartWithAnEllipsis) {
     ASSERT_TRUE(input->hasActiveFocus());
     EXPECT_EQ(input->opacity(), 1.0);
     EXPECT_FALSE(title->isVisible());
+    // A text that fits shows in its input.
+    QQuickItem* short_title = item("cell-1-1");
+    ASSERT_TRUE(short_title);
+    EXPECT_EQ(short_title->opacity(), 1.0);
+    EXPECT_FALSE(item("cell-text-1-1")->isVisible());
+}
+
+// The form's inputs (the app's text field) do the same: a long comment
+// shows from its start with an ellipsis until the field takes the keys.
+TEST_P(TagEditorPage, FormFieldsShowTheirStartWithAnEllipsis) {
+    FileLoad load;
+    load.fields = {{library::TagField{library::TagFieldKind::Comment, {}, {}},
+                    "Recorded live at the harbour " + std::string(200, 'x') + " end"}};
+    TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
+    editor.apply_loaded({load});
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    QQuickItem* field = item("field-input-12");
+    ASSERT_TRUE(field);
+    QQuickItem* shown = find_named(field, "line-input-shown");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->property("truncated").toBool());
+    EXPECT_TRUE(shown->property("text").toString().startsWith("Recorded live"));
+    QMetaObject::invokeMethod(field, "takeFocus");
+    ASSERT_TRUE(test::wait_until([&] { return !shown->isVisible(); }))
+        << "in focus the input shows, to edit";
+    // A short value shows in its input.
+    QQuickItem* title = find_named(item("field-input-0"), "line-input-shown");
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->isVisible());
 }
 
 // Every shown column of the table fits the window's default size, its
