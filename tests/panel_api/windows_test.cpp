@@ -422,6 +422,30 @@ TEST_F(Windows, QtsOwnFileDialogReadsInTheThemesTextAndColours) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The footer of Qt's own file dialog speaks the program's language, not
+// Qt's English ("File name", "Filter").
+TEST_F(Windows, QtsOwnFileDialogsLabelsAreInTheLanguage) {
+    i18n::select_locale(std::string("de"));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    QObject* chooser =
+        pick_file_to_save(std::nullopt, "Mix.m3u8", [](std::optional<std::filesystem::path>) {},
+                          {{"Playlists", {"*.m3u8"}}});
+    ASSERT_TRUE(chooser);
+    QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+    ASSERT_TRUE(own);
+    QStringList labels;
+    for (QObject* o : own->findChildren<QObject*>())
+        if (o->inherits("QQuickLabel") && o->property("visible").toBool())
+            labels << o->property("text").toString();
+    EXPECT_TRUE(labels.contains("Dateiname")) << labels.join(',').toStdString();
+    EXPECT_TRUE(labels.contains("Filter")) << labels.join(',').toStdString();
+    EXPECT_FALSE(labels.contains("File name")) << labels.join(',').toStdString();
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // The texts of the buttons a dialog shows.
 QStringList button_texts(QObject* dialog) {
     QStringList out;

@@ -797,6 +797,8 @@ eq-window-title = zyv - EQ
 
 file-chooser-open = Öffnen
 file-chooser-save = Speichern
+file-chooser-file-name = Dateiname
+file-chooser-filter = Filter
 file-chooser-playlists = Wiedergabelisten
 file-chooser-images = Bilder
 file-chooser-all-files = Alle Dateien

@@ -780,6 +780,8 @@ eq-window-title = zyv - Equalizer
 
 file-chooser-open = Open
 file-chooser-save = Save
+file-chooser-file-name = File name
+file-chooser-filter = Filter
 file-chooser-playlists = Playlists
 file-chooser-images = Images
 file-chooser-all-files = All Files

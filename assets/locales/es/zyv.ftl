@@ -802,6 +802,8 @@ eq-window-title = zyv - Ecualizador
 
 file-chooser-open = Abrir
 file-chooser-save = Guardar
+file-chooser-file-name = Nombre del archivo
+file-chooser-filter = Filtro
 file-chooser-playlists = Listas de reproducción
 file-chooser-images = Imágenes
 file-chooser-all-files = Todos los archivos

@@ -831,6 +831,8 @@ eq-window-title = zyv - Égaliseur
 
 file-chooser-open = Ouvrir
 file-chooser-save = Enregistrer
+file-chooser-file-name = Nom du fichier
+file-chooser-filter = Filtre
 file-chooser-playlists = Listes de lecture
 file-chooser-images = Images
 file-chooser-all-files = Tous les fichiers

@@ -821,6 +821,8 @@ eq-window-title = zyv - Equalizzatore
 
 file-chooser-open = Apri
 file-chooser-save = Salva
+file-chooser-file-name = Nome del file
+file-chooser-filter = Filtro
 file-chooser-playlists = Playlist
 file-chooser-images = Immagini
 file-chooser-all-files = Tutti i file

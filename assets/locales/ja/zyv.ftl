@@ -741,6 +741,8 @@ eq-window-title = zyv - EQ
 
 file-chooser-open = 開く
 file-chooser-save = 保存
+file-chooser-file-name = ファイル名
+file-chooser-filter = フィルター
 file-chooser-playlists = プレイリスト
 file-chooser-images = 画像
 file-chooser-all-files = すべてのファイル

@@ -801,6 +801,8 @@ eq-window-title = zyv - Equalizador
 
 file-chooser-open = Abrir
 file-chooser-save = Salvar
+file-chooser-file-name = Nome do arquivo
+file-chooser-filter = Filtro
 file-chooser-playlists = Playlists
 file-chooser-images = Imagens
 file-chooser-all-files = Todos os arquivos

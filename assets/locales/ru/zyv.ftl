@@ -851,6 +851,8 @@ eq-window-title = zyv - Эквалайзер
 
 file-chooser-open = Открыть
 file-chooser-save = Сохранить
+file-chooser-file-name = Имя файла
+file-chooser-filter = Фильтр
 file-chooser-playlists = Плейлисты
 file-chooser-images = Изображения
 file-chooser-all-files = Все файлы

@@ -851,6 +851,8 @@ eq-window-title = zyv - Еквалайзер
 
 file-chooser-open = Відкрити
 file-chooser-save = Зберегти
+file-chooser-file-name = Назва файлу
+file-chooser-filter = Фільтр
 file-chooser-playlists = Плейлисти
 file-chooser-images = Зображення
 file-chooser-all-files = Усі файли

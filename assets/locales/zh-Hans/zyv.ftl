@@ -739,6 +739,8 @@ eq-window-title = zyv - 均衡器
 
 file-chooser-open = 打开
 file-chooser-save = 保存
+file-chooser-file-name = 文件名
+file-chooser-filter = 筛选
 file-chooser-playlists = 播放列表
 file-chooser-images = 图片
 file-chooser-all-files = 所有文件

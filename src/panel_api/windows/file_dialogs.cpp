@@ -210,6 +210,15 @@ void dress_own_dialog(QObject* own, QWindow* parent) {
     // size and date read in the bright text, not in white.
     if (auto* palette = qobject_cast<QQuickPalette*>(own->property("palette").value<QObject*>()))
         palette->setHighlightedText(theme->textBright());
+    // The labels of its footer are Qt's own English words.
+    for (QObject* label : own->findChildren<QObject*>()) {
+        if (!label->inherits("QQuickLabel")) continue;
+        const QString text = label->property("text").toString();
+        if (text == u"File name")
+            label->setProperty("text", QString::fromStdString(i18n::tr("file-chooser-file-name")));
+        else if (text == u"Filter")
+            label->setProperty("text", QString::fromStdString(i18n::tr("file-chooser-filter")));
+    }
     for (QObject* bar : own->findChildren<QObject*>()) {
         if (!bar->inherits("QQuickFolderBreadcrumbBar")) continue;
         bar->setProperty("upButtonSpacing", 8);
