@@ -1285,6 +1285,9 @@ TEST_F(PanelWindows, FromFileReadsTheChosenFileIntoThePanel) {
     from_file();
     QObject* chooser = shown_chooser();
     ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->property("nameFilters").toStringList(),
+              QStringList({"Shaders (*.wgsl)", "All Files (*)"}))
+        << "shader files first";
     QMetaObject::invokeMethod(chooser, "reject");
     EXPECT_FALSE(panel->chrome_.shader.has_value());
 

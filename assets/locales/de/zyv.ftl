@@ -801,6 +801,7 @@ file-chooser-file-name = Dateiname
 file-chooser-filter = Filter
 file-chooser-playlists = Wiedergabelisten
 file-chooser-images = Bilder
+file-chooser-shaders = Shader
 file-chooser-all-files = Alle Dateien
 
 ## filter- (Filter)

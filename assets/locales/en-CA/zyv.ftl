@@ -784,6 +784,7 @@ file-chooser-file-name = File name
 file-chooser-filter = Filter
 file-chooser-playlists = Playlists
 file-chooser-images = Images
+file-chooser-shaders = Shaders
 file-chooser-all-files = All Files
 
 ## filter-

@@ -806,6 +806,7 @@ file-chooser-file-name = Nombre del archivo
 file-chooser-filter = Filtro
 file-chooser-playlists = Listas de reproducción
 file-chooser-images = Imágenes
+file-chooser-shaders = Sombreadores
 file-chooser-all-files = Todos los archivos
 
 ## filter- — Filtros de la biblioteca

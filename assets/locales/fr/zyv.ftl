@@ -835,6 +835,7 @@ file-chooser-file-name = Nom du fichier
 file-chooser-filter = Filtre
 file-chooser-playlists = Listes de lecture
 file-chooser-images = Images
+file-chooser-shaders = Shaders
 file-chooser-all-files = Tous les fichiers
 
 ## filter- (filtre)

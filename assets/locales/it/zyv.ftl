@@ -825,6 +825,7 @@ file-chooser-file-name = Nome del file
 file-chooser-filter = Filtro
 file-chooser-playlists = Playlist
 file-chooser-images = Immagini
+file-chooser-shaders = Shader
 file-chooser-all-files = Tutti i file
 
 ## filter- (filtro)

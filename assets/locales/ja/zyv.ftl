@@ -745,6 +745,7 @@ file-chooser-file-name = ファイル名
 file-chooser-filter = フィルター
 file-chooser-playlists = プレイリスト
 file-chooser-images = 画像
+file-chooser-shaders = シェーダー
 file-chooser-all-files = すべてのファイル
 
 ## filter- (フィルター)

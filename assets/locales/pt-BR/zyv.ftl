@@ -805,6 +805,7 @@ file-chooser-file-name = Nome do arquivo
 file-chooser-filter = Filtro
 file-chooser-playlists = Playlists
 file-chooser-images = Imagens
+file-chooser-shaders = Shaders
 file-chooser-all-files = Todos os arquivos
 
 ## filter- — Filtros da biblioteca

@@ -855,6 +855,7 @@ file-chooser-file-name = Имя файла
 file-chooser-filter = Фильтр
 file-chooser-playlists = Плейлисты
 file-chooser-images = Изображения
+file-chooser-shaders = Шейдеры
 file-chooser-all-files = Все файлы
 
 ## filter- — Фильтры медиатеки

@@ -855,6 +855,7 @@ file-chooser-file-name = Назва файлу
 file-chooser-filter = Фільтр
 file-chooser-playlists = Плейлисти
 file-chooser-images = Зображення
+file-chooser-shaders = Шейдери
 file-chooser-all-files = Усі файли
 
 ## filter- (фільтр)

@@ -743,6 +743,7 @@ file-chooser-file-name = 文件名
 file-chooser-filter = 筛选
 file-chooser-playlists = 播放列表
 file-chooser-images = 图片
+file-chooser-shaders = 着色器
 file-chooser-all-files = 所有文件
 
 ## filter- (筛选)
