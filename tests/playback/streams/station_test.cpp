@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -454,10 +455,14 @@ TEST(LiveBufferCap, FromMeminfo) {
     EXPECT_TRUE(total_memory());
 }
 
-// An MP3 station with in-band titles every 8192 bytes, paced roughly in real time.
+// An MP3 station with in-band titles every 8192 bytes: "Artist - Song" for the first six
+// blocks (about three seconds of audio), then "Other - Tune". The second title is held back
+// until the test lets it through, since the reader runs ahead of what is heard and a loaded
+// machine could otherwise read past the first title before the test looks at it.
 struct Mp3Station {
     testing::TempDir dir;
     std::string mp3;
+    std::atomic<bool> second_title{false};
     std::unique_ptr<HttpServer> server;
     Mp3Station() {
         const auto path = dir / "station.mp3";
@@ -478,6 +483,7 @@ struct Mp3Station {
                 if (!conn.write(std::string_view(mp3).substr(pos, n))) return;
                 pos += n;
                 if (n < 8192) break;
+                while (block >= 6 && !second_title.load() && !conn.stopping()) std::this_thread::sleep_for(5ms);
                 std::string text = block < 6 ? "StreamTitle='Artist - Song';" : "StreamTitle='Other - Tune';";
                 ++block;
                 std::string meta(((text.size() + 15) / 16) * 16, '\0');
@@ -509,6 +515,7 @@ TEST(StationEngine, PlaysALoopbackStationWithItsTitles) {
     float peak = 0;
     for (float v : audio) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.05f);  // lavfi's sine is at 1/8 of full scale
+    station.second_title = true;
     ASSERT_TRUE(rig.pump_until([&] { return rig.shared->entry_live_tags(0)->second == "Tune"; }, 30000ms));
     ASSERT_TRUE(rig.pump_until([&] { return !rig.shared->tape_title_marks().empty(); }));
     EXPECT_EQ(rig.shared->tape_title_marks().back().title, "Tune");
