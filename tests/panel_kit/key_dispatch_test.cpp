@@ -213,6 +213,51 @@ TEST_F(Dispatch, ModifiersAndDeactivationReachTheWindow) {
     EXPECT_EQ(hooks.deactivations, 1);
 }
 
+// Escape that nothing took closes the uppermost open popup before it ends
+// the window: a tip, then a dialog below it, which is answered as
+// cancelled; only the next Escape runs the window's own action.
+TEST(EscapeWithPopups, ClosesTheUppermostPopupThenTheWindow) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto object = test::create_qml(*engine, R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 400; height: 300; visible: true
+    property int rejected: 0
+    Item { objectName: "ground"; width: 400; height: 300; focus: true }
+    Dialog { objectName: "dialog"; focus: false; width: 200; height: 120
+             onRejected: parent.Window.window.rejected++ }
+    Popup { objectName: "tip"; focus: false; x: 20; width: 80; height: 30
+            closePolicy: Popup.CloseOnEscape }
+}
+)",
+                                   &errors);
+    ASSERT_TRUE(object) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    int escapes = 0;
+    KeyDispatcher::instance().set_escape_action(window, [&] { ++escapes; });
+    QObject* dialog = window->findChild<QObject*>("dialog");
+    QObject* tip = window->findChild<QObject*>("tip");
+    ASSERT_TRUE(dialog && tip);
+    QMetaObject::invokeMethod(dialog, "open");
+    QMetaObject::invokeMethod(tip, "open");
+    ASSERT_TRUE(test::wait_until(
+        [&] { return dialog->property("opened").toBool() && tip->property("opened").toBool(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return !tip->property("visible").toBool(); }));
+    EXPECT_TRUE(dialog->property("visible").toBool()) << "the tip went first";
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(window->property("rejected").toInt(), 1) << "answered as cancelled";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(escapes, 0) << "the window stays";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(test::wait_until([&] { return escapes == 1; }));
+    KeyDispatcher::instance().set_escape_action(window, {});
+}
+
 TEST(KeyChordOfEvent, QtKeysGiveTheirNames) {
     struct Case {
         int key;

@@ -100,7 +100,8 @@ bool close_top_popup(QQuickWindow* window) {
         }
     }
     if (!top) return false;
-    QMetaObject::invokeMethod(top, "close");
+    // A dialog is answered as cancelled, so that whoever waits on it hears.
+    QMetaObject::invokeMethod(top, top->inherits("QQuickDialog") ? "reject" : "close");
     return true;
 }
 
