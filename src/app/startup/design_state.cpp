@@ -76,14 +76,15 @@ core::AppHooks design_hooks() {
     h.set_app_font_size = &design::set_app_font_size;
     h.refresh_windows = [] {
         panel_kit::refresh_appearance();
-        // A flag that chooses the launcher's sections may have changed; the
-        // workspaces are the UI thread's, and a refresh may come from any.
+        // A live flag the menubar or the launcher draws from may have
+        // changed; the workspaces are the UI thread's, and a refresh may come
+        // from any.
         if (auto* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 app,
                 [] {
                     for (workspace::Workspace* w : workspace::workspace_windows())
-                        w->follow_launcher_flags();
+                        w->follow_live_flags();
                 },
                 Qt::QueuedConnection);
     };

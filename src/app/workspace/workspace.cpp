@@ -341,7 +341,8 @@ void Workspace::refresh_view() {
     Q_EMIT viewChanged();
 }
 
-void Workspace::follow_launcher_flags() {
+void Workspace::follow_live_flags() {
+    Q_EMIT liveFlagsChanged();
     if (std::pair{core::experimental(), core::plugins_enabled()} != launcher_flags_)
         refresh_view();
 }

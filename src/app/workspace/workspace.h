@@ -184,9 +184,11 @@ public:
     bool welcome_available() const;
     /// Asks the window to draw again (recomputing what the view reads).
     void refresh_view();
-    /// Draws the launcher again when the live flags that choose its sections
-    /// (experimental kinds, plugins) changed since it was last read.
-    void follow_launcher_flags();
+    /// After a change of the live settings: tells what draws from them
+    /// (`liveFlagsChanged`), and draws the launcher again when the flags that
+    /// choose its sections (experimental kinds, plugins) changed since it
+    /// was last read.
+    void follow_live_flags();
 
     /// A dialog button or key, by the action's number (DialogAction).
     Q_INVOKABLE void dialogAction(int action);
@@ -210,6 +212,8 @@ public:
 
 Q_SIGNALS:
     void viewChanged();
+    /// The live settings may have changed (every window redraws from them).
+    void liveFlagsChanged();
     void quickPlayChanged();
     void goToChanged();
     void queuePopoverChanged();

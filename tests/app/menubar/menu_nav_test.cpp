@@ -62,6 +62,16 @@ TEST_F(Nav, AltTapsOnAVisibleBar) {
          {{keys::kAlt, 0}, {keys::kAlt | keys::kShift, 50}, {0, 100}},
          false},
         {"alt with ctrl does nothing", {{keys::kAlt | keys::kCtrl, 0}, {0, 100}}, false},
+        // Control let go before Alt leaves Alt held alone: still no tap.
+        {"ctrl then alt, ctrl up first",
+         {{keys::kCtrl, 0}, {keys::kCtrl | keys::kAlt, 30}, {keys::kAlt, 80}, {0, 120}},
+         false},
+        {"ctrl joins a held alt and leaves",
+         {{keys::kAlt, 0}, {keys::kAlt | keys::kCtrl, 30}, {keys::kAlt, 80}, {0, 120}},
+         false},
+        {"alt held while shift comes and goes",
+         {{keys::kShift, 0}, {keys::kShift | keys::kAlt, 30}, {keys::kAlt, 60}, {0, 90}},
+         false},
         {"a second tap leaves", {{keys::kAlt, 0}, {0, 100}, {keys::kAlt, 1000}, {0, 1100}}, false},
         {"a fast double tap toggles twice",
          {{keys::kAlt, 0}, {0, 100}, {keys::kAlt, 200}, {0, 300}},
@@ -257,32 +267,68 @@ TEST_F(Nav, ControlAltSuperOrFunctionHeldLeaveTheKeyToTheWindow) {
     EXPECT_EQ(nav.open_menu(), 0u);
 }
 
-// A menu the pointer opened answers the keys as one the keyboard opened.
-TEST_F(Nav, APointerOpenedMenuTakesTheKeys) {
-    nav.title_pressed(2);
-    EXPECT_EQ(nav.open_menu(), 2u);
-    EXPECT_TRUE(nav.menu_nav());
-    EXPECT_FALSE(nav.menu_highlight()) << "nothing is highlighted until a key moves";
-    EXPECT_TRUE(key("down"));
-    EXPECT_TRUE(nav.menu_highlight()) << "Down highlights the first entry";
-    EXPECT_TRUE(key("right"));
-    EXPECT_EQ(nav.open_menu(), 3u) << "right on an action moves to the next menu";
-    EXPECT_TRUE(key("escape"));
-    EXPECT_FALSE(nav.open_menu()) << "Escape closes it";
+// The pointer opens and closes menus; keyboard navigation starts and ends
+// only through Alt, Escape and presses below the bar.
+TEST_F(Nav, ThePointerLeavesKeyboardNavigationAsItWas) {
+    nav.title_pressed(1);
+    EXPECT_EQ(nav.open_menu(), 1u);
+    EXPECT_FALSE(nav.menu_nav());
+    EXPECT_EQ(nav.key_context(), "Workspace");
+    EXPECT_FALSE(nav.menu_highlight());
+    EXPECT_FALSE(key("space")) << "Space stays the window's";
+    EXPECT_FALSE(key("down"));
+    EXPECT_FALSE(key("l"));
+    EXPECT_TRUE(key("escape")) << "Escape closes a menu the pointer opened";
+    EXPECT_FALSE(nav.open_menu());
+    EXPECT_FALSE(nav.menu_nav());
+    EXPECT_FALSE(key("escape")) << "nothing left to close";
+    EXPECT_FALSE(key("space"));
 
     nav.title_pressed(1);
     nav.title_pressed(4);
     EXPECT_EQ(nav.open_menu(), 4u) << "another title switches menus";
     nav.title_pressed(4);
-    EXPECT_FALSE(nav.open_menu());
-    EXPECT_FALSE(nav.menu_nav()) << "the open title closes its menu and gives the keys back";
-
-    nav.menu_button_pressed();
-    EXPECT_TRUE(nav.root_list_open());
-    EXPECT_TRUE(nav.menu_nav());
-    nav.menu_button_pressed();
-    EXPECT_FALSE(nav.root_list_open());
+    EXPECT_FALSE(nav.open_menu()) << "the open title closes its menu";
     EXPECT_FALSE(nav.menu_nav());
+
+    // Opened while navigation runs: the menu takes the keys, and closing
+    // it with the pointer leaves navigation on.
+    tap(0, 50);
+    ASSERT_TRUE(nav.menu_nav());
+    nav.title_pressed(2);
+    EXPECT_EQ(nav.open_menu(), 2u);
+    EXPECT_TRUE(nav.menu_highlight()) << "opened for the keys, at its first entry";
+    EXPECT_TRUE(nav.menu_nav());
+    EXPECT_TRUE(key("right"));
+    EXPECT_EQ(nav.open_menu(), 3u);
+    nav.title_pressed(3);
+    EXPECT_FALSE(nav.open_menu());
+    EXPECT_TRUE(nav.menu_nav());
+    EXPECT_TRUE(key("escape"));
+    EXPECT_FALSE(nav.menu_nav());
+
+    // The compact form's button, both ways.
+    MenuNav compact(rows);
+    compact.measured(0.0, 200, 700);
+    compact.menu_button_pressed();
+    EXPECT_TRUE(compact.root_list_open());
+    EXPECT_FALSE(compact.menu_nav());
+    compact.root_row_hovered(2);
+    EXPECT_EQ(compact.open_menu(), 2u);
+    std::optional<ChosenRow> none;
+    EXPECT_TRUE(compact.menu_nav_key("escape", 0, &none));
+    EXPECT_FALSE(compact.open_menu());
+    EXPECT_TRUE(compact.root_list_open()) << "back to the root list";
+    EXPECT_TRUE(compact.menu_nav_key("escape", keys::kShift, &none));
+    EXPECT_FALSE(compact.root_list_open());
+    EXPECT_FALSE(compact.menu_nav());
+    compact.menu_button_pressed();
+    compact.menu_button_pressed();
+    EXPECT_FALSE(compact.root_list_open());
+    EXPECT_FALSE(compact.menu_nav());
+    compact.menu_button_pressed();
+    EXPECT_FALSE(compact.menu_nav_key("escape", keys::kCtrl, &none))
+        << "Ctrl+Escape is the window's";
 }
 
 TEST_F(Nav, PressesBelowTheBandEndNavigation) {

@@ -22,6 +22,7 @@
 #include "app/actions/action_targets.h"
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
+#include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/updates.h"
 #include "app/workspace/menubar/menubar_commands.h"
@@ -29,9 +30,11 @@
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "base/log.h"
+#include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "panel_api/helpers/view_objects.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_kit/kit_test_support.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -422,6 +425,96 @@ TEST(MenubarWindow, TheUpdateChipOpensAboutOrPutsTheVersionAside) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown_chip() != nullptr; }));
     EXPECT_EQ(bar->status_cached().value("updateTip").toString(), "Version 901.0.0 is available");
     startup::updates::dismiss_update("901.0.0");
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// Real keys and presses keep keyboard navigation where the menubar's rules
+// put it: Control let go before Alt, after Control+Alt alone or a shortcut
+// with them, is no Alt tap; a menu the pointer opened leaves navigation off,
+// Escape closes it and Space opens nothing.
+TEST(MenubarWindow, ControlAltAndThePointerLeaveKeyboardNavigationOff) {
+    core::set_hide_menubar(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
+    w->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // Each event as the window system sends it: QTest's own presses and
+    // releases with modifiers add events for the modifier keys.
+    const auto control_alt = [&](bool with_key) {
+        const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::AltModifier;
+        QTest::simulateEvent(w, true, Qt::Key_Control, Qt::ControlModifier, {}, false);
+        QTest::simulateEvent(w, true, Qt::Key_Alt, both, {}, false);
+        if (with_key) {
+            QTest::simulateEvent(w, true, Qt::Key_K, both, {}, false);
+            QTest::simulateEvent(w, false, Qt::Key_K, both, {}, false);
+        }
+        QTest::simulateEvent(w, false, Qt::Key_Control, both, {}, false);
+        QTest::simulateEvent(w, false, Qt::Key_Alt, Qt::AltModifier, {}, false);
+    };
+    control_alt(false);
+    EXPECT_FALSE(bar->keyboard_mode()) << "Control+Alt, Control let go first";
+    control_alt(true);
+    EXPECT_FALSE(bar->keyboard_mode()) << "Control+Alt+K, Control let go first";
+    EXPECT_EQ(bar->key_context(), "Workspace");
+    tap_alt(w);
+    EXPECT_TRUE(bar->keyboard_mode()) << "Alt alone still taps";
+    tap_alt(w);
+    ASSERT_FALSE(bar->keyboard_mode());
+
+    auto* title = test::find_named<QQuickItem>(w, "menu-title-1");
+    ASSERT_NE(title, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, centre(title));
+    ASSERT_TRUE(test::wait_until([&] { return bar->open_menu() == 1; }));
+    EXPECT_FALSE(bar->keyboard_mode()) << "the pointer opened it";
+    EXPECT_EQ(bar->key_context(), "Workspace");
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(bar->open_menu(), -1) << "Escape closes it";
+    EXPECT_FALSE(bar->keyboard_mode());
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_EQ(bar->open_menu(), -1) << "Space opens no menu";
+    EXPECT_FALSE(bar->keyboard_mode());
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// A menubar button switched off from the status side's menu leaves the bar
+// at once, in every window: the switch is a live setting, stored as well.
+TEST(MenubarWindow, AButtonSwitchedOffFromTheStatusSideLeavesTheBarAtOnce) {
+    core::set_hide_menubar(false);
+    core::set_menubar_buttons({true, true, true});
+    // The application's refresh of every window on a live change.
+    core::AppHooks hooks;
+    hooks.refresh_windows = startup::design_hooks().refresh_windows;
+    core::set_app_hooks(hooks);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
+    QQmlApplicationEngine other_engine;
+    QQuickWindow* second = nullptr;
+    MenubarController* other = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(other_engine, second, other));
+    const auto sleep_chip = [](QQuickWindow* window) {
+        auto* chip = test::find_named<QQuickItem>(window, "sleep-timer");
+        return chip && chip->isVisible();
+    };
+    ASSERT_TRUE(test::wait_until([&] { return sleep_chip(w) && sleep_chip(second); }));
+    auto* menu = qobject_cast<panel_api::MenuModel*>(bar->buttonsMenu());
+    ASSERT_NE(menu, nullptr);
+    const int row = menu->rowOf("menubar-button-sleep");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(menu->activate(row));
+    EXPECT_TRUE(test::wait_until([&] { return !sleep_chip(w) && !sleep_chip(second); }))
+        << "no press needed";
+    EXPECT_FALSE(bar->status_cached().value("sleepShown").toBool());
+    EXPECT_FALSE(core::load_settings().look.bundle.appearance.menubar_buttons.sleep);
+    core::set_menubar_buttons({true, true, true});
+    EXPECT_TRUE(test::wait_until([&] { return sleep_chip(w) && sleep_chip(second); }));
+    core::set_app_hooks({});
+    second->close();
     w->close();
     QCoreApplication::processEvents();
 }

@@ -80,31 +80,20 @@ void MenuNav::open(std::size_t menu, bool highlight) {
     if (highlight && !entries.empty()) menu_highlight_ = entries.front().item;
 }
 
-// A menu the pointer opened answers the keys as one the keyboard opened, so
-// opening one starts navigation and closing it ends it.
+// The pointer opens and closes menus but never turns keyboard navigation on
+// or off: a menu it opened leaves the keys to the window (Space still plays),
+// and one opened while navigation runs takes the keys as before.
 void MenuNav::title_pressed(std::size_t menu) {
     const std::optional<std::size_t> was = open_menu_;
-    if (was == menu) {
-        set_menu_nav(false);
-        close_all();
-        return;
-    }
-    const bool by_keys = menu_nav_;
     close_all();
-    open(menu, by_keys);
-    menu_nav_ = true;
+    if (was == menu) return;
+    open(menu, menu_nav_);
 }
 
 void MenuNav::menu_button_pressed() {
-    if (root_list_open_) {
-        set_menu_nav(false);
-        close_all();
-        return;
-    }
+    const bool was_open = root_list_open_;
     close_all();
-    if (!menu_nav_) menu_focus_ = 0;
-    menu_nav_ = true;
-    root_list_open_ = true;
+    root_list_open_ = !was_open;
 }
 
 void MenuNav::root_row_hovered(std::size_t menu) {
@@ -287,12 +276,15 @@ void MenuNav::menu_escape() {
 }
 
 void MenuNav::on_modifiers(std::uint8_t modifiers, std::int64_t now_ms) {
+    const bool was_held = alt_held_;
     alt_held_ = (modifiers & keys::kAlt) != 0;
     if (alt_held_) {
         if ((modifiers & kOthers) || pointer_down_) {
             alt_down_at_.reset();
             last_alt_tap_at_.reset();
-        } else if (!alt_down_at_) {
+        } else if (!was_held && !alt_down_at_) {
+            // Only Alt going down starts a tap: Control let go first after
+            // Control+Alt leaves Alt held alone, and that is no tap.
             alt_down_at_ = now_ms;
         }
         return;
@@ -333,8 +325,20 @@ void MenuNav::key_seen() {
 
 bool MenuNav::menu_nav_key(const std::string& key, std::uint8_t modifiers,
                            std::optional<ChosenRow>* chosen) {
-    if (!menu_nav_) return false;
     if (modifiers & (keys::kCtrl | keys::kAlt | keys::kSuper | keys::kFn)) return false;
+    if (!menu_nav_) {
+        // A menu the pointer opened still closes on Escape, one level at a
+        // time; every other key keeps its meaning in the window.
+        if (key != "escape" || (!open_menu_ && !root_list_open_)) return false;
+        if (close_submenu()) return true;
+        if (open_menu_ && root_list_open_) {
+            open_menu_.reset();
+            menu_highlight_.reset();
+        } else {
+            close_all();
+        }
+        return true;
+    }
     if (key == "up") {
         menu_move(-1);
     } else if (key == "down") {

@@ -98,7 +98,7 @@ public:
 
     /// A key press in navigation: its name ("down", "escape", "a") and the
     /// modifiers held. Whether it was consumed; a chosen row lands in
-    /// `chosen`.
+    /// `chosen`. Outside navigation only Escape on an open menu is taken.
     bool menu_nav_key(const std::string& key, std::uint8_t modifiers,
                       std::optional<ChosenRow>* chosen);
     /// The capture step's first part: any key spoils a tap in progress.
@@ -107,11 +107,11 @@ public:
     bool bubble_escape(std::uint8_t modifiers);
 
     // ---- the mouse on the bar and its popups
-    /// A title: closes what is open, then opens it unless it was the open one;
-    /// an opened menu takes the keys (navigation starts), a closed one ends it.
+    /// A title: closes what is open, then opens it unless it was the open one.
+    /// Navigation stays as it was: the pointer neither starts nor ends it.
     void title_pressed(std::size_t menu);
     /// The compact form's button: closes everything, then opens the root
-    /// list if it was closed, navigation going with it.
+    /// list if it was closed; navigation stays as it was.
     void menu_button_pressed();
     /// A row of the root list: its menu opens beside it.
     void root_row_hovered(std::size_t menu);

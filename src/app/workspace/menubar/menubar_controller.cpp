@@ -81,6 +81,9 @@ void MenubarController::set_workspace(Workspace* workspace) {
     workspace_ = workspace;
     if (workspace_) {
         connect(workspace_, &Workspace::viewChanged, this, &MenubarController::refresh);
+        // The buttons switches and the hide flag are live settings: a change
+        // from this window's menu, another window or the settings window.
+        connect(workspace_, &Workspace::liveFlagsChanged, this, &MenubarController::refresh);
         if (auto* library = workspace_->context().library.data())
             connect(library, &services::Library::changed, this, &MenubarController::refresh);
         if (auto* player = workspace_->context().player.data())
@@ -308,8 +311,9 @@ void MenubarController::rowPressed(int level, int index) {
 
 void MenubarController::pressOutside() {
     if (!nav_.open_menu() && !nav_.root_list_open()) return;
+    // Navigation is left as it is: a press below the bar has ended it
+    // already, and one on the bar itself does not.
     nav_.close_all();
-    nav_.set_menu_nav(false);
     refresh();
 }
 
