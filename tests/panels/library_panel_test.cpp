@@ -1081,6 +1081,7 @@ TEST_F(Panels, ARightClickSelectsWhatItMenuActsOn) {
 
 #include "panels/library/settings_page.h"
 #include "panels/library/similarity.h"
+#include "panels/typed_slider.h"
 
 namespace zyv::panels {
 namespace {
@@ -1163,6 +1164,41 @@ TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
     view[0].rows[0].reset();
     EXPECT_EQ(p->table().columns.size(), 7u);
     EXPECT_EQ(library::library_kind_pages().front().label_id, "panel-page-layout");
+}
+
+// Every pixel slider of the library's Appearance page takes a typed size up
+// to four times its span above its start; the panel's own limits apply after.
+TEST_F(Panels, ThePixelSlidersTakeTypedSizesPastTheirEnds) {
+    auto p = library_panel();
+    ASSERT_NE(p->config().headers, library::columns::Headers::off);
+    using Looks = std::decay_t<decltype(p->looks())>;
+    const struct {
+        const char* id;
+        const char* typed;
+        float Looks::*field;
+        float stored;
+    } cases[] = {
+        {"library-row-height", "100", &Looks::row_height, 100},
+        {"library-row-height", "300", &Looks::row_height, 138},  // four spans: 138
+        {"library-row-spacing", "40", &Looks::row_spacing, 40},
+        {"library-line-height", "100", &Looks::head_height, 100},
+        {"library-text-size", "40", &Looks::head_text, 40},
+        {"library-gap-above", "40", &Looks::header_gap_above, 40},
+        {"library-gap-below", "40,4", &Looks::header_gap_below, 40},
+        {"library-art-rounding", "40", &Looks::art_rounding, 40},
+        {"library-art-margin", "40", &Looks::art_margin, 40},
+    };
+    for (const auto& c : cases) {
+        const auto sections =
+            library::library_appearance_sections(*p, panel_kit::settings_search(""));
+        const panel_api::SettingRow* row = nullptr;
+        for (const auto& s : sections)
+            for (const auto& r : s.rows)
+                if (r.id == c.id) row = &r;
+        ASSERT_NE(row, nullptr) << c.id;
+        test::type_into_slider(*row, c.typed);
+        EXPECT_EQ(p->looks().*c.field, c.stored) << c.id << " typed " << c.typed;
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "panels/playlists/playlists_panel.h"
 #include "panels/playlists/playlists_presets.h"
 #include "panels/playlists/playlists_settings.h"
+#include "panels/typed_slider.h"
 #include "services/player/history.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -756,6 +757,40 @@ TEST_F(ListPanels, PlaylistsSettingsRowsSetTheOptionsTheSnapshotCarries) {
     EXPECT_FALSE(playlists::playlists_art_section(*p, panel_kit::settings_search("qqqzzz")));
 }
 
+// Every pixel slider of the playlists panel's Appearance page takes a typed
+// size up to four times its span above its start, as far as the panel's own
+// limits reach.
+TEST_F(ListPanels, PlaylistsPixelSlidersTakeTypedSizesPastTheirEnds) {
+    auto p = panel(PlaylistsConfig{});
+    p->set_headers(core::Headers::expanded);
+    using Looks = std::decay_t<decltype(p->looks())>;
+    const struct {
+        const char* id;
+        const char* typed;
+        float Looks::*field;
+        float stored;
+    } cases[] = {
+        {"library-row-height", "100", &Looks::row_height, 100},
+        {"library-row-spacing", "40", &Looks::row_spacing, 40},
+        {"library-line-height", "100", &Looks::head_height, 100},
+        {"library-text-size", "40", &Looks::head_text, 40},
+        {"library-gap-above", "40", &Looks::header_gap_above, 40},
+        {"library-gap-below", "500", &Looks::header_gap_below, 96},
+        {"library-art-rounding", "40", &Looks::art_rounding, 40},
+        {"library-art-margin", "40", &Looks::art_margin, 40},
+    };
+    for (const auto& c : cases) {
+        const auto sections = p->appearance_sections(panel_kit::settings_search(""));
+        const panel_api::SettingRow* row = nullptr;
+        for (const auto& s : sections)
+            for (const auto& r : s.rows)
+                if (r.id == c.id) row = &r;
+        ASSERT_NE(row, nullptr) << c.id;
+        test::type_into_slider(*row, c.typed);
+        EXPECT_EQ(p->looks().*c.field, c.stored) << c.id << " typed " << c.typed;
+    }
+}
+
 // The settings window's pages for a playlists panel: Rows, Headers (while the
 // headings are on) and Art on the Appearance page, the query rows on the
 // Behavior page, the columns and headings on the View page; each row edits
@@ -791,7 +826,7 @@ TEST_F(ListPanels, PlaylistsSettingsPagesHoldTheirSectionsAndEditThePanel) {
     EXPECT_EQ(gap.front().rows.size(), 2u);
 
     auto looks = p->appearance_sections(all);
-    find(looks, "library-row-height")->set(300);  // past the slider's end
+    find(looks, "library-row-height")->set(300);  // past even a typed size's limit
     find(looks, "library-row-spacing")->set(5);
     find(looks, "library-row-borders")->set(0);
     find(looks, "library-compact-plays")->set(1);
@@ -810,7 +845,7 @@ TEST_F(ListPanels, PlaylistsSettingsPagesHoldTheirSectionsAndEditThePanel) {
 
     auto back = playlists::playlists_config_from_json(p->dump());
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->row_height, 48.f);
+    EXPECT_EQ(back->row_height, 138.f) << "four spans of the strip above its start";
     EXPECT_EQ(back->row_spacing, 5.f);
     EXPECT_FALSE(back->row_borders);
     EXPECT_TRUE(back->compact_plays);

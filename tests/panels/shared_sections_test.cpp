@@ -168,8 +168,10 @@ TEST(TrackListSections, PlaylistsAppearanceKeepsRowsWhileHeadersFollowTheHeading
     EXPECT_EQ(sections[0].rows[0].min, 18.f);
     EXPECT_EQ(sections[0].rows[0].max, 48.f);
     EXPECT_EQ(sections[0].rows[1].max, 32.f);
-    sections[0].rows[0].set(60);  // past the end: the end
-    EXPECT_EQ(p.height, 48.f);
+    sections[0].rows[0].set(60);  // past the strip's end: a typed size
+    EXPECT_EQ(p.height, 60.f);
+    sections[0].rows[0].set(300);  // past four spans: the fourth
+    EXPECT_EQ(p.height, 138.f);
     sections[0].rows[4].set(1);
     EXPECT_TRUE(p.compact);
 

@@ -41,14 +41,16 @@ struct Rows {
     }
 };
 
-// A slider row whose typed value reaches the panel unclamped: the panel
-// clamps to the setting's own limits, which reach past the slider's ends.
+// A slider row whose typed value may go to four times the strip's span and
+// reaches the panel unclamped: the panel clamps to the setting's own limits,
+// which reach that far past the slider's ends.
 void panel_slider(SettingRow* row, float min, float max, float value,
                   std::function<void(float)> set) {
     if (!row) return;
     row->min = min;
     row->max = max;
     row->value = value;
+    row->entry_limit = panel_api::kTypedUpTo4;
     row->set = [set = std::move(set)](float v) {
         if (std::isfinite(v)) set(std::round(v));
     };

@@ -61,12 +61,16 @@ std::vector<SettingSection> playlists_appearance_sections(const PlaylistsAppeara
     std::vector<SettingSection> out;
     {
         SectionBuilder rows(search, "library-section-rows", "icons/rows-3.svg");
+        // A typed size may reach four times the strip's span, as far as the
+        // panel's own limits go.
         slider(
             rows.add(Kind::Slider, "library-row-height", {}), 18, 48, values.row_height,
-            values.set_row_height ? values.set_row_height : [](float) {});
+            values.set_row_height ? values.set_row_height : [](float) {}, 0,
+            panel_api::kTypedUpTo4);
         slider(
             rows.add(Kind::Slider, "library-row-spacing", {}), 0, 32, values.row_spacing,
-            values.set_row_spacing ? values.set_row_spacing : [](float) {});
+            values.set_row_spacing ? values.set_row_spacing : [](float) {}, 0,
+            panel_api::kTypedUpTo4);
         auto flag = [](const std::function<void(bool)>& set) { return set ? set : [](bool) {}; };
         toggle(rows.add(Kind::Toggle, "library-stripes", {}), values.stripes,
                flag(values.set_stripes));
