@@ -417,9 +417,12 @@ TEST(ThemeEdits, SizeFieldsKeepDigitsAndRefuseWhatCannotBeStored) {
             EXPECT_FLOAT_EQ(*edit.limit, *c.limit);
         }
     }
-    EXPECT_EQ(size_field_text(320.4f), "320");
-    EXPECT_EQ(size_field_text(320.5f), "321");
-    EXPECT_EQ(size_field_text(std::nullopt), "");
+    // A limit written by hand or by a preset shows as it is stored.
+    const std::pair<std::optional<float>, const char*> shown[] = {
+        {320.f, "320"},  {320.5f, "320.5"},  {320.4f, "320.4"},
+        {0.25f, "0.25"}, {std::nullopt, ""}, {1e20f, "100000000000000000000"},
+    };
+    for (const auto& [limit, text] : shown) EXPECT_EQ(size_field_text(limit), text) << text;
 }
 
 // ---- the window's controller on a panel of its own kind
@@ -472,11 +475,11 @@ const SettingsItems::Item* row_of(const PanelSettingsController& c, std::string_
 TEST(PanelSettingsController, PagesSearchAndLiveRows) {
     i18n::select_locale(std::string("en-CA"));
     auto view = std::make_shared<ViewOfTest>();
-    view->chrome_.max_width = 320.4f;
+    view->chrome_.max_width = 320.5f;
     view->chrome_.theme.margin = sides(4, 8, 4, 8);
     PanelSettingsController c(view, nullptr);
     EXPECT_EQ(c.title().toStdString(), "zyv - Spectrum settings");
-    EXPECT_EQ(c.record().size_texts[2], "320");
+    EXPECT_EQ(c.record().size_texts[2], "320.5");
     EXPECT_TRUE(c.record().margin_split);
     ASSERT_TRUE(c.record().opening_state);
     EXPECT_EQ(c.record().opening_state->first, "spectrum");

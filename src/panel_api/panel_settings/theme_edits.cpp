@@ -1,8 +1,10 @@
 #include "panel_api/panel_settings/theme_edits.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace zyv::panel_api {
 
@@ -98,7 +100,32 @@ void reset_frame(core::PanelTheme& theme) {
 
 std::string size_field_text(const std::optional<float>& limit) {
     if (!limit || !std::isfinite(*limit)) return {};
-    return std::to_string(std::llround(double(*limit)));
+    // The shortest digits that read back as the limit, written out without
+    // an exponent: the field keeps digits only, and "1e+20" would become 120
+    // at the first keystroke.
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), *limit,
+                                   std::chars_format::scientific);
+    if (end.ec != std::errc{}) return {};
+    const std::string_view shortest(text.data(), std::size_t(end.ptr - text.data()));
+    const std::size_t e = shortest.find('e');
+    std::string digits;
+    for (char c : shortest.substr(0, e))
+        if (c >= '0' && c <= '9') digits += c;
+    int exponent = 0;
+    std::string_view power = shortest.substr(e + 1);
+    const bool below = !power.empty() && power.front() == '-';
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    const int whole = (below ? -exponent : exponent) + 1;  // digits before the point
+    std::string out = shortest.front() == '-' ? "-" : "";
+    if (whole <= 0)
+        out += "0." + std::string(std::size_t(-whole), '0') + digits;
+    else if (std::size_t(whole) >= digits.size())
+        out += digits + std::string(std::size_t(whole) - digits.size(), '0');
+    else
+        out += digits.substr(0, std::size_t(whole)) + "." + digits.substr(std::size_t(whole));
+    return out;
 }
 
 SizeFieldEdit size_field_edit(std::string_view typed, std::string_view last) {

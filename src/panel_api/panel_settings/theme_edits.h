@@ -37,8 +37,9 @@ void reset_frame_knob(core::PanelTheme& theme, FrameKnob knob);
 /// The frame section's Reset: margin, padding, rounding, border and edges.
 void reset_frame(core::PanelTheme& theme);
 
-/// A size limit as its field shows it: whole pixels, rounded; empty when
-/// unset (the field's placeholder shows).
+/// A size limit as its field shows it: the number in its shortest form
+/// (320 gives "320", 320.5 gives "320.5"), never with an exponent; empty
+/// when unset (the field's placeholder shows).
 std::string size_field_text(const std::optional<float>& limit);
 
 /// What an edit of a size field does: the text the field keeps and, unless
