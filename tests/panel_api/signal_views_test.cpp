@@ -86,6 +86,13 @@ protected:
         });
     }
     static bool shown(QQuickItem* item) { return item && item->isVisible() && item->height() > 0; }
+    // A header drawn by the kit's header bar: its two parts over its rule.
+    static void expect_header_bar(QQuickItem* item, const char* what) {
+        ASSERT_TRUE(item) << what;
+        EXPECT_TRUE(QString(item->metaObject()->className()).startsWith("HeaderBar"))
+            << what << " is drawn as " << item->metaObject()->className();
+        EXPECT_TRUE(test::find_named(item, "header-rule")) << what;
+    }
 
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QObject> root_;
@@ -123,6 +130,7 @@ TEST_F(SignalViews, ThePoolListAddsASignalAndOpensItsForm) {
     auto* row = named("signal-row-1");
     EXPECT_EQ(test::find_named(row, "signal-label")->property("text").toString(),
               "Band 30 - 120 Hz");
+    expect_header_bar(test::find_named(row, "signal-row-top"), "the signal's top line");
     auto* form = named("signal-editor-1");
     ASSERT_TRUE(shown(form));
     for (int r : {0, 1, 2, 3})
@@ -210,6 +218,8 @@ TEST_F(SignalViews, ARoutableRowBindsAndShowsItsBlock) {
     click(named("route-signal-1"));
     ASSERT_TRUE(test::wait_until([&] { return named("route-block-gravity") != nullptr; }));
     EXPECT_EQ(saved, (std::vector<core::Route>{{true, 1, "gravity", 0, 1}}));
+    expect_header_bar(test::find_named(named("route-block-gravity"), "route-block-header"),
+                      "the route block's header");
     EXPECT_TRUE(named("route-button-gravity")->isVisible());
     EXPECT_FALSE(named("route-spacer-gravity")->isVisible());
     auto* chip = named("route-chip-1");
@@ -296,6 +306,8 @@ TEST_F(SignalViews, TheSlotRoutesEditorsPickersAndTheSlotsBlock) {
     ASSERT_TRUE(
         test::wait_until([&] { return (slot_picker = named("panel-shader-route-slot-0")); }));
     EXPECT_EQ(test::find_named(slot_picker, "picker-caption")->property("text").toString(), "bass");
+    expect_header_bar(test::find_named(named("slot-route-0"), "slot-route-header"),
+                      "the slot route's header");
     auto* signal_picker = named("panel-shader-route-signal-0");
     ASSERT_TRUE(signal_picker);
     EXPECT_EQ(test::find_named(signal_picker, "picker-caption")->property("text").toString(),

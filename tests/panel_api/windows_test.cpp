@@ -1129,6 +1129,51 @@ TEST_F(SettingsFrame, TheSidebarAndTheColourGridFollowTheWindowsWidth) {
     EXPECT_TRUE(test::wait_until([&] { return grid->property("columns").toInt() == 4; }));
 }
 
+// In the 640 px window the presets button reads "Presets" whole in every
+// language, and every colour role's name reads whole in its swatch; each
+// group of swatches stands under the kit's group caption.
+TEST_F(SettingsFrame, ThePresetsButtonAndTheColourNamesReadWhole) {
+    QQuickItem* presets = test::find_named(window, "panel-presets");
+    ASSERT_TRUE(presets);
+    QQuickItem* label = test::find_named(presets, "button-label");
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(test::wait_until([&] { return label->width() > 0; }));
+    EXPECT_FALSE(label->property("truncated").toBool()) << label->width();
+    const QFontMetricsF metrics(label->property("font").value<QFont>());
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        const QString text = QString::fromStdString(i18n::tr("menu-panels-presets"));
+        EXPECT_LE(metrics.horizontalAdvance(text), label->width())
+            << locale.code << ": " << text.toStdString();
+    }
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_TRUE(test::find_named(window, "preset-save"));
+    EXPECT_TRUE(test::find_named(window, "preset-reset"));
+
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (grid = test::find_named(window, "colour-grid")); }));
+    std::vector<QQuickItem*> labels;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->objectName() == "role-label") labels.push_back(item);
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    ASSERT_TRUE(test::wait_until([&] {
+        labels.clear();
+        collect(grid);
+        return labels.size() == 25 && labels.front()->width() > 0;
+    }));
+    for (QQuickItem* name : labels)
+        EXPECT_FALSE(name->property("truncated").toBool())
+            << name->property("text").toString().toStdString() << " in " << name->width();
+    for (const char* group : {"Core", "Surfaces", "Tints", "Ink"}) {
+        QQuickItem* caption = test::find_named(grid, QString("group-label:") + group);
+        ASSERT_TRUE(caption) << group;
+        EXPECT_TRUE(QString(caption->metaObject()->className()).startsWith("GroupLabel"))
+            << group << " is drawn as " << caption->metaObject()->className();
+        EXPECT_EQ(caption->property("topPadding").toReal(), 8) << group;
+    }
+}
+
 // Blanks alone are no search; a query is quoted without its blanks; a
 // page's matches open under its icon and name between two rules, and a
 // press there opens the page and ends the search.

@@ -162,6 +162,22 @@ TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
     EXPECT_EQ(test::find_named(card, "button-title")->property("text").toString().toStdString(),
               i18n::tr("button-editor-unnamed"));
     EXPECT_FALSE(test::find_named(card, "button-state")->isVisible()) << "no command yet";
+    // The card's header is the kit's header bar: the fold toggle at the
+    // start, the move and delete buttons at the end, over its rule.
+    {
+        QQuickItem* head = test::find_named(card, ("button-head-" + id).c_str());
+        ASSERT_TRUE(head);
+        EXPECT_TRUE(QString(head->metaObject()->className()).startsWith("HeaderBar"))
+            << head->metaObject()->className();
+        QQuickItem* rule = test::find_named(head, "header-rule");
+        ASSERT_TRUE(rule);
+        EXPECT_TRUE(test::find_named(test::find_named(head, "header-start"),
+                                     ("button-fold-" + id).c_str()));
+        EXPECT_TRUE(test::find_named(test::find_named(head, "header-end"), "button-delete"));
+        QQuickItem* fold = test::find_named(head, ("button-fold-" + id).c_str());
+        EXPECT_GE(rule->mapToScene({0, 0}).y(), fold->mapToScene({0, fold->height()}).y() + 4)
+            << "4 px under the header's content";
+    }
 
     // The command picker: open it, narrow it to one command, Enter picks it.
     press(test::find_named(card, "button-action"));

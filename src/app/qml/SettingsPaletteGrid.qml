@@ -35,10 +35,9 @@ Column {
             readonly property int first: roleGrid.starts[index] || 0
             width: roleGrid.width
             spacing: 4
-            Text {
+            GroupLabel {
+                objectName: "group-label:" + text
                 text: (roleGrid.cells[group.first] || {group: ""}).group
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.6875
             }
             Grid {
                 columns: roleGrid.columns

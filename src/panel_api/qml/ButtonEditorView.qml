@@ -61,12 +61,13 @@ SectionFrame {
                     width: parent.width - 16
                     spacing: 8
 
-                    Item {
+                    // The fold toggle with the title, and the move and
+                    // delete buttons at the far end, over the kit's rule.
+                    HeaderBar {
+                        objectName: "button-head-" + card.modelData.id
                         width: parent.width
-                        height: 22
-                        Row {
+                        start: Row {
                             objectName: card.modelData.foldName
-                            anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
                             Icon {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -84,8 +85,7 @@ SectionFrame {
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                             TapHandler { onTapped: view.panel.toggleFold(card.modelData.id) }
                         }
-                        Row {
-                            anchors.right: parent.right
+                        end: Row {
                             spacing: 4
                             IconButton {
                                 objectName: "button-move-up"

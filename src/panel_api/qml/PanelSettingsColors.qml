@@ -49,10 +49,9 @@ Column {
             readonly property var entry: grid.groups[index]
             width: grid.width
             spacing: 4
-            Text {
+            GroupLabel {
+                objectName: "group-label:" + group.entry.name
                 text: group.entry.name
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.6875
             }
             Grid {
                 columns: grid.columns
@@ -76,9 +75,14 @@ Column {
                             onPicked: (hex) => grid.settings.pickColor(cell.modelData, hex)
                             onCleared: grid.settings.resetColor(cell.modelData)
                         }
+                        // The picker, the label over its hex field, and the
+                        // link button over the reset: a label as long as
+                        // "Text on accent" keeps its words.
                         Column {
-                            width: cell.width - 18 - 2 * 22 - 12
+                            width: cell.width - 18 - buttons.width - 2 * cell.spacing
+                            anchors.verticalCenter: parent.verticalCenter
                             Text {
+                                objectName: "role-label"
                                 width: parent.width
                                 elide: Text.ElideRight
                                 text: cell.swatch.label
@@ -99,23 +103,31 @@ Column {
                                 }
                             }
                         }
-                        IconButton {
-                            id: linkButton
-                            objectName: "role-link"
-                            icon: "icons/link.svg"
-                            filled: cell.swatch.link.length > 0
+                        Column {
+                            id: buttons
+                            objectName: "role-buttons"
+                            spacing: 2
                             anchors.verticalCenter: parent.verticalCenter
-                            onActivated: linkMenu.openFor(cell.modelData, linkButton)
-                        }
-                        // Made only while the role is overridden.
-                        Loader {
-                            active: cell.swatch.set
-                            visible: active
-                            anchors.verticalCenter: parent.verticalCenter
-                            sourceComponent: IconButton {
-                                objectName: "role-reset"
-                                icon: "icons/refresh-cw.svg"
-                                onActivated: grid.settings.resetColor(cell.modelData)
+                            IconButton {
+                                id: linkButton
+                                objectName: "role-link"
+                                icon: "icons/link.svg"
+                                iconSize: 12
+                                filled: cell.swatch.link.length > 0
+                                onActivated: linkMenu.openFor(cell.modelData, linkButton)
+                            }
+                            // Made only while the role is overridden; its place
+                            // is kept, so that a pick does not move the grid.
+                            Loader {
+                                width: linkButton.width
+                                height: linkButton.height
+                                active: cell.swatch.set
+                                sourceComponent: IconButton {
+                                    objectName: "role-reset"
+                                    icon: "icons/refresh-cw.svg"
+                                    iconSize: 12
+                                    onActivated: grid.settings.resetColor(cell.modelData)
+                                }
                             }
                         }
                     }

@@ -225,9 +225,12 @@ Item {
                              && entry.rowId !== "milkdrop-no-favorites" ? milkdropRow
                            : noteRow
 
+            // The drop-down button over the whole width of the sidebar, its
+            // buttons under its end: beside them, 160 px left the label four
+            // letters in every language.
             Component {
                 id: menuButtonRow
-                RowLayout {
+                ColumnLayout {
                     spacing: 4
                     MenuButton {
                         id: presetsButton
@@ -239,14 +242,19 @@ Item {
                         selected: entry.menuOpen
                         onPressed: entry.openMenu(presetsButton, entry.rowId)
                     }
-                    LayoutRepeater {
-                        model: entry.buttons
-                        IconButton {
-                            required property var modelData
-                            objectName: modelData.id
-                            icon: modelData.icon
-                            disabled: !modelData.enabled
-                            onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                    RowLayout {
+                        objectName: entry.rowId + "-buttons"
+                        Layout.alignment: Qt.AlignRight
+                        spacing: 4
+                        LayoutRepeater {
+                            model: entry.buttons
+                            IconButton {
+                                required property var modelData
+                                objectName: modelData.id
+                                icon: modelData.icon
+                                disabled: !modelData.enabled
+                                onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                            }
                         }
                     }
                 }

@@ -19,21 +19,14 @@ AccentRail {
     FillColumn {
         width: parent.width
         spacing: 8
-        Item {
+        HeaderBar {
             objectName: "route-block-header"
-            height: Math.max(title.implicitHeight, controls.height)
-            Text {
-                id: title
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
+            start: Text {
                 text: I18n.t("route-header")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75
             }
-            Row {
-                id: controls
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+            end: Row {
                 spacing: 4
                 Toggle {
                     objectName: "route-enabled-" + block.target
@@ -46,13 +39,6 @@ AccentRail {
                     icon: "icons/trash-2.svg"
                     onActivated: block.editor.removeRoute(block.row.index)
                 }
-            }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: -4
-                width: parent.width
-                height: 1
-                color: Theme.border
             }
         }
         RouteBody {

@@ -18,80 +18,77 @@ FillColumn {
     visible: view.found === true
     spacing: 8
 
-    Item {
+    HeaderBar {
         objectName: "signal-row-top"
-        height: Math.max(header.height, buttons.height)
-
-        Row {
-            id: header
-            objectName: "signal-row-header"
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                path: row.view.open ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
-                size: 12
-                color: Theme.textMuted
-            }
-            Text {
-                objectName: "signal-label"
-                visible: !row.view.renaming
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.view.label !== undefined ? row.view.label : ""
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.75
-            }
-            Loader {
-                id: renameLoader
-                active: row.view.renaming === true
-                anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: Item {
-                    id: box
-                    objectName: "signal-rename-box"
-                    width: 180
-                    height: 22
-                    function record() {
-                        const at = box.mapToItem(null, 0, 0)
-                        row.host.setRenameBounds(at.x, at.y, box.width, box.height)
-                    }
-                    onXChanged: record()
-                    onYChanged: record()
-                    onWidthChanged: record()
-                    TextField {
-                        objectName: "signal-rename-field"
-                        anchors.fill: parent
-                        padding: 2
-                        leftPadding: 4
-                        text: row.renameText
-                        placeholderText: I18n.t("signal-name-placeholder")
-                        font.pixelSize: Theme.fontPx * 0.75
-                        onAccepted: row.host.renameEnter(text)
-                        onActiveFocusChanged: if (!activeFocus) row.host.dropRename()
-                        Component.onCompleted: {
-                            box.record()
-                            forceActiveFocus(Qt.MouseFocusReason)
+        start: Item {
+            width: header.implicitWidth
+            height: header.implicitHeight
+            Row {
+                id: header
+                objectName: "signal-row-header"
+                spacing: 4
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    path: row.view.open ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
+                    size: 12
+                    color: Theme.textMuted
+                }
+                Text {
+                    objectName: "signal-label"
+                    visible: !row.view.renaming
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.view.label !== undefined ? row.view.label : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Loader {
+                    id: renameLoader
+                    active: row.view.renaming === true
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Item {
+                        id: box
+                        objectName: "signal-rename-box"
+                        width: 180
+                        height: 22
+                        function record() {
+                            const at = box.mapToItem(null, 0, 0)
+                            row.host.setRenameBounds(at.x, at.y, box.width, box.height)
                         }
-                    }
-                    PressWatcher {
-                        active: true
-                        onPressed: (x, y, button) => row.host.pressAt(x, y)
+                        onXChanged: record()
+                        onYChanged: record()
+                        onWidthChanged: record()
+                        TextField {
+                            objectName: "signal-rename-field"
+                            anchors.fill: parent
+                            padding: 2
+                            leftPadding: 4
+                            text: row.renameText
+                            placeholderText: I18n.t("signal-name-placeholder")
+                            font.pixelSize: Theme.fontPx * 0.75
+                            onAccepted: row.host.renameEnter(text)
+                            onActiveFocusChanged: if (!activeFocus) row.host.dropRename()
+                            Component.onCompleted: {
+                                box.record()
+                                forceActiveFocus(Qt.MouseFocusReason)
+                            }
+                        }
+                        PressWatcher {
+                            active: true
+                            onPressed: (x, y, button) => row.host.pressAt(x, y)
+                        }
                     }
                 }
             }
+            MouseArea {
+                anchors.fill: parent
+                enabled: !row.view.renaming
+                acceptedButtons: Qt.LeftButton
+                cursorShape: Qt.PointingHandCursor
+                onPressed: row.host.toggleOpen(row.signalId)
+            }
         }
-        MouseArea {
-            anchors.fill: header
-            enabled: !row.view.renaming
-            acceptedButtons: Qt.LeftButton
-            cursorShape: Qt.PointingHandCursor
-            onPressed: row.host.toggleOpen(row.signalId)
-        }
-
-        Row {
+        end: Row {
             id: buttons
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             IconButton {
                 objectName: "signal-rename-" + row.signalId
@@ -106,13 +103,6 @@ FillColumn {
                 icon: "icons/trash-2.svg"
                 onActivated: row.host.removeSignal(row.signalId)
             }
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: -4
-            width: parent.width
-            height: 1
-            color: Theme.border
         }
     }
 

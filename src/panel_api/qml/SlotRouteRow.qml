@@ -19,46 +19,44 @@ AccentRail {
         width: parent.width
         spacing: 8
 
-        Item {
+        HeaderBar {
             objectName: "slot-route-header"
-            height: Math.max(left.height, right.height)
-            Row {
-                id: left
+            start: Item {
                 objectName: "slot-route-toggle"
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    path: block.view.open ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
-                    size: 12
-                    color: Theme.textMuted
+                width: left.implicitWidth
+                height: left.implicitHeight
+                Row {
+                    id: left
+                    spacing: 4
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: block.view.open ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
+                        size: 12
+                        color: Theme.textMuted
+                    }
+                    Text {
+                        objectName: "slot-route-slot"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: block.view.slotText !== undefined ? block.view.slotText : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Text {
+                        objectName: "slot-route-signal"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: block.view.signalText !== undefined ? block.view.signalText : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
                 }
-                Text {
-                    objectName: "slot-route-slot"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: block.view.slotText !== undefined ? block.view.slotText : ""
-                    color: Theme.text
-                    font.pixelSize: Theme.fontPx * 0.75
-                }
-                Text {
-                    objectName: "slot-route-signal"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: block.view.signalText !== undefined ? block.view.signalText : ""
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: block.editor.toggleRow(block.routeIndex)
                 }
             }
-            MouseArea {
-                anchors.fill: left
-                acceptedButtons: Qt.LeftButton
-                cursorShape: Qt.PointingHandCursor
-                onPressed: block.editor.toggleRow(block.routeIndex)
-            }
-            Row {
-                id: right
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+            end: Row {
                 spacing: 4
                 Toggle {
                     objectName: "slot-route-enabled-" + block.routeIndex
@@ -71,13 +69,6 @@ AccentRail {
                     icon: "icons/trash-2.svg"
                     onActivated: block.editor.deleteRoute(block.routeIndex)
                 }
-            }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: -4
-                width: parent.width
-                height: 1
-                color: Theme.border
             }
         }
 

@@ -283,6 +283,15 @@ TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
         grid = test::scroll_to(page, [&] { return find(window.get(), "palette-grid"); });
         return grid && count_named(grid, "cell:") == 25;
     }));
+    // Each group's name is the kit's group caption: small, muted, 8 px below
+    // what stands before it.
+    for (const char* group : {"Core", "Surfaces", "Tints", "Ink"}) {
+        QQuickItem* caption = find(grid, QString("group-label:") + group);
+        ASSERT_TRUE(caption) << group;
+        EXPECT_TRUE(QString(caption->metaObject()->className()).startsWith("GroupLabel"))
+            << group << " is drawn as " << caption->metaObject()->className();
+        EXPECT_EQ(caption->property("topPadding").toReal(), 8) << group;
+    }
     QQuickItem* accent = find(grid, "cell:accent");
     ASSERT_TRUE(accent);
     QQuickItem* picker = find(accent, "role-color");
