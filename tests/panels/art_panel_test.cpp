@@ -178,6 +178,17 @@ TEST_F(ArtPanels, TypeAheadFindsWordStartsAndCycles) {
     EXPECT_TRUE(p->keyDown("l", "l", 0));
     EXPECT_FLOAT_EQ(p->motion().target, 4);
     EXPECT_EQ(p->typed(), "bl");
+    // The shelf losing the focus ends the phrase; typed within the second,
+    // "b" starts a new one.
+    p->focusLost();
+    EXPECT_EQ(p->typed(), "");
+    EXPECT_FALSE(p->badge_shown());
+    EXPECT_TRUE(p->keyDown("b", "b", 0));
+    EXPECT_EQ(p->typed(), "b");
+    EXPECT_FLOAT_EQ(p->motion().target, 9) << "a new phrase looks after the current album";
+    clock.advance_seconds(1.5);
+    p->centre_album(4);
+    settle(*p, clock);
     // After the lapse a new "b" starts after the current album.
     clock.advance_seconds(1.5);
     EXPECT_TRUE(p->keyDown("b", "b", 0));

@@ -358,6 +358,12 @@ TEST_F(FolderTree, KeysMoveOpenAndTypeAhead) {
     EXPECT_TRUE(p->key_down("", "r", false, false, false, t0));
     EXPECT_EQ(p->tree_rows()[*p->cursor()].name(), "Rock");
     EXPECT_EQ(p->typed_text(), "r");
+    // The tree losing the focus ends the phrase: a key within the second
+    // starts a new one.
+    p->focusLost();
+    EXPECT_EQ(p->typed_text(), "");
+    p->key_down("", "o", false, false, false, t0);
+    EXPECT_EQ(p->typed_text(), "o") << "not \"ro\"";
     EXPECT_FALSE(p->key_down("", " ", false, false, false, t0 + std::chrono::seconds(5)))
         << "a space starts no phrase";
 

@@ -115,6 +115,24 @@ TEST_F(TileWall, APhraseJumpsWithItsBadgeAndTheNextMatchCyclesAfterItLapses) {
     EXPECT_EQ(nav_->property("typed").toString(), "bea");
 }
 
+// The keys' area losing the focus ends the phrase, live or lapsed: the
+// badge goes, the next-match action has nothing to cycle, and a letter typed
+// on the way back starts a new phrase.
+TEST_F(TileWall, LosingTheFocusEndsThePhrase) {
+    QQuickItem elsewhere(window_->contentItem());
+    elsewhere.setFlag(QQuickItem::ItemIsFocusScope);
+    for (char c : std::string("bea")) QTest::keyClick(window_, c);
+    ASSERT_TRUE(badge_->isVisible());
+    elsewhere.forceActiveFocus();
+    ASSERT_FALSE(keys_->hasActiveFocus());
+    EXPECT_EQ(nav_->property("typed").toString(), "");
+    EXPECT_FALSE(badge_->isVisible());
+    EXPECT_EQ(context(), "PanelNav");
+    keys_->forceActiveFocus();
+    QTest::keyClick(window_, 'l');
+    EXPECT_EQ(nav_->property("typed").toString(), "l") << "not \"beal\"";
+}
+
 TEST_F(TileWall, KeysStepThroughTheLanesAndEnterPlays) {
     QTest::keyClick(window_, Qt::Key_Down);
     EXPECT_EQ(cursor(), 0);

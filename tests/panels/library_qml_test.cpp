@@ -130,6 +130,29 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
     EXPECT_TRUE(test::grab_window(window).width() > 0);
 }
 
+// As in the filter, the table's phrase ends when the view loses the
+// keyboard focus: a letter typed on the way back starts a new phrase.
+TEST_F(Views, TheTablesPhraseEndsWhenItLosesTheFocus) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "library-view");
+    ASSERT_TRUE(view);
+    QQuickItem elsewhere(window->contentItem());
+    elsewhere.setFlag(QQuickItem::ItemIsFocusScope);
+    view->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_N);
+    ASSERT_EQ(panel.nav().type_ahead().typed, "n");
+    elsewhere.forceActiveFocus();
+    EXPECT_TRUE(panel.nav().type_ahead().typed.empty());
+    EXPECT_FALSE(panel.nav().type_ahead().last_key);
+    view->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_O);
+    EXPECT_EQ(panel.nav().type_ahead().typed, "o");
+}
+
 TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {
     library::columns::LibraryConfig config;
     config.search = true;
@@ -589,6 +612,38 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
         [&] { return !query.filter() || zyv::library::filter_is_empty(*query.filter()); }));
 }
 
+// Losing the keyboard focus ends the filter's type-ahead phrase: the badge
+// goes at once, and a letter typed on the way back starts a new phrase.
+TEST_F(Views, TheFilterPanelsPhraseEndsWhenItLosesTheFocus) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0); }));
+    auto root = show("FilterView", &filter);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "filter-view");
+    ASSERT_TRUE(view);
+    QQuickItem elsewhere(window->contentItem());
+    elsewhere.setFlag(QQuickItem::ItemIsFocusScope);
+    view->forceActiveFocus();
+    ASSERT_TRUE(view->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_B);
+    ASSERT_EQ(filter.type_ahead().typed, "b");
+    ASSERT_FALSE(filter.badge().isEmpty());
+    EXPECT_EQ(filter.cursor(), std::optional<std::size_t>(1)) << "Bob";
+
+    elsewhere.forceActiveFocus();
+    ASSERT_FALSE(view->hasActiveFocus());
+    EXPECT_TRUE(filter.type_ahead().typed.empty());
+    EXPECT_FALSE(filter.type_ahead().last_key);
+    EXPECT_TRUE(filter.badge().isEmpty());
+    EXPECT_TRUE(filter.key_context().isEmpty());
+
+    view->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_O);
+    EXPECT_EQ(filter.type_ahead().typed, "o") << "a new phrase, not \"bo\"";
+}
+
 // A facet column's header: its kind's button and a grip that drags the
 // column to another header; rows light under the pointer; each list has its
 // scrollbar; with no column, the empty state offers a labelled add button.
@@ -671,13 +726,15 @@ protected:
     }
 };
 
-TEST_F(LookAlikeValues, ANarrowFacetColumnKeepsItsValuesApart) {
+// A value too long for its column is cut at its end, as every label of the
+// panel is: what shows is how the value begins, as the list is sorted and
+// typed into; the whole value is on its tip.
+TEST_F(LookAlikeValues, ANarrowFacetColumnCutsItsValuesAtTheirEnd) {
     filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
                                filter::filter_config_default());
     ASSERT_TRUE(wait_for([&] { return !filter.pending(0); }));
     auto root = show("FilterView", &filter, 260);
     ASSERT_TRUE(root);
-    std::set<QString> shown;
     for (int i = 0; i < 3; ++i) {
         QQuickItem* row = nullptr;
         ASSERT_TRUE(wait_for([&] {
@@ -687,12 +744,13 @@ TEST_F(LookAlikeValues, ANarrowFacetColumnKeepsItsValuesApart) {
         auto* label = test::find_named(row, "label");
         ASSERT_NE(label, nullptr);
         ASSERT_TRUE(label->property("truncated").toBool()) << "the column is not narrow enough";
+        const QString text = label->property("text").toString();
         const QFontMetricsF metrics(label->property("font").value<QFont>());
-        shown.insert(metrics.elidedText(label->property("text").toString(),
-                                        Qt::TextElideMode(label->property("elide").toInt()),
-                                        label->width()));
+        const QString shown = metrics.elidedText(
+            text, Qt::TextElideMode(label->property("elide").toInt()), label->width());
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(text.startsWith(shown.chopped(1))) << shown.toStdString();
     }
-    EXPECT_EQ(shown.size(), 3u) << "two values look the same once cut";
 }
 
 // Values that share both their first and their last letters.
@@ -700,6 +758,31 @@ class SameEnds : public ArtistValues {
 protected:
     std::vector<std::string> artists() const override { return {"Amber Amber", "Amber Ember"}; }
 };
+
+// Cut in the middle, both would read "Am…er"; cut at their end they read
+// apart.
+TEST_F(SameEnds, ValuesAlikeAtBothEndsReadApartOnceCut) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0); }));
+    auto root = show("FilterView", &filter, 280);
+    ASSERT_TRUE(root);
+    std::set<QString> shown;
+    for (int i : {0, 1}) {
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            row = test::find_named(root.get(), "filter-value-0-" + QString::number(i));
+            return row != nullptr;
+        }));
+        auto* label = test::find_named(row, "label");
+        ASSERT_TRUE(label && label->property("truncated").toBool()) << "not narrow enough";
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        shown.insert(metrics.elidedText(label->property("text").toString(),
+                                        Qt::TextElideMode(label->property("elide").toInt()),
+                                        label->width()));
+    }
+    EXPECT_EQ(shown.size(), 2u) << shown.begin()->toStdString();
+}
 
 TEST_F(SameEnds, ACutValueShowsWholeOnItsTip) {
     filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,

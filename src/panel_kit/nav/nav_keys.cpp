@@ -56,6 +56,12 @@ bool nav_key_down(NavPanel& panel, const NavKey& key, NavInstant now) {
     return true;
 }
 
+bool nav_focus_lost(NavPanel& panel) {
+    if (!type_ahead_clear(panel.type_ahead())) return false;
+    panel.refresh();
+    return true;
+}
+
 bool type_ahead_cycle(NavPanel& panel, bool backward) {
     const std::string typed = panel.type_ahead().typed;
     const std::size_t n = panel.row_count();

@@ -67,6 +67,11 @@ bool nav_key_down(NavPanel& panel, const NavKey& key, NavInstant now);
 std::optional<std::size_t> type_ahead_search(const NavPanel& panel, std::size_t start,
                                              bool backward, std::string_view typed);
 
+/// The panel lost the keyboard focus: a phrase, live or lapsed, is emptied
+/// and the panel renders again, so typing on the way back starts afresh.
+/// Whether there was a phrase.
+bool nav_focus_lost(NavPanel& panel);
+
 /// `zyv::TypeAheadNext` (forward) and `zyv::TypeAheadPrev`: the next or
 /// previous match of the phrase, live or lapsed, from the reference row;
 /// the phrase stays as it is. Whether a match was selected.

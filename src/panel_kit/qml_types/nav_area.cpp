@@ -35,6 +35,12 @@ void NavArea::keyPressEvent(QKeyEvent* event) {
     event->setAccepted(deliver(key_name(event->key()), event->text(), int(event->modifiers())));
 }
 
+void NavArea::focusOutEvent(QFocusEvent* event) {
+    QQuickItem::focusOutEvent(event);
+    if (handler_ && handler_->metaObject()->indexOfMethod("focusLost()") >= 0)
+        QMetaObject::invokeMethod(handler_, "focusLost");
+}
+
 void NavArea::inputMethodEvent(QInputMethodEvent* event) {
     // What an input method composes arrives as a commit, not as key text.
     if (!event->commitString().isEmpty()) deliver(QString(), event->commitString(), 0);

@@ -3,7 +3,8 @@
 // every keystroke (the key's name, its text and the modifiers) to its
 // `handler`, a controller with `bool keyDown(name, text, modifiers)`, and
 // accepts input-method events, so that text composed by an input method
-// reaches type-ahead as typed text.
+// reaches type-ahead as typed text. When it loses the keyboard focus it
+// calls the handler's `focusLost()`, where the handler has one.
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -29,6 +30,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:

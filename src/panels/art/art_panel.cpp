@@ -354,6 +354,10 @@ void ArtPanel::type_ahead_key(const std::string& text) {
     }
 }
 
+void ArtPanel::focusLost() {
+    if (panel_kit::type_ahead_clear(type_ahead_)) request_render();
+}
+
 bool ArtPanel::keyDown(const QString& qname, const QString& qtext, int modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     touch_resume();

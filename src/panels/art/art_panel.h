@@ -141,6 +141,8 @@ public:
     /// One frame: motion, light, disc requests, hits and the scene.
     Q_INVOKABLE void frame();
     Q_INVOKABLE bool keyDown(const QString& name, const QString& text, int modifiers);
+    /// The shelf's `NavArea` lost the keyboard focus: the phrase is emptied.
+    Q_INVOKABLE void focusLost();
     Q_INVOKABLE void cycle(bool backwards);
     Q_INVOKABLE void setSearchText(const QString& text);
     Q_INVOKABLE void searchFocusLost();

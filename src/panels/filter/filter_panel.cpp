@@ -378,6 +378,10 @@ void FilterPanel::clear_all_filters() {
     set_filter(FilterSet{});
 }
 
+void FilterPanel::focusLost() {
+    if (panel_kit::type_ahead_clear(type_ahead_)) Q_EMIT type_ahead_changed();
+}
+
 bool FilterPanel::key_down(const std::string& name, const std::string& text, bool modified) {
     if (modified) return false;
     const bool has_list = active_ < models_.size();

@@ -115,6 +115,9 @@ public:
     Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool modified) {
         return key_down(key.toStdString(), text.toStdString(), modified);
     }
+    /// The view lost the keyboard focus: the phrase is emptied, so the badge
+    /// goes and typing on the way back starts a new one.
+    Q_INVOKABLE void focusLost();
     Q_INVOKABLE void addColumn(int kind) { add_facet_column(ColumnKind(kind)); }
     Q_INVOKABLE QObject* columnMenu(int position);
     Q_INVOKABLE QObject* addMenu();

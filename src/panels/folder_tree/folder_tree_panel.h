@@ -143,6 +143,10 @@ public:
     Q_INVOKABLE QString dragText(int row) {
         return row < 0 ? QString() : QString::fromStdString(drag_payload(std::size_t(row)).text());
     }
+    /// The tree lost the keyboard focus: its type-ahead phrase is emptied.
+    Q_INVOKABLE void focusLost() {
+        if (panel_kit::type_ahead_clear(type_ahead_)) redraw();
+    }
     Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool shift, bool ctrl,
                              bool alt) {
         return key_down(key.toStdString(), text.toStdString(), shift, ctrl, alt,

@@ -47,6 +47,8 @@ public:
 
     /// A keystroke from the wall's `NavArea`; whether it was taken.
     Q_INVOKABLE bool keyDown(const QString& name, const QString& text, int modifiers);
+    /// The wall's `NavArea` lost the keyboard focus: the phrase is emptied.
+    Q_INVOKABLE void focusLost() { panel_kit::nav_focus_lost(*nav_); }
     /// `zyv::TypeAheadNext` (false) or `zyv::TypeAheadPrev` (true).
     Q_INVOKABLE bool cycle(bool backward);
     Q_INVOKABLE void select(int position, bool extend);

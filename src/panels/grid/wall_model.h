@@ -307,6 +307,8 @@ public:
             Q_EMIT interacted();
         return hooks_.wall_nav().key_down(key, panel_kit::NavClock::now());
     }
+    /// The wall's `NavArea` lost the keyboard focus: the phrase is emptied.
+    Q_INVOKABLE void focusLost() { panel_kit::nav_focus_lost(hooks_.wall_nav()); }
     /// The context menu of a right press over a tile, or over the ground
     /// (-1).
     Q_INVOKABLE QObject* tileMenu(int index) { return hooks_.wall_menu(index, this); }

@@ -14,6 +14,7 @@ Rectangle {
     focus: true
     activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext
+    onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
 
     Keys.onPressed: (event) => {
         const names = {[Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_Home]: "home",
@@ -184,15 +185,16 @@ Rectangle {
                                : "transparent"
                         border.width: view.panel.activeColumn === column.position && view.panel.cursor === index ? 1 : 0
                         border.color: Theme.accent
-                        // The label takes what the count leaves; cut in the
-                        // middle, so that values sharing their first words
-                        // (one artist's albums) stay apart in a narrow column.
+                        // The label takes what the count leaves, cut at its
+                        // end: cut in the middle, "Amber Ember" and "Amber
+                        // Brook" read "Am…er" and "Am…ok", with nothing to
+                        // tell whose albums they are.
                         Text {
                             id: valueLabel
                             objectName: "label"
                             x: 8; width: Math.max(0, parent.width - 24 - valueCount.width); height: parent.height
                             verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideMiddle
+                            elide: Text.ElideRight
                             text: model.label; color: Theme.text
                             font.pixelSize: Theme.fontPx
                         }

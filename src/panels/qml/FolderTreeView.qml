@@ -16,6 +16,7 @@ Rectangle {
     // The drag pill waits out of sight, beside the panel.
     clip: true
     KeyContext.context: view.panel.keyContext
+    onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
     color: Theme.ground(Theme.bgRoot)
     focus: true
     activeFocusOnTab: true

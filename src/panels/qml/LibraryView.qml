@@ -15,6 +15,7 @@ Rectangle {
     focus: true
     activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext
+    onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
     KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
     KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
 
