@@ -20,9 +20,9 @@
 #include "app/startup/launch_args.h"
 #include "app/startup/main_window.h"
 #include "app/startup/quit_signals.h"
-#include "app/startup/render_loop.h"
 #include "app/startup/single_instance.h"
 #include "app/startup/socket_path.h"
+#include "app/startup/software_frames.h"
 #include "app/startup/startup_routine.h"
 #include "app/startup/texture_atlas.h"
 #include "app/workspaces/package_store.h"
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zyv");
-    // Before the first window: the render loop is fixed when one is made.
-    startup::choose_render_loop();
+    // Before the first window, so that it is met before its first frame.
+    startup::serialize_software_frames();
     QQmlApplicationEngine engine;
     startup::register_reopen_handler(engine);
     // A session's logout or a plain kill ends the event loop the normal way,

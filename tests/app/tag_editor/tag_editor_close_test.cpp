@@ -1,11 +1,10 @@
 // The tag editor closed with Escape, fifty times, while another window of
-// the program keeps drawing, on the render loop the program picks for
-// Mesa's software renderer under Xvfb: an Opus and an M4A track, the Opus
-// file left out, the window closed, a row of the other window pressed and
-// a card with a shadow, an input and icons opened there, as a person does
-// after Escape with Ctrl+G. On Qt's threaded loop (a render thread for
-// each window) the two windows' frames ended at once now and then and the
-// driver crashed in the swap of one of them.
+// the program keeps drawing, each on a render thread of its own, on Mesa's
+// software renderer under Xvfb: an Opus and an M4A track, the Opus file
+// left out, the window closed, a row of the other window pressed and a card
+// with a shadow, an input and icons opened there, as a person does after
+// Escape with Ctrl+G. Frames of the two windows that ended at once crashed
+// the driver in the swap of one of them now and then; they take turns.
 #include "core/settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +18,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
-#include "app/startup/render_loop.h"
+#include "app/startup/software_frames.h"
 #include "app/workspace/app_openers.h"
 #include "i18n/locales.h"
 #include "library/support/temp_dir.h"
@@ -129,9 +129,8 @@ Window {
 
 TEST(TagEditorClose, EscapeFiftyTimesWhileAnotherWindowDraws) {
     // As the program does before its first window.
-    const std::string renderer = startup::choose_render_loop();
+    const std::string renderer = startup::serialize_software_frames();
     ASSERT_TRUE(startup::software_renderer(renderer)) << renderer;
-    ASSERT_EQ(qgetenv("QSG_RENDER_LOOP"), "basic") << "one thread draws every window";
     i18n::select_locale(std::string("de"));
     app_actions::register_app_actions();
     keymap::init();
@@ -158,7 +157,13 @@ TEST(TagEditorClose, EscapeFiftyTimesWhileAnotherWindowDraws) {
     ASSERT_TRUE(made) << component.errorString().toStdString();
     auto* other = qobject_cast<QQuickWindow*>(made.get());
     ASSERT_TRUE(other);
+    // The windows draw on render threads of their own.
+    std::atomic<bool> off_ui_thread = false;
+    QObject::connect(
+        other, &QQuickWindow::beforeFrameBegin, other,
+        [&] { off_ui_thread = QThread::currentThread() != qApp->thread(); }, Qt::DirectConnection);
     ASSERT_FALSE(test::grab_first_frame(other).isNull());
+    ASSERT_TRUE(off_ui_thread) << "the threaded render loop draws";
 
     panel_api::PanelContext context;
     context.library = &library;
@@ -187,6 +192,7 @@ TEST(TagEditorClose, EscapeFiftyTimesWhileAnotherWindowDraws) {
         ASSERT_TRUE(next_frame(other));
     }
     EXPECT_FALSE(other->grabWindow().isNull());
+    EXPECT_GT(startup::frames_that_waited(), 0u) << "the two windows' frames met and took turns";
 }
 
 }  // namespace
