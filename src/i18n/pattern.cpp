@@ -318,10 +318,15 @@ void pattern_token_tidy(std::vector<RenderedPiece>& pieces) {
 }
 
 std::string clean_path_segment(std::string_view segment) {
-    std::string_view s = text::trim(segment);
-    while (!s.empty() && s.front() == '.') s.remove_prefix(1);
-    while (!s.empty() && s.back() == '.') s.remove_suffix(1);
-    return std::string(text::trim(s));
+    // Until nothing changes, so no segment is left as "." or "..".
+    std::string_view s = segment;
+    for (std::size_t before = s.size() + 1; s.size() != before;) {
+        before = s.size();
+        s = text::trim(s);
+        while (!s.empty() && s.front() == '.') s.remove_prefix(1);
+        while (!s.empty() && s.back() == '.') s.remove_suffix(1);
+    }
+    return std::string(s);
 }
 
 base::Result<RenderedPattern> render_pattern(const ParsedPattern& pattern,

@@ -166,6 +166,19 @@ TEST(FileNames, SafeCharsAndStems) {
     EXPECT_EQ(shader_file_name("/b", "Pack/1", "Glow"), fs::path("/b/Pack 1/Glow.wgsl"));
 }
 
+// A name of dots and spaces, in any mix, never comes out as "." or "..",
+// which would step out of the folder the stem is joined to.
+TEST(DataFolder, NoNameLeavesItsFolder) {
+    for (const char* name : {". . .", " . .. . ", "..", ".", " .\t. . ", "\xe3\x80\x80.\xc2\xa0..",
+                             ". / .", "./..", "..\\..", " . : . "}) {
+        EXPECT_EQ(safe_file_stem(name, "fallback"), "fallback") << name;
+        const fs::path file = shader_file_name("/b", name, name);
+        EXPECT_EQ(file, fs::path("/b/_local/shader.wgsl")) << name;
+    }
+    EXPECT_EQ(safe_file_stem(" . .a. . ", "f"), "a");
+    EXPECT_EQ(shader_file_name("/b", " . .. . ", "x"), fs::path("/b/_local/x.wgsl"));
+}
+
 TEST(DataFolder, FirstRunFollowsTheSettingsFile) {
     std::error_code ec;
     fs::remove(settings_path(), ec);

@@ -94,6 +94,10 @@ TEST_F(Patterns, CleanPathSegment) {
     EXPECT_EQ(clean_path_segment(" . My Song . "), "My Song");
     EXPECT_EQ(clean_path_segment("..."), "");
     EXPECT_EQ(clean_path_segment("\u3000..x..\u00A0"), "x");
+    // Dots and spaces in turn: every pass, until none is left.
+    EXPECT_EQ(clean_path_segment(" . .. . "), "");
+    EXPECT_EQ(clean_path_segment(". . ."), "");
+    EXPECT_EQ(clean_path_segment(" . . x . . "), "x");
 }
 
 TEST_F(Patterns, RenderPresenceLines) {

@@ -53,6 +53,21 @@ TEST_F(RenamePreview, TargetsInPlaceAndFromTheRoot) {
     EXPECT_EQ(move(w.preview[0]).target, root / "Artist/Title.flac");
 }
 
+// No folder part of a pattern or a tag leads out of the library's root.
+TEST_F(RenamePreview, TargetsStayUnderTheRoot) {
+    RenameWindow w;
+    w.sources = {track("A/x.flac", " . .. . ", ". . .")};
+    for (const char* pattern : {" . .. . /%title%", "%artist%/%title%", "%artist%/ . . /%title%"}) {
+        w.pattern = pattern;
+        recompute_rename_preview(w, testing::safe_file_stem);
+        ASSERT_EQ(w.preview.size(), 1u);
+        const auto* m = std::get_if<RenameMove>(&w.preview[0].outcome);
+        if (!m) continue;
+        const fs::path rel = m->target.lexically_normal().lexically_relative(root);
+        EXPECT_FALSE(rel.empty() || *rel.begin() == "..") << pattern << ": " << m->target;
+    }
+}
+
 TEST_F(RenamePreview, BlockedInRuleOrder) {
     RenameWindow w;
     w.pattern = "%title%";

@@ -17,10 +17,13 @@ inline std::string safe_file_stem(std::string_view value, std::string_view fallb
                    c == U'?' || c == U'\\' || c == U'|' || c <= 0x1F || (c >= 0x7F && c <= 0x9F);
         text::append_utf8(replaced, bad ? U' ' : c);
     }
-    std::string_view s = text::trim(replaced);
-    while (!s.empty() && s.front() == '.') s.remove_prefix(1);
-    while (!s.empty() && s.back() == '.') s.remove_suffix(1);
-    s = text::trim(s);
+    std::string_view s = replaced;
+    for (std::size_t before = s.size() + 1; s.size() != before;) {
+        before = s.size();
+        s = text::trim(s);
+        while (!s.empty() && s.front() == '.') s.remove_prefix(1);
+        while (!s.empty() && s.back() == '.') s.remove_suffix(1);
+    }
     return s.empty() ? std::string(fallback) : std::string(s);
 }
 

@@ -346,10 +346,15 @@ void safe_file_chars(std::string_view name, std::string& out) {
 std::string safe_file_stem(std::string_view name, std::string_view fallback) {
     std::string filtered;
     safe_file_chars(name, filtered);
-    std::string_view s = trim_white(filtered);
-    while (!s.empty() && s.front() == '.') s.remove_prefix(1);
-    while (!s.empty() && s.back() == '.') s.remove_suffix(1);
-    s = trim_white(s);
+    // Until nothing changes: one pass leaves "." of ". . ." and ".." of
+    // " . .. . ", names that step out of the folder they are joined to.
+    std::string_view s = filtered;
+    for (std::size_t before = s.size() + 1; s.size() != before;) {
+        before = s.size();
+        s = trim_white(s);
+        while (!s.empty() && s.front() == '.') s.remove_prefix(1);
+        while (!s.empty() && s.back() == '.') s.remove_suffix(1);
+    }
     if (s.empty()) return std::string(fallback);
     return std::string(s);
 }
