@@ -129,6 +129,51 @@ TEST(CodecRules, FloatsWriteShortestInTextAndExactInTrees) {
               (LayoutSize{2.0f, std::numeric_limits<float>::max()}));
 }
 
+// The shortest digits, with a fraction in the middle range and an exponent
+// (no plus, no leading zero) at both ends; each text reads back as the float.
+TEST(CodecRules, FloatTextsAreTheShortestThatReadBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{1e-5f, "1e-5"},
+             Case{1e15f, "1e15"},
+             Case{1e13f, "1e13"},
+             Case{2.5e-7f, "2.5e-7"},
+             Case{-1.25e20f, "-1.25e20"},
+             Case{0.0001f, "0.0001"},
+             Case{0.00012f, "0.00012"},
+             Case{9.99e12f, "9990000000000.0"},
+             Case{123456789.0f, "123456790.0"},
+             Case{30.0f, "30.0"},
+             Case{0.35f, "0.35"},
+             Case{0.0f, "0.0"},
+             Case{-0.0f, "-0.0"},
+             Case{std::numeric_limits<float>::max(), "3.4028235e38"},
+             Case{std::numeric_limits<float>::denorm_min(), "1e-45"},
+         }) {
+        const LayoutSize size{c.value, 1.0f};
+        const std::string want = std::string(R"({"width":)") + c.text + R"(,"height":1.0})";
+        EXPECT_EQ(to_compact(size).value(), want) << c.text;
+        EXPECT_EQ(from_text<LayoutSize>(want).value(), size) << c.text;
+        EXPECT_NE(to_pretty(size).value().find(std::string("\"width\": ") + c.text), std::string::npos);
+    }
+}
+
+// Apart from the floats, the text is the JSON library's own: layout, key
+// order, escapes and the replacement of bytes that are not UTF-8.
+TEST(CodecRules, TextLayoutIsTheLibrarys) {
+    const Json tree = Json::parse(R"({"b": [1, -2, 18446744073709551615, true, null, [], {}],
+        "a": {"q\"\\\n\u0001\u007f\u00e9": "x\ty", "e": {}}, "c": []})");
+    Json odd = tree;
+    odd["bad"] = std::string("a\xff" "b\xC0\xAF");
+    for (int indent : {-1, 2}) {
+        const std::string mine = indent < 0 ? dump_compact(odd) : dump_pretty(odd);
+        EXPECT_EQ(mine, odd.dump(indent, ' ', false, Json::error_handler_t::replace));
+    }
+}
+
 TEST(CodecRules, PrettyAndCompactCarryTheSameTree) {
     SessionState s;
     s.acoustic_pace = {{"b", 0.25f}, {"a", 1.5f}};

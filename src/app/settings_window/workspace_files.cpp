@@ -3,9 +3,7 @@
 
 #include "app/settings_window/workspace_files.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "base/atomic_file.h"
 #include "base/log.h"
@@ -34,13 +32,9 @@ void round_layout_floats(core::Json& value) {
         return;
     }
     if (!value.is_number_float()) return;
+    // As a text sink writes a 32-bit float; one past that range stays.
     const float single = float(value.get<double>());
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, single);
-    if (written.ec != std::errc()) return;
-    double back = 0;
-    const auto read = std::from_chars(text, written.ptr, back);
-    if (read.ec == std::errc() && std::isfinite(back)) value = back;
+    if (std::isfinite(single)) value = core::f32_text_value(single);
 }
 
 std::string workspace_export_text(core::WorkspaceBundle bundle) {

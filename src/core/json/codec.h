@@ -727,8 +727,15 @@ base::Result<Json> to_value(const T& value) {
 }
 
 /// Dumps a tree written for a text sink: two-space indentation, or none.
+/// Floats are written by `json_float_text`.
 std::string dump_pretty(const Json& value);
 std::string dump_compact(const Json& value);
+
+/// A float as the state files write it: the shortest decimal that reads back
+/// as `value`, with a fraction (0.0001, 30.0, 9990000000000.0) or, below
+/// 1e-4 and from 1e13, an exponent with no plus and no leading zero (1e-5,
+/// 1e15, 3.4028235e38); "null" for NaN and the infinities.
+std::string json_float_text(double value);
 
 /// The indented text of a state file (two spaces per level, no final newline).
 template <class T, class C = Codec<T>>

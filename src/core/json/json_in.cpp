@@ -51,8 +51,10 @@ std::string shortest_f64_text(double value) {
 }
 
 double f32_text_value(float value) {
+    // Scientific, for the shortest digits: the plain form writes 123456792
+    // where 1.2345679e8 reads back as the same float.
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     double d = 0.0;
     std::from_chars(buf, r.ptr, d);
     return d;

@@ -648,10 +648,11 @@ TEST_F(WorkspacePage, ASearchForSplitsKeepsOnlyTheComposition) {
 TEST(LayoutFloats, NumbersRoundToSinglePrecisionAndTheRestStays) {
     core::Json v = core::Json::parse(
         R"({"size": 0.30000001192092896, "version": 1, "name": "x", "list": [0.1, 2, true, null],
-            "deep": {"a": 1e-40, "b": 12345.678}})");
+            "deep": {"a": 1e-40, "b": 12345.678, "c": 123456789.0, "d": 0.00001, "e": 1e300}})");
     round_layout_floats(v);
     EXPECT_EQ(core::dump_compact(v),
-              R"({"size":0.3,"version":1,"name":"x","list":[0.1,2,true,null],"deep":{"a":1e-40,"b":12345.678}})");
+              R"({"size":0.3,"version":1,"name":"x","list":[0.1,2,true,null],)"
+              R"("deep":{"a":1e-40,"b":12345.678,"c":123456790.0,"d":1e-5,"e":1e300}})");
 }
 
 TEST_F(WorkspacePage, ExportsLeaveAnEmptyCardOutAndRoundTheirLayouts) {
