@@ -542,6 +542,14 @@ TagLib::String key_of(const Mp4Ident& id) {
     return TagLib::String(id.code, TagLib::String::Latin1);
 }
 
+// MP4 text of type 2: UTF-16, big-endian unless a byte-order mark says
+// otherwise.
+TagLib::String utf16_text(const TagLib::ByteVector& b) {
+    const bool marked =
+        b.size() >= 2 && ((b[0] == '\xFE' && b[1] == '\xFF') || (b[0] == '\xFF' && b[1] == '\xFE'));
+    return TagLib::String(b, marked ? TagLib::String::UTF16 : TagLib::String::UTF16BE);
+}
+
 Mp4Atom atom_of(const TagLib::String& key, const TagLib::MP4::Item& item) {
     Mp4Atom a;
     a.ident = ident_of(key);
@@ -584,10 +592,14 @@ Mp4Atom atom_of(const TagLib::String& key, const TagLib::MP4::Item& item) {
                     a.data.push_back(std::move(d));
                 }
             } else {
+                // TagLib reads a free-form atom as text only when it is
+                // UTF-8; a UTF-16 one (big-endian, as MP4 stores it) comes as
+                // bytes and is text all the same.
+                const bool utf16 = item.atomDataType() == TagLib::MP4::TypeUTF16;
                 for (const auto& b : item.toByteVectorList()) {
                     Mp4Data d;
-                    d.type = Mp4Data::Other;
-                    d.text = bytes(b);
+                    d.type = utf16 ? Mp4Data::Utf16 : Mp4Data::Other;
+                    d.text = utf16 ? utf8(utf16_text(b)) : bytes(b);
                     a.data.push_back(std::move(d));
                 }
             }

@@ -444,5 +444,31 @@ m.save()
     EXPECT_TRUE(label);
 }
 
+// Free-form text may be stored as UTF-16 (data type 2): it is text like
+// UTF-8 text, for the rating and for every other field.
+TEST_F(TagFilesReal, Mp4Utf16FreeFormAtomsAreText) {
+    const auto p = tone("u16.m4a", {{"title", "T"}}, {"-c:a", "aac"});
+    ASSERT_TRUE(python(R"PY(
+import sys
+from mutagen.mp4 import MP4, MP4FreeForm, AtomDataType
+m = MP4(sys.argv[1])
+u16 = lambda t: MP4FreeForm(t.encode('utf-16-be'), dataformat=AtomDataType.UTF16)
+m['----:com.apple.iTunes:FMPS_Rating'] = [u16('0.8')]
+m['----:com.apple.iTunes:LABEL'] = [u16('W\u00f6rter \U0001F3B5')]
+m.save()
+)PY",
+                       {p.string()}));
+    const auto row = read_track_tags(p);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->rating, 80);
+    const auto fields = read_tag_fields(p);
+    ASSERT_TRUE(fields) << fields.error().message;
+    std::vector<std::string> custom;
+    for (const auto& [f, v] : *fields)
+        if (f.kind == TagFieldKind::Custom) custom.push_back(f.key + "=" + v);
+    EXPECT_NE(std::find(custom.begin(), custom.end(), "LABEL=W\xC3\xB6rter \xF0\x9F\x8E\xB5"),
+              custom.end());
+}
+
 }  // namespace
 }  // namespace zyv::library

@@ -277,6 +277,38 @@ m = MP4(sys.argv[1]); m['----:org.example:FMPS_RATING'] = [MP4FreeForm(b'0.20')]
     EXPECT_FALSE(has_prefix(lines, "----:com.apple.iTunes:FMPS_Rating"));
 }
 
+// A UTF-16 free-form atom is text to the writer too: its value is replaced
+// (written as UTF-8 text, as every new value is) and one not edited stays
+// as it was stored.
+TEST_F(TagWrite, Mp4Utf16FreeFormAtomsAreEditedAsText) {
+    const auto p = tone("u.m4a", {{"title", "T"}}, {"-c:a", "aac"});
+    ASSERT_TRUE(python(R"PY(
+import sys
+from mutagen.mp4 import MP4, MP4FreeForm, AtomDataType
+m = MP4(sys.argv[1])
+u16 = lambda t: MP4FreeForm(t.encode('utf-16-be'), dataformat=AtomDataType.UTF16)
+m['----:com.apple.iTunes:LABEL'] = [u16('W\u00f6rter')]
+m['----:org.example:NOTE'] = [u16('kept')]
+m.save()
+)PY",
+                       {p.string()}));
+    constexpr const char* kUtf16 = R"PY(
+import sys
+from mutagen.mp4 import MP4
+for k, vs in MP4(sys.argv[1]).tags.items():
+    if k.startswith('----'):
+        for v in vs: print('%s=%d:%s' % (k, v.dataformat, bytes(v).decode('utf-16-be' if v.dataformat == 2 else 'utf-8')))
+)PY";
+    const TagEdit edits[] = {edit(TagFieldKind::Title, "New"),
+                             edit(TagFieldKind::Custom, "Neu \xC3\xA4", "LABEL")};
+    const auto r = write_tags_atomic(p, edits);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto out = python(kUtf16, {p.string()});
+    ASSERT_TRUE(out);
+    EXPECT_NE(out->find("----:com.apple.iTunes:LABEL=1:Neu \xC3\xA4\n"), std::string::npos) << *out;
+    EXPECT_NE(out->find("----:org.example:NOTE=2:kept\n"), std::string::npos) << *out;
+}
+
 TEST_F(TagWrite, FailedVerificationLeavesTheFileAndNoCopy) {
     const auto p = tone("v.m4a", {{"title", "Old"}}, {"-c:a", "aac"});
     const auto before = slurp(p);
