@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -58,6 +59,27 @@ inline bool beyond_largest(std::string_view digits, bool hex) {
 }
 
 }  // namespace c_number_detail
+
+/// The whole of `text` as a decimal number of type `T` (float or double) in
+/// the grammar std::from_chars reads: an optional "-", digits with a point
+/// and an exponent, or "inf", "infinity", "nan"; none when anything else is
+/// there. A number beyond the type's range reads as an infinity and one too
+/// small for it as zero, each with its sign, as a correctly rounded reading
+/// gives them (std::from_chars reports both as out of range and no value).
+/// Blanks and a "+" are the caller's to allow.
+template <class T>
+std::optional<T> parse_decimal(std::string_view text) {
+    T value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::invalid_argument || end != text.data() + text.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        const bool negative = text.front() == '-';
+        const bool huge = c_number_detail::beyond_largest(text.substr(negative ? 1 : 0), false);
+        value = huge ? std::numeric_limits<T>::infinity() : T(0);
+        if (negative) value = -value;
+    }
+    return value;
+}
 
 /// The number at the start of `text` as std::strtod reads it in the C
 /// locale: one sign, then decimal digits with a point and an exponent, "0x"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/comma_locale.h"
 
@@ -56,6 +57,50 @@ TEST(CNumber, ReadsAPointUnderACommaDecimalLocale) {
     if (!comma) GTEST_SKIP() << "no decimal-comma locale";
     expect_as_strtod(comma.name());
     EXPECT_EQ(read_c_number("0.5").value, 0.5);
+}
+
+// Whole texts as strtof and strtod give them in the C locale, underflow and
+// overflow included; anything strtod would leave unread, or a hexadecimal
+// number, is refused.
+TEST(ParseDecimal, WholeTextsRoundAsStrtod) {
+    const std::string tiny_fraction = "0." + std::string(60, '0') + "1";
+    const std::string zero_long = "0." + std::string(400, '0');
+    for (const std::string& text : std::vector<std::string>{"0.5",
+                                                            "-1.25",
+                                                            "1e-50",
+                                                            "-1e-50",
+                                                            "1E-400",
+                                                            "1e50",
+                                                            "-1e400",
+                                                            "1e-40",
+                                                            "7e-46",
+                                                            "8e-46",
+                                                            "3.4028235e38",
+                                                            "3.5e38",
+                                                            "1e99999999999999999999",
+                                                            "1e-99999999999999999999",
+                                                            "5.",
+                                                            ".5",
+                                                            "inf",
+                                                            "-Infinity",
+                                                            tiny_fraction,
+                                                            zero_long}) {
+        SCOPED_TRACE(text);
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        std::setlocale(LC_NUMERIC, "C");
+        const float f = std::strtof(text.c_str(), nullptr);
+        const double d = std::strtod(text.c_str(), nullptr);
+        std::setlocale(LC_NUMERIC, before.c_str());
+        const auto got_f = parse_decimal<float>(text);
+        const auto got_d = parse_decimal<double>(text);
+        ASSERT_TRUE(got_f && got_d);
+        EXPECT_EQ(*got_f, f);
+        EXPECT_EQ(std::signbit(*got_f), std::signbit(f));
+        EXPECT_EQ(*got_d, d);
+    }
+    EXPECT_TRUE(std::isnan(*parse_decimal<float>("nan")));
+    for (const char* text : {"", "+1", "1e", " 1", "1 ", "0x10", "1,5", "--1", "-", "1e+"})
+        EXPECT_EQ(parse_decimal<float>(text), std::nullopt) << text;
 }
 
 TEST(CNumber, LeavesLeadingBlanksToTheCaller) {

@@ -24,7 +24,15 @@ TEST(TextTree, NumbersKeepTheirKind) {
         {"3.0", TextNode::Kind::Float, "3.0"},
         {"1E2", TextNode::Kind::Float, "100.0"},
         {"5e-400", TextNode::Kind::Float, "0.0"},
+        // Underflow in any spelling reads as zero; overflow stays an error.
+        {"5E-400", TextNode::Kind::Float, "0.0"},
+        {"-1e-400", TextNode::Kind::Float, "-0.0"},
     };
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    auto small = parse_text_tree(tiny);
+    ASSERT_TRUE(small) << small.error().message;
+    EXPECT_EQ(to_json(*small).dump(), "0.0");
+    EXPECT_FALSE(parse_text_tree("1e400"));
     for (const auto& c : cases) {
         auto node = parse_text_tree(c.text);
         ASSERT_TRUE(node) << c.text << ": " << node.error().message;

@@ -103,6 +103,8 @@ TEST(ActionFormFields, CollectingValues) {
         {T::Number, "inf", false, Json::object()},
         {T::Number, "1e999", false, Json::object()},
         {T::Number, "1e999", true, std::nullopt},
+        // Too small for a double is zero, not an overflow.
+        {T::Number, "1e-999", true, Json{{"v", 0.0}}},
         {T::String, "  hi there ", true, Json{{"v", "hi there"}}},
     };
     for (const Case& c : cases) {

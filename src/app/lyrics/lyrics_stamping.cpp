@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/c_number.h"
 #include "library/lyrics/lrc.h"
 
 namespace zyv::lyrics {
@@ -79,10 +80,8 @@ std::optional<double> offset_seconds(std::string_view text) {
     if (s.empty()) return std::nullopt;
     // Not strtod: the application runs under the user's LC_NUMERIC, and a
     // comma-decimal locale would stop "0.25" at its point.
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v <= 0)
-        return std::nullopt;
+    const auto v = base::parse_decimal<double>(s);
+    if (!v || !std::isfinite(*v) || *v <= 0) return std::nullopt;
     return v;
 }
 

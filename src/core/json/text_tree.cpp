@@ -1,10 +1,12 @@
 #include "core/json/text_tree.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-#include <fmt/format.h>
+#include "base/c_number.h"
 
 namespace zyv::core {
 
@@ -336,17 +338,10 @@ private:
             }
         }
         // Fractions, exponents and integers too wide for 64 bits become doubles.
-        double d = 0.0;
-        auto r = std::from_chars(first, last, d);
-        if (r.ec == std::errc::result_out_of_range) {
-            // Underflow reads as zero; overflow has no double to stand for it.
-            bool tiny = digits.find_first_of("eE") != std::string_view::npos &&
-                        digits.find("e-") != std::string_view::npos;
-            if (!tiny) return fail("number out of range");
-            d = negative ? -0.0 : 0.0;
-        } else if (r.ec != std::errc() || r.ptr != last || !std::isfinite(d)) {
-            return fail("number out of range");
-        }
+        // Underflow reads as zero; overflow has no double to stand for it.
+        const auto parsed = base::parse_decimal<double>(digits);
+        if (!parsed || !std::isfinite(*parsed)) return fail("number out of range");
+        const double d = *parsed;
         out.kind = TextNode::Kind::Float;
         out.f = d;
         return true;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/ascii.h"
+#include "base/c_number.h"
 #include "library/text_trim.h"
 #include "library/unicode_text.h"
 
@@ -19,9 +20,8 @@ std::optional<double> parse_number(std::string_view text) {
     std::string_view t = trim_unicode(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty() || t.front() == '+') return std::nullopt;
-    double v = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    const auto v = base::parse_decimal<double>(t);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/c_number.h"
 #include "library/store/query_helpers.h"
 #include "library/store/track_queries.h"
 #include "library/text_trim.h"
@@ -56,10 +57,9 @@ std::int64_t leading_number(std::string_view v) {
 
 std::int64_t stored_rating(std::string_view v) {
     const std::string_view t = trim_unicode(v);
-    float r = 0;
-    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), r);
-    if (ec != std::errc() || ptr != t.data() + t.size() || !std::isfinite(r) || r < 0 || r > 10) return 0;
-    const float scaled = std::round(r * 10.0f);  // half away from zero
+    const auto r = base::parse_decimal<float>(t);
+    if (!r || !std::isfinite(*r) || *r < 0 || *r > 10) return 0;
+    const float scaled = std::round(*r * 10.0f);  // half away from zero
     return std::clamp<std::int64_t>(static_cast<std::int64_t>(scaled), 0, 255);
 }
 

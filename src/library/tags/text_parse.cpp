@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/ascii.h"
+#include "base/c_number.h"
 
 namespace zyv::library {
 
@@ -27,14 +28,9 @@ std::optional<float> parse_float(std::string_view s) {
         s.remove_prefix(1);
         if (s.empty() || s.front() == '-' || s.front() == '+') return std::nullopt;
     }
-    float v = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec == std::errc::result_out_of_range) {
-        // A number beyond float range still parses; its value is an infinity.
-        return s.front() == '-' ? -INFINITY : INFINITY;
-    }
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
+    // A number beyond the float range still parses, as an infinity, and one
+    // too small for it as zero.
+    return base::parse_decimal<float>(s);
 }
 
 std::optional<std::uint64_t> parse_unsigned(std::string_view s, std::uint64_t max) {

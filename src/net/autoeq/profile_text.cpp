@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/c_number.h"
 #include "i18n/text_util.h"
 
 namespace zyv::net {
@@ -30,10 +31,8 @@ std::optional<float> read_number(std::string_view s) {
     for (char c : s)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
             return std::nullopt;
-    float value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-        return std::nullopt;
+    const auto value = base::parse_decimal<float>(s);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

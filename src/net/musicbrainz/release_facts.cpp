@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/c_number.h"
 #include "net/musicbrainz/recordings.h"
 #include "net/musicbrainz/requests.h"
 #include "net/providers/matching.h"
@@ -25,9 +26,9 @@ bool official(const Json& release) {
 double earliness(const std::string& date) {
     const std::string_view year = std::string_view(date).substr(0, date.find('-'));
     if (year.empty()) return 0;
-    double y = 0;
-    const auto [end, ec] = std::from_chars(year.data(), year.data() + year.size(), y);
-    if (ec != std::errc() || end != year.data() + year.size()) return 0;
+    const auto parsed = base::parse_decimal<double>(year);
+    if (!parsed) return 0;
+    const double y = *parsed;
     const double share = std::isnan(y) ? 0.0 : std::min(std::max(y / 3000.0, 0.0), 1.0);
     return 1.0 - share;
 }

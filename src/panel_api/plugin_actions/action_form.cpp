@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/c_number.h"
 #include "library/text_trim.h"
 #include "panel_api/plugin_actions/action_run.h"
 #include "services/plugins/action_memory.h"
@@ -82,15 +83,11 @@ std::optional<std::int64_t> parse_integer(std::string_view t) {
 std::optional<double> parse_number(std::string_view t, bool& parsed) {
     parsed = false;
     if (!drop_plus(t) || t.empty()) return std::nullopt;
-    double v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec == std::errc::result_out_of_range) {
-        parsed = true;  // overflows to infinity
-        return std::nullopt;
-    }
-    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    // Too large reads as an infinity, too small as zero.
+    const auto v = base::parse_decimal<double>(t);
+    if (!v) return std::nullopt;
     parsed = true;
-    if (!std::isfinite(v)) return std::nullopt;
+    if (!std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

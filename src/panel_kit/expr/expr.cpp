@@ -1,5 +1,7 @@
 #include "panel_kit/expr/expr.h"
 
+#include "base/c_number.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -70,11 +72,10 @@ base::Expected<std::vector<Token>, ExprError> tokenise(std::string_view s) {
             std::size_t digits = 0, points = 0;
             while (i < s.size() && (is_digit(s[i]) || s[i] == '.'))
                 (s[i++] == '.' ? points : digits)++;
-            float v = 0.0f;
-            const auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, v);
-            if (digits == 0 || points > 1 || ec != std::errc() || end != s.data() + i)
+            const auto v = base::parse_decimal<float>(s.substr(start, i - start));
+            if (digits == 0 || points > 1 || !v)
                 return fail(ExprErrorKind::unexpected_character, start);
-            out.push_back({Tok::number, start, {}, v});
+            out.push_back({Tok::number, start, {}, *v});
         } else if (is_letter(c)) {
             const std::size_t start = i;
             while (i < s.size() && (is_letter(s[i]) || is_digit(s[i]))) ++i;

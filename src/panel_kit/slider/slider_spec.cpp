@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "base/c_number.h"
 #include "i18n/format.h"
 #include "i18n/text_util.h"
 #include "panel_kit/text/frequency_text.h"
@@ -88,9 +89,9 @@ std::optional<float> parse_duration_text(std::string_view text) {
             ++i;
         }
         if (digits == 0 || points > 1) return std::nullopt;
-        float number = 0.0f;
-        const auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, number);
-        if (ec != std::errc() || end != s.data() + i) return std::nullopt;
+        const auto parsed = base::parse_decimal<float>(std::string_view(s).substr(start, i - start));
+        if (!parsed) return std::nullopt;
+        const float number = *parsed;
         skip_blanks(i);
         const std::size_t word = i;
         while (i < s.size() && s[i] >= 'a' && s[i] <= 'z') ++i;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/c_number.h"
 #include "i18n/text_util.h"
 
 namespace zyv::panel_kit {
@@ -43,25 +44,6 @@ bool is_plain_number(std::string_view s) {
     return i == s.size();
 }
 
-// The decimal order of magnitude of a checked plain number whose mantissa is
-// not zero (0 for 1..9.99, -1 for 0.1..0.99), saturating far out.
-long decimal_order(std::string_view s) {
-    const auto e = s.find_first_of("eE");
-    const std::string_view mantissa = s.substr(0, e);
-    long exponent = 0;
-    if (e != std::string_view::npos) {
-        std::string_view digits = s.substr(e + 1);
-        const bool minus = !digits.empty() && digits[0] == '-';
-        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
-        for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000L);
-        if (minus) exponent = -exponent;
-    }
-    const auto point = std::min(mantissa.find('.'), mantissa.size());
-    const auto first = mantissa.find_first_of("123456789");
-    const long order = first < point ? long(point - first) - 1 : -long(first - point);
-    return order + exponent;
-}
-
 }  // namespace
 
 std::optional<float> parse_decimal(std::string_view text) {
@@ -80,15 +62,10 @@ std::optional<float> parse_decimal(std::string_view text) {
     if (!is_plain_number(body)) return std::nullopt;
     // The grammar is checked, so from_chars only rounds (it never reads the
     // C locale, which Qt sets from the environment).
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Beyond the float range: infinity for a large magnitude, zero for a tiny one.
-        value = decimal_order(body) >= 0 ? std::numeric_limits<float>::infinity() : 0.0f;
-    } else if (ec != std::errc() || end != body.data() + body.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
+    // Beyond the float range: infinity for a large magnitude, zero for a tiny one.
+    const auto value = base::parse_decimal<float>(body);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 }  // namespace zyv::panel_kit

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/c_number.h"
+
 namespace zyv::viz::wgsl {
 
 namespace {
@@ -151,14 +153,11 @@ base::Result<ShaderChain> parse_shader_chain(std::string_view source) {
                 std::string text(trim(pass->substr(colon + 1)));
                 std::string digits = text;
                 if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
-                float value = 0;
-                const char* b = digits.data();
-                const char* e = digits.data() + digits.size();
-                const auto [ptr, ec] = std::from_chars(b, e, value);
-                if (digits.empty() || ec != std::errc() || ptr != e ||
-                    (text.size() > digits.size() && digits[0] == '-'))
+                const auto parsed = base::parse_decimal<float>(digits);
+                if (!parsed || (text.size() > digits.size() && digits[0] == '-'))
                     return base::fail(line_prefix(number) + "pass '" + name + "': scale `" + text +
                                       "` isn't a number");
+                const float value = *parsed;
                 if (value != 1.0f && value != 0.5f && value != 0.25f && value != 0.125f)
                     return base::fail(line_prefix(number) + "pass '" + name + "': scale " +
                                       shortest(value) + " isn't one of 1.0, 0.5, 0.25, 0.125");

@@ -191,6 +191,7 @@ TEST_F(PluginRows, TypedTextsParseByKind) {
         {&number, "nan", std::nullopt},
         {&number, "inf", std::nullopt},
         {&number, "1e999", std::nullopt},
+        {&number, "1e-999", "0.0"},
         {&number, "2,5", std::nullopt},
         {&number, "+-2", std::nullopt},
         {&number, "", std::nullopt},

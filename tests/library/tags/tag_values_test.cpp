@@ -84,6 +84,10 @@ TEST(Ratings, VorbisComments) {
         {{{"RATING", "2"}, {"FMPS_RATING", "0.9"}}, 90},
         {{{"FMPS_RATING", "-0.1"}, {"RATING", "2"}}, 40},
         {{{"FMPS_RATING", "1.01"}, {"RATING", "2"}}, 40},
+        // Too small for a float reads as zero; too large stays refused.
+        {{{"FMPS_RATING", "1e-50"}, {"RATING", "2"}}, 0},
+        {{{"FMPS_RATING", "-1e-50"}, {"RATING", "2"}}, 0},
+        {{{"FMPS_RATING", "1e50"}, {"RATING", "2"}}, 40},
     };
     for (const auto& c : cases)
         EXPECT_EQ(comment_rating(c.c), c.want) << c.c.front().first << "=" << c.c.front().second;
@@ -102,6 +106,8 @@ TEST(Ratings, TenScale) {
     EXPECT_EQ(rating_from_ten_scale(" 10 "), Opt8(100));
     EXPECT_EQ(rating_from_ten_scale("10.5"), std::nullopt);
     EXPECT_EQ(rating_from_ten_scale("abc"), std::nullopt);
+    EXPECT_EQ(rating_from_ten_scale("1e-50"), Opt8(0));
+    EXPECT_EQ(rating_from_ten_scale("1e50"), std::nullopt);
 }
 
 TEST(ReadValues, GainsPeaksR128AndTempo) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/c_number.h"
 #include "core/settings/white_space.h"
 #include "i18n/messages.h"
 
@@ -51,11 +52,9 @@ std::optional<Json> parse_float(std::string_view text) {
         if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
     }
     if (text.empty()) return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
-    return Json(value);
+    const auto value = base::parse_decimal<double>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return Json(*value);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/c_number.h"
+
 namespace zyv::tools::go_to {
 
 namespace {
@@ -41,10 +43,8 @@ std::optional<double> last_field(std::string_view s) {
         if (!s.empty() && (s.front() == '-' || s.front() == '+')) return std::nullopt;
     }
     if (s.empty()) return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    if (!std::isfinite(value) || value < 0) return std::nullopt;
+    const auto value = base::parse_decimal<double>(s);
+    if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
     return value;
 }
 
