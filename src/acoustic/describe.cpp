@@ -4,6 +4,7 @@
 
 #include "acoustic/sketch.h"
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace zyv::acoustic {
 
@@ -65,27 +66,7 @@ std::string model_display_name(const AcousticModel& model) {
     const auto stem = (*model.local())->path.stem();
     if (stem.empty()) return "Custom model";
     // Invalid UTF-8 shows as U+FFFD rather than as raw bytes.
-    const std::string raw = stem.string();
-    std::string text;
-    for (std::size_t i = 0; i < raw.size();) {
-        const auto c = static_cast<unsigned char>(raw[i]);
-        std::size_t len = c < 0x80         ? 1
-                          : (c >> 5) == 6  ? 2
-                          : (c >> 4) == 14 ? 3
-                          : (c >> 3) == 30 ? 4
-                                           : 0;
-        bool ok = len != 0 && i + len <= raw.size();
-        for (std::size_t k = 1; ok && k < len; ++k)
-            ok = (static_cast<unsigned char>(raw[i + k]) & 0xc0) == 0x80;
-        if (ok) {
-            text.append(raw, i, len);
-            i += len;
-        } else {
-            text += "\xef\xbf\xbd";
-            ++i;
-        }
-    }
-    return text;
+    return base::utf8::lossy(stem.native());
 }
 
 bool model_available(const AcousticModel& model) {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "design/unicode_space.h"
+#include "base/white_space.h"
 
 namespace zyv::design {
 namespace {
@@ -89,7 +89,7 @@ Palette light_palette() {
 }
 
 std::optional<Color> parse_hex_color(std::string_view text) {
-    text = trim_white_space(text);
+    text = base::trim_white_space(text);
     while (!text.empty() && text.front() == '#') text.remove_prefix(1);
     if (text.size() != 6) return std::nullopt;
     std::size_t i = 0;
@@ -110,7 +110,7 @@ std::string color_hex(Color color) {
 }
 
 std::optional<TokenGetter> token_getter(std::string_view name) {
-    name = trim_white_space(name);
+    name = base::trim_white_space(name);
     for (const auto& t : kTokens)
         if (t.name == name) return t.get;
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/utf8.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
 
@@ -77,29 +78,6 @@ std::string field_value(PatternField f, const PatternValues& values, PatternCont
     return value.empty() ? std::string(fallback) : value;
 }
 
-bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80           ? 1
-                          : (c >> 5) == 0x6  ? 2
-                          : (c >> 4) == 0xE  ? 3
-                          : (c >> 3) == 0x1E ? 4
-                                             : 0;
-        if (len == 0 || i + len > s.size()) return false;
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (std::size_t k = 1; k < len; ++k) {
-            auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b >> 6) != 0x2) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 bool match_pieces(const std::vector<PatternPiece>& pieces, std::size_t at, std::string_view rest,
                   std::vector<GuessEntry>& entries) {
     if (at == pieces.size()) return rest.empty();
@@ -147,7 +125,7 @@ std::optional<std::vector<GuessEntry>> guess_tags_from_path(const ParsedPattern&
             std::size_t dot = name.rfind('.');
             if (dot != std::string::npos && dot != 0) name.resize(dot);
         }
-        if (!valid_utf8(name)) return std::nullopt;
+        if (!base::utf8::is_valid(name)) return std::nullopt;
         components.push_back(std::move(name));
         if (!at.has_parent_path() || at.parent_path() == at) {
             at.clear();

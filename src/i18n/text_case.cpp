@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/utf8.h"
 #include "i18n/icu/icu.h"
 #include "i18n/text_util.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 char ascii_lower(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
-bool is_continuation(unsigned char b) {
-    return (b & 0xC0) == 0x80;
 }
 
 bool equal_ascii_case(std::string_view a, std::string_view b) {
@@ -45,7 +42,7 @@ bool word_start_match(std::string_view text, std::string_view typed) {
         if (word_start && text.size() - i >= typed.size()) {
             const std::size_t end = i + typed.size();
             // Both ends of the slice must fall on character boundaries.
-            const bool boundary = end == text.size() || !is_continuation(text[end]);
+            const bool boundary = base::utf8::floor_boundary(text, end) == end;
             if (boundary && equal_ascii_case(text.substr(i, typed.size()), typed)) return true;
         }
         const char32_t c = text::next_code_point(text, i);

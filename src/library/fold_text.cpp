@@ -4,11 +4,12 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+
+#include "base/utf8.h"
 
 namespace zyv::library {
 namespace {
@@ -90,22 +91,21 @@ void fold_text_append(std::string& out, std::string_view text) {
         // kept per thread: the whole-text fold goes through UTF-16 and a
         // normaliser for every text, and was most of a library load's folding.
         thread_local std::unordered_map<UChar32, PointFold> folds;
-        const std::size_t base = out.size();
+        const std::size_t start = out.size();
         auto whole = [&] {
-            out.resize(base);
+            out.resize(start);
             out += fold_text_whole(text);
         };
-        const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-        const auto length = static_cast<std::int32_t>(text.size());
-        for (std::int32_t i = 0; i < length;) {
-            if (s[i] < 0x80) {
-                const char c = static_cast<char>(s[i++]);
+        for (std::size_t i = 0; i < text.size();) {
+            if (static_cast<unsigned char>(text[i]) < 0x80) {
+                const char c = text[i++];
                 out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
                 continue;
             }
-            UChar32 c = 0;
-            U8_NEXT(s, i, length, c);
-            if (c < 0) return whole();  // bad bytes: the whole fold replaces them
+            const base::utf8::Char decoded = base::utf8::decode(text, i);
+            if (!decoded.valid) return whole();  // bad bytes: the whole fold replaces them
+            i += decoded.size;
+            const auto c = static_cast<UChar32>(decoded.cp);
             auto it = folds.find(c);
             if (it == folds.end()) {
                 // Bounded, should a text run through most of Unicode.

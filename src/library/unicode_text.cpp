@@ -3,7 +3,9 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
+
+#include "base/utf8.h"
+#include "base/white_space.h"
 
 namespace zyv::library {
 
@@ -34,45 +36,21 @@ bool is_alnum_cp(char32_t c) noexcept {
 }
 
 std::string alnum_only(std::string_view text) {
-    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-    const auto n = static_cast<int32_t>(text.size());
     std::string out;
-    for (int32_t i = 0; i < n;) {
-        const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c >= 0 && is_alnum_cp(static_cast<char32_t>(c))) {
-            out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const base::utf8::Char c = base::utf8::decode(text, i);
+        if (c.valid && is_alnum_cp(c.cp)) out.append(text.substr(i, c.size));
+        i += c.size;
     }
     return out;
 }
 
 std::string_view trim_start_unicode(std::string_view text) noexcept {
-    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-    const auto n = static_cast<int32_t>(text.size());
-    int32_t begin = 0;
-    while (begin < n) {
-        int32_t i = begin;
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        begin = i;
-    }
-    return text.substr(static_cast<std::size_t>(begin));
+    return base::trim_start_white_space(text);
 }
 
 std::string_view trim_end_unicode(std::string_view text) noexcept {
-    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-    int32_t end = static_cast<int32_t>(text.size());
-    while (end > 0) {
-        int32_t i = end;
-        UChar32 c;
-        U8_PREV(s, 0, i, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        end = i;
-    }
-    return text.substr(0, static_cast<std::size_t>(end));
+    return base::trim_end_white_space(text);
 }
 
 }  // namespace zyv::library

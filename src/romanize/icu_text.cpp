@@ -6,10 +6,6 @@
 
 namespace zyv::romanize::icu {
 
-bool is_white_space(char32_t c) {
-    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
-}
-
 bool is_lowercase(char32_t c) {
     return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE);
 }

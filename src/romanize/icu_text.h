@@ -5,7 +5,6 @@
 
 namespace zyv::romanize::icu {
 
-bool is_white_space(char32_t c);
 bool is_lowercase(char32_t c);
 /// Full upper-case mapping of one character (may be several characters).
 std::string to_upper(char32_t c);

@@ -72,12 +72,7 @@ std::optional<std::string_view> particle_by_sound(std::string_view surface) {
 
 base::Result<std::shared_ptr<const Tokenizer>> open_tokenizer(const std::filesystem::path& folder) {
     const std::string text = folder.string();
-    const auto chars = utf8::decode(text);
-    for (const auto& c : chars) {
-        // A replacement character that was not spelled as one marks bad bytes.
-        if (c.cp == utf8::kReplacement && c.length != 3)
-            return base::fail(fmt::format("{} is not valid UTF-8", text));
-    }
+    if (!base::utf8::is_valid(text)) return base::fail(fmt::format("{} is not valid UTF-8", text));
     auto tokenizer = mecab::open(folder);
     if (!tokenizer) return base::fail(fmt::format("{}: {}", text, tokenizer.error().message));
     return tokenizer;

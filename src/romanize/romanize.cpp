@@ -1,5 +1,6 @@
 #include "romanize/romanize.h"
 
+#include "base/white_space.h"
 #include "romanize/icu_text.h"
 #include "romanize/utf8.h"
 
@@ -62,8 +63,8 @@ bool romanize_run(Effective script, std::string_view run, const Tokenizer* dicti
 std::optional<std::string> finish(const std::string& out) {
     const auto chars = utf8::decode(out);
     std::size_t first = 0, last = chars.size();
-    while (first < last && icu::is_white_space(chars[first].cp)) ++first;
-    while (last > first && icu::is_white_space(chars[last - 1].cp)) --last;
+    while (first < last && base::is_white_space(chars[first].cp)) ++first;
+    while (last > first && base::is_white_space(chars[last - 1].cp)) --last;
     if (first == last) return std::nullopt;
     const std::size_t begin = chars[first].offset;
     const std::size_t end = chars[last - 1].offset + chars[last - 1].length;

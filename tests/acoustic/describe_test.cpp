@@ -147,6 +147,13 @@ TEST_F(Describe, NamesIdsAndAvailability) {
     EXPECT_EQ(model_display_name(local("/models/my.best.safetensors")), "my.best");
     EXPECT_EQ(model_display_name(local("/")), "Custom model");
     EXPECT_EQ(model_display_name(local("/models/caf\xe9.bin")), "caf\xef\xbf\xbd");
+    // Overlong forms, surrogates and leads past U+10FFFF are as invalid as a
+    // stray byte: each stretch becomes U+FFFD, never raw bytes.
+    const std::string r = "\xef\xbf\xbd";
+    EXPECT_EQ(model_display_name(local("/m/a\xc0\xaf.bin")), "a" + r + r);
+    EXPECT_EQ(model_display_name(local("/m/b\xed\xa0\x80.bin")), "b" + r + r + r);
+    EXPECT_EQ(model_display_name(local("/m/c\xf5\x80\x80\x80.bin")), "c" + r + r + r + r);
+    EXPECT_EQ(model_display_name(local("/m/d\xe2\x82.bin")), "d" + r);
 
     EXPECT_EQ(local_model_id("0123456789abcdef0123"), "local-0123456789abcdef");
     EXPECT_EQ(local_model_id("abc"), "local-abc");

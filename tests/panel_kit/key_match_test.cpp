@@ -38,6 +38,12 @@ TEST(KeyChord, ParsesModifiersThenKey) {
         {"ctrl-M", false, "", 0},
         {"f0", false, "", 0},
         {"f36", false, "", 0},
+        // A key is one well-formed character: no overlong form, surrogate or
+        // cut-off sequence.
+        {"ctrl-\xc1\xbf", false, "", 0},
+        {"ctrl-\xed\xa0\x80", false, "", 0},
+        {"ctrl-\xc3", false, "", 0},
+        {"ctrl-\xf0\x9f\x8e\xb5", true, "\xf0\x9f\x8e\xb5", kCtrl},
     };
     for (const Case& c : cases) {
         auto chord = parse_chord(c.text);

@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "app/startup/utf8.h"
 #include "app/workspace/window_shader.h"
+#include "base/utf8.h"
 #include "core/store/live_settings.h"
 #include "panel_api/shaders/shader_program.h"
 
@@ -32,7 +32,7 @@ void refresh_screen_shader_mirror(SettingsWindow& w) {
 
 void load_backdrop_shader_file(SettingsWindow& w, const std::filesystem::path& path) {
     auto text = workspace::read_shader_text(path);
-    if (text.index() == 0 && !startup::is_valid_utf8(std::get<0>(text)))
+    if (text.index() == 0 && !base::utf8::is_valid(std::get<0>(text)))
         text = std::variant<std::string, std::string>(std::in_place_index<1>,
                                                       "the file is not UTF-8 text");
     if (text.index() == 1) {

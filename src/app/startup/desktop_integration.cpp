@@ -13,9 +13,9 @@
 
 #include <fmt/format.h>
 
-#include "app/startup/utf8.h"
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "base/version.h"
 
 extern char** environ;
@@ -46,27 +46,7 @@ constexpr std::string_view kTemplate =
 
 // Text of a path for the entry: UTF-8 kept, every other byte U+FFFD.
 std::string lossy_text(const std::string& bytes) {
-    if (is_valid_utf8(bytes)) return bytes;
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size();) {
-        std::size_t len = 1;
-        auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0xF0)
-            len = 4;
-        else if (b >= 0xE0)
-            len = 3;
-        else if (b >= 0xC0)
-            len = 2;
-        if (b >= 0x80 &&
-            (i + len > bytes.size() || !is_valid_utf8(std::string_view(bytes).substr(i, len)))) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        out.append(bytes, i, len);
-        i += len;
-    }
-    return out;
+    return base::utf8::lossy(bytes);
 }
 
 std::optional<std::string> read_text(const std::filesystem::path& p) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/startup/launch.h"
-#include "app/startup/utf8.h"
+#include "base/utf8.h"
 
 namespace zyv::startup {
 
@@ -45,7 +45,8 @@ base::Result<std::vector<std::filesystem::path>> read_files(const Json& v) {
 base::Result<std::string> encode_launch(const Launch& launch) {
     Json files = Json::array();
     for (const auto& f : launch.files) {
-        if (!is_valid_utf8(f.native())) return base::fail("path contains invalid UTF-8 characters");
+        if (!base::utf8::is_valid(f.native()))
+            return base::fail("path contains invalid UTF-8 characters");
         files.push_back(f.native());
     }
     Json record = Json::object();

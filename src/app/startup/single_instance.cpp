@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "app/startup/socket_path.h"
-#include "app/startup/utf8.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "ipc/socket_path.h"
 
 namespace zyv::startup {
@@ -62,7 +62,7 @@ HandOffResult hand_off(const std::filesystem::path& socket_path, const Launch& l
     absolute.files.reserve(launch.files.size());
     for (const auto& f : launch.files) {
         absolute.files.push_back(canonical_or_same(f));
-        if (!is_valid_utf8(absolute.files.back().native()))
+        if (!base::utf8::is_valid(absolute.files.back().native()))
             return {HandOffOutcome::Unencodable, absolute.files.back()};
     }
     auto message = encode_launch(absolute);

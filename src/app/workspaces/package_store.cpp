@@ -11,6 +11,7 @@
 #include "app/workspaces/recent_writes.h"
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "core/settings/panel_walks.h"
 #include "core/settings/paths.h"
 #include "core/store/record_helpers.h"
@@ -73,16 +74,16 @@ void refresh_schema(const fs::path& folder) {
 
 std::string workspace_slug(std::string_view name) {
     std::string slug;
-    for (char c : i18n::text::trim(name)) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')) {
-            slug += c;
-        } else if (u >= 'A' && u <= 'Z') {
-            slug += static_cast<char>(u - 'A' + 'a');
-        } else if (u < 0x80 || u >= 0xC0) {
-            // One "-" per character: continuation bytes belong to the
-            // character their lead byte started.
-            if (slug.empty() || slug.back() != '-') slug += '-';
+    const std::string_view text = i18n::text::trim(name);
+    for (std::size_t i = 0; i < text.size();) {
+        const base::utf8::Char c = base::utf8::decode(text, i);
+        i += c.size;
+        if ((c.cp >= 'a' && c.cp <= 'z') || (c.cp >= '0' && c.cp <= '9')) {
+            slug += char(c.cp);
+        } else if (c.cp >= 'A' && c.cp <= 'Z') {
+            slug += char(c.cp - 'A' + 'a');
+        } else if (slug.empty() || slug.back() != '-') {
+            slug += '-';
         }
     }
     const auto first = slug.find_first_not_of('-');

@@ -60,32 +60,6 @@ double f32_text_value(float value) {
     return d;
 }
 
-bool is_valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b0 = static_cast<unsigned char>(s[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra = b0 >= 0xF0 && b0 <= 0xF4  ? 3
-                    : b0 >= 0xE0 && b0 < 0xF0 ? 2
-                    : b0 >= 0xC2 && b0 < 0xE0 ? 1
-                                              : -1;
-        if (extra < 0 || i + std::size_t(extra) >= s.size()) return false;
-        std::uint32_t cp = b0 & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto b = static_cast<unsigned char>(s[i + std::size_t(k)]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += std::size_t(extra) + 1;
-    }
-    return true;
-}
-
 JsonIn::Kind JsonIn::kind() const {
     if (node_) return node_->kind;
     switch (json_->type()) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/result.h"
+#include "base/utf8.h"
 #include "core/json/json.h"
 #include "core/json/text_tree.h"
 
@@ -83,6 +84,8 @@ std::string shortest_f64_text(double value);
 double f32_text_value(float value);
 
 /// Whether `text` is valid UTF-8.
-bool is_valid_utf8(std::string_view text);
+inline bool is_valid_utf8(std::string_view text) {
+    return base::utf8::is_valid(text);
+}
 
 }  // namespace zyv::core

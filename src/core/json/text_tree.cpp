@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/c_number.h"
+#include "base/utf8.h"
 
 namespace zyv::core {
 
@@ -170,24 +171,6 @@ private:
         }
     }
 
-    static void append_utf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out.push_back(char(cp));
-        } else if (cp < 0x800) {
-            out.push_back(char(0xC0 | (cp >> 6)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(char(0xE0 | (cp >> 12)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (cp >> 18)));
-            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        }
-    }
-
     bool hex4(std::uint32_t& out) {
         out = 0;
         for (int k = 0; k < 4; ++k) {
@@ -209,25 +192,16 @@ private:
 
     // Checks one UTF-8 sequence starting at the current byte and copies it.
     bool utf8_char(std::string& out) {
-        auto b0 = static_cast<unsigned char>(peek());
-        int extra = b0 >= 0xF0 && b0 <= 0xF4  ? 3
-                    : b0 >= 0xE0 && b0 < 0xF0 ? 2
-                    : b0 >= 0xC2 && b0 < 0xE0 ? 1
-                                              : -1;
-        if (extra < 0) return fail_next("invalid unicode code point");
-        if (i_ + std::size_t(extra) >= s_.size()) return fail("EOF while parsing a string");
-        std::uint32_t cp = b0 & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto b = static_cast<unsigned char>(s_[i_ + std::size_t(k)]);
-            if ((b & 0xC0) != 0x80) return fail_next("invalid unicode code point");
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        const base::utf8::Char c = base::utf8::decode(s_, i_);
+        if (!c.valid) {
+            // A sequence the text ends inside is a string cut off.
+            if (i_ + c.size == s_.size() && (c.size > 1 || base::utf8::is_lead(s_[i_])))
+                return fail("EOF while parsing a string");
             return fail_next("invalid unicode code point");
-        out.append(s_.substr(i_, std::size_t(extra) + 1));
+        }
+        out.append(s_.substr(i_, c.size));
         pos_.column += 1;
-        i_ += std::size_t(extra) + 1;
+        i_ += c.size;
         return true;
     }
 
@@ -274,7 +248,7 @@ private:
                         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                             return fail("lone leading surrogate in hex escape");
                         }
-                        append_utf8(out, cp);
+                        base::utf8::append(out, cp);
                         break;
                     }
                     default: return fail("invalid escape");

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/white_space.h"
 #include "core/store/normalise.h"
-#include "design/unicode_space.h"
 
 namespace zyv::core {
 namespace {
@@ -20,7 +20,7 @@ std::optional<std::size_t> token_named(std::string_view name) {
 
 // A link's target: the trimmed text naming a token exactly.
 std::optional<std::size_t> link_of(std::string_view text) {
-    return token_named(design::trim_white_space(text));
+    return token_named(base::trim_white_space(text));
 }
 
 std::optional<design::ResolvedOverride> classify(std::size_t token, const std::string& text) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "base/white_space.h"
+
 namespace zyv::core {
 
 namespace {
@@ -62,55 +64,13 @@ bool is_off(const Json& object) {
     return it != object.end() && it->is_boolean() && !it->get<bool>();
 }
 
-bool is_white(unsigned char c) {
-    return c == ' ' || (c >= 0x09 && c <= 0x0D);
-}
-
 }  // namespace
 
 bool has_text(const Json& object, std::string_view key) {
     if (!object.is_object()) return false;
     auto it = object.find(std::string(key));
     if (it == object.end() || !it->is_string()) return false;
-    const std::string& s = it->get_ref<const std::string&>();
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    // Unicode white space beyond ASCII: no-break space, line and paragraph
-    // separators and the like.
-    auto white_at = [&](std::size_t i, std::size_t& len) {
-        auto c = static_cast<unsigned char>(s[i]);
-        len = 1;
-        if (is_white(c)) return true;
-        static constexpr std::string_view kWide[] = {"\xc2\x85",     "\xc2\xa0",     "\xe1\x9a\x80",
-                                                     "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf",
-                                                     "\xe2\x81\x9f", "\xe3\x80\x80"};
-        for (auto w : kWide) {
-            if (s.compare(i, w.size(), w) == 0) {
-                len = w.size();
-                return true;
-            }
-        }
-        if (s.compare(i, 2, "\xe2\x80") == 0 && i + 2 < s.size()) {
-            auto c3 = static_cast<unsigned char>(s[i + 2]);
-            if (c3 >= 0x80 && c3 <= 0x8A) {
-                len = 3;
-                return true;
-            }
-        }
-        return false;
-    };
-    while (begin < end) {
-        std::size_t len = 1;
-        if (!white_at(begin, len)) break;
-        begin += len;
-    }
-    // Anything left that is not white space makes it a text.
-    for (std::size_t i = begin; i < end;) {
-        std::size_t len = 1;
-        if (!white_at(i, len)) return true;
-        i += len;
-    }
-    return false;
+    return !base::is_blank(it->get_ref<const std::string&>());
 }
 
 void strip_panel_shader_paths(Json& value) {

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "base/utf8.h"
+
 namespace zyv::design {
 namespace {
 
@@ -27,10 +29,6 @@ std::string normalise(std::string_view path) {
     std::string out(path);
     std::replace(out.begin(), out.end(), '\\', '/');
     return out;
-}
-
-bool is_continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 std::uint32_t be32(std::span<const std::uint8_t> b, std::size_t at) {
@@ -94,7 +92,7 @@ std::string register_plugin_icon(std::string_view name, std::string_view tag,
                                  std::string_view svg) {
     // A tag is cut to 16 bytes only where that does not split a character.
     std::string_view tag16 = tag;
-    if (tag.size() > 16 && !is_continuation(tag[16])) tag16 = tag.substr(0, 16);
+    if (tag.size() > 16 && base::utf8::floor_boundary(tag, 16) == 16) tag16 = tag.substr(0, 16);
     std::string key = fmt::format("{}{}-{}.svg", kPluginPrefix, name, tag16);
     PluginIcons& table = plugin_icons();
     std::unique_lock lock(table.mutex);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "library/covers/image_sniff.h"
 #include "library/covers/oversize_log.h"
 
@@ -155,23 +156,8 @@ std::optional<EmbeddedPicture> read_embedded_art(const std::filesystem::path& pa
 
 namespace {
 std::string lossy_utf8(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const std::uint8_t c = bytes[i];
-        std::size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-                                                                 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-        bool ok = len > 0 && i + len <= bytes.size();
-        for (std::size_t k = 1; ok && k < len; ++k) ok = (bytes[i + k] & 0xC0) == 0x80;
-        if (ok) {
-            out.append(reinterpret_cast<const char*>(bytes.data() + i), len);
-            i += len;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return out;
+    return base::utf8::lossy(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 }  // namespace
 

@@ -3,12 +3,12 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 
+#include "base/utf8.h"
 #include "library/genre/genre_split.h"
 #include "library/store/query_helpers.h"
 #include "library/text_trim.h"
@@ -126,22 +126,18 @@ std::string title_case_genre(std::string_view text) {
         const std::size_t end = std::min(text.find_first_of(" -", i), text.size());
         const std::string_view word = text.substr(i, end - i);
         bool has_upper = false;
-        const auto* s = reinterpret_cast<const uint8_t*>(word.data());
-        const auto n = static_cast<int32_t>(word.size());
-        for (int32_t k = 0; k < n && !has_upper;) {
-            UChar32 c;
-            U8_NEXT(s, k, n, c);
-            has_upper = c >= 0 && u_hasBinaryProperty(c, UCHAR_UPPERCASE);
+        for (std::size_t k = 0; k < word.size() && !has_upper;) {
+            const base::utf8::Char c = base::utf8::decode(word, k);
+            has_upper = c.valid && u_hasBinaryProperty(UChar32(c.cp), UCHAR_UPPERCASE);
+            k += c.size;
         }
         if (!has_upper && !word.empty()) {
-            int32_t k = 0;
-            UChar32 c;
-            U8_NEXT(s, k, n, c);
-            if (c >= 0) {
-                icu::UnicodeString first(c);
+            const base::utf8::Char c = base::utf8::decode(word, 0);
+            if (c.valid) {
+                icu::UnicodeString first(UChar32(c.cp));
                 first.toUpper(icu::Locale::getRoot());
                 first.toUTF8String(out);
-                out.append(word.substr(static_cast<std::size_t>(k)));
+                out.append(word.substr(c.size));
             } else {
                 out.append(word);
             }

@@ -8,6 +8,7 @@
 
 #include "base/ascii.h"
 #include "base/c_number.h"
+#include "base/utf8.h"
 #include "library/text_trim.h"
 #include "library/unicode_text.h"
 
@@ -66,9 +67,7 @@ void parse_words(std::string_view text, LyricLine& line) {
 }
 
 std::size_t char_floor(std::string_view text, std::size_t at) {
-    at = std::min(at, text.size());
-    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    return at;
+    return base::utf8::floor_boundary(text, std::min(at, text.size()));
 }
 
 }  // namespace
@@ -203,8 +202,7 @@ std::string shift_time_tags(std::string_view text, double delta) {
             const std::size_t dot = trimmed.find('.');
             int digits = 2;
             if (dot != std::string_view::npos) {
-                std::size_t chars = 0;
-                for (char ch : trimmed.substr(dot + 1)) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+                const std::size_t chars = base::utf8::count(trimmed.substr(dot + 1));
                 digits = static_cast<int>(std::max<std::size_t>(chars, 2));
             }
             out.push_back(c);

@@ -5,8 +5,9 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
+#include "base/utf8.h"
+#include "base/white_space.h"
 #include "library/projection/string_arena.h"
 
 namespace zyv::library {
@@ -29,29 +30,11 @@ void append_ascii_lowercase(std::string& out, std::string_view ascii) {
 std::string strip_nonspacing_marks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto n = static_cast<std::int32_t>(text.size());
-    std::int32_t i = 0;
-    while (i < n) {
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(s, i, n, c);
-        if (c >= 0 && u_charType(c) == U_NON_SPACING_MARK) continue;
-        out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
-    }
-    return out;
-}
-
-std::string latin1_to_text(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
-            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const base::utf8::Char c = base::utf8::decode(text, i);
+        if (!c.valid || u_charType(UChar32(c.cp)) != U_NON_SPACING_MARK)
+            out.append(text.substr(i, c.size));
+        i += c.size;
     }
     return out;
 }
@@ -85,36 +68,17 @@ std::string lower_text(std::string_view text) {
 }
 
 bool is_white_space(char32_t c) noexcept {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
+    return base::is_white_space(c);
 }
 
 char32_t next_code_point(std::string_view text, std::size_t& pos) noexcept {
-    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-    auto i = static_cast<std::int32_t>(pos);
-    UChar32 c = 0;
-    U8_NEXT(s, i, static_cast<std::int32_t>(text.size()), c);
-    pos = static_cast<std::size_t>(i);
-    return c < 0 ? char32_t{0xFFFD} : static_cast<char32_t>(c);
+    const base::utf8::Char c = base::utf8::decode(text, pos);
+    pos += c.size;
+    return c.cp;
 }
 
 std::string_view trim_white_space(std::string_view text) noexcept {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t next = begin;
-        if (!is_white_space(next_code_point(text, next))) break;
-        begin = next;
-    }
-    text.remove_prefix(begin);
-    // Walk forward remembering where the last non-space character ended.
-    std::size_t end = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char32_t c = next_code_point(text, pos);
-        if (!is_white_space(c)) end = pos;
-    }
-    return text.substr(0, end);
+    return base::trim_white_space(text);
 }
 
 std::string_view number_text(std::uint16_t value) {
@@ -128,12 +92,7 @@ std::string_view number_text(std::uint16_t value) {
 }
 
 std::string lossy_utf8(std::string_view bytes) {
-    if (is_ascii(bytes)) return std::string(bytes);
-    auto s = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(bytes.size())));
-    std::string out;
-    s.toUTF8String(out);
-    return out;
+    return base::utf8::lossy(bytes);
 }
 
 }  // namespace zyv::library

@@ -1,6 +1,6 @@
 #pragma once
 // Small text helpers of the library: short substring tests, ASCII lower-casing, nonspacing-mark
-// removal, Latin-1 decoding, leading digits, quote stripping, full Unicode
+// removal, leading digits, quote stripping, full Unicode
 // lower-casing and white space.
 
 #include <cstdint>
@@ -38,9 +38,6 @@ void append_ascii_lowercase(std::string& out, std::string_view ascii);
 /// Invalid UTF-8 sequences are kept as they are.
 std::string strip_nonspacing_marks(std::string_view text);
 
-/// Each byte as the character of the same code point (ISO-8859-1).
-std::string latin1_to_text(std::string_view bytes);
-
 /// The run of ASCII digits at the start of `text`, possibly empty.
 std::string_view leading_digits(std::string_view text) noexcept;
 
@@ -57,8 +54,8 @@ bool is_white_space(char32_t c) noexcept;
 /// `text` without White_Space at either end.
 std::string_view trim_white_space(std::string_view text) noexcept;
 
-/// Decodes one UTF-8 character at `pos` and advances `pos`; an invalid byte
-/// gives U+FFFD and advances by one.
+/// Decodes one UTF-8 character at `pos` and advances `pos`; an ill-formed
+/// stretch gives U+FFFD (base/utf8.h).
 char32_t next_code_point(std::string_view text, std::size_t& pos) noexcept;
 
 /// Decimal text of `value` (0 gives "0"), from a table built once per process.

@@ -1,5 +1,6 @@
 #include "library/scanner/cue_sheet.h"
 
+#include "base/utf8.h"
 #include "library/tags/text_parse.h"
 
 #include <sys/stat.h>
@@ -23,19 +24,6 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 std::string decode_sheet(std::string_view bytes) {
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     if (sqlite::valid_utf8(bytes)) return std::string(bytes);
@@ -44,9 +32,9 @@ std::string decode_sheet(std::string_view bytes) {
     for (unsigned char b : bytes) {
         if (b >= 0x80 && b <= 0x9F) {
             const char16_t c = kCp1252High[b - 0x80];
-            append_utf8(out, c == 0 ? 0xFFFD : c);
+            base::utf8::append(out, c == 0 ? 0xFFFD : c);
         } else {
-            append_utf8(out, b);
+            base::utf8::append(out, b);
         }
     }
     return out;

@@ -1,7 +1,8 @@
 #include "library/scanner/glob.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
+
+#include "base/utf8.h"
 
 namespace zyv::library {
 
@@ -16,17 +17,15 @@ constexpr char32_t kRawByte = 0x110000;
 std::vector<char32_t> decode(std::string_view s) {
     std::vector<char32_t> out;
     out.reserve(s.size());
-    const auto* b = reinterpret_cast<const uint8_t*>(s.data());
-    const auto n = static_cast<int32_t>(s.size());
-    for (int32_t i = 0; i < n;) {
-        const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(b, i, n, c);
-        if (c < 0) {
-            for (int32_t k = start; k < i; ++k) out.push_back(kRawByte + b[k]);
+    for (std::size_t i = 0; i < s.size();) {
+        const base::utf8::Char c = base::utf8::decode(s, i);
+        if (c.valid) {
+            out.push_back(c.cp);
         } else {
-            out.push_back(static_cast<char32_t>(c));
+            for (std::size_t k = i; k < i + c.size; ++k)
+                out.push_back(kRawByte + static_cast<unsigned char>(s[k]));
         }
+        i += c.size;
     }
     return out;
 }

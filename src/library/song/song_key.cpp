@@ -1,10 +1,9 @@
 #include "library/song/song_key.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <array>
 
+#include "base/utf8.h"
 #include "library/text_trim.h"
 #include "library/unicode_text.h"
 
@@ -47,7 +46,6 @@ bool strip_version(std::string& t) {
 }  // namespace
 
 bool has_version_word(std::string_view text) {
-    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
     const auto n = static_cast<int32_t>(text.size());
     int32_t word_start = -1;
     auto check = [&](int32_t end) {
@@ -59,9 +57,9 @@ bool has_version_word(std::string_view text) {
     };
     for (int32_t i = 0; i < n;) {
         const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c >= 0 && is_alnum_cp(static_cast<char32_t>(c))) {
+        const base::utf8::Char c = base::utf8::decode(text, std::size_t(i));
+        i += int32_t(c.size);
+        if (c.valid && is_alnum_cp(c.cp)) {
             if (word_start < 0) word_start = start;
         } else if (check(start)) {
             return true;

@@ -1,5 +1,4 @@
-#include <unicode/utf8.h>
-
+#include "base/utf8.h"
 #include "library/common_path_prefix.h"
 #include "library/store/query_helpers.h"
 #include "library/store/track_queries.h"
@@ -12,18 +11,8 @@ using sqlite::Statement;
 
 std::string path_text(const std::filesystem::path& path) {
     const std::string& raw = path.native();
-    const auto* s = reinterpret_cast<const uint8_t*>(raw.data());
-    const auto n = static_cast<int32_t>(raw.size());
-    std::string out;
-    out.reserve(raw.size());
-    for (int32_t i = 0; i < n;) {
-        const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c < 0) out += "\xEF\xBF\xBD";  // one U+FFFD per ill-formed subpart
-        else out.append(raw, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
-    }
-    return out;
+    // One U+FFFD per ill-formed stretch.
+    return base::utf8::lossy(raw);
 }
 
 std::pair<std::string, std::string> folder_prefix_bounds(const std::filesystem::path& folder) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ascii.h"
+#include "base/utf8.h"
 #include "library/tags/text_parse.h"
 
 namespace zyv::library {
@@ -80,29 +81,18 @@ VorbisComments merge_vorbis(const GenericTag& tag, VorbisComments remainder) {
 
 std::string latin1_to_utf8(std::string_view bytes) {
     std::string out;
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) base::utf8::append(out, c);
     return out;
 }
 
 std::optional<std::string> utf8_to_latin1(std::string_view text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
-            out += static_cast<char>(((c & 0x03) << 6) |
-                                     (static_cast<unsigned char>(text[++i]) & 0x3F));
-        } else {
-            return std::nullopt;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const base::utf8::Char c = base::utf8::decode(text, i);
+        if (!c.valid || c.cp > 0xFF) return std::nullopt;
+        out += static_cast<char>(c.cp);
+        i += c.size;
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/ascii.h"
+#include "base/white_space.h"
 #include "core/store/settings_store.h"
 #include "http/form.h"
 #include "i18n/text_util.h"
@@ -92,16 +93,7 @@ bool is_ws(char32_t c) {
 
 // The byte length of `s` without its trailing white space.
 std::size_t trimmed_length(const std::string& s) {
-    std::size_t end = s.size();
-    while (end > 0) {
-        std::size_t start = end - 1;
-        while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-        std::size_t i = start;
-        const char32_t c = i18n::text::next_code_point(s, i);
-        if (!is_ws(c)) break;
-        end = start;
-    }
-    return end;
+    return base::trim_end_white_space(s).size();
 }
 
 using base::lower_ascii;

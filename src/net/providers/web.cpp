@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "i18n/text_util.h"
+#include "base/utf8.h"
 
 namespace zyv::net {
 namespace {
@@ -29,22 +29,6 @@ std::string_view kind_text(FailureKind kind) {
         case FailureKind::other: return {};
     }
     return {};
-}
-
-bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t at = i;
-        if (i18n::text::next_code_point(s, at) == U'\uFFFD' && !(s.substr(i, 3) == "\xEF\xBF\xBD"))
-            return false;
-        i = at;
-    }
-    return true;
 }
 
 }  // namespace
@@ -76,12 +60,8 @@ std::string failure_description(const http::curl::Failure& failure) {
 }
 
 std::string repair_utf8(std::string text) {
-    if (valid_utf8(text)) return text;
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) i18n::text::append_utf8(out, i18n::text::next_code_point(text, i));
-    return out;
+    if (base::utf8::is_valid(text)) return text;
+    return base::utf8::lossy(text);
 }
 
 base::Result<WebText> web_text(const http::curl::Request& request) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/result.h"
+#include "base/utf8.h"
 #include "core/store/live_settings.h"
 #include "i18n/text_util.h"
 #include "panel_api/shaders/builtin_presets.h"
@@ -22,17 +23,6 @@ std::optional<core::PanelShader> shader_of(const EditedPanel& panel) {
     return panel.chrome().shader;
 }
 
-// Invalid bytes decode as U+FFFD; a real U+FFFD is its three bytes.
-bool valid_utf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t at = i;
-        if (i18n::text::next_code_point(text, i) == 0xFFFD &&
-            text.substr(at, i - at) != "\xEF\xBF\xBD")
-            return false;
-    }
-    return true;
-}
-
 base::Result<std::string> read_text(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -43,7 +33,7 @@ base::Result<std::string> read_text(const std::filesystem::path& path) {
     out << in.rdbuf();
     if (in.bad()) return base::fail("read failed");
     std::string text = out.str();
-    if (!valid_utf8(text)) return base::fail("not UTF-8 text");
+    if (!base::utf8::is_valid(text)) return base::fail("not UTF-8 text");
     return text;
 }
 

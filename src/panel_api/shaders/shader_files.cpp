@@ -17,6 +17,7 @@
 #include "base/atomic_file.h"
 #include "base/base64.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
@@ -52,42 +53,10 @@ std::optional<std::string> read_bytes(const fs::path& path) {
     return bytes;
 }
 
-// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
-// forms, surrogates or values above U+10FFFF.
-bool valid_utf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        std::size_t n = 0;
-        char32_t c = 0, least = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((b & 0xe0) == 0xc0)
-            n = 1, c = b & 0x1f, least = 0x80;
-        else if ((b & 0xf0) == 0xe0)
-            n = 2, c = b & 0x0f, least = 0x800;
-        else if ((b & 0xf8) == 0xf0)
-            n = 3, c = b & 0x07, least = 0x10000;
-        else
-            return false;
-        if (i + n >= bytes.size()) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto cb = static_cast<unsigned char>(bytes[i + k]);
-            if ((cb & 0xc0) != 0x80) return false;
-            c = (c << 6) | (cb & 0x3f);
-        }
-        if (c < least || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) return false;
-        i += n + 1;
-    }
-    return true;
-}
-
 // A file read as UTF-8 text; none when it cannot be read or is not text.
 std::optional<std::string> read_text(const fs::path& path) {
     auto bytes = read_bytes(path);
-    if (!bytes || !valid_utf8(*bytes)) return std::nullopt;
+    if (!bytes || !base::utf8::is_valid(*bytes)) return std::nullopt;
     return bytes;
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <set>
 
+#include "base/utf8.h"
+
 namespace zyv::panel_kit {
 namespace {
 
@@ -188,13 +190,6 @@ bool item_shown(const AppMenuItem& item, const MenuRowEnv& env) {
     return true;
 }
 
-std::size_t utf8_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    return 4;
-}
-
 }  // namespace
 
 std::optional<std::string_view> menu_action_key_name(MenuAction action, std::uint8_t choice) {
@@ -287,8 +282,7 @@ std::vector<Mnemonic> menu_mnemonics(const std::vector<std::string>& titles) {
         std::size_t offset = 0;
         bool found = false;
         while (offset < title.size()) {
-            const std::size_t length = std::min(
-                utf8_length(static_cast<unsigned char>(title[offset])), title.size() - offset);
+            const std::size_t length = base::utf8::decode(title, offset).size;
             const QString text = QString::fromUtf8(title.data() + offset, qsizetype(length));
             const auto ucs = text.toUcs4();
             if (ucs.size() == 1 && QChar::isLetterOrNumber(ucs[0])) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "base/utf8.h"
+
 namespace zyv::panel_kit::keys {
 namespace {
 
@@ -26,16 +28,6 @@ bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The byte length of one UTF-8 character starting at `lead`, 0 when `lead`
-// cannot start one.
-std::size_t utf8_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
 bool is_function_key(std::string_view key) {
     if (key.size() < 2 || key.size() > 3 || key[0] != 'f') return false;
     int n = 0;
@@ -47,16 +39,14 @@ bool is_function_key(std::string_view key) {
 bool is_valid_key(std::string_view key) {
     if (key.empty()) return false;
     if (is_named_key(key)) return true;
-    const auto lead = static_cast<unsigned char>(key[0]);
-    const std::size_t length = utf8_length(lead);
-    if (length == 0 || length != key.size()) return false;
-    if (length == 1) {
+    // One well-formed character.
+    const base::utf8::Char c = base::utf8::decode(key, 0);
+    if (!c.valid || c.size != key.size()) return false;
+    if (c.size == 1) {
         // Printable ASCII, but an upper-case letter would say Shift twice.
-        if (lead <= 0x20 || lead == 0x7F) return false;
-        return !(lead >= 'A' && lead <= 'Z');
+        if (c.cp <= 0x20 || c.cp == 0x7F) return false;
+        return !(c.cp >= 'A' && c.cp <= 'Z');
     }
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(key[i]) & 0xC0) != 0x80) return false;
     return true;
 }
 

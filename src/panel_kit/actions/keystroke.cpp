@@ -6,8 +6,9 @@
 
 #include <array>
 
+#include "base/utf8.h"
+#include "base/white_space.h"
 #include "i18n/messages.h"
-#include "library/projection/text_helpers.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -76,12 +77,10 @@ int function_key_number(std::string_view name) {
 // valid UTF-8, or is white space or a control character.
 std::optional<char32_t> single_character(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    std::size_t pos = 0;
-    const char32_t c = library::next_code_point(text, pos);
-    if (pos != text.size()) return std::nullopt;
-    if (c == 0xFFFD && text != "\xEF\xBF\xBD") return std::nullopt;
-    if (c < 0x20 || c == 0x7F || library::is_white_space(c)) return std::nullopt;
-    return c;
+    const base::utf8::Char c = base::utf8::decode(text, 0);
+    if (!c.valid || c.size != text.size()) return std::nullopt;
+    if (c.cp < 0x20 || c.cp == 0x7F || base::is_white_space(c.cp)) return std::nullopt;
+    return c.cp;
 }
 
 base::Unexpected<base::Error> invalid(std::string_view text) {
@@ -142,7 +141,9 @@ std::vector<std::string_view> split_keystrokes(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t at = pos;
-        if (library::is_white_space(library::next_code_point(text, pos))) {
+        const base::utf8::Char c = base::utf8::decode(text, pos);
+        pos += c.size;
+        if (c.valid && base::is_white_space(c.cp)) {
             if (at > start) pieces.push_back(text.substr(start, at - start));
             start = pos;
         }

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "base/utf8.h"
 #include "i18n/messages.h"
 #include "panels/biography/biography_texts.h"
 
@@ -15,7 +16,7 @@ namespace zyv::panels::biography {
 namespace {
 
 bool boundary(const std::string& text, std::size_t at) {
-    return at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    return at >= text.size() || base::utf8::floor_boundary(text, at) == at;
 }
 
 void escape_into(std::string& out, std::string_view text) {
@@ -83,11 +84,7 @@ std::string flag_text(std::string_view country) {
         return {};
     std::string out;
     for (char c : country) {
-        const char32_t cp = 0x1F1E6 + (std::toupper(static_cast<unsigned char>(c)) - 'A');
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
+        base::utf8::append(out, 0x1F1E6 + (std::toupper(static_cast<unsigned char>(c)) - 'A'));
     }
     return out;
 }

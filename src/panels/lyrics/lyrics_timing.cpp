@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/utf8.h"
+#include "base/white_space.h"
+
 namespace zyv::panels::lyrics {
 
 void step_fade(Fade& fade, std::optional<std::size_t> active, bool fade_lines, double dt) {
@@ -45,38 +48,14 @@ float word_reveal(std::size_t start, std::size_t end, std::size_t head) {
     return std::min(2.0f * a, 1.0f);
 }
 
-namespace {
-
-bool white_space(char32_t c) {
-    return (c >= 9 && c <= 13) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
-/// The character at `i` and its length in bytes; a broken sequence counts
-/// as one byte that is no white space.
-std::pair<char32_t, std::size_t> decode(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return {0xFFFD, 1};
-    char32_t c = n == 1 ? b : (b & (0x7F >> n));
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto t = static_cast<unsigned char>(s[i + k]);
-        if ((t >> 6) != 2) return {0xFFFD, 1};
-        c = (c << 6) | (t & 0x3F);
-    }
-    return {c, n};
-}
-
-}  // namespace
-
 std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text) {
     std::vector<std::pair<std::size_t, std::size_t>> out;
     constexpr std::size_t kNone = std::size_t(-1);
     std::size_t start = kNone;
     for (std::size_t i = 0; i < text.size();) {
-        const auto [c, n] = decode(text, i);
-        if (white_space(c)) {
+        const base::utf8::Char ch = base::utf8::decode(text, i);
+        const std::size_t n = ch.size;
+        if (ch.valid && base::is_white_space(ch.cp)) {
             if (start != kNone) out.emplace_back(start, i);
             start = kNone;
         } else if (start == kNone) {

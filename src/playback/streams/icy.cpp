@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <shared_mutex>
 
+#include "base/utf8.h"
 #include "i18n/text_util.h"
 #include "playback/streams/tape.h"
 
@@ -20,12 +21,8 @@ CaptureSlot& slot() {
 std::atomic<bool> g_capture_enabled{false};
 
 std::string lossy_utf8(std::span<const std::uint8_t> bytes) {
-    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::string out;
-    out.reserve(raw.size());
-    std::size_t i = 0;
-    while (i < raw.size()) i18n::text::append_utf8(out, i18n::text::next_code_point(raw, i));
-    return out;
+    return base::utf8::lossy(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "core/json/json_in.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -42,10 +43,6 @@ std::set<std::int64_t> playlist_members(const QPointer<Library>& catalogue) {
     return out;
 }
 
-bool valid_utf8(std::string_view s) {
-    return core::is_valid_utf8(s);
-}
-
 std::vector<library::TrackLocation> locations_of(const QPointer<Library>& catalogue,
                                                  const std::set<std::int64_t>& ids) {
     if (!catalogue) return {};
@@ -76,7 +73,7 @@ FavouriteState plugin_favourite_state(const library::TrackLocation& track) {
     const std::string source = track.source ? *track.source : std::string();
     if (!plugin_id_of(source)) return FavouriteState::Unknown;
     if (!plugin_favourites_decl(source)) return FavouriteState::Unknown;
-    if (!valid_utf8(track.path)) return FavouriteState::Unknown;
+    if (!base::utf8::is_valid(track.path)) return FavouriteState::Unknown;
     auto flags = flag_override(source, track.path);
     if (!flags) return FavouriteState::Unknown;
     return std::find(flags->begin(), flags->end(), "favourite") != flags->end()
@@ -91,7 +88,7 @@ void sync_plugin_favourites(const std::vector<library::TrackLocation>& tracks, b
         const std::string source = t.source ? *t.source : std::string();
         if (!plugin_id_of(source)) continue;
         if (plugin_favourite_state(t) == wanted) continue;
-        if (!valid_utf8(t.path)) continue;
+        if (!base::utf8::is_valid(t.path)) continue;
         by_source[source].push_back(t.path);
     }
     for (auto& [source, keys] : by_source) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/utf8.h"
 #include "core/store/live_settings.h"
 #include "library/listens/track_merge.h"
 #include "library/playlists/favourites.h"
@@ -13,23 +14,6 @@
 
 namespace zyv::services {
 namespace {
-
-bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80         ? 1
-                        : (c >> 5) == 6  ? 2
-                        : (c >> 4) == 14 ? 3
-                        : (c >> 3) == 30 ? 4
-                                         : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
 
 base::Result<std::optional<TrackId>> track_at(library::sqlite::Connection& conn,
                                               const ItemKey& at) {
@@ -85,7 +69,7 @@ base::Result<AttachOutcome> attach_unknown_job(const std::filesystem::path& db, 
                                                const ItemKey& target) {
     auto conn = library::open_library_connection(db);
     if (!conn) return base::fail(conn.error());
-    if (!valid_utf8(target.path))
+    if (!base::utf8::is_valid(target.path))
         return base::fail(fmt::format("unreadable track key {}", target.path));
     auto into = track_at(*conn, target);
     if (!into) return base::fail(into.error());

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/utf8.h"
+
 namespace zyv::viz::wgsl {
 
 std::uint32_t count_code_points(std::string_view text) {
-    std::uint32_t n = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
+    return std::uint32_t(base::utf8::count(text));
 }
 
 namespace {
@@ -46,10 +44,9 @@ std::string render_diagnostic(std::string_view text, const CompileError& error,
     out += "\n";
     // Tabs are kept so the caret lines up under tab-indented code.
     const std::size_t lead_bytes = std::min(at - line_begin, line.size());
-    for (std::size_t i = 0; i < lead_bytes; ++i) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if ((c & 0xC0) == 0x80) continue;
-        out += c == '\t' ? '\t' : ' ';
+    for (std::size_t i = 0; i < lead_bytes;) {
+        out += line[i] == '\t' ? '\t' : ' ';
+        i += base::utf8::decode(line, i).size;
     }
     const std::size_t rest = line.size() - lead_bytes;
     std::uint32_t carets =

@@ -6,6 +6,7 @@
 #include <utility>
 #include <cstring>
 
+#include "base/utf8.h"
 #include "viz/wgsl/diagnostic.h"
 
 namespace zyv::viz::wgsl {
@@ -29,18 +30,9 @@ bool is_ident_char(unsigned char c) {
 // The code point at the front of `text` (UTF-8) and its length in bytes;
 // length 0 for a malformed sequence.
 std::pair<std::uint32_t, std::size_t> code_point(std::string_view text) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char c = b(0);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || n > text.size()) return {0, 0};
-    std::uint32_t cp = n == 1 ? c : c & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((b(i) & 0xC0) != 0x80) return {0, 0};
-        cp = (cp << 6) | (b(i) & 0x3F);
-    }
-    static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
-    return {cp, n};
+    const base::utf8::Char c = base::utf8::decode(text, 0);
+    if (!c.valid) return {0, 0};
+    return {c.cp, c.size};
 }
 
 // WGSL's blank space beyond ASCII: next line, the direction marks and the
@@ -142,10 +134,9 @@ private:
         if (c == '\n') {
             ++line_;
             column_ = 1;
-        } else if ((c & 0xC0) != 0x80) {
+        } else if (!base::utf8::is_trail(char(c))) {
             // A continuation byte belongs to the code point already counted.
-            if (pos_ >= text_.size() || (static_cast<unsigned char>(text_[pos_]) & 0xC0) != 0x80)
-                ++column_;
+            if (pos_ >= text_.size() || !base::utf8::is_trail(text_[pos_])) ++column_;
         }
     }
 

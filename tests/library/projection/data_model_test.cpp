@@ -167,8 +167,6 @@ TEST(TextHelpers, Conversions) {
     EXPECT_EQ(strip_nonspacing_marks("e\u0301"), "e");
     EXPECT_EQ(strip_nonspacing_marks("\u00e9"), "\u00e9");
     EXPECT_EQ(strip_nonspacing_marks("\u0915\u093e"), "\u0915\u093e");  // Mc stays
-    EXPECT_EQ(latin1_to_text("\xe9"), "\u00e9");
-    EXPECT_EQ(latin1_to_text(""), "");
     EXPECT_EQ(leading_digits("12/14"), "12");
     EXPECT_EQ(leading_digits(" 12"), "");
     EXPECT_EQ(leading_digits("\u0661\u0662"), "");

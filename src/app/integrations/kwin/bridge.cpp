@@ -21,9 +21,9 @@
 #include "app/integrations/kwin/bridge_object.h"
 #include "app/integrations/kwin/kwin.h"
 #include "app/integrations/kwin/script.h"
-#include "app/startup/utf8.h"
 #include "base/log.h"
 #include "base/result.h"
+#include "base/utf8.h"
 
 namespace zyv::integrations::kwin {
 
@@ -130,7 +130,7 @@ base::Result<void> load_and_run(QDBusConnection& bus, const std::filesystem::pat
         }
     } remove{file};
     const std::string path_text = file.native();
-    if (!startup::is_valid_utf8(path_text)) return base::fail("runtime dir isn't UTF-8");
+    if (!base::utf8::is_valid(path_text)) return base::fail("runtime dir isn't UTF-8");
     const QString path = qs(path_text);
     auto number = load_script(bus, path, plugin);
     if (!number) return base::fail(number.error());

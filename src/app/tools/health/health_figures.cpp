@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/utf8.h"
 #include "library/health/coverage_counts.h"
 #include "library/projection/row_view.h"
 #include "library/sqlite/connection.h"
@@ -270,23 +271,9 @@ int grid_columns(float content_width) {
 std::size_t display_chars(std::string_view utf8) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t len = 1;
-        std::uint32_t cp = lead;
-        if (lead >= 0xF0) {
-            len = 4;
-            cp = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            len = 3;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xC0) {
-            len = 2;
-            cp = lead & 0x1F;
-        }
-        for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        count += cp >= 0x2E80 ? 2 : 1;
-        i += len;
+        const base::utf8::Char c = base::utf8::decode(utf8, i);
+        count += c.valid && c.cp >= 0x2E80 ? 2 : 1;
+        i += c.size;
     }
     return count;
 }

@@ -14,31 +14,19 @@
 #include <thread>
 
 #include "base/thread.h"
+#include "base/utf8.h"
 
 extern char** environ;
 
 namespace zyv::services::passes {
 
 std::size_t utf8_sequence_at(std::string_view s, std::size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80           ? 1
-                          : (c >> 5) == 0x6  ? 2
-                          : (c >> 4) == 0xE  ? 3
-                          : (c >> 3) == 0x1E ? 4
-                                             : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return 0;
-    return n;
+    const base::utf8::Char c = base::utf8::decode(s, i);
+    return c.valid ? c.size : 0;
 }
 
 bool valid_utf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8_sequence_at(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
+    return base::utf8::is_valid(s);
 }
 
 namespace {

@@ -21,9 +21,7 @@ struct ChildRun {
     bool succeeded() const { return !stopped && exit_status == 0; }
 };
 
-/// The length of the sequence that starts at `i` when its lead byte and the
-/// continuation bytes after it are well formed, else 0. It checks the bytes'
-/// shape only, as what a child prints needs no more.
+/// The length of the well-formed character that starts at `i`, else 0.
 std::size_t utf8_sequence_at(std::string_view s, std::size_t i);
 bool valid_utf8(std::string_view s);
 

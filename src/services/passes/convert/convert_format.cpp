@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "core/settings/white_space.h"
 
 namespace zyv::services::passes {
@@ -115,11 +116,8 @@ std::string ffmpeg_error_text(std::string_view err, std::string_view silent_fail
     std::string_view text = trim(err);
     if (text.empty()) return std::string(silent_failure);
     if (text.size() > 400) {
-        std::size_t from = text.size() - 400;
-        // Start on a character boundary: skip continuation bytes.
-        while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
-            ++from;
-        text.remove_prefix(from);
+        // Start on a character boundary.
+        text.remove_prefix(base::utf8::ceil_boundary(text, text.size() - 400));
     }
     std::string out;
     for (char c : text) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "base/utf8.h"
 #include "core/settings/paths.h"
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
@@ -34,18 +35,7 @@ bool regular_file(const fs::path& p) {
 
 // Bad UTF-8 sequences become U+FFFD, so a text from a child can be shown.
 std::string lossy_utf8(std::string_view s) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        if (const std::size_t n = utf8_sequence_at(s, i)) {
-            out.append(s.substr(i, n));
-            i += n;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return out;
+    return base::utf8::lossy(s);
 }
 
 struct Caches {
