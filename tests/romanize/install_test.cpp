@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "base/hash.h"
+#include "http/curl/client.h"
 #include "http_fixture.h"
 #include "ipadic_fixture.h"
-#include "romanize/curl/http_client.h"
 #include "romanize/romanize.h"
 #include "zip_fixture.h"
 
@@ -89,9 +89,9 @@ TEST_F(Install, DownloadsVerifiesAndUnpacks) {
     const auto heads = server_.requests();
     ASSERT_EQ(heads.size(), 1u);
     EXPECT_TRUE(heads[0].starts_with("GET /ipadic.zip HTTP/1.1\r\n"));
-    EXPECT_NE(heads[0].find("User-Agent: " + curl::user_agent() + "\r\n"), std::string::npos);
-    EXPECT_TRUE(curl::user_agent().starts_with("zyv/"));
-    EXPECT_NE(curl::user_agent().find(" ("), std::string::npos);
+    EXPECT_NE(heads[0].find("User-Agent: " + http::curl::user_agent() + "\r\n"), std::string::npos);
+    EXPECT_TRUE(http::curl::user_agent().starts_with("zyv/"));
+    EXPECT_NE(http::curl::user_agent().find(" ("), std::string::npos);
 }
 
 TEST_F(Install, DownloadFailuresLeaveNothing) {

@@ -6,13 +6,16 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "base/hash.h"
+#include "http/curl/client.h"
 #include "romanize/archive/zip_reader.h"
-#include "romanize/curl/http_client.h"
 #include "romanize/reader.h"
 
 namespace zyv::romanize {
@@ -114,6 +117,36 @@ bool starts_with_path(const fs::path& path, const fs::path& prefix) {
     return true;
 }
 
+// A plain GET through the download client: the head once, with the final
+// answer's "Content-Length" if it sent one, then the body piece by piece. A
+// 4xx or 5xx status fails with "the server returned {status}", a transport
+// failure with the client's own text, a handler's error as it is.
+base::Result<> get(const std::string& url,
+                   const std::function<base::Result<>(const std::optional<std::string>&)>& on_head,
+                   const std::function<base::Result<>(std::span<const std::uint8_t>)>& on_data) {
+    http::curl::Request request;
+    request.url = url;
+    std::optional<base::Error> handler_error;
+    auto got = http::curl::perform(
+        http::curl::download_config(), request,
+        [&](const http::curl::Response& head) -> base::Result<> {
+            if (head.status >= 400)
+                return base::fail(fmt::format("the server returned {}", head.status));
+            auto r = on_head(head.header("Content-Length"));
+            if (!r) handler_error = r.error();
+            return r;
+        },
+        [&](std::span<const std::uint8_t> piece) -> base::Result<> {
+            auto r = on_data(piece);
+            if (!r) handler_error = r.error();
+            return r;
+        });
+    // A handler's own error is what stopped the transfer.
+    if (handler_error) return base::fail(*handler_error);
+    if (!got) return base::fail(got.error().detail);
+    return {};
+}
+
 base::Result<> download(const DictionaryEntry& entry, DictionaryDownload& record,
                         const fs::path& part) {
     BufferedFile file;
@@ -140,7 +173,7 @@ base::Result<> download(const DictionaryEntry& entry, DictionaryDownload& record
         if (record.is_cancelled()) return base::fail("cancelled");
         return {};
     };
-    if (auto got = curl::get(entry.url, on_response, on_data); !got) return got;
+    if (auto got = get(entry.url, on_response, on_data); !got) return got;
     if (auto ec = file.close()) return base::fail(ec.message());
     if (count != entry.size)
         return base::fail(fmt::format("the download stopped at {} of {} bytes", count, entry.size));
