@@ -135,9 +135,10 @@ DropArea {
                     delegate: Rectangle {
                         required property var modelData
                         required property int index
+                        // Lit only with the pointer on the target itself:
+                        // only a drop there reaches it.
                         readonly property bool over: drop.containsDrag && !drop.passThrough
-                                                     && drop.drag.x - row.x >= x
-                                                     && drop.drag.x - row.x < x + width
+                                                     && drop.targetAt(drop.drag.x, drop.drag.y) === index
                         objectName: modelData.id
                         width: (row.width - 12) / 2
                         height: row.height
@@ -146,8 +147,10 @@ DropArea {
                         border.color: drop.passThrough
                                       ? Qt.rgba(Theme.borderLight.r, Theme.borderLight.g, Theme.borderLight.b, Theme.borderLight.a / 3)
                                       : over ? Theme.accent : Theme.borderLight
-                        color: drop.passThrough ? Qt.rgba(Theme.bgMenu.r, Theme.bgMenu.g, Theme.bgMenu.b, 0.4)
-                                                : Theme.bgMenu
+                        // The menus' own opaque ground: what lies under a
+                        // live target does not show through it.
+                        color: drop.passThrough ? Qt.rgba(Theme.bgMenuRaw.r, Theme.bgMenuRaw.g, Theme.bgMenuRaw.b, 0.4)
+                                                : Theme.bgMenuRaw
 
                         Column {
                             anchors.centerIn: parent

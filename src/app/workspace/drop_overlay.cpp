@@ -25,6 +25,7 @@ DragShown drag_progress(Workspace& workspace, bool active, bool external, bool t
     DragPayload payload = DragPayload::none;
     if (active && external) payload = DragPayload::external_paths;
     if (active && !external && tracks) payload = DragPayload::tracks;
+    panel_api::set_drag_in_progress(payload);
     const double distance = std::hypot(x - start_x, y - start_y);
     const DragShown next =
         next_drag_shown(workspace.drag_shown(), payload, distance, design::text_scale());

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "app/workspace/workspace.h"
+#include "panel_api/track_ui/track_drag.h"
 
 namespace zyv::workspace {
 
 enum class DropTarget : std::uint8_t { play_now, add_to_queue };
-enum class DragPayload : std::uint8_t { none, external_paths, tracks };
+using panel_api::DragPayload;
 
 /// The overlay's next state for one render: no drag (or another payload)
 /// gives no_drag; the first render of a drag gives shown for paths and
@@ -24,7 +25,8 @@ enum class DragPayload : std::uint8_t { none, external_paths, tracks };
 /// 24 x `text_scale`, and shown stays for the rest of the drag.
 DragShown next_drag_shown(DragShown now, DragPayload payload, double distance, double text_scale);
 
-/// The same against the workspace's state; the state it moved to.
+/// The same against the workspace's state; the state it moved to. The
+/// payload becomes the drag in progress (none once the drag left or ended).
 DragShown drag_progress(Workspace& workspace, bool active, bool external, bool tracks, double x,
                         double y, double start_x, double start_y);
 

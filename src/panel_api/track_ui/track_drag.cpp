@@ -76,6 +76,18 @@ std::optional<PlayDragPreview> decode_track_drag(std::string_view text) {
     return make_track_drag(label.toString().toStdString(), std::move(items), std::move(ids));
 }
 
+namespace {
+DragPayload current_drag = DragPayload::none;
+}
+
+DragPayload drag_in_progress() {
+    return current_drag;
+}
+
+void set_drag_in_progress(DragPayload payload) {
+    current_drag = payload;
+}
+
 QVariantMap track_drag_mime_data(const PlayDragPreview& drag) {
     if (drag.item_count() == 0 && drag.id_count() == 0) return {};
     return {

@@ -53,4 +53,13 @@ std::optional<PlayDragPreview> decode_track_drag(std::string_view text);
 /// the drag carries no item and no track.
 QVariantMap track_drag_mime_data(const PlayDragPreview& drag);
 
+/// What a drag over a main window carries: files from outside, tracks from
+/// a track list, or nothing the program takes.
+enum class DragPayload : std::uint8_t { none, external_paths, tracks };
+/// The payload of the drag over a window now; none between drags. The
+/// window that sees the drag keeps it (its drop overlay), so that panels
+/// asked whether they take the drag in progress can tell. UI thread.
+DragPayload drag_in_progress();
+void set_drag_in_progress(DragPayload payload);
+
 }  // namespace zyv::panel_api

@@ -120,6 +120,11 @@ public:
     core::Json dump() const override;
     /// The header's import button.
     std::optional<std::vector<panel_api::MenuEntry>> toolbar_buttons() const override;
+    /// Tracks dragged over the panel are its own to take (into a playlist);
+    /// files from outside go to the window's targets.
+    bool accepts_drag() const override {
+        return panel_api::drag_in_progress() == panel_api::DragPayload::tracks;
+    }
     /// The export button's menu of a heading: "M3U", "PLS", "XSPF".
     panel_api::Menu export_menu(std::size_t row);
 

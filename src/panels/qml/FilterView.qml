@@ -16,6 +16,14 @@ Rectangle {
     KeyContext.context: view.panel.keyContext
     onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
 
+    // A left press with Alt held is the dock's, which carries the panel once
+    // the pointer moves: the rows let it through and pick nothing.
+    function carries(mouse) {
+        if (mouse.button !== Qt.LeftButton || !(mouse.modifiers & Qt.AltModifier)) return false
+        mouse.accepted = false
+        return true
+    }
+
     Keys.onPressed: (event) => {
         const names = {[Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_Home]: "home",
                        [Qt.Key_End]: "end", [Qt.Key_Return]: "enter", [Qt.Key_Enter]: "enter",
@@ -104,6 +112,7 @@ Rectangle {
                             drag.target: preview
                             drag.threshold: 4
                             onPressed: (mouse) => {
+                                if (view.carries(mouse)) return
                                 const at = mapToItem(view, mouse.x, mouse.y)
                                 preview.x = at.x - preview.width / 2
                                 preview.y = at.y - preview.height / 2
@@ -163,7 +172,9 @@ Rectangle {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onPressed: view.panel.pressAll(column.position)
+                        onPressed: (mouse) => {
+                            if (!view.carries(mouse)) view.panel.pressAll(column.position)
+                        }
                     }
                 }
                 ListView {
@@ -213,7 +224,11 @@ Rectangle {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onPressed: { view.forceActiveFocus(); view.panel.pressValue(column.position, index) }
+                            onPressed: (mouse) => {
+                                if (view.carries(mouse)) return
+                                view.forceActiveFocus()
+                                view.panel.pressValue(column.position, index)
+                            }
                         }
                     }
                 }

@@ -456,6 +456,12 @@ Rectangle {
                 preventStealing: true
                 property var keys: []
                 onPressed: (mouse) => {
+                    // Alt and a left press is the dock's, which carries the
+                    // panel once the pointer moves: no heading opens or closes.
+                    if (mouse.button === Qt.LeftButton && (mouse.modifiers & Qt.AltModifier)) {
+                        mouse.accepted = false
+                        return
+                    }
                     view.forceActiveFocus()
                     if (mouse.button === Qt.RightButton) {
                         view.openMenu(line.index, mapToItem(view, mouse.x, mouse.y))

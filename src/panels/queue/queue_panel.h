@@ -147,7 +147,9 @@ public:
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     /// Files and tracks dragged over the panel are its own to take.
-    bool accepts_drag() const override { return true; }
+    bool accepts_drag() const override {
+        return panel_api::drag_in_progress() != panel_api::DragPayload::none;
+    }
 
     /// Built with the settings' "queue_view" entry (the default when it is
     /// absent or does not decode); option changes are written back there.

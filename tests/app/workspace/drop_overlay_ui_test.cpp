@@ -25,11 +25,16 @@
 #include "app/workspace/workspace_services.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "design/state/design_state.h"
 #include "dock/tree/tab_panel.h"
 #include "dock/view/dock_view.h"
 #include "i18n/locales.h"
+#include "library/projection/visibility.h"
+#include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_drag.h"
+#include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
+#include "panels/playlists/playlists_panel.h"
 #include "panels/queue_widget/open_queue.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -110,7 +115,27 @@ TEST_F(DropOverlayWindow, DraggedTracksShowTheTargetsPastTheStartDistanceAndJoin
         if (i == 1) add = test::find_named(window, "workspace-drop-add-queue");
     });
     ASSERT_TRUE(add);
-    // The drop above landed beside the targets; now one on "Add to queue".
+    // A target lights only with the pointer on it: below it, in its column
+    // over the spacer (which takes no drop), a drop goes nowhere and nothing
+    // may say otherwise.
+    QQuickItem* area = test::find_named(window, "workspace-drop-area");
+    ASSERT_TRUE(area);
+    // "Play now", on its part over the spacer and below it there.
+    const QRectF beside = spacer->mapRectToScene(spacer->boundingRect());
+    QQuickItem* target = test::find_named(window, "workspace-drop-play-now");
+    ASSERT_TRUE(target);
+    const QRectF box = target->mapRectToScene(target->boundingRect());
+    const int x = int(box.center().x());
+    const QPoint on(x, int(std::max(box.top(), beside.top()) + box.bottom()) / 2);
+    const QPoint off(x, int(box.bottom() + beside.bottom()) / 2);
+    ASSERT_TRUE(box.contains(on) && beside.contains(on) && beside.contains(off) &&
+                !box.contains(off));
+    drag(start, {start + QPoint(30, 0), off, on, off}, data.get(), [&](std::size_t i) {
+        if (i == 0) return;
+        ASSERT_FALSE(area->property("passThrough").toBool()) << "after move " << i;
+        EXPECT_EQ(target->property("over").toBool(), i == 2) << "after move " << i;
+    });
+    // Both drops landed beside the targets; now one on "Add to queue".
     EXPECT_EQ(queued(), 0u);
     const QPoint on_add = centre(add);
     drag(start, {start + QPoint(30, 0), on_add}, data.get());
@@ -145,6 +170,167 @@ TEST_F(DropOverlayWindow, OverTheQueuePanelTheDropReachesTheQueue) {
     EXPECT_TRUE(test::wait_until([&] { return queued() == 4; })) << queued();
 }
 
+// Live targets are drawn on the menus' opaque ground, also where the
+// window's surfaces are translucent: what lies under them does not show
+// through "Play now". Dimmed over a panel that takes the drop, they fade.
+TEST_F(DropOverlayWindow, LiveTargetsAreOpaqueOverTranslucentSurfaces) {
+    design::set_opacity_levels(0.5f, 1.0f);
+    struct Restore {
+        ~Restore() { design::set_opacity_levels(1.0f, 1.0f); }
+    } restore;
+    settle();
+    const QPoint start = centre(spacer);
+    std::unique_ptr<QMimeData> data(tracks(1));
+    drag(start, {start + QPoint(30, 0), centre(queue)}, data.get(), [&](std::size_t i) {
+        QQuickItem* play = test::find_named(window, "workspace-drop-play-now");
+        ASSERT_TRUE(play);
+        const auto* theme = panel_kit::theme_of(play);
+        ASSERT_TRUE(theme);
+        if (i == 0) {
+            ASSERT_LT(theme->bgMenu().alpha(), 255) << "the menu token is translucent here";
+            EXPECT_EQ(play->property("color").value<QColor>().alpha(), 255);
+        } else {
+            EXPECT_NEAR(play->property("color").value<QColor>().alphaF(), 0.4, 0.01);
+        }
+    });
+}
+
+// A window over a library of two tracks, with the playlists panel (and a
+// playlist, "Road") and a spacer.
+class LibraryWindow : public WorkspaceWindowTest {
+protected:
+    void SetUp() override {
+        WorkspaceWindowTest::SetUp();
+        const auto music = dir.path / "music";
+        std::filesystem::create_directories(music);
+        services::testing::TempDir tones;
+        for (const char* name : {"one.wav", "two.wav"})
+            std::filesystem::copy_file(services::testing::make_tone(tones, name, 1), music / name);
+        ASSERT_NO_FATAL_FAILURE(
+            open(LayoutChoice::empty(), QSize(1200, 700), false, [&](core::Settings& s) {
+                s.library_roots = {music};
+                s.watch_library = true;  // scanned at opening
+                s.library_exclude.clear();
+                s.session.last_scan = 0;
+            }));
+        library = bundle->context().library.data();
+        ASSERT_TRUE(library);
+        ASSERT_TRUE(test::wait_until([&] {
+            auto p = library->projection();
+            return library->idle() && p && library::visible_row_count(*p) == 2;
+        }));
+        auto created = library->catalog_create_playlist("Road");
+        ASSERT_TRUE(created.first);
+        road = created.second;
+        add_catalog_panel(*ws, "playlists");
+        add_catalog_panel(*ws, "spacer");
+        settle();
+        auto found = ws->dock_area()->find_panel("playlists");
+        ASSERT_TRUE(found);
+        panel = std::dynamic_pointer_cast<panels::playlists::PlaylistsPanel>(found->second);
+        ASSERT_TRUE(panel);
+        playlists = view->panel_item(panel->panel_id());
+        auto spacer_found = ws->dock_area()->find_panel("spacer");
+        ASSERT_TRUE(spacer_found);
+        spacer = view->panel_item(spacer_found->second->panel_id());
+        ASSERT_TRUE(playlists && spacer);
+    }
+    // The drop area of the heading of the playlist `id`.
+    QQuickItem* heading_drop(std::int64_t id) {
+        for (std::size_t r = 0; r < panel->lines().size(); ++r)
+            if (panel->lines()[r].kind == panels::playlists::LineKind::heading &&
+                panel->playlist_id_at(r) == id)
+                return test::find_named(playlists, "playlist-drop-" + QString::number(r));
+        return nullptr;
+    }
+    std::vector<services::TrackId> track_ids() const {
+        auto p = library->projection();
+        return p ? std::vector<services::TrackId>(p->ids.begin(), p->ids.end())
+                 : std::vector<services::TrackId>{};
+    }
+    void drag(const QPoint& from, const std::vector<QPoint>& path, QMimeData* data,
+              const std::function<void(std::size_t)>& after_move = {}) {
+        QDragEnterEvent enter(from, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            QDragMoveEvent move(path[i], Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &move);
+            QCoreApplication::processEvents();
+            if (after_move) after_move(i);
+        }
+        QDropEvent drop(QPointF(path.back()), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        QCoreApplication::processEvents();
+    }
+
+    services::Library* library = nullptr;
+    std::int64_t road = 0;
+    std::shared_ptr<panels::playlists::PlaylistsPanel> panel;
+    QQuickItem* playlists = nullptr;
+    QQuickItem* spacer = nullptr;
+};
+
+// Tracks dragged onto a playlist go into it: over the playlists panel the
+// targets dim and the line under the pointer takes the drop. Files from
+// outside are not the panel's to take: over it the targets stay live.
+TEST_F(LibraryWindow, TracksDroppedOnAPlaylistHeadingJoinThatPlaylist) {
+    QQuickItem* heading = heading_drop(road);
+    ASSERT_TRUE(heading);
+    QQuickItem* area = test::find_named(window, "workspace-drop-area");
+    ASSERT_TRUE(area);
+    const auto ids = track_ids();
+    ASSERT_EQ(ids.size(), 2u);
+    auto data = std::make_unique<QMimeData>();
+    data->setData(panel_api::track_drag_mime,
+                  QByteArray::fromStdString(
+                      panel_api::encode_track_drag(panel_api::make_track_drag("one", {}, ids))));
+    const QPoint start = centre(spacer);
+    drag(start, {start + QPoint(30, 0), centre(heading)}, data.get(), [&](std::size_t i) {
+        EXPECT_EQ(area->property("passThrough").toBool(), i == 1) << "after move " << i;
+    });
+    EXPECT_TRUE(test::wait_until([&] { return library->catalog_playlist_track_ids(road) == ids; }));
+    EXPECT_EQ(panel_api::drag_in_progress(), panel_api::DragPayload::none) << "the drag ended";
+
+    // The list was loaded again: its lines are new.
+    heading = heading_drop(road);
+    ASSERT_TRUE(heading);
+    QMimeData files;
+    files.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((dir.path / "music" / "one.wav").string()))});
+    drag(QPoint(1, window->height() / 2), {start, centre(heading)}, &files, [&](std::size_t i) {
+        EXPECT_FALSE(area->property("passThrough").toBool()) << "after move " << i;
+    });
+    EXPECT_EQ(library->catalog_playlist_track_ids(road), ids) << "files go to the targets";
+}
+
+// Alt with a left press on the filter panel's values, then a move, carries
+// the panel as it does any other: no value is picked, nothing is filtered.
+TEST_F(LibraryWindow, AnAltDragOnTheFilterPanelCarriesItAndPicksNoValue) {
+    add_catalog_panel(*ws, "filter");
+    settle();
+    QQuickItem* value = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        value = test::find_named(window, "filter-value-0-0");
+        return value && value->isVisible();
+    }));
+    auto* query = ws->context().query.data();
+    ASSERT_TRUE(query);
+    const QPoint from = centre(value);
+    QTest::mousePress(window, Qt::LeftButton, Qt::AltModifier, from);
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(window, from + QPoint(6 * i, 3 * i));
+    EXPECT_TRUE(ws->dock_area()->middle_drag().has_value()) << "the panel is carried";
+    EXPECT_FALSE(query->has_values()) << "no value was picked";
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::AltModifier, from + QPoint(24, 12));
+    settle();
+    EXPECT_FALSE(ws->dock_area()->middle_drag().has_value());
+    EXPECT_FALSE(query->has_values());
+
+    // Without Alt the same press picks the value.
+    value = test::find_named(window, "filter-value-0-0");
+    ASSERT_TRUE(value);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(value));
+    EXPECT_TRUE(query->has_values());
+}
 
 class QueueModalWindow : public WorkspaceWindowTest {
 protected:
