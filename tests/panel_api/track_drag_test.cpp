@@ -3,6 +3,7 @@
 // program may offer the same type) refused whole.
 #include <gtest/gtest.h>
 
+#include "i18n/locales.h"
 #include "panel_api/track_ui/track_drag.h"
 
 namespace zyv::panel_api {
@@ -82,6 +83,19 @@ TEST(TrackDrag, PillCountsTheFurtherItems) {
         std::vector<TrackId> ids(c.ids, 5);
         EXPECT_EQ(drag("Song", items, ids).text(), c.want) << c.items << " " << c.ids;
     }
+}
+
+// The count is a number shown to a person: in the locale's digits groups.
+TEST(TrackDrag, PillWritesLargeCountsInTheLocalesGroups) {
+    const struct {
+        const char* locale;
+        const char* want;
+    } cases[] = {{"en-CA", "Song +1,234"}, {"de", "Song +1.234"}};
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        EXPECT_EQ(drag_pill_text("Song", 1234), c.want) << c.locale;
+    }
+    i18n::select_locale(std::string("en-CA"));
 }
 
 }  // namespace

@@ -243,6 +243,8 @@ TEST_F(ListPanels, RemovingAndDroppingRefuseSmartEntriesButEditStaticOnes) {
     p->remove_entries({river, smart});
     EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Noon"}))
         << "the static entry went";
+    EXPECT_EQ(p->status(), "playlists-refuse-edit-query")
+        << "the reload of the removal keeps the refusal of the smart entry";
     p->remove_entries({smart});
     EXPECT_EQ(p->status(), "playlists-refuse-edit-query");
     // Dropping Noon above Morning moves it there; onto the heading, to the end.

@@ -255,9 +255,9 @@ QVariantList PresetBrowser::crumbs() const {
 }
 
 QString PresetBrowser::count_text() const {
-    return QString::fromStdString(
-        i18n::tr("milkdrop-preset-count", {{"count", std::to_string(total_matches_)},
-                                           {"total", std::to_string(index_.entries.size())}}));
+    return QString::fromStdString(i18n::tr(
+        "milkdrop-preset-count",
+        {{"count", std::int64_t(total_matches_)}, {"total", std::int64_t(index_.entries.size())}}));
 }
 
 bool PresetBrowser::perform_reveal() {

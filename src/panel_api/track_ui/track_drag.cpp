@@ -4,11 +4,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "i18n/format.h"
+
 namespace zyv::panel_api {
 
 std::string drag_pill_text(const std::string& label, std::size_t extra) {
     if (extra == 0) return label;
-    return label + " +" + std::to_string(extra);
+    return label + " +" + i18n::format_integer(std::int64_t(extra));
 }
 
 std::string PlayDragPreview::text() const {

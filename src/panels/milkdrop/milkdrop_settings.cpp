@@ -246,7 +246,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
         std::vector<panel_api::SettingChoice> options{
             {"milkdrop-rotation-all", i18n::tr("milkdrop-rotation-all"), 0},
             {"milkdrop-rotation-favorites",
-             i18n::tr("milkdrop-rotation-favorites", {{"count", std::to_string(count)}}), 1}};
+             i18n::tr("milkdrop-rotation-favorites", {{"count", std::int64_t(count)}}), 1}};
         int selected = c.favorites_only ? 1 : 0;
         const auto filter = rotation_filter();
         for (std::size_t i = 0; i < choices.size(); ++i) {

@@ -161,7 +161,7 @@ std::pair<std::vector<std::uint64_t>, std::string> QueuePanel::drag_payload(std:
 
 std::string QueuePanel::drag_preview_text(const std::string& title, std::size_t further) {
     if (further == 0) return title;
-    return title + " +" + std::to_string(further);
+    return panel_api::drag_pill_text(title, further);
 }
 
 void QueuePanel::drop_tracks(std::vector<services::ItemKey> items) {

@@ -12,7 +12,7 @@ namespace zyv::panels::queue_widget {
 
 std::string more_line(std::uint64_t more) {
     if (more == 0) return {};
-    return i18n::tr("queue-widget-more", {{"count", std::to_string(more)}});
+    return i18n::tr("queue-widget-more", {{"count", std::int64_t(more)}});
 }
 
 QueueWidgetPanel::QueueWidgetPanel(const dock::PanelKind& kind, panel_api::PanelContext context,

@@ -62,12 +62,14 @@ void PlaylistsPanel::remove_entries(const std::vector<std::int64_t>& keys) {
     std::vector<std::int64_t> members;
     bool smart = false;
     for (auto k : keys) (k > 0 ? members.push_back(k) : void(smart = true));
+    // The catalogue reloads the list before it returns, and a reload clears
+    // the status: the refusal is set after the removal, so it stays shown.
+    if (!members.empty() && context_.library)
+        context_.library->catalog_remove_playlist_entries(members);
     if (smart) {
         status_ = "playlists-refuse-edit-query";
         redraw();
     }
-    if (!members.empty() && context_.library)
-        context_.library->catalog_remove_playlist_entries(members);
 }
 
 void PlaylistsPanel::toggle_reversed(std::int64_t playlist) {
