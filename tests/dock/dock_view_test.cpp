@@ -22,6 +22,7 @@
 #include "dock/view/dock_install.h"
 #include "dock/view/dock_view.h"
 #include "dock/view/group_surface.h"
+#include "dock/view/tab_strip_layout.h"
 #include "dock_test_support.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_kit/actions/action_registry.h"
@@ -270,6 +271,43 @@ TEST_F(View, ABarGoesBackToItsChosenTabWhenTheKeysLeaveAndTheWheelScrollsIt) {
     EXPECT_EQ(offset(), end) << "no further than the row's end";
     for (int i = 0; i < 40; ++i) turn(120);
     EXPECT_EQ(offset(), 0) << "and back no further than its start";
+}
+
+// The marks of the ends that hide tabs are buttons: a press on "›" or "‹"
+// scrolls the row that way, to the next hidden tab, and picks no tab.
+TEST_F(View, APressOnAnEndsMarkScrollsTheRowAndPicksNoTab) {
+    std::vector<core::dock::PanelState> many;
+    for (int i = 0; i < 12; ++i) many.push_back(leaf("tab number " + std::to_string(i)));
+    restore(stack(0, {300, 700}, {tabs(std::move(many)), tabs({leaf("other")})}));
+    auto g = group_at(0);
+    g->set_active_ix(0);
+    settle();
+    view->relayout_now();
+    QQuickItem* bar = named(view->group_item(*g), "tab-bar");
+    QQuickItem* row = named(bar, "tabs");
+    ASSERT_TRUE(bar && row);
+    const auto offset = [&] { return row->property("contentX").toReal(); };
+    const auto press_mark = [&](bool end) {
+        const QPointF at = row->mapToScene(QPointF(
+            end ? row->width() - kHiddenEndShade / 2 : kHiddenEndShade / 2, row->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+        settle();
+    };
+    ASSERT_EQ(offset(), 0);
+    for (int i = 0; i < 3; ++i) {
+        const qreal before = offset();
+        press_mark(true);
+        EXPECT_GT(offset(), before) << "press " << i << " on the end's mark";
+        EXPECT_EQ(g->active_ix(), 0u) << "no tab is picked";
+    }
+    // Back, each press short of the last, a tab at a time.
+    for (int i = 0; i < 12 && offset() > 0; ++i) {
+        const qreal before = offset();
+        press_mark(false);
+        EXPECT_LT(offset(), before) << "press " << i << " on the start's mark";
+        EXPECT_EQ(g->active_ix(), 0u) << "no tab is picked";
+    }
+    EXPECT_EQ(offset(), 0) << "back at the start";
 }
 
 TEST_F(View, AnUnknownKindShowsTheNotice) {

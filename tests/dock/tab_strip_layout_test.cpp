@@ -87,7 +87,8 @@ TEST(TabStripLayout, APointFallsOnATabTheEmptyEndOrNeither) {
              Case{0, 200, 15, -1},  // the empty end
              Case{0, 380, 15, -2},  // the menu button
              Case{0, 10, 1, -2},    // the padding above the row
-             Case{30, 10, 15, 4},   // scrolled: still inside the first tab
+             Case{30, 10, 15, -2},  // scrolled: the start's mark, no tab
+             Case{30, 20, 15, 4},   // past the mark: still inside the first tab
              Case{30, 30, 15, 7},   // scrolled: the second has moved under
          })
         EXPECT_EQ(tab_strip_hit(l, widths, indices, c.content_x, c.x, c.y), c.hit)
@@ -160,6 +161,81 @@ TEST(TabStripLayout, ALabelRunningPastAnEndOfTheRowIsCutBeforeItsShade) {
             EXPECT_FLOAT_EQ(box.x, c.x);
         }
     }
+}
+
+// A row that does not fit cuts, seen from its start, one tab at its end:
+// the tabs before it give that tab room for its few letters and "…",
+// margin first (down to the tight one), then text; a tab that fits, or
+// one that already has the room, changes nothing.
+TEST(TabStripLayout, ATabCutAtTheEndKeepsItsFewLetters) {
+    // The row runs from 3 to 367 (364 wide); tabs 2 apart.
+    struct Case {
+        const char* name;
+        std::vector<float> tabs, few;
+        std::vector<float> widths, insets;
+    };
+    for (const Case& c : {
+             // 2 px of room for the third: 38 more, 24 from the margins
+             // and 7 of text from each.
+             Case{"margins and text", {166, 166, 100}, {40, 40, 40}, {147, 147, 100}, {6, 6, 12}},
+             // 22 px short: margins alone, 11 from each.
+             Case{"margins", {150, 166, 100}, {30, 30, 40}, {139, 155, 100}, {6.5, 6.5, 12}},
+             // Room enough already.
+             Case{"room", {120, 120, 200}, {30, 30, 40}, {120, 120, 200}, {12, 12, 12}},
+             // Everything fits.
+             Case{"fits", {100, 100}, {30, 30}, {100, 100}, {12, 12}},
+         }) {
+        SCOPED_TRACE(c.name);
+        TabStripInput in = bar(c.tabs);
+        in.min_label_widths = c.few;
+        const TabStripLayout l = lay_out_tab_strip(in);
+        ASSERT_EQ(l.tab_width.size(), c.widths.size());
+        for (std::size_t i = 0; i < c.widths.size(); ++i) {
+            EXPECT_NEAR(l.tab_width[i], c.widths[i], 0.01) << i;
+            EXPECT_NEAR(l.label_inset[i], c.insets[i], 0.01) << i;
+        }
+        // The cut tab's label room holds its few letters.
+        for (std::size_t i = 0; i < l.tab_x.size(); ++i) {
+            const TabLabelBox box = tab_label_box(l, 0, i, l.tab_width[i]);
+            if (box.cut == TabLabelBox::Cut::end) {
+                EXPECT_GE(box.width + 0.01, c.few[i]) << i;
+            }
+        }
+    }
+    // Without the few letters' widths the tabs keep their own.
+    const TabStripLayout plain = lay_out_tab_strip(bar({166, 166, 100}));
+    EXPECT_EQ(plain.tab_width, (std::vector<float>{166, 166, 100}));
+}
+
+// The marks of the ends that hide tabs take presses, which scroll the row
+// to the tab the mark hides, brought whole into view past the mark.
+TEST(TabStripLayout, AMarkScrollsToTheTabItHides) {
+    // Row 364 wide over tabs at 0, 202 and 404, 200 wide each.
+    const std::vector<float> widths{200, 200, 200};
+    const std::vector<int> indices{0, 1, 2};
+    const TabStripLayout l = lay_out_tab_strip(bar(widths));
+    struct Case {
+        float content_x, x;
+        EndMark mark;
+        float to;
+    };
+    for (const Case& c : {
+             Case{0, 360, EndMark::end, 402 + kHiddenEndShade - 364},  // the second tab's end
+             Case{0, 10, EndMark::none, 0},                            // no mark at the start
+             Case{52, 10, EndMark::start, 0},                          // back to the start
+             Case{52, 360, EndMark::end, 604 + kHiddenEndShade - 364},
+             Case{240, 10, EndMark::start, 202 - kHiddenEndShade},  // the second tab, past the mark
+             Case{240, 360, EndMark::none, 240},                    // the end is in view
+         }) {
+        SCOPED_TRACE(testing::Message() << c.content_x << " at " << c.x);
+        EXPECT_EQ(end_mark_at(l, c.content_x, c.x, 15), c.mark);
+        if (c.mark != EndMark::none) {
+            EXPECT_FLOAT_EQ(scroll_past_mark(l, c.content_x, c.mark), c.to);
+            EXPECT_EQ(tab_strip_hit(l, widths, indices, c.content_x, c.x, 15), -2)
+                << "a mark is no tab";
+        }
+    }
+    EXPECT_EQ(end_mark_at(l, 52, 10, 1), EndMark::none) << "above the row";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ constexpr float kIconSize = 14;
 constexpr qreal kButtonRadius = 6;
 constexpr qreal kRingWidth = 1.5;
 constexpr float kEndMarkSize = 12;
+// The letters a cut tab keeps at the least, before its "…".
+constexpr qsizetype kFewLetters = 3;
 const QString kMenuIcon = QStringLiteral("icons/ellipsis-vertical.svg");
 const QString kMoreBefore = QStringLiteral("icons/chevron-left.svg");
 const QString kMoreAfter = QStringLiteral("icons/chevron-right.svg");
@@ -152,6 +154,8 @@ void StripButton::focusOutEvent(QFocusEvent* event) {
 
 TabStrip::TabStrip(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    // The presses the dock leaves to the bar: those on the marks of its ends.
+    setAcceptedMouseButtons(Qt::LeftButton);
     border_part_ = new StripPart(QStringLiteral("border-b"), this);
     tabs_part_ = new StripPart(QStringLiteral("tabs"), this);
     tabs_part_->setClip(true);
@@ -225,6 +229,7 @@ void TabStrip::apply() {
     if (!measure_) return;
     measure_ = false;
     tab_widths_.clear();
+    min_labels_.clear();
     tab_indices_.clear();
     const QFont f = font();
     const QFontMetricsF metrics(f);
@@ -232,9 +237,15 @@ void TabStrip::apply() {
     const std::vector<GroupTab> none;
     const auto& tabs = group_ ? group_->tab_entries() : none;
     std::vector<qreal> advances;
+    const qreal ellipsis = title_advance(metrics, font_key, QStringLiteral("\u2026"));
     for (const GroupTab& t : tabs) {
         advances.push_back(title_advance(metrics, font_key, t.title));
         tab_widths_.push_back(static_cast<float>(advances.back() + kTabTextMargin));
+        // A few letters and "…": what a cut tab shows at the least.
+        const QString few = t.title.left(kFewLetters);
+        min_labels_.push_back(static_cast<float>(
+            few.size() < t.title.size() ? title_advance(metrics, font_key, few) + ellipsis
+                                        : advances.back()));
         tab_indices_.push_back(t.index);
     }
     while (tab_parts_.size() > tabs.size()) {
@@ -257,12 +268,12 @@ void TabStrip::apply() {
         tab_parts_.push_back(tab);
         label_parts_.push_back(new StripPart(QStringLiteral("tab-label"), tab));
     }
+    advances_ = std::move(advances);
+    label_height_ = metrics.height();
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         tab_parts_[i]->setObjectName(QStringLiteral("tab-") + QString::number(tabs[i].index));
         tab_parts_[i]->set(tabs[i].title, tabs[i].selected);
         label_parts_[i]->set(tabs[i].title, tabs[i].selected);
-        const QSizeF text(advances[i], metrics.height());
-        label_parts_[i]->setSize(text);
     }
     menu_->setVisible(group_ && group_->menu_button());
     relayout();
@@ -270,8 +281,9 @@ void TabStrip::apply() {
         if (const int i = group_->takeScrollRequest(); i >= 0)
             for (std::size_t k = 0; k < tab_indices_.size(); ++k)
                 if (tab_indices_[k] == i) {
-                    content_x_ = scroll_into_view(content_x_, layout_.tab_x[k], tab_widths_[k],
-                                                  layout_.view_width, layout_.content_width);
+                    content_x_ =
+                        scroll_into_view(content_x_, layout_.tab_x[k], layout_.tab_width[k],
+                                         layout_.view_width, layout_.content_width);
                     relayout();
                     break;
                 }
@@ -291,6 +303,7 @@ void TabStrip::relayout() {
     in.after_width = static_cast<float>(after_width_);
     in.menu = menu_->isVisible();
     in.tab_widths = tab_widths_;
+    in.min_label_widths = min_labels_;
     layout_ = lay_out_tab_strip(in);
     content_x_ = clamp_scroll(content_x_, layout_.view_width, layout_.content_width);
 
@@ -300,11 +313,14 @@ void TabStrip::relayout() {
     tabs_part_->setPosition({layout_.view_x, layout_.view_y});
     tabs_part_->setSize({layout_.view_width, layout_.view_height});
     tabs_part_->set({}, false, content_x_);
-    for (std::size_t i = 0; i < tab_parts_.size(); ++i) {
+    for (std::size_t i = 0; i < tab_parts_.size() && i < layout_.tab_width.size(); ++i) {
         StripPart* tab = tab_parts_[i];
         tab->setPosition({layout_.tab_x[i] - content_x_, 0});
-        tab->setSize({tab_widths_[i], layout_.view_height});
+        tab->setSize({layout_.tab_width[i], layout_.view_height});
+        // The label's place: its text, or the room a crowded tab leaves it.
         StripPart* label = label_parts_[i];
+        const qreal room = std::max(0.0f, layout_.tab_width[i] - 2 * layout_.label_inset[i]);
+        label->setSize({std::min(i < advances_.size() ? advances_[i] : 0.0, room), label_height_});
         label->setPosition(
             {(tab->width() - label->width()) / 2, (tab->height() - label->height()) / 2});
     }
@@ -334,8 +350,21 @@ void TabStrip::take_piece(QQuickItem* piece, PieceSpot spot) {
 }
 
 int TabStrip::hit_tab(QPointF at) const {
-    return tab_strip_hit(layout_, tab_widths_, tab_indices_, content_x_, static_cast<float>(at.x()),
-                         static_cast<float>(at.y()));
+    return tab_strip_hit(layout_, layout_.tab_width, tab_indices_, content_x_,
+                         static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void TabStrip::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    const EndMark mark =
+        end_mark_at(layout_, content_x_, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    if (mark == EndMark::none) return event->ignore();
+    event->accept();
+    const float x = scroll_past_mark(layout_, content_x_, mark);
+    if (x == content_x_) return;
+    content_x_ = x;
+    relayout();
+    update();
 }
 
 void TabStrip::activate_tab(const StripPart* tab) {
@@ -347,7 +376,7 @@ void TabStrip::activate_tab(const StripPart* tab) {
 void TabStrip::show_focused_tab() {
     for (std::size_t i = 0; i < tab_parts_.size() && i < layout_.tab_x.size(); ++i) {
         if (!tab_parts_[i]->hasActiveFocus()) continue;
-        const float x = scroll_into_view(content_x_, layout_.tab_x[i], tab_widths_[i],
+        const float x = scroll_into_view(content_x_, layout_.tab_x[i], layout_.tab_width[i],
                                          layout_.view_width, layout_.content_width);
         if (x != content_x_) {
             content_x_ = x;
@@ -358,11 +387,14 @@ void TabStrip::show_focused_tab() {
 }
 
 void TabStrip::paint_label(QPainter* painter, std::size_t tab, const QString& title) const {
-    const TabLabelBox box = tab_label_box(layout_, content_x_, tab, tab_widths_[tab]);
+    const TabLabelBox box = tab_label_box(layout_, content_x_, tab, layout_.tab_width[tab]);
     if (!(box.width > 0)) return;
     const QRectF r(box.x, layout_.view_y, box.width, layout_.view_height);
     if (box.cut == TabLabelBox::Cut::none) {
-        painter->drawText(r, Qt::AlignCenter, title);
+        // A tab that gave room to a cut one may hold less than its title.
+        painter->drawText(
+            r, Qt::AlignCenter,
+            QFontMetricsF(painter->font()).elidedText(title, Qt::ElideRight, box.width));
         return;
     }
     // The label keeps the place it has in full view and gives way at the
@@ -423,8 +455,8 @@ void TabStrip::show_selected_tab() {
         if (!tabs[i].selected) continue;
         // As a row at rest shows it: scrolled from its start no further
         // than the chosen tab needs.
-        const float x = scroll_into_view(0, layout_.tab_x[i], tab_widths_[i], layout_.view_width,
-                                         layout_.content_width);
+        const float x = scroll_into_view(0, layout_.tab_x[i], layout_.tab_width[i],
+                                         layout_.view_width, layout_.content_width);
         if (x != content_x_) {
             content_x_ = x;
             relayout();
@@ -467,7 +499,7 @@ void TabStrip::paint(QPainter* painter) {
     const auto& tabs = group_ ? group_->tab_entries() : none;
     for (std::size_t i = 0; i < tabs.size() && i < layout_.tab_x.size(); ++i) {
         const GroupTab& t = tabs[i];
-        const QRectF r(view.x() + layout_.tab_x[i] - content_x_, view.y(), tab_widths_[i],
+        const QRectF r(view.x() + layout_.tab_x[i] - content_x_, view.y(), layout_.tab_width[i],
                        view.height());
         if (!r.intersects(view)) continue;
         const QColor bg = t.own_colors ? t.background : (t.selected ? selected_bg_ : QColor());

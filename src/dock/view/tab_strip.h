@@ -133,6 +133,9 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     /// A turn of the wheel over a row of more tabs than fit scrolls it.
     void wheelEvent(QWheelEvent* event) override;
+    /// A press on the mark of an end that hides tabs scrolls the row that
+    /// way (the dock leaves the bar's own presses to it); others go on.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     /// What QML sets while it makes the bar is applied once, when it is
@@ -169,7 +172,9 @@ private:
     qreal prefix_width_ = 0, before_width_ = 0, after_width_ = 0;
 
     bool measure_ = true;
-    std::vector<float> tab_widths_;
+    std::vector<float> tab_widths_, min_labels_;
+    std::vector<qreal> advances_;
+    qreal label_height_ = 0;
     std::vector<int> tab_indices_;
     TabStripLayout layout_;
     float content_x_ = 0;

@@ -4,6 +4,55 @@
 
 namespace zyv::dock {
 
+namespace {
+
+// A row that does not fit, seen from its start, cuts one tab at its end. So
+// that this tab shows a few letters and "…" rather than a lone "…", the
+// tabs before it give it room: first margin, down to the tight one, then
+// text (they elide), each no further than its own few letters. The widths
+// do not follow the scrolling, only the row and its labels.
+void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
+    const std::size_t n = l.tab_width.size();
+    float x = 0;
+    std::size_t cut = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) x += in.gap;
+        if (x + l.tab_width[i] > l.view_width + 0.5f) {
+            cut = i;
+            break;
+        }
+        x += l.tab_width[i];
+    }
+    if (cut == n || cut == 0 || x >= l.view_width) return;
+    const float room = l.view_width - kHiddenEndShade - x - kTabTextMargin / 2;
+    const float label = l.tab_width[cut] - kTabTextMargin;
+    float need = std::min(in.min_label_widths[cut], label) - room;
+    if (need <= 0) return;
+    // Margin first, alike from each tab before the cut one.
+    const float margin_slack = kTabTextMargin - kTightTabTextMargin;
+    const float from_margins = std::min(need, margin_slack * float(cut));
+    for (std::size_t j = 0; j < cut; ++j) {
+        const float give = from_margins / float(cut);
+        l.tab_width[j] -= give;
+        l.label_inset[j] = (kTabTextMargin - give) / 2;
+    }
+    need -= from_margins;
+    if (need <= 0) return;
+    // Then text, in proportion to what each can spare.
+    float spare = 0;
+    for (std::size_t j = 0; j < cut; ++j)
+        spare += std::max(0.0f, in.tab_widths[j] - kTabTextMargin - in.min_label_widths[j]);
+    if (!(spare > 0)) return;
+    const float take = std::min(need, spare);
+    for (std::size_t j = 0; j < cut; ++j) {
+        const float own =
+            std::max(0.0f, in.tab_widths[j] - kTabTextMargin - in.min_label_widths[j]);
+        l.tab_width[j] -= take * own / spare;
+    }
+}
+
+}  // namespace
+
 TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
     TabStripLayout l;
     const float left = in.padding;
@@ -34,11 +83,14 @@ TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
     if (in.menu) x += kMenuButtonSize + kSuffixSpacing;
     l.after_x = x;
 
+    l.tab_width = in.tab_widths;
+    l.label_inset.assign(in.tab_widths.size(), kTabTextMargin / 2);
+    if (in.min_label_widths.size() == in.tab_widths.size()) fit_end_tab(l, in);
     float tabs = 0;
-    for (std::size_t i = 0; i < in.tab_widths.size(); ++i) {
+    for (std::size_t i = 0; i < l.tab_width.size(); ++i) {
         if (i > 0) tabs += in.gap;
         l.tab_x.push_back(tabs);
-        tabs += in.tab_widths[i];
+        tabs += l.tab_width[i];
     }
     l.empty_x = tabs;
     l.empty_width = std::max(4 * in.rem, l.view_width - tabs);
@@ -50,6 +102,8 @@ int tab_strip_hit(const TabStripLayout& l, const std::vector<float>& tab_widths,
                   const std::vector<int>& indices, float content_x, float x, float y) {
     if (x < l.view_x || x > l.view_x + l.view_width || y < l.view_y || y > l.view_y + l.view_height)
         return -2;
+    // The mark of an end that hides tabs is a button of the bar's own.
+    if (end_mark_at(l, content_x, x, y) != EndMark::none) return -2;
     const float in_row = x - l.view_x + content_x;
     for (std::size_t i = 0; i < l.tab_x.size() && i < indices.size(); ++i)
         if (in_row >= l.tab_x[i] && in_row < l.tab_x[i] + tab_widths[i]) return indices[i];
@@ -73,11 +127,42 @@ HiddenEnds hidden_tab_ends(const TabStripLayout& l, float content_x) {
     return {content_x > 0.5f, l.empty_x > content_x + l.view_width + 0.5f};
 }
 
+EndMark end_mark_at(const TabStripLayout& l, float content_x, float x, float y) {
+    if (y < l.view_y || y > l.view_y + l.view_height) return EndMark::none;
+    const HiddenEnds ends = hidden_tab_ends(l, content_x);
+    if (ends.start && x >= l.view_x && x < l.view_x + kHiddenEndShade) return EndMark::start;
+    const float right = l.view_x + l.view_width;
+    if (ends.end && x > right - kHiddenEndShade && x <= right) return EndMark::end;
+    return EndMark::none;
+}
+
+float scroll_past_mark(const TabStripLayout& l, float content_x, EndMark mark) {
+    const std::size_t n = std::min(l.tab_x.size(), l.tab_width.size());
+    if (mark == EndMark::start) {
+        // The last tab that starts before the view (or under its mark).
+        for (std::size_t i = n; i-- > 0;)
+            if (l.tab_x[i] < content_x + kHiddenEndShade - 0.5f) {
+                const float to = l.tab_x[i] - kHiddenEndShade;
+                return clamp_scroll(to > 0.5f ? to : 0, l.view_width, l.content_width);
+            }
+        return content_x;
+    }
+    if (mark == EndMark::end) {
+        const float seen = content_x + l.view_width - kHiddenEndShade;
+        for (std::size_t i = 0; i < n; ++i)
+            if (l.tab_x[i] + l.tab_width[i] > seen + 0.5f) {
+                const float to = l.tab_x[i] + l.tab_width[i] + kHiddenEndShade - l.view_width;
+                return clamp_scroll(to, l.view_width, l.content_width);
+            }
+    }
+    return content_x;
+}
+
 TabLabelBox tab_label_box(const TabStripLayout& l, float content_x, std::size_t tab,
                           float tab_width) {
     TabLabelBox box;
     if (tab >= l.tab_x.size()) return box;
-    const float margin = kTabTextMargin / 2;
+    const float margin = tab < l.label_inset.size() ? l.label_inset[tab] : kTabTextMargin / 2;
     const float left = l.view_x + l.tab_x[tab] - content_x;
     const float right = left + tab_width;
     const float view_left = l.view_x, view_right = l.view_x + l.view_width;

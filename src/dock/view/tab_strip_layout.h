@@ -18,7 +18,12 @@ struct TabStripInput {
     /// zoom) and after it (the right toggle), as their rows measure them.
     float before_width = 0, after_width = 0;
     bool menu = false;
+    /// Each tab's natural width: its label and the text margin.
     std::vector<float> tab_widths;
+    /// Per tab, the width of a label cut to its first letters and "…";
+    /// given (one per tab), a tab cut by the row's end at its start shows
+    /// at least that much (the tabs before it give up margin, then text).
+    std::vector<float> min_label_widths;
 };
 
 struct TabStripLayout {
@@ -27,19 +32,27 @@ struct TabStripLayout {
     float view_x = 0, view_y = 0, view_width = 0, view_height = 0;
     float content_width = 0;
     std::vector<float> tab_x;
+    /// The tabs' widths as laid out, and the room each keeps between its
+    /// edges and its label on either side.
+    std::vector<float> tab_width;
+    std::vector<float> label_inset;
     float empty_x = 0, empty_width = 0;
     float before_x = 0, menu_x = 0, after_x = 0;
 };
 
 inline constexpr float kMenuButtonSize = 22;
 inline constexpr float kTabTextMargin = 24;
+/// The least a crowded tab keeps between its label and its edges, both
+/// sides together.
+inline constexpr float kTightTabTextMargin = 12;
 inline constexpr float kSuffixSpacing = 2;
 inline constexpr float kSuffixEnd = 4;
 
 TabStripLayout lay_out_tab_strip(const TabStripInput& in);
 
 /// The panel index under a point of the bar: a tab's, -1 for the row's
-/// empty end, -2 elsewhere (prefix, buttons). `indices` run with the tabs.
+/// empty end, -2 elsewhere (prefix, buttons, the marks of the ends that
+/// hide tabs). `indices` and `tab_widths` (as laid out) run with the tabs.
 int tab_strip_hit(const TabStripLayout& l, const std::vector<float>& tab_widths,
                   const std::vector<int>& indices, float content_x, float x, float y);
 
@@ -62,11 +75,19 @@ HiddenEnds hidden_tab_ends(const TabStripLayout& l, float content_x);
 /// that hides tabs.
 inline constexpr float kHiddenEndShade = 14;
 
+/// Which mark of an end that hides tabs lies under a point of the bar.
+enum class EndMark { none, start, end };
+EndMark end_mark_at(const TabStripLayout& l, float content_x, float x, float y);
+/// The offset a press on an end's mark scrolls to: the tab the mark hides
+/// (the one cut or hidden nearest that end) brought whole into view, past
+/// the mark that end may still show.
+float scroll_past_mark(const TabStripLayout& l, float content_x, EndMark mark);
+
 /// Where a tab's label goes, in the bar: its box and which end of the text
-/// gives way. A tab in full view has its label centred in the tab; one that
-/// runs past an end of the row keeps only the part of its box in view,
-/// short of that end's shade, and is cut with "…" at the end it runs past.
-/// An empty box: no label shows.
+/// gives way. A tab in full view has its label in the tab, inside its
+/// label inset; one that runs past an end of the row keeps only the part of
+/// its box in view, short of that end's shade, and is cut with "…" at the
+/// end it runs past. An empty box: no label shows.
 struct TabLabelBox {
     float x = 0, width = 0;
     enum class Cut { none, start, end } cut = Cut::none;
