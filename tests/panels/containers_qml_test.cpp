@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@
 #include <QTest>
 
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "panels/composite/composite_child_item.h"
 #include "panels/composite/host_registry.h"
 #include "panels/container_probe.h"
@@ -162,6 +165,200 @@ TEST_F(ContainersQml, GroupDrawsItsSlotsAndSwapsMoveTheSameItems) {
     EXPECT_EQ(g->menus()->menu()->ids()[0], "group-panel-split-stacked");
 }
 
+// Switching the split lays the same slots out along the other axis, in
+// both directions and with three slots too; the grid never holds more
+// cells than it has places for (the engine would warn, failing the test).
+TEST_F(ContainersQml, SwitchingTheSplitStacksTheSlotsAndBack) {
+    auto a = titled("Alpha"), b = titled("Beta");
+    auto g = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                 std::vector<PanelPtr>{a, b});
+    ASSERT_TRUE(show("GroupPanel", g.get()));
+    const auto placed = [&](QQuickItem* box) { return box->mapToScene(QPointF(0, 0)); };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // A slot more makes the cells again; the second still starts halfway.
+        auto* first = named("group-slot-box-0");
+        auto* second = named("group-slot-box-1");
+        ASSERT_TRUE(first && second);
+        const qreal across = (600 - 5 * (round + 1)) / 2.0;
+        const qreal down = (400 - 5 * (round + 1)) / 2.0;
+        g->toggle_group_stacked();
+        settle();
+        EXPECT_EQ(placed(first), QPointF(0, 0));
+        EXPECT_NEAR(placed(second).y(), down + 5, 0.5) << "stacked";
+        EXPECT_EQ(placed(second).x(), 0);
+        EXPECT_EQ(first->width(), 600);
+        g->toggle_group_stacked();
+        settle();
+        EXPECT_NEAR(placed(second).x(), across + 5, 0.5) << "side by side";
+        EXPECT_EQ(placed(second).y(), 0);
+        EXPECT_EQ(first->height(), 400);
+        g->add_group_slot();
+        settle();
+    }
+    EXPECT_EQ(g->slot_count(), 4);
+}
+
+// An empty place shows no child to offer a menu: a right press there opens
+// the container's own menu, as its host badge does, with or without design
+// mode. A filled child's menu carries the container's menu as a submenu.
+TEST_F(ContainersQml, ARightPressOnAnEmptyPlaceOpensTheContainersMenu) {
+    const struct {
+        const char* type;
+        std::function<std::shared_ptr<panel_api::PanelView>()> make;
+        const char* first;
+    } cases[] = {
+        {"GroupPanel",
+         [] {
+             return std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                        std::vector<PanelPtr>{});
+         },
+         "group-panel-split-stacked"},
+        {"DrawerPanel",
+         [] {
+             return std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{}, ContainerEnv{},
+                                                          std::vector<PanelPtr>{});
+         },
+         "drawer-pin-open"},
+        {"OverlayPanel",
+         [] {
+             return std::make_shared<overlay::OverlayPanel>(
+                 overlay::OverlayConfig{}, ContainerEnv{}, std::vector<PanelPtr>{});
+         },
+         "overlay-toggle"},
+        {"SlidePanel",
+         [] {
+             return std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
+                                                        std::vector<PanelPtr>{});
+         },
+         "slide-previous"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto container = c.make();
+        ASSERT_TRUE(show(c.type, container.get()));
+        QTest::mouseClick(window, Qt::RightButton, {}, QPoint(150, 200));
+        settle();
+        auto* shown =
+            qobject_cast<composite::MenuSlot*>(container->property("menus").value<QObject*>());
+        ASSERT_TRUE(shown && shown->menu());
+        EXPECT_EQ(shown->menu()->ids().front(), c.first);
+        EXPECT_TRUE(shown->menu()->find("panel-settings"));
+        shown->close();
+    }
+
+    auto a = titled("Alpha");
+    auto g = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                 std::vector<PanelPtr>{a});
+    ASSERT_TRUE(show("GroupPanel", g.get()));
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(150, 200));  // on Alpha
+    settle();
+    ASSERT_TRUE(g->menus()->menu());
+    const auto* own = g->menus()->menu()->find("composite-host-menu");
+    ASSERT_TRUE(own) << "the child's menu offers the group's";
+    EXPECT_EQ(own->label, "Group");
+    ASSERT_FALSE(own->submenu.empty());
+    EXPECT_EQ(own->submenu.front().id, "group-panel-split-stacked");
+    g->menus()->close();
+}
+
+// In design mode the host badge sits in a band of its own above the
+// children, as the slide's does: it covers no child's top (a table's "#"
+// header, a track's title).
+TEST_F(ContainersQml, TheHostBadgeCoversNoChildInDesignMode) {
+    core::set_design_mode(true);
+    const struct {
+        const char* type;
+        std::function<std::shared_ptr<panel_api::PanelView>()> make;
+        const char* child;
+    } cases[] = {
+        {"GroupPanel",
+         [] {
+             return std::make_shared<group::GroupPanel>(
+                 group::GroupConfig{}, ContainerEnv{},
+                 std::vector<PanelPtr>{titled("A"), titled("B")});
+         },
+         "group-child-0"},
+        {"DrawerPanel",
+         [] {
+             return std::make_shared<drawer::DrawerPanel>(
+                 drawer::DrawerConfig{}, ContainerEnv{},
+                 std::vector<PanelPtr>{titled("A"), titled("B")});
+         },
+         "drawer-child-0"},
+        {"OverlayPanel",
+         [] {
+             return std::make_shared<overlay::OverlayPanel>(
+                 overlay::OverlayConfig{}, ContainerEnv{},
+                 std::vector<PanelPtr>{titled("A"), titled("B")});
+         },
+         "overlay-child-0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto container = c.make();
+        ASSERT_TRUE(show(c.type, container.get()));
+        QMetaObject::invokeMethod(container.get(), "refreshFlags");
+        settle();
+        QQuickItem* badge = named("composite-parent");
+        QQuickItem* child = named(c.child);
+        ASSERT_TRUE(badge && child);
+        ASSERT_TRUE(badge->isVisible());
+        EXPECT_EQ(drawn_title(child), "A");
+        const QRectF b = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
+        const QRectF shown = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+        EXPECT_LE(b.bottom(), shown.top());
+        // Down to the bottom, or to the drawer's handle there.
+        EXPECT_GE(shown.bottom(), 400 - 18 - 0.5) << "the child still reaches the bottom";
+    }
+}
+
+// The dots of the slides not shown stand out from the strip in both themes
+// (the control ground alone is all but the panel's in the light one).
+TEST_F(ContainersQml, EveryPageDotShowsAgainstItsStripInBothThemes) {
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double x = luminance(a), y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    // Each slide outlives its window, which reads it until it goes, and the
+    // theme goes back while the last window still has its slide.
+    std::vector<std::shared_ptr<slide::SlidePanel>> kept;
+    const auto set_light = [](bool light) {
+        design::set_theme_light(light, design::Clock::now());
+        EXPECT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 3000));
+    };
+    struct Restore {
+        std::function<void(bool)> set;
+        ~Restore() { set(false); }
+    } restore{set_light};
+    for (const bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        set_light(light);
+        auto s = std::make_shared<slide::SlidePanel>(
+            slide::SlideConfig{}, ContainerEnv{},
+            std::vector<PanelPtr>{titled("One"), titled("Two"), titled("Three")});
+        kept.push_back(s);
+        ASSERT_TRUE(show("SlidePanel", s.get()));
+        auto* ground = named("slide-panel");
+        auto* dot = named("slide-dot-1");
+        ASSERT_TRUE(ground && dot && dot->isVisible());
+        const QColor under = ground->property("color").value<QColor>();
+        const QColor fill = dot->property("color").value<QColor>();
+        const QColor ring =
+            dot->property("border").value<QObject*>()->property("color").value<QColor>();
+        const int ring_width = dot->property("border").value<QObject*>()->property("width").toInt();
+        const double seen =
+            std::max(contrast(fill, under), ring_width > 0 ? contrast(ring, under) : 1.0);
+        EXPECT_GE(seen, 2.5) << fill.name().toStdString() << " on " << under.name().toStdString();
+    }
+}
+
 TEST_F(ContainersQml, TabReadsEachContainersCornerButtonsLeftToRight) {
     core::set_design_mode(true);
     const auto children = [] { return std::vector<PanelPtr>{titled("One"), titled("Two")}; };
@@ -197,12 +394,13 @@ TEST_F(ContainersQml, TabReadsEachContainersCornerButtonsLeftToRight) {
         ASSERT_TRUE(show(c.type, panel.get()));
         QMetaObject::invokeMethod(panel.get(), "refreshFlags");
         settle();
-        // The buttons along the container's top edge, as they read.
+        // The buttons along the container's top edge, as they read: in its
+        // band, and those at the top of its first children, just below.
         std::vector<QQuickItem*> corners;
         std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
             for (QQuickItem* child : item->childItems()) {
                 if (child->activeFocusOnTab() && child->isVisible() &&
-                    child->mapToScene({0, 0}).y() < 30)
+                    child->mapToScene({0, 0}).y() < 40)
                     corners.push_back(child);
                 collect(child);
             }

@@ -9,6 +9,7 @@
 
 #include "dock/panel_registry.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/test_panel.h"
 #include "panels/composite/container_kinds.h"
 #include "panels/composite/kind_rows.h"
@@ -470,6 +471,35 @@ TEST(Drawer, PicksInScopeOpenAndHoldTheDrawer) {
     hover.selection.selection_set({services::TrackId(1)}, hover.kids[0]->panel_id());
     hover.panel->apply_pending();
     EXPECT_FALSE(hover.panel->is_open());
+}
+
+// A drawer's or an overlay's tab reads what its main layer shows, through
+// nested containers, unless it has a title of its own; an empty main layer
+// leaves the kind's title.
+TEST(Drawer, ItsTabReadsWhatTheMainLayerShows) {
+    const auto drawer_of = [](std::vector<PanelPtr> kids, std::optional<std::string> title = {}) {
+        drawer::DrawerConfig c;
+        c.chrome.title = std::move(title);
+        return std::make_shared<drawer::DrawerPanel>(c, ContainerEnv{}, std::move(kids));
+    };
+    auto wall = probe("Album Wall");
+    const struct {
+        const char* name;
+        std::shared_ptr<panel_api::PanelView> panel;
+        std::string want;
+    } cases[] = {
+        {"main layer", drawer_of({wall, probe("Queue")}), "Album Wall"},
+        {"nested", drawer_of({drawer_of({wall, nullptr}), probe("Queue")}), "Album Wall"},
+        {"own title", drawer_of({wall, nullptr}, "Mine"), "Mine"},
+        {"empty", drawer_of({nullptr, probe("Queue")}), i18n::tr("drawer-title")},
+        {"overlay",
+         std::make_shared<overlay::OverlayPanel>(overlay::OverlayConfig{}, ContainerEnv{},
+                                                 std::vector<PanelPtr>{wall, nullptr}),
+         "Album Wall"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.panel->tab_title(), c.want) << c.name;
+    EXPECT_EQ(cases[0].panel->panel_title(), i18n::tr("drawer-title"))
+        << "its own title stays the kind's (its settings, its children's host entry)";
 }
 
 TEST(Drawer, RemovingTheMainPanelHandsTheOtherChildOverAgain) {

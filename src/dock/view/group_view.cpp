@@ -59,7 +59,7 @@ void GroupView::update(const GroupFrame& frame, bool drag_over_empty, bool focus
         const PanelPtr& p = g.panels()[i];
         GroupTab tab;
         tab.index = static_cast<int>(i);
-        tab.title = QString::fromStdString(p->custom_title().value_or(p->panel_title()));
+        tab.title = QString::fromStdString(p->tab_title());
         tab.selected = p == active && !g.collapsed();
         if (auto colors = p->title_colors()) {
             tab.own_colors = true;
@@ -84,7 +84,8 @@ void GroupView::update(const GroupFrame& frame, bool drag_over_empty, bool focus
         tabs_ = std::move(tabs);
         changed_any = true;
     }
-    changed_any |= store(title_, QString::fromStdString(g.panel_title()));
+    changed_any |=
+        store(title_, QString::fromStdString(active ? active->tab_title() : g.panel_title()));
 
     QVariantList prefix, suffix;
     for (const auto& t : frame.toggles)

@@ -95,9 +95,15 @@ bool PanelHost::watch_drag(QMouseEvent* event) {
     }
 }
 
+void PanelHost::take_focus() {
+    // The frame is a focus scope: it holds the active focus whenever
+    // anything inside it does, and forcing it hands the focus to the view.
+    if (window() && !hasActiveFocus()) forceActiveFocus(Qt::MouseFocusReason);
+}
+
 bool PanelHost::childMouseEventFilter(QQuickItem* item, QEvent* event) {
     switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: take_focus(); [[fallthrough]];
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease: watch_drag(static_cast<QMouseEvent*>(event)); break;
         default: break;
@@ -107,6 +113,7 @@ bool PanelHost::childMouseEventFilter(QQuickItem* item, QEvent* event) {
 
 // Presses no control of the panel took land on the frame itself.
 void PanelHost::mousePressEvent(QMouseEvent* event) {
+    take_focus();
     if (!watch_drag(event)) event->ignore();
 }
 void PanelHost::mouseMoveEvent(QMouseEvent* event) {

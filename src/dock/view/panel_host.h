@@ -64,6 +64,11 @@ private:
     friend PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>&, QQmlContext*,
                                       QQuickItem*, const QSizeF&, class ViewComponents&);
     bool watch_drag(QMouseEvent* event);
+    /// A press anywhere on the panel gives it the keyboard focus, unless it
+    /// holds it already: the keys of its group (panel settings, close) then
+    /// act on the panel that was pressed, also one whose view takes no
+    /// presses (a picture, an empty container).
+    void take_focus();
     /// Wraps the view in a surface or unwraps it, as the setting says.
     void follow_shader();
     /// Takes the panel's own look: its colours for the scope, its margin,

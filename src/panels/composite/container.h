@@ -244,6 +244,10 @@ private:
                 auto self = std::dynamic_pointer_cast<ContainerPanel>(weak.lock());
                 return self && self->replace_by_id(child, std::move(panel));
             };
+            h.host_menu = [weak] {
+                auto self = weak.lock();
+                return self ? button_menu(self, QStringLiteral("host"), -1) : panel_api::Menu{};
+            };
             return h;
         });
     }

@@ -61,6 +61,10 @@ panel_api::Menu composite_host_settings_entry(panel_api::Menu menu, std::uint64_
                 "icons/layout-dashboard.svg", [open = record->open_host_settings] {
                     if (open) open();
                 });
+    if (record->host_menu)
+        if (auto own = record->host_menu(); !own.empty())
+            menu.submenu("composite-host-menu", record->host_title, "icons/layout-dashboard.svg",
+                         std::move(own));
     return menu;
 }
 

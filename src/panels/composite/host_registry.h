@@ -26,6 +26,9 @@ struct CompositeHost {
     std::function<void()> open_host_settings;
     /// Puts `panel` where the child with that id sits; false when none does.
     std::function<bool(std::uint64_t child, PanelPtr panel)> replace_child;
+    /// The container's own popup menu, as its host badge and a right press
+    /// on its empty places show it; empty once it is gone.
+    std::function<panel_api::Menu()> host_menu;
 };
 using HostRecord = std::shared_ptr<const CompositeHost>;
 
@@ -42,7 +45,10 @@ HostRecord composite_host_of(std::uint64_t child);
 std::size_t composite_host_count();
 
 /// Appends "composite-host-settings" ({ $host } Settings) when a container
-/// holds the panel.
+/// holds the panel, then the container's own menu as a submenu named by the
+/// container: a container whose children fill it shows its menu nowhere
+/// else outside design mode's badge, and it holds the entries that act on
+/// the container itself (Close among them).
 panel_api::Menu composite_host_settings_entry(panel_api::Menu menu, std::uint64_t child);
 
 }  // namespace zyv::panels::composite

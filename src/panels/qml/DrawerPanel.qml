@@ -22,14 +22,19 @@ Rectangle {
     readonly property bool hasDrawer: !!panel && panel.hasDrawer
     readonly property real thickness: panel ? panel.thickness : 0
     readonly property real handleSize: panel ? panel.handleSize : 0
+    // In design mode the corner buttons keep a band of their own above the
+    // drawer's area, so they never cover the top of a child.
+    readonly property real band: !!panel && panel.showControls ? 30 + 26 * nest : 0
 
+    // The area the main panel and the drawer share, below the band.
     function recordSize() {
         if (!panel) return
-        const p = mapToItem(null, 0, 0)
-        panel.recordSize(p.x, p.y, width, height)
+        const p = area.mapToItem(null, 0, 0)
+        panel.recordSize(p.x, p.y, area.width, area.height)
     }
     onWidthChanged: recordSize()
     onHeightChanged: recordSize()
+    onBandChanged: recordSize()
     Component.onCompleted: recordSize()
 
     Connections {
@@ -85,106 +90,114 @@ Rectangle {
     }
 
     Item {
-        id: main
-        objectName: "drawer-main"
+        id: area
+        objectName: "drawer-area"
         anchors.fill: parent
-        anchors.topMargin: view.hasDrawer && view.edge === 0 ? 18 : 0
-        anchors.bottomMargin: view.hasDrawer && view.edge === 1 ? 18 : 0
-        anchors.leftMargin: view.hasDrawer && view.edge === 2 ? 18 : 0
-        anchors.rightMargin: view.hasDrawer && view.edge === 3 ? 18 : 0
-        clip: true
-        CompositeChild {
-            id: mainChild
-            objectName: "drawer-child-0"
-            anchors.fill: parent
-            container: view.panel ? view.panel : null
-            slot: 0
-        }
-        EmptySlot {
-            anchors.fill: parent
-            visible: !mainChild.filled
-            panel: view.panel
-            buttonId: "drawer-add-main"
-            design: !!view.panel && view.panel.showControls
-            onAddRequested: (x, y) => view.panel.openMenu("add", 0, x, y)
-        }
-        Rectangle {
-            objectName: "drawer-dim"
-            anchors.fill: parent
-            visible: !!view.panel && view.panel.dimAlpha > 0
-            color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b,
-                           view.panel ? view.panel.dimAlpha : 0)
-        }
-    }
-
-    Rectangle {
-        id: layer
-        objectName: "drawer-layer"
-        visible: view.hasDrawer
-        color: Theme.bgRoot
-        x: view.edge === 3 ? view.width - width : 0
-        y: view.edge === 1 ? view.height - height : 0
-        width: view.across ? view.width : view.thickness
-        height: view.across ? view.thickness : view.height
-
-        // The border on the side facing the main panel.
-        Rectangle {
-            color: Theme.border
-            x: view.edge === 2 ? parent.width - 1 : 0
-            y: view.edge === 0 ? parent.height - 1 : 0
-            width: view.across ? parent.width : 1
-            height: view.across ? 1 : parent.height
-        }
-
-        Rectangle {
-            id: handle
-            objectName: "drawer-handle"
-            visible: view.handleSize > 0
-            color: Qt.rgba(Theme.bgControl.r, Theme.bgControl.g, Theme.bgControl.b, 160 / 255)
-            x: view.edge === 2 ? parent.width - width : 0
-            y: view.edge === 0 ? parent.height - height : 0
-            width: view.across ? parent.width : 18
-            height: view.across ? 18 : parent.height
-            Row {
-                anchors.centerIn: parent
-                spacing: 8
-                Rectangle {
-                    objectName: "drawer-grip"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: view.across ? 32 : 4
-                    height: view.across ? 4 : 32
-                    radius: 2
-                    color: view.panel && view.panel.pinned ? Theme.accent : Theme.textFaint
-                }
-                Text {
-                    visible: view.across
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: view.panel ? view.panel.drawerTitle : ""
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
-                }
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: view.panel.handleEntered()
-                onPressed: view.panel.handlePressed()
-            }
-        }
+        anchors.topMargin: view.band
 
         Item {
-            objectName: "drawer-body"
+            id: main
+            objectName: "drawer-main"
+            anchors.fill: parent
+            anchors.topMargin: view.hasDrawer && view.edge === 0 ? 18 : 0
+            anchors.bottomMargin: view.hasDrawer && view.edge === 1 ? 18 : 0
+            anchors.leftMargin: view.hasDrawer && view.edge === 2 ? 18 : 0
+            anchors.rightMargin: view.hasDrawer && view.edge === 3 ? 18 : 0
             clip: true
-            x: view.edge === 3 && handle.visible ? handle.width : 0
-            y: view.edge === 1 ? (handle.visible ? handle.height : 0) : 0
-            width: view.across ? parent.width : Math.max(0, parent.width - (handle.visible ? 18 : 0))
-            height: view.across ? Math.max(0, parent.height - (handle.visible ? 18 : 0)) : parent.height
             CompositeChild {
-                objectName: "drawer-child-1"
+                id: mainChild
+                objectName: "drawer-child-0"
                 anchors.fill: parent
-                visible: !!view.panel && view.panel.bodyShown
-                container: view.panel && view.panel.bodyShown ? view.panel : null
-                slot: 1
+                container: view.panel ? view.panel : null
+                slot: 0
+            }
+            EmptySlot {
+                anchors.fill: parent
+                visible: !mainChild.filled
+                panel: view.panel
+                buttonId: "drawer-add-main"
+                design: !!view.panel && view.panel.showControls
+                onAddRequested: (x, y) => view.panel.openMenu("add", 0, x, y)
+                onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
+            }
+            Rectangle {
+                objectName: "drawer-dim"
+                anchors.fill: parent
+                visible: !!view.panel && view.panel.dimAlpha > 0
+                color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b,
+                               view.panel ? view.panel.dimAlpha : 0)
+            }
+        }
+
+        Rectangle {
+            id: layer
+            objectName: "drawer-layer"
+            visible: view.hasDrawer
+            color: Theme.bgRoot
+            x: view.edge === 3 ? area.width - width : 0
+            y: view.edge === 1 ? area.height - height : 0
+            width: view.across ? area.width : view.thickness
+            height: view.across ? view.thickness : area.height
+
+            // The border on the side facing the main panel.
+            Rectangle {
+                color: Theme.border
+                x: view.edge === 2 ? parent.width - 1 : 0
+                y: view.edge === 0 ? parent.height - 1 : 0
+                width: view.across ? parent.width : 1
+                height: view.across ? 1 : parent.height
+            }
+
+            Rectangle {
+                id: handle
+                objectName: "drawer-handle"
+                visible: view.handleSize > 0
+                color: Qt.rgba(Theme.bgControl.r, Theme.bgControl.g, Theme.bgControl.b, 160 / 255)
+                x: view.edge === 2 ? parent.width - width : 0
+                y: view.edge === 0 ? parent.height - height : 0
+                width: view.across ? parent.width : 18
+                height: view.across ? 18 : parent.height
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Rectangle {
+                        objectName: "drawer-grip"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: view.across ? 32 : 4
+                        height: view.across ? 4 : 32
+                        radius: 2
+                        color: view.panel && view.panel.pinned ? Theme.accent : Theme.textFaint
+                    }
+                    Text {
+                        visible: view.across
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: view.panel ? view.panel.drawerTitle : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: view.panel.handleEntered()
+                    onPressed: view.panel.handlePressed()
+                }
+            }
+
+            Item {
+                objectName: "drawer-body"
+                clip: true
+                x: view.edge === 3 && handle.visible ? handle.width : 0
+                y: view.edge === 1 ? (handle.visible ? handle.height : 0) : 0
+                width: view.across ? parent.width : Math.max(0, parent.width - (handle.visible ? 18 : 0))
+                height: view.across ? Math.max(0, parent.height - (handle.visible ? 18 : 0)) : parent.height
+                CompositeChild {
+                    objectName: "drawer-child-1"
+                    anchors.fill: parent
+                    visible: !!view.panel && view.panel.bodyShown
+                    container: view.panel && view.panel.bodyShown ? view.panel : null
+                    slot: 1
+                }
             }
         }
     }

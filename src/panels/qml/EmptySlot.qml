@@ -2,7 +2,8 @@ import QtQuick
 import Zyv.Kit
 
 // The placeholder of an empty place: the dashed square and, in design mode,
-// the Add Panel button whose menu puts the chosen panel here.
+// the Add Panel button whose menu puts the chosen panel here. A right press
+// on it asks for the container's own menu: no child is there to show one.
 Item {
     id: slot
     property var panel
@@ -10,6 +11,18 @@ Item {
     property string buttonId: ""
     property bool design: false
     signal addRequested(real x, real y)
+    // In window coordinates.
+    signal menuRequested(real x, real y)
+
+    MouseArea {
+        objectName: "empty-slot-menu-area"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => {
+            const p = mapToItem(null, mouse.x, mouse.y)
+            slot.menuRequested(p.x, p.y)
+        }
+    }
 
     Column {
         anchors.centerIn: parent

@@ -18,18 +18,24 @@ Rectangle {
 
     readonly property bool stacked: panel ? panel.stacked : false
     readonly property int count: panel ? panel.slotCount : 0
+    // In design mode the host badge keeps a band of its own above the
+    // slots, so it never covers the top of a child (a table's header); the
+    // band reaches below this level's row of buttons.
+    readonly property real band: !!panel && panel.showControls ? 30 + 26 * nest : 0
     readonly property real dividerSpace: Math.max(0, count - 1) * 5
-    readonly property real length: (stacked ? height : width) - dividerSpace
+    readonly property real length: (stacked ? slots.height : slots.width) - dividerSpace
     // Reads the spans too, so a divider move lays the slots out again.
     readonly property var lengths: panel ? (panel.spans, panel.slotLengths(Math.max(0, length))) : []
 
+    // The slots' bounds, which the dividers' fractions are taken in.
     function recordBounds() {
         if (!panel) return
-        const p = mapToItem(null, 0, 0)
-        panel.recordBounds(p.x, p.y, width, height)
+        const p = slots.mapToItem(null, 0, 0)
+        panel.recordBounds(p.x, p.y, slots.width, slots.height)
     }
     onWidthChanged: recordBounds()
     onHeightChanged: recordBounds()
+    onBandChanged: recordBounds()
     Component.onCompleted: recordBounds()
 
     Connections {
@@ -57,8 +63,11 @@ Rectangle {
         id: slots
         objectName: "group-slots"
         anchors.fill: parent
+        anchors.topMargin: view.band
+        // Only the columns are set, the rows follow: setting both, a switch
+        // of the split would change one before the other and leave a grid
+        // too small for its cells in between.
         columns: view.stacked ? 1 : Math.max(1, view.count * 2 - 1)
-        rows: view.stacked ? Math.max(1, view.count * 2 - 1) : 1
         Repeater {
             model: Math.max(0, view.count * 2 - 1)
             delegate: Item {
@@ -67,8 +76,8 @@ Rectangle {
                 readonly property bool isDivider: index % 2 === 1
                 readonly property int slotIndex: Math.floor(index / 2)
                 readonly property real share: view.lengths.length > slotIndex ? view.lengths[slotIndex] : 0
-                width: view.stacked ? view.width : (isDivider ? 5 : share)
-                height: view.stacked ? (isDivider ? 5 : share) : view.height
+                width: view.stacked ? slots.width : (isDivider ? 5 : share)
+                height: view.stacked ? (isDivider ? 5 : share) : slots.height
 
                 // A divider strip: the seam line, the resize cursor and the drag.
                 Rectangle {
@@ -122,6 +131,7 @@ Rectangle {
                         buttonId: cell.isDivider ? "" : "group-add-" + cell.slotIndex
                         design: !!view.panel && view.panel.showControls
                         onAddRequested: (x, y) => view.panel.openMenu("add", cell.slotIndex, x, y)
+                        onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
                     }
                     Row {
                         anchors.top: parent.top

@@ -17,6 +17,9 @@ Rectangle {
     activeFocusOnTab: false
 
     readonly property real shown: panel ? panel.shown : 0
+    // In design mode the corner buttons keep a band of their own above the
+    // children, so they never cover the top of one.
+    readonly property real band: !!panel && panel.showControls ? 30 + 26 * nest : 0
 
     Connections {
         target: view.Theme
@@ -84,6 +87,7 @@ Rectangle {
     Item {
         objectName: "overlay-base"
         anchors.fill: parent
+        anchors.topMargin: view.band
         clip: true
         CompositeChild {
             id: baseChild
@@ -99,12 +103,14 @@ Rectangle {
             buttonId: "overlay-add-0"
             design: !!view.panel && view.panel.showControls
             onAddRequested: (x, y) => view.panel.openMenu("add", 0, x, y)
+            onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
         }
     }
 
     Item {
         objectName: "overlay-fade"
         anchors.fill: parent
+        anchors.topMargin: view.band
         visible: view.shown > 0.001
         opacity: view.shown
         Rectangle {
@@ -146,6 +152,7 @@ Rectangle {
                 buttonId: "overlay-add-1"
                 design: !!view.panel && view.panel.showControls
                 onAddRequested: (x, y) => view.panel.openMenu("add", 1, x, y)
+                onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
             }
         }
     }

@@ -106,6 +106,7 @@ Rectangle {
         buttonId: "slide-add-first"
         design: view.design
         onAddRequested: (x, y) => view.panel.openMenu("add", x, y)
+        onMenuRequested: (x, y) => view.panel.openMenu("host", x, y)
     }
 
     // The shades darken the edges beside the buttons.
@@ -204,6 +205,10 @@ Rectangle {
                     height: 8
                     radius: 4
                     color: index === view.active ? Theme.accent : Theme.bgControl
+                    // The control ground lies close to the panel's in the
+                    // light theme: the faint text colour rings the others.
+                    border.width: index === view.active ? 0 : 1
+                    border.color: Theme.textFaint
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor

@@ -23,10 +23,12 @@
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
 #include "services/player/player_rig.h"
-#include "window_test_support.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 namespace zyv::workspace {
 namespace {
@@ -132,6 +134,90 @@ TEST_F(ContainerMenus, OpenAtTheRightEdgeWalkAndClose) {
     open_walk_and_close("drawer-add", Qt::LeftButton);
     open_walk_and_close("overlay-slot-0", Qt::LeftButton);
     open_walk_and_close("eq-widget-panel", Qt::RightButton);
+}
+
+// An empty group and an empty drawer beside a spacer, outside design mode.
+core::Json empty_layout() {
+    core::dock::DockAreaState state;
+    state.version = 1;
+    state.center = {
+        "StackPanel",
+        {tabs_of(panel_node("spacer")),
+         tabs_of(panel_node("group",
+                            {{"stacked", false}, {"ratio", 0.5}, {"dividers", Json::array()}})),
+         tabs_of(panel_node("drawer"))},
+        core::dock::StackInfo{{400, 400, 400}, 0, std::nullopt}};
+    return *core::dock::dock_area_state_serialize(state);
+}
+
+class EmptyContainers : public ContainerMenus {
+protected:
+    void SetUp() override {
+        zyv::workspace::testing::prepare_program();
+        core::set_design_mode(false);
+        core::update_settings([](core::Settings& s) {
+            s.look = core::LookState{};
+            s.look.bundle.layouts = {
+                core::NamedLayout{"Empty", empty_layout(), core::LayoutSize{1200, 600}}};
+            s.look.bundle.primary_layout = "Empty";
+            s.windows.placements.clear();
+            s.restore_last_track = false;
+        });
+        bundle = create_workspace_services(dir.path / "db", &owner, {devices.opener()});
+        ASSERT_TRUE(bundle && bundle->context().player);
+        ws = new Workspace(LayoutChoice::named("Empty"), bundle->context(), {});
+        window = create_workspace_window(engine, ws);
+        ASSERT_NE(window, nullptr);
+        window->resize(1200, 600);
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(test::wait_until([&] { return test::find_named(window, "drawer-panel"); }));
+    }
+    void TearDown() override {
+        for (QQuickWindow* w : panel_kit::registered_windows())
+            if (w != window) delete w;
+        ContainerMenus::TearDown();
+    }
+    std::uint64_t id_of(std::string_view kind) const {
+        auto found = ws->dock_area()->find_panel(kind);
+        return found ? found->second->panel_id() : 0;
+    }
+};
+
+// An empty container answers a right press with its own menu, and a press
+// on it (or on any panel whose view takes no press, a spacer) gives it the
+// keys: Ctrl+< then opens that panel's settings.
+TEST_F(EmptyContainers, ARightPressShowsTheContainersMenuAndAPressGivesItTheKeys) {
+    for (const char* view : {"group-panel", "drawer-panel"}) {
+        SCOPED_TRACE(view);
+        QQuickItem* item = test::find_named(window, view);
+        ASSERT_TRUE(item);
+        // Left of the group's middle, where its divider runs.
+        QTest::mouseClick(window, Qt::RightButton, {}, at(item, 0.25, 0.5));
+        ASSERT_TRUE(test::wait_until([&] { return open_menu() != nullptr; }));
+        auto* model = open_menu()->property("model").value<panel_api::MenuModel*>();
+        ASSERT_TRUE(model);
+        EXPECT_GE(model->rowOf(QStringLiteral("panel-settings")), 0);
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(test::wait_until([&] { return open_menu() == nullptr; }));
+    }
+    for (const char* kind : {"group", "drawer", "spacer"}) {
+        SCOPED_TRACE(kind);
+        const auto id = id_of(kind);
+        ASSERT_NE(id, 0u);
+        const char* view = std::string_view(kind) == "spacer"  ? "spacer-panel"
+                           : std::string_view(kind) == "group" ? "group-panel"
+                                                               : "drawer-panel";
+        QQuickItem* item = test::find_named(window, view);
+        ASSERT_TRUE(item) << view;
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(item, 0.5, 0.3));
+        QTest::keyClick(window, Qt::Key_Less, Qt::ControlModifier);
+        EXPECT_TRUE(
+            test::wait_until([&] { return panel_api::panel_settings_window(id) != nullptr; }));
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
 }
 
 }  // namespace
