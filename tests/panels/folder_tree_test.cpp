@@ -16,6 +16,7 @@
 #include "i18n/messages.h"
 #include "library/projection/filter_set.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/folder_tree/folder_tree_config.h"
@@ -371,6 +372,49 @@ TEST_F(FolderTree, KeysMoveOpenAndTypeAhead) {
     p->key_down("a", "a", false, true, false, t0);
     EXPECT_EQ(p->selected().size(), 4u);
     EXPECT_EQ(selection.ids().size(), 4u);
+}
+
+// A tab group that only holds what it is given.
+class QuietHost final : public panel_api::TabHost {
+public:
+    void add_panel(std::shared_ptr<panel_api::PanelView>, bool) override {}
+    void remove_panel(const panel_api::PanelView&) override {}
+    bool is_visible() const override { return true; }
+};
+
+// Whatever the right press lands on, a song, a folder or the space below
+// the rows, the menu ends as every docked panel's does: a lone tree can be
+// copied, popped out and closed from it.
+TEST_F(FolderTree, EveryRowMenuEndsWithDuplicatePopOutAndClose) {
+    seed();
+    open();
+    FolderTreeConfig c;
+    c.expanded = {root() + "/Music", root() + "/Music/Rock"};
+    std::shared_ptr<FolderTreePanel> p = panel(c);
+    auto host = std::make_shared<QuietHost>();
+    p->on_added_to(host);
+    core::set_design_mode(true);
+    struct Restore {
+        ~Restore() { core::set_design_mode(false); }
+    } restore;
+    const std::vector<std::string> window_entries{"panel-duplicate", "panel-pop-out",
+                                                  "panel-close"};
+    const auto tail = [](const panel_api::Menu& m) {
+        const auto ids = m.ids();
+        return std::vector<std::string>(ids.end() - std::min<std::ptrdiff_t>(3, ids.size()),
+                                        ids.end());
+    };
+    const auto song = row_named(*p, "a.flac");
+    const auto folder = row_named(*p, "Rock");
+    ASSERT_TRUE(song && folder);
+    for (const int row : {int(*song), int(*folder), -1}) {
+        SCOPED_TRACE(row);
+        // What the view asks for on a right press there.
+        std::unique_ptr<QObject> shown(p->rowMenu(row));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(p->context_row().has_value(), row >= 0);
+        EXPECT_EQ(tail(p->row_menu(0)), window_entries);
+    }
 }
 
 TEST_F(FolderTree, PressesSelectAndMenusCountTheSongs) {

@@ -865,6 +865,35 @@ TEST_F(Bookmarks, ABookmarkLineMenuPlaysFromItThenOffersWhatTheSelectedBookmarks
     EXPECT_NE(entry->label.find('3'), std::string::npos) << entry->label;
 }
 
+// A tab group that holds what it is given and nothing more.
+class HoldingHost final : public panel_api::TabHost {
+public:
+    void add_panel(std::shared_ptr<panel_api::PanelView>, bool) override {}
+    void remove_panel(const panel_api::PanelView&) override {}
+    bool is_visible() const override { return true; }
+};
+
+// Docked, a row's menu ends as every panel's does: a panel full of rows
+// can still be copied, popped out and closed from a right press on a row.
+TEST_F(Bookmarks, ARowMenuEndsWithDuplicatePopOutAndClose) {
+    auto p = std::make_shared<bookmarks::BookmarksPanel>(kind("bookmarks"), context,
+                                                         bookmarks::bookmarks_config_default());
+    auto host = std::make_shared<HoldingHost>();
+    p->on_added_to(host);
+    core::set_design_mode(true);
+    struct Restore {
+        ~Restore() { core::set_design_mode(false); }
+    } restore;
+    for (const std::size_t row : {std::size_t(0), std::size_t(1)}) {  // a track, a bookmark
+        SCOPED_TRACE(row);
+        p->right_press(row, QPointF(1, 1));
+        const auto ids = p->context_menu(panel_api::kNoWindow).ids();
+        ASSERT_GE(ids.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(ids.end() - 3, ids.end()),
+                  (std::vector<std::string>{"panel-duplicate", "panel-pop-out", "panel-close"}));
+    }
+}
+
 TEST_F(Bookmarks, ABookmarkAtNinetyFiveAndAHalfSecondsPlaysFromThere) {
     write(dir.path / "long.wav", 100);
     catalogue.reset();

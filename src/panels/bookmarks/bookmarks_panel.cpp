@@ -10,6 +10,7 @@
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/options/option_submenu.h"
 #include "panels/common/list_picks.h"
 #include "panels/library/shared/track_list_sections.h"
@@ -374,6 +375,15 @@ panel_api::Menu BookmarksPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
 }
 
 panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
+    // The rows' entries, then what every panel's menu ends with (the panel
+    // section; Duplicate, Pop Out and Close while docked): a panel full of
+    // rows leaves little room for a right press beside them.
+    auto menu = row_entries(window);
+    if (!menu.empty()) menu.separator();
+    return panel_api::panel_menu(*this, std::move(menu), window);
+}
+
+panel_api::Menu BookmarksPanel::row_entries(panel_api::WindowId window) {
     panel_api::Menu menu;
     if (selected_.empty()) return menu;
     std::vector<std::int64_t> marks;

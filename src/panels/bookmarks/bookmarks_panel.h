@@ -98,7 +98,7 @@ public:
     /// The View page: the Columns row over the track lines' columns.
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
-    /// The right-click menu over the selection.
+    /// The right-click menu over the selection, ending as every panel's.
     panel_api::Menu context_menu(panel_api::WindowId window);
 
     const std::vector<BookmarkGroup>& groups() const { return groups_; }
@@ -139,6 +139,8 @@ Q_SIGNALS:
     void drawn();
 
 private:
+    /// The selection's own entries: play, rename, colour, remove.
+    panel_api::Menu row_entries(panel_api::WindowId window);
     std::size_t row_count() const override { return rows_.size(); }
     QVariant row_data(std::size_t row, int role) const override;
     QHash<int, QByteArray> role_names() const override;

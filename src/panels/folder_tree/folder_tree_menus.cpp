@@ -5,6 +5,7 @@
 #include "library/folders/folder_tree.h"
 #include "panel_api/menu/panel_section.h"
 #include "panel_api/menu/track_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panels/folder_tree/folder_tree_panel.h"
 
@@ -136,10 +137,19 @@ panel_api::PlayDragPreview FolderTreePanel::drag_payload(std::size_t row) {
     return {};
 }
 
+panel_api::Menu FolderTreePanel::standard_entries(panel_api::Menu menu,
+                                                  panel_api::WindowId window) {
+    // As the panel's tab shows them: the panel section, then Duplicate,
+    // Pop Out and Close while docked, so the rows' menu can close the panel.
+    if (auto self = weak_from_this().lock())
+        return panel_api::panel_window_entries(std::move(menu), self, window);
+    return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
+}
+
 panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
     panel_api::Menu menu;
     if (!context_row_ || *context_row_ >= rows_.size())
-        return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
+        return standard_entries(std::move(menu), window);
     const TreeRow row = rows_[*context_row_];
     QPointer<FolderTreePanel> self(this);
     const auto play_label = [](std::size_t count) {
@@ -153,7 +163,7 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
                                        }};
             menu = panel_api::track_context_menu(std::move(menu), context_, ids,
                                                  play_label(ids.size()), {}, window, play);
-            return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
+            return standard_entries(std::move(menu), window);
         }
         case RowKind::track: {
             auto chosen = selected_in_row_order();
@@ -174,7 +184,7 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
                                        }};
             menu = panel_api::track_context_menu(std::move(menu), context_, ids,
                                                  play_label(ids.size()), {}, window, play);
-            return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
+            return standard_entries(std::move(menu), window);
         }
         case RowKind::folder: break;
     }
@@ -201,7 +211,7 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
                 open ? "icons/chevron-right.svg" : "icons/chevron-down.svg", [self, path] {
                     if (self) self->toggle_branch(path);
                 });
-    return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
+    return standard_entries(std::move(menu), window);
 }
 
 }  // namespace zyv::panels::folder_tree

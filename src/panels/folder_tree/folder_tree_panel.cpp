@@ -722,8 +722,11 @@ void FolderTreePanel::clickRow(int row, bool shift, bool ctrl, bool alt, int cli
 }
 
 QObject* FolderTreePanel::rowMenu(int row) {
-    if (row < 0) return nullptr;
-    right_press(std::size_t(row));
+    // Below the rows (or with none): the panel's standard entries alone.
+    if (row < 0)
+        context_row_.reset();
+    else
+        right_press(std::size_t(row));
     return new panel_api::MenuModel(row_menu(0), this);
 }
 

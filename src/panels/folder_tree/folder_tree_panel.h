@@ -93,6 +93,8 @@ public:
                   panel_kit::NavInstant now);
     /// The row menu of the context row.
     panel_api::Menu row_menu(panel_api::WindowId window);
+    /// The entries every panel's menu ends with, appended to `menu`.
+    panel_api::Menu standard_entries(panel_api::Menu menu, panel_api::WindowId window);
     /// What a drag of the row carries: a song its own track, or the whole
     /// selection when it is one of several selected; a folder its first
     /// 1000 shown tracks; a file nothing. Kept for one rows generation.

@@ -72,6 +72,19 @@ Rectangle {
         Keys.onEscapePressed: view.forceActiveFocus()
     }
 
+    // A right press below the rows, or on the empty panel, still offers the
+    // panel's menu: a lone tree can be closed with the pointer.
+    MouseArea {
+        objectName: "folder-tree-background"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => {
+            view.forceActiveFocus()
+            menu.model = view.panel.rowMenu(-1)
+            menu.x = mouse.x; menu.y = mouse.y
+            menu.open()
+        }
+    }
     KitScrollBar { flickable: list }
     ListView {
         id: list
