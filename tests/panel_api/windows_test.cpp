@@ -659,17 +659,21 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
     EXPECT_EQ(panel->title, "Late") << "nothing is undone";
 
-    // A fresh window starts from the title; once the panel is gone an edit
-    // changes nothing, and Rename still closes.
+    // A fresh window starts from the title. The panel going (closed) takes
+    // its rename and save-as-preset windows with it; an edit that still
+    // comes changes nothing.
     panel->open_rename();
     window = rename_windows().window_of(panel->panel_id());
     ASSERT_TRUE(window);
     test::grab_window(window);
     EXPECT_EQ(test::find_named(window, "panel-rename-field")->property("text").toString(), "Late");
+    panel->open_save_preset();
+    QPointer<QQuickWindow> preset = save_preset_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(preset);
+    std::weak_ptr<PanelView> gone = panel;
     panel.reset();
-    type_into(window, "panel-rename-field", "Gone");
-    click(window, "panel-rename");
-    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+    EXPECT_TRUE(test::wait_until([&] { return window.isNull() && preset.isNull(); }));
+    EXPECT_FALSE(commit_rename(gone, "Gone"));
 }
 
 // Escape that nothing inside takes dismisses a child window: through the

@@ -577,6 +577,48 @@ TEST_F(Panels, FilterColumnsWriteTheSharedQuery) {
     EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter()));
 }
 
+// What a closed panel showed does not stay in force unseen: the selection
+// it published goes with it (another panel's stays), the last search panel
+// takes the shared text with it and the last filter panel the values of
+// its columns (a folder scope, which it does not show, stays).
+TEST_F(Panels, AClosedPanelTakesWhatOnlyItShowedWithIt) {
+    auto p = library_panel();
+    p->pressRow(3, false, false);
+    ASSERT_EQ(selection.ids().size(), 1u);
+    p.reset();
+    EXPECT_TRUE(selection.ids().empty()) << "the panel that selected is gone";
+
+    auto first = library_panel(), second = library_panel();
+    first->pressRow(3, false, false);
+    second->pressRow(5, false, false);
+    const auto chosen = selection.ids();
+    ASSERT_EQ(chosen.size(), 1u);
+    first.reset();
+    EXPECT_EQ(selection.ids(), chosen) << "the other panel's selection stays";
+
+    std::optional<search::SearchPanel> a(std::in_place, kind("search"), context,
+                                         search::SearchConfig{});
+    std::optional<search::SearchPanel> b(std::in_place, kind("search"), context,
+                                         search::SearchConfig{});
+    a->search_box().edited("ri", 2);
+    a.reset();
+    EXPECT_EQ(query.text(), "ri") << "another box still shows it";
+    b.reset();
+    EXPECT_EQ(query.text(), "") << "no box shows it any more";
+
+    std::optional<filter::FilterPanel> f(std::in_place, kind("filter"), context,
+                                         filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !f->pending(0) && !f->pending(1); }));
+    f->pressValue(0, 0);  // Ann
+    query.toggle_filter_value(zyv::library::FilterField::Folder, "/m/ann");
+    f.reset();
+    ASSERT_TRUE(query.filter());
+    EXPECT_TRUE(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Artist)
+                    .empty());
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Folder),
+              std::vector<std::string>{"/m/ann"});
+}
+
 // The filter's type-ahead: its key context and badge while a phrase is live,
 // the refresh that comes once it lapsed, Space left to the player when it
 // starts nothing, Escape clearing the phrase first.

@@ -15,7 +15,8 @@ namespace zyv::panel_api {
 namespace {
 
 // Opens the window of `controller` for the panel and files it; the window
-// closes itself when the controller asks.
+// closes itself when the controller asks, and when the panel goes (closed,
+// or its window closed): what it would edit is no longer there.
 template <class Window>
 void open_for(PanelWindowRegistry& registry, const std::shared_ptr<PanelView>& panel,
               Window* controller, std::string title, QSizeF size, const char* qml) {
@@ -29,6 +30,7 @@ void open_for(PanelWindowRegistry& registry, const std::shared_ptr<PanelView>& p
         open_child_window(std::move(request), QStringLiteral("dialog"), controller);
     if (!window) return;
     QObject::connect(controller, &Window::closeRequested, window, [window] { window->close(); });
+    QObject::connect(panel.get(), &QObject::destroyed, window, [window] { window->close(); });
     registry.record(panel->panel_id(), window);
 }
 

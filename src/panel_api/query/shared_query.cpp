@@ -47,6 +47,19 @@ void SharedQuery::clear_filter() {
     set_filter(library::FilterSet{});
 }
 
+void SharedQuery::release_search_panel() {
+    if (search_panels_ == 0) return;
+    if (--search_panels_ == 0) set_text({});
+}
+
+void SharedQuery::release_filter_panel(std::span<const library::FilterField> shown) {
+    if (filter_panels_ == 0) return;
+    if (--filter_panels_ > 0) return;
+    library::FilterSet next = *filter_;
+    for (auto field : shown) library::clear_filter_column(next, field);
+    set_filter(std::move(next));
+}
+
 std::string toggle_term_in_text(std::string_view text, std::string_view term) {
     const std::size_t p = text.find(term);
     if (p != std::string_view::npos) {

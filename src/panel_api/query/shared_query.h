@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,10 +40,16 @@ public:
     /// Search panels alive on this query. Changing the count announces nothing.
     std::uint64_t search_panels() const { return search_panels_; }
     void add_search_panel() { ++search_panels_; }
-    /// Never below zero.
-    void release_search_panel() {
-        if (search_panels_ > 0) --search_panels_;
-    }
+    /// Never below zero. The last search panel going (closed) takes the
+    /// text with it: no text may stay in force that no box shows.
+    void release_search_panel();
+    /// Filter panels alive on this query, the same way.
+    std::uint64_t filter_panels() const { return filter_panels_; }
+    void add_filter_panel() { ++filter_panels_; }
+    /// Never below zero. The last filter panel going takes the values of
+    /// the fields it showed with it (a folder scope, say, stays: the
+    /// folder tree shows it).
+    void release_filter_panel(std::span<const library::FilterField> shown);
 
     /// Stores a text that differs byte for byte and announces it.
     void set_text(std::string text);
@@ -70,6 +77,7 @@ private:
     std::string text_;
     FilterHandle filter_;
     std::uint64_t search_panels_ = 0;
+    std::uint64_t filter_panels_ = 0;
 };
 
 /// Toggles `term` in a query text: its first occurrence as a plain substring

@@ -255,7 +255,7 @@ void ArtPanel::select_album(std::size_t album) {
         auto more = album_tracks(i);
         ids.insert(ids.end(), more.begin(), more.end());
     }
-    if (context_.selection) context_.selection->selection_set(std::move(ids), panel_id());
+    if (context_.selection) context_.selection->selection_set(std::move(ids), panel_id(), this);
     request_render();
 }
 

@@ -167,7 +167,8 @@ void BiographyPanel::topTrackClicked(int index, int clicks) {
         playTopTrack(index, 0);
         return;
     }
-    if (context_.selection) context_.selection->selection_set({services::TrackId(*id)}, origin_);
+    if (context_.selection)
+        context_.selection->selection_set({services::TrackId(*id)}, origin_, this);
 }
 
 void BiographyPanel::playTopTrack(int index, int mode) {

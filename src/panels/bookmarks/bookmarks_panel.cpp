@@ -172,7 +172,7 @@ void BookmarksPanel::publish() {
         const TrackId id = groups_[rows_[r].group].track;
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
-    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
+    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_, this);
 }
 
 void BookmarksPanel::select(std::size_t row, queue::Modifiers modifiers) {

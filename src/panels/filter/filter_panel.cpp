@@ -79,10 +79,22 @@ FilterPanel::FilterPanel(const dock::PanelKind& kind, panel_api::PanelContext co
                 [this](services::LibraryEvent e) {
                     if (e == services::LibraryEvent::Changed) refresh_facets(false);
                 });
-    if (context_.query)
+    if (context_.query) {
+        context_.query->add_filter_panel();
         connect(context_.query, &panel_api::query::SharedQuery::changed, this,
                 [this] { refresh_facets(context_.query->text() != last_query_text_); });
+    }
     refresh_facets(false);
+}
+
+FilterPanel::~FilterPanel() {
+    if (!context_.query) return;
+    // Told first: the query's announcement must not reach this half-gone panel.
+    disconnect(context_.query, nullptr, this, nullptr);
+    std::vector<zyv::library::FilterField> shown;
+    for (ColumnKind kind : config().columns)
+        shown.push_back(zyv::library::facet_filter_field(facet_kind(kind)));
+    context_.query->release_filter_panel(shown);
 }
 
 QUrl FilterPanel::view_source() const {

@@ -65,6 +65,9 @@ class FilterPanel : public dock::KindPanel<FilterConfig> {
 public:
     FilterPanel(const dock::PanelKind& kind, panel_api::PanelContext context, FilterConfig config,
                 FilterPanelDeps deps = {});
+    /// The last filter panel of the window takes the values of its columns
+    /// with it: nothing on screen would show them.
+    ~FilterPanel() override;
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;

@@ -447,7 +447,8 @@ std::vector<TrackId> FolderTreePanel::selected_in_row_order() const {
 
 void FolderTreePanel::publish_selection() {
     ++generation_;
-    if (context_.selection) context_.selection->selection_set(selected_in_row_order(), origin_);
+    if (context_.selection)
+        context_.selection->selection_set(selected_in_row_order(), origin_, this);
     model_->redraw_rows();
     redraw();
 }

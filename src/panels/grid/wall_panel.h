@@ -262,7 +262,7 @@ public:
         }
     }
     void publish_selection(const std::vector<TrackId>& ids) override {
-        if (context_.selection) context_.selection->selection_set(ids, origin_);
+        if (context_.selection) context_.selection->selection_set(ids, origin_, this);
     }
     /// With the picks following the query, they become the shared
     /// filter's values of the wall's facet.

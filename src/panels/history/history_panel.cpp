@@ -554,7 +554,7 @@ void HistoryPanel::publish_selection() {
         });
         if (!unknown) ids.push_back(id);
     }
-    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
+    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_, this);
 }
 
 std::optional<std::size_t> HistoryPanel::line_of_entry(std::size_t entry) const {

@@ -404,7 +404,7 @@ void LibraryPanel::config_changed() {
 
 void LibraryPanel::publish_selection(const std::vector<TrackId>& ids) {
     if (!projection_current() || !context_.selection) return;
-    context_.selection->selection_set(ids, origin_);
+    context_.selection->selection_set(ids, origin_, this);
 }
 
 bool LibraryPanel::projection_current() const {

@@ -58,7 +58,7 @@ void QueuePanel::publish_selection() {
     std::vector<TrackId> ids;
     for (const auto& e : entries_)
         if (e.track && selected_.count(e.entry_id)) ids.push_back(*e.track);
-    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
+    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_, this);
 }
 
 void QueuePanel::select_entry(std::size_t row, Modifiers modifiers) {

@@ -41,7 +41,11 @@ void SearchPanel::refresh_completions() {
 }
 
 SearchPanel::~SearchPanel() {
-    if (context_.query) context_.query->release_search_panel();
+    if (!context_.query) return;
+    // Deaf first: releasing the last search panel empties the text, and
+    // the announcement must not reach this half-gone panel's box.
+    disconnect(context_.query, nullptr, this, nullptr);
+    context_.query->release_search_panel();
 }
 
 QUrl SearchPanel::view_source() const {

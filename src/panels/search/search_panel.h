@@ -20,6 +20,7 @@ class SearchPanel : public dock::KindPanel<SearchConfig> {
     Q_PROPERTY(QString text READ text NOTIFY synced)
 public:
     SearchPanel(const dock::PanelKind& kind, panel_api::PanelContext context, SearchConfig config);
+    /// The last search panel of the window takes the shared text with it.
     ~SearchPanel() override;
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;

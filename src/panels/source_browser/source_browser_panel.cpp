@@ -210,7 +210,7 @@ void SourceBrowserPanel::publish_selection() {
         if (const auto* t = std::get_if<TrackItem>(&state_.rows[k]))
             if (auto it = saved_keys_.find(t->key); it != saved_keys_.end())
                 ids.push_back(it->second);
-    context_.selection->selection_set(std::move(ids), origin_);
+    context_.selection->selection_set(std::move(ids), origin_, this);
 }
 
 bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ctrl) {

@@ -230,7 +230,8 @@ void StationsPanel::select_station(std::size_t row, bool shift, bool ctrl) {
 void StationsPanel::publish_selection() {
     if (!context_.selection) return;
     context_.selection->selection_set(
-        station_track_ids(selected_station_keys(stations_, state_.selection), track_ids_), origin_);
+        station_track_ids(selected_station_keys(stations_, state_.selection), track_ids_), origin_,
+        this);
 }
 
 bool StationsPanel::handle_stations_key(const std::string& name, bool shift, bool ctrl) {

@@ -22,8 +22,12 @@ public:
     std::uint64_t origin() const { return origin_; }
 
     /// Replaces the selection with `ids`, published by the panel `origin`,
-    /// and tells the observers.
-    void selection_set(std::vector<TrackId> ids, std::uint64_t origin);
+    /// and tells the observers. With the panel's object as `publisher`, the
+    /// selection goes with it: once the panel is gone (closed), nothing on
+    /// screen shows what is selected, so nothing may act on it (the menubar,
+    /// rename, the status line).
+    void selection_set(std::vector<TrackId> ids, std::uint64_t origin,
+                       const QObject* publisher = nullptr);
 
 Q_SIGNALS:
     void changed();
@@ -31,6 +35,7 @@ Q_SIGNALS:
 private:
     std::vector<TrackId> ids_;
     std::uint64_t origin_ = 0;
+    QMetaObject::Connection publisher_link_;
 };
 
 }  // namespace zyv::services

@@ -48,7 +48,7 @@ void PlaylistsPanel::publish_selection() {
     std::vector<TrackId> ids;
     for (std::size_t r = 0; r < built_.lines.size(); ++r)
         if (auto* e = entry_at(r); e && selected_.contains(e->entry_id)) ids.push_back(e->track_id);
-    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
+    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_, this);
 }
 
 void PlaylistsPanel::press_row(std::size_t row, int clicks, Modifiers mods) {
