@@ -173,11 +173,14 @@ TEST(TabStripLayout, ATabCutAtTheEndKeepsItsFewLetters) {
         const char* name;
         std::vector<float> tabs, few;
         std::vector<float> widths, insets;
+        int selected = -1;
     };
     for (const Case& c : {
              // 2 px of room for the third: 38 more, 24 from the margins
              // and 7 of text from each.
              Case{"margins and text", {166, 166, 100}, {40, 40, 40}, {147, 147, 100}, {6, 6, 12}},
+             // The same with the first tab chosen: it keeps its text.
+             Case{"chosen", {166, 166, 100}, {40, 40, 40}, {154, 140, 100}, {6, 6, 12}, 0},
              // 22 px short: margins alone, 11 from each.
              Case{"margins", {150, 166, 100}, {30, 30, 40}, {139, 155, 100}, {6.5, 6.5, 12}},
              // Room enough already.
@@ -188,6 +191,7 @@ TEST(TabStripLayout, ATabCutAtTheEndKeepsItsFewLetters) {
         SCOPED_TRACE(c.name);
         TabStripInput in = bar(c.tabs);
         in.min_label_widths = c.few;
+        in.selected = c.selected;
         const TabStripLayout l = lay_out_tab_strip(in);
         ASSERT_EQ(l.tab_width.size(), c.widths.size());
         for (std::size_t i = 0; i < c.widths.size(); ++i) {

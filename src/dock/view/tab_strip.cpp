@@ -230,6 +230,7 @@ void TabStrip::apply() {
     measure_ = false;
     tab_widths_.clear();
     min_labels_.clear();
+    selected_tab_ = -1;
     tab_indices_.clear();
     const QFont f = font();
     const QFontMetricsF metrics(f);
@@ -241,11 +242,14 @@ void TabStrip::apply() {
     for (const GroupTab& t : tabs) {
         advances.push_back(title_advance(metrics, font_key, t.title));
         tab_widths_.push_back(static_cast<float>(advances.back() + kTabTextMargin));
-        // A few letters and "…": what a cut tab shows at the least.
+        // A few letters and "…": what a cut tab shows at the least (a
+        // pixel over, so that eliding to it keeps them all).
         const QString few = t.title.left(kFewLetters);
-        min_labels_.push_back(static_cast<float>(
-            few.size() < t.title.size() ? title_advance(metrics, font_key, few) + ellipsis
-                                        : advances.back()));
+        min_labels_.push_back(
+            static_cast<float>(few.size() < t.title.size()
+                                   ? std::ceil(title_advance(metrics, font_key, few) + ellipsis) + 1
+                                   : advances.back()));
+        if (t.selected) selected_tab_ = int(min_labels_.size()) - 1;
         tab_indices_.push_back(t.index);
     }
     while (tab_parts_.size() > tabs.size()) {
@@ -304,6 +308,7 @@ void TabStrip::relayout() {
     in.menu = menu_->isVisible();
     in.tab_widths = tab_widths_;
     in.min_label_widths = min_labels_;
+    in.selected = selected_tab_;
     layout_ = lay_out_tab_strip(in);
     content_x_ = clamp_scroll(content_x_, layout_.view_width, layout_.content_width);
 

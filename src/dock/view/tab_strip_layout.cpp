@@ -38,17 +38,17 @@ void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
     }
     need -= from_margins;
     if (need <= 0) return;
-    // Then text, in proportion to what each can spare.
+    // Then text, in proportion to what each can spare; the chosen tab
+    // keeps its whole label.
+    const auto spare_of = [&](std::size_t j) {
+        if (int(j) == in.selected) return 0.0f;
+        return std::max(0.0f, in.tab_widths[j] - kTabTextMargin - in.min_label_widths[j]);
+    };
     float spare = 0;
-    for (std::size_t j = 0; j < cut; ++j)
-        spare += std::max(0.0f, in.tab_widths[j] - kTabTextMargin - in.min_label_widths[j]);
+    for (std::size_t j = 0; j < cut; ++j) spare += spare_of(j);
     if (!(spare > 0)) return;
     const float take = std::min(need, spare);
-    for (std::size_t j = 0; j < cut; ++j) {
-        const float own =
-            std::max(0.0f, in.tab_widths[j] - kTabTextMargin - in.min_label_widths[j]);
-        l.tab_width[j] -= take * own / spare;
-    }
+    for (std::size_t j = 0; j < cut; ++j) l.tab_width[j] -= take * spare_of(j) / spare;
 }
 
 }  // namespace

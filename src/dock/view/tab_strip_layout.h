@@ -22,8 +22,11 @@ struct TabStripInput {
     std::vector<float> tab_widths;
     /// Per tab, the width of a label cut to its first letters and "…";
     /// given (one per tab), a tab cut by the row's end at its start shows
-    /// at least that much (the tabs before it give up margin, then text).
+    /// at least that much (the tabs before it give up margin, then the
+    /// tabs other than the chosen one text).
     std::vector<float> min_label_widths;
+    /// The chosen tab, which keeps its whole label (it gives margin only).
+    int selected = -1;
 };
 
 struct TabStripLayout {
