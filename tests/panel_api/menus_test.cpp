@@ -6,6 +6,7 @@
 #include "core/store/settings_store.h"
 #include "library/support/library_fixture.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
@@ -576,6 +577,31 @@ TEST_F(Menus, WindowEntriesFollowDesignModeAndTheWindow) {
     EXPECT_EQ(calls().popped_out,
               (std::vector<std::pair<std::uint64_t, bool>>{{panel->panel_id(), false}}))
         << "the group went away, the panel still opens with Dock Back";
+}
+
+// A panel's own menu (a row menu's model is the panel's child) must not
+// keep the panel alive: closed, it goes, and its entries then do nothing.
+TEST_F(Menus, TheWindowEntriesHoldThePanelWeakly) {
+    auto group = std::make_shared<FakeHost>();
+    register_popout_window(8, true);
+    core::set_design_mode(true);
+    for (const bool docked : {true, false}) {
+        SCOPED_TRACE(docked ? "docked" : "in a pop-out window");
+        auto panel = std::make_shared<TestPanel>();
+        const std::weak_ptr<PanelView> watched = panel;
+        const HostHandle host =
+            docked ? HostHandle(std::weak_ptr<TabHost>(group)) : HostHandle(std::nullopt);
+        Menu menu = menu_window_items(Menu{}, panel, host, context, 8);
+        ASSERT_FALSE(menu.empty());
+        new MenuModel(menu, panel.get());
+        panel.reset();
+        EXPECT_TRUE(watched.expired()) << "the menu kept the closed panel";
+        const auto popped = calls().popped_out.size(), closed = calls().closed.size();
+        for (const auto& entry : menu.entries()) activate(entry);
+        EXPECT_TRUE(group->removed.empty());
+        EXPECT_EQ(calls().popped_out.size(), popped);
+        EXPECT_EQ(calls().closed.size(), closed);
+    }
 }
 
 TEST_F(Menus, DockBackGoesToTheNewestVisibleGroup) {

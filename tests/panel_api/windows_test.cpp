@@ -1249,6 +1249,13 @@ TEST_F(SettingsFrame, AReplacementPanelIsAdoptedAfterTheOldOneWent) {
     EXPECT_EQ(controller->panel(), replacement);
 }
 
+// The panel closed with nothing in its place: its window goes too.
+TEST_F(SettingsFrame, TheWindowClosesWithItsPanel) {
+    group->remove_panel(*panel);
+    panel.reset();
+    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+}
+
 // The font picker's search field says what it searches.
 TEST_F(SettingsFrame, TheFontPickersSearchFieldNamesWhatItSearches) {
     ASSERT_TRUE(test::wait_until([&] { return test::find_named(window, "panel-font"); }));

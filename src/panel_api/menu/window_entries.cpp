@@ -19,14 +19,21 @@ Menu menu_window_items(Menu menu, std::shared_ptr<PanelView> panel, HostHandle h
     if (host) {
         if (!core::design_mode()) return menu;
         std::weak_ptr<TabHost> group = *host;
+        // The entries hold the panel weakly: a menu the panel owns (a row
+        // menu's model) would otherwise keep a closed panel alive for good.
+        std::weak_ptr<PanelView> weak = panel;
         menu.action("panel-pop-out", i18n::tr("panel-pop-out"), "icons/external-link.svg",
-                    [panel, group, context] {
+                    [weak, group, context] {
+                        auto panel = weak.lock();
+                        if (!panel) return;
                         if (auto live = group.lock()) live->remove_panel(*panel);
                         // Opened whether or not the group was still there.
                         pop_out_dockable_panel(panel, context);
                     });
         menu.action("panel-close", i18n::tr("panel-close"), "icons/close.svg",
-                    [panel, group, window] {
+                    [weak, group, window] {
+                        auto panel = weak.lock();
+                        if (!panel) return;
                         if (panel->locked()) {
                             confirm_pinned_panel_close(panel, group, window);
                             return;
@@ -98,9 +105,11 @@ Menu menu_item_dock_back(Menu menu, std::shared_ptr<PanelView> panel, PanelConte
                          WindowId window) {
     // Only the tab-host registry is kept; the rest of the context goes now.
     QPointer<TabHosts> hosts = context.tab_hosts;
+    std::weak_ptr<PanelView> weak = panel;
     menu.action("panel-dock-back", i18n::tr("panel-dock-back"), "icons/external-link.svg",
-                [panel = std::move(panel), hosts, window] {
-                    if (!hosts) return;
+                [weak, hosts, window] {
+                    auto panel = weak.lock();
+                    if (!hosts || !panel) return;
                     auto target = hosts->newest_visible();
                     if (!target) return;
                     target->add_panel(panel, true);

@@ -204,6 +204,7 @@ QObject* PanelSettingsController::slot_editor() {
 
 PanelSettingsController::~PanelSettingsController() {
     QObject::disconnect(watch_);
+    QObject::disconnect(gone_);
     // Their sources read this window's panel and record.
     delete routes_;
     delete slots_;
@@ -212,7 +213,21 @@ PanelSettingsController::~PanelSettingsController() {
 
 void PanelSettingsController::watch(const std::shared_ptr<PanelView>& panel) {
     QObject::disconnect(watch_);
+    QObject::disconnect(gone_);
     watch_ = QObject::connect(panel.get(), &PanelView::changed, this, [this] { rebuild(); });
+    // The panel closed: the window goes too, as there is nothing left to
+    // edit. Asked after the current event, as a preset's panel replacing
+    // this one is adopted in the same step that lets the old one go.
+    gone_ = QObject::connect(panel.get(), &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!panel_.expired()) return;
+                for (const auto& [id, open] : registry())
+                    if (open.controller == this && open.window) open.window->close();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QVariantList PanelSettingsController::pages() const {

@@ -217,7 +217,7 @@ private:
     SettingsItems block_;
     query::SearchBox* search_ = nullptr;
     QString title_;
-    QMetaObject::Connection watch_;
+    QMetaObject::Connection watch_, gone_;
     SignalsHost* signals_ = nullptr;
     RouteEditor* routes_ = nullptr;
     SlotEditor* slots_ = nullptr;
