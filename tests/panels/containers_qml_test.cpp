@@ -311,6 +311,15 @@ TEST_F(ContainersQml, TheHostBadgeCoversNoChildInDesignMode) {
         // Down to the bottom, or to the drawer's handle there.
         EXPECT_GE(shown.bottom(), 400 - 18 - 0.5) << "the child still reaches the bottom";
     }
+    // A strip 100 px high keeps its height for its children.
+    auto strip = cases[0].make();
+    ASSERT_TRUE(show(cases[0].type, strip.get(), 600, 100));
+    QMetaObject::invokeMethod(strip.get(), "refreshFlags");
+    settle();
+    QQuickItem* child = named(cases[0].child);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->mapToScene(QPointF(0, 0)).y(), 0);
+    EXPECT_EQ(child->height(), 100);
 }
 
 // The dots of the slides not shown stand out from the strip in both themes

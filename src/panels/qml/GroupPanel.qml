@@ -18,10 +18,15 @@ Rectangle {
 
     readonly property bool stacked: panel ? panel.stacked : false
     readonly property int count: panel ? panel.slotCount : 0
-    // In design mode the host badge keeps a band of its own above the
-    // slots, so it never covers the top of a child (a table's header); the
-    // band reaches below this level's row of buttons.
-    readonly property real band: !!panel && panel.showControls ? 30 + 26 * nest : 0
+
+    // In design mode the corner buttons keep a band of their own above the
+    // children, so they never cover the top of one (a table's header, a
+    // title). A short strip keeps its height for its children instead, and
+    // the buttons lie over them there.
+    readonly property real band: !!panel && panel.showControls && height >= 160 ? 30 : 0
+    // Below a host's band a container's buttons need no step of their own;
+    // over a host without one they step down a row per level.
+    readonly property int step: band > 0 ? 0 : nest
     readonly property real dividerSpace: Math.max(0, count - 1) * 5
     readonly property real length: (stacked ? slots.height : slots.width) - dividerSpace
     // Reads the spans too, so a divider move lays the slots out again.
@@ -50,7 +55,7 @@ Rectangle {
         z: 1
         visible: !!view.panel && view.panel.showControls
         x: 4
-        y: 4 + 26 * view.nest
+        y: 4 + 26 * view.step
         icon: "icons/layout-dashboard.svg"
         tip: I18n.t("group-panel-title")
         onActivated: {
@@ -137,7 +142,7 @@ Rectangle {
                         anchors.top: parent.top
                         anchors.right: parent.right
                         anchors.margins: 4
-                        anchors.topMargin: 4 + 26 * view.nest
+                        anchors.topMargin: 4 + 26 * view.step
                         spacing: 4
                         visible: !!view.panel && view.panel.showControls
                         ContainerCorner {

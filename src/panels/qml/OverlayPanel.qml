@@ -17,9 +17,15 @@ Rectangle {
     activeFocusOnTab: false
 
     readonly property real shown: panel ? panel.shown : 0
+
     // In design mode the corner buttons keep a band of their own above the
-    // children, so they never cover the top of one.
-    readonly property real band: !!panel && panel.showControls ? 30 + 26 * nest : 0
+    // children, so they never cover the top of one (a table's header, a
+    // title). A short strip keeps its height for its children instead, and
+    // the buttons lie over them there.
+    readonly property real band: !!panel && panel.showControls && height >= 160 ? 30 : 0
+    // Below a host's band a container's buttons need no step of their own;
+    // over a host without one they step down a row per level.
+    readonly property int step: band > 0 ? 0 : nest
 
     Connections {
         target: view.Theme
@@ -51,7 +57,7 @@ Rectangle {
         z: 1
         visible: !!view.panel && view.panel.showControls
         x: 4
-        y: 4 + 26 * view.nest
+        y: 4 + 26 * view.step
         icon: "icons/layout-dashboard.svg"
         tip: I18n.t("overlay-title")
         onActivated: {
@@ -64,7 +70,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 4
-        anchors.topMargin: 4 + 26 * view.nest
+        anchors.topMargin: 4 + 26 * view.step
         spacing: 4
         visible: !!view.panel && view.panel.showControls
         ContainerCorner {
