@@ -99,10 +99,12 @@ TEST(HostRegistry, RecordsLeaveWithTheChildAndWithTheContainer) {
         EXPECT_TRUE(composite_host_of(third->panel_id()));
         group->clear_slot(1);
         EXPECT_FALSE(composite_host_of(second->panel_id()));
-        // The record offers the container's settings while it lives.
+        // The record offers the container's settings, and its own menu,
+        // while it lives.
         auto menu = composite_host_settings_entry({}, third->panel_id());
-        EXPECT_EQ(menu.ids(), Ids{"composite-host-settings"});
+        EXPECT_EQ(menu.ids(), (Ids{"composite-host-settings", "composite-host-menu"}));
         EXPECT_EQ(menu.entries()[0].icon, "icons/layout-dashboard.svg");
+        EXPECT_EQ(menu.entries()[1].label, group->panel_title());
         gone = group;
     }
     EXPECT_TRUE(gone.expired());

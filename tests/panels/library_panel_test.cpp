@@ -586,7 +586,8 @@ TEST_F(Panels, AClosedPanelTakesWhatOnlyItShowedWithIt) {
     p->pressRow(3, false, false);
     ASSERT_EQ(selection.ids().size(), 1u);
     p.reset();
-    EXPECT_TRUE(selection.ids().empty()) << "the panel that selected is gone";
+    EXPECT_TRUE(wait_for([&] { return selection.ids().empty(); }))
+        << "the panel that selected is gone";
 
     auto first = library_panel(), second = library_panel();
     first->pressRow(3, false, false);
@@ -594,6 +595,7 @@ TEST_F(Panels, AClosedPanelTakesWhatOnlyItShowedWithIt) {
     const auto chosen = selection.ids();
     ASSERT_EQ(chosen.size(), 1u);
     first.reset();
+    QCoreApplication::processEvents();
     EXPECT_EQ(selection.ids(), chosen) << "the other panel's selection stays";
 
     std::optional<search::SearchPanel> a(std::in_place, kind("search"), context,

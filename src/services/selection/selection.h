@@ -25,7 +25,7 @@ public:
     /// and tells the observers. With the panel's object as `publisher`, the
     /// selection goes with it: once the panel is gone (closed), nothing on
     /// screen shows what is selected, so nothing may act on it (the menubar,
-    /// rename, the status line).
+    /// rename, the status line); it goes after the event the panel went in.
     void selection_set(std::vector<TrackId> ids, std::uint64_t origin,
                        const QObject* publisher = nullptr);
 
