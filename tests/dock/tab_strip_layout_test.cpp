@@ -240,6 +240,10 @@ TEST(TabStripLayout, AMarkScrollsToTheTabItHides) {
         }
     }
     EXPECT_EQ(end_mark_at(l, 52, 10, 1), EndMark::none) << "above the row";
+    // A mark takes only the primary button: for a right press it is the
+    // tab under it.
+    EXPECT_EQ(tab_strip_hit(l, widths, indices, 52, 10, 15, false), 0);
+    EXPECT_EQ(tab_strip_hit(l, widths, indices, 0, 360, 15, false), 1);
 }
 
 }  // namespace

@@ -518,7 +518,7 @@ void DockView::place_overlay() {
     }
 }
 
-Hit DockView::resolve_hit(Point p) const {
+Hit DockView::resolve_hit(Point p, bool marks) const {
     Hit hit = DockPointer::hit_test(frame_, p);
     const bool bar = hit.element == Element::tab_bar;
     if ((!bar && hit.element != Element::title_bar) || !hit.group) return hit;
@@ -530,7 +530,7 @@ Hit DockView::resolve_hit(Point p) const {
     const QPointF local = header->mapFromItem(this, QPointF(p.x, p.y));
     int i = 0;
     if (const auto* strip = qobject_cast<const TabStrip*>(header)) {
-        i = strip->hit_tab(local);
+        i = strip->hit_tab(local, marks);
     } else {
         QVariant index;
         QMetaObject::invokeMethod(header, "hitTab", Q_RETURN_ARG(QVariant, index),
@@ -556,7 +556,10 @@ bool DockView::handle_mouse(QMouseEvent* event, bool from_child) {
     if (!area_) return false;
     const QPointF local = mapFromScene(event->scenePosition());
     const Point p{static_cast<float>(local.x()), static_cast<float>(local.y())};
-    const Hit hit = resolve_hit(p);
+    const bool right_press = (event->type() == QEvent::MouseButtonPress ||
+                              event->type() == QEvent::MouseButtonDblClick) &&
+                             event->button() == Qt::RightButton;
+    const Hit hit = resolve_hit(p, !right_press);
     bool taken = false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -66,7 +66,9 @@ private:
     };
 
     bool handle_mouse(QMouseEvent* event, bool from_child);
-    Hit resolve_hit(Point p) const;
+    /// `marks` off for a right press: the marks of a tab bar's hidden ends
+    /// take only the primary button.
+    Hit resolve_hit(Point p, bool marks = true) const;
     /// An item of `component` inside `parent` (this view when null).
     /// `prepare` runs on the new item before its bindings first do.
     QQuickItem* make(QQmlComponent& component, const QVariantMap& properties,

@@ -354,9 +354,9 @@ void TabStrip::take_piece(QQuickItem* piece, PieceSpot spot) {
     }
 }
 
-int TabStrip::hit_tab(QPointF at) const {
+int TabStrip::hit_tab(QPointF at, bool marks) const {
     return tab_strip_hit(layout_, layout_.tab_width, tab_indices_, content_x_,
-                         static_cast<float>(at.x()), static_cast<float>(at.y()));
+                         static_cast<float>(at.x()), static_cast<float>(at.y()), marks);
 }
 
 void TabStrip::mousePressEvent(QMouseEvent* event) {

@@ -115,7 +115,8 @@ public:
 
     /// The tab's panel index under a point of the bar, -1 for the empty
     /// end, -2 elsewhere.
-    int hit_tab(QPointF at) const;
+    /// `marks` off: the marks of the ends are the tabs under them.
+    int hit_tab(QPointF at, bool marks = true) const;
     Q_INVOKABLE QVariant hitTab(const QVariant& x, const QVariant& y) const {
         return hit_tab({x.toReal(), y.toReal()});
     }

@@ -99,11 +99,11 @@ TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
 }
 
 int tab_strip_hit(const TabStripLayout& l, const std::vector<float>& tab_widths,
-                  const std::vector<int>& indices, float content_x, float x, float y) {
+                  const std::vector<int>& indices, float content_x, float x, float y, bool marks) {
     if (x < l.view_x || x > l.view_x + l.view_width || y < l.view_y || y > l.view_y + l.view_height)
         return -2;
     // The mark of an end that hides tabs is a button of the bar's own.
-    if (end_mark_at(l, content_x, x, y) != EndMark::none) return -2;
+    if (marks && end_mark_at(l, content_x, x, y) != EndMark::none) return -2;
     const float in_row = x - l.view_x + content_x;
     for (std::size_t i = 0; i < l.tab_x.size() && i < indices.size(); ++i)
         if (in_row >= l.tab_x[i] && in_row < l.tab_x[i] + tab_widths[i]) return indices[i];

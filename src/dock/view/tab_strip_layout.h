@@ -56,8 +56,11 @@ TabStripLayout lay_out_tab_strip(const TabStripInput& in);
 /// The panel index under a point of the bar: a tab's, -1 for the row's
 /// empty end, -2 elsewhere (prefix, buttons, the marks of the ends that
 /// hide tabs). `indices` and `tab_widths` (as laid out) run with the tabs.
+/// With `marks` off (a right press: the marks take only the primary
+/// button), a mark is the tab under it.
 int tab_strip_hit(const TabStripLayout& l, const std::vector<float>& tab_widths,
-                  const std::vector<int>& indices, float content_x, float x, float y);
+                  const std::vector<int>& indices, float content_x, float x, float y,
+                  bool marks = true);
 
 /// The scroll offset that brings [left, left + size) of the row into view,
 /// moving as little as it can.
