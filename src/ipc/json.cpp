@@ -1,6 +1,7 @@
 #include "ipc/json.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -95,9 +96,75 @@ private:
     std::string fault_;
 };
 
+bool is_hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The UTF-16 unit of the escape "\uXXXX" at `at` (the backslash), if it is one.
+std::optional<unsigned> escaped_unit(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+    unsigned unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        if (!is_hex(text[i])) return std::nullopt;
+        const char c = text[i];
+        unit = unit * 16 + unsigned(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    return unit;
+}
+
+// A surrogate escape without its other half (JavaScript sends one for half an
+// emoji) reads as U+FFFD, as JSON readers do, instead of failing the whole
+// text. The replacement escape has the same length, so positions in error
+// texts stay true. Empty when there is none to replace.
+std::string pair_surrogates(std::string_view text) {
+    std::string out;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!in_string) {
+            in_string = c == '"';
+            continue;
+        }
+        if (c == '"') {
+            in_string = false;
+            continue;
+        }
+        if (c != '\\') continue;
+        const auto unit = escaped_unit(text, i);
+        if (!unit) {
+            ++i;  // the escaped character, whatever it is
+            continue;
+        }
+        if (*unit >= 0xD800 && *unit <= 0xDBFF) {
+            if (const auto low = escaped_unit(text, i + 6);
+                low && *low >= 0xDC00 && *low <= 0xDFFF) {
+                i += 11;
+                continue;
+            }
+        } else if (*unit < 0xDC00 || *unit > 0xDFFF) {
+            i += 5;
+            continue;
+        }
+        if (out.empty()) out.assign(text);
+        out.replace(i + 2, 4, "fffd");
+        i += 5;
+    }
+    return out;
+}
+
 }  // namespace
 
 base::Result<Json> parse_json(std::string_view text, JsonReadRules rules) {
+    // The library's reader ends the text at a NUL byte and skips a leading
+    // byte-order mark; neither is JSON text.
+    if (const auto nul = text.find('\0'); nul != text.npos)
+        return base::fail(
+            fmt::format("syntax error at byte {}: a NUL byte is not JSON text", nul + 1));
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return base::fail(
+            std::string("syntax error at byte 1: a byte-order mark is not JSON text"));
+    const std::string paired = pair_surrogates(text);
+    if (!paired.empty()) text = paired;
     TreeBuilder builder(rules);
     bool ok = false;
     try {

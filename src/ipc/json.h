@@ -22,8 +22,10 @@ struct JsonReadRules {
     bool reject_top_duplicates = false;
 };
 
-/// Reads exactly one JSON value; only space, tab, CR and LF may surround it.
-/// Strings must be valid UTF-8. The error text describes the fault.
+/// Reads exactly one JSON value; only space, tab, CR and LF may surround it,
+/// and a NUL byte anywhere or a leading byte-order mark fails. Strings must be valid
+/// UTF-8; an escaped surrogate without its other half reads as U+FFFD. The
+/// error text describes the fault.
 base::Result<Json> parse_json(std::string_view text, JsonReadRules rules = {});
 
 /// Compact text (no blanks, no line breaks); non-ASCII characters stay UTF-8.

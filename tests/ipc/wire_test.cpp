@@ -17,8 +17,10 @@ struct FrameCase {
 
 TEST(Wire, ParsesRequestFrames) {
     const FrameCase cases[] = {
-        {R"({"jsonrpc":"2.0","id":1,"method":"transport.status"})", true, "1", "transport.status", "null"},
-        {R"({"method":"hello","params":{"protocol":1}})", true, "null", "hello", R"({"protocol":1})"},
+        {R"({"jsonrpc":"2.0","id":1,"method":"transport.status"})", true, "1", "transport.status",
+         "null"},
+        {R"({"method":"hello","params":{"protocol":1}})", true, "null", "hello",
+         R"({"protocol":1})"},
         {R"({"id":null,"method":"x"})", true, "null", "x", "null"},
         {R"({"id":{"b":1,"a":[2]},"method":"x"})", true, R"({"b":1,"a":[2]})", "x", "null"},
         {R"({"id":1.50,"method":"x"})", true, "1.5", "x", "null"},
@@ -44,6 +46,11 @@ TEST(Wire, ParsesRequestFrames) {
         {R"({"method":"hel)", false, "", "", ""},
         {"{\"method\":\"h\xff\"}", false, "", "", ""},
         {"{\"method\":\"a\"}{\"method\":\"b\"}", false, "", "", ""},
+        // Nothing after a NUL byte is read over, and a byte-order mark is no blank.
+        {std::string("{\"method\":\"a\"}\0x", 16), false, "", "", ""},
+        {std::string("{\"method\":\"a\"}\0", 15), false, "", "", ""},
+        {std::string("{\"method\":\"a\0b\"}", 16), false, "", "", ""},
+        {"\xEF\xBB\xBF{\"method\":\"a\"}", false, "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -58,6 +65,38 @@ TEST(Wire, ParsesRequestFrames) {
             EXPECT_EQ(frame.error().message.rfind("parse error: ", 0), 0u) << frame.error().message;
         }
     }
+}
+
+// Half of a pair (JavaScript sends one for half an emoji) is read as U+FFFD,
+// as JSON readers do; whole pairs and other escapes stay as they are.
+TEST(Wire, LoneSurrogatesReadAsReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string value;  // the string read
+    };
+    const Case cases[] = {
+        {R"("a\ud800b")", "a" + fffd + "b"},
+        {R"("\uDBFF")", fffd},
+        {R"("\udc00x")", fffd + "x"},
+        {R"("\ud800\ud800\udc00")", fffd + "\xF0\x90\x80\x80"},
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+        {R"("\ud83d\n")", fffd + "\n"},
+        {R"("\\ud800")", "\\ud800"},
+        {R"("\u00e9\"\ud800")", "\xC3\xA9\"" + fffd},
+        {R"("\u20ac")", "\xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        auto value = parse_json(c.text);
+        ASSERT_TRUE(value.has_value()) << c.text << ": " << value.error().message;
+        EXPECT_EQ(value->get<std::string>(), c.value) << c.text;
+    }
+    // Inside a frame too: the request is answered, not refused.
+    auto frame = parse_request_frame(R"({"id":7,"method":"m","params":{"q":"\ud800"}})");
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->params["q"], fffd);
+    // A surrogate escape outside a string is still no JSON.
+    EXPECT_FALSE(parse_json(R"({"a":1} \ud800)").has_value());
 }
 
 TEST(Wire, NestingLimitIs128Levels) {

@@ -101,6 +101,26 @@ TEST_F(ProgramTest, SessionFraming) {
     EXPECT_EQ(mcp.wait_exit(), 0);
 }
 
+// A NUL byte ends nothing early and a byte-order mark is no blank: both are
+// parse errors. Half a surrogate pair, as JavaScript sends it, is read as
+// U+FFFD, so the call gets its answer under its own id.
+TEST_F(ProgramTest, NulBytesByteOrderMarksAndLoneSurrogates) {
+    zyv_.start();
+    McpProcess mcp({"--socket", socket()});
+    const std::string parse_error =
+        R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"parse error"}})";
+    const std::string ping = R"({"jsonrpc":"2.0","id":1,"method":"ping"})";
+    EXPECT_EQ(mcp.call(ping + std::string("\0", 1) + "x"), parse_error);
+    EXPECT_EQ(mcp.call(ping + std::string("\0", 1)), parse_error);
+    EXPECT_EQ(mcp.call("\xEF\xBB\xBF" + ping), parse_error);
+    EXPECT_EQ(
+        mcp.call(call_line(2, "search_library", R"({"query":"a\ud800b"})")),
+        R"({"jsonrpc":"2.0","id":2,"result":{"content":[{"type":"text","text":"{\n  \"called\": \"library.search\"\n}"}]}})");
+    EXPECT_EQ(zyv_.requests().back().request["params"]["query"],
+              "a\xEF\xBF\xBD"
+              "b");
+}
+
 TEST_F(ProgramTest, InvalidUtf8EndsTheSession) {
     McpProcess mcp({"--socket", socket()});
     ASSERT_TRUE(mcp.send("{\"id\":1,\"method\":\"\xff\"}"));
