@@ -92,27 +92,38 @@ IpcClient::Read IpcClient::read_line(std::string& line, std::string& why) {
 
 CallResult IpcClient::call(std::string_view method, const Json& params) {
     std::string out = request_line(++counter_, method, params);
+    // A failed write may still have an answer waiting: zyv refuses a line
+    // that is too long and closes while the rest of it is being sent.
+    std::optional<std::string> write_failed;
     for (std::size_t done = 0; done < out.size();) {
         ssize_t n = ::send(send_fd_, out.data() + done, out.size() - done, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return lost(os_reason(errno), false);
+        if (n < 0) {
+            write_failed = os_reason(errno);
+            break;
+        }
         done += static_cast<std::size_t>(n);
     }
+    const bool written = !write_failed;
+    // Without an answer, the write's failure is the reason the call failed.
+    auto broken = [&](std::string why) {
+        return lost(write_failed.value_or(std::move(why)), written);
+    };
     std::string line, why;
     for (;;) {
         switch (read_line(line, why)) {
-            case Read::End: return lost("zyv closed the connection", true);
-            case Read::Fail: return lost(why, true);
+            case Read::End: return broken("zyv closed the connection");
+            case Read::Fail: return broken(why);
             case Read::Line: break;
         }
-        if (!is_valid_utf8(line)) return lost("stream did not contain valid UTF-8", true);
+        if (!is_valid_utf8(line)) return broken("stream did not contain valid UTF-8");
         auto parsed = parse_json(line);
-        if (!parsed) return lost(parsed.error().message, true);
+        if (!parsed) return broken(parsed.error().message);
         const Json& answer = *parsed;
         // Events and stray values are not answers; the id is not compared.
         if (!answer.is_object() || !answer.contains("id")) continue;
         CallResult r;
-        r.written = true;
+        r.written = written;
         if (const Json* e = member(answer, "error")) {
             auto err = read_error(*e);
             r.error = err ? *err : RpcError{-32000, dump_compact(*e)};
@@ -144,14 +155,14 @@ ConnectResult ipc_connect(const std::string& path) {
     if (send_fd < 0) {
         int err = errno;
         ::close(fd);
-        return {nullptr, os_reason(err)};
+        return {nullptr, os_reason(err), true};
     }
     auto client = std::make_unique<IpcClient>(fd, send_fd);
     Json hello = Json::object();
     hello["protocol"] = 1;
     CallResult r = client->call("hello", hello);
-    if (!r.ok()) return {nullptr, "handshake refused: " + r.error.text()};
-    return {std::move(client), {}};
+    if (!r.ok()) return {nullptr, "handshake refused: " + r.error.text(), true};
+    return {std::move(client), {}, true};
 }
 
 }  // namespace zyv::mcp

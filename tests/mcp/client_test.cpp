@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "ipc/server.h"
+
 namespace zyv::mcp {
 namespace {
 
@@ -216,6 +218,27 @@ TEST_F(ClientTest, WriteToAClosedConnectionIsReportedAsNotWritten) {
     CallResult r = c.client->call("transport.toggle", Json::object());
     EXPECT_EQ(r.error.code, kConnectionLost);
     EXPECT_FALSE(r.written);
+}
+
+// zyv reads a line up to its limit, answers that it is too long and closes,
+// while the rest of the line is still being written: the write fails, and the
+// answer waiting in the socket is the call's result.
+TEST_F(ClientTest, AnAnswerWaitingBehindAFailedWriteIsTheResult) {
+    auto bound = ipc::ipc_bind(path_);
+    ASSERT_TRUE(bound) << bound.error().message;
+    auto server = ipc::ipc_spawn_server(std::move(*bound));
+    ASSERT_TRUE(server) << server.error().message;
+    for (std::size_t size : {std::size_t(1'100'000), std::size_t(4'000'000)}) {
+        SCOPED_TRACE(size);
+        auto c = ipc_connect(path_);
+        ASSERT_TRUE(c.client) << c.error;
+        CallResult r = c.client->call("library.search", Json{{"query", std::string(size, 'x')}});
+        EXPECT_EQ(r.error, (RpcError{-32600, "invalid request: frame too long"}));
+        // The connection is gone after that answer.
+        CallResult next = c.client->call("transport.status", Json::object());
+        EXPECT_EQ(next.error.code, kConnectionLost);
+    }
+    ::unlink(path_.c_str());
 }
 
 }  // namespace
