@@ -94,7 +94,7 @@ Json input_schema(std::string_view name) {
     if (name == "start_task") return schema({{"pass", with_enum("string", passes)}}, {"pass"});
     // Job handles start at 0, so 0 must be accepted.
     if (name == "stop_task")
-        return schema({{"pass", with_enum("string", passes)}, {"job", with_minimum("integer", 0)}});
+        return schema({{"pass", with_enum("string", passes)}, {"job", with_minimum("integer", 1)}});
     if (name == "plugin_browse")
         return schema({{"source", type("string")},
                        {"node", type("string")},

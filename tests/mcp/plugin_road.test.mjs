@@ -148,6 +148,7 @@ test('the control socket lists, browses, searches, runs actions and plays a plug
     assert.equal(counting.result.done, false);
     assert.equal(counting.result.message, 'counting');
     const job = counting.result.job;
+    assert.equal(job, 1, 'the first job of the process is number 1');
     const tasks = await rpc('tasks.status');
     assert.deepEqual(tasks.result.plugin_jobs.map((j) => [j.job, j.plugin, j.action]), [[job, 'Node Shelf', 'Count']]);
     fs.writeFileSync(release, '');
@@ -186,7 +187,11 @@ test('an MCP client reaches the plugin through zyv-mcp', { timeout: 40000 }, asy
     const acted = await call('plugin_action', { source: SOURCE, action: 'shout', items: ['song-2'] });
     assert.equal(acted.message, 'shouted at song-2');
     const job = await call('plugin_action', { source: SOURCE, action: 'count' });
-    assert.equal(typeof job.job, 'number');
+    assert.equal(job.job, 2, 'numbered on from the raw client\'s job');
+    // The schema a client checks its arguments against takes that number.
+    const { tools } = await client.listTools();
+    assert.deepEqual(tools.find((t) => t.name === 'stop_task').inputSchema.properties.job,
+      { type: 'integer', minimum: 1 });
   } finally {
     await client.close();
   }

@@ -29,7 +29,8 @@ JobList& job_list() {
     return list;
 }
 
-std::atomic<std::uint64_t> g_next_handle{0};
+// Job numbers count from 1, as the stop tool's schema tells clients.
+std::atomic<std::uint64_t> g_next_handle{1};
 
 ActionStart failed(std::string text) {
     return ActionStart{ActionStart::Kind::Failed, {}, nullptr, std::move(text)};

@@ -29,7 +29,7 @@ struct ActionJob {
     std::string plugin_name;
     std::string action_label;
     std::string job_id;
-    std::uint64_t handle = 0;  // process-wide job number, the first job being 0
+    std::uint64_t handle = 0;  // process-wide job number, the first job being 1
     std::atomic<std::uint64_t> done{0};
     std::atomic<std::uint64_t> total{0};
     std::atomic<bool> stop_requested{false};
