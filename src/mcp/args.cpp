@@ -33,4 +33,17 @@ std::string resolve_socket_path(const McpArgs& args, const FolderEnv& env) {
     return ipc_socket_path(data, env);
 }
 
+std::vector<std::string> socket_candidates(const McpArgs& args, const FolderEnv& env) {
+    std::vector<std::string> out;
+    const bool runtime_set =
+        env.runtime_dir && !env.runtime_dir->empty() && (*env.runtime_dir)[0] == '/';
+    if (!args.socket && !runtime_set && env.user_runtime_dir) {
+        FolderEnv in_runtime = env;
+        in_runtime.runtime_dir = env.user_runtime_dir;
+        out.push_back(resolve_socket_path(args, in_runtime));
+    }
+    out.push_back(resolve_socket_path(args, env));
+    return out;
+}
+
 }  // namespace zyv::mcp

@@ -33,4 +33,9 @@ std::string unknown_argument_message(const std::string& argument);
 /// data folder.
 std::string resolve_socket_path(const McpArgs& args, const FolderEnv& env);
 
+/// Where to look for zyv, in order: without --socket and without an absolute
+/// XDG_RUNTIME_DIR, the user's own runtime folder comes first, then the path
+/// of `resolve_socket_path`, which is the only one otherwise.
+std::vector<std::string> socket_candidates(const McpArgs& args, const FolderEnv& env);
+
 }  // namespace zyv::mcp

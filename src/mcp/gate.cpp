@@ -18,6 +18,12 @@ GateResult mcp_gate(McpSession& session, std::string_view method, const Json& pa
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!session.connection) {
             ConnectResult c = ipc_connect(session.socket_path);
+            // The first path's failure is the one told, unless a zyv answered elsewhere.
+            for (const auto& other : session.other_socket_paths) {
+                if (c.client || c.reached) break;
+                if (ConnectResult there = ipc_connect(other); there.client || there.reached)
+                    c = std::move(there);
+            }
             if (!c.client) return failed(c.error + ". Is zyv running, and on this data directory?");
             session.connection = std::move(c.client);
         }

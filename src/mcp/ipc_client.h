@@ -63,6 +63,8 @@ private:
 struct ConnectResult {
     std::unique_ptr<IpcClient> client;
     std::string error;  // when `client` is empty
+    /// Whether something listened at the path (the failure was later on).
+    bool reached = false;
 };
 
 /// Connects to `path` and performs `hello` with protocol 1.

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     // A client or a zyv that went away shows up as a failed write, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
     zyv::mcp::McpSession session;
-    session.socket_path = zyv::mcp::resolve_socket_path(parsed.args, zyv::mcp::FolderEnv::from_process());
+    auto sockets = zyv::mcp::socket_candidates(parsed.args, zyv::mcp::FolderEnv::from_process());
+    session.socket_path = sockets.front();
+    session.other_socket_paths.assign(sockets.begin() + 1, sockets.end());
     session.dev = parsed.args.dev;
     zyv::mcp::mcp_serve(session, STDIN_FILENO, STDOUT_FILENO);
     session.connection.reset();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mcp/ipc_client.h"
 #include "mcp/json.h"
@@ -17,6 +18,8 @@ inline constexpr std::string_view kLatestProtocol = "2025-06-18";
 
 struct McpSession {
     std::string socket_path;  // fixed for the session
+    /// Tried in turn when nothing listens at `socket_path` (args.h).
+    std::vector<std::string> other_socket_paths;
     bool dev = false;
     std::unique_ptr<IpcClient> connection;  // opened by the first tool call
 };

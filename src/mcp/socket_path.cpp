@@ -1,5 +1,8 @@
 #include "mcp/socket_path.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,7 +29,17 @@ FolderEnv FolderEnv::from_process() {
     env.cache_home = socket.cache_home;
     env.home = socket.home;
     if (const char* v = std::getenv("XDG_DATA_HOME")) env.data_home = std::string(v);
+    if (!absolute(env.runtime_dir))
+        env.user_runtime_dir =
+            private_runtime_folder("/run/user/" + std::to_string(::getuid()), ::getuid());
     return env;
+}
+
+std::optional<std::string> private_runtime_folder(const std::string& folder, unsigned uid) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    if (st.st_uid != uid || (st.st_mode & 07777) != 0700) return std::nullopt;
+    return folder;
 }
 
 std::string ipc_socket_path(std::string_view data_folder, const FolderEnv& env) {

@@ -19,9 +19,17 @@ struct FolderEnv {
     std::optional<std::string> cache_home;   // XDG_CACHE_HOME
     std::optional<std::string> data_home;    // XDG_DATA_HOME
     std::optional<std::string> home;         // HOME when non-empty, else the password database
+    /// Without an absolute XDG_RUNTIME_DIR: the user's runtime folder
+    /// (/run/user/<uid>) when it is theirs alone. An MCP host that starts its
+    /// servers with a bare environment drops XDG_RUNTIME_DIR, while the zyv of
+    /// the user's session listens in that folder.
+    std::optional<std::string> user_runtime_dir;
 
     static FolderEnv from_process();
 };
+
+/// `folder` when it is a directory (not a link) owned by `uid` with mode 0700.
+std::optional<std::string> private_runtime_folder(const std::string& folder, unsigned uid);
 
 /// "zyv-ipc-<16 hex digits>.sock" in the runtime folder, else the data folder,
 /// else the cache folder's "zyv" when the data-folder path would not fit a

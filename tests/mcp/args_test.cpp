@@ -1,6 +1,11 @@
 #include "mcp/args.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "ipc/socket_path.h"
 #include "mcp/socket_path.h"
@@ -75,6 +80,74 @@ TEST(Args, SocketPathAgreesWithZyvItself) {
             EXPECT_EQ(data_folder_hash(f), ipc::data_folder_hash(f)) << f;
         }
     }
+}
+
+// A host that starts its servers with a bare environment drops
+// XDG_RUNTIME_DIR; the zyv of the user's session listens in /run/user/<uid>.
+TEST(Args, TheUsersRuntimeFolderIsTriedFirstWithoutXdgRuntimeDir) {
+    const std::string name = "zyv-ipc-f9dc3f961adeab2c.sock";
+    const std::string in_data = "/home/user/.local/share/zyv/" + name;
+    struct Case {
+        const char* what;
+        McpArgs args;
+        FolderEnv env;
+        std::vector<std::string> paths;
+    };
+    const Case cases[] = {
+        {"bare environment",
+         {},
+         {std::nullopt, std::nullopt, std::nullopt, "/home/user", "/run/user/7"},
+         {"/run/user/7/" + name, in_data}},
+        {"relative XDG_RUNTIME_DIR",
+         {},
+         {"run", std::nullopt, std::nullopt, "/home/user", "/run/user/7"},
+         {"/run/user/7/" + name, in_data}},
+        {"XDG_RUNTIME_DIR set",
+         {},
+         {"/run/user/7", std::nullopt, std::nullopt, "/home/user", std::nullopt},
+         {"/run/user/7/" + name}},
+        {"no private runtime folder",
+         {},
+         {std::nullopt, std::nullopt, std::nullopt, "/home/user", std::nullopt},
+         {in_data}},
+        {"--socket",
+         {"/s.sock", std::nullopt, false},
+         {std::nullopt, std::nullopt, std::nullopt, "/home/user", "/run/user/7"},
+         {"/s.sock"}},
+        {"--data-dir",
+         {std::nullopt, "/d", false},
+         {std::nullopt, std::nullopt, std::nullopt, "/home/user", "/run/user/7"},
+         {"/run/user/7/" + ipc::ipc_socket_name("/d"), "/d/" + ipc::ipc_socket_name("/d")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(socket_candidates(c.args, c.env), c.paths) << c.what;
+}
+
+TEST(Args, OnlyAPrivateFolderOfTheUserCountsAsTheirRuntimeFolder) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("zyv-mcp-runtime-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const auto made = [&](const char* name, std::filesystem::perms mode) {
+        const auto path = root / name;
+        std::filesystem::create_directory(path);
+        std::filesystem::permissions(path, mode);
+        return path.native();
+    };
+    using P = std::filesystem::perms;
+    const std::string own = made("own", P::owner_all);
+    const std::string shared = made("shared", P::owner_all | P::group_read | P::group_exec);
+    const std::string sticky = made("sticky", P::owner_all | P::sticky_bit);
+    const std::string link = (root / "link").native();
+    std::filesystem::create_directory_symlink(own, link);
+    const std::string file = (root / "file").native();
+    { std::ofstream(file).put('x'); }
+    std::filesystem::permissions(file, P::owner_all);
+    const unsigned uid = ::getuid();
+    EXPECT_EQ(private_runtime_folder(own, uid), own);
+    EXPECT_EQ(private_runtime_folder(own, uid + 1), std::nullopt) << "another user's";
+    for (const auto& path : {shared, sticky, link, file, (root / "missing").native()})
+        EXPECT_EQ(private_runtime_folder(path, uid), std::nullopt) << path;
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

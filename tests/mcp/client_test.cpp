@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "fake_zyv.h"
 #include "ipc/server.h"
+#include "mcp/session.h"
 
 namespace zyv::mcp {
 namespace {
@@ -239,6 +241,45 @@ TEST_F(ClientTest, AnAnswerWaitingBehindAFailedWriteIsTheResult) {
         EXPECT_EQ(next.error.code, kConnectionLost);
     }
     ::unlink(path_.c_str());
+}
+
+// The socket paths after the first are tried when nothing listens at it; a
+// zyv that answers at the first is the one told about, whatever it says.
+TEST_F(ClientTest, OtherSocketPathsAreTriedWhenNothingListens) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zyv-mcp-paths-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string nobody = (folder / "nobody.sock").native();
+    testing::FakeZyv zyv(folder / "zyv.sock");
+    zyv.start();
+    McpSession session;
+    session.socket_path = nobody;
+    session.other_socket_paths = {(folder / "also-nobody.sock").native(),
+                                  (folder / "zyv.sock").native()};
+    GateResult found = mcp_gate(session, "transport.status", Json::object(), false);
+    ASSERT_TRUE(found.answer) << found.failure;
+    EXPECT_EQ(*found.answer, (Json{{"called", "transport.status"}}));
+
+    McpSession none;
+    none.socket_path = nobody;
+    none.other_socket_paths = {(folder / "also-nobody.sock").native()};
+    EXPECT_EQ(mcp_gate(none, "transport.status", Json::object(), false).failure,
+              "no zyv listening at " + nobody +
+                  ": No such file or directory (os error 2). Is zyv running, and on this data "
+                  "directory?");
+
+    ScriptedServer refusing(
+        (folder / "refusing.sock"),
+        {R"({"id":1,"error":{"code":-32002,"message":"unsupported protocol 1"}})"
+         "\n"});
+    McpSession first;
+    first.socket_path = (folder / "refusing.sock").native();
+    first.other_socket_paths = {(folder / "zyv.sock").native()};
+    EXPECT_EQ(mcp_gate(first, "transport.status", Json::object(), false).failure,
+              "handshake refused: unsupported protocol 1 (-32002). Is zyv running, and on this "
+              "data directory?");
+    zyv.stop();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "ipc/socket_path.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
@@ -49,7 +50,11 @@ std::string mcp_client_config(const McpConfigInputs& in) {
         command = executable.has_parent_path() ? (executable.parent_path() / "zyv-mcp").string()
                                                : std::string("zyv-mcp");
     }
-    if (in.kind != startup::PackagingKind::Flatpak && in.portable_data) {
+    // Inside the sandbox the runtime folder is set whatever the host passes.
+    if (in.kind != startup::PackagingKind::Flatpak && in.socket) {
+        args.emplace_back("--socket");
+        args.push_back(in.socket->string());
+    } else if (in.kind != startup::PackagingKind::Flatpak && in.portable_data) {
         args.emplace_back("--data-dir");
         args.push_back(in.portable_data->string());
     }
@@ -66,13 +71,18 @@ std::string mcp_client_config(const McpConfigInputs& in) {
     }
 }
 
-std::string mcp_client_config() {
+McpConfigInputs mcp_config_inputs() {
     McpConfigInputs in;
     in.kind = startup::packaging_kind();
     in.executable = startup::running_executable();
     in.appimage = startup::appimage_path();
     if (core::is_portable()) in.portable_data = core::data_dir();
-    return mcp_client_config(in);
+    in.socket = ipc::control_socket_path(core::data_dir());
+    return in;
+}
+
+std::string mcp_client_config() {
+    return mcp_client_config(mcp_config_inputs());
 }
 
 void mcp_page(SettingsWindow&, const panel_kit::SettingsSearch& search, PageOut& out) {

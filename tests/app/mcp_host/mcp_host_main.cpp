@@ -9,8 +9,11 @@
 // MCP server on; nothing else is made. A plugin folder given is copied into
 // the plugins folder and approved for its digest as the user would, with
 // plugins on for MCP clients and the collection kept in sync. Once the
-// socket serves, its path is printed as one line on standard output. SIGTERM quits as the program would;
-// the host also gets it when the process that started it ends.
+// socket serves, its path is printed as one line on standard output, and the
+// MCP page's client configuration is written to "mcp-client-config.json" in
+// the home folder as its Copy button copies it, for the zyv named by
+// ZYV_PROGRAM (the host is not in zyv's folder). SIGTERM quits as the program
+// would; the host also gets it when the process that started it ends.
 
 #include <QCoreApplication>
 
@@ -27,6 +30,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/settings_window/mcp_page.h"
 #include "app/startup/quit_signals.h"
 #include "app/workspace/workspace_services.h"
 #include "core/settings/paths.h"
@@ -167,6 +171,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zyv_mcp_host: no control socket at %s\n", socket.c_str());
         return 1;
     }
+    auto config = zyv::settings_window::mcp_config_inputs();
+    if (const char* program = std::getenv("ZYV_PROGRAM")) config.executable = program;
+    std::ofstream(fs::path(argv[1]) / "mcp-client-config.json")
+        << zyv::settings_window::mcp_client_config(config);
     std::printf("%s\n", socket.c_str());
     std::fflush(stdout);
     const int status = app.exec();

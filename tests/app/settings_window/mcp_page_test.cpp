@@ -24,6 +24,7 @@ namespace {
 using startup::PackagingKind;
 
 TEST(McpConfig, CommandAndArgumentsFollowThePackaging) {
+    const std::string kSocket = "/run/user/1000/zyv-ipc-0123456789abcdef.sock";
     struct Case {
         const char* name;
         McpConfigInputs in;
@@ -67,9 +68,29 @@ TEST(McpConfig, CommandAndArgumentsFollowThePackaging) {
                    {PackagingKind::Flatpak, "/app/bin/zyv", std::nullopt, "/data"},
                    "flatpak",
                    {"run", "--command=zyv-mcp", "com.quellmarrow.zyv"}},
-             Short{"executable unknown", {PackagingKind::Plain, "", std::nullopt, std::nullopt},
+             Short{"executable unknown",
+                   {PackagingKind::Plain, "", std::nullopt, std::nullopt},
                    "zyv-mcp",
                    {}},
+             // A host that starts servers with a bare environment (no
+             // XDG_RUNTIME_DIR) still reaches the socket named here.
+             Short{"plain, socket known",
+                   {PackagingKind::Plain, "/opt/zyv/bin/zyv", std::nullopt, std::nullopt, kSocket},
+                   "/opt/zyv/bin/zyv-mcp",
+                   {"--socket", kSocket}},
+             Short{"plain, portable, socket known",
+                   {PackagingKind::Plain, "/usb/zyv/zyv", std::nullopt, "/usb/zyv/data", kSocket},
+                   "/usb/zyv/zyv-mcp",
+                   {"--socket", kSocket}},
+             Short{
+                 "appimage, portable, socket known",
+                 {PackagingKind::AppImage, "/m/usr/bin/zyv", "/a/zyv.AppImage", "/a/data", kSocket},
+                 "/a/zyv.AppImage",
+                 {"--mcp", "--socket", kSocket}},
+             Short{"flatpak, socket known",
+                   {PackagingKind::Flatpak, "/app/bin/zyv", std::nullopt, std::nullopt, kSocket},
+                   "flatpak",
+                   {"run", "--command=zyv-mcp", "com.quellmarrow.zyv"}},
          }) {
         const core::Json doc = core::Json::parse(mcp_client_config(c.in));
         const core::Json& entry = doc.at("mcpServers").at("zyv");
