@@ -47,8 +47,9 @@ async function stopZyv() {
   clearTimeout(timer);
 }
 
+// As an MCP host starts its servers: with the SDK's default environment.
 async function connect(args) {
-  const transport = new StdioClientTransport({ command: mcpProgram, args, env });
+  const transport = new StdioClientTransport({ command: mcpProgram, args });
   const c = new Client({ name: 'zyv-ui-road', version: '0.0.1' });
   await c.connect(transport);
   return c;
@@ -261,4 +262,33 @@ test('the seek strip pops out from its tab menu and docks back from its own', as
   assert.equal(await call('ui_click', { x: 170, y: 322, window: popout.id }), null);
   await waitFor(async () => (await call('ui_windows')).windows.length === 1, 'the dock back');
   assert.deepEqual(await groups(), [['TabPanel', 'playback', 'seek']]);
+});
+
+// An agent closing a dialog must not stop the music: the window named closes,
+// not the one that has the focus; Escape that closes it counts as handled.
+test('a named window closes, and Escape that closes one is handled', async () => {
+  const openSettings = async () => {
+    assert.equal(await call('ui_action', { name: 'zyv::OpenSettings' }), null);
+    const windows = await waitFor(async () => {
+      const { windows: w } = await call('ui_windows');
+      return w.length === 2 && w;
+    }, 'the settings window');
+    return windows.find((w) => w.title !== 'zyv');
+  };
+  const [main] = (await call('ui_windows')).windows;
+  const settings = await openSettings();
+  // The main window takes the focus back, as a click on it would.
+  await call('ui_key', { keys: 'f13', window: main.id });
+  assert.equal((await call('ui_windows')).windows.find((w) => w.id === main.id).active, true);
+  assert.equal(await call('ui_action', { name: 'zyv::CloseWindow', window: settings.id }), null);
+  const left = await waitFor(async () => {
+    const { windows } = await call('ui_windows');
+    return windows.length === 1 && windows;
+  }, 'the settings window closing');
+  assert.equal(left[0].id, main.id);
+  assert.equal(zyv.exitCode, null);
+
+  const again = await openSettings();
+  assert.deepEqual(await call('ui_key', { keys: 'escape', window: again.id }), { handled: [true] });
+  await waitFor(async () => (await call('ui_windows')).windows.length === 1, 'Escape closing it');
 });

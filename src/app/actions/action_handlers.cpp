@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
 
@@ -69,6 +70,25 @@ void after_event(std::function<void()> step) {
     QTimer::singleShot(0, qApp, std::move(step));
 }
 
+// Where an action was dispatched: a key's window, or the window a client
+// drove. Read in the handler, since the deferred step runs after the dispatch.
+struct DispatchSite {
+    QPointer<QQuickWindow> window;
+    bool in_workspace = false;
+};
+
+DispatchSite dispatch_site() {
+    QQuickWindow* window = panel_kit::dispatching_window();
+    return {window, window && workspace::workspace_of(window)};
+}
+
+// The workspace an action acts on: the one it was dispatched in, else the
+// frontmost one. Null when neither is open any more.
+Workspace* target_workspace(const DispatchSite& site) {
+    if (site.in_workspace) return site.window ? workspace::workspace_of(site.window) : nullptr;
+    return workspace::first_workspace_window();
+}
+
 // I: runs inside the handler.
 void immediate(std::string_view action, std::function<void()> run) {
     install(action, [run = std::move(run)](std::string_view) {
@@ -80,8 +100,8 @@ void immediate(std::string_view action, std::function<void()> run) {
 // W: deferred to the frontmost workspace window; nothing without one.
 void on_workspace(std::string_view action, std::function<void(Workspace&)> op) {
     install(action, [op = std::move(op)](std::string_view) {
-        after_event([op] {
-            if (Workspace* w = workspace::first_workspace_window()) op(*w);
+        after_event([op, site = dispatch_site()] {
+            if (Workspace* w = target_workspace(site)) op(*w);
         });
         return true;
     });
@@ -101,8 +121,8 @@ void on_target(std::string_view action, bool needs_workspace = true) {
         action,
         [name, needs_workspace](std::string_view) {
             if (!action_target_installed(name)) return run_action_target(name, nullptr);
-            after_event([name, needs_workspace] {
-                Workspace* w = workspace::first_workspace_window();
+            after_event([name, needs_workspace, site = dispatch_site()] {
+                Workspace* w = target_workspace(site);
                 if (needs_workspace && !w) return;
                 run_action_target(name, w);
             });
@@ -122,8 +142,8 @@ void as_menu(std::string_view action, MenuAction menu) {
                                 int(command.action));
                 return false;
             }
-            after_event([command] {
-                if (Workspace* w = workspace::first_workspace_window())
+            after_event([command, site = dispatch_site()] {
+                if (Workspace* w = target_workspace(site))
                     workspace::run_menubar_command(*w, command);
             });
             return true;
@@ -183,8 +203,11 @@ void register_app_action_handlers() {
         if (Workspace* w = workspace::first_workspace_window()) workspace::persist_window_state(*w);
         QCoreApplication::quit();
     });
+    // The window it was dispatched in, which a client may name while another
+    // has the focus: closing that one instead could quit the program.
     install("zyv::CloseWindow", [](std::string_view) {
-        QPointer<QWindow> window = QGuiApplication::focusWindow();
+        QPointer<QWindow> window = panel_kit::dispatching_window();
+        if (!window) window = QGuiApplication::focusWindow();
         if (!window) return true;
         after_event([window] {
             if (window) window->close();
@@ -240,8 +263,8 @@ void register_app_action_handlers() {
         "zyv::OpenWelcome",
         [](std::string_view) {
             if (!workspace::welcome_window_available()) return false;
-            after_event([] {
-                if (Workspace* w = workspace::first_workspace_window())
+            after_event([site = dispatch_site()] {
+                if (Workspace* w = target_workspace(site))
                     workspace::open_welcome_window(w->context());
             });
             return true;
@@ -300,13 +323,14 @@ void register_app_action_handlers() {
     // The action carries the track in its text; a key gives none, and then
     // the track last picked in a list of the frontmost window is the one.
     install("zyv::RenameTrack", [](std::string_view text) {
-        Workspace* w = workspace::first_workspace_window();
+        const DispatchSite site = dispatch_site();
+        Workspace* w = target_workspace(site);
         std::optional<services::TrackId> track = rename_track_id(text);
         if (!track && w && w->context().selection && !w->context().selection->ids().empty())
             track = w->context().selection->ids().front();
         if (!track) return false;
-        after_event([id = *track] {
-            if (Workspace* front = workspace::first_workspace_window())
+        after_event([id = *track, site] {
+            if (Workspace* front = target_workspace(site))
                 tags::title::on_rename_track(front->context(), id);
         });
         return true;

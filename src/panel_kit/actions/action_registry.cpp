@@ -1,7 +1,9 @@
 #include "panel_kit/actions/action_registry.h"
 
 #include <QtQml/qqml.h>
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -30,6 +32,11 @@ Entry* find(std::string_view name) {
 KeyBindingLookup& binding_lookup() {
     static KeyBindingLookup lookup;
     return lookup;
+}
+
+QPointer<QQuickWindow>& current_window() {
+    static QPointer<QQuickWindow> window;
+    return window;
 }
 
 KeyContextAttached* key_context(const QQuickItem* item) {
@@ -126,7 +133,16 @@ bool dispatch_action_value(const ActionValue& value, QQuickItem* focus) {
     if (!e->handler) return false;
     // A copy: the handler may replace itself.
     auto handler = e->handler;
-    return handler(value.text);
+    // Restored after: a handler may dispatch another action itself.
+    const QPointer<QQuickWindow> outer = current_window();
+    current_window() = focus ? focus->window() : nullptr;
+    const bool taken = handler(value.text);
+    current_window() = outer;
+    return taken;
+}
+
+QQuickWindow* dispatching_window() {
+    return current_window();
 }
 
 }  // namespace zyv::panel_kit

@@ -17,6 +17,7 @@
 #include "base/result.h"
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace zyv::panel_kit {
 
@@ -86,6 +87,10 @@ QStringList key_context_path(const QQuickItem* focus);
 /// Runs the action for the focused item (null: only the action's handler).
 /// False when the action is unknown or nothing took it.
 bool dispatch_action(std::string_view name, QQuickItem* focus);
+/// While an action's own handler runs: the window of the item it was
+/// dispatched for, the window it acts in (a key's window, a driven window);
+/// null for a dispatch without an item and outside a handler.
+QQuickWindow* dispatching_window();
 /// The same with the action's text.
 bool dispatch_action_value(const ActionValue& action, QQuickItem* focus);
 

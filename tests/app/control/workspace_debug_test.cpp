@@ -9,6 +9,7 @@
 #include "core/settings/settings.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,7 +17,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/actions/action_handlers.h"
+#include "app/actions/action_targets.h"
+#include "app/actions/app_actions.h"
 #include "app/control/app_commands.h"
 #include "app/control/debug_methods.h"
 #include "app/control/interface_driver.h"
@@ -167,6 +172,38 @@ TEST_F(WorkspaceDebug, PanelsAnswerTheWorkspaceWindowActivatedLast) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
+}
+
+// A client names the window an action is dispatched in while another one has
+// the focus: the action acts there, as its key pressed in that window would.
+TEST_F(WorkspaceDebug, ActionsActInTheWindowTheyAreDispatchedIn) {
+    app_actions::register_app_actions();
+    app_actions::register_app_action_handlers();
+    QQuickWindow* focused = open();
+    QQuickWindow* named = open();
+    ASSERT_TRUE(focused && named);
+    activate(focused);
+    const auto id = [](QQuickWindow* w) { return *panel_kit::window_id(w); };
+
+    std::vector<workspace::Workspace*> seen;
+    app_actions::install_action_target("zyv::OpenAbout",
+                                       [&](workspace::Workspace* w) { seen.push_back(w); });
+    for (QQuickWindow* w : {named, focused}) {
+        ASSERT_EQ(call("debug.action", Json{{"name", "zyv::OpenAbout"}, {"window", id(w)}}),
+                  Json(nullptr));
+        ASSERT_TRUE(test::wait_until([&] { return !seen.empty(); }));
+        EXPECT_EQ(seen.back(), workspace::workspace_of(w));
+        seen.clear();
+    }
+    app_actions::install_action_target("zyv::OpenAbout", {});
+
+    // Closing the named window leaves the focused one (the last main window
+    // closing would quit).
+    QPointer<QQuickWindow> closing = named;
+    ASSERT_EQ(call("debug.action", Json{{"name", "zyv::CloseWindow"}, {"window", id(named)}}),
+              Json(nullptr));
+    ASSERT_TRUE(test::wait_until([&] { return !closing || !closing->isVisible(); }));
+    EXPECT_TRUE(focused->isVisible());
 }
 
 TEST_F(WorkspaceDebug, TheNamedPackageIsCheckedThenAppliedToTheFrontWindowOnly) {

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/actions/action_handlers.h"
 #include "app/actions/action_targets.h"
@@ -22,6 +24,7 @@
 #include "design/state/design_state.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/keymap_rows.h"
+#include "panel_kit/kit_test_support.h"
 
 namespace zyv::app_actions {
 namespace {
@@ -59,6 +62,23 @@ TEST_F(Handlers, NinetyEightInTheirOrder) {
             EXPECT_TRUE(row.by_id_blocked() && row.id != "close_panel") << row.id;
         }
     EXPECT_EQ(without, 7u);
+}
+
+// Dispatched in a window that does not have the focus (a client names it):
+// that window closes, not the focused one, which may be the last main window.
+TEST_F(Handlers, CloseWindowClosesTheWindowItWasDispatchedIn) {
+    QQuickWindow named, focused;
+    for (QQuickWindow* w : {&named, &focused}) {
+        w->resize(200, 100);
+        w->show();
+        ASSERT_TRUE(test::wait_until([&] { return w->isExposed(); }));
+    }
+    focused.requestActivate();
+    ASSERT_TRUE(test::wait_until([&] { return focused.isActive(); }));
+    ASSERT_TRUE(panel_kit::dispatch_action("zyv::CloseWindow", named.contentItem()));
+    settle();
+    EXPECT_FALSE(named.isVisible());
+    EXPECT_TRUE(focused.isVisible());
 }
 
 TEST_F(Handlers, SteppingActionsClamp) {
