@@ -201,6 +201,36 @@ TEST_F(Dispatch, CaptureBindingsItemThenBubble) {
     EXPECT_EQ(hooks.bubbled, (std::vector<std::string>{"y"})) << "only what the item left";
 }
 
+// A key the window system hands over reports whether anything handled it
+// (the flag a driven key answers with): a binding, the window's steps, the
+// focused item, an Escape that closes the window or frees the keys.
+TEST_F(Dispatch, AKeyIsAcceptedExactlyWhenSomethingHandledIt) {
+    int escapes = 0;
+    auto* control = test::find_named<QQuickItem>(window, "control");
+    const auto handled = [&](Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        return press.isAccepted();
+    };
+    dock->forceActiveFocus();
+    EXPECT_TRUE(handled(Qt::Key_Space)) << "a binding ran";
+    EXPECT_TRUE(handled(Qt::Key_C)) << "the capture step took it";
+    EXPECT_TRUE(handled(Qt::Key_X)) << "the focused item took it";
+    EXPECT_TRUE(handled(Qt::Key_Q)) << "the bubble step took it";
+    KeyDispatcher::instance().set_hooks(window, nullptr);
+    EXPECT_FALSE(handled(Qt::Key_Q)) << "nothing took it";
+    EXPECT_FALSE(handled(Qt::Key_Escape)) << "nothing held the keys, no window action";
+    control->forceActiveFocus();
+    EXPECT_TRUE(handled(Qt::Key_Escape)) << "it freed the keys";
+    EXPECT_FALSE(control->hasActiveFocus());
+    KeyDispatcher::instance().set_escape_action(window, [&] { ++escapes; });
+    EXPECT_TRUE(handled(Qt::Key_Escape)) << "it closes the window";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(escapes, 1);
+    KeyDispatcher::instance().set_escape_action(window, {});
+    KeyDispatcher::instance().set_hooks(window, &hooks);
+}
+
 TEST_F(Dispatch, ModifiersAndDeactivationReachTheWindow) {
     QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);

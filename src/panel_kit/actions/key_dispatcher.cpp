@@ -318,8 +318,14 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     input.modifiers = modifier_flags(event->modifiers());
     input.text = event->text().toStdString();
 
-    if (hooks && hooks->capture_key(input)) return true;
-    if (chord && match_key(window, *chord)) return true;
+    // The event's accepted flag says whether anything handled the key: the
+    // filter takes every key, and a driven key reports the flag.
+    const auto taken = [event] {
+        event->setAccepted(true);
+        return true;
+    };
+    if (hooks && hooks->capture_key(input)) return taken();
+    if (chord && match_key(window, *chord)) return taken();
 
     // The focused item next; the filter steps aside for that delivery.
     QPointer<QWindow> alive(window);
@@ -328,20 +334,22 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     QCoreApplication::sendEvent(window, event);
     delivering_ = false;
     if (event->isAccepted() || !alive) return true;
-    if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return true;
+    if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return taken();
     // Escape that nobody took closes the open popup, else a tool window, or
     // frees the keys a control or field held.
     if (chord && chord->key == "escape" && chord->modifiers == 0) {
         if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && close_top_popup(quick))
-            return true;
+            return taken();
         if (auto it = escape_actions_.find(window); it != escape_actions_.end()) {
             // After the key: the action may end the window it came to.
             QTimer::singleShot(0, window, it->second);
-            return true;
+            return taken();
         }
         if (auto* quick = qobject_cast<QQuickWindow*>(window))
-            if (QQuickItem* focus = quick->activeFocusItem(); focus && holds_keys(focus))
+            if (QQuickItem* focus = quick->activeFocusItem(); focus && holds_keys(focus)) {
                 release_focus(focus);
+                return taken();
+            }
     }
     return true;
 }
