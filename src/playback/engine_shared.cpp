@@ -61,11 +61,13 @@ std::optional<std::uint64_t> EngineShared::newest_segment_entry() const {
     return timeline_.back().entry;
 }
 
-void EngineShared::publish_queue(std::vector<QueueItem> items, std::size_t current) {
+void EngineShared::publish_queue(std::vector<QueueItem> items, std::size_t current,
+                                 std::size_t entries) {
     {
         std::lock_guard l(queue_mutex_);
         queue_ = std::move(items);
         queue_current_ = current;
+        queue_entries_ = entries;
     }
     queue_revision.fetch_add(1);
 }
@@ -73,6 +75,17 @@ void EngineShared::publish_queue(std::vector<QueueItem> items, std::size_t curre
 std::pair<std::vector<QueueItem>, std::size_t> EngineShared::queue_snapshot() const {
     std::lock_guard l(queue_mutex_);
     return {queue_, queue_current_};
+}
+
+std::optional<EngineShared::PublishedQueue> EngineShared::published_queue() const {
+    std::lock_guard l(queue_mutex_);
+    if (!queue_entries_) return std::nullopt;
+    return PublishedQueue{queue_, queue_current_, *queue_entries_};
+}
+
+std::optional<std::size_t> EngineShared::published_entries() const {
+    std::lock_guard l(queue_mutex_);
+    return queue_entries_;
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> EngineShared::queue_position(

@@ -106,6 +106,18 @@ public:
         return timeline_position(frames_played.load(), rate);
     }
     std::pair<std::vector<QueueItem>, std::size_t> queue_snapshot() const;
+    struct PublishedQueue {
+        std::vector<QueueItem> items;
+        std::size_t current = 0;
+        /// How many entries the engine had read in by then: every insertion
+        /// counted, whatever became of its entries.
+        std::size_t entries = 0;
+    };
+    /// The queue as last published, read as one; none before the first
+    /// publication.
+    std::optional<PublishedQueue> published_queue() const;
+    /// Its `entries` alone.
+    std::optional<std::size_t> published_entries() const;
     /// (position, items after it); none for an empty queue.
     std::optional<std::pair<std::size_t, std::size_t>> queue_position(std::optional<std::uint64_t> entry) const;
     std::optional<std::uint64_t> item_id_of(std::optional<std::uint64_t> entry) const;
@@ -151,7 +163,8 @@ public:
     /// Appends a segment and drops those no longer audible.
     void push_segment(TimelineSegment segment);
     std::vector<TimelineSegment> timeline() const;
-    void publish_queue(std::vector<QueueItem> items, std::size_t current);
+    /// `entries`: how many entries the engine has read in so far.
+    void publish_queue(std::vector<QueueItem> items, std::size_t current, std::size_t entries);
     /// One row in every per-entry section.
     void add_entry_rows(std::size_t count);
 
@@ -169,6 +182,7 @@ private:
     mutable std::mutex queue_mutex_;
     std::vector<QueueItem> queue_;
     std::size_t queue_current_ = 0;
+    std::optional<std::size_t> queue_entries_;
     mutable std::mutex titles_mutex_;
     std::vector<TitleMark> titles_;
     mutable std::mutex reconnects_mutex_;

@@ -14,7 +14,7 @@ void EngineState::publish_queue() {
         // An item always names an entry of the list; anything else is a bug here.
         rows.push_back(QueueItem{album_ids.at(it.entry), entries.at(it.entry), it.id, it.entry, it.flag});
     }
-    shared->publish_queue(std::move(rows), current_position);
+    shared->publish_queue(std::move(rows), current_position, entries.size());
 }
 
 bool EngineState::current_is_ahead() const {

@@ -155,6 +155,8 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
         recent_.push_back(id);
     }
     while (recent_.size() > kRecentLimit) recent_.pop_front();
+    // A new queue replaces the one a stop kept.
+    stopped_.reset();
 
     origin_.reset();
     continuation_.reset();
@@ -242,6 +244,7 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
         return;
     }
 
+    link->start_index = start_index;
     link->tx = std::move(tx);
     link->shared = shared;
     link->output = output;
@@ -297,7 +300,8 @@ void Player::restore_queue_origin(const std::string& reference) {
 
 bool Player::restart_engine() {
     if (!link_) return false;
-    auto [entries, current] = link_->shared->queue_snapshot();
+    // With what was sent and not yet read in: a rebuild right after an edit keeps it.
+    auto [entries, current] = expected_queue();
     if (entries.empty()) return false;
     std::vector<ItemKey> items;
     std::vector<std::uint8_t> marks;
@@ -308,11 +312,7 @@ bool Player::restart_engine() {
     }
     std::size_t index = current;
     double position = 0;
-    if (auto a = audible()) {
-        position = a->second;
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].entry_index == a->first) index = i;
-    }
+    if (auto a = audible()) position = a->second;
     const bool was_playing = play_requested();
     auto origin = origin_;
     auto continuation = continuation_;
@@ -347,8 +347,11 @@ std::optional<std::pair<std::uint64_t, double>> Player::audible() const {
 }
 
 const Player::ItemRow* Player::item_row(std::uint64_t index) const {
-    if (!link_ || index >= link_->items.size()) return nullptr;
-    return &link_->items[index];
+    const std::vector<ItemRow>* items = link_      ? &link_->items
+                                        : stopped_ ? &stopped_->items
+                                                   : nullptr;
+    if (!items || index >= items->size()) return nullptr;
+    return &(*items)[index];
 }
 
 std::optional<Player::TickState::Paused> Player::paused_timeline() const {
@@ -511,8 +514,7 @@ void Player::notify() {
     const auto a = audible();
     const bool playing = link_ && link_->shared->playing.load();
     const double position = a && std::isfinite(a->second) ? a->second : 0;
-    move_revision(observe(playing, link_ ? link_->shared->engine_queue_revision() : 0, a), position,
-                  coarse_clock());
+    move_revision(observe(playing, queue_revision().value_or(0), a), position, coarse_clock());
     notified_position_ = position;
     Q_EMIT changed();
 }

@@ -81,6 +81,8 @@ public:
     void jump_to(std::uint64_t key);
     void play_entry_now(std::uint64_t key);
     bool is_playing() const;
+    /// The engine's play flag, which stays on at the queue's end.
+    bool play_requested() const;
     bool queue_ended() const;
     bool simulate_device_lost();
 
@@ -247,6 +249,15 @@ private:
         bool live = false;
         std::optional<TrackId> track_id;
     };
+    // An insertion sent to the engine. Its entries' keys are known before the
+    // engine reads it: the engine numbers entries in the order they come, as
+    // the item table is filled.
+    struct SentInsert {
+        std::uint64_t first_key = 0;
+        std::size_t count = 0;
+        std::optional<std::uint64_t> after;
+        bool queued = false;
+    };
     struct EngineLink {
         base::Sender<playback::EngineCommand> tx;
         std::shared_ptr<playback::EngineShared> shared;
@@ -254,6 +265,8 @@ private:
         std::uint32_t rate = 48000;
         std::vector<ItemRow> items;
         std::vector<std::uint8_t> start_marks;  // queued marks of the start entries, by key
+        std::size_t start_index = 0;
+        std::vector<SentInsert> sent;  // insertions the engine may not have published yet
         std::optional<std::uint32_t> requested_rate;
         std::uint64_t tap_gap_seen = 0;  // the output's last tap gap, passed to the feed
         ~EngineLink();
@@ -292,6 +305,14 @@ private:
         ItemKey item;
         double a = 0;
     };
+    // The queue a stop kept: Play starts it again at its cursor. Entry i holds
+    // item i and has the key i, as an engine started on it numbers them.
+    struct StoppedQueue {
+        std::vector<ItemRow> items;
+        std::vector<std::uint8_t> marks;
+        std::size_t cursor = 0;
+        std::uint64_t revision = 0;
+    };
 
     /// What the steady tick compares to move the change revision.
     struct Observed {
@@ -319,6 +340,19 @@ private:
     void wake_tick();
     std::optional<std::pair<std::uint64_t, double>> audible() const;
     const ItemRow* item_row(std::uint64_t index) const;
+    /// The engine's published queue with the insertions it has not published
+    /// yet laid in, and the position of its current entry (the audible one,
+    /// else the engine's). Without an engine: empty.
+    std::pair<std::vector<playback::QueueItem>, std::size_t> expected_queue() const;
+    /// The key of the current entry of `expected_queue`.
+    std::optional<std::uint64_t> expected_current_key() const;
+    /// Starts an engine on the queue a stop kept, playing or paused at its
+    /// cursor; false when there is none (or an engine runs).
+    bool resume_stopped(bool play);
+    /// The kept queue's entries from `from` on, as engine entries.
+    std::vector<playback::QueueItem> stopped_entries(std::size_t from) const;
+    /// After an edit of the kept queue: keys renumbered, views told.
+    void stopped_edited();
     bool entry_queued(const playback::QueueItem& item) const;
     std::optional<std::size_t> audible_entry_position(const std::vector<playback::QueueItem>& entries) const;
     std::optional<ItemKey> item_of_entry(const playback::QueueItem& entry) const;
@@ -341,8 +375,6 @@ private:
     core::Settings settings_;
     std::shared_ptr<AnalysisFeed> feed_;
     std::unique_ptr<EngineLink> link_;
-    // The engine's play flag, which stays on at the queue's end.
-    bool play_requested() const;
     // Joined when the player goes, so no engine runs on into what is torn
     // down after it (at the program's end, its statics).
     std::vector<DecodeThread> decode_threads_;
@@ -376,6 +408,7 @@ private:
     std::uint32_t skip_count_ = 0;
     std::optional<std::chrono::steady_clock::time_point> last_skip_at_;
     std::optional<AbMarker> ab_marker_;
+    std::optional<StoppedQueue> stopped_;
     std::optional<std::string> notice_;
     std::uint64_t save_counter_ = 0;
     std::vector<std::uint32_t> tried_rates_;

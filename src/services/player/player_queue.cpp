@@ -1,6 +1,8 @@
 // Transport operations and queue editing: each becomes engine commands; the
-// queue itself is always read back from the engine's published snapshot.
+// queue itself is read back from the engine's published snapshot, with what
+// was sent since laid in where an edit must know it. A stop keeps the queue.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +19,11 @@ bool is_placeholder(const playback::QueueItem& e) { return std::holds_alternativ
 
 // ---- transport ------------------------------------------------------------------
 
-void Player::toggle_pause() { send_engine_command(playback::cmd::TogglePause{}); }
+void Player::toggle_pause() {
+    // A stopped player starts its queue again where the stop left it.
+    if (resume_stopped(true)) return;
+    send_engine_command(playback::cmd::TogglePause{});
+}
 
 // A queue that played to its end plays nothing, though the engine keeps its
 // play flag so that what continuation adds next plays on by itself.
@@ -32,6 +38,22 @@ bool Player::simulate_device_lost() {
 }
 
 void Player::stop() {
+    // The queue and its cursor stay for Play to start again; a second stop
+    // keeps what the first kept.
+    if (link_) {
+        stopped_.reset();
+        auto [expected, cursor] = expected_queue();
+        StoppedQueue kept;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const ItemRow* row = item_row(expected[i].entry_index);
+            if (!row) continue;
+            if (i <= cursor) kept.cursor = kept.items.size();
+            kept.items.push_back(*row);
+            kept.marks.push_back(entry_queued(expected[i]) ? 1 : 0);
+        }
+        kept.revision = link_->shared->engine_queue_revision() + 1;
+        if (!kept.items.empty()) stopped_ = std::move(kept);
+    }
     stop_engine();
     tick_timer_.stop();
     notice_.reset();
@@ -132,9 +154,20 @@ void Player::step(bool backward) {
     send_engine_command(playback::cmd::PreviewSnippet{double(step_preview_ms()) / 1000.0});
 }
 
-void Player::jump_to(std::uint64_t key) { send_engine_command(playback::cmd::JumpTo{key}); }
+void Player::jump_to(std::uint64_t key) {
+    if (!link_ && stopped_ && key < stopped_->items.size()) {
+        stopped_->cursor = key;
+        resume_stopped(true);
+        return;
+    }
+    send_engine_command(playback::cmd::JumpTo{key});
+}
 
 void Player::play_entry_now(std::uint64_t key) {
+    if (!link_ && stopped_) {
+        jump_to(key);
+        return;
+    }
     if (link_) {
         auto np = now_playing();
         auto current = link_->shared->entry_index_of(np ? std::optional(np->item_index) : std::nullopt);
@@ -147,7 +180,12 @@ void Player::play_entry_now(std::uint64_t key) {
 
 std::vector<TrackId> Player::queue_track_ids() const {
     std::vector<TrackId> out;
-    if (!link_) return out;
+    if (!link_) {
+        if (stopped_)
+            for (const auto& row : stopped_->items)
+                if (row.track_id) out.push_back(*row.track_id);
+        return out;
+    }
     auto entries = link_->shared->queue_snapshot().first;
     if (entries.empty()) {
         // Not published yet: the queue is still the items the engine started with.
@@ -161,15 +199,15 @@ std::vector<TrackId> Player::queue_track_ids() const {
 }
 
 std::vector<playback::QueueItem> Player::upcoming() const {
-    if (!link_) return {};
-    auto [entries, current] = link_->shared->queue_snapshot();
+    // Stopped, the entry at the cursor is still to come: Play starts it.
+    if (!link_)
+        return stopped_ ? stopped_entries(stopped_->cursor) : std::vector<playback::QueueItem>{};
     // Before anything is audible (an engine still starting) the engine's own
     // current entry counts, so it is never taken for an upcoming one.
-    auto pos = audible_entry_position(entries);
-    if (!pos && current < entries.size()) pos = current;
-    if (!pos) return entries;
+    auto [entries, current] = expected_queue();
+    if (current >= entries.size()) return std::move(entries);
     // In place: the snapshot is already a copy, and queues run to thousands.
-    entries.erase(entries.begin(), entries.begin() + std::ptrdiff_t(*pos + 1));
+    entries.erase(entries.begin(), entries.begin() + std::ptrdiff_t(current + 1));
     return std::move(entries);
 }
 
@@ -183,12 +221,19 @@ std::vector<Player::ResolverRow> Player::upcoming_for_resolver(std::size_t count
 }
 
 std::optional<std::pair<std::vector<QueueRow>, std::size_t>> Player::queue_view() const {
-    if (!link_) return std::nullopt;
-    auto [entries, current] = link_->shared->queue_snapshot();
+    if (!link_ && !stopped_) return std::nullopt;
+    if (!link_) {
+        std::vector<QueueRow> rows;
+        for (const auto& e : stopped_entries(0))
+            rows.push_back(QueueRow{e.id, item_of_entry(e).value_or(ItemKey{}), e.live});
+        return std::pair{std::move(rows), stopped_->cursor};
+    }
+    // With what was sent laid in: a track just queued is listed at once.
+    auto [entries, current] = expected_queue();
     if (entries.empty()) return std::nullopt;
     std::vector<QueueRow> rows;
     for (const auto& e : entries) rows.push_back(QueueRow{e.id, item_of_entry(e).value_or(ItemKey{}), entry_queued(e)});
-    return std::pair{std::move(rows), audible_entry_position(entries).value_or(current)};
+    return std::pair{std::move(rows), current};
 }
 
 std::vector<std::pair<std::uint64_t, ItemKey>> Player::upcoming_rows(std::size_t limit) const {
@@ -222,7 +267,7 @@ std::optional<std::pair<std::optional<TrackId>, std::vector<QueueRow>>> Player::
 }
 
 std::optional<std::uint64_t> Player::queue_revision() const {
-    if (!link_) return std::nullopt;
+    if (!link_) return stopped_ ? std::optional(stopped_->revision) : std::nullopt;
     return link_->shared->engine_queue_revision();
 }
 
@@ -263,8 +308,61 @@ void Player::append_items(const std::vector<ItemKey>& items, const std::vector<L
         link_->items.push_back(ItemRow{items[i], facts[i].gains, item_is_live(items[i]), facts[i].track_id});
 }
 
+std::pair<std::vector<playback::QueueItem>, std::size_t> Player::expected_queue() const {
+    std::vector<playback::QueueItem> rows;
+    if (!link_) return {rows, 0};
+    std::size_t current = 0;
+    std::size_t read_in = 0;
+    // An entry the engine has not published: its mark as the engine will keep it.
+    const auto unpublished = [&](std::uint64_t key, bool queued) {
+        return playback::QueueItem{std::nullopt, queue_entry_of(link_->items[key].key), key, key,
+                                   queued};
+    };
+    if (auto published = link_->shared->published_queue()) {
+        rows = std::move(published->items);
+        current = published->current;
+        read_in = published->entries;
+    } else {
+        // Nothing published yet: the engine holds what it was started with.
+        for (std::size_t i = 0; i < link_->start_marks.size(); ++i)
+            rows.push_back(unpublished(i, item_is_live(link_->items[i].key)));
+        current = link_->start_index;
+        read_in = link_->start_marks.size();
+    }
+    // The insertions still to be read land where the engine will put them.
+    for (const SentInsert& sent : link_->sent) {
+        if (sent.first_key + sent.count <= read_in) continue;
+        std::size_t at = rows.size();
+        if (sent.after)
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].id == *sent.after) {
+                    at = i + 1;
+                    break;
+                }
+        std::vector<playback::QueueItem> added;
+        for (std::uint64_t key = sent.first_key;
+             key < sent.first_key + sent.count && key < link_->items.size(); ++key)
+            added.push_back(unpublished(key, sent.queued));
+        rows.insert(rows.begin() + std::ptrdiff_t(at), added.begin(), added.end());
+        if (current >= at) current += sent.count;
+    }
+    if (auto pos = audible_entry_position(rows)) current = *pos;
+    return {std::move(rows), current};
+}
+
+std::optional<std::uint64_t> Player::expected_current_key() const {
+    auto [rows, current] = expected_queue();
+    if (current >= rows.size()) return std::nullopt;
+    return rows[current].id;
+}
+
 playback::cmd::AddEntries Player::add_command(const std::vector<ItemKey>& items, std::optional<std::uint64_t> after,
                                               bool queued, bool play, std::optional<double> start_at) {
+    const std::size_t read_in = link_->shared->published_entries().value_or(0);
+    std::erase_if(link_->sent,
+                  [&](const SentInsert& s) { return s.first_key + s.count <= read_in; });
+    if (!items.empty())
+        link_->sent.push_back(SentInsert{link_->items.size(), items.size(), after, queued});
     auto facts = queue_entry_facts(items);
     playback::cmd::AddEntries c;
     c.insert_after = after.has_value();
@@ -285,11 +383,13 @@ playback::cmd::AddEntries Player::add_command(const std::vector<ItemKey>& items,
 void Player::insert_items(std::optional<std::uint64_t> after, std::vector<ItemKey> items, bool play,
                           std::optional<double> start_at) {
     if (items.empty()) return;
+    resume_stopped(false);
     if (!link_) {
+        // Queued by an insertion, so a later `end` goes behind them.
+        std::vector<std::uint8_t> marks(items.size(), 1);
         if (play) {
-            play_items(std::move(items), 0);
+            start_engine(std::move(items), 0, false, std::move(marks), false, 0.0);
         } else {
-            std::vector<std::uint8_t> marks(items.size(), 1);
             start_engine(std::move(items), 0, true, std::move(marks), true, 0.0);
         }
         return;
@@ -298,13 +398,17 @@ void Player::insert_items(std::optional<std::uint64_t> after, std::vector<ItemKe
     notify();
 }
 
+// The queue walked is the one the engine will hold once it has read what was
+// sent: its published queue lags (a new engine publishes once it has opened
+// its first entry), and walking that would put successive calls in reverse.
 void Player::enqueue_end(std::vector<ItemKey> items) {
+    if (items.empty()) return;
+    resume_stopped(false);
     if (!link_) {
         insert_items(std::nullopt, std::move(items), false);
         return;
     }
-    auto [entries, current] = link_->shared->queue_snapshot();
-    std::size_t pos = audible_entry_position(entries).value_or(current);
+    auto [entries, pos] = expected_queue();
     if (pos >= entries.size()) {
         insert_items(std::nullopt, std::move(items), false);
         return;
@@ -314,16 +418,19 @@ void Player::enqueue_end(std::vector<ItemKey> items) {
 }
 
 void Player::enqueue_next(std::vector<ItemKey> items) {
-    insert_items(now_playing_entry_key(), std::move(items), false);
+    if (items.empty()) return;
+    resume_stopped(false);
+    insert_items(expected_current_key(), std::move(items), false);
 }
 
 void Player::enqueue_now(std::vector<ItemKey> items) {
     if (items.empty()) return;
+    resume_stopped(false);
     auto np = now_playing();
     const bool station = np && np->source_kind == SourceKind::radio;
     std::optional<std::uint64_t> station_key = station ? now_playing_entry_key() : std::nullopt;
     if (std::all_of(items.begin(), items.end(), [](const ItemKey& i) { return item_is_live(i); })) clear_upcoming();
-    insert_items(now_playing_entry_key(), std::move(items), true);
+    insert_items(expected_current_key(), std::move(items), true);
     if (station_key) wait_and_remove(*station_key, 0);
 }
 
@@ -350,12 +457,13 @@ void Player::play_items(std::vector<ItemKey> items, std::size_t start_index) {
 }
 
 void Player::play_item_from(ItemKey item, double seconds) {
+    resume_stopped(false);
     if (!link_) {
         play_items({std::move(item)}, 0);
         send_engine_command(playback::cmd::SeekTo{std::max(seconds, 0.0)});
         return;
     }
-    insert_items(now_playing_entry_key(), {std::move(item)}, true, std::max(seconds, 0.0));
+    insert_items(expected_current_key(), {std::move(item)}, true, std::max(seconds, 0.0));
 }
 
 void Player::play_entry_at(ItemKey item, double position) {
@@ -364,14 +472,88 @@ void Player::play_entry_at(ItemKey item, double position) {
 
 void Player::remove_from_queue(std::vector<std::uint64_t> keys) {
     if (keys.empty()) return;
+    if (!link_ && stopped_) {
+        const std::set<std::uint64_t> gone(keys.begin(), keys.end());
+        StoppedQueue& q = *stopped_;
+        std::size_t cursor = q.cursor;
+        for (std::size_t i = q.items.size(); i-- > 0;) {
+            if (!gone.contains(i)) continue;
+            q.items.erase(q.items.begin() + std::ptrdiff_t(i));
+            q.marks.erase(q.marks.begin() + std::ptrdiff_t(i));
+            if (i < cursor) --cursor;
+        }
+        q.cursor = std::min(cursor, q.items.empty() ? 0 : q.items.size() - 1);
+        stopped_edited();
+        return;
+    }
     send_engine_command(playback::cmd::RemoveEntries{std::move(keys)});
 }
 
 void Player::move_in_queue(std::uint64_t key, std::optional<std::uint64_t> after) {
+    if (!link_ && stopped_) {
+        StoppedQueue& q = *stopped_;
+        if (key >= q.items.size() || (after && *after >= q.items.size()) || after == key) return;
+        const std::uint64_t cursor_entry = q.cursor;
+        std::vector<std::uint64_t> order;
+        for (std::uint64_t i = 0; i < q.items.size(); ++i)
+            if (i != key) order.push_back(i);
+        auto at = order.begin();
+        if (after) at = std::find(order.begin(), order.end(), *after) + 1;
+        order.insert(at, key);
+        StoppedQueue moved;
+        for (std::uint64_t i : order) {
+            if (i == cursor_entry) moved.cursor = moved.items.size();
+            moved.items.push_back(q.items[i]);
+            moved.marks.push_back(q.marks[i]);
+        }
+        moved.revision = q.revision;
+        q = std::move(moved);
+        stopped_edited();
+        return;
+    }
     send_engine_command(playback::cmd::MoveEntry{key, after});
 }
 
+std::vector<playback::QueueItem> Player::stopped_entries(std::size_t from) const {
+    std::vector<playback::QueueItem> out;
+    if (!stopped_) return out;
+    for (std::size_t i = from; i < stopped_->items.size(); ++i)
+        out.push_back(playback::QueueItem{std::nullopt, queue_entry_of(stopped_->items[i].key), i,
+                                          i, stopped_->marks[i] != 0});
+    return out;
+}
+
+void Player::stopped_edited() {
+    if (stopped_ && stopped_->items.empty()) stopped_.reset();
+    if (stopped_) ++stopped_->revision;
+    notify();
+}
+
+bool Player::resume_stopped(bool play) {
+    if (link_ || !stopped_) return false;
+    StoppedQueue kept = std::move(*stopped_);
+    std::vector<ItemKey> items;
+    for (const auto& row : kept.items) items.push_back(row.key);
+    // What the queue came from outlives its engine, as over a restart.
+    auto origin = origin_;
+    auto continuation = continuation_;
+    auto label = label_;
+    start_engine(std::move(items), kept.cursor, !play, kept.marks, true, 0.0);
+    origin_ = std::move(origin);
+    continuation_ = std::move(continuation);
+    label_ = std::move(label);
+    // No output: the queue stays kept for the next try.
+    if (!link_) stopped_ = std::move(kept);
+    return link_ != nullptr;
+}
+
 void Player::clear_upcoming() {
+    if (!link_ && stopped_) {
+        // Everything from the cursor is still to come: nothing is left.
+        stopped_.reset();
+        notify();
+        return;
+    }
     std::vector<std::uint64_t> keys;
     for (const auto& e : upcoming()) keys.push_back(e.id);
     if (!keys.empty()) send_engine_command(playback::cmd::RemoveEntries{std::move(keys)});

@@ -103,8 +103,12 @@ TEST_F(Commands, TransportAndSeekRulesOnAFile) {
     EXPECT_EQ(call(M::TransportPause)["playing"], false);  // paused stays paused
     EXPECT_EQ(call(M::DebugDeviceLost), (Json{{"faulted", true}}));
     EXPECT_EQ(call(M::TransportStop)["active"], false);
-    EXPECT_EQ(call(M::TransportPlay)["active"], false);  // nothing to resume after a stop
     EXPECT_EQ(call(M::DebugDeviceLost), error(-32000, "nothing is playing"));
+    // The queue the stop kept starts again at its cursor.
+    EXPECT_EQ(call(M::TransportPlay)["active"], true);
+    EXPECT_TRUE(wait_until([&] { return player->is_playing() && player->now_playing(); }));
+    EXPECT_EQ(player->now_playing()->item.path, a);
+    EXPECT_EQ(call(M::TransportStop)["active"], false);
 }
 
 TEST_F(Commands, AbSections) {

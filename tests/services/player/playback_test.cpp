@@ -347,6 +347,115 @@ TEST_F(PlayerPlayback, QueuedRunsKeepTheirOrderAndNextGoesRightBehindTheCurrentE
     EXPECT_FALSE(view->first[5].queued);
 }
 
+// The engine publishes its queue as it starts and reads the insertions sent
+// meanwhile only once its first entry is open: successive `end` calls made
+// in between still land in the order they were made.
+TEST_F(PlayerPlayback, EndCallsKeepTheirOrderWhileTheEngineHasNotReadThem) {
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto opening = std::make_shared<std::atomic<bool>>(false);
+    PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    // A station that answers only when let go, as a slow server does.
+    env.station_opener = [release, opening](
+                             const playback::RemoteEntry&, const playback::EntryHooks&,
+                             std::shared_ptr<std::atomic<bool>>,
+                             std::uint32_t) -> base::Result<playback::StationStream> {
+        opening->store(true);
+        while (!release->load()) std::this_thread::sleep_for(1ms);
+        return base::fail("no answer");
+    };
+    Player p(std::move(env));
+    const ItemKey station{"http://127.0.0.1:9/live", "radio", 0};
+    p.play_items({station}, 0);
+    ASSERT_TRUE(wait_until([&] { return opening->load(); }));
+    std::vector<std::string> tones{a, b, c};
+    for (int i = 0; i < 3; ++i)
+        tones.push_back(make_tone(dir, "t" + std::to_string(i) + ".wav", 0.5));
+    for (const auto& t : tones) p.enqueue_end({local(t)});
+    p.enqueue_next({local(c)});
+    std::vector<std::string> expected{station.path, c};
+    expected.insert(expected.end(), tones.begin(), tones.end());
+    release->store(true);
+    EXPECT_TRUE(wait_until([&] { return queue_paths(p) == expected; }))
+        << ::testing::PrintToString(queue_paths(p));
+}
+
+// `now` queues what it plays: an `end` after it goes behind all of it.
+TEST_F(PlayerPlayback, EndAfterNowGoesBehindWhatNowQueued) {
+    const auto x = make_tone(dir, "x.wav", 0.5);
+    devices.held->store(true);
+    auto p = make_player();
+    p->enqueue_now({local(a), local(b), local(c)});
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    p->enqueue_end({local(x)});
+    EXPECT_TRUE(wait_until([&] {
+        return queue_paths(*p) == (std::vector<std::string>{a, b, c, x});
+    })) << ::testing::PrintToString(queue_paths(*p));
+}
+
+// Stop lets go of the engine but not of the queue: Play starts it again at
+// its cursor, and the queue reads as it did, for views and edits alike.
+TEST_F(PlayerPlayback, StopKeepsTheQueueAndItsCursorForPlay) {
+    devices.held->store(true);
+    const auto x = make_tone(dir, "x.wav", 0.5);
+    auto p = make_player();
+    p->play_items({local(a), local(b), local(c), local(x)}, 1);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == b; }));
+    p->stop();
+    EXPECT_FALSE(p->engine_running());
+    EXPECT_FALSE(p->now_playing());
+    ASSERT_EQ(queue_paths(*p), (std::vector<std::string>{a, b, c, x}));
+    EXPECT_EQ(p->queue_view()->second, 1u);
+    std::vector<std::string> upcoming;
+    for (const auto& e : p->upcoming()) upcoming.push_back(p->entry_item(e)->first.path);
+    EXPECT_EQ(upcoming, (std::vector<std::string>{b, c, x}))
+        << "the cursor's entry is still to come";
+    const auto revision = p->queue_revision();
+    ASSERT_TRUE(revision);
+
+    // Edits while stopped: the keys are the entries' places.
+    p->remove_from_queue({0});
+    EXPECT_EQ(queue_paths(*p), (std::vector<std::string>{b, c, x}));
+    EXPECT_NE(p->queue_revision(), revision);
+    p->move_in_queue(2, std::nullopt);
+    EXPECT_EQ(queue_paths(*p), (std::vector<std::string>{x, b, c}));
+    EXPECT_EQ(p->queue_view()->second, 1u) << "the cursor stays on its entry";
+    p->stop();
+    EXPECT_EQ(queue_paths(*p), (std::vector<std::string>{x, b, c})) << "a second stop keeps it";
+
+    p->toggle_pause();
+    ASSERT_TRUE(p->engine_running());
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == b && p->is_playing(); }));
+    EXPECT_EQ(queue_paths(*p), (std::vector<std::string>{x, b, c}));
+
+    // Jumping to an entry of a stopped queue plays it; clearing empties it.
+    p->stop();
+    p->jump_to(2);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == c && p->is_playing(); }));
+    p->stop();
+    p->clear_upcoming();
+    EXPECT_FALSE(p->queue_view());
+    p->toggle_pause();
+    EXPECT_FALSE(p->engine_running()) << "nothing left to play";
+}
+
+// Tracks queued after a stop go behind what the stop kept, in order.
+TEST_F(PlayerPlayback, QueuingAfterAStopAddsToTheKeptQueue) {
+    devices.held->store(true);
+    const auto x = make_tone(dir, "x.wav", 0.5), y = make_tone(dir, "y.wav", 0.5);
+    auto p = make_player();
+    p->play_items({local(a), local(b)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    p->stop();
+    for (const auto& t : {c, x, y}) p->enqueue_end({local(t)});
+    EXPECT_TRUE(p->engine_running());
+    EXPECT_FALSE(p->is_playing()) << "queuing plays nothing";
+    EXPECT_TRUE(wait_until([&] {
+        return queue_paths(*p) == (std::vector<std::string>{a, c, x, y, b});
+    })) << ::testing::PrintToString(queue_paths(*p));
+}
+
 TEST_F(PlayerPlayback, EnqueueIntoAnIdlePlayerStartsPausedAndRemoveMoveAndClearEditTheQueue) {
     auto p = make_player();
     p->enqueue_end({local(a), local(b), local(c)});
