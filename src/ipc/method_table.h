@@ -3,6 +3,7 @@
 // one request to the handler the application implements.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,10 +61,20 @@ std::string_view method_name(Method method);
 
 /// The methods of the table, run on the UI thread against the services. The
 /// application implements it; `params` is the request's params (null when none).
+/// What the answer of a method waits for when its effect is carried out
+/// after it returns (by the playback engine): the answer is given once `done`
+/// holds, or when the wait is over; `answer` is told which.
+struct Settling {
+    std::function<bool()> done;
+    std::function<IpcAnswer(bool in_time)> answer;
+};
+
 class CommandHandler {
 public:
     virtual ~CommandHandler() = default;
     virtual IpcAnswer call(Method method, const Json& params) = 0;
+    /// After `call`: what its answer must wait for, when it must. Taken once.
+    virtual std::optional<Settling> take_settling() { return std::nullopt; }
 };
 
 /// The interface driver: the debug input methods outside the table. nullopt

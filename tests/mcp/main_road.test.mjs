@@ -161,9 +161,11 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 40000 
     assert.equal(typeof queued.queue_rev, 'number');
     assert.equal((await call(client, 'now_playing')).playing, false);
 
-    await call(client, 'transport', { action: 'play' });
-    const playing = await until(client, 'now_playing', {},
-      (a) => a.playing && a.track?.title === 'First Light', 'play');
+    // Each transport step answers the state it led to.
+    const playing = await call(client, 'transport', { action: 'play' });
+    assert.equal(playing.playing, true, JSON.stringify(playing));
+    assert.equal(playing.track?.title, 'First Light');
+    assert.equal(playing.note, undefined);
     assert.equal(playing.active, true);
     assert.equal(playing.live, false);
     assert.equal(playing.shift, null);
@@ -177,17 +179,16 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 40000 
       (a) => a.position_secs > playing.position_secs + 0.2, 'clock');
     assert.equal(later.track.title, 'First Light');
 
-    await call(client, 'transport', { action: 'pause' });
-    const paused = await until(client, 'now_playing', {}, (a) => a.playing === false, 'pause');
+    const paused = await call(client, 'transport', { action: 'pause' });
+    assert.equal(paused.playing, false);
     assert.equal(paused.track.title, 'First Light');
     const held = await call(client, 'now_playing');
     await new Promise((r) => setTimeout(r, 300));
     assert.equal((await call(client, 'now_playing')).position_secs, held.position_secs);
 
-    await call(client, 'transport', { action: 'next' });
-    await until(client, 'now_playing', {}, (a) => a.track?.title === 'Second Wind', 'next');
-    await call(client, 'transport', { action: 'play' });
-    const second = await until(client, 'now_playing', {}, (a) => a.playing, 'play after next');
+    assert.equal((await call(client, 'transport', { action: 'next' })).track?.title, 'Second Wind');
+    const second = await call(client, 'transport', { action: 'toggle' });
+    assert.equal(second.playing, true);
     assert.equal(second.track.title, 'Second Wind');
 
     // A section of the playing track, set and cleared through ab_repeat.
@@ -195,9 +196,15 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 40000 
     // has, starting where the engine's seek to A landed (at or just before it).
     const section = await call(client, 'ab_repeat', { action: 'set', a: 3, b: 1 });
     assert.equal(section.track.title, 'Second Wind');
-    await until(client, 'now_playing', {}, (a) => a.ab?.b === 3 && a.ab.a <= 1 && a.ab.a > 0.5, 'ab set');
-    await call(client, 'ab_repeat', { action: 'clear' });
-    await until(client, 'now_playing', {}, (a) => a.ab === null, 'ab clear');
+    assert.ok(section.ab?.b === 3 && section.ab.a <= 1 && section.ab.a > 0.5, JSON.stringify(section.ab));
+    assert.equal((await call(client, 'ab_repeat', { action: 'clear' })).ab, null);
+    // The three-press cycle: A, then B a moment later, which loops at once.
+    const marked = await call(client, 'ab_repeat', { action: 'mark' });
+    assert.deepEqual(Object.keys(marked.ab ?? {}), ['a']);
+    await until(client, 'now_playing', {}, (a) => a.position_secs > marked.ab.a + 0.5, 'the clock past A');
+    const looping = await call(client, 'ab_repeat', { action: 'mark' });
+    assert.ok(looping.ab?.b > looping.ab?.a, JSON.stringify(looping.ab));
+    assert.equal((await call(client, 'ab_repeat', { action: 'mark' })).ab, null);
 
     const list = await call(client, 'get_queue');
     assert.equal(list.cursor, 1);
@@ -219,14 +226,97 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 40000 
     assert.deepEqual(spliced.entries.map((e) => e.path), [p1, p2, p1, p2, p3, p3]);
     assert.equal(spliced.cursor, 1);
 
-    await call(client, 'transport', { action: 'stop' });
-    const stopped = await until(client, 'now_playing', {}, (a) => a.active === false, 'stop');
+    const stopped = await call(client, 'transport', { action: 'stop' });
+    assert.equal(stopped.active, false);
     assert.equal(stopped.playing, false);
     assert.equal(stopped.track, null);
+    // The queue and its cursor stay: play starts the track at the cursor again.
+    const kept = await call(client, 'get_queue');
+    assert.deepEqual(kept.entries.map((e) => e.path), [p1, p2, p1, p2, p3, p3]);
+    assert.equal(kept.cursor, 1);
+    const again = await call(client, 'transport', { action: 'play' });
+    assert.equal(again.playing, true);
+    assert.equal(again.track?.path, p2);
+    assert.equal((await call(client, 'transport', { action: 'stop' })).active, false);
   } finally {
     await client.close();
   }
 });
+
+// The order an agent asks for, with the engine starting anew after a stop:
+// ends in a row, and an end behind what now queued.
+test('queue order holds for ends in a row and an end after now', { timeout: 20000 }, async () => {
+  const client = await connect(['--socket', socketPath]);
+  try {
+    const found = await call(client, 'search_library', { query: 'roadside' });
+    const [p1, p2, p3] = [...found.tracks].sort((x, y) => x.track_no - y.track_no).map((t) => t.path);
+    await call(client, 'transport', { action: 'stop' });
+    const before = await call(client, 'get_queue');
+    for (const item of [p3, p1, p2]) assert.deepEqual(await call(client, 'add_to_queue', { items: [item] }), { queued: 1 });
+    const after = await call(client, 'get_queue');
+    // Behind the cursor's run of queued entries, in the order they were asked.
+    let run = before.cursor ?? -1;
+    while (before.entries[run + 1]?.explicit) run += 1;
+    const paths = before.entries.map((e) => e.path);
+    assert.deepEqual(after.entries.map((e) => e.path), [...paths.slice(0, run + 1), p3, p1, p2, ...paths.slice(run + 1)]);
+
+    await call(client, 'add_to_queue', { items: [p1, p2], mode: 'now' });
+    await until(client, 'now_playing', {}, (a) => a.playing && a.track?.path === p1, 'now');
+    const known = new Set((await call(client, 'get_queue')).entries.map((e) => e.id));
+    await call(client, 'add_to_queue', { items: [p3], mode: 'end' });
+    const last = await call(client, 'get_queue');
+    const at = last.entries.findIndex((e) => !known.has(e.id));
+    const nowFirst = last.entries.findIndex((e) => e.current);
+    assert.equal(last.entries[nowFirst].path, p1);
+    assert.equal(last.entries[nowFirst + 1].path, p2);
+    assert.ok(at > nowFirst + 1, `the end landed at ${at}, inside what now queued`);
+    assert.ok(last.entries.slice(nowFirst + 1, at).every((e) => e.explicit));
+    await call(client, 'transport', { action: 'stop' });
+  } finally {
+    await client.close();
+  }
+});
+
+// What a JavaScript client sends as it stands: half a surrogate pair in a
+// text, and an argument too long for one line of the control socket.
+test('odd arguments get their answers', { timeout: 20000 }, async () => {
+  const client = await connect(['--socket', socketPath]);
+  try {
+    const half = await client.callTool({ name: 'search_library', arguments: { query: 'a\ud800b' } }, undefined,
+      { timeout: 5000 });
+    assert.notEqual(half.isError, true, half.content?.[0]?.text);
+    assert.equal(JSON.parse(half.content[0].text).total, 0);
+    const long = await client.callTool({ name: 'search_library', arguments: { query: 'x'.repeat(1_200_000) } },
+      undefined, { timeout: 10000 });
+    assert.equal(long.isError, true);
+    assert.equal(long.content[0].text, 'invalid request: frame too long (-32600)');
+    // The next call finds zyv again.
+    assert.equal(typeof (await call(client, 'now_playing')).volume, 'number');
+  } finally {
+    await client.close();
+  }
+});
+
+// An MCP host starts its servers with the SDK's default environment: HOME,
+// LOGNAME, PATH, SHELL, TERM and USER, no XDG_RUNTIME_DIR. The configuration
+// the MCP page copies must work pasted into it as it stands.
+test('the copied client configuration connects from a host with the default environment', { timeout: 10000 },
+  async () => {
+    const config = JSON.parse(fs.readFileSync(path.join(home, 'mcp-client-config.json'), 'utf8'));
+    const entry = config.mcpServers.zyv;
+    // From a build folder as installed, zyv-mcp sits beside zyv.
+    assert.equal(entry.command, path.join(path.dirname(process.env.ZYV_PROGRAM), 'zyv-mcp'));
+    assert.ok(fs.existsSync(entry.command), `${entry.command} is missing`);
+    const transport = new StdioClientTransport({ command: entry.command, args: entry.args ?? [] });
+    const client = new Client({ name: 'zyv-pasted-config', version: '0.0.1' });
+    await client.connect(transport);
+    try {
+      const status = await call(client, 'now_playing');
+      assert.equal(typeof status.volume, 'number');
+    } finally {
+      await client.close();
+    }
+  });
 
 test('zyv-mcp finds the socket from the data folder as zyv names it', { timeout: 10000 }, async () => {
   // The SDK gives the child a bare environment: hand it the host's folders.

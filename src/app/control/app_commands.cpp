@@ -111,19 +111,85 @@ bool is_regular_file(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+using Ab = services::AbLoopState::Kind;
+
+// What a transport step is checked against once the engine has read it.
+struct Heard {
+    bool engine = false;
+    bool flag = false;  // the engine's play flag
+    std::optional<std::uint64_t> item;
+    double position = 0;
+    services::AbLoopState ab;
+};
+
+Heard heard(const services::Player& p) {
+    const auto np = p.now_playing();
+    return {p.engine_running(), p.play_requested(),
+            np ? std::optional(np->item_index) : std::nullopt, np ? np->position : 0.0,
+            p.ab_loop_state()};
+}
+
+bool sounding(const services::Player& p) {
+    return p.is_playing() && p.now_playing();
+}
+
+// Another entry is audible, or the same one from its start again; or there
+// is nothing further to go to.
+bool moved_on(const services::Player& p, const Heard& before) {
+    if (!p.engine_running() || p.queue_ended()) return true;
+    const auto np = p.now_playing();
+    if (!np) return false;
+    if (!before.item || np->item_index != *before.item) return true;
+    return np->position + 0.5 < before.position;
+}
+
+}  // namespace
+
+std::optional<ipc::Settling> AppCommands::take_settling() {
+    auto taken = std::move(settling_);
+    settling_.reset();
+    return taken;
+}
+
 ipc::IpcAnswer AppCommands::transport(M method, const Json& params) {
     services::Player& p = *services_.player;
+    const Heard before = heard(p);
+    using Check = std::function<bool(const services::Player&)>;
+    Check done;
     switch (method) {
     case M::TransportStatus: break;
     case M::TransportPlay:
-        if (!p.is_playing()) p.toggle_pause();
+        if (!p.is_playing()) {
+            p.toggle_pause();
+            if (p.engine_running()) done = sounding;
+        }
         break;
     case M::TransportPause:
-        if (p.is_playing()) p.toggle_pause();
+        if (p.is_playing()) {
+            p.toggle_pause();
+            done = [](const services::Player& q) { return !q.play_requested(); };
+        }
         break;
-    case M::TransportToggle: p.toggle_pause(); break;
-    case M::TransportNext: p.next_track(); break;
-    case M::TransportPrev: p.previous_track(); break;
+    case M::TransportToggle:
+        p.toggle_pause();
+        if (before.engine)
+            done = [was = before.flag](const services::Player& q) {
+                return !q.engine_running() || q.play_requested() != was;
+            };
+        else if (p.engine_running())
+            done = sounding;  // a stopped queue started again
+        break;
+    case M::TransportNext:
+    case M::TransportPrev:
+        if (method == M::TransportNext)
+            p.next_track();
+        else
+            p.previous_track();
+        if (before.engine)
+            done = [before](const services::Player& q) { return moved_on(q, before); };
+        break;
     case M::TransportStop: p.stop(); break;
     case M::TransportSetVolume: {
         auto volume = ipc::read_number_param(params, "volume");
@@ -153,28 +219,62 @@ ipc::IpcAnswer AppCommands::transport(M method, const Json& params) {
         const auto a = ipc::read_number_param(params, "a");
         const auto b = ipc::read_number_param(params, "b");
         const auto action = ipc::read_text_param(params, "action");
+        // The section loops once the engine has it; a dropped one stops at once.
+        const auto looping_to = [](double end) {
+            return [end](const services::Player& q) {
+                const auto ab = q.ab_loop_state();
+                return ab.kind == Ab::Running && std::abs(ab.b - end) < 0.05;
+            };
+        };
+        const Check stopped_looping = [](const services::Player& q) {
+            return q.ab_loop_state().kind != Ab::Running;
+        };
+        const auto set_section = [&]() -> std::optional<ipc::IpcAnswer> {
+            if (auto set = p.set_ab_loop(*a, *b); !set) return refuse(set.error().message);
+            done = looping_to(std::max(*a, *b));
+            return std::nullopt;
+        };
         if (action) {
             if (a) {
                 if (*action != "set" || !b) return invalid(usage);
-                if (auto set = p.set_ab_loop(*a, *b); !set) return refuse(set.error().message);
+                if (auto refused = set_section()) return std::move(*refused);
             } else if (b) {
                 return invalid(usage);
             } else if (*action == "clear") {
                 p.clear_ab_loop();
+                if (before.ab.kind == Ab::Running) done = stopped_looping;
             } else if (*action == "mark") {
                 if (!p.now_playing()) return refuse("nothing is playing");
                 p.mark_ab_point();
+                if (before.ab.kind == Ab::Running)
+                    done = stopped_looping;
+                else if (before.ab.kind == Ab::ArmedAt && before.position - before.ab.a >= 0.25)
+                    done = looping_to(before.position);
             } else {
                 return invalid(usage);
             }
         } else if (a && b) {
-            if (auto set = p.set_ab_loop(*a, *b); !set) return refuse(set.error().message);
+            if (auto refused = set_section()) return std::move(*refused);
         } else {
             return invalid(usage);
         }
         break;
     }
     default: break;
+    }
+    if (done) {
+        QPointer<services::Player> player = services_.player;
+        settling_ = ipc::Settling{
+            [player, done] { return !player || done(*player); },
+            [services = services_](bool in_time) -> ipc::IpcAnswer {
+                if (!services.player)
+                    return ipc::answer_error(ipc::app_error("the player is not running"));
+                Json state = transport_status(services);
+                if (!in_time)
+                    state["note"] =
+                        "the player had not carried this out yet when this state was read";
+                return state;
+            }};
     }
     return transport_status(services_);
 }
@@ -292,6 +392,7 @@ ipc::IpcAnswer AppCommands::rescan() {
 }
 
 ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
+    settling_.reset();
     switch (method) {
     case M::AiStatus: return ai_status();
     case M::DebugSettings: return settings_without_secrets();

@@ -12,6 +12,10 @@ class AppCommands final : public ipc::CommandHandler {
 public:
     explicit AppCommands(AppServices services = {}) : services_(std::move(services)) {}
     ipc::IpcAnswer call(ipc::Method method, const ipc::Json& params) override;
+    /// A transport method's answer waits until the engine has carried out the
+    /// step (the playing flag flipped, the next track audible, the section
+    /// looping), so it shows the resulting state.
+    std::optional<ipc::Settling> take_settling() override;
 
 private:
     ipc::IpcAnswer transport(ipc::Method method, const ipc::Json& params);
@@ -20,6 +24,7 @@ private:
     ipc::IpcAnswer rescan();
 
     AppServices services_;
+    std::optional<ipc::Settling> settling_;
 };
 
 /// The settings as the state files hold them now, every password, session key,

@@ -1,5 +1,10 @@
 #include "app/control/request_entry.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
 #include <string_view>
 
 namespace zyv::control {
@@ -46,7 +51,39 @@ void handle_ipc_request(HandlerState& state, ipc::AppRequest request) {
         return;
     }
     auto answer = ipc::dispatch_ipc_command(request.method, request.params, *state.commands, state.driver.get());
+    auto settling = state.commands->take_settling();
+    if (answer && settling) {
+        answer_when_settled(std::move(request), std::move(*settling));
+        return;
+    }
     request.respond(std::move(answer));
+}
+
+void answer_when_settled(ipc::AppRequest request, ipc::Settling settling,
+                         std::chrono::milliseconds limit) {
+    if (settling.done()) {
+        request.respond(settling.answer(true));
+        return;
+    }
+    // Looked at every few milliseconds; requests of other connections are
+    // served meanwhile.
+    struct Waiting {
+        ipc::AppRequest request;
+        ipc::Settling settling;
+        QElapsedTimer since;
+    };
+    auto waiting = std::make_shared<Waiting>(Waiting{std::move(request), std::move(settling), {}});
+    waiting->since.start();
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(std::chrono::milliseconds(8));
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waiting, limit] {
+        const bool done = waiting->settling.done();
+        if (!done && waiting->since.elapsed() < limit.count()) return;
+        waiting->request.respond(waiting->settling.answer(done));
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
 }
 
 }  // namespace zyv::control

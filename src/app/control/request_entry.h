@@ -3,6 +3,7 @@
 // the library and plugin methods itself and passes the rest to the command
 // handler.
 
+#include <chrono>
 #include <memory>
 
 #include "app/control/app_services.h"
@@ -43,5 +44,10 @@ bool is_library_search(std::string_view method);
 
 /// UI thread. Every request given is answered exactly once, now or later.
 void handle_ipc_request(HandlerState& state, ipc::AppRequest request);
+
+/// Answers `request` once `settling` is done, or after `limit` saying it was
+/// not. UI thread.
+void answer_when_settled(ipc::AppRequest request, ipc::Settling settling,
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(500));
 
 }  // namespace zyv::control
