@@ -119,8 +119,10 @@ bool software_renderer(std::string_view renderer) {
 
 std::string serialize_software_frames() {
     auto* app = QCoreApplication::instance();
-    if (!app || qEnvironmentVariableIsSet("QSG_RHI_BACKEND") ||
-        qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+    // Qt reads an empty variable as unset, and so does this: a script that
+    // exports QT_QUICK_BACKEND= still draws through OpenGL.
+    if (!app || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") ||
+        !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         return {};
     const auto api = QQuickWindow::graphicsApi();
     if (api != QSGRendererInterface::OpenGL && api != QSGRendererInterface::Unknown) return {};
