@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
@@ -11,10 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace zyv::startup {
@@ -28,23 +29,29 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-std::string opengl_renderer() {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface)) return {};
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    std::string out = name ? name : "";
-    context.doneCurrent();
-    return out;
+// The renderer of the context current on this thread; none without one.
+std::optional<std::string> current_renderer() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) return std::nullopt;
+    const auto* name =
+        reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+    return std::string(name ? name : "");
 }
 
-// One frame at a time, across the render threads. Entered and left on the
-// render thread of the window whose frame it is.
+// One frame at a time, across the render threads, on a software rasteriser.
+// Entered and left on the render thread of the window whose frame it is.
+// The renderer is read there, from the window's own context, at the first
+// frame that has one: read from a context made for it before the first
+// window, it held the program's start for the driver's loading (40-60 ms,
+// Mesa's LLVM among it), which the render thread does beside the rest.
+// Until it is known, frames take turns: on a GPU that costs a moment, on a
+// software rasteriser their ending together crashes.
 class FrameGate {
 public:
     void enter() {
+        if (taking_turns_.load(std::memory_order_acquire) == Turns::no) return;
         std::unique_lock lock(mutex_);
+        if (!learn_renderer()) return;
         const auto self = std::this_thread::get_id();
         if (owner_ == self) return;  // its last frame ended without the signal
         if (owner_ != std::thread::id{}) {
@@ -59,6 +66,9 @@ public:
     void leave() {
         {
             std::lock_guard lock(mutex_);
+            // After the swap the frame's context is current, if it was not
+            // at the frame's start.
+            (void)learn_renderer();
             if (owner_ != std::this_thread::get_id()) return;
             owner_ = {};
         }
@@ -68,8 +78,27 @@ public:
         std::lock_guard lock(mutex_);
         return waited_;
     }
+    std::string renderer() {
+        std::lock_guard lock(mutex_);
+        return renderer_;
+    }
 
 private:
+    // Under the lock: reads the renderer while it is unknown; whether frames
+    // take turns.
+    bool learn_renderer() {
+        if (taking_turns_.load(std::memory_order_relaxed) == Turns::unknown)
+            if (auto name = current_renderer()) {
+                renderer_ = std::move(*name);
+                taking_turns_.store(software_renderer(renderer_) ? Turns::yes : Turns::no,
+                                    std::memory_order_release);
+            }
+        return taking_turns_.load(std::memory_order_relaxed) != Turns::no;
+    }
+
+    enum class Turns { unknown, yes, no };
+    std::atomic<Turns> taking_turns_{Turns::unknown};
+    std::string renderer_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::thread::id owner_;
@@ -117,18 +146,20 @@ bool software_renderer(std::string_view renderer) {
                        [&](std::string_view s) { return name.find(s) != std::string::npos; });
 }
 
-std::string serialize_software_frames() {
+void serialize_software_frames() {
     auto* app = QCoreApplication::instance();
     // Qt reads an empty variable as unset, and so does this: a script that
     // exports QT_QUICK_BACKEND= still draws through OpenGL.
     if (!app || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") ||
         !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        return {};
+        return;
     const auto api = QQuickWindow::graphicsApi();
-    if (api != QSGRendererInterface::OpenGL && api != QSGRendererInterface::Unknown) return {};
-    std::string renderer = opengl_renderer();
-    if (software_renderer(renderer)) app->installEventFilter(new WindowWatch(app));
-    return renderer;
+    if (api != QSGRendererInterface::OpenGL && api != QSGRendererInterface::Unknown) return;
+    app->installEventFilter(new WindowWatch(app));
+}
+
+std::string frames_renderer() {
+    return gate().renderer();
 }
 
 std::uint64_t frames_that_waited() {

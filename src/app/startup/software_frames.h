@@ -17,12 +17,15 @@ namespace zyv::startup {
 /// rasterisers (llvmpipe, softpipe, swrast).
 bool software_renderer(std::string_view renderer);
 
-/// After the application object, before the first window: reads the OpenGL
-/// renderer from a context made and dropped for it and, for a software
-/// rasteriser, makes the windows shown from then on end their frames one at
-/// a time. Another graphics API or scene graph backend given in the
-/// environment is left alone. Returns the renderer read, empty when none was.
-std::string serialize_software_frames();
+/// After the application object, before the first window: on a software
+/// rasteriser the windows shown from then on end their frames one at a time.
+/// The OpenGL renderer is read on the first frame's render thread, from its
+/// own context; until then frames take turns. Another graphics API or scene
+/// graph backend given in the environment is left alone.
+void serialize_software_frames();
+
+/// The renderer the first frame read; empty before it, or for another API.
+std::string frames_renderer();
 
 /// How many frames found another window's frame under way and waited for
 /// its end (for tests).

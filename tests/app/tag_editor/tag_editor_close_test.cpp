@@ -128,9 +128,10 @@ Window {
 )";
 
 TEST(TagEditorClose, EscapeFiftyTimesWhileAnotherWindowDraws) {
-    // As the program does before its first window.
-    const std::string renderer = startup::serialize_software_frames();
-    ASSERT_TRUE(startup::software_renderer(renderer)) << renderer;
+    // As the program does before its first window, which reads no renderer
+    // yet: the first frame does.
+    startup::serialize_software_frames();
+    EXPECT_EQ(startup::frames_renderer(), "");
     i18n::select_locale(std::string("de"));
     app_actions::register_app_actions();
     keymap::init();
@@ -164,6 +165,9 @@ TEST(TagEditorClose, EscapeFiftyTimesWhileAnotherWindowDraws) {
         [&] { off_ui_thread = QThread::currentThread() != qApp->thread(); }, Qt::DirectConnection);
     ASSERT_FALSE(test::grab_first_frame(other).isNull());
     ASSERT_TRUE(off_ui_thread) << "the threaded render loop draws";
+    // The first frame read the renderer on its render thread.
+    ASSERT_TRUE(startup::software_renderer(startup::frames_renderer()))
+        << startup::frames_renderer();
 
     panel_api::PanelContext context;
     context.library = &library;
