@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(1ms);
         }
         if (!player.is_playing()) {
-            std::fprintf(stderr, "integrations bench: the player did not start\n");
+            std::fprintf(stderr, "integrations bench: the player did not start in 10 s\n");
             result = 1;
         } else {
             constexpr int kRuns = 400;
@@ -139,20 +139,35 @@ int main(int argc, char** argv) {
             zyv::services::DiscordPresence presence(&player, nullptr, nullptr, presence_env);
             // The first notification sends what plays; the figure is of those after it.
             session.publish_now_playing();
-            presence.sync();
             zyv::integrations::tray::push_tray_state_of(player);
-            if (!presence.last_sent()) {
-                std::fprintf(stderr,
-                             "integrations bench: no presence card for the playing track\n");
-                result = 1;
-            }
-            const double ours = median_ns(kRuns, [&] {
-                session.publish_now_playing();
+            // The card names the track the output has begun to sound, which
+            // comes a moment after the play starts (later on a busy machine):
+            // notifications go on until the card is sent.
+            const auto limit = Clock::now() + 60s;
+            presence.sync();
+            while (!presence.last_sent() && Clock::now() < limit) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                std::this_thread::sleep_for(1ms);
                 presence.sync();
-                zyv::integrations::tray::push_tray_state_of(player);
-            });
-            std::printf("integrations/notify_unchanged: %.1f ns ratio %.4f vs player poll step\n",
-                        ours, ours / poll);
+            }
+            if (!presence.last_sent()) {
+                const auto np = player.now_playing();
+                std::fprintf(stderr,
+                             "integrations bench: no presence card for the playing track after "
+                             "60 s (playing: %s, audible item: %s, position %.2f s)\n",
+                             player.is_playing() ? "yes" : "no",
+                             np ? np->item.path.c_str() : "none", np ? np->position : 0.0);
+                result = 1;
+            } else {
+                const double ours = median_ns(kRuns, [&] {
+                    session.publish_now_playing();
+                    presence.sync();
+                    zyv::integrations::tray::push_tray_state_of(player);
+                });
+                std::printf(
+                    "integrations/notify_unchanged: %.1f ns ratio %.4f vs player poll step\n", ours,
+                    ours / poll);
+            }
         }
     }
     std::error_code ec;
