@@ -1,6 +1,7 @@
 #include "program/program_driver.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -218,6 +219,31 @@ std::vector<std::string> audio_files(const fs::path& music) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+int usable_cpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+CpuLimit::CpuLimit(int count) : saved_(sizeof(cpu_set_t)) {
+    auto* saved = reinterpret_cast<cpu_set_t*>(saved_.data());
+    if (::sched_getaffinity(0, sizeof(cpu_set_t), saved) != 0) die("no CPU set to limit");
+    if (count <= 0 || count >= CPU_COUNT(saved)) return;
+    cpu_set_t cut;
+    CPU_ZERO(&cut);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
+        if (CPU_ISSET(cpu, saved)) {
+            CPU_SET(cpu, &cut);
+            ++taken;
+        }
+    if (::sched_setaffinity(0, sizeof cut, &cut) != 0) die("the CPU set could not be limited");
+}
+
+CpuLimit::~CpuLimit() {
+    (void)::sched_setaffinity(0, sizeof(cpu_set_t), reinterpret_cast<cpu_set_t*>(saved_.data()));
 }
 
 Display::Display() {

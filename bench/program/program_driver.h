@@ -56,6 +56,23 @@ fs::path bench_music(const fs::path& own);
 /// The audio files under `music` (the formats the generator writes), sorted.
 std::vector<std::string> audio_files(const fs::path& music);
 
+/// The CPUs this process may run on.
+int usable_cpus();
+
+/// While it lives, this thread runs on the first `count` of its CPUs (all of
+/// them when `count` is 0 or more than it has): a child started meanwhile
+/// inherits that set, and its thread pools size themselves by it.
+class CpuLimit {
+public:
+    explicit CpuLimit(int count);
+    ~CpuLimit();
+    CpuLimit(const CpuLimit&) = delete;
+    CpuLimit& operator=(const CpuLimit&) = delete;
+
+private:
+    std::vector<unsigned char> saved_;  // the thread's own cpu_set_t
+};
+
 /// A virtual display of our own when there is none (DISPLAY is then set for
 /// the children); stopped when the object goes.
 struct Display {

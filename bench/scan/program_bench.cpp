@@ -8,7 +8,10 @@
 // The reference is a bare TagLib read loop over the same files on the same
 // worker pool, in a fresh child process of this binary. Rounds alternate the
 // two, so the machine's noise falls on both; the lines give medians, with the
-// minimum and maximum of the rounds.
+// minimum and maximum of the rounds. Each round runs both on every CPU the
+// bench may use and on 8 of them (the "-8" lines), where it has more: a
+// stage that does not spread over the cores shows as a ratio that grows
+// with them.
 //
 // ZYV_BENCH_MUSIC names a folder of audio files to scan (for instance one
 // made by a library generator, kept outside the repository); when that folder
@@ -87,16 +90,23 @@ ProgramRound program_once(const fs::path& own, const fs::path& music, const fs::
 
 // ---- the parent -------------------------------------------------------------
 
-void print_program_line(const char* figure, const Spread& ours, const Spread& loop,
+void print_program_line(const std::string& figure, const Spread& ours, const Spread& loop,
                         std::size_t rounds, int threads, std::size_t files) {
     std::printf(
         "scan/%s: %.3f s ratio %.2f vs taglib-loop (%zu files, %d threads; median of %zu runs, "
         "min %.3f s, max %.3f s; loop %.3f s)\n",
-        figure, ours.median, ours.median / loop.median, files, threads, rounds, ours.min, ours.max,
-        loop.median);
-    std::printf("scan/%s-max: %.3f s ratio %.2f vs median\n", figure, ours.max,
+        figure.c_str(), ours.median, ours.median / loop.median, files, threads, rounds, ours.min,
+        ours.max, loop.median);
+    std::printf("scan/%s-max: %.3f s ratio %.2f vs median\n", figure.c_str(), ours.max,
                 ours.max / ours.median);
 }
+
+// One CPU count's runs.
+struct Runs {
+    int cpus = 0;  // 0: every CPU
+    int threads = 0;
+    std::vector<double> loop, first, again;
+};
 
 }  // namespace
 
@@ -119,17 +129,20 @@ int main(int argc, char** argv) {
 
     int rounds = 5;
     if (const char* r = std::getenv("ZYV_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
-    int threads = 0;
-    auto loop_once = [&] {
+    std::vector<Runs> counts(1);
+    if (usable_cpus() > 8) counts.emplace_back().cpus = 8;
+    auto loop_once = [&](Runs& runs) {
+        const CpuLimit limit(runs.cpus);
         auto out = run({self, "--taglib-loop", list.string()});
         double secs = 0;
-        if (!out || std::sscanf(out->c_str(), "%lf %d", &secs, &threads) != 2)
+        if (!out || std::sscanf(out->c_str(), "%lf %d", &secs, &runs.threads) != 2)
             die("the TagLib loop failed");
         return secs;
     };
     Display display;
-    auto program_round = [&](int round) {
+    auto program_round = [&](const Runs& runs, int round) {
         const fs::path home = dir / ("home-" + std::to_string(round));
+        const CpuLimit limit(runs.cpus);
         const ProgramRound r = program_once(dir, music, home, dir / "cache", files.size());
         remove_own(dir, home);
         return r;
@@ -137,22 +150,28 @@ int main(int argc, char** argv) {
 
     // One untimed round of each warms the page cache, the loader and the
     // shader caches.
-    (void)loop_once();
-    (void)program_round(-1);
-    std::vector<double> loop, first, again;
-    for (int round = 0; round < rounds; ++round) {
-        loop.push_back(loop_once());
-        const ProgramRound r = program_round(round);
-        first.push_back(r.first);
-        again.push_back(r.again);
-        if (std::getenv("ZYV_BENCH_DETAIL"))
-            std::fprintf(stderr, "round %d: loop %.3f s, first %.3f s, again %.3f s\n", round,
-                         loop.back(), r.first, r.again);
+    (void)loop_once(counts.front());
+    (void)program_round(counts.front(), -1);
+    for (int round = 0; round < rounds; ++round)
+        for (Runs& runs : counts) {
+            runs.loop.push_back(loop_once(runs));
+            const ProgramRound r = program_round(runs, round);
+            runs.first.push_back(r.first);
+            runs.again.push_back(r.again);
+            if (std::getenv("ZYV_BENCH_DETAIL"))
+                std::fprintf(stderr,
+                             "round %d, %d threads: loop %.3f s, first %.3f s, again %.3f s\n",
+                             round, runs.threads, runs.loop.back(), r.first, r.again);
+        }
+    for (const Runs& runs : counts) {
+        const std::string suffix = runs.cpus ? "-" + std::to_string(runs.cpus) : "";
+        const Spread l = spread_of(runs.loop);
+        std::fprintf(stderr, "taglib loop: median %.3f s, min %.3f s, max %.3f s (%d threads)\n",
+                     l.median, l.min, l.max, runs.threads);
+        print_program_line("program-first" + suffix, spread_of(runs.first), l, runs.first.size(),
+                           runs.threads, files.size());
+        print_program_line("program-again" + suffix, spread_of(runs.again), l, runs.again.size(),
+                           runs.threads, files.size());
     }
-    const Spread l = spread_of(loop);
-    std::fprintf(stderr, "taglib loop: median %.3f s, min %.3f s, max %.3f s (%d threads)\n",
-                 l.median, l.min, l.max, threads);
-    print_program_line("program-first", spread_of(first), l, first.size(), threads, files.size());
-    print_program_line("program-again", spread_of(again), l, again.size(), threads, files.size());
     return 0;
 }
