@@ -244,6 +244,12 @@ TEST_F(Components, TransportRow) {
     auto* play = test::find_named(three, "transport-play");
     EXPECT_EQ(play->property("icon").toString(), "icons/play.svg") << "stopped without a player";
     EXPECT_EQ(test::find_named(three, "transport-forward")->x() - play->x(), play->width() + 8);
+    // The four-button form starts with the dice, as every window that shows it.
+    auto* dice = test::find_named(four, "transport-random");
+    auto* back = test::find_named(four, "transport-back");
+    EXPECT_EQ(dice->x(), 0);
+    EXPECT_EQ(back->x(), dice->width() + 8);
+    EXPECT_EQ(test::find_named(three, "transport-back")->x(), 0) << "no gap where the dice is not";
 }
 
 TEST_F(Components, TrackRowCells) {

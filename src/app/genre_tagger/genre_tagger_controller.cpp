@@ -129,7 +129,14 @@ void GenreTaggerController::set_player(QPointer<services::Player> player) {
     if (player_)
         connect(player_.data(), &services::Player::changed, this,
                 &GenreTaggerController::on_player);
-    if (!queue_mode_) load_target();
+    if (queue_mode_)
+        Q_EMIT changed();
+    else
+        load_target();
+}
+
+QObject* GenreTaggerController::player_object() const {
+    return player_.data();
 }
 
 std::optional<GenreTarget> GenreTaggerController::now_playing_target() const {

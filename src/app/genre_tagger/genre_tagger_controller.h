@@ -42,6 +42,8 @@ class GenreTaggerController : public QObject {
     Q_PROPERTY(double writeShare READ write_share NOTIFY changed)
     Q_PROPERTY(int writeTotal READ write_total NOTIFY changed)
     Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
+    /// What the window's back, play or pause and forward buttons steer.
+    Q_PROPERTY(QObject* player READ player_object NOTIFY changed)
     Q_PROPERTY(QString currentGenre READ current_genre NOTIFY changed)
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
     Q_PROPERTY(bool thinking READ thinking NOTIFY changed)
@@ -112,6 +114,7 @@ public:
     double write_share() const;
     int write_total() const { return static_cast<int>(total_); }
     QObject* now_playing_art() const { return art_.data(); }
+    QObject* player_object() const;
     std::size_t position() const { return position_; }
     QString current_genre() const;
     QVariantList suggestions() const;

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
 
-// The genre tagger: a header with the count and the queue button, the track
-// in work with its suggestions, album box and typed box (or one line when
-// there is none), and a footer with the progress or hint, Undo and Skip.
+// The genre tagger: a header with the count, the playback buttons and the
+// queue button, the track in work with its suggestions, album box and typed
+// box (or one line when there is none), and a footer with the progress or
+// hint, Undo and Skip.
 // Keys go to the controller; while the box holds the focus it keeps what it
 // types and only Escape reaches the controller.
 Rectangle {
@@ -62,6 +63,12 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
             }
             Item { Layout.fillWidth: true }
+            // Back, play or pause and forward steer the preview or the
+            // playing track without a trip to the main window.
+            MiniTransportRow {
+                visible: view.tagger !== null && view.tagger.player !== null
+                player: view.tagger ? view.tagger.player : null
+            }
             DialogIconButton {
                 objectName: "genre-queue"
                 readonly property bool inQueue: view.tagger !== null && view.tagger.queueMode

@@ -3,7 +3,8 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // Back 15 s, play or pause, forward 15 s and, with `random`, a start at a
-// random track: small icon buttons 8 px apart.
+// random track ahead of them, as on the settings window's Audio page: small
+// icon buttons 8 px apart.
 Row {
     id: row
     property alias player: transport.player
@@ -14,6 +15,12 @@ Row {
 
     MiniTransport { id: transport }
 
+    IconButton {
+        objectName: "transport-random"
+        visible: row.random
+        icon: "icons/dice-5.svg"
+        onActivated: transport.random()
+    }
     IconButton {
         objectName: "transport-back"
         icon: "icons/rotate-ccw.svg"
@@ -28,11 +35,5 @@ Row {
         objectName: "transport-forward"
         icon: "icons/rotate-cw.svg"
         onActivated: transport.forward()
-    }
-    IconButton {
-        objectName: "transport-random"
-        visible: row.random
-        icon: "icons/dice-5.svg"
-        onActivated: transport.random()
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The small row of playback buttons some windows carry: back 15 s, play or
 // pause, forward 15 s, and in the four-button form a start at a random
-// track. `MiniTransport` in QML. UI thread.
+// track ahead of them. `MiniTransport` in QML. UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -18,6 +18,7 @@
 #include "app_view_support.h"
 #include "i18n/locales.h"
 #include "library_rig.h"
+#include "services/player/player.h"
 
 namespace zyv {
 namespace {
@@ -133,6 +134,33 @@ TEST_F(FieldCompletionViews, GenreTaggerBoxOffersTheLibrarysGenres) {
     EXPECT_EQ(tagger.typed().toStdString(), "Jazz Funk");
     EXPECT_FALSE(tagger.writing()) << "Enter took the suggestion, nothing was written";
     EXPECT_TRUE(input->hasActiveFocus());
+}
+
+// The tagger's header carries back, play or pause and forward for the
+// player the window was opened with, and no dice.
+TEST_F(FieldCompletionViews, GenreTaggerHeaderSteersItsPlayer) {
+    services::PlayerEnv env;
+    env.open_output = [](const playback::OutputRequest&, std::shared_ptr<playback::EngineShared>)
+        -> base::Result<playback::AudioOutput> { return base::fail("no device in this test"); };
+    env.library_db = db_path();
+    services::Player player(std::move(env));
+    genre_tagger::GenreTaggerController tagger(catalogue.get(), genre_tagger::ArtistLookup{});
+    tagger.set_player(&player);
+    QString errors;
+    window = test::show_app_view(*engine, "GenreTagger", "tagger", &tagger, 900, 700, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    QQuickItem* row = find_named(window.get(), "mini-transport");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(row->property("player").value<QObject*>(), &player);
+    for (const char* name : {"transport-back", "transport-play", "transport-forward"}) {
+        QQuickItem* button = find_named(row, name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+    }
+    EXPECT_FALSE(find_named(row, "transport-random")->isVisible());
+    EXPECT_EQ(find_named(row, "transport-play")->property("icon").toString(), "icons/play.svg");
+    window.reset();
 }
 
 }  // namespace
