@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include <QFile>
@@ -133,6 +134,16 @@ TEST_F(Components, TitleBarSidesAndLooks) {
             }
         }
         EXPECT_EQ(bar->property("color").value<QColor>(), panel_kit::theme_of(bar)->bgControl());
+        // The title is written from the start of its area, next to the
+        // buttons when they come first.
+        const QImage shot = test::grab_window(qobject_cast<QQuickWindow*>(root.get()));
+        const QColor fill = panel_kit::theme_of(bar)->bgControl();
+        int ink = -1;
+        for (int x = int(scene_x(title)); x < int(scene_x(title) + title->width()) && ink < 0; ++x)
+            for (int y = 4; y < 28 && ink < 0; ++y)
+                if (std::abs(shot.pixelColor(x, y).lightness() - fill.lightness()) > 40) ink = x;
+        ASSERT_GE(ink, 0) << "the title is drawn";
+        EXPECT_LT(ink - scene_x(title), 6);
     }
     EXPECT_TRUE(titlebar_suppressed(true, false));
     EXPECT_FALSE(titlebar_suppressed(true, true));

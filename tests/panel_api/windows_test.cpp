@@ -20,6 +20,7 @@
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
 
+#include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
@@ -33,6 +34,7 @@
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/file_dialogs.h"
+#include "panel_api/windows/frame_look.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/popout_host.h"
@@ -40,6 +42,7 @@
 #include "panel_api/windows/window_titles.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 #include "test_panel.h"
@@ -231,6 +234,91 @@ TEST_F(Windows, BareChildWindowsDrawTheirOwnTitleBar) {
         << "bare windows without a title bar";
     EXPECT_EQ(test::find_named(plain, "frame-body")->y(), 0);
     EXPECT_TRUE(test::find_named(plain, "resize-handles")) << "the resize handles stay";
+}
+
+// A change of the buttons' look, their side or the bar's own setting shows
+// on a bar that is already open, as the settings window makes it.
+TEST_F(Windows, AnOpenBarFollowsTheButtonsLookAndSide) {
+    core::AppHooks hooks;
+    hooks.refresh_windows = [] { panel_kit::refresh_appearance(); };
+    core::set_app_hooks(std::move(hooks));
+    core::set_os_decorations(false);
+    core::set_bare_child_windows(true);
+    core::set_chrome_style(core::ChromeStyle::icons);
+    core::set_chrome_side(core::ChromeSide::right);
+    ChildWindowRequest request;
+    request.title = "zyv - Test Tool";
+    request.size = QSizeF(640, 400);
+    request.content = testing::test_panel_view();
+    QQuickWindow* window = open_child_window(request);
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    auto* buttons = test::find_named(window, "titlebar-buttons");
+    ASSERT_TRUE(buttons);
+    auto button_x = [&](const char* name) {
+        auto* b = test::find_named(buttons, name);
+        return b ? b->mapToScene({0, 0}).x() : -1.0;
+    };
+    ASSERT_GT(buttons->mapToScene({0, 0}).x(), 500);
+    ASSERT_LT(button_x("Minimize"), button_x("Close"));
+
+    core::set_chrome_style(core::ChromeStyle::traffic);
+    EXPECT_TRUE(test::wait_until([&] { return button_x("Close") < button_x("Minimize"); }))
+        << "traffic lights: close, minimize, maximize";
+    core::set_chrome_side(core::ChromeSide::left);
+    EXPECT_TRUE(test::wait_until([&] {
+        return buttons->mapToScene({0, 0}).x() < 100;
+    })) << "the buttons move to the left end";
+    EXPECT_LT(button_x("Close"), button_x("Minimize")) << "in the same order";
+
+    core::set_child_titlebar(false);
+    auto* bar = test::find_named(window, "fallback-titlebar");
+    EXPECT_TRUE(test::wait_until([&] { return !bar->isVisible(); }));
+    EXPECT_EQ(test::find_named(window, "frame-body")->y(), 0);
+    core::set_child_titlebar(true);
+    EXPECT_TRUE(test::wait_until([&] { return bar->isVisible(); }));
+
+    core::set_chrome_style(core::ChromeStyle::icons);
+    core::set_chrome_side(core::ChromeSide::right);
+    core::set_app_hooks({});
+}
+
+// The bar's title: a press alone leaves the pointer with the window (so a
+// window manager cannot keep the second press of a double click), a drag
+// of a few pixels moves the window once, and a double press toggles
+// maximized, through the bar's own pointer handling too.
+TEST_F(Windows, TheTitleMovesOnADragAndADoublePressMaximizes) {
+    core::set_os_decorations(false);
+    core::set_bare_child_windows(true);
+    ChildWindowRequest request;
+    request.title = "zyv - Test Tool";
+    request.size = QSizeF(640, 400);
+    request.content = testing::test_panel_view();
+    QQuickWindow* window = open_child_window(request);
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    auto maximized = [&] { return window->windowStates().testFlag(Qt::WindowMaximized); };
+
+    FrameLook look;
+    look.titlePressed(window, {100, 10});
+    EXPECT_FALSE(look.titleMoved(window, {105, 15}, true)) << "5 px is a shaky press";
+    look.titleDoublePressed(window);
+    EXPECT_TRUE(test::wait_until(maximized));
+    EXPECT_FALSE(look.titleMoved(window, {140, 10}, true)) << "the double press starts no move";
+    look.titleReleased();
+    look.titlePressed(window, {100, 10});
+    EXPECT_TRUE(look.titleMoved(window, {100, 16}, true)) << "6 px moves the window";
+    EXPECT_FALSE(look.titleMoved(window, {100, 30}, true)) << "once";
+    look.titlePressed(window, {100, 10});
+    EXPECT_FALSE(look.titleMoved(window, {130, 10}, false)) << "the button was let go";
+
+    auto* title = test::find_named(window, "titlebar-drag");
+    ASSERT_TRUE(title);
+    const QPoint at = title->mapToScene({20, 16}).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(test::wait_until([&] { return !maximized(); })) << "back to normal";
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(test::wait_until(maximized));
 }
 
 // Qt's own dialog of `kind` ("QQuickFolderDialogImpl", "QQuickFileDialogImpl"),

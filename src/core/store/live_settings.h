@@ -25,10 +25,10 @@ namespace zyv::core {
 // ---- appearance of the live workspace (seeded at start-up and by apply_appearance)
 
 ChromeSide chrome_side();
-void set_chrome_side(ChromeSide side);
+void set_chrome_side(ChromeSide side);  // refreshes
 /// Whether the window buttons are traffic lights.
 bool chrome_style();
-void set_chrome_style(ChromeStyle style);
+void set_chrome_style(ChromeStyle style);  // refreshes
 RatingStyle rating_style();
 void set_rating_style(RatingStyle style);  // refreshes
 bool rating_dots();
@@ -40,9 +40,9 @@ void set_menubar_buttons(MenubarButtons buttons);  // refreshes
 bool os_decorations();
 void set_os_decorations(bool on);
 bool bare_child_windows();
-void set_bare_child_windows(bool on);
+void set_bare_child_windows(bool on);  // refreshes
 bool child_titlebar();
-void set_child_titlebar(bool on);
+void set_child_titlebar(bool on);  // refreshes
 bool resize_border();
 void set_resize_border(bool on);
 /// The docking layout's seams flag.

@@ -68,12 +68,14 @@ ChromeSide chrome_side() {
 }
 void set_chrome_side(ChromeSide side) {
     g_chrome_side.set(side);
+    refresh();
 }
 bool chrome_style() {
     return g_chrome_style.get() == ChromeStyle::traffic;
 }
 void set_chrome_style(ChromeStyle style) {
     g_chrome_style.set(style);
+    refresh();
 }
 RatingStyle rating_style() {
     return g_rating_style.get();
@@ -115,12 +117,14 @@ bool bare_child_windows() {
 }
 void set_bare_child_windows(bool on) {
     g_bare_child_windows.set(on);
+    refresh();
 }
 bool child_titlebar() {
     return g_child_titlebar.get();
 }
 void set_child_titlebar(bool on) {
     g_child_titlebar.set(on);
+    refresh();
 }
 bool resize_border() {
     return g_resize_border.get();

@@ -33,7 +33,6 @@ Rectangle {
                 objectName: "titlebar-text"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                horizontalAlignment: bar.side === "left" ? Text.AlignRight : Text.AlignLeft
                 text: bar.title
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx * 0.875
@@ -41,10 +40,14 @@ Rectangle {
                 maximumLineCount: 1
             }
             MouseArea {
+                objectName: "titlebar-drag"
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton
-                onPressed: (mouse) => FrameLook.startMove(Window.window)
-                onDoubleClicked: FrameLook.toggleMaximized(Window.window)
+                onPressed: (mouse) => FrameLook.titlePressed(Window.window, mapToItem(null, mouse.x, mouse.y))
+                onPositionChanged: (mouse) => FrameLook.titleMoved(Window.window, mapToItem(null, mouse.x, mouse.y), (mouse.buttons & Qt.LeftButton) !== 0)
+                onReleased: FrameLook.titleReleased()
+                onCanceled: FrameLook.titleReleased()
+                onDoubleClicked: FrameLook.titleDoublePressed(Window.window)
             }
         }
         WindowButtons {

@@ -6,6 +6,8 @@
 #include "panel_api/windows/window_ids.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_kit/chrome/window_buttons.h"
+#include "panel_kit/chrome/window_drag_area.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panel_api {
 
@@ -43,6 +45,27 @@ void FrameLook::toggleMaximized(QQuickWindow* window) const {
 
 void FrameLook::startMove(QQuickWindow* window) const {
     if (window) window->startSystemMove();
+}
+
+void FrameLook::titlePressed(QQuickWindow* window, QPointF point) const {
+    if (window) panel_kit::window_drag_press(panel_kit::window_id(window).value_or(0), point);
+}
+
+bool FrameLook::titleMoved(QQuickWindow* window, QPointF point, bool left_held) const {
+    if (!window ||
+        !panel_kit::window_drag_move(panel_kit::window_id(window).value_or(0), point, left_held))
+        return false;
+    window->startSystemMove();
+    return true;
+}
+
+void FrameLook::titleReleased() const {
+    panel_kit::window_drag_release();
+}
+
+void FrameLook::titleDoublePressed(QQuickWindow* window) const {
+    panel_kit::window_drag_release();
+    toggleMaximized(window);
 }
 
 }  // namespace zyv::panel_api

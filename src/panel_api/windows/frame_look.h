@@ -5,6 +5,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 class QQuickWindow;
@@ -32,6 +33,17 @@ public:
     Q_INVOKABLE QString chromeStyle() const;
     Q_INVOKABLE void toggleMaximized(QQuickWindow* window) const;
     Q_INVOKABLE void startMove(QQuickWindow* window) const;
+
+    // The title of the bar: a left press is remembered and the window's move
+    // starts once the pointer has gone a few pixels with the button held; a
+    // second press toggles maximized. A move started at the press itself
+    // leaves the pointer to the window manager, which then keeps the second
+    // press of a double click for itself. Points are in scene coordinates.
+    Q_INVOKABLE void titlePressed(QQuickWindow* window, QPointF point) const;
+    /// True when this move started the window's move.
+    Q_INVOKABLE bool titleMoved(QQuickWindow* window, QPointF point, bool left_held) const;
+    Q_INVOKABLE void titleReleased() const;
+    Q_INVOKABLE void titleDoublePressed(QQuickWindow* window) const;
 };
 
 }  // namespace zyv::panel_api
