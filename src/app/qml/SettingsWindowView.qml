@@ -159,7 +159,8 @@ Rectangle {
         bottomMargin: 20
         spacing: 12
         // A screen beyond what shows is made too, so Tab finds the next row.
-        cacheBuffer: height
+        // Under a title bar the page has no room until the window is sized.
+        cacheBuffer: Math.max(0, height)
         boundsBehavior: Flickable.StopAtBounds
         model: view.settings ? view.settings.items : null
         delegate: SettingsWindowItem {

@@ -103,6 +103,26 @@ TEST_F(SettingsWindowView, APageClickedInTheListShowsItsRows) {
     EXPECT_TRUE(find(window.get(), "settings-link-1"));
 }
 
+// Below the title bar of a bare window the page is shorter than nothing
+// until the window has its size: no warning, and nothing made beyond it.
+TEST_F(SettingsWindowView, APageWithoutRoomUnderTheTitleBarWarnsOfNothing) {
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+        "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+        "Window { width: 720; height: 16; color: Theme.bgRoot\n"
+        "Item { anchors.fill: parent; anchors.topMargin: 32\n"
+        "SettingsWindowView { settings: controller } } }",
+        QUrl("qrc:/zyv-test/ShortSettings.qml"));
+    std::unique_ptr<QQuickWindow> shorter(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(shorter) << component.errorString().toStdString();
+    ASSERT_FALSE(test::grab_first_frame(shorter.get()).isNull());
+    QQuickItem* page = find(shorter.get(), "settings-page");
+    ASSERT_TRUE(page);
+    EXPECT_LT(page->height(), 0);
+    EXPECT_EQ(page->property("cacheBuffer").toInt(), 0);
+}
+
 TEST_F(SettingsWindowView, EnterOnAFocusedPageRowOpensItAndTheRowKeepsTheFocus) {
     QQuickItem* library = find(window.get(), "nav:Library");
     ASSERT_TRUE(library);
