@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "library/store/library_db.h"
 #include "library/store/query_helpers.h"
 #include "library/store/track_queries.h"
 
@@ -255,6 +256,22 @@ base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const S
     std::vector<std::pair<std::string, std::string>> pairs;
     ZYV_TRY(upsert_in(conn, rows, cue_handling, measured_exists, added, pairs));
     return tx->commit();
+}
+
+TagIndexSetAside::TagIndexSetAside(sqlite::Connection& conn) : conn_(conn) {
+    auto any = conn.query_int("SELECT EXISTS (SELECT 1 FROM tracks)");
+    if (!any || *any != 0) return;
+    aside_ = static_cast<bool>(conn.exec("DROP INDEX IF EXISTS idx_tracks_tags"));
+}
+
+TagIndexSetAside::~TagIndexSetAside() {
+    (void)restore();
+}
+
+base::Result<> TagIndexSetAside::restore() {
+    if (!aside_) return {};
+    aside_ = false;
+    return ensure_tag_index(conn_);
 }
 
 base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,

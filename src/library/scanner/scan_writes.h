@@ -21,6 +21,28 @@ namespace zyv::library {
 /// gains of every album that gains a new file without a track gain.
 base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const ScannedTrack> rows);
 
+/// The tag index (title, artist, album) of a scan into a library that holds
+/// no track yet, set aside while the scan writes and built once at its end:
+/// row by row, the entries land all over the index (titles do not follow the
+/// paths the rows come in by), near a third of a first scan's writing. Over a
+/// library with tracks nothing is set aside. The index is built again by
+/// `restore`, or as the object goes however the scan ends; a program ended
+/// meanwhile gets it back from migrate_library_db.
+class TagIndexSetAside {
+public:
+    explicit TagIndexSetAside(sqlite::Connection& conn);
+    ~TagIndexSetAside();
+    TagIndexSetAside(const TagIndexSetAside&) = delete;
+    TagIndexSetAside& operator=(const TagIndexSetAside&) = delete;
+
+    /// Builds the index again if it was set aside.
+    base::Result<> restore();
+
+private:
+    sqlite::Connection& conn_;
+    bool aside_ = false;
+};
+
 /// Deletes the local rows under `folder` whose path is none of `walked`
 /// (sorted by path text, as the scan sorts them), in one transaction;
 /// returns the rows deleted.

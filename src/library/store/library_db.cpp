@@ -20,7 +20,12 @@ base::Result<> migrate_library_db(sqlite::Connection& conn) {
     auto version = schema_version(conn);
     if (!version) return base::fail(version.error());
     if (*version != kLibrarySchemaVersion) return {};
+    if (auto r = ensure_tag_index(conn); !r) return r;
     return ensure_embedding_indexes(conn);
+}
+
+base::Result<> ensure_tag_index(sqlite::Connection& conn) {
+    return conn.exec("CREATE INDEX IF NOT EXISTS idx_tracks_tags ON tracks (title, artist, album)");
 }
 
 }  // namespace zyv::library

@@ -25,7 +25,11 @@ std::span<const MigrationStep> library_ladder();
 base::Result<> force_rescan_hook(sqlite::Transaction& tx);
 
 /// Runs library_ladder() with force_rescan_hook, then adds the indexes that
-/// files of the current version made before them lack.
+/// files of the current version lack: made before them, or the tag index a
+/// first scan had set aside when the program ended (TagIndexSetAside).
 base::Result<> migrate_library_db(sqlite::Connection& conn);
+
+/// Creates the tag index (title, artist, album) where it is missing.
+base::Result<> ensure_tag_index(sqlite::Connection& conn);
 
 }  // namespace zyv::library

@@ -13,6 +13,7 @@
 #include "library/projection/projection_load.h"
 #include "library/scanner/cue_store.h"
 #include "library/scanner/maintenance_statements.h"
+#include "library/scanner/scan_writes.h"
 #include "library/sqlite/wal_checkpoints.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
@@ -56,6 +57,8 @@ base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const Sca
                                   const library::LibraryExclude& exclude, ScanProgress& progress) {
     ScanReport report;
     std::uint64_t finished = 0;
+    // The first scan of a library builds its tag index once, at the end.
+    library::TagIndexSetAside tag_index(conn);
     for (const auto& folder : job.folders) {
         // Written by the scanner's workers, the same value for every file.
         std::atomic<std::uint64_t> folder_total{0};
@@ -78,6 +81,7 @@ base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const Sca
             break;
         }
     }
+    if (auto r = tag_index.restore(); !r) return base::fail(r.error());
     return report;
 }
 

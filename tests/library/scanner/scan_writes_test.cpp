@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/album_group_key.h"
+#include "library/store/library_db.h"
 #include "library/support/library_fixture.h"
 
 namespace zyv::library {
@@ -217,6 +218,50 @@ TEST_F(ScanWrites, RemoveVanishedLeavesNeighbourFoldersAlone) {
               "/m/a b/1.flac,/m/a.b/2.flac,/m/a/x.flac,/m/ab/3.flac");
     EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 0);
     EXPECT_EQ(*remove_vanished_tracks(conn(), "/m/ab", {}), 1);
+}
+
+// The tag index is dropped only for the writes into a library with no track
+// yet, and is there again after them, whether they end by `restore` or not.
+TEST_F(ScanWrites, TagIndexIsSetAsideOnlyOverAnEmptyLibraryAndComesBack) {
+    const std::string has_index =
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'idx_tracks_tags'";
+    struct Case {
+        const char* name;
+        bool with_track;
+        bool restore;
+        int during;
+    };
+    for (const Case c : {Case{"empty, restored", false, true, 0},
+                         Case{"empty, left as the scan fails", false, false, 0},
+                         Case{"a track there", true, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM tracks");
+        if (c.with_track) upsert({row("/m/kept.flac")});
+        {
+            TagIndexSetAside aside(conn());
+            EXPECT_EQ(integer(has_index), c.during);
+            upsert({row("/m/a.flac"), row("/m/b.flac")});
+            if (c.restore) {
+                auto r = aside.restore();
+                ASSERT_TRUE(r) << r.error().message;
+                EXPECT_EQ(integer(has_index), 1);
+            }
+        }
+        EXPECT_EQ(integer(has_index), 1);
+        EXPECT_EQ(
+            integer("SELECT COUNT(*) FROM tracks INDEXED BY idx_tracks_tags WHERE title = 'T'"),
+            c.with_track ? 3 : 2);
+    }
+}
+
+// A program ended while a first scan had the tag index aside gets it back as
+// its library is opened again.
+TEST_F(ScanWrites, OpeningALibraryBringsBackAMissingTagIndex) {
+    sql("DROP INDEX idx_tracks_tags");
+    auto m = migrate_library_db(conn());
+    ASSERT_TRUE(m) << m.error().message;
+    EXPECT_EQ(text("SELECT sql FROM sqlite_master WHERE name = 'idx_tracks_tags'"),
+              "CREATE INDEX idx_tracks_tags ON tracks (title, artist, album)");
 }
 
 TEST(AlbumGroupKey, SeparatesTheTwoTexts) {
