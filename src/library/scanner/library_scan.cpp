@@ -25,6 +25,7 @@
 #include "library/sqlite/statement.h"
 #include "library/store/library_db.h"
 #include "library/store/query_helpers.h"
+#include "library/store/track_queries.h"
 #include "library/tags/read_track.h"
 
 namespace zyv::library {
@@ -275,11 +276,17 @@ CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
 base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::path& folder,
                                             const LibraryExclude& exclude, ScanProgress& progress) {
     const CachesReleased released;
+    // Over a store that holds no track no file can be found unchanged: the
+    // walk then asks no file's status (half of its time), which each read
+    // takes from the file it opened.
+    auto max_id = max_track_id(conn);
+    if (!max_id) return base::fail(max_id.error());
+    const bool compare = *max_id > 0;
     // The folder is listed on the pool while this thread reads what the
     // store holds.
     WalkTexts walk;
     tbb::task_group listing;
-    listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude, true); });
+    listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude, compare); });
     auto stamps = load_stored_stamps(conn);
     auto cue_subs = stamps ? load_cue_subs(conn) : base::Result<StoredCueSubs>(StoredCueSubs{});
     listing.wait();
@@ -397,10 +404,12 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                     const auto i = one.take(jobs.stop);
                     if (!i) break;
                     const WholeFile& f = whole[*i];
-                    const WalkedMeta& walked = walk.audio_meta[f.file];
-                    const std::optional<Meta> meta =
-                        walked.found ? std::optional(Meta{walked.mtime, walked.size})
-                                     : std::nullopt;
+                    std::optional<Meta> meta = Meta{};  // matches no stamp: nothing is stored
+                    if (compare) {
+                        const WalkedMeta& walked = walk.audio_meta[f.file];
+                        meta = walked.found ? std::optional(Meta{walked.mtime, walked.size})
+                                            : std::nullopt;
+                    }
                     one.outcomes[*i] = scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps);
                     jobs.finished(paths[f.file]);
                     one.done(*i);
