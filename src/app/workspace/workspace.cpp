@@ -342,6 +342,10 @@ void Workspace::refresh_view() {
 }
 
 void Workspace::follow_live_flags() {
+    // The desktop's frame comes and goes with the OS decorations switch,
+    // wherever it was turned.
+    if (window_ && window_->flags().testFlag(Qt::FramelessWindowHint) == core::os_decorations())
+        window_->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
     Q_EMIT liveFlagsChanged();
     if (std::pair{core::experimental(), core::plugins_enabled()} != launcher_flags_)
         refresh_view();

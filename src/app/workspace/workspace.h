@@ -184,10 +184,11 @@ public:
     bool welcome_available() const;
     /// Asks the window to draw again (recomputing what the view reads).
     void refresh_view();
-    /// After a change of the live settings: tells what draws from them
-    /// (`liveFlagsChanged`), and draws the launcher again when the flags that
-    /// choose its sections (experimental kinds, plugins) changed since it
-    /// was last read.
+    /// After a change of the live settings: gives the window the desktop's
+    /// frame or takes it away as the OS decorations flag says, tells what
+    /// draws from them (`liveFlagsChanged`), and draws the launcher again
+    /// when the flags that choose its sections (experimental kinds, plugins)
+    /// changed since it was last read.
     void follow_live_flags();
 
     /// A dialog button or key, by the action's number (DialogAction).

@@ -38,7 +38,7 @@ void set_hide_menubar(bool on);  // refreshes
 MenubarButtons menubar_buttons();
 void set_menubar_buttons(MenubarButtons buttons);  // refreshes
 bool os_decorations();
-void set_os_decorations(bool on);
+void set_os_decorations(bool on);  // refreshes
 bool bare_child_windows();
 void set_bare_child_windows(bool on);  // refreshes
 bool child_titlebar();

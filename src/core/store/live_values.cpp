@@ -111,6 +111,7 @@ bool os_decorations() {
 }
 void set_os_decorations(bool on) {
     g_os_decorations.set(on);
+    refresh();
 }
 bool bare_child_windows() {
     return g_bare_child_windows.get();

@@ -216,6 +216,25 @@ bool wait_for(const std::function<bool()>& done) {
     return true;
 }
 
+// The OS Decorations switch, as the settings window turns it (the live
+// setter alone), gives an open main window the desktop's frame and takes it
+// away again.
+TEST(MainWindowLive, AnOpenWindowFollowsTheOsDecorationsSwitch) {
+    core::set_app_hooks(design_hooks());
+    core::set_os_decorations(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = open_shown(engine);
+    ASSERT_NE(w, nullptr);
+    auto frameless = [&] { return w->flags().testFlag(Qt::FramelessWindowHint); };
+    ASSERT_TRUE(frameless());
+    core::set_os_decorations(true);
+    EXPECT_TRUE(wait_for([&] { return !frameless(); }));
+    core::set_os_decorations(false);
+    EXPECT_TRUE(wait_for(frameless));
+    close_all(engine);
+    core::set_app_hooks({});
+}
+
 // An empty window's launcher follows the experimental flag while it shows:
 // the Experimental section comes last when the flag goes on, and goes again.
 TEST(MainWindowLive, TheLauncherFollowsTheExperimentalFlag) {

@@ -55,13 +55,6 @@ void open_help_link(int which) {
         QDesktopServices::openUrl(QUrl(QString::fromUtf8(url.data(), qsizetype(url.size()))));
 }
 
-// Window decorations follow the live flag in every main window.
-void apply_decorations() {
-    for (Workspace* w : workspace_windows())
-        if (QQuickWindow* window = w->window())
-            window->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
-}
-
 }  // namespace
 
 std::string_view menu_action_route(MenuAction action) {
@@ -156,7 +149,6 @@ void run_menubar_command(Workspace& workspace, const MenubarCommand& command) {
             core::set_os_decorations(on);
             core::update_settings(
                 [on](core::Settings& s) { s.look.bundle.appearance.os_decorations = on; });
-            QTimer::singleShot(0, qApp, [] { apply_decorations(); });
             break;
         }
         case MenuAction::toggle_design_mode: {
