@@ -29,7 +29,11 @@ namespace tree = zyv::panels::folder_tree;
 
 namespace {
 
-double median_ms(int runs, const std::function<void()>& f) {
+// The median and the slowest of `runs` runs of `f`, in ms.
+struct Timing {
+    double median, slowest;
+};
+Timing time_ms(int runs, const std::function<void()>& f) {
     std::vector<double> t;
     for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
@@ -37,7 +41,7 @@ double median_ms(int runs, const std::function<void()>& f) {
         t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return {t[t.size() / 2], t.back()};
 }
 
 // A source page of 10,000 rows in four sections: merged by serial, sorted by
@@ -73,9 +77,10 @@ void source_page_10k() {
         (void)chars;
     };
     apply();
-    const double ms = median_ms(7, apply);
-    fmt::print("browse_panels/source-page-10k: {:.1f} ms ratio {:.2f} vs target-16\n", ms,
-               ms / 16.0);
+    const Timing t = time_ms(7, apply);
+    fmt::print(
+        "browse_panels/source-page-10k: {:.1f} ms ratio {:.2f} vs target-16 (slowest {:.1f} ms)\n",
+        t.median, t.median / 16.0, t.slowest);
 }
 
 }  // namespace
@@ -113,8 +118,8 @@ int main() {
 
     const auto refresh = [&] {
         auto hits = library::search_rows(p, text);
-        auto matches = tree::match_folders(p, index, std::move(hits), std::nullopt,
-                                           tree::NonMatch::dim);
+        auto matches =
+            tree::match_folders(p, index, std::move(hits), std::nullopt, tree::NonMatch::dim);
         tree::fill_counts(roots, index, matches);
         const tree::RowInputs in{roots, tree::NonMatch::hide, expanded, files, index};
         auto rows = tree::build_tree_rows(
@@ -144,10 +149,12 @@ int main() {
     };
     refresh();
     reference();
-    const double ours = median_ms(7, refresh);
-    const double theirs = median_ms(7, reference);
-    fmt::print("browse_panels/tree-refresh-1m: {:.1f} ms ratio {:.2f} vs view-rows\n", ours,
-               ours / theirs);
+    const Timing ours = time_ms(7, refresh);
+    const Timing theirs = time_ms(7, reference);
+    fmt::print(
+        "browse_panels/tree-refresh-1m: {:.1f} ms ratio {:.2f} vs view-rows (slowest {:.1f} ms, "
+        "view rows' {:.1f} ms)\n",
+        ours.median, ours.median / theirs.median, ours.slowest, theirs.slowest);
     source_page_10k();
     return 0;
 }

@@ -339,10 +339,15 @@ int main(int argc, char** argv) {
             if (!view.rows || view.rows->empty()) fail("view rows", "nothing matched");
         }
         const double ms = std::max(median(album_ms), median(genre_ms)), ref = median(theirs);
+        // The slowest is the first album build's, which indexes the list.
+        const double slowest = std::max(*std::max_element(album_ms.begin(), album_ms.end()),
+                                        *std::max_element(genre_ms.begin(), genre_ms.end()));
         fmt::print(
             "grid/tiles-1m: {:.2f} ms ratio {:.2f} vs view-rows (albums {:.2f} ms, "
-            "genres {:.2f} ms, view rows {:.2f} ms)\n",
-            ms, ms / ref, median(album_ms), median(genre_ms), ref);
+            "genres {:.2f} ms, view rows {:.2f} ms; slowest build {:.2f} ms, view rows' {:.2f} "
+            "ms)\n",
+            ms, ms / ref, median(album_ms), median(genre_ms), ref, slowest,
+            *std::max_element(theirs.begin(), theirs.end()));
     }
 
     std::error_code ec;

@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
                 // an idle window's does (a spinning wait would take a core
                 // from the search it times); the landing is timed from the
                 // answer's delivery.
-                while (prompt.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                while (prompt.busy())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 const auto t2 = Clock::now();
                 landing_ms = ms_between(delivered_at, landed_at);
                 ours.push_back(ms_between(t0, t2));
@@ -154,8 +155,11 @@ int main(int argc, char** argv) {
     const double ms = median(ours);
     const double ref = median(reference);
     const double hop = median(hops);
-    fmt::print("quick_play/keystroke-1m: {:.1f} ms ratio {:.2f} vs search-row-set\n", ms,
-               ms / std::max(ref, 1e-3));
+    fmt::print(
+        "quick_play/keystroke-1m: {:.1f} ms ratio {:.2f} vs search-row-set (slowest keystroke "
+        "{:.1f} ms, search's {:.1f} ms)\n",
+        ms, ms / std::max(ref, 1e-3), *std::max_element(ours.begin(), ours.end()),
+        *std::max_element(reference.begin(), reference.end()));
     fmt::print(
         "quick_play/keystroke-past-hop-1m: {:.2f} ms ratio {:.2f} vs search-row-set (hop alone "
         "{:.3f} ms)\n",
