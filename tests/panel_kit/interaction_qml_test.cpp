@@ -114,6 +114,104 @@ TEST_F(InteractionQml, TheSearchPickerNarrowsChoosesByKeysAndCloses) {
     EXPECT_TRUE(test::wait_until([&] { return !item("picker")->property("opened").toBool(); }));
 }
 
+// Tab reaches a drop-down as it reaches any control (a disabled one
+// excepted), Enter or Space opens it, and when its popover closes the keys
+// are back on it, so the next Tab goes on from there.
+TEST_F(InteractionQml, TabReachesTheDropDownsAndTheKeysComeBackWhenTheyClose) {
+    load(R"(
+        Window {
+            width: 400; height: 500
+            property int presses: 0
+            property var chosen: "none"
+            Column {
+                x: 10; y: 10; spacing: 10
+                TextInput { objectName: "before"; width: 100; height: 20; focus: true }
+                SelectButton { objectName: "select"; label: "One"; onPressed: presses++ }
+                SelectButton { objectName: "off"; label: "Off"; disabled: true; onPressed: presses += 100 }
+                SearchPicker {
+                    objectName: "picker"
+                    pickerId: "app-language"
+                    label: "Soul"
+                    items: [{ label: "Rap", value: "rap" }, { label: "Soul", value: "soul" }]
+                    onChose: (v) => { chosen = v; close() }
+                }
+                SmallButton { objectName: "after"; label: "After" }
+            }
+        })");
+    auto* select = item("select");
+    auto* picker = item("picker");
+    ASSERT_TRUE(select && picker);
+    EXPECT_EQ(inside(select, "select-field")->property("label").toString(), "One");
+    QTest::keyClick(window_, Qt::Key_Tab);
+    EXPECT_TRUE(select->hasActiveFocus());
+    QTest::keyClick(window_, Qt::Key_Space);
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(prop("presses").toInt(), 2);
+    // The disabled one is passed over; the picker's field is the next stop.
+    QTest::keyClick(window_, Qt::Key_Tab);
+    QQuickItem* focused = window_->activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused, inside(picker, "app-language"));
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return picker->property("opened").toBool(); }));
+    settle();
+    EXPECT_TRUE(popup_item("search-picker-input")->hasActiveFocus());
+    QTest::keyClick(window_, Qt::Key_Up);
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(prop("chosen").toString(), "rap");
+    ASSERT_TRUE(test::wait_until([&] { return !picker->property("opened").toBool(); }));
+    EXPECT_EQ(window_->activeFocusItem(), focused);
+    // Escape closes it too, and the keys come back the same way.
+    QTest::keyClick(window_, Qt::Key_Space);
+    ASSERT_TRUE(test::wait_until([&] { return picker->property("opened").toBool(); }));
+    QTest::keyClick(window_, Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return !picker->property("opened").toBool(); }));
+    EXPECT_EQ(window_->activeFocusItem(), focused);
+    QTest::keyClick(window_, Qt::Key_Tab);
+    EXPECT_TRUE(item("after")->hasActiveFocus());
+    EXPECT_EQ(prop("presses").toInt(), 2);
+}
+
+// A page list taller than its room: a row reached with Tab below the list's
+// end, or above its top, scrolls into sight.
+TEST_F(InteractionQml, APageListRowTakingTheFocusScrollsIntoSight) {
+    load(R"(
+        Window {
+            width: 300; height: 200
+            ColumnLayout {
+                anchors.fill: parent
+                TextInput { objectName: "before"; Layout.preferredHeight: 20; focus: true }
+                NavList {
+                    listId: "nav"
+                    Repeater {
+                        model: 12
+                        NavRow { label: "Page " + index }
+                    }
+                }
+            }
+        })");
+    auto* list = item("nav");
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height());
+    auto in_sight = [&](QQuickItem* row) {
+        const QRectF r = row->mapRectToItem(list, row->boundingRect());
+        return r.top() >= -0.5 && r.bottom() <= list->height() + 0.5;
+    };
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(window_, Qt::Key_Tab);
+        auto* row = item(("nav:Page " + std::to_string(i)).c_str());
+        ASSERT_TRUE(row->hasActiveFocus()) << i;
+        EXPECT_TRUE(in_sight(row)) << i;
+    }
+    // Back up the list from its end.
+    for (int i = 10; i >= 0; --i) {
+        QTest::keyClick(window_, Qt::Key_Backtab);
+        auto* row = item(("nav:Page " + std::to_string(i)).c_str());
+        ASSERT_TRUE(row->hasActiveFocus()) << i;
+        EXPECT_TRUE(in_sight(row)) << i;
+    }
+}
+
 TEST_F(InteractionQml, NothingMatchingShowsTheEmptyLineAndEnterDoesNothing) {
     load(kPickerScene);
     auto* picker = item("picker");

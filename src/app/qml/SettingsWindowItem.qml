@@ -286,16 +286,15 @@ Item {
             Flow {
                 spacing: 6
                 width: Math.min(select.width + 6 + selectButtons.width, selectSetting.width)
-                SelectField {
+                SelectButton {
                     id: select
                     objectName: entry.extra.selectId
                     width: Math.min(implicitWidth, selectSetting.width)
                     label: entry.extra.current
                     muted: entry.extra.muted === true
-                    opacity: entry.extra.enabled ? 1 : 0.5
+                    disabled: !entry.extra.enabled
                     selected: selectMenu.opened
                     onPressed: {
-                        if (!entry.extra.enabled) return
                         selectMenu.model = entry.settings.menuFor(entry.itemKey, "select")
                         const at = select.mapToItem(entry, 0, select.height + 2)
                         selectMenu.x = at.x

@@ -548,7 +548,7 @@ Item {
             }
             Component {
                 id: choiceField
-                SelectField {
+                SelectButton {
                     id: choiceSelect
                     objectName: "choice-field:" + entry.rowId
                     label: entry.menuLabel

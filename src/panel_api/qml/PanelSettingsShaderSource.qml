@@ -14,7 +14,7 @@ Column {
         width: parent.width
         label: host.label
         description: host.description === undefined ? undefined : host.description
-        SelectField {
+        SelectButton {
             id: pickField
             objectName: "panel-shader-source"
             label: host.menuLabel

@@ -6,7 +6,8 @@ import Zyv.Kit
 // The scrolling list of navigation rows: it fills what its column leaves,
 // rows 4 apart, and shows a vertical scroll bar over itself while the rows
 // do not fit. `position` is its scroll position, which the owner may read
-// or set; it survives changes of the rows. The list is named `listId`.
+// or set; it survives changes of the rows. The list is named `listId`. A
+// row that takes the focus scrolls into sight.
 Item {
     id: nav
     property string listId
@@ -47,5 +48,27 @@ Item {
     Item {
         id: overlay
         anchors.fill: parent
+    }
+
+    // A row reached with Tab scrolls into sight: one under the list's end
+    // would hold the focus unseen.
+    function reveal(item) {
+        let inside = item
+        while (inside && inside !== column) inside = inside.parent
+        if (!inside) return
+        const top = item.mapToItem(column, 0, 0).y
+        const bottom = top + item.height
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height),
+                                      bottom - flick.height)
+    }
+    Connections {
+        target: nav.Window.window
+        function onActiveFocusItemChanged() {
+            const item = nav.Window.window.activeFocusItem
+            if (item) nav.reveal(item)
+        }
     }
 }

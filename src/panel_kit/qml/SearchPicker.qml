@@ -9,6 +9,7 @@ import Zyv.Kit
 // list, Up and Down move the highlight, Enter chooses and closes, a click
 // on a row chooses (the owner closes the popover if it wants to). The
 // current choice carries a check mark and is shown when the popover opens.
+// The field is a tab stop; the keys come back to it when the popover closes.
 Item {
     id: picker
     property string pickerId
@@ -43,7 +44,8 @@ Item {
         items: picker.items
     }
 
-    SelectField {
+    // A tab stop: Enter or Space opens the popover as a click does.
+    SelectButton {
         id: field
         objectName: picker.pickerId
         anchors.fill: parent
@@ -72,6 +74,13 @@ Item {
             onOpened: {
                 input.forceActiveFocus()
                 rows.applyPosition()
+            }
+            // The keys go back to the field when the popover took them away
+            // (its search field had them), not to the window's content.
+            onClosed: {
+                const w = picker.Window.window
+                if (w && (!w.activeFocusItem || w.activeFocusItem === w.contentItem))
+                    field.forceActiveFocus()
             }
 
             background: Item {

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/settings_window/settings_window.h"
 #include "app/workspaces/package_store.h"
@@ -136,6 +137,33 @@ TEST_F(SettingsWindowView, EnterOnAFocusedPageRowOpensItAndTheRowKeepsTheFocus) 
     QTest::keyClick(window.get(), Qt::Key_Tab);
     ASSERT_TRUE(window->activeFocusItem());
     EXPECT_EQ(window->activeFocusItem()->objectName().toStdString(), "nav:Playback");
+}
+
+// Tab stops on every drop-down of a page as on its other controls: the
+// Language and Font pickers, the Output Device select.
+TEST_F(SettingsWindowView, TabStopsOnThePagesDropDowns) {
+    // The names of the drop-downs Tab stops on, from the page list's last
+    // row through one round of the page.
+    auto drop_downs_reached = [&](const char* last_nav) {
+        QQuickItem* start = find(window.get(), last_nav);
+        EXPECT_TRUE(start);
+        if (!start) return std::set<std::string>{};
+        start->forceActiveFocus(Qt::TabFocusReason);
+        std::set<std::string> reached;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(window.get(), Qt::Key_Tab);
+            QQuickItem* focused = window->activeFocusItem();
+            if (!focused) break;
+            reached.insert(focused->objectName().toStdString());
+        }
+        return reached;
+    };
+    const auto appearance = drop_downs_reached("settings-link-1");
+    EXPECT_TRUE(appearance.contains("app-language"));
+    EXPECT_TRUE(appearance.contains("app-font"));
+    controller->selectPage(int(SettingsPage::Audio));
+    ASSERT_TRUE(wait_for([&] { return find(window.get(), "output-device"); }));
+    EXPECT_TRUE(drop_downs_reached("settings-link-1").contains("output-device"));
 }
 
 TEST_F(SettingsWindowView, ASearchDimsPagesWithoutMatchesAndNoMatchSays) {
