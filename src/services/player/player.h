@@ -120,6 +120,9 @@ public:
     std::optional<std::uint64_t> tags_revision() const;
     std::optional<std::uint64_t> now_playing_entry_key() const;
     std::optional<std::size_t> current_position(const std::vector<playback::QueueItem>& entries) const;
+    /// The entry `current_position` finds the place of: the one decoded, else
+    /// the newest buffered, else the one heard; none without an engine.
+    std::optional<std::uint64_t> current_entry() const;
     void set_queue_origin(std::shared_ptr<QueueOrigin> origin);
     void set_queue_label(std::optional<std::string> label);
     std::optional<std::string> queue_origin_text() const;

@@ -282,12 +282,18 @@ std::optional<std::uint64_t> Player::now_playing_entry_key() const {
     return link_->shared->entry_index_of(np ? std::optional(np->item_index) : std::nullopt);
 }
 
-std::optional<std::size_t> Player::current_position(const std::vector<playback::QueueItem>& entries) const {
+std::optional<std::uint64_t> Player::current_entry() const {
     if (!link_) return std::nullopt;
     std::optional<std::uint64_t> item = link_->shared->engine_entry_index();
     if (!item) item = link_->shared->newest_segment_item();
     if (!item)
         if (auto a = audible()) item = a->first;
+    return item;
+}
+
+std::optional<std::size_t> Player::current_position(
+    const std::vector<playback::QueueItem>& entries) const {
+    const std::optional<std::uint64_t> item = current_entry();
     if (!item) return std::nullopt;
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].entry_index == *item) return i;

@@ -25,12 +25,11 @@ UnknownResolver::UnknownResolver(QPointer<Library> catalogue, QPointer<Player> p
 
 UnknownResolver::Fingerprint UnknownResolver::fingerprint() const {
     Fingerprint f;
+    // The current entry rather than its place in the queue: the place moves
+    // only with the queue's revision, and finding it took a copy of the
+    // whole queue at every notice of the player (sixty a second).
     f.queue_revision = player_->queue_revision();
-    if (auto shared = player_->engine_shared()) {
-        auto [entries, current] = shared->queue_snapshot();
-        (void)current;
-        f.now_playing_index = player_->current_position(entries);
-    }
+    f.current_entry = player_->current_entry();
     if (auto np = player_->now_playing()) f.audible_index = np->item_index;
     f.waiting = player_->pending_next();
     const auto hooks = plugin_hooks();

@@ -32,7 +32,7 @@ public:
 private:
     struct Fingerprint {
         std::optional<std::uint64_t> queue_revision;
-        std::optional<std::size_t> now_playing_index;
+        std::optional<std::uint64_t> current_entry;
         // The entry heard, which trails the one being decoded: a found song
         // is folded into when it is heard, not when decoding reaches it.
         std::optional<std::uint64_t> audible_index;
