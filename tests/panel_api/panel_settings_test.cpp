@@ -135,6 +135,70 @@ TEST(SettingRows, SectionsKeepTheRowsTheSearchAdmits) {
     }
 }
 
+// A new list of items tells the view only what changed: nothing for an item
+// shown as it was, the changed roles alone for one that changed, and each run
+// of items gone or new as one removal or insertion, so a view keeps the
+// delegates of the items that stay and lays itself out once per run.
+TEST(SettingsItemsModel, ChangesAreToldByRunAndByRole) {
+    auto item = [](int n, std::string label = {}) {
+        SettingsItems::Item it;
+        it.key = QStringLiteral("r|%1").arg(n);
+        it.row.kind = SettingRow::Kind::Toggle;
+        it.row.id = "row-" + std::to_string(n);
+        it.row.label = label.empty() ? "Row " + std::to_string(n) : label;
+        return it;
+    };
+    auto items = [&](int from, int to) {
+        std::vector<SettingsItems::Item> out;
+        for (int n = from; n < to; ++n) out.push_back(item(n));
+        return out;
+    };
+    SettingsItems model;
+    model.set_items(items(0, 100));
+    std::vector<std::pair<int, int>> removed, inserted;
+    std::vector<QList<int>> changed;
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int a, int b) { removed.emplace_back(a, b); });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int a, int b) { inserted.emplace_back(a, b); });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                         changed.push_back(roles);
+                     });
+    // The same items again: nothing to tell.
+    model.set_items(items(0, 100));
+    EXPECT_TRUE(removed.empty() && inserted.empty() && changed.empty());
+    // One label changed: that role of that item only.
+    auto next = items(0, 100);
+    next[7] = item(7, "Renamed");
+    model.set_items(next);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], QList<int>{SettingsItems::LabelRole});
+    EXPECT_EQ(model.data(model.index(7), SettingsItems::LabelRole).toString(), "Renamed");
+    // A search keeps a few: the runs between them go at once.
+    changed.clear();
+    std::vector<SettingsItems::Item> kept = {item(0), item(50), item(51), item(99)};
+    model.set_items(kept);
+    EXPECT_EQ(removed, (std::vector<std::pair<int, int>>{{52, 98}, {1, 49}}));
+    EXPECT_EQ(model.rowCount(), 4);
+    // The page again: each run of new items comes in at once.
+    removed.clear();
+    model.set_items(items(0, 100));
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{1, 49}, {52, 98}}));
+    EXPECT_TRUE(removed.empty());
+    EXPECT_TRUE(changed.empty());
+    ASSERT_EQ(model.rowCount(), 100);
+    for (int n = 0; n < 100; ++n)
+        EXPECT_EQ(model.data(model.index(n), SettingsItems::KeyRole).toString(),
+                  QStringLiteral("r|%1").arg(n));
+    // Out of order: an item that must come later is taken out of the way.
+    std::vector<SettingsItems::Item> swapped = {item(1), item(0)};
+    model.set_items(swapped);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0), SettingsItems::KeyRole).toString(), "r|1");
+    EXPECT_EQ(model.data(model.index(1), SettingsItems::KeyRole).toString(), "r|0");
+}
+
 TEST(PanelSettings, PagesEmptyTheSearchOnlyWhenItHoldsAQuery) {
     Edited s;
     s.window.search_text = "gain";

@@ -47,25 +47,7 @@ Item {
     Loader {
         id: loader
         width: parent.width
-        // The kit's rows take every role the items carry, bound, so a role
-        // the row model gains reaches them without a change here.
-        Component.onCompleted: {
-            if (entry.element !== "") return
-            // The one font row of this window is the application's.
-            const props = {settings: entry.settings, edit: entry.edit, fontPickerId: "app-font"}
-            const roles = entry.settings.rowRoles()
-            for (let i = 0; i < roles.length; ++i) props[roles[i]] = entry.model[roles[i]]
-            setSource("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSettingsItem.qml", props)
-        }
-        onLoaded: {
-            if (entry.element !== "") return
-            const roles = entry.settings.rowRoles()
-            for (let i = 0; i < roles.length; ++i) {
-                const role = roles[i]
-                item[role] = Qt.binding(function() { return entry.model[role] })
-            }
-        }
-        sourceComponent: entry.element === "" ? undefined
+        sourceComponent: entry.element === "" ? kitRow
                        : entry.element === "group" ? groupHead
                        : entry.element === "note" ? noteLine
                        : entry.element === "value" ? valueLine
@@ -101,6 +83,53 @@ Item {
                        : entry.element === "shader-routes" ? shaderRoutes
                        : entry.element === "shader-slots" ? shaderSlots
                        : null
+    }
+
+    // A row of the kit, drawn as a panel's settings rows are, every role
+    // bound by name (a compiled binding each, where looking them up by a
+    // list of names cost a script closure per role and row).
+    Component {
+        id: kitRow
+        PanelSettingsItem {
+            settings: entry.settings
+            edit: entry.edit
+            // The one font row of this window is the application's.
+            fontPickerId: "app-font"
+            itemKey: entry.model.itemKey
+            isSection: entry.model.isSection
+            kind: entry.model.kind
+            label: entry.model.label
+            description: entry.model.description
+            value: entry.model.value
+            min: entry.model.min
+            max: entry.model.max
+            entryLimit: entry.model.entryLimit
+            unit: entry.model.unit
+            choices: entry.model.choices
+            sides: entry.model.sides
+            split: entry.model.split
+            resettable: entry.model.resettable
+            text: entry.model.text
+            icon: entry.model.icon
+            buttons: entry.model.buttons
+            pageTitle: entry.model.pageTitle
+            pageIcon: entry.model.pageIcon
+            first: entry.model.first
+            rowId: entry.model.rowId
+            menuLabel: entry.model.menuLabel
+            muted: entry.model.muted
+            notes: entry.model.notes
+            code: entry.model.code
+            codeMore: entry.model.codeMore
+            form: entry.model.form
+            checklist: entry.model.checklist
+            ordered: entry.model.ordered
+            decimals: entry.model.decimals
+            logScale: entry.model.logScale
+            frequency: entry.model.frequency
+            card: entry.model.card
+            cardEnd: entry.model.cardEnd
+        }
     }
 
     function toneColor(tone) {
@@ -293,14 +322,8 @@ Item {
                     label: entry.extra.current
                     muted: entry.extra.muted === true
                     disabled: !entry.extra.enabled
-                    selected: selectMenu.opened
-                    onPressed: {
-                        selectMenu.model = entry.settings.menuFor(entry.itemKey, "select")
-                        const at = select.mapToItem(entry, 0, select.height + 2)
-                        selectMenu.x = at.x
-                        selectMenu.y = at.y
-                        selectMenu.open()
-                    }
+                    selected: entry.menuOpen && entry.menuOwner === entry.extra.selectId
+                    onPressed: entry.openMenu(entry.extra.selectId, "select", select)
                 }
                 Row {
                     id: selectButtons
@@ -538,12 +561,7 @@ Item {
                     objectName: modelData.id
                     onActivated: {
                         if (modelData.menu !== undefined) {
-                            addMenu.owner = modelData.id
-                            addMenu.model = entry.settings.menuFor(entry.itemKey, modelData.id)
-                            const at = actionButton.mapToItem(entry, 0, actionButton.height + 2)
-                            addMenu.x = at.x
-                            addMenu.y = at.y
-                            addMenu.open()
+                            entry.openMenu(modelData.id, modelData.id, actionButton)
                         } else {
                             entry.settings.press(entry.itemKey, modelData.id)
                         }
@@ -759,15 +777,25 @@ Item {
         }
     }
 
-    PopupMenu {
-        id: addMenu
-        // Named after the button that opens it.
-        property string owner: "add-source"
-        objectName: "dropdown-menu:" + owner
+    // The drop-down of a button or a select, named after what opens it:
+    // made the first time one opens, since a page of rows would otherwise
+    // build a menu for each as it scrolls into sight.
+    property PopupMenu menu: null
+    property string menuOwner: ""
+    readonly property bool menuOpen: menu !== null && menu.opened
+    Component {
+        id: menuMaker
+        PopupMenu {}
     }
-    PopupMenu {
-        id: selectMenu
-        objectName: "dropdown-menu:" + (entry.extra.selectId !== undefined ? entry.extra.selectId : "")
+    function openMenu(owner, button, under) {
+        if (!menu) menu = menuMaker.createObject(entry)
+        menuOwner = owner
+        menu.objectName = "dropdown-menu:" + owner
+        menu.model = entry.settings.menuFor(entry.itemKey, button)
+        const at = under.mapToItem(entry, 0, under.height + 2)
+        menu.x = at.x
+        menu.y = at.y
+        menu.open()
     }
 
     Component {

@@ -127,7 +127,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // their own names; a press names the chosen tag, or nothing for the system.
 void language_row(PageOut& out, panel_api::SettingRow* row) {
     if (!row) return;
-    const std::optional<std::string> saved = core::load_settings().language;
+    const std::optional<std::string> saved = core::shared_settings()->language;
     const auto options = panel_kit::language_options();
     QVariantList items;
     QString label;

@@ -263,7 +263,7 @@ void application_page(SettingsWindow& w, const panel_kit::SettingsSearch& search
                                     "icons/app-window.svg");
         const auto status =
             startup::desktop_entry_status(appimage, startup::user_data_home(),
-                                          core::load_settings().session.appimage_menu_declined);
+                                          core::shared_settings()->session.appimage_menu_declined);
         panel_api::toggle(
             b.add(Kind::Toggle, "settings-application-menu-entry",
                   {"appimage", "menu", "launcher", "desktop", "integration", "open with"}),

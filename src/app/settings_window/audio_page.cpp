@@ -488,8 +488,8 @@ void rescan_output_devices(SettingsWindow& w) {
 void init_audio_page(SettingsWindow& w) {
     auto& r = w.record();
     services::Player* player = w.context().player.data();
-    r.output_exclusive = player ? player->settings().output.exclusive
-                                : core::load_settings().output.exclusive;
+    r.output_exclusive =
+        player ? player->settings().output.exclusive : core::shared_settings()->output.exclusive;
     r.output_devices = devices_for(w, r.output_exclusive);
     if (!player) return;
     PlayerShown last;

@@ -177,7 +177,7 @@ void scrobbling_section(const panel_kit::SettingsSearch& search, PageOut& out,
     panel_api::SectionBuilder b(search, "settings-integrations-section-scrobbling",
                                 "icons/upload.svg");
     QPointer<services::Scrobbler> s(scrobbler);
-    const bool on = scrobbler ? scrobbler->scrobbling() : core::load_settings().scrobbling;
+    const bool on = scrobbler ? scrobbler->scrobbling() : core::shared_settings()->scrobbling;
     panel_api::toggle(b.add(Kind::Toggle, "settings-integrations-scrobble-tracks",
                             {"Last.fm", "Libre.fm", "ListenBrainz", "listens", "history"}),
                       on, [s](bool v) {
@@ -734,7 +734,7 @@ void install_integration_targets() {
     });
     app_actions::install_action_target("zyv::ToggleDiscord", [refresh](workspace::Workspace* w) {
         if (!w) return;
-        const bool on = core::load_settings().accounts.discord.enabled;
+        const bool on = core::shared_settings()->accounts.discord.enabled;
         set_discord_enabled(w->context().discord.data(), !on);
         refresh();
     });

@@ -84,7 +84,7 @@ FolderStats figures_of(const library::SourceTotals& totals, fs::path path = {}) 
 // The plugin sources of the table: the loaded ones that declare a source,
 // on or off as their record says.
 std::vector<PluginSourceView> plugin_source_views() {
-    const auto records = core::load_settings().accounts.plugins;
+    const auto records = core::shared_settings()->accounts.plugins;
     std::vector<PluginSourceView> out;
     for (const auto& source : services::plugins::plugin_sources()) {
         PluginSourceView view;

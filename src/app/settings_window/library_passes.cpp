@@ -126,10 +126,10 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
             // The model the pass describes with, which a switch since may have left.
             const auto progress = services::passes::pass_status_slots()
                                       .record<acoustic::AnalysisProgress>(PassKind::acoustic);
-            const std::string label = running_model_label(
-                progress ? progress->model() : r.acoustic_model,
-                core::load_settings().acoustic_local_model,
-                i18n::tr("settings-library-acoustic-fallback"));
+            const std::string label =
+                running_model_label(progress ? progress->model() : r.acoustic_model,
+                                    core::shared_settings()->acoustic_local_model,
+                                    i18n::tr("settings-library-acoustic-fallback"));
             text = running->total > 0
                        ? pass_progress_text("settings-library-acoustic-progress", label, *running,
                                             "tasks-failed-suffix")

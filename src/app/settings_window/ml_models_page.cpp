@@ -49,7 +49,7 @@ bool busy() {
 }
 
 std::optional<core::LocalModel> stored_custom() {
-    return core::load_settings().acoustic_local_model;
+    return core::shared_settings()->acoustic_local_model;
 }
 
 // The name a status line gives a model id.

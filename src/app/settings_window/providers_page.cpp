@@ -19,7 +19,7 @@ using S = ProviderSwitch;
 
 core::Providers& providers_of(SettingsWindow& w) {
     auto& r = w.record();
-    if (!r.providers) r.providers = core::load_settings().accounts.providers;
+    if (!r.providers) r.providers = core::shared_settings()->accounts.providers;
     return *r.providers;
 }
 

@@ -83,7 +83,7 @@ void capture_refresh(services::capture::Capture* capture) {
     if (capture)
         capture->apply_capture_settings();
     else
-        playback::streams::set_capture_streams_enabled(core::load_settings().capture.enabled);
+        playback::streams::set_capture_streams_enabled(core::shared_settings()->capture.enabled);
 }
 
 bool inside(const fs::path& folder, const fs::path& root) {
@@ -177,7 +177,7 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             {{QStringLiteral("tone"), QStringLiteral("muted")}, {QStringLiteral("opacity"), 0.75}});
     const auto* player = w.context().player.data();
     const std::uint32_t secs =
-        player ? player->live_buffer_secs() : core::load_settings().live_buffer_secs;
+        player ? player->live_buffer_secs() : core::shared_settings()->live_buffer_secs;
     if (auto line = capture_buffer_note(secs))
         if (auto* row = b.add(Kind::Custom, "settings-playback-capture-buffer-title",
                               {"capture", "buffer", "short", "length"})) {

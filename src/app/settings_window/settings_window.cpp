@@ -319,7 +319,7 @@ void SettingsWindow::apply_deferred_changes() {
         record_.broadcast_changed = false;
         // Only a running broadcast picks up its new settings; none starts.
         if (playback::broadcast::broadcast_active())
-            playback::broadcast::broadcast_start(core::load_settings().broadcast);
+            playback::broadcast::broadcast_start(core::shared_settings()->broadcast);
     }
     if (record_.plugins_changed) {
         record_.plugins_changed = false;
@@ -578,14 +578,6 @@ void SettingsWindow::reset(const QString& key) {
     auto run = it->row.reset;
     run();
     rebuild();
-}
-
-QStringList SettingsWindow::rowRoles() const {
-    QStringList out;
-    const auto names = items_.roleNames();
-    for (auto it = names.begin(); it != names.end(); ++it)
-        if (it.key() != WindowItems::ExtraRole) out.push_back(QString::fromUtf8(it.value()));
-    return out;
 }
 
 void SettingsWindow::openLink(int which) {

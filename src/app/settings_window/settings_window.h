@@ -382,8 +382,6 @@ public:
     Q_INVOKABLE void openLink(int which);
     /// The position of the shown item `key`; -1 when none.
     Q_INVOKABLE int itemIndex(const QString& key) const;
-    /// The names of the items' roles, which the kit's rows take whole.
-    Q_INVOKABLE QStringList rowRoles() const;
     /// The window is closing at this size: kept for the next opening.
     Q_INVOKABLE void closing(double width, double height);
     /// A four-sided row's side (4: all four) and its link.

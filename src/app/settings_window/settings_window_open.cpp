@@ -50,7 +50,7 @@ void open_bake_window(QPointer<services::Library> library, QPointer<QObject> art
     controller->set_art(art.data());
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("bake-window-title");
-    request.size = bake_dialog::bake_window_size(core::load_settings().windows.bake_dialog);
+    request.size = bake_dialog::bake_window_size(core::shared_settings()->windows.bake_dialog);
     request.min_size = QSizeF(420, 280);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/BakeDialog.qml"));
     QQuickWindow* window =
@@ -88,7 +88,7 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
         open.controller->rebuild();
         return open.window;
     }
-    const QSizeF size = opening_size(core::load_settings().windows.settings);
+    const QSizeF size = opening_size(core::shared_settings()->windows.settings);
     WindowSeams seams = desktop_seams();
     QPointer<services::Library> library = context.library;
     seams.open_tag_repair = [library] { tags::repair::open_tag_repair_window(library); };

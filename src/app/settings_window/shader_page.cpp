@@ -128,7 +128,7 @@ struct SectionInputs {
 void eject_window_shader(SettingsWindow& w, bool screen) {
     // As stored now: the window's copy may not have caught up yet.
     const core::PostShaderConfig config =
-        screen ? core::load_settings().post_shader : live_backdrop();
+        screen ? core::shared_settings()->post_shader : live_backdrop();
     if (!config.name && i18n::text::trim(config.source).empty()) return;
     const auto written = [&] {
         if (config.name) return panel_api::eject_shader(*config.name);
@@ -160,7 +160,7 @@ void eject_window_shader(SettingsWindow& w, bool screen) {
 void save_window_shader(SettingsWindow& w, bool screen, const std::string& name) {
     const std::string trimmed(i18n::text::trim(name));
     const core::PostShaderConfig config =
-        screen ? core::load_settings().post_shader : live_backdrop();
+        screen ? core::shared_settings()->post_shader : live_backdrop();
     if (trimmed.empty() || config.name) return;
     std::string source = config.source;
     if (i18n::text::trim(source).empty()) {
@@ -494,7 +494,7 @@ void shader_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pag
     ShaderPageState& s = shader_page_state(w);
     // The switch as stored; the rest as the window's copy has it.
     const core::PostShaderConfig& screen = w.record().screen_shader;
-    const bool screen_on = core::load_settings().post_shader.enabled;
+    const bool screen_on = core::shared_settings()->post_shader.enabled;
 
     SectionInputs overlay;
     overlay.screen = true;
@@ -530,7 +530,7 @@ void shader_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, Pag
 
 void set_screen_shader(SettingsWindow& w, std::optional<std::string> name, std::string source,
                        std::optional<fs::path> path, bool ask) {
-    const core::PostShaderConfig previous = core::load_settings().post_shader;
+    const core::PostShaderConfig previous = core::shared_settings()->post_shader;
     core::PostShaderConfig& copy = screen_copy(w);
     copy.name = std::move(name);
     copy.source = std::move(source);
@@ -546,7 +546,7 @@ void set_screen_shader(SettingsWindow& w, std::optional<std::string> name, std::
 }
 
 void set_screen_shader_enabled(SettingsWindow& w, bool on) {
-    const core::PostShaderConfig previous = core::load_settings().post_shader;
+    const core::PostShaderConfig previous = core::shared_settings()->post_shader;
     core::update_settings([on](core::Settings& s) { s.post_shader.enabled = on; });
     core::set_window_shader_on(on);
     refresh_screen_and_page(w);

@@ -161,7 +161,7 @@ std::optional<std::string> editor_source_key(const SubsonicSourceEditor& editor)
 
 void reload_subsonic_editors(SettingsWindow& w) {
     auto& st = state(w);
-    const auto saved = core::load_settings().accounts.subsonic_servers;
+    const auto saved = core::shared_settings()->accounts.subsonic_servers;
     std::vector<SubsonicSourceEditor> old = std::move(st.editors);
     std::vector<bool> claimed(old.size(), false);
     std::vector<std::optional<std::size_t>> owner(saved.size());

@@ -24,11 +24,15 @@ public:
     void set(std::vector<Item> next, std::map<QString, QVariantMap> extras);
     QVariantMap extra(const QString& key) const;
 
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant role_data(const Item& item, int role, bool before) const override;
 
 private:
     std::map<QString, QVariantMap> extras_;
+    /// While `set` runs: the extras the items showed before it.
+    std::map<QString, QVariantMap> previous_;
 };
 
 }  // namespace zyv::settings_window

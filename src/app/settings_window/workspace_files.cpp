@@ -67,7 +67,8 @@ void warn_heavy_export(std::string_view name, std::size_t bytes) {
 }
 
 bool layout_name_taken(std::string_view name) {
-    for (const auto& layout : core::load_settings().look.bundle.layouts)
+    const auto settings = core::shared_settings();
+    for (const auto& layout : settings->look.bundle.layouts)
         if (layout.name == name) return true;
     return false;
 }

@@ -97,6 +97,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+protected:
+    /// What `item` shows under `role`; `before`: as it stood before the
+    /// change `set_items` makes now (for a subclass whose own data moved on
+    /// ahead of the items).
+    virtual QVariant role_data(const Item& item, int role, bool before) const;
+
 private:
     std::vector<Item> items_;
 };

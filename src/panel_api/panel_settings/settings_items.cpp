@@ -1,6 +1,9 @@
 // The rows a panel settings body lists, as a list model: each section's
 // header, then its rows, each row's fields under a role the QML reads.
+#include <QSet>
+
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "panel_api/panel_settings/panel_settings_controller.h"
@@ -42,39 +45,61 @@ QString kind_name(SettingRow::Kind k) {
 }  // namespace
 
 void SettingsItems::set_items(std::vector<Item> next) {
-    std::map<QString, std::size_t> wanted;
-    for (std::size_t i = 0; i < next.size(); ++i) {
+    QSet<QString> wanted;
+    wanted.reserve(qsizetype(next.size()));
+    for (auto& item : next) {
         // Keys are unique: a repeated one is told apart by its place.
-        while (wanted.contains(next[i].key)) next[i].key += QLatin1Char('+');
-        wanted[next[i].key] = i;
+        while (wanted.contains(item.key)) item.key += QLatin1Char('+');
+        wanted.insert(item.key);
     }
+    // Whole runs at a time: a search that drops hundreds of rows would
+    // otherwise have the view lay itself out once for each.
     for (std::size_t i = items_.size(); i-- > 0;) {
         if (wanted.contains(items_[i].key)) continue;
-        beginRemoveRows({}, int(i), int(i));
-        items_.erase(items_.begin() + std::ptrdiff_t(i));
+        std::size_t first = i;
+        while (first > 0 && !wanted.contains(items_[first - 1].key)) --first;
+        beginRemoveRows({}, int(first), int(i));
+        items_.erase(items_.begin() + std::ptrdiff_t(first),
+                     items_.begin() + std::ptrdiff_t(i) + 1);
         endRemoveRows();
+        i = first;
     }
+    QSet<QString> present;
+    present.reserve(qsizetype(items_.size()));
+    for (const auto& item : items_) present.insert(item.key);
+    const QList<int> roles = roleNames().keys();
     std::size_t i = 0;
     while (i < next.size()) {
         if (i < items_.size() && items_[i].key == next[i].key) {
+            // Only the roles whose value changed: a kept row's delegate
+            // keeps its state, and one that shows the same is not redrawn.
+            QList<int> changed;
+            for (int role : roles)
+                if (role_data(items_[i], role, true) != role_data(next[i], role, false))
+                    changed.push_back(role);
             items_[i] = std::move(next[i]);
-            Q_EMIT dataChanged(index(int(i)), index(int(i)));
+            if (!changed.isEmpty()) Q_EMIT dataChanged(index(int(i)), index(int(i)), changed);
             ++i;
             continue;
         }
-        const bool later =
-            std::any_of(items_.begin() + std::ptrdiff_t(std::min(i, items_.size())), items_.end(),
-                        [&](const Item& it) { return it.key == next[i].key; });
-        if (i < items_.size() && later) {
+        if (i < items_.size() && present.contains(next[i].key)) {
+            // Wanted further on: this one stands in its way and comes back
+            // in its own place.
+            present.remove(items_[i].key);
             beginRemoveRows({}, int(i), int(i));
             items_.erase(items_.begin() + std::ptrdiff_t(i));
             endRemoveRows();
             continue;
         }
-        beginInsertRows({}, int(i), int(i));
-        items_.insert(items_.begin() + std::ptrdiff_t(i), std::move(next[i]));
+        std::size_t last = i;
+        while (last + 1 < next.size() && !present.contains(next[last + 1].key)) ++last;
+        beginInsertRows({}, int(i), int(last));
+        items_.insert(items_.begin() + std::ptrdiff_t(i),
+                      std::make_move_iterator(next.begin() + std::ptrdiff_t(i)),
+                      std::make_move_iterator(next.begin() + std::ptrdiff_t(last) + 1));
+        for (std::size_t k = i; k <= last; ++k) present.insert(items_[k].key);
         endInsertRows();
-        ++i;
+        i = last + 1;
     }
     if (items_.size() > next.size()) {
         beginRemoveRows({}, int(next.size()), int(items_.size()) - 1);
@@ -95,7 +120,10 @@ int SettingsItems::rowCount(const QModelIndex& parent) const {
 
 QVariant SettingsItems::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(items_.size())) return {};
-    const Item& it = items_[std::size_t(index.row())];
+    return role_data(items_[std::size_t(index.row())], role, false);
+}
+
+QVariant SettingsItems::role_data(const Item& it, int role, bool) const {
     const SettingRow& r = it.row;
     switch (role) {
         case KeyRole: return it.key;

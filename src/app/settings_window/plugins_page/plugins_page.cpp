@@ -466,7 +466,7 @@ void reload_plugins_page(SettingsWindow& w) {
     auto& p = state(w);
     const auto op = ops(w);
     p.seen_revision = op->revision();
-    p.records = core::load_settings().accounts.plugins;
+    p.records = core::shared_settings()->accounts.plugins;
     p.entries = op->catalogue();
     recount_plugin_figures(w);
 }
@@ -583,7 +583,7 @@ void sync_plugin_now(SettingsWindow& w, const std::string& id) {
         p.syncing.erase(id);
         if (failure) p.sync_errors[id] = *failure;
         // The new members are counted off the UI thread like every figure.
-        p.records = core::load_settings().accounts.plugins;
+        p.records = core::shared_settings()->accounts.plugins;
         recount_plugin_figures(*self);
         self->rebuild();
     };
