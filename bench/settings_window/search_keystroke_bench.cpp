@@ -1,185 +1,232 @@
-// On a real display (it starts itself under xvfb-run when there is none):
-// the settings window as the program opens it, a key pressed in its search
-// field while the search covers every page, to the window's next drawn
-// frame, which shows the rows the text keeps. The reference is the same key
-// pressed in a plain text field of a window of the same size, to the frame
-// that shows it echoed: the least a keystroke can cost on this display.
-// The figure is the mean keystroke; within 50 ms.
+// A keystroke in the settings window's search, timed as the person at the
+// keyboard waits for it: zyv started on the generated library of
+// bench/program (20,000 tracks) and one long track, the default package
+// applied, that track playing (through ALSA's null device, in real time);
+// the settings window opened afresh for every word, a click into its search
+// field (which covers every page), then each letter of the word and a
+// Backspace for each letter back to the open page, every key pressed
+// through the X server's test extension and timed from the press to the
+// window's next drawn frame as the server reports it. That frame shows the
+// rows the text keeps: the window filters and lays them out before it draws.
+// The first letter of a word, the window just opened, is among them.
+//
+// The reference is the same keys in the one text field of a bare Qt Quick
+// window of the same size on the same display, to the frame that shows them
+// echoed: the least a keystroke costs there.
+//
+// Two lines: the mean keystroke and the slowest one, each against the same
+// figure of the plain field. Within 50 ms, the slowest too, exits 0.
+//
+// ZYV_BENCH_MUSIC, ZYV_BENCH_PROGRAM: as for bench/scan. ZYV_BENCH_ROUNDS sets
+// the rounds over the words (3); ZYV_BENCH_DETAIL prints every keystroke.
+// Without a DISPLAY an Xvfb of our own is started.
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QSurfaceFormat>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <cstring>
 #include <string>
-#include <string_view>
+#include <thread>
 #include <vector>
 
-#include "app/app_scene.h"
-#include "app/settings_window/settings_window.h"
-#include "core/store/settings_store.h"
-#include "display/real_display.h"
-#include "i18n/locales.h"
-#include "panel_api/windows/panel_window_host.h"
+#include "program/program_driver.h"
+#include "settings_window/plain_field.h"
+#include "settings_window/x_session.h"
+
+extern char** environ;
+
+using namespace zyv::bench;
+using zyv::ipc::Json;
 
 namespace {
 
-using namespace zyv;
-using Clock = std::chrono::steady_clock;
+constexpr auto kStartLimit = std::chrono::seconds(600);
+constexpr auto kFrameLimit = std::chrono::milliseconds(5000);
+// A window at rest: nothing drawn for this long (a scroll bar's fade ends
+// sooner).
+constexpr auto kQuiet = std::chrono::milliseconds(250);
+constexpr auto kRestLimit = std::chrono::milliseconds(10000);
+constexpr char kSettingsTitle[] = "zyv - Settings";
+// Where a click lands in the settings window's search field: inside the
+// page list's column, 10 px margins, the field's first line.
+constexpr int kSearchX = 60, kSearchY = 22;
+constexpr double kWithin = 50.0;
 
-double ms_since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+// What a user types while looking for a row.
+const std::vector<std::string> kWords = {"frameless", "vacuum", "tray", "shuffle", "socket"};
+
+struct Stroke {
+    std::string word;
+    std::string key;     // a letter, or "BackSpace"
+    bool first = false;  // the first letter of a word
+    double ms = 0;
+};
+
+double ms_between(XClock::time_point a, XClock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// The mean, not the median: the first letter of a word, which keeps the
-// most rows, is the keystroke a user waits on longest.
-double mean(const std::vector<double>& v) {
+double mean(const std::vector<Stroke>& v) {
     double sum = 0;
-    for (double x : v) sum += x;
-    return sum / double(v.size());
+    for (const auto& s : v) sum += s.ms;
+    return v.empty() ? 0 : sum / double(v.size());
 }
 
-QQuickItem* find_named(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) return root;
-    for (auto* child : root->childItems())
-        if (auto* f = find_named(child, name)) return f;
-    return nullptr;
+const Stroke& slowest(const std::vector<Stroke>& v) {
+    return *std::max_element(v.begin(), v.end(),
+                             [](const Stroke& a, const Stroke& b) { return a.ms < b.ms; });
 }
 
-// What a user types while looking for a row: each prefix is one keystroke.
-const std::vector<std::string_view> kWords = {"frameless", "vacuum", "tray", "shuffle", "socket"};
-
-void press(QQuickWindow* window, Qt::Key key, const QString& text,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(window, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(window, &up);
+// One word typed and taken back in the watched window, each key to its frame.
+bool type_word(XSession& x, const std::string& word, std::vector<Stroke>& out) {
+    std::vector<std::string> keys;
+    for (char c : word) keys.emplace_back(1, c);
+    for (std::size_t i = 0; i < word.size(); ++i) keys.emplace_back("BackSpace");
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto pressed = x.key(keys[i]);
+        const auto drawn = x.next_frame(kFrameLimit);
+        if (!drawn) return false;
+        out.push_back({word, keys[i], i == 0, ms_between(pressed, *drawn)});
+        x.settle(kQuiet, kRestLimit);
+    }
+    return true;
 }
 
-// Types every word into the focused field, a key at a time, each timed from
-// the press to the frame drawn after it; the field is emptied between words.
-// Empty when a frame never came.
-std::vector<double> type_words(QQuickWindow* window, QQuickItem* field) {
-    std::vector<double> out;
-    for (int round = 0; round < 3; ++round)
-        for (std::string_view word : kWords) {
-            for (char c : word) {
-                const auto t0 = Clock::now();
-                press(window, Qt::Key(Qt::Key_A + (c - 'a')), QString(QChar(c)));
-                if (!zyv::bench::wait_frame(window, 10000)) return {};
-                out.push_back(ms_since(t0));
-            }
-            // Emptied as a user would; the window shows its open page again.
-            press(window, Qt::Key_A, QString(), Qt::ControlModifier);
-            press(window, Qt::Key_Backspace, QString());
-            if (!zyv::bench::wait_frame(window, 10000) ||
-                !field->property("text").toString().isEmpty())
-                return {};
-        }
-    return out;
+// A track of ten minutes to play through the whole run: the library's own
+// last half a second each.
+fs::path make_track(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path track = folder / "Long Night.flac";
+    if (!run({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+              "aevalsrc=exprs='0.3*sin(2*PI*(220+180*sin(2*PI*0.2*t))*t)|0.3*sin(2*PI*(330+120*"
+              "sin(2*PI*0.3*t))*t)':s=44100:d=600",
+              "-metadata", "title=Long Night", "-metadata", "artist=Artist Bench", "-metadata",
+              "album=Album Bench", "-c:a", "flac", track.string()}))
+        die("ffmpeg could not make the track to play");
+    return track;
 }
+
+struct Child {
+    pid_t pid = 0;
+    ~Child() {
+        if (pid == 0) return;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    zyv::bench::ensure_display(argc, argv);
-    char home[] = "/tmp/zyv-bench-settings-keystroke-XXXXXX";
-    if (!mkdtemp(home)) return 1;
-    const std::filesystem::path dir = home;
-    // Its own folder goes with it on every way out, checked by its prefix.
-    struct Removal {
-        std::filesystem::path dir;
-        ~Removal() {
-            std::error_code ec;
-            if (dir.string().starts_with("/tmp/zyv-bench-settings-keystroke-"))
-                std::filesystem::remove_all(dir, ec);
-        }
-    } removal{dir};
-    setenv("HOME", home, 1);
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", home, 1);
-    zyv::bench::draw_unpaced();
-    QGuiApplication app(argc, argv);
-    i18n::select_locale(std::string("en-CA"));
-    // Every page listed, the two of the AI features too.
-    core::update_settings([](core::Settings& s) { s.ai_enabled = true; });
-    QQmlEngine engine;
-    install_app_qml(engine);
-    panel_api::install_panel_windows(engine);
+    set_bench_name("settings_window_keystroke");
+    if (argc == 2 && std::strcmp(argv[1], "--plain-field") == 0)
+        return plain_field_main(argc, argv);
+    if (argc != 1) die("usage: bench_settings_window_keystroke");
+    const std::string self = fs::read_symlink("/proc/self/exe");
+    int rounds = 3;
+    if (const char* r = std::getenv("ZYV_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
+    const bool detail = std::getenv("ZYV_BENCH_DETAIL") != nullptr;
 
-    // ---- the settings window's search field
-    QPointer<QQuickWindow> window = settings_window::open_settings_window({});
-    if (!window || !zyv::bench::wait_frame(window, 10000)) {
-        std::fprintf(stderr, "the settings window drew no frame\n");
-        return 1;
-    }
-    QQuickItem* search = find_named(window->contentItem(), QStringLiteral("settings-search"));
-    QQuickItem* field = search ? find_named(search, QStringLiteral("search-input")) : nullptr;
-    if (!field) {
-        std::fprintf(stderr, "no search field in the settings window\n");
-        return 1;
-    }
-    window->requestActivate();
-    field->forceActiveFocus();
-    const std::vector<double> search_ms = type_words(window, field);
-    if (search_ms.empty()) {
-        std::fprintf(stderr, "a keystroke in the search drew no frame\n");
-        return 1;
-    }
-    delete window.data();
-    QCoreApplication::processEvents();
+    const OwnDir own;
+    const fs::path music = bench_music(own.path);
+    const auto files = audio_files(music);
+    if (files.empty()) die("no audio files under " + music.string());
+    const fs::path play = own.path / "play";
+    const fs::path track = make_track(play);
+    Display display;
+    auto x = XSession::open();
+    if (!x) die("no X display with the test and damage extensions");
 
-    // ---- a plain field in a window of the same size
-    QQmlComponent plain(&engine);
-    plain.setData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import Zyv.Kit
-        Window {
-            width: 720; height: 520; visible: true
-            color: Theme.bgElevated
-            TextInput {
-                objectName: "plain-input"
-                x: 20; y: 20; width: 200; height: 28
-                color: Theme.text
-                font.pixelSize: Theme.fontPx * 0.8125
+    // ---- the settings window of the program as a person has it
+    std::vector<Stroke> search;
+    {
+        const auto deadline = Clock::now() + kStartLimit;
+        Program zyv(program_binary(ZYV_PROGRAM), own.path, own.path / "home", own.path / "cache",
+                    {music, play}, "null", {}, deadline);
+        zyv.wait_for_files(files.size() + 1, deadline);
+        if (!zyv.control().call("debug.workspace", Json{{"name", "(Default)"}}))
+            zyv.fail("the default package could not be applied");
+        (void)zyv.rescan_to_end(deadline);
+        if (!zyv.control().call("queue.add", Json{{"paths", Json::array({track.string()})}}) ||
+            !zyv.control().call("transport.play", Json::object()))
+            zyv.fail("nothing could be played");
+        for (int round = 0; round < rounds; ++round)
+            for (const std::string& word : kWords) {
+                if (!zyv.control().call("debug.action", Json{{"name", "zyv::OpenSettings"}}))
+                    zyv.fail("the settings window could not be opened");
+                const unsigned long window =
+                    x->find_window(kSettingsTitle, std::chrono::milliseconds(10000));
+                if (!window) zyv.fail("no settings window appeared");
+                x->watch(window);
+                if (!x->settle(kQuiet, kRestLimit)) zyv.fail("the settings window kept drawing");
+                // Clicked again, as a person would, while the keys stay away.
+                bool focused = false;
+                for (int i = 0; i < 5 && !focused; ++i) {
+                    x->click(kSearchX, kSearchY);
+                    focused = x->wait_focus(window, std::chrono::milliseconds(1000));
+                }
+                if (!focused) zyv.fail("the settings window never took the keys");
+                x->settle(kQuiet, kRestLimit);
+                if (!type_word(*x, word, search))
+                    zyv.fail("a keystroke in the search drew no frame");
+                // Closed as a user closes it; the next word opens it anew.
+                x->key("w", true);
+                for (int i = 0; i < 500 && x->window_titled(window, kSettingsTitle); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                x->unwatch();
             }
-        }
-    )",
-                  QUrl(QStringLiteral("qrc:/zyv-bench/PlainField.qml")));
-    std::unique_ptr<QObject> root(plain.create());
-    auto* plain_window = qobject_cast<QQuickWindow*>(root.get());
-    if (!plain_window || !zyv::bench::wait_frame(plain_window, 10000)) {
-        std::fprintf(stderr, "%s\n", qPrintable(plain.errorString()));
-        return 1;
-    }
-    QQuickItem* input = find_named(plain_window->contentItem(), QStringLiteral("plain-input"));
-    plain_window->requestActivate();
-    input->forceActiveFocus();
-    const std::vector<double> plain_ms = type_words(plain_window, input);
-    if (plain_ms.empty()) {
-        std::fprintf(stderr, "a keystroke in the plain field drew no frame\n");
-        return 1;
+        zyv.stop();
     }
 
-    const double ours = mean(search_ms), base = mean(plain_ms);
-    std::printf("settings_window/search-keystroke-frame: %.1f ms ratio %.2f vs plain-field-echo\n",
-                ours, ours / base);
-    std::fprintf(stderr,
-                 "%zu keystrokes; the slowest drew in %.1f ms; the plain field echoed in %.1f ms\n",
-                 search_ms.size(), *std::max_element(search_ms.begin(), search_ms.end()), base);
-    return ours <= 50.0 ? 0 : 1;
+    // ---- the plain field
+    std::vector<Stroke> plain;
+    {
+        Child child;
+        std::vector<std::string> args = {self, "--plain-field"};
+        auto argv_child = argv_of(args);
+        if (posix_spawn(&child.pid, argv_child[0], nullptr, nullptr, argv_child.data(), environ) !=
+            0)
+            die("the plain field could not be started");
+        const unsigned long window =
+            x->find_window(kPlainFieldTitle, std::chrono::milliseconds(20000));
+        if (!window) die("no plain field window appeared");
+        x->watch(window);
+        x->settle(kQuiet, kRestLimit);
+        x->click(40, 30);
+        if (!x->wait_focus(window, std::chrono::milliseconds(5000)))
+            die("the plain field never took the keys");
+        x->settle(kQuiet, kRestLimit);
+        for (int round = 0; round < rounds; ++round)
+            for (const std::string& word : kWords)
+                if (!type_word(*x, word, plain))
+                    die("a keystroke in the plain field drew no frame");
+        x->unwatch();
+    }
+
+    if (detail)
+        for (const Stroke& s : search)
+            std::fprintf(stderr, "%-10s %-9s %6.1f ms%s\n", s.word.c_str(), s.key.c_str(), s.ms,
+                         s.first ? " (first letter, window just opened)" : "");
+    std::vector<Stroke> firsts;
+    for (const Stroke& s : search)
+        if (s.first) firsts.push_back(s);
+    const double ours = mean(search), base = mean(plain);
+    const Stroke& worst = slowest(search);
+    const Stroke& base_worst = slowest(plain);
+    std::printf(
+        "settings_window/search-keystroke-frame: %.1f ms ratio %.2f vs plain-field-echo (the mean "
+        "of %zu keystrokes, key press to drawn frame; first letters in a window just opened "
+        "%.1f ms; the plain field %.1f ms)\n",
+        ours, ours / base, search.size(), mean(firsts), base);
+    std::printf(
+        "settings_window/search-keystroke-slowest: %.1f ms ratio %.2f vs plain-field-echo-slowest "
+        "(\"%s\" in \"%s\"%s; the plain field's slowest %.1f ms)\n",
+        worst.ms, worst.ms / base_worst.ms, worst.key.c_str(), worst.word.c_str(),
+        worst.first ? ", the first letter" : "", base_worst.ms);
+    return worst.ms <= kWithin ? 0 : 1;
 }
