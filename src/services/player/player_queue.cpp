@@ -454,8 +454,12 @@ void Player::wait_and_remove(std::uint64_t key, int waits) {
 void Player::play_items(std::vector<ItemKey> items, std::size_t start_index) {
     if (items.empty()) return;
     start_index = std::min(start_index, items.size() - 1);
+    // What was to come after the current track stays behind the new ones.
+    // Stopped, the entry at the cursor is that current track: it is replaced
+    // as a playing one is, not queued again.
     std::vector<ItemKey> old;
-    for (const auto& e : upcoming())
+    const auto kept = link_ || !stopped_ ? upcoming() : stopped_entries(stopped_->cursor + 1);
+    for (const auto& e : kept)
         if (auto item = item_of_entry(e)) old.push_back(*item);
     start_engine(std::move(items), start_index, false, {}, false, 0.0);
     // A new engine's start entries carry their positions as keys.

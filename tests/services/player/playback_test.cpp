@@ -456,6 +456,25 @@ TEST_F(PlayerPlayback, QueuingAfterAStopAddsToTheKeptQueue) {
     })) << ::testing::PrintToString(queue_paths(*p));
 }
 
+// Playing new tracks replaces the current one and keeps what was to come
+// after it, stopped as while playing: the stopped track is not queued again
+// behind them.
+TEST_F(PlayerPlayback, PlayingAfterAStopKeepsWhatCameAfterTheStoppedTrack) {
+    devices.held->store(true);
+    const auto x = make_tone(dir, "x.wav", 0.5);
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "playing");
+        auto p = make_player();
+        p->play_items({local(a), local(b), local(c)}, 0);
+        ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+        if (stopped) p->stop();
+        p->play_items({local(x)}, 0);
+        EXPECT_TRUE(wait_until([&] {
+            return queue_paths(*p) == (std::vector<std::string>{x, b, c});
+        })) << ::testing::PrintToString(queue_paths(*p));
+    }
+}
+
 TEST_F(PlayerPlayback, EnqueueIntoAnIdlePlayerStartsPausedAndRemoveMoveAndClearEditTheQueue) {
     auto p = make_player();
     p->enqueue_end({local(a), local(b), local(c)});
