@@ -1,6 +1,7 @@
 #include "library/projection/projection_load.h"
 
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,7 @@
 #include "library/projection/enrichment_reads.h"
 #include "library/projection/projection_builder.h"
 #include "library/projection/projection_merge.h"
+#include "library/projection/visibility.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 #include "library/store/track_rows.h"
@@ -329,8 +331,15 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
     use_title_sorts(p, side->title_sorts);
     use_play_counts(p, side->plays);
     use_cue_ranges(p, side->cues);
-    // The first keystroke should not wait for the search index.
+    // The first keystroke should not wait for the search index, nor for the
+    // album and album-artist lists its group hits come from.
+    tbb::task_group lists;
+    lists.run([&] {
+        (void)album_list(p);
+        (void)album_artist_list(p);
+    });
     (void)search_index(p);
+    lists.wait();
     return p;
 }
 

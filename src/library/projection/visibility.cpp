@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -185,11 +187,24 @@ std::vector<std::string> split_list_text(std::string_view text) {
 
 std::vector<AlbumListEntry> build_album_list(const Projection& p) {
     std::vector<AlbumListEntry> out;
-    std::unordered_set<std::uint64_t> seen;
+    // Nearly every album has one album artist: the first one met is kept per
+    // album, the few others in a set, rather than a million set lookups.
+    constexpr PoolId unseen = ~PoolId{0};
+    std::vector<PoolId> first_artist(p.album_pool.names.size(), unseen);
+    std::unordered_set<std::uint64_t> others;
     for (RowIndex r = 0; r < p.row_count(); ++r) {
         if (!visible(p, r)) continue;
-        const std::uint64_t key = (std::uint64_t{p.album_artist[r]} << 32) | p.album[r];
-        if (seen.insert(key).second) out.push_back({p.album_artist[r], p.album[r], r});
+        const PoolId artist = p.album_artist[r];
+        const PoolId album = p.album[r];
+        if (album >= first_artist.size()) first_artist.resize(album + 1, unseen);
+        PoolId& first = first_artist[album];
+        if (first == unseen) {
+            first = artist;
+        } else if (first == artist ||
+                   !others.insert((std::uint64_t{artist} << 32) | album).second) {
+            continue;
+        }
+        out.push_back({artist, album, r});
     }
     return out;
 }
@@ -220,12 +235,46 @@ const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p) 
 }
 
 void order_album_hits(const Projection& p, std::vector<AlbumListEntry>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
-        const std::string& aa = p.album_artist_pool.names.at(a.album_artist);
-        const std::string& ba = p.album_artist_pool.names.at(b.album_artist);
-        if (aa != ba) return aa < ba;
-        return p.album_pool.names.at(a.album) < p.album_pool.names.at(b.album);
-    });
+    const auto& artists = p.album_artist_pool.names;
+    const auto& albums = p.album_pool.names;
+    auto by_album = [&](const AlbumListEntry& a, const AlbumListEntry& b) {
+        return albums.at(a.album) < albums.at(b.album);
+    };
+    // A few hits are sorted by their names outright.
+    if (hits.size() < 512) {
+        std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
+            const std::string& aa = artists.at(a.album_artist);
+            const std::string& ba = artists.at(b.album_artist);
+            if (aa != ba) return aa < ba;
+            return by_album(a, b);
+        });
+        return;
+    }
+    // The whole list: its album artists, far fewer than its albums, are
+    // ranked by name (equal names share a rank), the hits gathered by that
+    // rank in their order, and each artist's albums sorted by name alone.
+    std::vector<PoolId> present;
+    std::vector<std::uint8_t> seen(artists.size(), 0);
+    for (const auto& h : hits)
+        if (!std::exchange(seen.at(h.album_artist), 1)) present.push_back(h.album_artist);
+    std::sort(present.begin(), present.end(),
+              [&](PoolId a, PoolId b) { return artists[a] < artists[b]; });
+    std::vector<std::uint32_t> rank(artists.size(), 0);
+    std::uint32_t ranks = 0;
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        if (i > 0 && artists[present[i]] != artists[present[i - 1]]) ++ranks;
+        rank[present[i]] = ranks;
+    }
+    std::vector<std::size_t> starts(std::size_t{ranks} + 2, 0);
+    for (const auto& h : hits) ++starts[rank[h.album_artist] + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    std::vector<AlbumListEntry> sorted(hits.size());
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const auto& h : hits) sorted[next[rank[h.album_artist]]++] = h;
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k)
+        std::stable_sort(sorted.begin() + std::ptrdiff_t(starts[k]),
+                         sorted.begin() + std::ptrdiff_t(starts[k + 1]), by_album);
+    hits = std::move(sorted);
 }
 
 void order_album_artist_hits(const Projection& p, std::vector<AlbumArtistListEntry>& hits) {

@@ -8,6 +8,7 @@
 
 #include "library/projection/projection_builder.h"
 #include "library/projection/projection_merge.h"
+#include "library/projection/visibility.h"
 #include "library/store/library_db.h"
 
 namespace zyv::library {
@@ -150,6 +151,27 @@ TEST_F(LoadTest, EnrichmentFillsSortNamesPlaysCuesAndTitleSorts) {
     EXPECT_EQ(p->plays.load(2), 1u);
     EXPECT_EQ(p->cue_ranges.at(2), (CueRange{100, std::nullopt}));
     ASSERT_TRUE(p->comment);
+}
+
+// The first search after a load finds its index and the album and
+// album-artist lists made, and made as they would be on demand.
+TEST_F(LoadTest, LoadedProjectionHoldsWhatTheFirstSearchNeeds) {
+    track(1, "One", "The Band");
+    track(2, "Two", "Solo");
+    track(3, "Three", "The Band");
+    auto p = load_projection_parallel(db_, 2, true);
+    ASSERT_TRUE(p) << p.error().message;
+    EXPECT_TRUE(p->search_index_cache.has_value());
+    ASSERT_TRUE(p->album_list_cache.has_value());
+    ASSERT_TRUE(p->album_artist_list_cache.has_value());
+    auto albums = build_album_list(*p);
+    order_album_hits(*p, albums);
+    EXPECT_EQ(album_list(*p), albums);
+    auto artists = build_album_artist_list(*p);
+    order_album_artist_hits(*p, artists);
+    EXPECT_EQ(album_artist_list(*p), artists);
+    EXPECT_EQ(albums.size(), 1u);  // no album artist given: one album, one empty artist
+    EXPECT_EQ(artists.size(), 1u);
 }
 
 TEST_F(LoadTest, LoadErrorsAreReturned) {

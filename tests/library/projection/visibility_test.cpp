@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "library/projection/fixture.h"
 #include "library/projection/query_terms.h"
@@ -97,6 +99,44 @@ TEST(Visibility, AlbumListsSkipHiddenRows) {
     EXPECT_EQ(&albums, &album_list(p));  // computed once
     EXPECT_EQ(album_artist_list(p).size(), 2u);
     EXPECT_TRUE(album_list(make_projection({})).empty());
+}
+
+// A long list (past the few hits sorted outright): one entry per album artist
+// and album at its first shown row, albums shared by several artists under
+// each, in the order of the artist's name, then the album's, then the row.
+TEST(Visibility, LongAlbumListKeepsNameOrderAndEachArtistsAlbums) {
+    std::vector<Track> tracks;
+    for (TrackId n = 1; n <= 3000; ++n)
+        tracks.push_back(
+            Track{.id = n,
+                  .album = n % 5 == 0 ? "Greatest Hits" : fmt::format("Al {}", n % 997),
+                  .album_artist = fmt::format("Artist {}", (n * 7) % 61)});
+    auto p = make_projection(tracks);
+    for (RowIndex r = 0; r < p.row_count(); r += 11) p.removed[r] = 1;
+
+    std::vector<AlbumListEntry> expected;
+    std::set<std::pair<std::string, std::string>> met;
+    for (RowIndex r = 0; r < p.row_count(); ++r) {
+        if (p.removed[r]) continue;
+        const auto& artist = p.album_artist_pool.names[p.album_artist[r]];
+        const auto& album = p.album_pool.names[p.album[r]];
+        if (met.insert({artist, album}).second)
+            expected.push_back({p.album_artist[r], p.album[r], r});
+    }
+    std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+        const auto ka =
+            std::tie(p.album_artist_pool.names[a.album_artist], p.album_pool.names[a.album]);
+        const auto kb =
+            std::tie(p.album_artist_pool.names[b.album_artist], p.album_pool.names[b.album]);
+        return ka < kb;
+    });
+    ASSERT_GT(expected.size(), 1000u);
+    const auto& got = album_list(p);
+    EXPECT_EQ(got, expected);
+    const auto hits = std::count_if(got.begin(), got.end(), [&](const AlbumListEntry& e) {
+        return p.album_pool.names[e.album] == "Greatest Hits";
+    });
+    EXPECT_EQ(hits, 61);
 }
 
 TEST(Visibility, QuickPlaySearch) {
