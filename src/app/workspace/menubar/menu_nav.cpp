@@ -277,9 +277,14 @@ void MenuNav::menu_escape() {
 
 void MenuNav::on_modifiers(std::uint8_t modifiers, std::int64_t now_ms) {
     const bool was_held = alt_held_;
+    const std::uint8_t before = modifiers_;
+    modifiers_ = modifiers;
     alt_held_ = (modifiers & keys::kAlt) != 0;
     if (alt_held_) {
-        if ((modifiers & kOthers) || pointer_down_) {
+        // Alt showing up while another modifier was held is no lone press:
+        // with Shift down the Alt key reads as the platform key and turns
+        // into Alt only when Shift is let go.
+        if ((modifiers & kOthers) || (before & kOthers) || pointer_down_) {
             alt_down_at_.reset();
             last_alt_tap_at_.reset();
         } else if (!was_held && !alt_down_at_) {
@@ -313,6 +318,7 @@ void MenuNav::on_modifiers(std::uint8_t modifiers, std::int64_t now_ms) {
 
 void MenuNav::on_deactivated() {
     alt_held_ = false;
+    modifiers_ = 0;
     alt_down_at_.reset();
     last_alt_tap_at_.reset();
     pointer_down_ = false;

@@ -164,6 +164,7 @@ private:
     bool pinned_hovered_ = false;
     bool hidden_ = false;
     bool alt_held_ = false;
+    std::uint8_t modifiers_ = 0;  // the flags of the last modifier change
     std::optional<std::int64_t> alt_down_at_;
     std::optional<std::int64_t> last_alt_tap_at_;
     std::vector<panel_kit::Mnemonic> mnemonics_;
