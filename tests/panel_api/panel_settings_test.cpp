@@ -456,7 +456,7 @@ TEST(ThemeEdits, SidesLinkAndReset) {
     EXPECT_TRUE(unset.empty());
 }
 
-TEST(ThemeEdits, SizeFieldsKeepDigitsAndRefuseWhatCannotBeStored) {
+TEST(ThemeEdits, SizeFieldsKeepDigitsAndAPointAndRefuseWhatCannotBeStored) {
     const std::string digits38(38, '9'), digits39 = "1" + std::string(38, '0');
     const struct {
         std::string typed;
@@ -471,6 +471,15 @@ TEST(ThemeEdits, SizeFieldsKeepDigitsAndRefuseWhatCannotBeStored) {
         {digits38, digits38, false, 1e38f},
         {digits39, "64", true, std::nullopt},
         {std::string(60, '7'), "64", true, std::nullopt},
+        // A fractional limit stays one while it is edited.
+        {"320.51", "320.51", false, 320.51f},
+        {"32a0.5", "320.5", false, 320.5f},
+        {"1.2.3", "1.23", false, 1.23f},
+        {"320.", "320.", false, 320.f},
+        {".5", ".5", false, 0.5f},
+        {".", ".", false, std::nullopt},
+        {"0.0", "0.0", false, std::nullopt},
+        {digits38 + ".5", digits38 + ".5", false, 1e38f},
     };
     for (const auto& c : cases) {
         const auto edit = size_field_edit(c.typed, "64");

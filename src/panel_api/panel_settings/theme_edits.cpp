@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/c_number.h"
+
 namespace zyv::panel_api {
 
 namespace {
@@ -129,16 +131,27 @@ std::string size_field_text(const std::optional<float>& limit) {
 }
 
 SizeFieldEdit size_field_edit(std::string_view typed, std::string_view last) {
-    std::string digits;
-    for (char c : typed)
-        if (c >= '0' && c <= '9') digits += c;
-    // 39 digits and more no longer fit a finite limit: the dump would write
-    // null, which no reader takes.
-    const double number = digits.empty() ? 0.0 : std::strtod(digits.c_str(), nullptr);
-    if (digits.size() >= 39 || !std::isfinite(float(number)))
+    // The digits and the first point: a limit shown as "320.5" stays a
+    // fraction while it is edited instead of growing tenfold.
+    std::string kept;
+    bool point = false;
+    std::size_t whole_digits = 0;
+    for (char c : typed) {
+        if (c >= '0' && c <= '9') {
+            kept += c;
+            if (!point) ++whole_digits;
+        } else if (c == '.' && !point) {
+            kept += c;
+            point = true;
+        }
+    }
+    // 39 digits and more before the point no longer fit a finite limit: the
+    // dump would write null, which no reader takes.
+    const double number = base::parse_decimal<double>(kept).value_or(0.0);
+    if (whole_digits >= 39 || !std::isfinite(float(number)))
         return {std::string(last), true, std::nullopt};
     SizeFieldEdit out;
-    out.text = std::move(digits);
+    out.text = std::move(kept);
     if (number > 0) out.limit = float(number);
     return out;
 }

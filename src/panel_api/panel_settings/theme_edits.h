@@ -49,9 +49,10 @@ struct SizeFieldEdit {
     bool refused = false;
     std::optional<float> limit;
 };
-/// Only the digits of `typed` are kept; a number above 0 sets the limit,
-/// anything else (no digits, 0) clears it. A number too large to store as
-/// a finite limit (39 digits and more) is refused: the field keeps `last`.
+/// Only the digits of `typed` and its first "." are kept; a number above 0
+/// sets the limit, anything else (no digits, 0) clears it. A number too
+/// large to store as a finite limit (39 digits and more before the point) is
+/// refused: the field keeps `last`.
 SizeFieldEdit size_field_edit(std::string_view typed, std::string_view last);
 
 }  // namespace zyv::panel_api
