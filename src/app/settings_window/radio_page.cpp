@@ -476,7 +476,11 @@ std::optional<std::string> capture_buffer_note(std::uint32_t secs) {
 
 CapturePreview capture_preview(const std::string& pattern,
                                const services::capture::PreviewSample& sample) {
-    auto name = services::capture::capture_name_preview(pattern, sample);
+    // A blank field stores an empty pattern and songs get the default names:
+    // the preview shows those.
+    const std::string text = trimmed(pattern);
+    auto name = services::capture::capture_name_preview(
+        text.empty() ? core::CaptureSettings{}.pattern : pattern, sample);
     if (!name) return {name.error().message, true};
     return {i18n::tr("settings-playback-capture-pattern-preview", {{"name", *name}}), false};
 }

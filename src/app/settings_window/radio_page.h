@@ -82,7 +82,8 @@ CaptureLibrarySwitch capture_library_switch(const std::filesystem::path& folder,
 /// 900 s up.
 std::optional<std::string> capture_buffer_note(std::uint32_t secs);
 
-/// The name preview of `pattern` for `sample`, or the pattern's error.
+/// The name preview of `pattern` for `sample`, or the pattern's error; a
+/// blank pattern previews the default one, which songs then get.
 struct CapturePreview {
     std::string text;
     bool error = false;

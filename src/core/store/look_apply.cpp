@@ -51,12 +51,14 @@ void push_appearance(const WorkspaceBundle& bundle) {
 }
 
 i18n::ParsedPattern capture_pattern(const CaptureSettings& capture) {
-    if (auto p = i18n::parse_pattern(capture.pattern, i18n::PatternContext::Capture))
-        return std::move(*p);
-    base::log_warn(kSettingsTarget, "capture: {} is not a pattern, using the default",
-                   capture.pattern);
-    auto fallback =
-        i18n::parse_pattern("%station%/%artist% - %title%", i18n::PatternContext::Capture);
+    // An emptied pattern field asks for the default names: nothing to warn of.
+    if (!capture.pattern.empty()) {
+        if (auto p = i18n::parse_pattern(capture.pattern, i18n::PatternContext::Capture))
+            return std::move(*p);
+        base::log_warn(kSettingsTarget, "capture: {} is not a pattern, using the default",
+                       capture.pattern);
+    }
+    auto fallback = i18n::parse_pattern(CaptureSettings{}.pattern, i18n::PatternContext::Capture);
     assert(fallback && "the default capture pattern parses");
     return std::move(*fallback);
 }

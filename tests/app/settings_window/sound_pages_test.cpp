@@ -709,6 +709,12 @@ TEST(CaptureRows, ThePreviewNamesTheSampleOrShowsThePatternsError) {
     const CapturePreview broken = capture_preview("%station%/%artist", sample);
     EXPECT_TRUE(broken.error);
     EXPECT_FALSE(broken.text.empty());
+    // An emptied field leaves songs their default names, and the preview says so.
+    for (const char* blank : {"", "  \t"}) {
+        const CapturePreview empty = capture_preview(blank, sample);
+        EXPECT_FALSE(empty.error) << '"' << blank << '"';
+        EXPECT_EQ(empty.text, fine.text) << '"' << blank << '"';
+    }
 }
 
 TEST_F(SoundPagesTest, CaptureShowsItsRowsWhenOnAndItsFolderCanJoinTheLibrary) {

@@ -250,6 +250,12 @@ TEST_F(Live, CapturePatternFallsBackToTheDefault) {
     CaptureSettings own;
     own.pattern = "%artist%";
     EXPECT_NE(capture_pattern(own), fallback);
+    // An emptied field: the default names, with nothing to warn about.
+    StoreLog log;
+    CaptureSettings emptied;
+    emptied.pattern.clear();
+    EXPECT_EQ(capture_pattern(emptied), fallback);
+    EXPECT_TRUE(log.warnings().empty());
 }
 
 TEST_F(Live, SeamsButtonOfOneSplit) {
