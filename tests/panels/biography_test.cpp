@@ -210,6 +210,12 @@ TEST(BiographyTexts, CountsFlagsYearsAndText) {
                 EXPECT_EQ(compact_count(c.n), c.text) << c.n << " under " << comma.name();
         }
     }
+    // The program's language gives the separator.
+    i18n::select_locale(std::string("de"));
+    const std::vector<Count> german{
+        {1234, "1,2k"}, {1000, "1k"}, {2500000, "2,5M"}, {123456, "123k"}};
+    for (const Count& c : german) EXPECT_EQ(compact_count(c.n), c.text) << c.n << " in German";
+    i18n::select_locale(std::string("en-CA"));
     EXPECT_EQ(flag_text(" jp "), "\U0001F1EF\U0001F1F5");
     EXPECT_EQ(flag_text("J1"), "");
     EXPECT_EQ(flag_text("JPN"), "");

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panels/source_browser/source_page.h"
 #include "panels/source_browser/source_slots.h"
@@ -289,6 +290,15 @@ TEST(SourcePageValues, CellTexts) {
         {K::count, std::string("x"), "x"},
     };
     for (const auto& c : cases) EXPECT_EQ(value_text(c.kind, c.value), c.want) << c.want;
+
+    // The fraction is written in the language's own way.
+    i18n::select_locale(std::string("de"));
+    const std::vector<Case> german = {
+        {K::count, 1500.0, "1,5k"},  {K::count, 1000.0, "1k"},     {K::count, 2.5e6, "2,5M"},
+        {K::count, -3.2e9, "-3,2B"}, {K::count, 123456.0, "123k"},
+    };
+    for (const auto& c : german) EXPECT_EQ(value_text(c.kind, c.value), c.want) << c.want;
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST(SourcePagePlay, WindowsAroundTheClickedTrack) {

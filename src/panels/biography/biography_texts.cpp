@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "base/c_number.h"
 #include "base/utf8.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
 #include "panels/biography/biography_texts.h"
 
@@ -67,10 +69,13 @@ std::string compact_count(std::uint64_t n) {
     if (n < 1000) return std::to_string(n);
     const bool millions = n >= 1000000;
     const double x = double(n) / (millions ? 1e6 : 1e3);
-    // fmt writes a point whatever the desktop's locale; the C library's
-    // printf would write "1,2" under a decimal-comma one.
+    // Rounded by fmt, which ignores the desktop's C locale; a fraction left is
+    // written with the separator of the program's language.
     std::string s = x < 100 ? fmt::format("{:.1f}", x) : fmt::format("{:.0f}", x);
-    if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
+    if (s.size() > 2 && s.ends_with(".0"))
+        s.resize(s.size() - 2);
+    else if (s.find('.') != std::string::npos)
+        s = i18n::format_decimal(1, base::parse_decimal<double>(s).value_or(0.0));
     return s + (millions ? "M" : "k");
 }
 

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "base/c_number.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
 
 namespace zyv::panels::source_browser {
@@ -234,9 +236,12 @@ std::string one_decimal(double s) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, s, std::chars_format::fixed, 1);
     std::string text(buf, r.ptr);
-    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) {
         text.resize(text.size() - 2);
-    return text;
+        return text;
+    }
+    // Rounded above; written with the language's decimal separator.
+    return i18n::format_decimal(1, base::parse_decimal<double>(text).value_or(0.0));
 }
 
 std::string shortest(double v) {
