@@ -146,12 +146,27 @@ Item {
                 }
             }
             SectionFrame {
+                id: sectionFrame
                 width: parent.width
                 title: entry.label
                 icon: entry.icon
-                trailing: Row {
+                // One line while the buttons fit beside the title; in a narrow
+                // window (or a longer language) they wrap under each other.
+                trailing: Flow {
+                    id: headButtons
+                    objectName: "section-buttons"
                     spacing: 4
+                    readonly property real oneLine: {
+                        let w = 0
+                        for (let i = 0; i < headRepeater.count; ++i) {
+                            const b = headRepeater.itemAt(i)
+                            if (b) w += b.implicitWidth + (i > 0 ? spacing : 0)
+                        }
+                        return w
+                    }
+                    width: Math.min(oneLine, sectionFrame.trailingRoom)
                     Repeater {
+                        id: headRepeater
                         model: entry.buttons
                         SmallButton {
                             required property var modelData

@@ -14,6 +14,10 @@ Item {
     property alias afterTitle: afterHolder.data
     property alias trailing: trailingHolder.data
     default property alias body: bodyHolder.data
+    // The width the far-end element may take beside the title; a row of
+    // buttons wider than that wraps to it.
+    readonly property real trailingRoom: Math.max(0, header.width - titleRow.implicitWidth
+                                                         - headerRow.spacing)
 
     objectName: title
     Layout.fillWidth: true
@@ -31,6 +35,7 @@ Item {
             width: parent.width
             spacing: 4
             RowLayout {
+                id: titleRow
                 objectName: "section-title"
                 spacing: 4
                 Layout.fillWidth: true

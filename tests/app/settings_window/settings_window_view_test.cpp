@@ -25,6 +25,7 @@
 #include "core/store/settings_store.h"
 #include "design/palette.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_kit/kit.h"
 #include "panel_kit/kit_test_support.h"
 #include "playback/streams/icy.h"
@@ -500,6 +501,53 @@ TEST_F(SettingsWindowView, TheSocketPathAndItsButtonsShareTheRowWithoutOverlap) 
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(shown[i].intersects(shown[j])) << i << " and " << j;
+}
+
+// In the window's opening width the Colors header's buttons, however long
+// their language makes them, stay inside the page, clear of the title and of
+// one another.
+TEST_F(SettingsWindowView, TheColourHeaderButtonsStayInsideThePageInEveryLanguage) {
+    for (const char* tag : {"en-CA", "de"}) {
+        i18n::select_locale(std::string(tag));
+        controller->selectPage(int(SettingsPage::Library));
+        controller->selectPage(int(SettingsPage::Appearance));
+        QString key;
+        for (const auto& it : controller->shown().items())
+            if (it.section &&
+                it.key.endsWith(QStringLiteral("|settings-appearance-section-colors")))
+                key = it.key;
+        ASSERT_FALSE(key.isEmpty()) << tag;
+        QQuickItem* page = find(window.get(), "settings-page");
+        QQuickItem* head = nullptr;
+        const QString song = QString::fromStdString(i18n::tr("panel-apply-song-theme"));
+        ASSERT_TRUE(wait_for([&] {
+            head = test::scroll_to(page, [&] { return find(page, key); });
+            QQuickItem* b = head ? find(head, "song-theme") : nullptr;
+            return b && b->property("label").toString() == song;
+        })) << tag;
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window.get()));
+        QQuickItem* title = find(head, "section-title-text");
+        ASSERT_TRUE(title) << tag;
+        auto rect = [&](QQuickItem* item) {
+            return QRectF(item->mapToItem(head, QPointF(0, 0)),
+                          QSizeF(item->width(), item->height()));
+        };
+        const QRectF words(rect(title).topLeft(),
+                           QSizeF(title->property("contentWidth").toReal(), title->height()));
+        std::vector<QRectF> buttons;
+        for (const char* id : {"inverse", "song-theme", "import", "export", "reset"}) {
+            QQuickItem* b = find(head, id);
+            ASSERT_TRUE(b && b->isVisible()) << tag << " " << id;
+            const QRectF r = rect(b);
+            EXPECT_GE(r.left(), 0) << tag << " " << id;
+            EXPECT_LE(r.right(), head->width() + 0.5) << tag << " " << id;
+            EXPECT_FALSE(r.intersects(words)) << tag << " " << id;
+            for (const QRectF& other : buttons)
+                EXPECT_FALSE(r.intersects(other)) << tag << " " << id;
+            buttons.push_back(r);
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
 }
 
 }  // namespace
