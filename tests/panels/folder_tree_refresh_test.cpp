@@ -222,6 +222,12 @@ const std::string& name_of(const TreeRow& r) {
 const std::string& path_of(const TreeRow& r) {
     return r.path();
 }
+const std::vector<TrackId>& members_of(const OldRow& r) {
+    return r.members;
+}
+const std::vector<TrackId>& members_of(const TreeRow& r) {
+    return r.members();
+}
 
 template <class Row>
 std::string describe(const Row& r) {
@@ -230,7 +236,7 @@ std::string describe(const Row& r) {
     s += r.expandable ? " +" : "";
     s += r.expanded ? " open" : "";
     s += r.dim ? " ~" : "";
-    for (auto id : r.members) s += " #" + std::to_string(id);
+    for (auto id : members_of(r)) s += " #" + std::to_string(id);
     if (r.kind == RowKind::track)
         s += " t" + std::to_string(r.track) + "@" + std::to_string(r.position) + "/" +
              std::to_string(r.row);

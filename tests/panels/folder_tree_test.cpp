@@ -260,7 +260,7 @@ TEST_F(FolderTree, FirstBuildOpensTheTopLevelOnceAndFilesResolveOneCallPerFolder
                                                    "    set.flac", "  Rock"}));
     const auto& file = p->tree_rows()[*row_named(*p, "set.flac")];
     EXPECT_EQ(file.kind, RowKind::file);
-    EXPECT_EQ(file.members.size(), 3u);
+    EXPECT_EQ(file.members().size(), 3u);
     p->toggle_row(*row_named(*p, "set.flac"));
     EXPECT_EQ(names(*p),
               (std::vector<std::string>{"Music", "  Jazz", "    Live", "    c.flac", "    set.flac",

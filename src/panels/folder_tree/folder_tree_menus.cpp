@@ -157,7 +157,7 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
     };
     switch (row.kind) {
         case RowKind::file: {
-            const auto ids = row.members;
+            const auto ids = row.members();
             panel_api::PlayAction play{this, [self, ids] {
                                            if (self) self->play_tracks(ids);
                                        }};

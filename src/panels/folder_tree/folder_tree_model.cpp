@@ -38,21 +38,31 @@ struct NarrowedPiece {
 
 // Keeps the listed, passing rows of `hits` at its front, a row next to
 // itself once. Rows of a folder mostly lie together: counted as runs, not
-// one store after another into the same counter.
+// one store after another into the same counter. The inputs and counters are
+// held in locals: read through `in` and `out`, every store into `hits` would
+// load them again.
 NarrowedPiece narrow(const NarrowInputs& in, RowIndex* hits, std::size_t count) {
     NarrowedPiece out;
+    const std::size_t rows = in.rows;
+    const std::uint8_t* const listed = in.listed;
+    const std::uint8_t* const pass = in.pass;
+    const std::size_t pass_size = in.pass_size;
+    const std::uint32_t* const folder_of = in.folder_of;
+    std::size_t kept = 0;
+    bool ordered = true;
+    RowIndex last = 0;
     std::uint32_t run_folder = kNoFolder, run = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const RowIndex r = hits[k];
-        if (r >= in.rows || (in.listed && !in.listed[r]) ||
-            (in.pass && (r >= in.pass_size || !in.pass[r])))
+        if (r >= rows || (listed && !listed[r]) || (pass && (r >= pass_size || !pass[r])))
             continue;
-        if (out.kept > 0 && r <= hits[out.kept - 1]) {
-            if (r == hits[out.kept - 1]) continue;
-            out.ordered = false;
+        if (kept > 0 && r <= last) {
+            if (r == last) continue;
+            ordered = false;
         }
-        hits[out.kept++] = r;
-        const std::uint32_t f = in.folder_of[r];
+        hits[kept++] = r;
+        last = r;
+        const std::uint32_t f = folder_of[r];
         if (f != run_folder) {
             if (run) out.runs.emplace_back(run_folder, run);
             run_folder = f;
@@ -61,6 +71,8 @@ NarrowedPiece narrow(const NarrowInputs& in, RowIndex* hits, std::size_t count) 
         ++run;
     }
     if (run) out.runs.emplace_back(run_folder, run);
+    out.kept = kept;
+    out.ordered = ordered;
     return out;
 }
 
@@ -418,13 +430,15 @@ struct RowWalk {
             file.kind = RowKind::file;
             file.text = std::move(f.name);
             file.depth = depth + 1;
-            file.file = f.path;
             file.expanded = in.expanded_files.count(f.path) > 0;
             file.dim = true;
+            auto parts = std::make_shared<FileParts>();
+            parts->path = f.path;
             for (std::size_t k : f.positions) {
-                file.members.push_back(id_of(before[k]));
+                parts->members.push_back(id_of(before[k]));
                 if (!matches.dimmed(in.index, before[k])) file.dim = false;
             }
+            file.file = std::move(parts);
             const bool open = file.expanded;
             rows.push_back(std::move(file));
             for (std::size_t k = 0; k < f.positions.size(); ++k) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -131,24 +132,30 @@ std::vector<FolderFile> folder_files(const std::vector<ListedTrack>& tracks);
 
 enum class RowKind : std::uint8_t { folder, file, track };
 
+/// A file row's own parts: the file's path and its members in sub-track order.
+struct FileParts {
+    std::string path;
+    std::vector<TrackId> members;
+};
+
 struct TreeRow {
     RowKind kind = RowKind::folder;
-    std::size_t depth = 0;
     bool dim = false;
     bool expandable = false;    // folders
     bool expanded = false;      // folders and files
     std::uint32_t matched = 0;  // folders
+    std::size_t depth = 0;
     // Folder rows: the folder; track rows: the folder they lie in. A folder
     // row names no text of its own: tens of thousands of them are made on
-    // every refresh, and the tree they come from outlives them.
+    // every refresh, and the tree they come from outlives them; a file's
+    // parts lie apart for the same reason, so the rows stay small.
     const FolderNode* folder = nullptr;
-    std::string text;              // file and track rows: the shown name
-    std::string file;              // file rows: the file's path
-    std::vector<TrackId> members;  // files, in sub-track order
+    std::shared_ptr<const FileParts> file;  // file rows
     // Track rows.
     TrackId track = 0;
     std::size_t position = 0;  // in the folder's play list
     RowIndex row = 0;
+    std::string text;  // file and track rows: the shown name
 
     /// The shown name: a folder's label, a file's or a track's own text.
     const std::string& name() const {
@@ -157,8 +164,13 @@ struct TreeRow {
     /// Folder rows: the folder; file rows: the file; track rows: their folder.
     const std::string& path() const {
         static const std::string none;
-        if (kind == RowKind::file) return file;
+        if (kind == RowKind::file) return file ? file->path : none;
         return folder ? folder->path : none;
+    }
+    /// File rows: the members in sub-track order; none for other rows.
+    const std::vector<TrackId>& members() const {
+        static const std::vector<TrackId> none;
+        return file ? file->members : none;
     }
 };
 

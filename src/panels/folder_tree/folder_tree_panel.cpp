@@ -495,7 +495,7 @@ void FolderTreePanel::press(std::size_t row, Press how) {
             break;
         case RowKind::file:
             if (how.clicks >= 2)
-                play_tracks(r.members);
+                play_tracks(r.members());
             else
                 toggle_row(row);
             break;
@@ -685,7 +685,7 @@ QVariant FolderTreePanel::row_data(std::size_t row, int role) const {
         case ExpandedRole: return r.expanded;
         case CountRole:
             if (r.kind == RowKind::folder) return qs(i18n::format_integer(r.matched));
-            if (r.kind == RowKind::file) return qs(i18n::format_integer(r.members.size()));
+            if (r.kind == RowKind::file) return qs(i18n::format_integer(r.members().size()));
             return QString();
         case CursorRole: return cursor_ && *cursor_ == row;
         case PlayingRole: return playing;
