@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -484,14 +485,6 @@ TEST_F(Windows, QtsOwnFileDialogReadsInTheThemesTextAndColours) {
     const auto* theme = panel_kit::theme_of(window->contentItem());
     auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
     ASSERT_TRUE(list);
-    QQuickItem* row = nullptr;
-    ASSERT_TRUE(test::wait_until([&] {
-        row = test::find_named(list, "fileDialogDelegate0");
-        return row != nullptr && row->isVisible();
-    }));
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-    ASSERT_TRUE(test::wait_until([&] { return row->property("highlighted").toBool(); }));
     int smallest = 1000;
     QColor name_colour;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -503,6 +496,26 @@ TEST_F(Windows, QtsOwnFileDialogReadsInTheThemesTextAndColours) {
         }
         for (QQuickItem* child : item->childItems()) walk(child);
     };
+    // The list shows the folder it opened on first and is made again for the
+    // new one: the row wanted is the one that names the file.
+    QPointer<QQuickItem> row;
+    ASSERT_TRUE(test::wait_until([&] {
+        row = test::find_named(list, "fileDialogDelegate0");
+        if (!row || !row->isVisible()) return false;
+        name_colour = {};
+        walk(row);
+        return name_colour.isValid();
+    }));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    // The list may be made once more as the folder's details come in: the
+    // picked row is whichever delegate now stands first.
+    ASSERT_TRUE(test::wait_until([&] {
+        row = test::find_named(list, "fileDialogDelegate0");
+        return row && row->property("highlighted").toBool();
+    }));
+    smallest = 1000;
+    name_colour = {};
     walk(row);
     EXPECT_GE(smallest, std::lround(theme->fontPx() * 0.75) - 1) << "the size and date";
     EXPECT_EQ(name_colour, theme->textBright()) << "the picked row's name";
