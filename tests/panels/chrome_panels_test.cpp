@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <functional>
 #include <limits>
@@ -520,6 +522,30 @@ TEST_F(ControlsPanelTest, EditorEditsReachTheStrip) {
     EXPECT_TRUE(panel->remove(3));
     EXPECT_FALSE(panel->unfolded().count(id));
     EXPECT_EQ(panel->strip()[0].kind, StripEntry::Kind::divider);
+}
+
+// The alignment moves the strip without changing a button: the view still
+// hears of it through the property it binds.
+TEST_F(ControlsPanelTest, TheAlignmentReachesTheViewThoughNoButtonChanged) {
+    const QMetaObject* meta = panel->metaObject();
+    const QMetaProperty align = meta->property(meta->indexOfProperty("align"));
+    ASSERT_TRUE(align.hasNotifySignal());
+    QSignalSpy told(panel.get(), align.notifySignal());
+    const auto writes = panel->strip_writes();
+    const struct {
+        core::Align align;
+        int shown;
+    } cases[] = {{core::Align::right, 2}, {core::Align::left, 0}, {core::Align::center, 1}};
+    ASSERT_EQ(panel->config().align, core::Align::center);
+    int expected = 0;
+    for (const auto& c : cases) {
+        panel->set_align(c.align);
+        EXPECT_EQ(told.count(), ++expected) << c.shown;
+        EXPECT_EQ(align.read(panel.get()).toInt(), c.shown);
+    }
+    EXPECT_EQ(panel->strip_writes(), writes) << "the buttons are not written again";
+    panel->set_align(core::Align::center);
+    EXPECT_EQ(told.count(), expected) << "the same alignment again is no change";
 }
 
 // -------------------------------------------------------------------- menu

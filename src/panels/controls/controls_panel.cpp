@@ -57,6 +57,7 @@ ControlsPanel::ControlsPanel(const dock::PanelKind& kind, panel_api::PanelContex
                 &ControlsPanel::on_services);
     if (window_.notifier)
         connect(window_.notifier.data(), SIGNAL(viewChanged()), this, SLOT(refresh_slot()));
+    shown_align_ = this->config().align;
     refresh();
 }
 
@@ -178,6 +179,10 @@ void ControlsPanel::rebuild_strip(bool force) {
 
 void ControlsPanel::config_changed() {
     rebuild_strip(true);
+    if (config().align != shown_align_) {
+        shown_align_ = config().align;
+        Q_EMIT alignChanged();
+    }
     // A tooltip being typed keeps its field: the cards redraw once it is done.
     if (!typing_tip_) Q_EMIT editorChanged();
 }

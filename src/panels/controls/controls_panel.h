@@ -25,7 +25,7 @@ namespace zyv::panels::controls {
 class ControlsPanel : public dock::KindPanel<ControlsConfig> {
     Q_OBJECT
     Q_PROPERTY(QVariantList entries READ entries NOTIFY stripChanged)
-    Q_PROPERTY(int align READ qml_align NOTIFY stripChanged)
+    Q_PROPERTY(int align READ qml_align NOTIFY alignChanged)
     // The settings page's button editor: its cards as laid out now, and the
     // options of its pickers.
     Q_PROPERTY(QVariantMap editor READ qml_editor NOTIFY editorChanged)
@@ -110,6 +110,8 @@ public:
 
 Q_SIGNALS:
     void stripChanged();
+    /// The alignment moves the strip without changing an entry of it.
+    void alignChanged();
     void editorChanged();
 
 private Q_SLOTS:
@@ -132,6 +134,7 @@ private:
     std::vector<StripEntry> strip_;
     QVariantList entries_;
     std::uint64_t strip_writes_ = 0;
+    core::Align shown_align_ = core::Align::left;
     std::uint64_t snapshots_read_ = 0;
     std::set<std::uint64_t> unfolded_;
     TipInputs tips_;
