@@ -82,9 +82,10 @@ TEST_F(MeasuredValues, MeasuredGainsRespectTagsAndKeepMissingValues) {
     ASSERT_TRUE(measured);
     ASSERT_EQ(measured->size(), 2u);
     EXPECT_EQ((*measured)[0].path, "/album_only");
+    // The cue's sub-track misses a gain; the station is no track to measure.
     auto counts = replaygain_counts(conn());
     EXPECT_EQ(std::make_tuple(counts->tagged, counts->measured, counts->missing),
-              std::make_tuple(1, 2, 2));
+              std::make_tuple(1, 2, 1));
 }
 
 TEST_F(MeasuredValues, EmptyLibraryCountsZero) {
@@ -152,6 +153,8 @@ TEST_F(MeasuredValues, OnePassCoverageAgreesWithTheSeparateCounts) {
     add({.path = "/silent", .duration_ms = 0});  // not playable
     add({.source = "plugin:x", .path = "/remote", .extra = "rg_track_gain = 1, bpm = 80"});
     add({.source = "unknown", .path = "/placeholder"});
+    // A kept station is no track: it has no gain or tempo to miss.
+    add({.source = "radio", .path = "http://127.0.0.1:9/live", .duration_ms = 0});
     const std::int64_t silent_vector = add({.path = "/silent-vector", .duration_ms = 0});
     ASSERT_TRUE(store_embedding(conn(), described, "m", std::vector<float>{1, 2}).value());
     ASSERT_TRUE(store_embedding(conn(), measured, "other", std::vector<float>{1}).value());

@@ -155,10 +155,11 @@ TEST_F(TrackQueries, TempoCandidatesAndCounts) {
     auto retry = tracks_missing_tempo(conn(), true);
     ASSERT_EQ(retry->size(), 2u);
     EXPECT_EQ((*retry)[0].id, marked);
+    // The silent track misses a tempo; the station is no track to time.
     auto c = tempo_counts(conn());
     ASSERT_TRUE(c);
     EXPECT_EQ(std::make_tuple(c->tagged, c->measured, c->not_found, c->missing),
-              std::make_tuple(1, 1, 1, 3));
+              std::make_tuple(1, 1, 1, 2));
 }
 
 TEST_F(TrackQueries, PruneCountsRowsAndIsAllOrNothing) {

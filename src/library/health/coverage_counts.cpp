@@ -8,7 +8,8 @@ namespace zyv::library {
 
 namespace {
 
-// g: a track or album gain is present; t: a tempo is present.
+// g: a track or album gain is present; t: a tempo is present. A kept
+// station is a row of its own but no track: it has no gain or tempo to find.
 constexpr std::string_view kCoverageSums =
     "SELECT "
     "COALESCE(SUM(g AND COALESCE(rg_source, 0) <> 1), 0), "
@@ -20,7 +21,8 @@ constexpr std::string_view kCoverageSums =
     "COALESCE(SUM(NOT t AND COALESCE(bpm_source, 0) <> 2), 0), "
     "COALESCE(SUM(source = 'local' AND duration_ms > 0), 0) "
     "FROM (SELECT (rg_track_gain IS NOT NULL OR rg_album_gain IS NOT NULL) AS g, "
-    "bpm IS NOT NULL AS t, rg_source, bpm_source, source, duration_ms FROM tracks";
+    "bpm IS NOT NULL AS t, rg_source, bpm_source, source, duration_ms FROM tracks "
+    "WHERE source <> 'radio'";
 
 base::Result<CoverageCounts> read_sums(sqlite::Statement& st) {
     auto row = st.step();
@@ -53,7 +55,7 @@ base::Result<CoverageCounts> coverage_counts(sqlite::Connection& conn) {
 
 base::Result<CoverageCounts> coverage_counts_of_source(sqlite::Connection& conn,
                                                        std::string_view source) {
-    auto st = conn.prepare(std::string(kCoverageSums) + " WHERE source = ?1)");
+    auto st = conn.prepare(std::string(kCoverageSums) + " AND source = ?1)");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, source));
     return read_sums(*st);

@@ -22,7 +22,7 @@ struct CoverageCounts {
     std::int64_t playable = 0; // local rows with a duration above 0
 };
 
-/// Every row of every source, in one scan.
+/// Every track of every source (kept stations left out), in one scan.
 base::Result<CoverageCounts> coverage_counts(sqlite::Connection& conn);
 /// The same over the rows of one source, read through the (source, path)
 /// index: costs what that source's rows cost.

@@ -6,6 +6,7 @@
 #include <oneapi/tbb/parallel_for.h>
 
 #include "library/projection/genre_flags.h"
+#include "library/projection/row_lists.h"
 #include "library/projection/string_arena.h"
 #include "library/text_trim.h"
 
@@ -33,8 +34,8 @@ GapFlags gap_flags(const Projection& p) {
 void add_rows(const Projection& p, const GapFlags& flags, std::uint64_t sample_limit,
               std::size_t begin, std::size_t end, HealthReport& report) {
     for (std::size_t row = begin; row < end; ++row) {
-        // Rows past the end of the marks count as removed.
-        if (row >= p.removed.size() || p.removed[row] != 0) continue;
+        // Only library tracks: a kept station has no album or year to miss.
+        if (!is_library_row(p, RowIndex(row))) continue;
         unsigned mask = 0;
         if (is_blank(arena_str(p.titles, row))) mask |= 1u << 0;
         if (flag_at(flags.artist_blank, p.artist[row])) mask |= 1u << 1;

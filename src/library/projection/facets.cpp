@@ -23,14 +23,16 @@ namespace {
 constexpr std::size_t kMinPiece = 262'144;
 using Counts = std::vector<std::uint32_t>;
 
-// The counted rows: every row (live ones only) or a list.
+// The counted rows: every row the library views show, or a list.
 struct Counted {
     bool all = true;
     std::vector<RowIndex> rows;
 };
 
+// Kept stations and listens of unknown files are rows but no library
+// tracks: a value only they carry would select nothing.
 bool live(const Projection& p, RowIndex r) {
-    return p.removed[r] == 0 && (r >= p.unlisted.size() || p.unlisted[r] == 0);
+    return is_library_row(p, r);
 }
 
 template <class Index>

@@ -65,6 +65,7 @@ base::Result<std::int64_t> store_measured_gains(sqlite::Connection& conn,
 base::Result<GainState> gain_state_for_path(sqlite::Connection& conn, std::string_view path);
 base::Result<std::vector<AlbumGainGroup>> album_gain_candidates(sqlite::Connection& conn);
 base::Result<std::vector<StoredGain>> measured_gains(sqlite::Connection& conn);
+/// Tracks of every source by their gains; kept stations are no tracks here.
 base::Result<ReplayGainCounts> replaygain_counts(sqlite::Connection& conn);
 
 }  // namespace zyv::library

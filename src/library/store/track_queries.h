@@ -97,6 +97,7 @@ base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> local_a
 /// tempo pass refused before only with `include_refused`.
 base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
                                                                bool include_refused);
+/// Tracks of every source by their tempo; kept stations are no tracks here.
 base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn);
 
 /// The deepest folder holding every local file; none for the root or no rows.

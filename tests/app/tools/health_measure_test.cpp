@@ -181,6 +181,30 @@ TEST_F(HealthMeasure, FiguresReadTheProjectionAndTheStoreCoverage) {
     EXPECT_EQ(bare, HealthFigures{});
 }
 
+// A kept station is a row of the store and of the projection but no track of
+// the library: the figures, the projection's and the store's alike, are
+// those of the library without it.
+TEST_F(HealthMeasure, AKeptStationCountsAsNoTrack) {
+    fill();
+    const HealthFigures without = compute_health_figures(load().get(), db_path(), "m");
+    add({.source = "radio",
+         .path = "http://127.0.0.1:9/live",
+         .title = "Gone FM",
+         .duration_ms = 0});
+    auto p = load();
+    ASSERT_EQ(p->row_count(), 13u) << "the station is a row of the projection";
+    const HealthFigures with = compute_health_figures(p.get(), db_path(), "m");
+    EXPECT_EQ(with.report.total, 12u);
+    EXPECT_EQ(with.report, without.report);
+    EXPECT_EQ(with.extra, without.extra);
+    EXPECT_EQ(with.replaygain, without.replaygain);
+    EXPECT_EQ(with.tempo, without.tempo);
+    HealthFigures store;
+    read_coverage(db_path(), "m", store);
+    EXPECT_EQ(store.replaygain, without.replaygain);
+    EXPECT_EQ(store.tempo, without.tempo);
+}
+
 // The coverage the window counts from the projection and the store's indexes
 // agrees with the store's own counts over every kind of row they tell apart,
 // including rows the projection leaves out and one it holds as removed.

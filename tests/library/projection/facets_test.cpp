@@ -53,6 +53,29 @@ TEST(Facets, ValuesLabelsAndOrder) {
     EXPECT_TRUE(build_facet_columns(p, {}, "", {}, false).empty());
 }
 
+// A kept station is a row but no library track: an "Unknown" or a year 0
+// that only it carries would select nothing in the library views.
+TEST(Facets, RowsOutsideTheLibraryViewsAreNotCounted) {
+    auto p = make_projection({
+        {.id = 1, .artist = "Ann", .album = "A", .year = 1999, .genre = "Rock"},
+        {.id = 2, .artist = "Ann", .album = "A", .year = 1999, .genre = "Rock"},
+        {.id = 3, .title = "Gone FM", .source = "radio", .path = "http://127.0.0.1:9/"},
+        {.id = 4, .artist = "", .source = "unknown", .path = "/heard"},
+    });
+    const std::vector<FacetKind> kinds = {FacetKind::Artist, FacetKind::Year, FacetKind::Genre,
+                                          FacetKind::Source, FacetKind::Album};
+    using L = std::vector<std::pair<std::string, std::uint32_t>>;
+    for (const FilterSet& filter : {FilterSet{}, select(FilterField::Artist, {"Ann"})}) {
+        auto cols = build_facet_columns(p, kinds, "", filter, false);
+        ASSERT_EQ(cols.size(), kinds.size());
+        EXPECT_EQ(listed(cols[0]), (L{{"Ann", 2}}));
+        EXPECT_EQ(listed(cols[1]), (L{{"1999", 2}}));
+        EXPECT_EQ(listed(cols[2]), (L{{"Rock", 2}}));
+        EXPECT_EQ(listed(cols[3]), (L{{"local", 2}}));
+        EXPECT_EQ(listed(cols[4]), (L{{"A", 2}}));
+    }
+}
+
 TEST(Facets, SelectionsNarrowLaterColumnsAndStayVisible) {
     auto p = make_projection({
         {.id = 1, .artist = "Ann", .album = "A", .year = 1999},

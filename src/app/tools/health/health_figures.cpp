@@ -13,7 +13,9 @@
 
 #include "base/utf8.h"
 #include "library/health/coverage_counts.h"
+#include "library/projection/row_lists.h"
 #include "library/projection/row_view.h"
+#include "library/scanner/source_values.h"
 #include "library/sqlite/connection.h"
 
 namespace zyv::tools::health {
@@ -28,10 +30,21 @@ bool has_sort(const library::StringPool& pool, std::size_t id) {
     return id < pool.sort_names.size() && !pool.sort_names[id].empty();
 }
 
-SortShare pool_share(const library::StringPool& pool) {
+// The names a library track carries; a name only a kept station or a row
+// outside the library views carries is none of the library's.
+std::vector<std::uint8_t> used_names(const library::Projection& p,
+                                     const std::vector<library::PoolId>& column,
+                                     std::size_t pool_size) {
+    std::vector<std::uint8_t> used(pool_size, 0);
+    for (library::RowIndex row = 0; row < column.size(); ++row)
+        if (column[row] < pool_size && library::is_library_row(p, row)) used[column[row]] = 1;
+    return used;
+}
+
+SortShare pool_share(const library::StringPool& pool, const std::vector<std::uint8_t>& used) {
     SortShare share;
     for (std::size_t id = 0; id < pool.size(); ++id) {
-        if (pool.names[id].empty()) continue;
+        if (pool.names[id].empty() || id >= used.size() || used[id] == 0) continue;
         ++share.all;
         if (has_sort(pool, id)) ++share.with_sort;
     }
@@ -77,7 +90,7 @@ ExtraFigures compute_extra_figures(const library::Projection& p) {
     walk_in_parts(rows, [&](std::size_t begin, std::size_t end, std::size_t part) {
         ExtraFigures& c = counts[part];
         for (library::RowIndex row = library::RowIndex(begin); row < end; ++row) {
-            if (row >= p.removed.size() || p.removed[row] != 0) continue;
+            if (!library::is_library_row(p, row)) continue;
             if (row >= p.rating.size() || p.rating.load(row) == 0) {
                 ++c.unrated;
                 marks[row] |= kUnrated;
@@ -112,9 +125,10 @@ ExtraFigures compute_extra_figures(const library::Projection& p) {
             if ((marks[row] & kArtistUnsorted) != 0) *artist_unsorted++ = p.ids[row];
         }
     });
-    f.artists = pool_share(p.artist_pool);
-    f.album_artists = pool_share(p.album_artist_pool);
-    f.albums = pool_share(p.album_pool);
+    f.artists = pool_share(p.artist_pool, used_names(p, p.artist, p.artist_pool.size()));
+    f.album_artists =
+        pool_share(p.album_artist_pool, used_names(p, p.album_artist, p.album_artist_pool.size()));
+    f.albums = pool_share(p.album_pool, used_names(p, p.album, p.album_pool.size()));
     return f;
 }
 
@@ -169,9 +183,16 @@ bool read_coverage(const library::Projection& p, const std::filesystem::path& db
     auto vectors = library::tracks_with_vector(*conn, model);
     if (!unlisted || !measured_ids || !vectors) return false;
 
-    std::vector<std::uint8_t> local(p.source_pool.size(), 0);
-    for (std::size_t id = 0; id < local.size(); ++id)
+    std::vector<std::uint8_t> local(p.source_pool.size(), 0), station(p.source_pool.size(), 0);
+    for (std::size_t id = 0; id < local.size(); ++id) {
         local[id] = p.source_pool.names[id] == "local" ? 1 : 0;
+        station[id] = library::source_kind(p.source_pool.names[id]) == library::SourceKind::Radio;
+    }
+    // A kept station has no gain or tempo to find: it is no track here.
+    const auto is_station = [&](library::RowIndex row) {
+        const std::size_t source = p.source[row];
+        return source < station.size() && station[source] != 0;
+    };
     const auto playable = [&](library::RowIndex row) {
         const std::size_t source = p.source[row];
         return source < local.size() && local[source] != 0 && p.duration_ms[row] > 0;
@@ -184,7 +205,7 @@ bool read_coverage(const library::Projection& p, const std::filesystem::path& db
     walk_in_parts(p.row_count(), [&](std::size_t begin, std::size_t end, std::size_t part) {
         Counts& c = parts[part];
         for (library::RowIndex row = library::RowIndex(begin); row < end; ++row) {
-            if (row >= p.removed.size() || p.removed[row] != 0) continue;
+            if (row >= p.removed.size() || p.removed[row] != 0 || is_station(row)) continue;
             if (gain_present(p, row))
                 ++c.with_gain;
             else

@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "library/covers/folder_cover.h"
+#include "library/projection/row_lists.h"
 #include "library/scanner/duplicates.h"
 #include "library/sqlite/connection.h"
 #include "library/store/maintenance.h"
@@ -42,8 +43,9 @@ struct Album {
     RowIndex first_row = 0;
 };
 
+// The tracks of the library views; kept stations are none.
 bool live(const library::Projection& p, RowIndex row) {
-    return row < p.removed.size() && p.removed[row] == 0;
+    return library::is_library_row(p, row);
 }
 
 bool has_album(const library::Projection& p, RowIndex row) {
