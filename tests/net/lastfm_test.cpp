@@ -221,9 +221,9 @@ TEST_F(LastfmFake, ErrorObjectsDecideByTheirCode) {
     EXPECT_EQ(lastfm_album_tags("A", "B"), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
 }
 
-// Without a key nothing is asked, and the answers that could say "not
-// known" say they could not ask instead.
-TEST_F(LastfmFake, WithoutAKeyTheLookupsFailInsteadOfFindingNothing) {
+// Without a key nothing is asked and nothing is known: no failure a view
+// would show and log at every look-up.
+TEST_F(LastfmFake, WithoutAKeyTheLookupsFindNothingAndAskNothing) {
     core::update_settings([](core::Settings& s) { s.accounts.lastfm.api_key.clear(); });
     auto keys = builtin_keys();
     const auto kept = keys;
@@ -232,10 +232,10 @@ TEST_F(LastfmFake, WithoutAKeyTheLookupsFailInsteadOfFindingNothing) {
     const auto artist = lastfm_artist_info("A", "en");
     const auto track = lastfm_track_stats("A", "T", std::nullopt);
     set_builtin_keys(kept);
-    ASSERT_FALSE(artist);
-    EXPECT_EQ(artist.error().message, "no Last.fm API key");
-    ASSERT_FALSE(track);
-    EXPECT_EQ(track.error().message, "no Last.fm API key");
+    ASSERT_TRUE(artist) << artist.error().message;
+    EXPECT_FALSE(*artist);
+    ASSERT_TRUE(track) << track.error().message;
+    EXPECT_FALSE(*track);
     EXPECT_TRUE(fake.requests().empty());
     // A blank subject is still nothing to look up, key or not.
     const auto blank = lastfm_artist_info("  ", "en");

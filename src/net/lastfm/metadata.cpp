@@ -16,10 +16,6 @@ namespace {
 
 using core::Json;
 
-// Without a key nothing is asked: not the same as Last.fm knowing nothing,
-// so the answers that tell those apart fail with this.
-constexpr std::string_view kNoKey = "no Last.fm API key";
-
 std::string trimmed(std::string_view s) {
     return std::string(i18n::text::trim(s));
 }
@@ -301,8 +297,8 @@ base::Result<std::optional<ArtistInfo>> lastfm_artist_info(std::string_view arti
                                                            std::string_view language) {
     const std::string key = lastfm_metadata_key();
     const std::string a = trimmed(artist);
-    if (a.empty()) return std::optional<ArtistInfo>();
-    if (key.empty()) return base::fail(std::string(kNoKey));
+    // Without a key there is nobody to ask: nothing is known, nothing failed.
+    if (a.empty() || key.empty()) return std::optional<ArtistInfo>();
     auto doc = read_any(with_key({{"method", "artist.getinfo"},
                                   {"artist", a},
                                   {"autocorrect", "1"},
@@ -366,8 +362,7 @@ base::Result<std::optional<TrackStats>> lastfm_track_stats(std::string_view arti
     const std::string key = lastfm_metadata_key();
     const std::string a = trimmed(artist), t = trimmed(title);
     const std::string u = user ? trimmed(*user) : std::string();
-    if (a.empty() || t.empty()) return std::optional<TrackStats>();
-    if (key.empty()) return base::fail(std::string(kNoKey));
+    if (a.empty() || t.empty() || key.empty()) return std::optional<TrackStats>();
     auto query = with_key(
         {{"method", "track.getinfo"}, {"artist", a}, {"track", t}, {"autocorrect", "1"}}, key);
     if (!u.empty()) query.emplace_back("username", u);

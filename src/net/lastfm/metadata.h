@@ -60,13 +60,13 @@ std::vector<std::string> lastfm_album_tags(std::string_view artist, std::string_
 std::vector<std::string> lastfm_artist_top_tags(std::string_view artist);
 /// None or one candidate (the largest image the answer names).
 base::Result<std::vector<CoverCandidate>> lastfm_album_art(const TrackQuery& query);
-/// None when the service does not know the artist (or the name is blank);
-/// fails with "no Last.fm API key" when there is no key to ask with.
+/// None when the service does not know the artist, the name is blank or
+/// there is no key to ask with (nothing is asked then).
 base::Result<std::optional<ArtistInfo>> lastfm_artist_info(std::string_view artist,
                                                            std::string_view language);
 base::Result<std::vector<TopTrack>> lastfm_top_tracks(std::string_view artist, std::size_t limit);
-/// None when the service does not know the track; fails without a key as
-/// the artist's answer does.
+/// None when the service does not know the track, artist or title is blank
+/// or there is no key to ask with.
 base::Result<std::optional<TrackStats>> lastfm_track_stats(std::string_view artist,
                                                            std::string_view title,
                                                            std::optional<std::string_view> user);
