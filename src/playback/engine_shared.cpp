@@ -205,16 +205,30 @@ void EngineShared::set_opening_entry(std::optional<std::uint64_t> entry) {
     if (opening_entry.exchange(v) != v) tags_revision.fetch_add(1);
 }
 
-std::optional<std::string> EngineShared::take_skip_notice() {
+std::optional<SkipNotice> EngineShared::take_notice() {
     if (!skip_notice_pending.exchange(false)) return std::nullopt;
     std::lock_guard l(notice_mutex_);
     return std::exchange(notice_, std::nullopt);
 }
 
+std::optional<std::string> EngineShared::take_skip_notice() {
+    auto notice = take_notice();
+    if (!notice) return std::nullopt;
+    return std::move(notice->text);
+}
+
 void EngineShared::post_skip_notice(std::string text) {
     {
         std::lock_guard l(notice_mutex_);
-        notice_ = std::move(text);
+        notice_ = SkipNotice{std::move(text), std::nullopt};
+    }
+    skip_notice_pending.store(true);
+}
+
+void EngineShared::post_stream_refusal(std::uint64_t entry, std::string text) {
+    {
+        std::lock_guard l(notice_mutex_);
+        notice_ = SkipNotice{std::move(text), entry};
     }
     skip_notice_pending.store(true);
 }

@@ -24,6 +24,13 @@ class DownloadView;
 }
 
 /// Frames into `entry` (at the output rate) audible at clock `start`.
+/// A skip notice as the player takes it: the text, and the entry of the
+/// stream that could not be opened when a stream's refusal posted it.
+struct SkipNotice {
+    std::string text;
+    std::optional<std::uint64_t> stream_entry;
+};
+
 struct TimelineSegment {
     std::uint64_t start = 0;
     std::uint64_t entry = 0;
@@ -137,6 +144,7 @@ public:
     std::uint64_t engine_tags_revision() const { return tags_revision.load(); }
     std::optional<std::uint64_t> engine_entry_index() const;
     std::optional<std::string> take_skip_notice();
+    std::optional<SkipNotice> take_notice();
     /// The entry of the newest timeline segment.
     std::optional<std::uint64_t> newest_segment_entry() const;
     /// The download under a remote entry while it runs, else null.
@@ -154,6 +162,8 @@ public:
     void set_entry_tags(std::uint64_t entry, HeaderTags tags);
     void set_entry_live_tags(std::uint64_t entry, std::pair<std::string, std::string> tags);
     void post_skip_notice(std::string text);
+    /// The notice of a stream entry that could not be opened.
+    void post_stream_refusal(std::uint64_t entry, std::string text);
     void register_entry_stream(std::uint64_t entry, std::weak_ptr<streams::DownloadView> handle);
     void publish_tape_marks(std::vector<TitleMark> titles, std::vector<ReconnectMark> reconnects, bool changed);
     void clear_tape_status();
@@ -188,7 +198,7 @@ private:
     mutable std::mutex reconnects_mutex_;
     std::vector<ReconnectMark> reconnects_;
     mutable std::mutex notice_mutex_;
-    std::optional<std::string> notice_;
+    std::optional<SkipNotice> notice_;
     mutable std::mutex streams_mutex_;
     std::vector<std::pair<std::uint64_t, std::weak_ptr<streams::DownloadView>>> streams_;
 };

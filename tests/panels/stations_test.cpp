@@ -21,6 +21,8 @@
 #include "library/stations/stations.h"
 #include "library/store/library_db.h"
 #include "panel_api/library_rig.h"
+#include "panels/catalogue_for_player.h"
+#include "panels/common/stream_refused.h"
 #include "panels/stations/station_rows.h"
 #include "panels/stations/stations_panel.h"
 #include "playback/audio_fixtures.h"
@@ -228,9 +230,10 @@ TEST_F(Stations, ImportingAListAndAnEmptyFile) {
         << "a station already kept is listed once";
 }
 
-// A station that cannot be reached: the panel it was played from says why,
-// and nothing from the library starts in its place.
-TEST_F(Stations, AStationThatCannotBeReachedSaysSoInThePanel) {
+// A station that cannot be reached while the library plays: its row says
+// why, the player stops on it and the toast of the window says so too, and
+// nothing from the queue or the library starts in its place.
+TEST_F(Stations, AStationThatCannotBeReachedSaysSoOnItsRowAndPlaysNothingElse) {
     // A port on this machine that nothing listens on.
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
@@ -244,10 +247,14 @@ TEST_F(Stations, AStationThatCannotBeReachedSaysSoInThePanel) {
     const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/live";
     const zyv::library::StationEntry gone[] = {{url, "Gone FM", ""}};
     ASSERT_TRUE(zyv::library::save_stations(conn(), gone));
-    // Something the library could put behind the station.
-    const auto tone = db_path().parent_path() / "tone.wav";
-    playback::testing::write_wav16(tone, playback::testing::test_signal(44100 * 3), 44100, 2);
-    add({.path = tone.string(), .title = "Tone", .artist = "Local"});
+    // What plays before, and what is queued behind it.
+    std::vector<services::ItemKey> tones;
+    for (const char* name : {"tone.wav", "next.wav"}) {
+        const auto tone = db_path().parent_path() / name;
+        playback::testing::write_wav16(tone, playback::testing::test_signal(44100 * 30), 44100, 2);
+        add({.path = tone.string(), .title = name, .artist = "Local"});
+        tones.push_back({tone.string(), "local", 0});
+    }
     core::update_settings(
         [](core::Settings& s) { s.session.continuation = core::Continuation::continue_; });
     services::testing::MemoryDevices devices;
@@ -255,27 +262,50 @@ TEST_F(Stations, AStationThatCannotBeReachedSaysSoInThePanel) {
     env.open_output = devices.opener();
     env.library_db = db_path();
     env.station_opener = playback::streams::station_opener();
+    env.catalog = std::make_shared<testing::CatalogueForPlayer>(*catalogue);
     auto player = std::make_unique<services::Player>(std::move(env));
     context.player = player.get();
+    int toasts = 0;
+    std::optional<panel_api::Toast> toast;
+    QObject::connect(player.get(), &services::Player::stream_refused, [&] {
+        ++toasts;
+        toast = stream_refused_toast(*player->stream_refusal());
+    });
+    player->play_items(tones, 0);
+    ASSERT_TRUE(wait_for([&] { return player->now_playing().has_value(); }));
     auto p = panel();
     std::optional<std::size_t> row;
     for (std::size_t i = 0; i < p->stations().size(); ++i)
         if (p->stations()[i].path == url) row = i;
     ASSERT_TRUE(row);
+    EXPECT_FALSE(p->row_failure(*row));
     p->press(*row, false, false, 2);
-    ASSERT_TRUE(wait_for([&] { return p->notice().has_value(); }));
-    EXPECT_EQ(*p->notice(), i18n::tr("player-stream-refused", {{"reason", "no connection"}}));
+    ASSERT_TRUE(wait_for([&] { return p->row_failure(*row).has_value(); }));
+    EXPECT_EQ(*p->row_failure(*row),
+              i18n::tr("stations-unreachable", {{"reason", "no connection"}}));
+    EXPECT_EQ(p->model()->data(p->model()->index(int(*row)), StationsPanel::FailureRole).toString(),
+              QString::fromStdString(*p->row_failure(*row)));
+    EXPECT_FALSE(p->notice()) << "the row says it, not the panel's notice line";
+    ASSERT_EQ(toasts, 1);
+    EXPECT_EQ(toast->kind, panel_api::ToastKind::Warning);
+    EXPECT_EQ(toast->message, i18n::tr("player-stream-unreachable",
+                                       {{"name", "Gone FM"}, {"reason", "no connection"}}));
     ASSERT_TRUE(wait_for([&] { return player->queue_ended(); }));
-    EXPECT_FALSE(player->now_playing());
+    EXPECT_FALSE(player->now_playing()) << "nothing started in the station's place";
+    EXPECT_FALSE(player->transport_snapshot().playing);
     const auto queue = player->queue_view();
     ASSERT_TRUE(queue);
-    EXPECT_EQ(queue->first.size(), 1u) << "nothing was put behind the station";
-    // An import after it says what the import found, and a good one clears the line.
+    EXPECT_EQ(queue->first.size(), 2u) << "the queue kept what was next, and nothing was added";
+    for (std::size_t i = 0; i < p->stations().size(); ++i) {
+        if (i == *row) continue;
+        EXPECT_FALSE(p->row_failure(i));
+    }
+    // The import's notice line is its own.
     p->finish_station_import({});
     EXPECT_EQ(p->notice(), i18n::tr("stations-import-empty"));
-    const zyv::library::StationEntry more[] = {{"http://r/more", "More FM", ""}};
-    p->finish_station_import({std::begin(more), std::end(more)});
-    ASSERT_TRUE(wait_for([&] { return !p->notice(); }));
+    // Another queue: the row no longer says it.
+    player->play_items({tones[1]}, 0);
+    ASSERT_TRUE(wait_for([&] { return !p->row_failure(*row); }));
     p.reset();
     context.player = nullptr;
 }

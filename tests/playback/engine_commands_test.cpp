@@ -510,22 +510,84 @@ TEST(EngineLive, AddedEntriesSeekByTheirKindNotTheirFlag) {
     }
 }
 
-TEST(EngineLive, AStationThatCannotConnectIsMarkedGone) {
-    Library lib(1, 2000);
+std::shared_ptr<OpenerContext> refusing_stations(std::shared_ptr<int> tries = nullptr) {
+    auto opener = std::make_shared<OpenerContext>();
+    opener->station_opener = [tries](const RemoteEntry&, const EntryHooks&,
+                                     std::shared_ptr<std::atomic<bool>>,
+                                     std::uint32_t) -> base::Result<StationStream> {
+        if (tries) ++*tries;
+        return base::fail("connection refused");
+    };
+    return opener;
+}
+
+// The station asked for does not answer: it is marked gone and says why,
+// the engine stops on it, and nothing queued behind it plays in its place,
+// neither then nor when entries are added while it stands stopped. Play
+// tries the station again.
+TEST(EngineLive, AStationThatCannotConnectStopsTheEngineOnIt) {
+    Library lib(2, 2000);
     EngineInit init;
     init.entries.push_back(RemoteEntry{"http://127.0.0.1:9/down", {}, "", true});
     init.entries.push_back(LocalEntry{lib.files[0]});
-    init.opener = std::make_shared<OpenerContext>();
-    init.opener->station_opener = [](const RemoteEntry&, const EntryHooks&, std::shared_ptr<std::atomic<bool>>,
-                                     std::uint32_t) -> base::Result<StationStream> {
-        return base::fail("connection refused");
-    };
+    auto tries = std::make_shared<int>(0);
+    init.opener = refusing_stations(tries);
     EngineRig rig(kRate, 2);
     rig.start(init);
     ASSERT_TRUE(rig.pump_to_end());
     EXPECT_EQ(rig.shared->entry_state(0), kStateGone);
-    EXPECT_EQ(rig.shared->take_skip_notice(), "connection refused");
-    EXPECT_EQ(rig.audio().size(), 4000u);
+    const auto notice = rig.shared->take_notice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, "connection refused");
+    EXPECT_EQ(notice->stream_entry, std::optional<std::uint64_t>(0));
+    EXPECT_FALSE(rig.shared->playing.load());
+    cmd::AddEntries later;
+    later.entries.push_back(LocalEntry{lib.files[1]});
+    rig.send(later);
+    rig.settle_until([&] { return rig.commands_drained(); });
+    rig.settle();
+    EXPECT_TRUE(rig.audio().empty()) << "nothing behind the station started";
+    EXPECT_EQ(rig.shared->queue_snapshot().first.size(), 3u);
+    EXPECT_EQ(*tries, 1);
+    rig.send(cmd::TogglePause{});
+    ASSERT_TRUE(rig.settle_until([&] { return *tries == 2 && rig.shared->take_notice(); }));
+    rig.settle();
+    EXPECT_TRUE(rig.audio().empty());
+}
+
+// A jump to a station that does not answer stops there too; a failing
+// station the queue reaches on its own is skipped, as a missing file is, and
+// its notice still names it.
+TEST(EngineLive, AJumpStopsOnAStationTheQueueSkipsOnItsOwn) {
+    Library lib(2, 2000);
+    EngineInit init;
+    init.entries.push_back(LocalEntry{lib.files[0]});
+    init.entries.push_back(RemoteEntry{"http://127.0.0.1:9/down", {}, "", true});
+    init.entries.push_back(LocalEntry{lib.files[1]});
+    init.opener = refusing_stations();
+    EngineRig rig(kRate, 3);
+    rig.start(init);
+    ASSERT_TRUE(rig.pump_to_end());
+    EXPECT_EQ(rig.audio().size(), 2u * 4000u) << "the first file, then the last";
+    const auto skipped = rig.shared->take_notice();
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->stream_entry, std::optional<std::uint64_t>(1));
+
+    // Jumped to while the first file plays.
+    Library long_files(2, kRate * 10);
+    EngineInit playing = init;
+    playing.entries[0] = LocalEntry{long_files.files[0]};
+    playing.entries[2] = LocalEntry{long_files.files[1]};
+    EngineRig jumped(kRate, 3);
+    jumped.start(playing);
+    ASSERT_TRUE(jumped.pump_until([&] { return jumped.memory.rendered().size() >= 2000u; }));
+    jumped.send(cmd::JumpTo{1});
+    ASSERT_TRUE(jumped.pump_until([&] { return jumped.shared->queue_ended.load(); }));
+    jumped.settle();
+    EXPECT_EQ(jumped.shared->entry_state(1), kStateGone);
+    EXPECT_FALSE(jumped.shared->playing.load());
+    for (const auto& segment : jumped.shared->timeline())
+        EXPECT_NE(segment.entry, 2u) << "the last file did not start unasked";
 }
 
 }  // namespace

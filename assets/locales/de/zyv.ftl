@@ -2254,6 +2254,7 @@ playback-preset-discovery = Entdecken
 ## player- (Player)
 
 player-stream-refused = Titel übersprungen: { $reason }
+player-stream-unreachable = { $name } ist nicht erreichbar: { $reason }
 
 ## playlist- (Playlist)
 
@@ -3883,6 +3884,7 @@ stations-added-unchecked = Ohne Prüfung hinzugefügt: Der Stream hat nicht gean
 stations-empty-title = Noch keine Sender
 stations-empty = Finde einen im Verzeichnis oder führe deine eigene Liste in den Einstellungen.
 stations-on-air = Auf Sendung
+stations-unreachable = Keine Verbindung: { $reason }
 stations-clocks = Zeit bei diesem Song und bei diesem Sender
 stations-homepage = Website öffnen
 

@@ -2233,6 +2233,7 @@ playback-preset-discovery = Discovery
 ## player-
 
 player-stream-refused = Skipped a track: { $reason }
+player-stream-unreachable = Couldn't reach { $name }: { $reason }
 
 ## playlist-
 
@@ -3862,6 +3863,7 @@ stations-added-unchecked = Added without a check: the stream didn't answer ({ $r
 stations-empty-title = No stations yet
 stations-empty = Find one in the directory, or keep your own list in settings.
 stations-on-air = On air
+stations-unreachable = Couldn't connect: { $reason }
 stations-clocks = Time on this song, and on this station
 stations-homepage = Open Homepage
 

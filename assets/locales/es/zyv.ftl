@@ -2276,6 +2276,7 @@ playback-preset-discovery = Descubrimiento
 ## player- — Reproductor
 
 player-stream-refused = Se omitió una pista: { $reason }
+player-stream-unreachable = No se pudo conectar con { $name }: { $reason }
 
 ## playlist- — Crear lista de reproducción
 
@@ -3921,6 +3922,7 @@ stations-added-unchecked = Añadida sin comprobar: el flujo no respondió ({ $re
 stations-empty-title = Aún no hay emisoras
 stations-empty = Busca una en el directorio o mantén tu propia lista en los ajustes.
 stations-on-air = En antena
+stations-unreachable = No se pudo conectar: { $reason }
 stations-clocks = Tiempo en esta canción y en esta emisora
 stations-homepage = Abrir página web
 

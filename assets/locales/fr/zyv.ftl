@@ -2330,6 +2330,7 @@ playback-preset-discovery = Découverte
 ## player- (lecteur)
 
 player-stream-refused = Morceau ignoré : { $reason }
+player-stream-unreachable = Impossible de joindre { $name } : { $reason }
 
 ## playlist- (liste de lecture)
 
@@ -3995,6 +3996,7 @@ stations-added-unchecked = Ajoutée sans vérification : le flux n'a pas répon
 stations-empty-title = Aucune station pour l'instant
 stations-empty = Trouvez-en une dans l'annuaire, ou tenez votre propre liste dans les paramètres.
 stations-on-air = À l'antenne
+stations-unreachable = Connexion impossible : { $reason }
 stations-clocks = Temps sur ce morceau, et sur cette station
 stations-homepage = Ouvrir le site web
 

@@ -2315,6 +2315,7 @@ playback-preset-discovery = Scoperta
 ## player- (lettore)
 
 player-stream-refused = Brano saltato: { $reason }
+player-stream-unreachable = Impossibile raggiungere { $name }: { $reason }
 
 ## playlist- (playlist)
 
@@ -3980,6 +3981,7 @@ stations-added-unchecked = Aggiunta senza verifica: lo stream non ha risposto ({
 stations-empty-title = Ancora nessuna stazione
 stations-empty = Trovane una nell'elenco, o tieni il tuo elenco nelle impostazioni.
 stations-on-air = In onda
+stations-unreachable = Connessione non riuscita: { $reason }
 stations-clocks = Tempo su questo brano e su questa stazione
 stations-homepage = Apri il sito web
 

@@ -2113,6 +2113,7 @@ playback-preset-discovery = 発見
 ## player- (プレーヤー)
 
 player-stream-refused = トラックをスキップしました: { $reason }
+player-stream-unreachable = { $name } に接続できませんでした: { $reason }
 
 ## playlist- (プレイリスト)
 
@@ -3678,6 +3679,7 @@ stations-added-unchecked = 確認せずに追加しました: ストリームが
 stations-empty-title = 放送局はまだありません
 stations-empty = ディレクトリで探すか、設定で自分の一覧を管理してください。
 stations-on-air = オンエア
+stations-unreachable = 接続できませんでした: { $reason }
 stations-clocks = この曲とこの放送局での経過時間
 stations-homepage = ホームページを開く
 

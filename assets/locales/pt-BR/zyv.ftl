@@ -2275,6 +2275,7 @@ playback-preset-discovery = Descoberta
 ## player- — Player
 
 player-stream-refused = Uma faixa foi pulada: { $reason }
+player-stream-unreachable = Não foi possível acessar { $name }: { $reason }
 
 ## playlist- — Criar playlist
 
@@ -3920,6 +3921,7 @@ stations-added-unchecked = Adicionada sem verificação: o stream não respondeu
 stations-empty-title = Ainda não há rádios
 stations-empty = Encontre uma no diretório ou mantenha sua própria lista nas configurações.
 stations-on-air = No ar
+stations-unreachable = Não foi possível conectar: { $reason }
 stations-clocks = Tempo nesta música e nesta rádio
 stations-homepage = Abrir site
 

@@ -2392,6 +2392,7 @@ playback-preset-discovery = Открытия
 ## player- — Плеер
 
 player-stream-refused = Трек пропущен: { $reason }
+player-stream-unreachable = Не удалось подключиться к { $name }: { $reason }
 
 ## playlist- — Создание плейлиста
 
@@ -4079,6 +4080,7 @@ stations-added-unchecked = Добавлено без проверки: пото�
 stations-empty-title = Станций пока нет
 stations-empty = Найдите станцию в каталоге или ведите собственный список в настройках.
 stations-on-air = В эфире
+stations-unreachable = Не удалось подключиться: { $reason }
 stations-clocks = Время на этой песне и на этой станции
 stations-homepage = Открыть сайт
 

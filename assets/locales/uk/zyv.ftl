@@ -2398,6 +2398,7 @@ playback-preset-discovery = Відкриття
 ## player- (плеєр)
 
 player-stream-refused = Пропущено трек: { $reason }
+player-stream-unreachable = Не вдалося під'єднатися до { $name }: { $reason }
 
 ## playlist- (плейлист)
 
@@ -4085,6 +4086,7 @@ stations-added-unchecked = Додано без перевірки: потік н
 stations-empty-title = Станцій ще немає
 stations-empty = Знайдіть станцію в каталозі або ведіть власний список у налаштуваннях.
 stations-on-air = В ефірі
+stations-unreachable = Не вдалося під'єднатися: { $reason }
 stations-clocks = Час на цій пісні й на цій станції
 stations-homepage = Відкрити сайт
 

@@ -2111,6 +2111,7 @@ playback-preset-discovery = 发现
 ## player- (播放器)
 
 player-stream-refused = 已跳过一首曲目：{ $reason }
+player-stream-unreachable = 无法连接 { $name }：{ $reason }
 
 ## playlist- (播放列表)
 
@@ -3676,6 +3677,7 @@ stations-added-unchecked = 已添加但未检查：流没有响应（{ $reason }
 stations-empty-title = 还没有电台
 stations-empty = 在目录中查找一个，或在设置中维护你自己的列表。
 stations-on-air = 正在播出
+stations-unreachable = 无法连接：{ $reason }
 stations-clocks = 这首歌和这个电台的收听时长
 stations-homepage = 打开主页
 

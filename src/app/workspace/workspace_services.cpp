@@ -24,6 +24,7 @@
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/windows/window_registry.h"
+#include "panels/common/stream_refused.h"
 #include "playback/streams/station.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/lastfm/scrobbler.h"
@@ -204,6 +205,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     env.station_opener = playback::streams::station_opener();
     if (options.open_output) env.open_output = std::move(options.open_output);
     auto* player = new services::Player(std::move(env), owner);
+    // A station that does not answer stops the player; the window says why.
+    panels::toast_stream_refusals(*player);
     services::plugins::offer_plugin_lookups();
     auto* catalogue = new services::Library(services::CatalogueSetup{data_dir}, owner);
     reads->set_library(catalogue);

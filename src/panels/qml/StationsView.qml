@@ -123,6 +123,7 @@ Rectangle {
             required property string clocks
             required property string song
             required property var picture
+            required property string failure
             objectName: "station-row" + index
             width: ListView.view.width
             height: 48
@@ -181,8 +182,10 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: text.length > 0
                         elide: Text.ElideRight
-                        text: line.playing ? line.song : line.details
-                        color: line.playing ? Theme.accent : Theme.textFaint
+                        text: line.failure.length > 0 ? line.failure
+                            : line.playing ? line.song : line.details
+                        color: line.failure.length > 0 ? Theme.warningText
+                             : line.playing ? Theme.accent : Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                 }

@@ -58,6 +58,7 @@ StationsPanel::StationsPanel(const dock::PanelKind& kind, panel_api::PanelContex
                 });
     if (context_.player) {
         services::stations_observe_player(now_, *context_.player);
+        refusal_ = context_.player->stream_refusal();
         connect(context_.player.data(), &services::Player::changed, this,
                 &StationsPanel::player_changed);
     }
@@ -205,10 +206,6 @@ void StationsPanel::start_station_import() {
 }
 
 void StationsPanel::finish_station_import(std::vector<zyv::library::StationEntry> entries) {
-    // The notice line says what happened last: an import's word replaces the
-    // player's on a station that could not be played.
-    awaiting_play_ = false;
-    play_notice_.reset();
     if (entries.empty()) {
         notice_ = i18n::tr("stations-import-empty");
         redraw();
@@ -278,23 +275,30 @@ void StationsPanel::play_stations(const std::vector<std::string>& urls) {
     if (!context_.player || urls.empty()) return;
     std::vector<services::ItemKey> items;
     for (const auto& url : urls) items.push_back(radio_station_identity(url));
-    play_notice_.reset();
-    awaiting_play_ = true;
     context_.player->play_items(std::move(items), 0);
-    follow_play_notice();
     redraw();
 }
 
-void StationsPanel::follow_play_notice() {
-    if (!awaiting_play_ || !context_.player) return;
-    std::optional<std::string> notice;
-    if (context_.player->now_playing())
-        awaiting_play_ = false;
-    else
-        notice = context_.player->notice();
-    if (notice == play_notice_) return;
-    play_notice_ = std::move(notice);
-    redraw();
+std::optional<std::size_t> StationsPanel::row_of_url(const std::string& url) const {
+    for (std::size_t i = 0; i < stations_.size(); ++i)
+        if (stations_[i].path == url) return i;
+    return std::nullopt;
+}
+
+void StationsPanel::follow_refusal() {
+    const auto& now = context_.player->stream_refusal();
+    if (now == refusal_) return;
+    const auto before = refusal_ ? row_of_url(refusal_->item.path) : std::nullopt;
+    refusal_ = now;
+    const auto after = refusal_ ? row_of_url(refusal_->item.path) : std::nullopt;
+    if (before != after) redraw_row(before);
+    redraw_row(after);
+}
+
+std::optional<std::string> StationsPanel::row_failure(std::size_t row) const {
+    if (!refusal_ || row >= stations_.size() || refusal_->item.path != stations_[row].path)
+        return std::nullopt;
+    return i18n::tr("stations-unreachable", {{"reason", refusal_->reason}});
 }
 
 void StationsPanel::press(std::size_t row, bool shift, bool ctrl, int clicks) {
@@ -317,6 +321,7 @@ void StationsPanel::right_press(std::optional<std::size_t> row) {
 
 std::optional<std::size_t> StationsPanel::playing_row() const {
     if (!now_.now_item) return std::nullopt;
+    if (refusal_ && refusal_->item.path == now_.now_item->path) return std::nullopt;
     for (std::size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i].path == now_.now_item->path) return i;
     return std::nullopt;
@@ -330,7 +335,7 @@ void StationsPanel::redraw_row(std::optional<std::size_t> row) {
 
 void StationsPanel::player_changed() {
     if (!context_.player) return;
-    follow_play_notice();
+    follow_refusal();
     const auto before = playing_row();
     if (!services::stations_observe_player(now_, *context_.player)) return;
     // Only the rows whose look changed are drawn again: the clocks tick on
@@ -349,16 +354,20 @@ void StationsPanel::redraw() {
 
 QHash<int, QByteArray> StationsPanel::role_names() const {
     using R = queue::QueueRowsModel::Role;
-    return {{R::SelectedRole, "selected"}, {NameRole, "name"},     {DetailsRole, "details"},
-            {PlayingRole, "playing"},      {ClocksRole, "clocks"}, {SongRole, "song"},
-            {PictureRole, "picture"}};
+    return {{R::SelectedRole, "selected"}, {NameRole, "name"},      {DetailsRole, "details"},
+            {PlayingRole, "playing"},      {ClocksRole, "clocks"},  {SongRole, "song"},
+            {PictureRole, "picture"},      {FailureRole, "failure"}};
 }
 
 QVariant StationsPanel::row_data(std::size_t row, int role) const {
     const auto& s = stations_[row];
     using R = queue::QueueRowsModel::Role;
-    const bool playing = now_.now_item && now_.now_item->path == s.path;
+    // A station that could not be opened says so on its row; it is not on
+    // air, even while the queue still stands on it.
+    const auto failure = row_failure(row);
+    const bool playing = !failure && now_.now_item && now_.now_item->path == s.path;
     switch (role) {
+        case FailureRole: return failure ? qs(*failure) : QString();
         case R::SelectedRole: return state_.selection.count(s.path) > 0;
         case NameRole: return qs(station_name(s));
         case DetailsRole: return qs(station_details(s));

@@ -80,9 +80,11 @@ public:
     std::uint64_t dropped() const { return dropped_; }
     /// Rows redrawn for the player's tick (the clocks).
     std::uint64_t ticks() const { return ticks_; }
-    /// After this panel played a station that nothing came of, the player's
-    /// word on why (a refused stream); else the import's notice.
-    std::optional<std::string> notice() const { return play_notice_ ? play_notice_ : notice_; }
+    /// The import's notice line.
+    std::optional<std::string> notice() const { return notice_; }
+    /// What the row of a station that could not be opened says instead of
+    /// its details; none for the other rows.
+    std::optional<std::string> row_failure(std::size_t row) const;
     queue::QueueRowsModel* model() { return model_; }
 
     QObject* rows_model() { return model_; }
@@ -110,6 +112,7 @@ public:
         ClocksRole,
         SongRole,
         PictureRole,
+        FailureRole,
     };
 
 Q_SIGNALS:
@@ -125,9 +128,9 @@ private:
     QHash<int, QByteArray> role_names() const override;
     void redraw();
     void player_changed();
-    /// While a play this panel asked for has not become audible, the
-    /// player's notice line is shown here too.
-    void follow_play_notice();
+    /// Takes the player's refused stream; its old and new rows are redrawn.
+    void follow_refusal();
+    std::optional<std::size_t> row_of_url(const std::string& url) const;
     void redraw_row(std::optional<std::size_t> row);
     /// Runs `work` on the panel's worker over a connection of its own, then
     /// applies the list it read when no newer job was asked meanwhile.
@@ -144,8 +147,7 @@ private:
     SelectionState state_;
     std::optional<std::size_t> context_row_;
     std::optional<std::string> notice_;
-    bool awaiting_play_ = false;
-    std::optional<std::string> play_notice_;
+    std::optional<services::StreamRefusal> refusal_;
     services::StationsCache now_;
     std::uint64_t serial_ = 0;
     std::uint64_t loads_ = 0, dropped_ = 0, ticks_ = 0;

@@ -254,6 +254,7 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     if (request.rate) rate_follow_ = request.rate;
     feed_->set_sample_rate(rate);
     notice_.reset();
+    refusal_.reset();
     start_tick();
 
     if (paused && std::holds_alternative<playback::LocalEntry>(queue_entry_of(items[start_index]))) {

@@ -55,6 +55,9 @@ public:
     std::shared_ptr<AnalysisFeed> analysis_feed() const { return feed_; }
     std::shared_ptr<playback::EngineShared> engine_shared() const;
     std::optional<std::string> notice() const { return notice_; }
+    /// The stream the engine last could not open, while it is not retried
+    /// with success and no new queue replaced it.
+    const std::optional<StreamRefusal>& stream_refusal() const { return refusal_; }
     /// The running output's rate; 48000 while no engine runs.
     std::uint32_t output_rate() const { return link_ ? link_->rate : 48000; }
 
@@ -244,6 +247,8 @@ public:
 Q_SIGNALS:
     /// Something observers show may have changed; they ask again.
     void changed();
+    /// A stream could not be opened (`stream_refusal` says which and why).
+    void stream_refused();
 
 private:
     struct ItemRow {
@@ -413,6 +418,7 @@ private:
     std::optional<AbMarker> ab_marker_;
     std::optional<StoppedQueue> stopped_;
     std::optional<std::string> notice_;
+    std::optional<StreamRefusal> refusal_;
     std::uint64_t save_counter_ = 0;
     std::vector<std::uint32_t> tried_rates_;
     std::optional<std::uint32_t> rate_follow_;

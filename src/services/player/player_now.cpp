@@ -6,6 +6,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/text_util.h"
 #include "playback/engine/engine.h"
 #include "services/player/player_internal.h"
 
@@ -183,10 +184,32 @@ std::optional<float> Player::station_buffer_size() const {
 
 void Player::stream_refused_notice() {
     if (!link_) return;
-    auto reason = link_->shared->take_refused_reason();
-    if (!reason) return;
-    notice_ = i18n::tr("player-stream-refused", {{"reason", *reason}});
+    if (refusal_) {
+        // Opened after all (a retry from the queue): nothing to tell any more.
+        auto np = now_playing();
+        if (np && same_item(np->item, refusal_->item) &&
+            np->entry_state == playback::kStateRunning) {
+            refusal_.reset();
+            notify();
+        }
+    }
+    auto taken = link_->shared->take_notice();
+    if (!taken) return;
+    const ItemRow* row = taken->stream_entry ? item_row(*taken->stream_entry) : nullptr;
+    if (!row) {
+        notice_ = i18n::tr("player-stream-refused", {{"reason", taken->text}});
+        notify();
+        return;
+    }
+    std::string name;
+    if (env_.catalog)
+        if (auto track = env_.catalog->catalog_read_track(row->key))
+            name = std::string(i18n::text::trim(track->title));
+    if (name.empty()) name = row->key.path;
+    refusal_ = StreamRefusal{row->key, name, taken->text};
+    notice_ = i18n::tr("player-stream-unreachable", {{"name", name}, {"reason", taken->text}});
     notify();
+    Q_EMIT stream_refused();
 }
 
 // ---- output -------------------------------------------------------------------

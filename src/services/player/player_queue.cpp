@@ -57,6 +57,7 @@ void Player::stop() {
     stop_engine();
     tick_timer_.stop();
     notice_.reset();
+    refusal_.reset();
     ab_marker_.reset();
     sleep_deadline_.reset();
     notify();

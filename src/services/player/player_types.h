@@ -85,6 +85,16 @@ struct LiveTiming {
     float station_buffer_size = 0;
 };
 
+/// A stream (a station, a remote track) that could not be opened: which
+/// item, the name the library gives it (its address when it has none), and
+/// the reason as the stream reader told it.
+struct StreamRefusal {
+    ItemKey item;
+    std::string name;
+    std::string reason;
+    bool operator==(const StreamRefusal&) const = default;
+};
+
 struct NowPlaying {
     std::optional<double> duration;
     std::optional<double> title_started_at;
