@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
@@ -389,6 +390,67 @@ TEST_F(KitTheme, PanelsScaleTextAndOverrideTheSliderLook) {
     EXPECT_EQ(scaled->property("font").value<QFont>().pixelSize(), 24);  // clamped to 1.5
     EXPECT_FALSE(scaled->property("knob").toBool());
     EXPECT_DOUBLE_EQ(scaled->property("rounding").toDouble(), 6.0);
+}
+
+// A panel's font sets every text inside it that reads its Theme, the text of
+// a delegate made later included; a family a text's own QML names stays,
+// the text outside keeps the app font, and taking the font away gives the
+// app font back. A font scope inside names a family of its own.
+TEST_F(KitTheme, APanelsFontSetsTheFamilyOfItsTextsButNotOfNamedOnes) {
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            Text { objectName: "outside"; text: "o"; color: Theme.text }
+            PanelScope {
+                objectName: "scope"
+                fontFamily: "DejaVu Serif"
+                Column {
+                    Text { objectName: "plain"; text: "p"; color: Theme.text; font.pixelSize: Theme.fontPx }
+                    Text { objectName: "mono"; text: "m"; color: Theme.text; font.family: "monospace" }
+                    Repeater {
+                        objectName: "rows"
+                        model: 0
+                        Text { objectName: "row"; text: "r"; color: Theme.text }
+                    }
+                    FontScope {
+                        objectName: "surface"
+                        family: "DejaVu Sans Mono"
+                        Text { objectName: "framed"; text: "f"; color: Theme.text }
+                    }
+                }
+            }
+        })");
+    ASSERT_TRUE(root);
+    const auto family = [&](const char* name) {
+        QObject* o = test::find_named(root.get(), name);
+        return o ? o->property("font").value<QFont>().family() : QString("(none)");
+    };
+    const QString app = QGuiApplication::font().family();
+    EXPECT_EQ(family("plain"), "DejaVu Serif");
+    EXPECT_EQ(family("mono"), "monospace");
+    EXPECT_EQ(family("outside"), app);
+    EXPECT_EQ(family("framed"), "DejaVu Sans Mono");
+    test::find_named(root.get(), "rows")->setProperty("model", 1);
+    EXPECT_EQ(family("row"), "DejaVu Serif");
+    // The size follows the scope as before; the family stays through it.
+    design::set_app_font_size(18.0f);
+    refresh_appearance();
+    EXPECT_EQ(family("plain"), "DejaVu Serif");
+    design::set_app_font_size(16.0f);
+    auto* scope = qobject_cast<PanelScopeItem*>(test::find_named(root.get(), "scope"));
+    ASSERT_TRUE(scope);
+    core::PanelTheme theme = scope->panel_theme();
+    theme.font = "  DejaVu Sans  ";
+    scope->set_panel_theme(theme);
+    EXPECT_EQ(family("plain"), "DejaVu Sans");
+    EXPECT_EQ(family("row"), "DejaVu Sans");
+    theme.font.reset();
+    scope->set_panel_theme(theme);
+    EXPECT_EQ(family("plain"), app);
+    EXPECT_EQ(family("mono"), "monospace");
+    test::find_named(root.get(), "surface")->setProperty("family", "");
+    EXPECT_EQ(family("framed"), app) << "an empty font scope leaves the panel's font";
 }
 
 TEST_F(KitTheme, EachWindowsControlsPaletteFollowsItsThemeAndTheApplicationsStays) {

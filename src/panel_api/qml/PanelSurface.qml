@@ -2,9 +2,10 @@ import QtQuick
 import Zyv.Kit
 import Zyv.PanelApi
 
-// The framed surface of a self-drawn panel body: padding, per-side borders in
-// the border colour of the panel's scope, rounded corners, a margin around
-// it all, and optionally a drag area that moves the window.
+// The framed surface of a self-drawn panel body: its typeface, padding,
+// per-side borders in the border colour of the panel's scope, rounded
+// corners, a margin around it all, and optionally a drag area that moves the
+// window.
 Item {
     id: surface
     default property alias content: inner.data
@@ -28,9 +29,11 @@ Item {
         anchors.bottomMargin: surface.plan.margin[2]
         anchors.leftMargin: surface.plan.margin[3]
 
-        Item {
+        // The text inside is set in the surface's family, when it has one.
+        FontScope {
             id: inner
             objectName: "surface-content"
+            family: surface.plan.font
             anchors.fill: parent
             anchors.topMargin: surface.plan.padding[0]
             anchors.rightMargin: surface.plan.padding[1]

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/panel/panel_look.h"
+#include "panel_kit/theme/font_scope_item.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -91,6 +92,19 @@ QVariant PanelScopeItem::fontScale() const {
 void PanelScopeItem::setFontScale(const QVariant& v) {
     core::PanelTheme t = theme_;
     t.font_scale = number_of(v);
+    set_panel_theme(t);
+}
+
+QString PanelScopeItem::fontFamily() const {
+    return font_family_of(theme_.font);
+}
+void PanelScopeItem::setFontFamily(const QString& family) {
+    core::PanelTheme t = theme_;
+    const QString trimmed = family.trimmed();
+    if (trimmed.isEmpty())
+        t.font.reset();
+    else
+        t.font = trimmed.toStdString();
     set_panel_theme(t);
 }
 

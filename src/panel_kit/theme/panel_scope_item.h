@@ -1,8 +1,8 @@
 #pragma once
 // `PanelScope`: the item a panel's frame puts around the panel's content. It
 // carries the panel's look (colour overrides, own opacity, slider look, text
-// scale); every `Theme` inside it, and no `Theme` outside, honours it. Only
-// the nearest enclosing scope counts. UI thread.
+// scale and typeface); every `Theme` inside it, and no `Theme` outside,
+// honours it. Only the nearest enclosing scope counts. UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -29,6 +29,8 @@ class PanelScopeItem : public QQuickItem {
     Q_PROPERTY(QVariant sliderKnob READ sliderKnob WRITE setSliderKnob NOTIFY scopeChanged)
     /// The panel's text scale, clamped to 0.75..1.5; 1 when unset.
     Q_PROPERTY(QVariant fontScale READ fontScale WRITE setFontScale NOTIFY scopeChanged)
+    /// The panel's font family; empty when it follows the app font.
+    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY scopeChanged)
     /// Whether anything here changes what the accessors give.
     Q_PROPERTY(bool active READ active NOTIFY scopeChanged)
 
@@ -54,7 +56,11 @@ public:
     void setSliderKnob(const QVariant& v);
     QVariant fontScale() const;
     void setFontScale(const QVariant& v);
-    bool active() const { return scope_.has_value() || font_scale_ != 1.0f; }
+    QString fontFamily() const;
+    void setFontFamily(const QString& family);
+    bool active() const {
+        return scope_.has_value() || font_scale_ != 1.0f || !fontFamily().isEmpty();
+    }
 
     /// The colour the panel's own ground lies on, which `Theme.ground` draws
     /// that ground over: opaque where the host knows it, transparent (the

@@ -1,11 +1,15 @@
 #include "panel_kit/theme/theme.h"
 
 #include <QtQml/qqml.h>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "core/panel/slider_look.h"
 #include "design/state/grounds.h"
+#include "panel_kit/theme/font_scope_item.h"
 #include "panel_kit/theme/palette_scope_item.h"
 #include "panel_kit/theme/panel_scope_item.h"
 #include "panel_kit/theme/window_theme_state.h"
@@ -100,11 +104,17 @@ void ThemeAttached::find_scope() {
         if (!found) found = qobject_cast<PanelScopeItem*>(i);
         if (auto* p = qobject_cast<PaletteScopeItem*>(i)) palettes.push_back(p);
     }
-    if (found == scope_ && palettes == palettes_) return;
+    if (found == scope_ && palettes == palettes_) {
+        follow_family();
+        return;
+    }
     disconnect(scope_link_);
     scope_ = found;
     if (found)
-        scope_link_ = connect(found, &PanelScopeItem::scopeChanged, this, &ThemeAttached::refresh);
+        scope_link_ = connect(found, &PanelScopeItem::scopeChanged, this, [this] {
+            refresh();
+            follow_family();
+        });
     for (const auto& link : palette_links_) disconnect(link);
     palette_links_.clear();
     palettes_ = palettes;
@@ -113,6 +123,61 @@ void ThemeAttached::find_scope() {
             palette_links_.push_back(
                 connect(p, &PanelScopeItem::scopeChanged, this, &ThemeAttached::refresh));
     refresh();
+    follow_family();
+}
+
+void ThemeAttached::follow_family() {
+    for (const auto& link : family_links_) disconnect(link);
+    family_links_.clear();
+    QString family;
+    // The nearest font scope that names a family wins; the panel's scope
+    // ends the search, so a panel never takes the family of its host.
+    for (QQuickItem* i = item_; i; i = i->parentItem()) {
+        if (auto* fonts = qobject_cast<FontScopeItem*>(i)) {
+            family_links_.push_back(
+                connect(fonts, &FontScopeItem::familyChanged, this, &ThemeAttached::follow_family));
+            if (!fonts->family().isEmpty()) {
+                family = fonts->family();
+                break;
+            }
+        }
+        if (scope_ && i == scope_.data()) {
+            family = scope_->fontFamily();
+            break;
+        }
+    }
+    if (family == family_) return;
+    family_ = family;
+    apply_family();
+    Q_EMIT changed();
+}
+
+void ThemeAttached::apply_family() {
+    if (!item_ || (family_.isEmpty() && applied_.isEmpty())) return;
+    const QMetaObject* meta = item_->metaObject();
+    const int index = meta->indexOfProperty("font");
+    if (index < 0) return;
+    const QMetaProperty property = meta->property(index);
+    if (property.metaType() != QMetaType::fromType<QFont>()) return;
+    QFont font = property.read(item_).value<QFont>();
+    // A family the item's own QML names (a monospace field, a lyrics face)
+    // stays; so does one set since this Theme set its own.
+    constexpr uint kFamily = QFont::FamilyResolved | QFont::FamiliesResolved;
+    const bool named = (font.resolveMask() & kFamily) != 0;
+    const bool ours = !applied_.isEmpty() && font.family() == applied_;
+    if (named && !ours) {
+        applied_.clear();
+        return;
+    }
+    if (family_.isEmpty()) {
+        font.setFamily(QGuiApplication::font().family());
+        font.setResolveMask(font.resolveMask() & ~kFamily);
+        applied_.clear();
+    } else {
+        font.setFamily(family_);
+        applied_ = family_;
+    }
+    property.write(item_, font);
 }
 
 const design::Palette& ThemeAttached::themed() const {

@@ -4,7 +4,9 @@
 // backdrop flag), the enclosing `PaletteScope`s (a palette of their own, taken
 // before the window's, and whether translucency is forced) and its nearest
 // enclosing `PanelScope` (the panel's overrides and own opacity); popups,
-// which sit in the window's overlay, take the window's theme. UI thread.
+// which sit in the window's overlay, take the window's theme. A text item's
+// Theme also sets the item in the family of its nearest `FontScope` or
+// panel scope, unless the item's own QML names one. UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -81,6 +83,8 @@ class ThemeAttached : public QObject {
     /// over its root colour).
     Q_PROPERTY(QColor windowGround READ windowGround NOTIFY changed)
     Q_PROPERTY(bool sliderKnob READ sliderKnob NOTIFY changed)
+    /// The family the text here is set in; empty for the app font.
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY changed)
 
 public:
     explicit ThemeAttached(QObject* owner);
@@ -128,6 +132,7 @@ public:
     bool sliderKnob() const;
     bool beneath() const;
     void setBeneath(bool on);
+    QString fontFamily() const { return family_; }
     QColor windowGround() const;
 
     /// The accessor of a token by its name (e.g. "bg_panel"); transparent for
@@ -166,6 +171,10 @@ private:
     void follow(WindowThemeState* state);
     void bind_window(QQuickWindow* window);
     void find_scope();
+    /// Takes the family of the nearest font or panel scope again and sets
+    /// it on the item.
+    void follow_family();
+    void apply_family();
     QColor color(design::Token t) const;
     QColor raw(design::Token t) const;
     float factor() const;
@@ -180,6 +189,9 @@ private:
     QVector<QPointer<PaletteScopeItem>> palettes_;  // innermost first
     QVector<QMetaObject::Connection> palette_links_;
     mutable std::optional<design::Palette> themed_;
+    QVector<QMetaObject::Connection> family_links_;
+    QString family_;   // wanted for the item
+    QString applied_;  // what this Theme set on the item's font
 };
 
 /// The attaching type: `Theme.bgPanel` in QML.
