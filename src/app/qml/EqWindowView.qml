@@ -454,6 +454,8 @@ Rectangle {
                             Layout.fillWidth: true
                             edit: inlineEditor
                             readout: page.eq ? page.eq.freqReadout : ""
+                            // As the Gain and Width readouts below read.
+                            readoutPx: Theme.fontPx * 0.8
                             editText: page.eq ? page.eq.freqEditText : ""
                             fraction: page.eq ? page.eq.freqFraction : 0
                             step: 0.025

@@ -21,6 +21,8 @@ RowLayout {
     property real step: 0.01
     property string parser: "decimal"
     property var toPosition: function (n) { return n }
+    /// The readout's size; a host whose other rows read smaller matches them.
+    property real readoutPx: Theme.fontPx
     signal moved(real position)
 
     readonly property string key: gesture.key
@@ -77,7 +79,7 @@ RowLayout {
             wrapMode: Text.NoWrap
             text: row.readout
             color: Theme.textMuted
-            font.pixelSize: Theme.fontPx
+            font.pixelSize: Math.round(row.readoutPx)
         }
         MouseArea {
             id: boxArea

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -209,6 +210,26 @@ TEST_F(EqWindowView, TheWidgetOpensItOnceAndABandIsDragged) {
 
 // The window's transport row: back, play or pause, forward and the start
 // at a random track.
+// The band editor's three readouts read in one size, as their labels do.
+TEST_F(EqWindowView, TheBandReadoutsShareOneSize) {
+    QQuickWindow* w = open_eq();
+    ASSERT_TRUE(w);
+    QQuickItem* freq = find(w, "eq-freq");
+    ASSERT_TRUE(freq);
+    QQuickItem* freq_readout = find(freq, "readout");
+    QQuickItem* gain = find(w, "eq-gain-readout");
+    QQuickItem* width = find(w, "eq-width-readout");
+    QQuickItem* label = find(w, "eq-gain-label");
+    ASSERT_TRUE(freq_readout && gain && width && label);
+    const auto px = [](QQuickItem* item) {
+        return item->property("font").value<QFont>().pixelSize();
+    };
+    EXPECT_GT(px(gain), 0);
+    EXPECT_EQ(px(freq_readout), px(gain));
+    EXPECT_EQ(px(width), px(gain));
+    EXPECT_EQ(px(label), px(gain));
+}
+
 TEST_F(EqWindowView, ItsTransportRowAlsoStartsARandomTrack) {
     QQuickWindow* w = open_eq();
     ASSERT_TRUE(w);
