@@ -373,6 +373,33 @@ TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     shot("queue_widget.png");
 }
 
+// The press opens the queue where the card stands: the card goes with the
+// press and is back only once the pointer left the widget and came again.
+TEST_F(ChromeQml, TheQueueCardGoesWhenThePressOpensTheQueue) {
+    auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
+        *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},
+        queue_widget::QueueWidgetConfig{});
+    ASSERT_TRUE(show("QueueWidgetPanel", panel.get(), 300, 200));
+    panel->refresh({1, 3, 7});
+    int clicks = 0;
+    panel->set_clicker([&](const panel_api::PanelContext&, bool) { ++clicks; });
+    auto* card = test::find_named(window, "queue-tooltip");
+    auto* widget = test::find_named(window, "queue-widget");
+    ASSERT_TRUE(card && widget);
+    QTest::mouseMove(window, centre(widget));
+    ASSERT_TRUE(test::wait_until([&] { return card->isVisible(); }));
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(widget));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(card->isVisible()) << "no card over the queue the press opened";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(widget));
+    QTest::mouseMove(window, centre(widget) + QPoint(1, 0));
+    EXPECT_FALSE(card->isVisible()) << "resting on the widget does not bring it back";
+    QTest::mouseMove(window, QPoint(299, 199));
+    QTest::mouseMove(window, centre(widget));
+    EXPECT_TRUE(test::wait_until([&] { return card->isVisible(); }));
+    QTest::mouseMove(window, QPoint(299, 199));
+}
+
 TEST_F(ChromeQml, QueueCardOpensAtTheIconInATallPanel) {
     auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
         *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},

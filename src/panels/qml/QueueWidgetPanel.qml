@@ -64,7 +64,12 @@ Rectangle {
             enabled: true
             cursorShape: view.panel && view.panel.openOnClick ? Qt.PointingHandCursor : Qt.ArrowCursor
             // Acts as the button goes down, as every panel button does.
-            onPressed: if (view.panel && view.panel.openOnClick) view.panel.click(view.Window.window)
+            onPressed: {
+                if (!view.panel || !view.panel.openOnClick) return
+                // The card would stand over the queue the press opens.
+                gate.dismiss()
+                view.panel.click(view.Window.window)
+            }
             onContainsMouseChanged: if (containsMouse && view.upcoming > 0) card.model = view.panel.card()
             CardGate {
                 id: gate
