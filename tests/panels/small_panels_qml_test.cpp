@@ -271,5 +271,61 @@ TEST_F(SmallPanelsQml, DragAnchorPlacesItsHandleAndSpacerIsEmpty) {
     EXPECT_TRUE(view->childItems().isEmpty());
 }
 
+// The MilkDrop status fits the room it has: in a row of a hundred pixels
+// the title and the action stay whole and the detail keeps the lines that
+// fit; with room to spare all of it shows; in a sliver the detail goes.
+TEST_F(SmallPanelsQml, TheMilkdropStatusFitsTheRoomItHas) {
+    const char* detail =
+        "Put preset packs (.milk files) in /usr/share/projectM/presets, or add a folder of your "
+        "own under Presets in a Milkdrop panel's settings, then rescan";
+    for (const int height : {84, 300, 48}) {
+        SCOPED_TRACE(height);
+        root.reset();
+        engine = std::make_unique<QQmlEngine>();
+        panels::install_panels(*engine);
+        QString errors;
+        root = test::create_qml(*engine,
+                                "import QtQuick\nimport Zyv.Panels\nWindow { width: 420; height: " +
+                                    QByteArray::number(height) +
+                                    "\n MilkdropStatus { anchors.fill: parent } }",
+                                &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        window->show();
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+        auto* status = test::find_named(window, "milkdrop-status");
+        ASSERT_TRUE(status);
+        status->setProperty("title", "No presets found.");
+        status->setProperty("detail", detail);
+        status->setProperty("action", "Add the Presets in /usr/share/projectM/presets");
+        (void)window->grabWindow();
+        auto* title = test::find_named(window, "milkdrop-status-title");
+        auto* more = test::find_named(window, "milkdrop-status-detail");
+        auto* button = test::find_named(window, "milkdrop-add-installed");
+        ASSERT_TRUE(title && more && button);
+        for (QQuickItem* item : {title, button}) {
+            EXPECT_TRUE(item->isVisible());
+            const QRectF box =
+                item->mapRectToItem(status, QRectF(0, 0, item->width(), item->height()));
+            EXPECT_GE(box.top(), 0.0) << item->objectName().toStdString();
+            EXPECT_LE(box.bottom(), double(height)) << item->objectName().toStdString();
+        }
+        if (more->isVisible()) {
+            const QRectF box =
+                more->mapRectToItem(status, QRectF(0, 0, more->width(), more->height()));
+            EXPECT_GE(box.top(), 0.0);
+            EXPECT_LE(box.bottom(), double(height));
+        }
+        if (height == 84) {
+            EXPECT_TRUE(more->isVisible()) << "a line of the detail fits";
+            shot("milkdrop_status_row");
+        } else if (height == 300) {
+            EXPECT_FALSE(more->property("truncated").toBool());
+        } else {
+            EXPECT_FALSE(more->isVisible());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zyv::panels

@@ -133,39 +133,11 @@ Rectangle {
         }
     }
 
-    Column {
-        objectName: "milkdrop-status"
-        anchors.centerIn: parent
-        width: parent.width - 24
-        visible: title.text.length > 0
-        spacing: 8
-        Text {
-            id: title
-            objectName: "milkdrop-status-title"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: view.panel ? view.panel.statusTitle : ""
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontPx * 0.75
-        }
-        Text {
-            objectName: "milkdrop-status-detail"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            visible: text.length > 0
-            text: view.panel ? view.panel.statusDetail : ""
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontPx * 0.75
-        }
-        SmallButton {
-            objectName: "milkdrop-add-installed"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: label.length > 0
-            label: view.panel ? view.panel.statusAction : ""
-            icon: "icons/folder-plus.svg"
-            onActivated: view.panel.add_installed_presets()
-        }
+    MilkdropStatus {
+        anchors.fill: parent
+        title: view.panel ? view.panel.statusTitle : ""
+        detail: view.panel ? view.panel.statusDetail : ""
+        action: view.panel ? view.panel.statusAction : ""
+        onActivated: view.panel.add_installed_presets()
     }
 }
