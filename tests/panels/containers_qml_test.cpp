@@ -368,6 +368,38 @@ TEST_F(ContainersQml, EveryPageDotShowsAgainstItsStripInBothThemes) {
     }
 }
 
+// In design mode the group's own button and each slot's menu button stand
+// in strips of their own: no child's content lies under them, side by side
+// or stacked.
+TEST_F(ContainersQml, TheGroupsCornerButtonsCoverNoChild) {
+    std::vector<std::shared_ptr<group::GroupPanel>> groups;
+    core::set_design_mode(true);
+    for (const bool stacked : {false, true}) {
+        SCOPED_TRACE(stacked);
+        group::GroupConfig config;
+        config.stacked = stacked;
+        root.reset();  // the view of the group before goes before that group
+        groups.push_back(std::make_shared<group::GroupPanel>(
+            config, ContainerEnv{}, std::vector<PanelPtr>{titled("A"), titled("B")}));
+        ASSERT_TRUE(show("GroupPanel", groups.back().get()));
+        const auto box = [&](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF corner = box(named("composite-parent"));
+        ASSERT_TRUE(named("composite-parent")->isVisible());
+        for (const char* child : {"group-child-0", "group-child-1"}) {
+            const QRectF area = box(named(child));
+            EXPECT_FALSE(area.intersects(corner)) << child;
+        }
+        for (const char* menu : {"group-slot-0", "group-slot-1"}) {
+            const QRectF button = box(named(menu));
+            for (const char* child : {"group-child-0", "group-child-1"})
+                EXPECT_FALSE(box(named(child)).intersects(button)) << menu << " over " << child;
+        }
+    }
+    root.reset();
+}
+
 TEST_F(ContainersQml, TabReadsEachContainersCornerButtonsLeftToRight) {
     core::set_design_mode(true);
     const auto children = [] { return std::vector<PanelPtr>{titled("One"), titled("Two")}; };

@@ -123,8 +123,11 @@ Rectangle {
                         objectName: cell.isDivider ? "" : "group-child-" + cell.slotIndex
                         anchors.fill: parent
                         // In design mode the slot's menu button keeps a strip
-                        // of its own, so it never covers the child's text.
+                        // of its own, so it never covers the child's text; so
+                        // does the group's own button, in the slot it stands in.
                         anchors.rightMargin: filled && !!view.panel && view.panel.showControls ? 30 : 0
+                        anchors.leftMargin: filled && cell.slotIndex === 0 && !!view.panel
+                                            && view.panel.showControls ? 30 : 0
                         container: cell.isDivider || !view.panel ? null : view.panel
                         slot: cell.slotIndex
                     }
