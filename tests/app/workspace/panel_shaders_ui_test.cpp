@@ -37,6 +37,7 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "design/state/design_state.h"
 #include "dock/kinds/kind_panel.h"
 #include "dock/view/panel_host.h"
 #include "i18n/locales.h"
@@ -53,8 +54,8 @@
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/player_rig.h"
-#include "window_test_support.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 namespace zyv::workspace {
 namespace {
@@ -678,6 +679,79 @@ TEST_F(PanelShadersWindow, AStillScreenShaderThatTintsTheWindowDrawsTheSettingsP
     EXPECT_GT(shown.colours(spread), 2) << "the settings window is one flat colour";
     settings->close();
     EXPECT_TRUE(test::wait_until([&] { return !settings; }));
+}
+
+// Past the curve of Phosphor's tube lies its dark glass: the corners of a
+// window drawn through it are black, not the flat window showing around the
+// curved picture (a light one, here, whose pale ground would stand out).
+TEST_F(PanelShadersWindow, PhosphorsTubeCoversTheWindowPastItsCurve) {
+    design::set_theme_light(true, design::Clock::now());
+    panel_kit::refresh_appearance();
+    auto package = workspaces::load_workspace_package("Phosphor");
+    ASSERT_TRUE(package && package->post_shader);
+    core::set_shader_pool(package->shaders);
+    const auto text = core::shader_by_name(*package->post_shader->name);
+    ASSERT_TRUE(text);
+    panel_api::approve_shader_source(text->source);
+    core::update_settings([&](core::Settings& s) { s.post_shader = *package->post_shader; });
+    refresh_workspace_windows();
+    QPointer<QQuickWindow> settings = settings_window::open_settings_window(bundle->context());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    QQuickItem* spread = test::find_named(settings.data(), "window-screen-shader");
+    ASSERT_TRUE(spread);
+    ASSERT_TRUE(test::wait_until([&] { return drawing(spread); }, 20000));
+    Shot shown = shot_showing(settings, spread, 2, "panel-shaders-phosphor-corners");
+    EXPECT_GT(qGreen(shown.at(spread, 0.5, 0.5)), 90) << "the light page lit green";
+    for (const auto& [fx, fy] : {std::pair{0.004, 0.004}, std::pair{0.996, 0.004},
+                                 std::pair{0.004, 0.996}, std::pair{0.996, 0.996}})
+        EXPECT_LT(qGray(shown.at(spread, fx, fy)), 24) << fx << "," << fy;
+    settings->close();
+    EXPECT_TRUE(test::wait_until([&] { return !settings; }));
+    design::set_theme_light(false, design::Clock::now());
+    panel_kit::refresh_appearance();
+}
+
+// Critters' Dither prints the window in ink and paper: flat grounds as dots,
+// but the strokes of text, grey small text included, as solid ink, so the
+// dots do not break the letters.
+TEST_F(PanelShadersWindow, CrittersDitherPrintsTheStrokesOfSmallTextSolid) {
+    design::set_theme_light(true, design::Clock::now());
+    panel_kit::refresh_appearance();
+    auto package = workspaces::load_workspace_package("Critters");
+    ASSERT_TRUE(package && package->post_shader && package->post_shader->name);
+    core::set_shader_pool(package->shaders);
+    const auto text = core::shader_by_name(*package->post_shader->name);
+    ASSERT_TRUE(text);
+    panel_api::approve_shader_source(text->source);
+    QPointer<QQuickWindow> settings = settings_window::open_settings_window(bundle->context());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    const QImage plain = shot(settings, "panel-shaders-critters-plain").image;
+    core::update_settings([&](core::Settings& s) { s.post_shader = *package->post_shader; });
+    refresh_workspace_windows();
+    QQuickItem* spread = test::find_named(settings.data(), "window-screen-shader");
+    ASSERT_TRUE(spread);
+    ASSERT_TRUE(test::wait_until([&] { return drawing(spread); }, 20000));
+    const QImage printed = shot_showing(settings, spread, 1, "panel-shaders-critters-dither").image;
+    ASSERT_EQ(plain.size(), printed.size());
+    // A stroke: a pixel clearly darker than both its neighbours on the row.
+    int strokes = 0, inked = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 1; x + 1 < plain.width(); ++x) {
+            const int here = qGray(plain.pixel(x, y));
+            if (here + 40 > qGray(plain.pixel(x - 1, y)) ||
+                here + 40 > qGray(plain.pixel(x + 1, y)))
+                continue;
+            ++strokes;
+            if (qGray(printed.pixel(x, y)) < 64) ++inked;
+        }
+    ASSERT_GT(strokes, 200) << "the page shows text";
+    EXPECT_GE(double(inked) / strokes, 0.9) << inked << " of " << strokes << " stroke pixels inked";
+    settings->close();
+    EXPECT_TRUE(test::wait_until([&] { return !settings; }));
+    design::set_theme_light(false, design::Clock::now());
+    panel_kit::refresh_appearance();
 }
 
 }  // namespace

@@ -557,6 +557,44 @@ TEST(BuiltinPackages, EveryLooksTextsReadOnItsSurfaces) {
                     << look << ": " << ink.name << " on " << surface;
 }
 
+// A look whose screen shader draws over every window (dots, scanlines, a
+// glow) takes contrast from its texts: its muted inks, which prompts and
+// dialogs set their body text in, are kept at body contrast instead, and
+// its faint ink at 3.
+TEST(BuiltinPackages, ALookDrawnThroughAScreenShaderKeepsItsMutedTextsAtBodyContrast) {
+    using design::Palette;
+    const std::pair<const char*, design::Color Palette::*> inks[] = {
+        {"text_secondary", &Palette::text_secondary},
+        {"text_dim", &Palette::text_dim},
+        {"text_muted", &Palette::text_muted},
+        {"text_faint", &Palette::text_faint},
+    };
+    const std::pair<const char*, design::Color Palette::*> surfaces[] = {
+        {"bg_root", &Palette::bg_root},         {"bg_panel", &Palette::bg_panel},
+        {"bg_elevated", &Palette::bg_elevated}, {"bg_menu", &Palette::bg_menu},
+        {"bg_control", &Palette::bg_control},   {"bg_input", &Palette::bg_input},
+    };
+    int shaded = 0;
+    for (const Expected& x : expected()) {
+        auto bundle = load_workspace_package(x.name);
+        ASSERT_TRUE(bundle) << x.name;
+        if (!bundle->post_shader || !bundle->post_shader->enabled) continue;
+        ++shaded;
+        const std::pair<std::string, Palette> looks[] = {
+            {x.stem + " dark",
+             design::apply_color_overrides(design::dark_palette(), bundle->palette_dark)},
+            {x.stem + " light",
+             design::apply_color_overrides(design::light_palette(), bundle->palette_light)}};
+        for (const auto& [look, palette] : looks)
+            for (const auto& [ink, colour] : inks)
+                for (const auto& [surface, bg] : surfaces)
+                    EXPECT_GE(contrast(palette.*colour, palette.*bg),
+                              std::string_view(ink) == "text_faint" ? 3.0 : 4.5)
+                        << look << ": " << ink << " on " << surface;
+    }
+    EXPECT_EQ(shaded, 2) << "Critters and Phosphor";
+}
+
 class StoredOverBuiltin : public ::testing::Test {
 protected:
     void TearDown() override {
