@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -408,11 +409,20 @@ TEST_F(KitTheme, APanelsFontSetsTheFamilyOfItsTextsButNotOfNamedOnes) {
                 Column {
                     Text { objectName: "plain"; text: "p"; color: Theme.text; font.pixelSize: Theme.fontPx }
                     Text { objectName: "mono"; text: "m"; color: Theme.text; font.family: "monospace" }
+                    Text { objectName: "sized"; text: "s"; color: "black"; font.pixelSize: Theme.fontPx }
                     Repeater {
                         objectName: "rows"
                         model: 0
                         Text { objectName: "row"; text: "r"; color: Theme.text }
                     }
+                    ListView {
+                        width: 100; height: 40
+                        model: 2
+                        delegate: Loader {
+                            sourceComponent: Text { objectName: "listed"; text: "l"; color: Theme.text }
+                        }
+                    }
+                    Column { objectName: "later" }
                     FontScope {
                         objectName: "surface"
                         family: "DejaVu Sans Mono"
@@ -427,12 +437,29 @@ TEST_F(KitTheme, APanelsFontSetsTheFamilyOfItsTextsButNotOfNamedOnes) {
         return o ? o->property("font").value<QFont>().family() : QString("(none)");
     };
     const QString app = QGuiApplication::font().family();
+    // Its Theme is first read inside its own font binding.
+    EXPECT_EQ(family("sized"), "DejaVu Serif");
     EXPECT_EQ(family("plain"), "DejaVu Serif");
     EXPECT_EQ(family("mono"), "monospace");
     EXPECT_EQ(family("outside"), app);
     EXPECT_EQ(family("framed"), "DejaVu Sans Mono");
+    EXPECT_EQ(family("listed"), "DejaVu Serif") << "a view's delegate, made before it is placed";
     test::find_named(root.get(), "rows")->setProperty("model", 1);
     EXPECT_EQ(family("row"), "DejaVu Serif");
+    // Made outside the panel and placed in it afterwards, as a view places
+    // the delegates it made ahead: the text inside takes the family too.
+    QQmlComponent made(engine_.get());
+    made.setData(
+        "import QtQuick\nimport Zyv.Kit\nItem { Text { objectName: \"placed\"; "
+        "text: \"p\"; color: Theme.text } }",
+        QUrl());
+    std::unique_ptr<QObject> placed(made.create());
+    ASSERT_TRUE(placed) << made.errorString().toStdString();
+    qobject_cast<QQuickItem*>(placed.get())
+        ->setParentItem(qobject_cast<QQuickItem*>(test::find_named(root.get(), "later")));
+    QObject* placed_text = test::find_named(placed.get(), "placed");
+    ASSERT_TRUE(placed_text);
+    EXPECT_EQ(placed_text->property("font").value<QFont>().family(), "DejaVu Serif");
     // The size follows the scope as before; the family stays through it.
     design::set_app_font_size(18.0f);
     refresh_appearance();

@@ -3,12 +3,15 @@
 // a row, a facet value picked, and typing into the search box.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <functional>
 
 #include <algorithm>
 #include <optional>
@@ -151,6 +154,58 @@ TEST_F(Views, TheTablesPhraseEndsWhenItLosesTheFocus) {
     view->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_O);
     EXPECT_EQ(panel.nav().type_ahead().typed, "o");
+}
+
+// The panel's font sets its rows too, though they read the view's Theme
+// rather than one of their own: the header lines and every cell.
+TEST_F(Views, ThePanelsFontSetsItsRowsAndHeaderLines) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            id: win
+            width: 900; height: 400
+            property var thePanel
+            PanelScope {
+                anchors.fill: parent
+                fontFamily: "DejaVu Serif"
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/LibraryView.qml",
+                                                     {panel: win.thePanel})
+                }
+            }
+        })",
+                      QUrl("qrc:/zyv-test/FontViews.qml"));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{"thePanel", QVariant::fromValue<QObject*>(&panel)}}));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-2") != nullptr; }));
+    const std::function<void(QQuickItem*, QStringList&)> walk = [&](QQuickItem* item,
+                                                                    QStringList& out) {
+        if (item->inherits("QQuickText") && item->isVisible() &&
+            !item->property("text").toString().isEmpty())
+            out << item->property("font").value<QFont>().family();
+        for (auto* child : item->childItems()) walk(child, out);
+    };
+    const auto families = [&](const char* row) {
+        QStringList out;
+        walk(qobject_cast<QQuickItem*>(test::find_named(root.get(), row)), out);
+        return out;
+    };
+    for (const char* row : {"row-0", "row-2"}) {
+        const QStringList seen = families(row);
+        ASSERT_FALSE(seen.isEmpty()) << row;
+        for (const QString& family : seen) EXPECT_EQ(family, "DejaVu Serif") << row;
+    }
 }
 
 TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {

@@ -45,9 +45,14 @@ ThemeAttached::ThemeAttached(QObject* owner) : QObject(owner) {
     }
     if (auto* item = qobject_cast<QQuickItem*>(owner)) {
         item_ = item;
-        connect(item, &QQuickItem::windowChanged, this, &ThemeAttached::bind_window);
-        // Only the item's own parent is watched: panels are built inside their
-        // scope, not moved into one afterwards.
+        // A view's delegate is made before the view places it: its scope is
+        // found again once it lies in a window. Beyond that only the item's
+        // own parent is watched: panels are built inside their scope, not
+        // moved into one afterwards.
+        connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
+            bind_window(window);
+            find_scope();
+        });
         connect(item, &QQuickItem::parentChanged, this, &ThemeAttached::find_scope);
         bind_window(item->window());
         find_scope();

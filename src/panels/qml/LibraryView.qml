@@ -12,6 +12,9 @@ Rectangle {
 
     objectName: "library-view"
     color: Theme.ground(Theme.bgPanel)
+    // The pooled rows read the view's Theme, not one of their own each, so
+    // the panel's font reaches them through here.
+    readonly property string family: Theme.fontFamily || Qt.application.font.family
     focus: true
     activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext
@@ -322,6 +325,7 @@ Rectangle {
                         elide: Text.ElideRight
                         text: cell ? cell.text : ""
                         color: view.tone(cell ? cell.color : "")
+                        font.family: view.family
                         font.pixelSize: mark ? view.Theme.fontPx * 0.75
                                         : view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
                         Loader {
@@ -342,6 +346,7 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             text: parent.mark
                             color: view.Theme.textFaint
+                            font.family: view.family
                             font.pixelSize: view.Theme.fontPx * 0.75
                         }
                     }
@@ -420,6 +425,7 @@ Rectangle {
                     elide: Text.ElideRight
                     text: slot.row && slot.row.right ? slot.row.right : ""
                     color: view.Theme.textSecondary
+                    font.family: view.family
                     font.pixelSize: view.Theme.fontPx * 0.9
                 }
                 Text {
@@ -435,6 +441,7 @@ Rectangle {
                     elide: Text.ElideRight
                     text: slot.row && slot.row.text ? slot.row.text : ""
                     color: slot.row && slot.row.kind === 1 ? (slot.row.line === 0 ? view.Theme.textBright : view.Theme.textSecondary) : view.Theme.textMuted
+                    font.family: view.family
                     font.pixelSize: view.Theme.fontPx * (slot.row && slot.row.kind === 1 && slot.row.line === 0 ? 1.05 : 0.9)
                     font.bold: !!slot.row && slot.row.kind === 1 && slot.row.line === 0
                 }
