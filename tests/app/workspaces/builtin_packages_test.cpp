@@ -515,6 +515,63 @@ TEST(BuiltinPackages, EveryFilterColumnHasRoomForAName) {
     }
 }
 
+// The height of each slot of every stacked group of a layout at the layout's
+// size: a vertical split shares its height by its sizes, a horizontal one
+// hands it down whole; the group's slots share what its 5 px dividers leave
+// by its divider places (or its ratio, for two slots without them).
+void stacked_slot_heights(const core::dock::PanelState& state, float height,
+                          std::vector<std::pair<std::string, float>>& out) {
+    if (const auto* payload = std::get_if<core::dock::PanelPayload>(&state.info);
+        payload && state.panel_name == "group" && payload->config.value("stacked", false) &&
+        !state.children.empty()) {
+        const std::size_t n = state.children.size();
+        std::vector<float> cuts;
+        if (payload->config.contains("dividers"))
+            for (const auto& d : payload->config["dividers"]) cuts.push_back(d.get<float>());
+        if (cuts.empty() && n == 2) cuts.push_back(payload->config.value("ratio", 0.5f));
+        if (cuts.empty())
+            for (std::size_t i = 1; i < n; ++i) cuts.push_back(float(i) / float(n));
+        const float room = height - 5.0f * float(n - 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float start = i > 0 ? cuts[i - 1] : 0.0f, end = i < cuts.size() ? cuts[i] : 1.0f;
+            out.emplace_back(state.children[i].panel_name, (end - start) * room);
+        }
+    }
+    const auto* stack = std::get_if<core::dock::StackInfo>(&state.info);
+    float total = 0;
+    if (stack && stack->axis == 1)
+        for (float s : stack->sizes) total += s;
+    for (std::size_t i = 0; i < state.children.size(); ++i) {
+        const bool shared = stack && stack->axis == 1 && total > 0 && i < stack->sizes.size();
+        stacked_slot_heights(state.children[i], shared ? height * stack->sizes[i] / total : height,
+                             out);
+    }
+}
+
+// Each slot of a stacked group in a built-in layout holds a slot's menu
+// button (22 px) with 4 px above and below, so a one-line child such as the
+// status line lies clear of the slot's edges and of the button in design
+// mode, at the layout's own size.
+TEST(BuiltinPackages, EachSlotOfAStackedGroupHoldsALineAndItsButton) {
+    constexpr float kSlot = 22 + 2 * 4;
+    int slots = 0;
+    for (const Expected& x : expected()) {
+        auto bundle = load_workspace_package(x.name);
+        ASSERT_TRUE(bundle);
+        for (const auto& layout : bundle->layouts) {
+            auto dump = core::dock::read_dock<core::dock::DockAreaState>(layout.dump);
+            ASSERT_TRUE(dump && layout.size) << layout.name;
+            std::vector<std::pair<std::string, float>> heights;
+            stacked_slot_heights(dump->center, layout.size->height, heights);
+            for (const auto& [kind, height] : heights) {
+                ++slots;
+                EXPECT_GE(height, kSlot) << layout.name << ": " << kind << " in " << height << " px";
+            }
+        }
+    }
+    EXPECT_GT(slots, 0) << "(Default) stacks the status line over the queue widget";
+}
+
 using design::testing::contrast;
 
 // Every text colour of every look, light and dark, stays readable on every
