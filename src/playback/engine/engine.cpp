@@ -166,6 +166,18 @@ bool EngineState::drain() {
     }
 }
 
+// A start read together with a seek or jump still to be carried out waits
+// for it: played at once, the old place would sound, and be shown, first.
+void EngineState::toggle_after_pending() {
+    const bool playing = shared->playing.load() || play_requested;
+    if (!playing && (seek || jump)) {
+        play_requested = true;
+        return;
+    }
+    play_requested = false;
+    shared->playing.store(!playing);
+}
+
 bool EngineState::handle(EngineCommand& command) {
     auto cancel_preview = [&] { shared->preview_frames.store(0); };
     return std::visit(
@@ -181,10 +193,10 @@ bool EngineState::handle(EngineCommand& command) {
                     } else if (resume_pending) {
                         resume_live();
                     } else {
-                        shared->playing.store(!shared->playing.load());
+                        toggle_after_pending();
                     }
                 } else {
-                    shared->playing.store(!shared->playing.load());
+                    toggle_after_pending();
                 }
                 return true;
             },

@@ -108,6 +108,7 @@ public:
     void apply_ab_loop(bool& goes_on);
     void replace_output(std::shared_ptr<AudioOutput> output);
     void resume_live();
+    void toggle_after_pending();
     void live_seek(double seconds_behind);
     void tape_housekeeping();
     double unheard_secs() const;
