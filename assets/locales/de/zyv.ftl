@@ -1686,6 +1686,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Leg Preset-Pakete wie { presets-cream-of-the-crop }, { presets-milkdrop-original } oder das { presets-milkdrop-texture-pack } in diesen Ordner oder füge oben eigene Ordner hinzu und lies dann neu ein
 milkdrop-no-gl = MilkDrop konnte nicht starten.
+milkdrop-thread-failed = zyv konnte den Darstellungsprozess von MilkDrop nicht starten
 milkdrop-still-starting = MilkDrop startet noch.
 milkdrop-still-starting-detail = Warte auf einen OpenGL-Kontext vom Grafiktreiber.
 milkdrop-no-frames = MilkDrop läuft, aber es ist noch kein Bild angekommen.

@@ -1665,6 +1665,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Drop preset packs such as { presets-cream-of-the-crop }, { presets-milkdrop-original } or the { presets-milkdrop-texture-pack } into this folder, or add folders of your own above, then rescan
 milkdrop-no-gl = Milkdrop couldn't start.
+milkdrop-thread-failed = zyv could not start the Milkdrop render thread
 milkdrop-still-starting = Milkdrop is still starting.
 milkdrop-still-starting-detail = Waiting on the graphics driver for an OpenGL context.
 milkdrop-no-frames = Milkdrop is running but no frame has arrived.

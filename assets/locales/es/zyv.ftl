@@ -1697,6 +1697,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Deja paquetes de preajustes como { presets-cream-of-the-crop }, { presets-milkdrop-original } o { presets-milkdrop-texture-pack } en esta carpeta o añade tus propias carpetas arriba, y vuelve a escanear
 milkdrop-no-gl = Milkdrop no pudo arrancar.
+milkdrop-thread-failed = zyv no pudo iniciar el hilo de renderizado de Milkdrop
 milkdrop-still-starting = Milkdrop todavía está arrancando.
 milkdrop-still-starting-detail = Esperando a que el controlador gráfico dé un contexto OpenGL.
 milkdrop-no-frames = Milkdrop está en marcha, pero no ha llegado ningún fotograma.

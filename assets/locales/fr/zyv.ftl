@@ -1751,6 +1751,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Déposez des packs de préréglages comme { presets-cream-of-the-crop }, { presets-milkdrop-original } ou { presets-milkdrop-texture-pack } dans ce dossier, ou ajoutez vos propres dossiers ci-dessus, puis réanalysez
 milkdrop-no-gl = MilkDrop n'a pas pu démarrer.
+milkdrop-thread-failed = zyv n'a pas pu démarrer le fil de rendu de MilkDrop
 milkdrop-still-starting = MilkDrop démarre encore.
 milkdrop-still-starting-detail = En attente d'un contexte OpenGL du pilote graphique.
 milkdrop-no-frames = MilkDrop tourne mais aucune image n'est arrivée.

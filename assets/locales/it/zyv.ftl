@@ -1736,6 +1736,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Metti pacchetti di preset come { presets-cream-of-the-crop }, { presets-milkdrop-original } o { presets-milkdrop-texture-pack } in questa cartella, o aggiungi le tue cartelle qui sopra, poi rianalizza
 milkdrop-no-gl = MilkDrop non è riuscito ad avviarsi.
+milkdrop-thread-failed = zyv non è riuscito ad avviare il thread di rendering di MilkDrop
 milkdrop-still-starting = MilkDrop si sta ancora avviando.
 milkdrop-still-starting-detail = In attesa di un contesto OpenGL dal driver grafico.
 milkdrop-no-frames = MilkDrop è in esecuzione ma non è arrivato alcun fotogramma.

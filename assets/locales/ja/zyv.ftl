@@ -1589,6 +1589,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = { presets-cream-of-the-crop }、{ presets-milkdrop-original }、{ presets-milkdrop-texture-pack } などのプリセットパックをこのフォルダーに入れるか、上に自分のフォルダーを追加してから再スキャンしてください
 milkdrop-no-gl = MilkDrop を開始できませんでした。
+milkdrop-thread-failed = zyv は MilkDrop の描画スレッドを開始できませんでした
 milkdrop-still-starting = MilkDrop はまだ起動中です。
 milkdrop-still-starting-detail = グラフィックドライバーの OpenGL コンテキストを待っています。
 milkdrop-no-frames = MilkDrop は動作中ですが、フレームがまだ届いていません。

@@ -1696,6 +1696,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Coloque pacotes de predefinições como { presets-cream-of-the-crop }, { presets-milkdrop-original } ou { presets-milkdrop-texture-pack } nesta pasta ou adicione pastas suas acima e escaneie de novo
 milkdrop-no-gl = O Milkdrop não conseguiu iniciar.
+milkdrop-thread-failed = O zyv não conseguiu iniciar a thread de renderização do Milkdrop
 milkdrop-still-starting = O Milkdrop ainda está iniciando.
 milkdrop-still-starting-detail = Aguardando o driver gráfico fornecer um contexto OpenGL.
 milkdrop-no-frames = O Milkdrop está rodando, mas nenhum quadro chegou.

@@ -1798,6 +1798,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Положите в эту папку наборы пресетов, например { presets-cream-of-the-crop }, { presets-milkdrop-original } или { presets-milkdrop-texture-pack }, или добавьте свои папки выше, затем пересканируйте
 milkdrop-no-gl = Milkdrop не удалось запустить.
+milkdrop-thread-failed = zyv не удалось запустить поток отрисовки Milkdrop
 milkdrop-still-starting = Milkdrop ещё запускается.
 milkdrop-still-starting-detail = Ожидание контекста OpenGL от графического драйвера.
 milkdrop-no-frames = Milkdrop работает, но не пришло ни одного кадра.

@@ -1798,6 +1798,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Покладіть у цю теку набори пресетів, як-от { presets-cream-of-the-crop }, { presets-milkdrop-original } чи { presets-milkdrop-texture-pack }, або додайте власні теки вище, а тоді перескануйте
 milkdrop-no-gl = Не вдалося запустити MilkDrop.
+milkdrop-thread-failed = zyv не вдалося запустити потік відтворення MilkDrop
 milkdrop-still-starting = MilkDrop ще запускається.
 milkdrop-still-starting-detail = Очікування контексту OpenGL від графічного драйвера.
 milkdrop-no-frames = MilkDrop працює, але жоден кадр ще не надійшов.

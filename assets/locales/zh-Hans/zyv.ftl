@@ -1587,6 +1587,7 @@ presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = 将 { presets-cream-of-the-crop }、{ presets-milkdrop-original } 或 { presets-milkdrop-texture-pack } 等预设包放入此文件夹，或在上方添加你自己的文件夹，然后重新扫描
 milkdrop-no-gl = MilkDrop 无法启动。
+milkdrop-thread-failed = zyv 无法启动 MilkDrop 渲染线程
 milkdrop-still-starting = MilkDrop 仍在启动。
 milkdrop-still-starting-detail = 正在等待显卡驱动提供 OpenGL 上下文。
 milkdrop-no-frames = MilkDrop 正在运行，但还没有收到任何画面。

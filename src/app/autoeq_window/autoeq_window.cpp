@@ -262,7 +262,7 @@ QQuickWindow* open_autoeq_window() {
     }
     auto* controller = new AutoEqWindow;
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("autoeq-window-title");
+    request.title_text = panel_api::message_title("autoeq-window-title");
     request.size = QSizeF(560, 680);
     request.min_size = QSizeF(420, 320);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/AutoEqView.qml"));

@@ -1,5 +1,6 @@
 #include "app/bookmark_dialog/bookmark_window.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QUrl>
 #include <QVariantMap>
@@ -132,8 +133,10 @@ void open_dialog(Target target, std::string name, std::optional<std::string> col
         new BookmarkWindow(std::move(target), std::move(name), std::move(color), library);
     controller->set_backdrop_art(std::move(art));
     panel_api::ChildWindowRequest request;
-    request.title =
-        i18n::tr("bookmark-window-title", {{"verb", controller->title().toStdString()}});
+    request.title_text = [controller = QPointer<BookmarkWindow>(controller)] {
+        const std::string verb = controller ? controller->title().toStdString() : std::string();
+        return i18n::tr("bookmark-window-title", {{"verb", verb}});
+    };
     request.size = QSizeF(400, 250);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/BookmarkWindow.qml"));
     QQuickWindow* window =

@@ -50,7 +50,7 @@ void open_convert_dialog(std::vector<library::TrackId> sorted_ids,
         new ConvertDialogController(new_convert_plan(sorted_ids, context.library.data()));
     controller->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("convert-dialog-window-title");
+    request.title_text = panel_api::message_title("convert-dialog-window-title");
     request.size = convert_window_size(core::load_settings().windows.convert_dialog);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ConvertDialog.qml"));

@@ -7,6 +7,7 @@
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
@@ -45,6 +46,7 @@ DuplicatesController::DuplicatesController(QPointer<services::Library> library,
         connect(thumbs_.data(), &services::Thumbs::changed, this, [this] {
             if (!model_.groups().empty()) Q_EMIT changed();
         });
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
 }
 
 QObject* DuplicatesController::now_playing_art() const {

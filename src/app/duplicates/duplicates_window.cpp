@@ -21,7 +21,7 @@ QQuickWindow* open_duplicates_window(const panel_api::PanelContext& context) {
     auto* controller =
         new DuplicatesController(context.library, context.thumbs, context.now_playing_art);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("duplicates-window-title");
+    request.title_text = panel_api::message_title("duplicates-window-title");
     request.size = QSizeF(760, 600);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/DuplicatesView.qml"));

@@ -23,6 +23,7 @@
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "playback/dsp/eq.h"
 #include "playback/engine/engine.h"
 #include "services/player/eq_control.h"
@@ -67,6 +68,7 @@ EqWindow::EqWindow(QPointer<services::Player> player, Clock clock, QObject* pare
         Q_EMIT changed();
     });
     ++playback::low_latency_counter();
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
 }
 
 EqWindow::~EqWindow() {
@@ -524,7 +526,7 @@ QQuickWindow* open_eq_window(QPointer<services::Player> player) {
         size = QSizeF(saved->width, saved->height);
     auto* controller = new EqWindow(std::move(player));
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("eq-window-title");
+    request.title_text = panel_api::message_title("eq-window-title");
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/EqWindowView.qml"));

@@ -23,7 +23,7 @@ QQuickWindow* open_genre_tagger(const panel_api::PanelContext& context) {
     controller->set_player(context.player);
     controller->set_pictures(context.thumbs, context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("tag-genres-window-title");
+    request.title_text = panel_api::message_title("tag-genres-window-title");
     request.size = QSizeF(720, 640);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/GenreTagger.qml"));

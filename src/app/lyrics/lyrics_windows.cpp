@@ -37,7 +37,7 @@ template <class Controller>
 QQuickWindow* open_window(const char* title_id, QSizeF size, const char* qml, const char* property,
                           Controller* controller) {
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr(title_id);
+    request.title_text = panel_api::message_title(title_id);
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QString("qrc:/qt/qml/Zyv/App/qml/") + qml);

@@ -272,7 +272,7 @@ QQuickWindow* open_milkdrop_picker(std::shared_ptr<PickerHost> host) {
         new PickerWindow(std::move(host), favorites_only, nested,
                          thumbnail_source(zyv::milkdrop::preset_thumbs_service(core::milkdrop_dir())));
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("milkdrop-picker-title");
+    request.title_text = panel_api::message_title("milkdrop-picker-title");
     request.size = picker_size(saved);
     request.min_size = QSizeF(kMinWidth, kMinHeight);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/MilkdropPickerView.qml"));

@@ -1,5 +1,6 @@
 #include "app/playlist_create/playlist_name_window.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -67,8 +68,10 @@ void open_dialog(Mode mode, std::string name, QPointer<services::Library> librar
     auto* controller = new PlaylistNameWindow(std::move(mode), std::move(name), library);
     controller->set_backdrop_art(std::move(art));
     panel_api::ChildWindowRequest request;
-    request.title =
-        i18n::tr("playlist-create-window-title", {{"verb", controller->title().toStdString()}});
+    request.title_text = [controller = QPointer<PlaylistNameWindow>(controller)] {
+        const std::string verb = controller ? controller->title().toStdString() : std::string();
+        return i18n::tr("playlist-create-window-title", {{"verb", verb}});
+    };
     request.size = QSizeF(380, 170);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/PlaylistNameWindow.qml"));
     // Only Cancel and the window's own close end it; Escape does not.

@@ -49,7 +49,7 @@ void open_bake_window(QPointer<services::Library> library, QPointer<QObject> art
     });
     controller->set_art(art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("bake-window-title");
+    request.title_text = panel_api::message_title("bake-window-title");
     request.size = bake_dialog::bake_window_size(core::shared_settings()->windows.bake_dialog);
     request.min_size = QSizeF(420, 280);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/BakeDialog.qml"));
@@ -101,7 +101,9 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
     };
     auto* controller = new SettingsWindow(context, std::move(seams));
     panel_api::ChildWindowRequest request;
-    request.title = controller->title().toStdString();
+    request.title_text = [controller = QPointer<SettingsWindow>(controller)] {
+        return controller ? controller->title().toStdString() : std::string();
+    };
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/SettingsWindowView.qml"));

@@ -124,7 +124,7 @@ void open_shader_confirm(core::PostShaderConfig previous, QPointer<services::Now
     auto owned =
         std::make_unique<ShaderConfirm>(std::move(previous), std::move(art), std::move(on_revert));
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("shader-confirm-window-title");
+    request.title_text = panel_api::message_title("shader-confirm-window-title");
     request.size = QSizeF(420, 170);
     request.min_size = request.size;
     request.resizable = false;

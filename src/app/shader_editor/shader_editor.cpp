@@ -283,7 +283,7 @@ QQuickWindow* open_shader_editor(panel_api::PanelContext context, ShaderEditTarg
         auto* editor = new ShaderEditor(std::move(target), std::move(context));
         QPointer<ShaderEditor> guard(editor);
         panel_api::ChildWindowRequest request;
-        request.title = i18n::tr("shader-editor-window-title");
+        request.title_text = panel_api::message_title("shader-editor-window-title");
         request.size = QSizeF(940, 660);
         request.min_size = QSizeF(560, 400);
         request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ShaderEditorView.qml"));

@@ -1,6 +1,7 @@
 #include "app/smart_playlist/smart_playlist_window.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QUrl>
@@ -284,8 +285,10 @@ void open_smart_playlist_dialog(panel_api::PanelContext context, std::optional<s
     }
     auto* controller = new SmartPlaylistWindow(id, std::move(loaded), context.library);
     panel_api::ChildWindowRequest request;
-    request.title =
-        i18n::tr("smart-playlist-window-title", {{"verb", controller->title().toStdString()}});
+    request.title_text = [controller = QPointer<SmartPlaylistWindow>(controller)] {
+        const std::string verb = controller ? controller->title().toStdString() : std::string();
+        return i18n::tr("smart-playlist-window-title", {{"verb", verb}});
+    };
     request.size = QSizeF(900, 560);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/SmartPlaylistWindow.qml"));

@@ -237,7 +237,7 @@ QQuickWindow* open_station_directory(panel_api::PanelContext context) {
     }
     auto* controller = new StationDirectory(std::move(context), program_directory_deps());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("directory-window-title");
+    request.title_text = panel_api::message_title("directory-window-title");
     request.size = QSizeF(560, 680);
     request.min_size = QSizeF(420, 320);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/StationDirectoryView.qml"));

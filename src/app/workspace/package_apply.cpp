@@ -105,7 +105,7 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
     if (!dump || !apply_named_layout(workspace, *bundle.primary_layout)) {
         store_layout_edit(workspace);
         workspace.set_root(empty_dock_root(workspace.dock_area()->handle()));
-        workspace.set_restore_notice(i18n::tr("workspace-workspace-restore-failed"));
+        workspace.set_restore_notice("workspace-workspace-restore-failed");
         base::log_warn(kTarget,
                        "workspace: applied workspace has no restorable layout, starting empty");
         workspace.set_active_layout_name(std::nullopt);

@@ -14,6 +14,7 @@
 #include "app/workspace/drop_overlay.h"
 #include "app/workspace/launcher_view.h"
 #include "app/workspace/layout_restore.h"
+#include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/package_apply.h"
 #include "app/workspace/panel_placement.h"
 #include "app/workspace/root_actions.h"
@@ -35,6 +36,7 @@
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/queue_widget/open_queue.h"
 
@@ -112,6 +114,13 @@ Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared,
     register_panel_kinds();
     restore(choice, settings);
     refresh_view();
+    // The dialog's package texts were written when it opened; the launcher,
+    // the notice and the rest are looked up as they are read.
+    panel_kit::on_language_change(this, [this] {
+        if (dialog_ && dialog_->kind == WorkspaceDialog::Kind::apply_workspace)
+            retell_workspace_apply(dialog_->apply);
+        refresh_view();
+    });
 }
 
 QObject* Workspace::pass_prompt_object() const {
@@ -212,17 +221,18 @@ void Workspace::restore(const LayoutChoice& choice, const core::Settings& settin
         reason = root.error().message;
     }
     const bool saved = choice.kind == LayoutChoice::Kind::saved;
-    restore_notice_ = i18n::tr(saved ? "workspace-layout-restore-failed"
-                                     : "workspace-layout-preset-restore-failed");
+    restore_notice_ =
+        saved ? "workspace-layout-restore-failed" : "workspace-layout-preset-restore-failed";
     if (saved) {
         // The user's layout stays on disk: the window's next save replaces
         // `layout` once the user builds a new one.
         const auto path = broken_layout_path();
         core::keep_broken_copy(path, core::dump_pretty(*dump));
         base::log_warn(kTarget, "workspace: {} ({}; the saved layout is kept in {}.broken)",
-                       *restore_notice_, reason, path.string());
+                       i18n::tr(*restore_notice_), reason, path.string());
     } else {
-        base::log_warn(kTarget, "workspace: {} ({}: {})", *restore_notice_, choice.name, reason);
+        base::log_warn(kTarget, "workspace: {} ({}: {})", i18n::tr(*restore_notice_), choice.name,
+                       reason);
     }
     set_root(empty_dock_root(area));
 }
@@ -323,7 +333,7 @@ void Workspace::set_window_shader(std::unique_ptr<WindowShaderState> state) {
 }
 
 QString Workspace::restore_notice_text() const {
-    return restore_notice_ ? QString::fromStdString(*restore_notice_) : QString();
+    return restore_notice_ ? QString::fromStdString(i18n::tr(*restore_notice_)) : QString();
 }
 
 QVariant Workspace::dialog_view_value() const {

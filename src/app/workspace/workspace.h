@@ -112,8 +112,10 @@ public:
         mini_layout_ = std::move(mini);
     }
 
+    /// The message id of the notice shown over an empty window when a
+    /// layout did not restore; none when it did.
     const std::optional<std::string>& restore_notice() const { return restore_notice_; }
-    void set_restore_notice(std::optional<std::string> notice);
+    void set_restore_notice(std::optional<std::string> notice_id);
     /// No panel anywhere in the dock tree.
     bool dock_empty() const;
 

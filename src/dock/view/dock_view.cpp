@@ -20,6 +20,7 @@
 #include "dock/view/seam_item.h"
 #include "dock/view/tab_strip.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/theme/panel_scope_item.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_kit/theme/window_theme_state.h"
@@ -77,6 +78,9 @@ DockView::DockView(QQuickItem* parent) : QQuickItem(parent) {
     parking_ = new QQuickItem(this);
     parking_->setObjectName(QStringLiteral("dock-parking"));
     parking_->setVisible(false);
+    // Tab titles are the kinds' names in the language in force, and their
+    // widths follow them.
+    panel_kit::on_language_change(this, [this] { polish(); });
 }
 
 DockView::~DockView() {

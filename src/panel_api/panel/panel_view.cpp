@@ -9,6 +9,7 @@
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/panel_window_openers.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/panel_kind_title.h"
 
 namespace zyv::panel_api {
@@ -20,7 +21,11 @@ std::uint64_t next_panel_id() {
 }
 }  // namespace
 
-PanelView::PanelView() : id_(next_panel_id()) {}
+PanelView::PanelView() : id_(next_panel_id()) {
+    // A panel draws again in a new language as after any change of its own:
+    // its title and whatever its kind writes when it redraws.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
+}
 PanelView::~PanelView() = default;
 
 void PanelView::set_popout(WindowId window, std::shared_ptr<const PanelContext> context) {

@@ -94,8 +94,6 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
                                                  QObject* parent)
     : QObject(parent), context_(std::move(context)), items_(this), block_(this) {
     const std::string kind = panel ? panel->panel_name() : std::string();
-    title_ =
-        q(i18n::tr("panel-settings-window-title", {{"kind", panel_kit::panel_kind_title(kind)}}));
     record_.kind = kind;
     search_ =
         query::query_search_input(this, [this](query::SearchBoxEvent e, const std::string& t) {
@@ -252,6 +250,11 @@ int PanelSettingsController::page() const {
 
 std::string PanelSettingsController::search_query() const {
     return std::string(i18n::text::trim(record_.search_text));
+}
+
+QString PanelSettingsController::title() const {
+    return q(i18n::tr("panel-settings-window-title",
+                      {{"kind", panel_kit::panel_kind_title(record_.kind)}}));
 }
 
 QString PanelSettingsController::no_matches() const {
@@ -669,7 +672,9 @@ QQuickWindow* open_panel_settings(const std::shared_ptr<PanelView>& panel,
         size = QSizeF(saved->width, saved->height);
     auto* controller = new PanelSettingsController(panel, std::move(context));
     ChildWindowRequest request;
-    request.title = controller->title().toStdString();
+    request.title_text = [controller = QPointer<PanelSettingsController>(controller)] {
+        return controller ? controller->title().toStdString() : std::string();
+    };
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSettingsView.qml"));

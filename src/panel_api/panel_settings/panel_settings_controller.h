@@ -109,7 +109,7 @@ private:
 
 class PanelSettingsController : public QObject, public PanelSettingsHost {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY rebuilt)
     Q_PROPERTY(QVariantList pages READ pages NOTIFY rebuilt)
     Q_PROPERTY(int page READ page NOTIFY rebuilt)
     Q_PROPERTY(bool closed READ closed NOTIFY rebuilt)
@@ -134,7 +134,8 @@ public:
                             std::shared_ptr<const PanelContext> context, QObject* parent = nullptr);
     ~PanelSettingsController() override;
 
-    QString title() const { return title_; }
+    /// The window's title in the language in force.
+    QString title() const;
     QVariantList pages() const;
     int page() const;
     bool closed() const { return !panel_.lock(); }
@@ -222,7 +223,6 @@ private:
     SettingsItems items_;
     SettingsItems block_;
     query::SearchBox* search_ = nullptr;
-    QString title_;
     QMetaObject::Connection watch_, gone_;
     SignalsHost* signals_ = nullptr;
     RouteEditor* routes_ = nullptr;

@@ -14,14 +14,27 @@ namespace zyv::panel_api {
 
 namespace {
 
+std::string kind_title_of(const PanelView& panel) {
+    return panel_kit::panel_kind_title(panel.panel_name());
+}
+
+// A window title naming the panel's kind, in the language in force.
+std::function<std::string()> titled(const char* id, const std::shared_ptr<PanelView>& panel) {
+    return [id, weak = std::weak_ptr<PanelView>(panel)] {
+        auto p = weak.lock();
+        return i18n::tr(id, {{"kind", p ? kind_title_of(*p) : std::string()}});
+    };
+}
+
 // Opens the window of `controller` for the panel and files it; the window
 // closes itself when the controller asks, and when the panel goes (closed,
 // or its window closed): what it would edit is no longer there.
 template <class Window>
 void open_for(PanelWindowRegistry& registry, const std::shared_ptr<PanelView>& panel,
-              Window* controller, std::string title, QSizeF size, const char* qml) {
+              Window* controller, std::function<std::string()> title, QSizeF size,
+              const char* qml) {
     ChildWindowRequest request;
-    request.title = std::move(title);
+    request.title_text = std::move(title);
     request.size = size;
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/") + QLatin1String(qml));
     // Both windows bind no key but Enter: Escape leaves them open.
@@ -32,10 +45,6 @@ void open_for(PanelWindowRegistry& registry, const std::shared_ptr<PanelView>& p
     QObject::connect(controller, &Window::closeRequested, window, [window] { window->close(); });
     QObject::connect(panel.get(), &QObject::destroyed, window, [window] { window->close(); });
     registry.record(panel->panel_id(), window);
-}
-
-std::string kind_title_of(const PanelView& panel) {
-    return panel_kit::panel_kind_title(panel.panel_name());
 }
 
 }  // namespace
@@ -60,15 +69,14 @@ PanelWindowRegistry& save_preset_windows() {
 void open_rename_window(const std::shared_ptr<PanelView>& panel, PanelContext context) {
     if (!panel || rename_windows().raise(panel->panel_id())) return;
     open_for(rename_windows(), panel, new RenameWindow(panel, std::move(context)),
-             i18n::tr("panel-rename-window-title", {{"kind", kind_title_of(*panel)}}),
-             QSizeF(380, 195), "PanelRenameWindow.qml");
+             titled("panel-rename-window-title", panel), QSizeF(380, 195), "PanelRenameWindow.qml");
 }
 
 void open_save_preset_window(const std::shared_ptr<PanelView>& panel, PanelContext context) {
     if (!panel || save_preset_windows().raise(panel->panel_id())) return;
     open_for(save_preset_windows(), panel, new SavePresetWindow(panel, std::move(context)),
-             i18n::tr("panel-save-preset-window-title", {{"kind", kind_title_of(*panel)}}),
-             QSizeF(420, 300), "PanelSavePresetWindow.qml");
+             titled("panel-save-preset-window-title", panel), QSizeF(420, 300),
+             "PanelSavePresetWindow.qml");
 }
 
 }  // namespace zyv::panel_api

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "i18n/messages.h"
+#include "panel_kit/i18n/i18n.h"
+
 namespace zyv::panel_api::query {
 
 // ---- CompletionMenu
@@ -111,6 +114,14 @@ void SearchBox::set_placeholder(const QString& text) {
     if (text == placeholder_) return;
     placeholder_ = text;
     Q_EMIT options_changed();
+}
+
+void SearchBox::set_placeholder_id(std::string id) {
+    if (placeholder_id_.empty() && !id.empty())
+        panel_kit::on_language_change(
+            this, [this] { set_placeholder(QString::fromStdString(i18n::tr(placeholder_id_))); });
+    placeholder_id_ = std::move(id);
+    set_placeholder(QString::fromStdString(i18n::tr(placeholder_id_)));
 }
 
 void SearchBox::set_size(int size) {

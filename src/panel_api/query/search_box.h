@@ -108,6 +108,9 @@ public:
     void replace_text(std::string text);
     QString placeholder() const { return placeholder_; }
     void set_placeholder(const QString& text);
+    /// The placeholder as a message id: its text in the language in force,
+    /// written again when the language changes.
+    void set_placeholder_id(std::string id);
     int size() const { return size_; }
     void set_size(int size);
     bool extra_small() const { return extra_small_; }
@@ -166,6 +169,7 @@ private:
     void take_completion();
     std::string text_;
     QString placeholder_;
+    std::string placeholder_id_;
     int size_ = 0;
     bool extra_small_ = false;
     bool plain_ = false;

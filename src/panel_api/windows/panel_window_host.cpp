@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "core/store/live_settings.h"
+#include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/shaders/cover_binding.h"
@@ -20,6 +21,7 @@
 #include "panel_api/windows/window_titles.h"
 #include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/chrome/window_edges.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -128,6 +130,9 @@ WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext conte
     }
     const WindowId id = panel_kit::register_window(window);
     set_window_title(window, bar.title);
+    panel_kit::on_language_change(window, [window, weak = std::weak_ptr<PanelView>(panel)] {
+        if (auto p = weak.lock()) set_window_title(window, "zyv - " + p->PanelView::panel_title());
+    });
     place(window, kPopoutSize, apply_window_prefs(window));
     register_popout_window(id, !no_dock_back);
     prune_panel_shader_state(window, context);
@@ -138,9 +143,14 @@ WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext conte
     return id;
 }
 
+std::function<std::string()> message_title(std::string id) {
+    return [id = std::move(id)] { return i18n::tr(id); };
+}
+
 QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     const bool bare = core::child_windows_bare();
-    const TitlebarOptions bar = titlebar_options(request.title);
+    const TitlebarOptions bar =
+        titlebar_options(request.title_text ? request.title_text() : request.title);
     QVariantMap properties{{"contentSource", request.content},
                            {"contentProperties", request.properties},
                            {"framed", request.framed},
@@ -153,6 +163,9 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     }
     panel_kit::register_window(window);
     set_window_title(window, bar.title);
+    if (request.title_text)
+        panel_kit::on_language_change(
+            window, [window, title = request.title_text] { set_window_title(window, title()); });
     apply_window_prefs(window);
     place(window, request.size, bare);
     if (request.position) window->setPosition(*request.position);

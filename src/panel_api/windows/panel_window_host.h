@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ bool apply_window_prefs(QWindow* window);
 
 struct ChildWindowRequest {
     std::string title;               // already looked up
+    /// The title in the language in force; when set it stands in for
+    /// `title` and is asked again after every change of language, so the
+    /// window's title follows it.
+    std::function<std::string()> title_text;
     QSizeF size;                     // centred on the primary display unless `position`
     std::optional<QPoint> position;  // top-left, in screen coordinates
     std::optional<QSizeF> min_size;
@@ -70,6 +75,10 @@ struct ChildWindowRequest {
     /// dialogs that keep Escape from closing them.
     bool escape_closes = true;
 };
+
+/// The text of message `id` in the language in force at each call: a
+/// `title_text` for a window titled by one message.
+std::function<std::string()> message_title(std::string id);
 
 /// Opens a child window: titled through the title registry, active, opaque,
 /// application id "zyv", without the window system's decorations when child

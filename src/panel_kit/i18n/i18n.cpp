@@ -90,4 +90,15 @@ LanguageWatch& language_watch() {
     return *watch;
 }
 
+QJSValue language_bound_function(QJSEngine* js, QObject* owner, const char* method) {
+    QJSValue make =
+        js->evaluate(QStringLiteral("(function (o, m) { return function () { "
+                                    "return o[m].apply(o, arguments); }; })"));
+    return make.call({js->newQObject(owner), QJSValue(QString::fromLatin1(method))});
+}
+
+void on_language_change(QObject* owner, std::function<void()> redo) {
+    QObject::connect(&language_watch(), &LanguageWatch::changed, owner, std::move(redo));
+}
+
 }  // namespace zyv::panel_kit

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class QJSEngine;
@@ -60,5 +61,18 @@ Q_SIGNALS:
 
 /// The one watch of the process; it lives until the process ends. UI thread.
 LanguageWatch& language_watch();
+
+/// Runs `redo` after every change of language for as long as `owner` lives:
+/// for objects that keep texts or numbers they wrote in the language before
+/// and would otherwise show them until something else makes them write
+/// again. UI thread.
+void on_language_change(QObject* owner, std::function<void()> redo);
+
+/// A function for QML that calls `owner`'s invokable `method` with the
+/// arguments it is given. Handed out by a property whose change signal is
+/// the language's, it makes the bindings that call it through that property
+/// evaluate again after a change of language, which calls of the invokable
+/// itself never do. `owner` must outlive the engine's use of the function.
+QJSValue language_bound_function(QJSEngine* js, QObject* owner, const char* method);
 
 }  // namespace zyv::panel_kit

@@ -1,8 +1,11 @@
 #include "panel_kit/qml_types/kit_rules.h"
 
+#include <QJSEngine>
+
 #include "i18n/messages.h"
 #include "i18n/text_case.h"
 #include "panel_kit/elements/menu_place.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/type_ahead.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panel_kit/rows/shape_paths.h"
@@ -104,7 +107,25 @@ QVariant KitRules::parseDecimal(const QString& text) const {
     return v ? QVariant(double(*v)) : QVariant();
 }
 
-QString KitRules::kindTitle(const QString& kind) const {
+KitRules::KitRules(QObject* parent) : QObject(parent) {
+    on_language_change(this, [this] { Q_EMIT languageChanged(); });
+}
+
+QJSValue KitRules::row_texts_function() const {
+    if (row_texts_.isUndefined())
+        if (QJSEngine* js = qjsEngine(this))
+            row_texts_ = language_bound_function(js, const_cast<KitRules*>(this), "rowTextsOf");
+    return row_texts_;
+}
+
+QJSValue KitRules::kind_title_function() const {
+    if (kind_title_.isUndefined())
+        if (QJSEngine* js = qjsEngine(this))
+            kind_title_ = language_bound_function(js, const_cast<KitRules*>(this), "kindTitleOf");
+    return kind_title_;
+}
+
+QString KitRules::kindTitleOf(const QString& kind) const {
     return QString::fromStdString(panel_kind_title(kind.toStdString()));
 }
 
@@ -112,7 +133,7 @@ QString KitRules::upper(const QString& text) const {
     return QString::fromStdString(i18n::to_upper(text.toStdString()));
 }
 
-QVariantMap KitRules::rowTexts(const QString& id, const QStringList& extra) const {
+QVariantMap KitRules::rowTextsOf(const QString& id, const QStringList& extra) const {
     std::vector<std::string> extras;
     for (const auto& e : extra) extras.push_back(e.toStdString());
     const SettingsSearch none;

@@ -5,6 +5,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,17 @@ class KitRules : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Kit)
     QML_SINGLETON
+    /// `rowTexts(id, extra)`: the texts of `rowTextsOf`, through a property
+    /// that follows the language, so a binding that shows them does too.
+    Q_PROPERTY(QJSValue rowTexts READ row_texts_function NOTIFY languageChanged)
+    /// `kindTitle(kind)`, following the language likewise.
+    Q_PROPERTY(QJSValue kindTitle READ kind_title_function NOTIFY languageChanged)
 
 public:
-    using QObject::QObject;
+    explicit KitRules(QObject* parent = nullptr);
+
+    QJSValue row_texts_function() const;
+    QJSValue kind_title_function() const;
 
     /// A tone's colour; Info is the muted colour given (as the item draws it).
     Q_INVOKABLE QColor toneColor(int tone, const QColor& muted) const;
@@ -38,12 +47,12 @@ public:
 
     /// The number typed, or undefined.
     Q_INVOKABLE QVariant parseDecimal(const QString& text) const;
-    Q_INVOKABLE QString kindTitle(const QString& kind) const;
+    Q_INVOKABLE QString kindTitleOf(const QString& kind) const;
     Q_INVOKABLE QString upper(const QString& text) const;
 
     /// {label, description (absent when none), keywords: [...]} of the
     /// option named by `id`, with `extra` keywords first.
-    Q_INVOKABLE QVariantMap rowTexts(const QString& id, const QStringList& extra = {}) const;
+    Q_INVOKABLE QVariantMap rowTextsOf(const QString& id, const QStringList& extra = {}) const;
 
     /// {track, fill, knob (absent without a knob), fillInk, knobInk}; each
     /// quad {x, y, width, height, radius}; inks "accent", "accentFaint",
@@ -80,6 +89,13 @@ public:
                                          bool parentLeft, qreal width, qreal height,
                                          qreal windowWidth, qreal windowHeight,
                                          qreal padding) const;
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    // Made on first read, in the engine that reads them.
+    mutable QJSValue row_texts_, kind_title_;
 };
 
 /// The framework's key name of a Qt key code; empty for keys without one.

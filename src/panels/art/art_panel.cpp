@@ -13,6 +13,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panels/art/shelf_looks.h"
 #include "panels/grid/album_needle.h"
@@ -84,6 +85,7 @@ ArtPanel::ArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
     centred_ = std::size_t(start);
     rebuild_albums();
     sync_with_player();
+    panel_kit::on_language_change(this, [this] { Q_EMIT shelfChanged(); });
 }
 
 ArtPanel::~ArtPanel() = default;

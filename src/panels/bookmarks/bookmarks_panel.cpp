@@ -12,6 +12,7 @@
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/options/option_submenu.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/common/list_picks.h"
 #include "panels/library/shared/track_list_sections.h"
 #include "services/thumbs/thumbs.h"
@@ -118,6 +119,8 @@ BookmarksPanel::BookmarksPanel(const dock::PanelKind& kind, panel_api::PanelCont
                 &BookmarksPanel::now_playing_check);
     }
     reload();
+    // Positions and ages are written in the language in force.
+    panel_kit::on_language_change(this, [this] { reload(); });
 }
 
 QUrl BookmarksPanel::view_source() const {

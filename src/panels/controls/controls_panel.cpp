@@ -10,6 +10,7 @@
 #include "panel_api/menu/position_menu.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/choices/icon_catalogue.h"
+#include "panel_kit/i18n/i18n.h"
 #include "playback/broadcast/broadcast.h"
 #include "playback/streams/icy.h"
 #include "services/discord_presence/discord_presence.h"
@@ -59,6 +60,10 @@ ControlsPanel::ControlsPanel(const dock::PanelKind& kind, panel_api::PanelContex
         connect(window_.notifier.data(), SIGNAL(viewChanged()), this, SLOT(refresh_slot()));
     shown_align_ = this->config().align;
     refresh();
+    panel_kit::on_language_change(this, [this] {
+        rebuild_strip(true);
+        Q_EMIT editorChanged();
+    });
 }
 
 QUrl ControlsPanel::view_source() const {

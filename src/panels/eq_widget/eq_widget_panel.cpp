@@ -5,6 +5,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/helpers/view_objects.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/player/eq_control.h"
 
 namespace zyv::panels::eq_widget {
@@ -26,6 +27,7 @@ EqWidgetPanel::EqWidgetPanel(const dock::PanelKind& kind, panel_api::PanelContex
     state_ = source_.state();
     refresh();
     redraws_ = 0;
+    panel_kit::on_language_change(this, [this] { refresh(); });
 }
 
 QUrl EqWidgetPanel::view_source() const {

@@ -10,6 +10,7 @@
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panel_kit/nav/type_ahead.h"
 #include "panels/common/background.h"
@@ -85,6 +86,11 @@ FilterPanel::FilterPanel(const dock::PanelKind& kind, panel_api::PanelContext co
                 [this] { refresh_facets(context_.query->text() != last_query_text_); });
     }
     refresh_facets(false);
+    // Column names, counts and the unknown-value label are the language's.
+    panel_kit::on_language_change(this, [this] {
+        refresh_facets(false);
+        Q_EMIT lists_changed();
+    });
 }
 
 FilterPanel::~FilterPanel() {

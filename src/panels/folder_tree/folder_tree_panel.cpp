@@ -11,6 +11,7 @@
 #include "library/projection/search.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/selection/selection.h"
@@ -75,6 +76,10 @@ FolderTreePanel::FolderTreePanel(const dock::PanelKind& kind, panel_api::PanelCo
     first_build_done_ = !this->config().expanded.empty();
     rebuild_tree();
     on_player_changed();
+    panel_kit::on_language_change(this, [this] {
+        model_->redraw_rows();
+        redraw();
+    });
 }
 
 QUrl FolderTreePanel::view_source() const {

@@ -30,6 +30,7 @@
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panels/common/background.h"
@@ -203,6 +204,7 @@ public:
             QObject::connect(context_.player, &services::Player::changed, this,
                              [this] { player_changed(); });
         follow_readings(this, [this] { redraw(); });
+        panel_kit::on_language_change(this, [this] { redraw(); });
     }
 
     QUrl view_source() const override {

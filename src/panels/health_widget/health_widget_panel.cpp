@@ -6,6 +6,7 @@
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::panels::health_widget {
@@ -58,6 +59,7 @@ HealthWidgetPanel::HealthWidgetPanel(const dock::PanelKind& kind, panel_api::Pan
         connect(context_.library.data(), &services::Library::library_event, this,
                 &HealthWidgetPanel::on_library_event);
     start_pass(generation_, 0);
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 HealthWidgetPanel::~HealthWidgetPanel() = default;

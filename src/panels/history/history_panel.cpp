@@ -11,6 +11,7 @@
 #include "library/projection/search.h"
 #include "library/store/track_queries.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/common/list_picks.h"
 #include "panels/queue/queue_panel.h"
 #include "services/selection/selection.h"
@@ -197,6 +198,10 @@ HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
     }
     reload();
     now_playing_refresh();
+    panel_kit::on_language_change(this, [this] {
+        model_->restyled();
+        redraw();
+    });
 }
 
 QUrl HistoryPanel::view_source() const {

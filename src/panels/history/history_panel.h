@@ -116,7 +116,7 @@ class HistoryPanel : public dock::KindPanel<HistoryConfig> {
     Q_PROPERTY(QString searchText READ qml_search_text NOTIFY drawn)
     Q_PROPERTY(bool pickerShown READ picker_shown NOTIFY drawn)
     Q_PROPERTY(QPointF pickerAnchor READ picker_anchor NOTIFY drawn)
-    Q_PROPERTY(QVariantList viewChoices READ view_choices CONSTANT)
+    Q_PROPERTY(QVariantList viewChoices READ view_choices NOTIFY drawn)
     Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     // What its settings window shows of the kind (the settings pages).

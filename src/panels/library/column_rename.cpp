@@ -12,7 +12,8 @@ ColumnRenameWindow::ColumnRenameWindow(QPointer<LibraryPanel> panel, std::string
 
 QString ColumnRenameWindow::title() const {
     const auto* column = columns::find_library_column(key_);
-    return QString::fromStdString("zyv - rename " + (column ? column->label : key_));
+    return QString::fromStdString(
+        i18n::tr("panel-rename-window-title", {{"kind", column ? column->label : key_}}));
 }
 
 QString ColumnRenameWindow::section_title() const {

@@ -13,6 +13,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panels/common/background.h"
 #include "panels/library/library_panel/panel_shared.h"
@@ -139,6 +140,7 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
     reload(false, false);
     rebuild_columns();
     player_changed();
+    panel_kit::on_language_change(this, [this] { follow_language(); });
 }
 
 LibraryPanel::~LibraryPanel() = default;

@@ -337,6 +337,8 @@ private:
     QImage group_art(std::size_t group) const;
     void scroll_row_to_centre(std::size_t row);
     void rebuild_columns();
+    /// The column names and row texts again in the language in force.
+    void follow_language();
     void rebuild_heights();
     void place_rows();
     /// Keeps the sideways offset within the columns after a change; a

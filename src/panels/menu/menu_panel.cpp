@@ -1,5 +1,7 @@
 #include "panels/menu/menu_panel.h"
 
+#include "panel_kit/i18n/i18n.h"
+
 namespace zyv::panels::menu {
 
 QVariantMap row_value(const MenuPanelRow& row) {
@@ -26,6 +28,11 @@ MenuPanel::MenuPanel(const dock::PanelKind& kind, panel_api::PanelContext contex
     nav_.on_redraw([this] { redraw(); });
     nav_.on_perform([](const MenuPanelRow& row) {
         if (row.run) row.run();
+    });
+    panel_kit::on_language_change(this, [this] {
+        titles_.clear();
+        for (const auto& t : menu_titles()) titles_.push_back(QString::fromStdString(t));
+        redraw();
     });
 }
 

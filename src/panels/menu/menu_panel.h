@@ -23,7 +23,7 @@ class MenuPanel : public dock::KindPanel<MenuConfig> {
     Q_PROPERTY(qreal anchorY READ anchor_y NOTIFY drawn)
     Q_PROPERTY(int align READ qml_align NOTIFY drawn)
     Q_PROPERTY(QString keyContext READ key_context NOTIFY openChanged)
-    Q_PROPERTY(QStringList titles READ titles CONSTANT)
+    Q_PROPERTY(QStringList titles READ titles NOTIFY drawn)
     Q_PROPERTY(int openMenu READ open_menu NOTIFY drawn)
     Q_PROPERTY(int menuCursor READ menu_cursor NOTIFY drawn)
     Q_PROPERTY(int rowCursor READ row_cursor NOTIFY drawn)

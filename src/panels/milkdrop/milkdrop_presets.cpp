@@ -272,7 +272,12 @@ std::vector<md::fs::path> MilkdropPanel::presets_listing() {
 
 std::optional<std::string> MilkdropPanel::startup_error() const {
     if (!renderer_) return std::nullopt;
-    if (auto* f = std::get_if<md::StatusFailed>(&std::as_const(status_))) return f->message;
+    if (auto* f = std::get_if<md::StatusFailed>(&std::as_const(status_))) {
+        // The renderer's own words for a thread that never ran; shown in the
+        // language in force like the rest of the panel.
+        if (f->message == md::kSpawnFailedText) return i18n::tr("milkdrop-thread-failed");
+        return f->message;
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/helpers/view_objects.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panels::output {
 
@@ -23,6 +24,7 @@ OutputPanel::OutputPanel(const dock::PanelKind& kind, panel_api::PanelContext co
         connect(context_.player.data(), &services::Player::changed, this, &OutputPanel::on_player);
     }
     report_ = output_report(status_, notice_, this->config());
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 QUrl OutputPanel::view_source() const {

@@ -4,7 +4,6 @@
 #include "panels/common/background.h"
 #include "panels/playlists/playlists_panel.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,6 +14,7 @@
 #include "i18n/messages.h"
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
@@ -116,6 +116,10 @@ void PlaylistLinesModel::rebuilt() {
     endResetModel();
 }
 
+void PlaylistLinesModel::relabelled() {
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+}
+
 void PlaylistLinesModel::restyled() {
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0), index(rowCount() - 1),
@@ -167,6 +171,10 @@ PlaylistsPanel::PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelCont
     }
     reload();
     now_playing_refresh();
+    panel_kit::on_language_change(this, [this] {
+        model_->relabelled();
+        redraw();
+    });
 }
 
 QUrl PlaylistsPanel::view_source() const {

@@ -64,6 +64,8 @@ public:
     void rebuilt();
     /// Selection, playing line or ratings changed in place.
     void restyled();
+    /// Every line may read differently (the language changed).
+    void relabelled();
 
 private:
     PlaylistsPanel& panel_;

@@ -21,6 +21,7 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/common/background.h"
 #include "services/thumbs/thumbs.h"
 
@@ -139,7 +140,7 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 &QueuePanel::library_changed);
-    search_box_.set_placeholder(QString::fromStdString(i18n::tr("query-search")));
+    search_box_.set_placeholder_id("query-search");
     search_box_.set_initial_text(this->config().query_source == QuerySource::global &&
                                          context_.query
                                      ? context_.query->text()
@@ -173,6 +174,10 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
         });
     }
     refresh();
+    panel_kit::on_language_change(this, [this] {
+        rebuild_rows();
+        redraw();
+    });
 }
 
 QUrl QueuePanel::view_source() const {

@@ -6,6 +6,7 @@
 
 #include "i18n/messages.h"
 #include "library/source_name.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panels::queue_widget {
@@ -27,6 +28,7 @@ QueueWidgetPanel::QueueWidgetPanel(const dock::PanelKind& kind, panel_api::Panel
         connect(context_.player.data(), &services::Player::changed, this,
                 &QueueWidgetPanel::on_player);
     refresh(player_facts());
+    panel_kit::on_language_change(this, [this] { Q_EMIT drawn(); });
 }
 
 QUrl QueueWidgetPanel::view_source() const {

@@ -9,7 +9,7 @@ namespace zyv::panels::search {
 SearchPanel::SearchPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                          SearchConfig config)
     : KindPanel(kind, std::move(config), context.tab_hosts), context_(std::move(context)) {
-    box_.set_placeholder(QString::fromStdString(i18n::tr("search-placeholder")));
+    box_.set_placeholder_id("search-placeholder");
     box_.set_initial_text(context_.query ? context_.query->text() : std::string());
     box_.set_size(1);
     box_.set_plain(true);

@@ -12,6 +12,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/settings_page_request.h"
 #include "panel_api/suggest/completions.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/plugins/plugin_operations.h"
@@ -101,7 +102,7 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
     if (!deps_.kept) deps_.kept = kept_in_settings;
     model_ = new queue::QueueRowsModel(*this, this);
     listing_ = new queue::QueueRowsModel(slot_rows_, this);
-    search_box_.set_placeholder(QString::fromStdString(i18n::tr("source-browser-search")));
+    search_box_.set_placeholder_id("source-browser-search");
     search_box_.set_size(1);
     search_box_.set_search_icon(true);
     // The text goes to the source's plugin as criteria: its field words,
@@ -149,6 +150,10 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
         reload_membership();
         open_location({});
     }
+    panel_kit::on_language_change(this, [this] {
+        redraw_rows();
+        redraw();
+    });
 }
 
 SourceBrowserPanel::~SourceBrowserPanel() = default;

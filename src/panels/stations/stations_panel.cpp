@@ -13,6 +13,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/library/shared/menu_actions.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -74,6 +75,10 @@ StationsPanel::StationsPanel(const dock::PanelKind& kind, panel_api::PanelContex
             redraw();
         });
     reload_stations();
+    panel_kit::on_language_change(this, [this] {
+        model_->redraw_rows();
+        redraw();
+    });
 }
 
 StationsPanel::~StationsPanel() {

@@ -10,6 +10,7 @@
 #include "i18n/messages.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panels::stats_widget {
 
@@ -35,6 +36,7 @@ StatsWidgetPanel::StatsWidgetPanel(const dock::PanelKind& kind, panel_api::Panel
     connect(&minute_, &QTimer::timeout, this, &StatsWidgetPanel::refresh_listen_counts);
     minute_.start();
     refresh_listen_counts();
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 QUrl StatsWidgetPanel::view_source() const {

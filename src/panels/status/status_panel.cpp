@@ -9,6 +9,7 @@
 #include "i18n/messages.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/strip/strip_marks.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panels::status {
 
@@ -41,6 +42,7 @@ StatusPanel::StatusPanel(const dock::PanelKind& kind, panel_api::PanelContext co
                         recount();
                 });
     recount();
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 QUrl StatusPanel::view_source() const {

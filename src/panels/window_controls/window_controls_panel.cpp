@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "i18n/messages.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panels::window_controls {
 
@@ -53,6 +54,7 @@ WindowControlsPanel::WindowControlsPanel(const dock::PanelKind& kind,
       window_(std::move(window)) {
     if (window_.notifier)
         connect(window_.notifier.data(), SIGNAL(viewChanged()), this, SLOT(redraw()));
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 panel_api::PanelSize WindowControlsPanel::default_min_size() const {

@@ -300,7 +300,7 @@ TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLook
     apply_workspace_package(*ws, "Bare", false, true);
     EXPECT_EQ(tree_shape(*ws), "V([])");
     ASSERT_TRUE(ws->restore_notice());
-    EXPECT_EQ(*ws->restore_notice(),
+    EXPECT_EQ(ws->restore_notice_text().toStdString(),
               "The workspace's layout couldn't be restored, so this window starts empty.");
     EXPECT_TRUE(log.has("workspace: applied workspace has no restorable layout, starting empty"));
     EXPECT_FALSE(ws->active_layout_name());

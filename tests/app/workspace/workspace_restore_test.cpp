@@ -97,7 +97,7 @@ TEST_P(RestoreTable, GivesTheTreeAndNotice) {
     EXPECT_EQ(tree_shape(*ws), c.shape);
     if (c.notice) {
         ASSERT_TRUE(ws->restore_notice());
-        EXPECT_EQ(*ws->restore_notice(), c.notice);
+        EXPECT_EQ(ws->restore_notice_text().toStdString(), c.notice);
         EXPECT_TRUE(log.has(std::string("workspace: ") + c.notice));
     } else {
         EXPECT_FALSE(ws->restore_notice());

@@ -147,7 +147,7 @@ QWindow* open_cover_editor_window(const editors::WindowKey&, editors::TrackIds i
         new CoverEditor(resolve_editor_tracks(context.library.data(), ids), context.library);
     editor->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("cover-editor-window-title");
+    request.title_text = panel_api::message_title("cover-editor-window-title");
     request.size = QSizeF(560, 680);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/CoverEditorView.qml"));

@@ -251,7 +251,7 @@ void open_cover_matcher(QPointer<editor::CoverEditor> editor, const std::string&
     auto* view = new CoverMatch(editor, artist, album);
     view->set_art(editor ? editor->now_playing_art() : nullptr);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("cover-matcher-window-title");
+    request.title_text = panel_api::message_title("cover-matcher-window-title");
     request.size = QSizeF(720, 560);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/CoverMatchView.qml"));

@@ -49,7 +49,7 @@ QWindow* open_tag_editor_window(const editors::WindowKey&, editors::TrackIds ids
     if (saved && saved->width >= 400 && saved->height >= 300)
         size = QSizeF(saved->width, saved->height);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("tags-editor-window-title");
+    request.title_text = panel_api::message_title("tags-editor-window-title");
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/TagEditorView.qml"));

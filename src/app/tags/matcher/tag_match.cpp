@@ -416,7 +416,7 @@ void open_tag_matcher(QPointer<services::Library> library, library::TrackLocatio
     if (auto front = panel_api::find_open_window())
         view->set_art(front->second.now_playing_art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("tags-matcher-window-title");
+    request.title_text = panel_api::message_title("tags-matcher-window-title");
     request.size = QSizeF(760, 560);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/TagMatchView.qml"));

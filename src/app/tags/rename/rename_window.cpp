@@ -26,7 +26,7 @@ QWindow* open_rename_window(const editors::WindowKey&, editors::TrackIds ids,
         new RenameFiles(build_rename_sources(*context.library, ids), context.library, saved);
     view->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("tags-rename-window-title");
+    request.title_text = panel_api::message_title("tags-rename-window-title");
     request.size = rename_window_size(saved);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/RenameFiles.qml"));

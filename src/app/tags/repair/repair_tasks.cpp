@@ -205,7 +205,7 @@ void open_tag_repair_window(QPointer<services::Library> library) {
     if (auto front = panel_api::find_open_window())
         view->set_art(front->second.now_playing_art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("tags-repair-window-title");
+    request.title_text = panel_api::message_title("tags-repair-window-title");
     request.size = QSizeF(720, 600);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/TagRepair.qml"));

@@ -117,7 +117,7 @@ void open_title_window(library::TrackLocation at, std::string current,
     auto* view = new TitleWindow(at, std::move(current), context.library);
     view->set_art(context.now_playing_art.data());
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("track-title-window-title");
+    request.title_text = panel_api::message_title("track-title-window-title");
     request.size = QSizeF(420, 170);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/TrackTitle.qml"));
     QQuickWindow* window =

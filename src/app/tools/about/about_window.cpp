@@ -17,6 +17,7 @@
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/player/backdrop.h"
 #include "services/ui_job.h"
 
@@ -63,6 +64,7 @@ AboutWindow::AboutWindow(panel_api::PanelContext context, QObject* parent)
         Q_EMIT changed();
     });
     follow_download();
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
 }
 
 void AboutWindow::follow_download() {
@@ -173,7 +175,7 @@ void open_about_window(const panel_api::PanelContext& context) {
     }
     const QSizeF size = about_window_size(core::load_settings().app_font_size);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("about-window-title");
+    request.title_text = panel_api::message_title("about-window-title");
     request.size = size;
     request.min_size = size;
     request.resizable = false;

@@ -17,13 +17,13 @@ namespace zyv::tools::about {
 
 class AboutWindow : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString versionText READ version_text CONSTANT)
+    Q_PROPERTY(QString versionText READ version_text NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     /// Each {id, label, icon, enabled}.
     Q_PROPERTY(QVariantList actions READ actions NOTIFY changed)
     /// Each {lead, text, url}: the licence and notice sentences.
-    Q_PROPERTY(QVariantList links READ links CONSTANT)
-    Q_PROPERTY(QString rights READ rights CONSTANT)
+    Q_PROPERTY(QVariantList links READ links NOTIFY changed)
+    Q_PROPERTY(QString rights READ rights NOTIFY changed)
     /// The now-playing art the page paints behind itself.
     Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
 

@@ -16,6 +16,7 @@
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::tools::console {
@@ -84,6 +85,10 @@ ConsoleWindow::ConsoleWindow(QObject* parent) : QObject(parent) {
     poll_timer_.setInterval(kPollEvery);
     connect(&poll_timer_, &QTimer::timeout, this, [this] { poll(); });
     poll_timer_.start();
+    panel_kit::on_language_change(this, [this] {
+        show_lines();
+        Q_EMIT changed();
+    });
 }
 
 QString ConsoleWindow::count_text() const {
@@ -160,7 +165,7 @@ void open_console_window() {
         saved && saved->width >= 560 && saved->height >= 400)
         size = QSizeF(saved->width, saved->height);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("console-window-title");
+    request.title_text = panel_api::message_title("console-window-title");
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ConsoleView.qml"));

@@ -13,6 +13,7 @@
 #include "i18n/messages.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
@@ -98,6 +99,7 @@ HealthWindow::HealthWindow(panel_api::PanelContext context, HealthSource source,
             &HealthWindow::render);
     render();
     schedule_refresh();
+    panel_kit::on_language_change(this, [this] { render(); });
 }
 
 HealthWindow::~HealthWindow() {
@@ -308,7 +310,7 @@ QQuickWindow* open_health_window(const panel_api::PanelContext& context) {
         size = QSizeF(saved->width, saved->height);
     auto* controller = new HealthWindow(context);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("health-window-title");
+    request.title_text = panel_api::message_title("health-window-title");
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/HealthView.qml"));

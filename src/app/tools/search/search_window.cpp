@@ -68,7 +68,7 @@ QQuickWindow* open_power_search_window(const panel_api::PanelContext& context,
     auto* controller = new SearchWindow(context, request);
     QPointer<SearchWindow> guard(controller);
     panel_api::ChildWindowRequest window;
-    window.title = i18n::tr("search-window-title");
+    window.title_text = panel_api::message_title("search-window-title");
     window.size = size;
     window.min_size = QSizeF(520, 320);
     window.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/SearchView.qml"));

@@ -105,7 +105,7 @@ QQuickWindow* open_signals_window() {
     }
     auto* controller = new SignalsWindow(std::move(context), about);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("signals-window-title");
+    request.title_text = panel_api::message_title("signals-window-title");
     request.size = size;
     request.min_size = QSizeF(520, 420);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/SignalsView.qml"));

@@ -20,6 +20,7 @@
 #include "library/sqlite/connection.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/theme/theme.h"
 #include "services/catalogue/library.h"
 #include "services/player/backdrop.h"
@@ -153,6 +154,7 @@ StatsWindow::StatsWindow(panel_api::PanelContext context, std::optional<std::fil
         connect(context_.portraits.data(), &services::Portraits::changed, this,
                 &StatsWindow::changed);
     refresh();
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
 }
 
 StatsWindow::~StatsWindow() = default;
@@ -502,7 +504,7 @@ QQuickWindow* open_stats_window(const panel_api::PanelContext& context) {
         size = QSizeF(saved->width, saved->height);
     auto* controller = new StatsWindow(context);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("stats-window-title");
+    request.title_text = panel_api::message_title("stats-window-title");
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/StatsView.qml"));

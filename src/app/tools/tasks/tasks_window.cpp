@@ -20,6 +20,7 @@
 #include "i18n/messages.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/acoustic/model_download.h"
 #include "services/catalogue/library.h"
 #include "services/passes/bake/bake_pass.h"
@@ -181,6 +182,7 @@ TasksWindow::TasksWindow(QPointer<services::Library> library, QObject* parent)
     connect(&lastfm::import_state(), &lastfm::ImportState::changed, this, &TasksWindow::render);
     survey();
     render();
+    panel_kit::on_language_change(this, [this] { render(); });
 }
 
 TasksWindow::~TasksWindow() = default;
@@ -414,7 +416,7 @@ void open_tasks_window() {
         size = QSizeF(saved->width, saved->height);
     auto* controller = new TasksWindow(library);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("tasks-window-title");
+    request.title_text = panel_api::message_title("tasks-window-title");
     request.size = size;
     request.min_size = QSizeF(420, 320);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/TasksView.qml"));

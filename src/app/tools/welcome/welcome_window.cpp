@@ -14,6 +14,7 @@
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/choices/language_options.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/player/backdrop.h"
 
 namespace zyv::tools::welcome {
@@ -104,6 +105,17 @@ WelcomeWindow::WelcomeWindow(panel_api::PanelContext context, WelcomeSources sou
             {"darkRatio", dark_ratio},
         });
     }
+    // The hints, the stage texts and each tile's byline are the language's.
+    panel_kit::on_language_change(this, [this] {
+        for (std::size_t i = 0; i < std::size_t(tiles_.size()) && i < sources_.entries.size();
+             ++i) {
+            const auto& author = sources_.entries[i].author;
+            QVariantMap tile = tiles_[qsizetype(i)].toMap();
+            tile["by"] = author ? q(i18n::tr("welcome-tile-by", {{"author", *author}})) : QString();
+            tiles_[qsizetype(i)] = tile;
+        }
+        Q_EMIT changed();
+    });
 }
 
 WelcomeWindow::~WelcomeWindow() = default;
@@ -304,7 +316,7 @@ QQuickWindow* open_welcome_window(const panel_api::PanelContext& context) {
     auto* controller = new WelcomeWindow(context, live_sources());
     QPointer<WelcomeWindow> guard(controller);
     panel_api::ChildWindowRequest request;
-    request.title = i18n::tr("welcome-window-title");
+    request.title_text = panel_api::message_title("welcome-window-title");
     request.size = QSizeF(1240, 660);
     request.min_size = QSizeF(700, 460);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/WelcomeView.qml"));

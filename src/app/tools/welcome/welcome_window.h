@@ -63,7 +63,7 @@ class WelcomeWindow : public QObject {
     Q_PROPERTY(QVariantMap hints READ hints NOTIFY changed)
     /// Per tile: {key, name, by, lightUrl, lightGreyUrl, lightRatio,
     /// darkUrl, darkGreyUrl, darkRatio}; no url without that picture.
-    Q_PROPERTY(QVariantList tiles READ tiles CONSTANT)
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(int hoveredTile READ hovered_tile NOTIFY hoverChanged)
     Q_PROPERTY(double shelfWidth READ shelf_width NOTIFY changed)
     Q_PROPERTY(int columns READ columns NOTIFY changed)

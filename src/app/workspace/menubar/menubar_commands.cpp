@@ -191,13 +191,26 @@ void open_workspace_apply(Workspace& workspace, const std::string& name) {
                                    false);
 }
 
-void open_described_workspace_apply(Workspace& workspace, const workspaces::WorkspaceDescription& d,
-                                    const std::string& name, bool imported) {
-    ApplyWorkspaceData data;
+namespace {
+
+void take_description_texts(ApplyWorkspaceData& data, const workspaces::WorkspaceDescription& d) {
     data.byline = d.byline;
     data.description = d.blurb;
     data.screen_shader_line = d.screen_shader;
     data.requirements = d.missing_plugins;
+}
+
+}  // namespace
+
+void retell_workspace_apply(ApplyWorkspaceData& data) {
+    // An imported package was saved with the others, so it is found by name too.
+    take_description_texts(data, workspaces::describe_workspace_by_name(data.name));
+}
+
+void open_described_workspace_apply(Workspace& workspace, const workspaces::WorkspaceDescription& d,
+                                    const std::string& name, bool imported) {
+    ApplyWorkspaceData data;
+    take_description_texts(data, d);
     data.name = d.name.empty() ? name : d.name;
     for (const auto& [label, source] : d.unapproved)
         data.pending_shaders.push_back({label, source});

@@ -15,6 +15,7 @@ struct WorkspaceDescription;
 namespace zyv::workspace {
 
 class Workspace;
+struct ApplyWorkspaceData;
 
 /// The application action a menu action runs through, for the rows whose
 /// operation waits for its owner ("zyv::OpenStats"); empty when the menu
@@ -44,6 +45,8 @@ void open_workspace_apply(Workspace& workspace, const std::string& name);
 /// dialog its Imported title and Not Now).
 void open_described_workspace_apply(Workspace& workspace, const workspaces::WorkspaceDescription& d,
                                     const std::string& name, bool imported);
+/// The texts of an open apply dialog written again in the language in force.
+void retell_workspace_apply(ApplyWorkspaceData& data);
 
 /// The catalogue's answer to "panel:<kind>": the experimental group counts
 /// only while experimental panels are shown.

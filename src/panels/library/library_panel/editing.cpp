@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/locales.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/library/library_panel/panel_shared.h"
 
@@ -62,6 +63,16 @@ void LibraryPanel::rebuild_columns() {
     Q_EMIT columns_changed();
     clamp_scroll_x();
     place_rows();
+}
+
+void LibraryPanel::follow_language() {
+    table_.label_locale = std::string(i18n::current_locale_code());
+    for (auto& c : table_.columns) {
+        if (table_.labels.count(c.key)) continue;  // the user's own name stays
+        if (const auto* entry = columns::find_library_column(c.key)) c.label = entry->label;
+    }
+    rebuild_columns();
+    Q_EMIT look_changed();
 }
 
 void LibraryPanel::toggle_library_column(const std::string& key) {

@@ -319,7 +319,9 @@ void LibraryPanel::open_column_rename_window(const std::string& key) {
     auto* rename =
         new ColumnRenameWindow(this, key, label != table_.labels.end() ? label->second : "", this);
     panel_api::ChildWindowRequest request;
-    request.title = rename->title().toStdString();
+    request.title_text = [rename = QPointer<ColumnRenameWindow>(rename)] {
+        return rename ? rename->title().toStdString() : std::string();
+    };
     request.size = QSizeF(380, 205);
     request.resizable = false;
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/ColumnRenameView.qml"));

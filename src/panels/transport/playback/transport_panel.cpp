@@ -12,6 +12,7 @@
 #include "i18n/messages.h"
 #include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/common/page_builder.h"
 #include "panels/transport/volume_math.h"
 #include "services/plugins/plugin_operations.h"
@@ -82,6 +83,7 @@ TransportPanel::TransportPanel(const dock::PanelKind& kind, panel_api::PanelCont
                 [this](services::LibraryEvent e) {
                     if (favourites_.on_event(e, context_.library.data())) redraw();
                 });
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 QUrl TransportPanel::view_source() const {

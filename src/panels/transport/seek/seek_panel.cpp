@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "i18n/messages.h"
-#include "playback/streams/download.h"
-#include "services/cues/cues.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/transport/seek/seek_texts.h"
+#include "playback/streams/download.h"
+#include "services/cues/cues.h"
 
 namespace zyv::panels::transport::seek {
 
@@ -66,6 +67,7 @@ SeekStripPanel::SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelCont
                     bookmarks_for_.reset();
                     redraw();
                 });
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 QUrl SeekStripPanel::view_source() const {

@@ -5,6 +5,7 @@
 #include "i18n/messages.h"
 #include "library/source_name.h"
 #include "panel_api/menu/track_entries.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/plugins/plugin_operations.h"
 
 namespace zyv::panels::transport::track_info {
@@ -61,6 +62,7 @@ TrackInfoPanel::TrackInfoPanel(const dock::PanelKind& kind, panel_api::PanelCont
                     if (favourites_.on_event(e, context_.library.data())) redraw();
                 });
     compose();
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 QUrl TrackInfoPanel::view_source() const {

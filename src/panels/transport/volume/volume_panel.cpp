@@ -6,6 +6,7 @@
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "panel_api/arrangement/arrange_editor.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/common/page_builder.h"
 #include "panels/transport/volume_math.h"
 
@@ -45,6 +46,7 @@ VolumePanel::VolumePanel(const dock::PanelKind& kind, panel_api::PanelContext co
         snapshot_ = context_.player->transport_snapshot();
         connect(context_.player.data(), &services::Player::changed, this, &VolumePanel::on_player);
     }
+    panel_kit::on_language_change(this, [this] { redraw(); });
 }
 
 QUrl VolumePanel::view_source() const {
