@@ -140,7 +140,7 @@ TEST(QmlTexts, NoFixedEnglishBeyondTheKeptWords) {
     const std::regex machine_text(R"re(::|^(?:icons/|qrc:|image:|#|<))re");
     const std::regex compared_before(R"re([=!]==?\s*$)re");
     const std::regex compared_after(R"re(^\s*[=!]==?)re");
-    const std::regex key_argument(R"re(ctrlShortcut\(\s*$)re");
+    const std::regex key_argument(R"re(keyCap\(\s*$)re");
     const std::regex markup(R"re(<[^>]*>|^[^<]*>)re");
     const std::regex letters(R"re([A-Za-z]{2})re");
     const std::regex prose(R"re([A-Za-z.]\s+[A-Za-z]|^[A-Z][a-z]+$|\.\.\.$)re");

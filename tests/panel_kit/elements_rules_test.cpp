@@ -16,6 +16,8 @@
 #include "design/oklch.h"
 #include "design/palette.h"
 #include "design/state/design_state.h"
+#include "i18n/locales.h"
+#include "panel_kit/actions/keystroke.h"
 #include "panel_kit/controls/activation.h"
 #include "panel_kit/elements/hint_line.h"
 #include "panel_kit/elements/menu_place.h"
@@ -110,6 +112,36 @@ TEST(HintLines, WordsAndChips) {
     for (const auto& c : cases) EXPECT_EQ(hint_elements(c.segments), c.elements);
     EXPECT_EQ(ctrl_shortcut_label("P"), "Ctrl+P");
     EXPECT_EQ(ctrl_shortcut_label(""), "Ctrl+");
+}
+
+// A hint's key cap names the keys as the menus and the keymap of the same
+// language do: a German hint never says Ctrl where its menus say Strg.
+TEST(HintLine, KeyCapsNameTheKeysAsTheMenusOfTheLanguageDo) {
+    const struct {
+        const char* locale;
+        const char* key;
+        const char* cap;
+    } cases[] = {
+        {"en-CA", "P", "Ctrl+P"},
+        {"en-CA", "shift-x", "Ctrl+Shift+X"},
+        {"de", "P", "Strg+P"},
+        {"de", ",", "Strg+,"},
+        {"de", "shift-x", "Strg+Umschalt+X"},
+        {"de", "enter", "Strg+Enter"},
+        {"de", "", "Strg+"},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        EXPECT_EQ(ctrl_shortcut_label(c.key), c.cap) << c.locale << " " << c.key;
+        if (*c.key) {
+            EXPECT_EQ(ctrl_shortcut_label(c.key), keystrokes_display(std::string("ctrl-") + c.key))
+                << c.locale << " " << c.key;
+        }
+    }
+    i18n::select_locale(std::string("de"));
+    EXPECT_EQ(key_cap_label("alt"), "Alt");
+    EXPECT_EQ(key_cap_label("shift"), "Umschalt");
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST(Activation, BareEnterOrSpaceOnly) {

@@ -73,7 +73,7 @@ FocusScope {
                         width: parent.width
                         fontPx: Theme.fontPx * 0.75
                         segments: [{text: I18n.t("shader-confirm-hint-before")},
-                                   {key: Elements.ctrlShortcut("Shift+X")},
+                                   {key: Elements.keyCap("ctrl-shift-x")},
                                    {text: I18n.t("shader-confirm-hint-after")}]
                     }
                 }

@@ -288,7 +288,7 @@ FocusScope {
                 Layout.fillWidth: true
                 fontPx: Theme.fontPx * 0.75
                 segments: [{text: I18n.t("shader-editor-hint-press")},
-                           {key: Elements.ctrlShortcut("Enter")},
+                           {key: Elements.keyCap("ctrl-enter")},
                            {text: I18n.t("shader-editor-hint-apply")}]
             }
             DialogIconButton {

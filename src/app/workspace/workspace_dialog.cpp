@@ -129,7 +129,7 @@ std::optional<std::string> shader_apply_summary(const ApplyWorkspaceData& data) 
 std::vector<HintPart> screen_shader_hint_parts() {
     return {
         {i18n::tr("workspace-screen-shader-hint-before"), false},
-        {panel_kit::ctrl_shortcut_label("Shift+X"), true},
+        {panel_kit::ctrl_shortcut_label("shift-x"), true},
         {i18n::tr("workspace-hint-or"), false},
         {i18n::tr("menu-window"), true},
         {i18n::tr("workspace-hint-then"), false},

@@ -106,6 +106,26 @@ bool set_modifier(Keystroke& s, std::string_view name) {
     return true;
 }
 
+// The localised names of the keystroke's modifiers, in display order.
+std::vector<std::string> modifier_names(const Keystroke& stroke) {
+    std::vector<std::string> parts;
+    if (stroke.ctrl) parts.push_back(i18n::tr("keymap-mod-ctrl"));
+    if (stroke.alt) parts.push_back(i18n::tr("keymap-mod-alt"));
+    if (stroke.shift) parts.push_back(i18n::tr("keymap-mod-shift"));
+    if (stroke.platform) parts.push_back(i18n::tr("keymap-mod-super"));
+    if (stroke.function) parts.push_back(i18n::tr("keymap-mod-fn"));
+    return parts;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts) {
+        if (!out.empty()) out += '+';
+        out += p;
+    }
+    return out;
+}
+
 QString first_upper(const std::string& key) {
     const QString text = QString::fromStdString(key);
     if (text.isEmpty()) return text;
@@ -153,12 +173,7 @@ std::vector<std::string_view> split_keystrokes(std::string_view text) {
 }
 
 std::string keystroke_display(const Keystroke& stroke) {
-    std::vector<std::string> parts;
-    if (stroke.ctrl) parts.push_back(i18n::tr("keymap-mod-ctrl"));
-    if (stroke.alt) parts.push_back(i18n::tr("keymap-mod-alt"));
-    if (stroke.shift) parts.push_back(i18n::tr("keymap-mod-shift"));
-    if (stroke.platform) parts.push_back(i18n::tr("keymap-mod-super"));
-    if (stroke.function) parts.push_back(i18n::tr("keymap-mod-fn"));
+    std::vector<std::string> parts = modifier_names(stroke);
     const NamedKey* named = named_key(stroke.key);
     if (stroke.key == "enter")
         parts.emplace_back("Enter");
@@ -166,18 +181,27 @@ std::string keystroke_display(const Keystroke& stroke) {
         parts.push_back(i18n::tr(named->message));
     else
         parts.push_back(first_upper(stroke.key).toStdString());
-    std::string out;
-    for (const auto& p : parts) {
-        if (!out.empty()) out += '+';
-        out += p;
-    }
-    return out;
+    return joined(parts);
 }
 
 std::string keystrokes_display(std::string_view text) {
     std::string out;
     for (std::string_view piece : split_keystrokes(text)) {
         if (!out.empty()) out += ' ';
+        const auto stroke = parse_keystroke(piece);
+        out += stroke ? keystroke_display(*stroke) : std::string(piece);
+    }
+    return out;
+}
+
+std::string key_cap_label(std::string_view keys) {
+    std::string out;
+    for (std::string_view piece : split_keystrokes(keys)) {
+        if (!out.empty()) out += ' ';
+        if (Keystroke lone; set_modifier(lone, piece)) {
+            out += joined(modifier_names(lone));
+            continue;
+        }
         const auto stroke = parse_keystroke(piece);
         out += stroke ? keystroke_display(*stroke) : std::string(piece);
     }

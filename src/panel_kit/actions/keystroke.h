@@ -45,6 +45,11 @@ std::string keystroke_display(const Keystroke& stroke);
 /// A binding's whole keys text shown: each keystroke as above, or written as
 /// it stands when it does not parse, joined with one blank.
 std::string keystrokes_display(std::string_view text);
+/// The text of a key cap that names keys written as bindings write them
+/// ("ctrl-p", "shift-enter", "left"): what the menus and the keymap show for
+/// them in the language in force, so a hint and a menu never name one key
+/// two ways. A lone modifier ("alt") reads as its localised name.
+std::string key_cap_label(std::string_view keys);
 
 /// The key event a keystroke stands for, as the window system would deliver
 /// it: the Qt key, its modifiers and the text it types (none while ctrl, the

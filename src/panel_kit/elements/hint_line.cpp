@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include "i18n/text_util.h"
+#include "panel_kit/actions/keystroke.h"
 #include "panel_kit/rows/settings_search.h"
 
 namespace zyv::panel_kit {
@@ -41,7 +42,8 @@ std::vector<HintElement> hint_elements(std::span<const HintSegment> segments) {
 }
 
 std::string ctrl_shortcut_label(std::string_view key) {
-    return "Ctrl+" + std::string(key);
+    if (key.empty()) return key_cap_label("ctrl") + "+";
+    return key_cap_label("ctrl-" + std::string(key));
 }
 
 }  // namespace zyv::panel_kit

@@ -36,7 +36,10 @@ struct HintElement {
 /// its gap, as a language that spaces its punctuation writes it.
 std::vector<HintElement> hint_elements(std::span<const HintSegment> segments);
 
-/// "Ctrl+" followed by the key name.
+/// The key cap of Control with `key` (written as bindings write keys: "p",
+/// ",", "shift-x", "enter"), in the language in force as the menus show it:
+/// Ctrl+Shift+X in English, Strg+Umschalt+X in German. An empty key gives
+/// the modifier and the "+" alone.
 std::string ctrl_shortcut_label(std::string_view key);
 
 }  // namespace zyv::panel_kit

@@ -1,11 +1,15 @@
 #include "panel_kit/qml_types/element_rules.h"
 
+#include <QJSEngine>
+
 #include <vector>
 
 #include "design/name_color.h"
 #include "design/palette.h"
+#include "panel_kit/actions/keystroke.h"
 #include "panel_kit/controls/activation.h"
 #include "panel_kit/elements/hint_line.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/qml_types/kit_rules.h"
 #include "panel_kit/rows/settings_search.h"
@@ -36,8 +40,19 @@ QVariantList ElementRules::hintElements(const QVariantList& segments) const {
     return out;
 }
 
-QString ElementRules::ctrlShortcut(const QString& key) const {
-    return QString::fromStdString(ctrl_shortcut_label(key.toStdString()));
+ElementRules::ElementRules(QObject* parent) : QObject(parent) {
+    on_language_change(this, [this] { Q_EMIT languageChanged(); });
+}
+
+QJSValue ElementRules::key_cap_function() const {
+    if (key_cap_.isUndefined())
+        if (QJSEngine* js = qjsEngine(this))
+            key_cap_ = language_bound_function(js, const_cast<ElementRules*>(this), "keyCapOf");
+    return key_cap_;
+}
+
+QString ElementRules::keyCapOf(const QString& keys) const {
+    return QString::fromStdString(key_cap_label(keys.toStdString()));
 }
 
 int ElementRules::gridColumnsForWidth(qreal width) const {

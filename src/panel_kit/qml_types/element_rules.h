@@ -6,6 +6,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -18,9 +19,14 @@ class ElementRules : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Elements)
     QML_SINGLETON
+    /// `keyCap(keys)`: the key cap of keys written as bindings write them
+    /// ("ctrl-enter", "shift-x"), as `keyCapOf` gives it, through a
+    /// property that follows the language.
+    Q_PROPERTY(QJSValue keyCap READ key_cap_function NOTIFY languageChanged)
 
 public:
-    using QObject::QObject;
+    explicit ElementRules(QObject* parent = nullptr);
+    QJSValue key_cap_function() const;
 
     /// Whether a key event (Qt key and modifier bits) runs a focused
     /// control's action: a bare Enter or Space.
@@ -29,7 +35,7 @@ public:
     /// The children of a hint line from its segments ({text} or {key}), as
     /// [{chip: bool, text}].
     Q_INVOKABLE QVariantList hintElements(const QVariantList& segments) const;
-    Q_INVOKABLE QString ctrlShortcut(const QString& key) const;
+    Q_INVOKABLE QString keyCapOf(const QString& keys) const;
 
     /// Columns of the option grids for a viewport width, 2 to 4.
     Q_INVOKABLE int gridColumnsForWidth(qreal width) const;
@@ -46,6 +52,13 @@ public:
     /// drawn in.
     Q_INVOKABLE QColor nameColor(const QString& name, bool light) const;
     Q_INVOKABLE QColor emblemInk(const QColor& tile) const;
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    // Made on first read, in the engine that reads it.
+    mutable QJSValue key_cap_;
 };
 
 }  // namespace zyv::panel_kit

@@ -119,6 +119,27 @@ TEST(WelcomeRules, HintLinesAlternateTextAndKeysInTheirOrder) {
               "twice to leave it up.|");
 }
 
+// The tour names Control as the menus of its language do: Strg in German.
+TEST(WelcomeRules, ControlKeyCapsReadAsTheMenusOfTheLanguage) {
+    const struct {
+        const char* locale;
+        TourHint hint;
+        const char* cap;
+    } cases[] = {
+        {"de", TourHint::quick_play, "Strg+P"},
+        {"de", TourHint::settings, "Strg+,"},
+        {"en-CA", TourHint::quick_play, "Ctrl+P"},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        const auto segments = tour_hint(c.hint);
+        ASSERT_FALSE(segments.empty()) << c.locale;
+        EXPECT_EQ(segments.front().kind, panel_kit::HintKind::key) << c.locale;
+        EXPECT_EQ(segments.front().text, c.cap) << c.locale;
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // The step hint's comma after [Right] sits against the key, in the
 // languages that write it so; French keeps the no-break space it writes
 // before its semicolon.

@@ -85,7 +85,7 @@ std::vector<panel_kit::HintSegment> tour_hint(TourHint hint) {
             return {text("welcome-step-hint-before"), key("Left"), text("welcome-and"),
                     key("Right"), text("welcome-step-hint-after")};
         case TourHint::quick_play:
-            return {key(panel_kit::ctrl_shortcut_label("P")), text("welcome-quickplay-before"),
+            return {key(panel_kit::ctrl_shortcut_label("p")), text("welcome-quickplay-before"),
                     key("Enter"), text("welcome-quickplay-after")};
         case TourHint::playback:
             return {key("Space"), text("welcome-playback-before"), key("Left"),
