@@ -81,6 +81,11 @@ TEST(TimeLeft, EstimatesAndWorkers) {
     EXPECT_EQ(pace_estimate(120, 0, 0.5f).value_or(""), "about a minute");
     EXPECT_EQ(format_pace_workers(1), "1 worker");
     EXPECT_EQ(format_pace_workers(4), "4 workers");
+    // German names them in German, one and several alike.
+    select_locale(std::string("de"));
+    EXPECT_EQ(format_pace_workers(1), "1 paralleler Vorgang");
+    EXPECT_EQ(format_pace_workers(4), "4 parallele Vorgänge");
+    select_locale(std::string("en-CA"));
 }
 
 }  // namespace

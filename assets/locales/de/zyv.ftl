@@ -1835,8 +1835,8 @@ pace-days =
         }
 pace-workers =
     { $count ->
-            [one] { $count } Worker
-           *[other] { $count } Worker
+            [one] { $count } paralleler Vorgang
+           *[other] { $count } parallele Vorgänge
         }
 
 ## panel- (Panels)
@@ -2168,7 +2168,7 @@ pass-sortnames-title =
         [one] { $count } Künstler nachschlagen?
        *[other] { $count } Künstler nachschlagen?
     }
-pass-workers = Worker
+pass-workers = Parallele Vorgänge
     .description = Wie viele Titel gleichzeitig bearbeitet werden; mehr sind schneller fertig, belasten den Computer aber stärker
 
 ## picker- (Auswahl)

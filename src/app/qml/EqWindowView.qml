@@ -157,7 +157,10 @@ Rectangle {
             objectName: stripRow.objectName + "-readout"
             Layout.preferredWidth: 64
             horizontalAlignment: Text.AlignRight
-            text: stripRow.value.toFixed(stripRow.decimals) + stripRow.unit
+            // In the language's number form; a percentage as the language writes one.
+            text: stripRow.unit === "%"
+                  ? I18n.t("unit-percent", {value: I18n.decimal(stripRow.value, stripRow.decimals)})
+                  : I18n.decimal(stripRow.value, stripRow.decimals) + stripRow.unit
             color: Theme.text
             font.pixelSize: Theme.fontPx * 0.8
         }

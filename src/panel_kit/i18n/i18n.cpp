@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/format.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 
@@ -55,6 +56,7 @@ I18n::I18n(QJSEngine* js) : QObject(js) {
     QJSValue make = js->evaluate(QStringLiteral(
         "(function (o) { return function (id, args) { return o.lookup(id, args || {}); }; })"));
     t_ = make.call({js->newQObject(this)});
+    decimal_ = language_bound_function(js, this, "formatDecimal");
 }
 
 I18n::~I18n() {
@@ -72,6 +74,14 @@ QString I18n::locale() const {
 
 QString I18n::lookup(const QString& id, const QVariantMap& args) const {
     return QString::fromStdString(i18n::tr(id.toStdString(), to_args(args)));
+}
+
+QString I18n::formatDecimal(double x, int digits) const {
+    // A value that rounds to zero reads as zero, not as a negative zero.
+    const auto d = std::uint8_t(std::clamp(digits, 0, 9));
+    const double scale = std::pow(10.0, d);
+    if (std::round(x * scale) == 0) x = 0;
+    return QString::fromStdString(i18n::format_decimal(d, x));
 }
 
 void I18n::follow_language() {

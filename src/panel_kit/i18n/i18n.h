@@ -23,6 +23,10 @@ class I18n : public QObject {
     QML_SINGLETON
     /// The lookup function: t(id) or t(id, {name: value, ...}).
     Q_PROPERTY(QJSValue t READ t NOTIFY languageChanged)
+    /// decimal(x, digits): `x` with exactly `digits` fraction digits in the
+    /// language's number form ("0,0" in German), following the language as
+    /// `t` does.
+    Q_PROPERTY(QJSValue decimal READ decimal NOTIFY languageChanged)
     /// The code of the first locale in force, e.g. "en-CA".
     Q_PROPERTY(QString locale READ locale NOTIFY languageChanged)
 
@@ -31,11 +35,13 @@ public:
     ~I18n() override;
 
     QJSValue t() const { return t_; }
+    QJSValue decimal() const { return decimal_; }
     QString locale() const;
 
     /// The text of `id` with `args` (texts and numbers; whole numbers are
     /// passed as integers so plural rules see them as such).
     Q_INVOKABLE QString lookup(const QString& id, const QVariantMap& args = {}) const;
+    Q_INVOKABLE QString formatDecimal(double x, int digits) const;
 
     /// Tells every instance to re-evaluate when the locale chain differs
     /// from the one they last saw. UI thread.
@@ -47,6 +53,7 @@ Q_SIGNALS:
 private:
     explicit I18n(QJSEngine* js);
     QJSValue t_;
+    QJSValue decimal_;
 };
 
 /// Told after the QML instances whenever `follow_language` finds a new
