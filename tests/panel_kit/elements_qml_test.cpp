@@ -292,6 +292,13 @@ TEST_F(ElementsQml, NavigationColumnRowsAndList) {
     auto* bar = item("nav-scrollbar");
     EXPECT_GT(list->property("contentHeight").toDouble(), list->height());
     EXPECT_TRUE(bar->isVisible());
+    // The rows end where the bar starts: it covers no label.
+    auto* page = item("nav:Page 0");
+    ASSERT_TRUE(page);
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_LE(page->mapToItem(holder, QPointF(page->width(), 0)).x(),
+              bar->mapToItem(holder, QPointF(0, 0)).x() + 0.5);
+    EXPECT_DOUBLE_EQ(holder->property("barWidth").toDouble(), bar->width());
     list->setProperty("contentY", 40.0);
     root_->setProperty("extra", 3);  // the rows change: the position stays
     settle();

@@ -46,7 +46,9 @@ Rectangle {
                 w = Math.max(w, navMetrics.advanceWidth(p.label))
             return w
         }
-        width: Math.max(200, Math.min(280, Math.ceil(navWidest) + 46 + 20 + 8))
+        // The list's scroll bar, while it shows, takes room beside the rows.
+        width: Math.max(200, Math.min(280, Math.ceil(navWidest) + 46 + 20 + 8
+                                           + pageList.barWidth))
         height: parent.height
         color: Theme.bgPanel
 
@@ -89,6 +91,7 @@ Rectangle {
                 }
             }
             NavList {
+                id: pageList
                 listId: "settings-nav"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

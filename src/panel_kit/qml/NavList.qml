@@ -7,13 +7,16 @@ import Zyv.Kit
 // rows 4 apart, and shows a vertical scroll bar over itself while the rows
 // do not fit. `position` is its scroll position, which the owner may read
 // or set; it survives changes of the rows. The list is named `listId`. A
-// row that takes the focus scrolls into sight.
+// row that takes the focus scrolls into sight. While the bar shows, the rows
+// end where it starts, so it covers no label; `barWidth` is the room it
+// takes then (none while hidden).
 Item {
     id: nav
     property string listId
     property alias position: flick.contentY
     default property alias rows: column.data
     readonly property bool fillsColumn: true
+    readonly property real barWidth: bar.visible ? bar.width : 0
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -31,11 +34,12 @@ Item {
 
         ColumnLayout {
             id: column
-            width: flick.width
+            width: flick.width - nav.barWidth
             spacing: 4
         }
 
         ScrollBar.vertical: ScrollBar {
+            id: bar
             objectName: "nav-scrollbar"
             parent: overlay
             anchors.top: parent.top
