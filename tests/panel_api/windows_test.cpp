@@ -635,22 +635,36 @@ TEST_F(Windows, TheSaveDialogKeepsTheFileNameWhileTheFolderChanges) {
         QTest::mouseClick(
             window, Qt::LeftButton, {},
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        // Listed and its entry marked (the root lists late, and the dialog
+        // marks its first entry, a folder, only then).
         ASSERT_TRUE(test::wait_until([&] {
             return own->property("currentFolder").toUrl().toLocalFile().toStdString() ==
                        reached.string() &&
-                   list->property("count").toInt() > 0;
+                   list->property("count").toInt() > 0 &&
+                   list->property("currentIndex").toInt() >= 0;
         }));
         QCoreApplication::processEvents();
     };
     press_crumb(QString::fromStdString(up.filename().string()), up);
-    EXPECT_EQ(name_shown(), proposed.toStdString()) << "one press on a crumb";
+    EXPECT_TRUE(test::wait_until([&] { return name_shown() == proposed.toStdString(); }))
+        << "one press on a crumb: " << name_shown();
     press_crumb(QStringLiteral("/"), "/");
-    EXPECT_EQ(name_shown(), proposed.toStdString()) << "a second one";
+    EXPECT_TRUE(test::wait_until([&] { return name_shown() == proposed.toStdString(); }))
+        << "a second one: " << name_shown();
 
-    // A name typed in stays too.
+    // A name typed in stays too. The keys go to the field itself: Qt's
+    // dialog hands the focus to a row of its list at times of its own once
+    // a folder has listed, which a person sees and a test cannot wait for.
+    auto key_into = [&](int key, Qt::KeyboardModifiers mods, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
+    };
     field->forceActiveFocus();
-    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    for (const char c : std::string("Mine.m3u8")) QTest::keyClick(window, c);
+    key_into(Qt::Key_A, Qt::ControlModifier, {});
+    for (const QChar c : QStringLiteral("Mine.m3u8"))
+        key_into(c.toUpper().unicode(), {}, c);  // Qt key codes are the upper-case characters
     ASSERT_EQ(name_shown(), "Mine.m3u8");
     const std::filesystem::path amber = folder.path / "Amber";
     own->setProperty("currentFolder",

@@ -108,7 +108,13 @@ public Q_SLOTS:
             return;
         }
         const QFileInfo info(url.toLocalFile());
-        if (!info.isFile()) return;
+        if (!info.isFile()) {
+            // A folder marked, by the dialog once a slow folder has listed
+            // (the root) or by the user on the way through: a folder's name
+            // is never the file's. Put back once the dialog has written it.
+            QTimer::singleShot(0, this, [this] { put_back(); });
+            return;
+        }
         // The dialog marks a file of each folder it enters before it says
         // it entered: a mark that no folder change follows is the user's.
         const int folders = folders_;
