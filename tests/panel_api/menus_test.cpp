@@ -365,6 +365,11 @@ TEST_F(Menus, AddToPlaylistListsPlainPlaylists) {
     EXPECT_EQ(submenu().size(), 1u) << "no playlists: only New Playlist, no separator";
     catalogue->catalog_create_smart_playlist("Smart", {});
     EXPECT_EQ(submenu().size(), 1u) << "smart playlists are not offered";
+    auto [odd_made, odd] = catalogue->catalog_create_playlist("Odd");
+    ASSERT_TRUE(odd_made);
+    sql("UPDATE playlists SET kind = 2 WHERE id = " + std::to_string(odd));
+    catalogue->catalog_playlists_changed();
+    EXPECT_EQ(submenu().size(), 1u) << "any kind but a plain list is a smart one";
     auto [made, road] = catalogue->catalog_create_playlist("Road");
     ASSERT_TRUE(made);
     auto entries = submenu();
@@ -638,6 +643,43 @@ TEST_F(Menus, PositionEntries) {
     EXPECT_FALSE(off.enabled);
     EXPECT_EQ(off.tooltip, "Not available while streaming");
     EXPECT_FALSE(activate(off));
+}
+
+TEST_F(Menus, PositionEntriesAtThePointersPlaceOnAStrip) {
+    EXPECT_EQ(position_menu_at_fraction(Menu{}, context, 0.5, 5).size(), 0u) << "no player";
+    playback::testing::TempDir dir;
+    const auto path = (dir.path / "long.wav").string();
+    playback::testing::write_wav16(path, playback::testing::test_signal(44100 * 30), 44100, 2);
+    auto id = add({.path = path, .title = "long"});
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = db_path();
+    services::Player player(std::move(env));
+    context.player = &player;
+    EXPECT_EQ(position_menu_at_fraction(Menu{}, context, 0.5, 5).size(), 0u) << "nothing plays";
+    ASSERT_TRUE(play_track_list(context, {id}, 0));
+    ASSERT_TRUE(wait_until([&] {
+        auto np = player.now_playing();
+        return np && np->duration;
+    }));
+    const double duration = *player.now_playing()->duration;
+    EXPECT_EQ(position_menu_at_fraction(Menu{}, context, std::nullopt, 5).size(), 0u)
+        << "the pointer is not over the strip";
+    auto menu = position_menu_at_fraction(Menu{}, context, 0.25, 5);
+    ASSERT_EQ(menu.ids(), (Ids{"cue-menu-insert", "cue-menu-bookmark"}));
+    activate(*menu.find("cue-menu-insert"));
+    const auto np = player.now_playing();
+    const library::TrackLocation at{library::source_name(np->item.source), np->item.path,
+                                    np->item.sub_track};
+    ASSERT_EQ(cues.markers(at).size(), 1u);
+    EXPECT_EQ(cues.markers(at)[0].position_ms, playhead_ms(duration / 4));
+    activate(*position_menu_at_fraction(Menu{}, context, 1.5, 5).find("cue-menu-bookmark"));
+    ASSERT_FALSE(calls().bookmark_seconds.empty());
+    EXPECT_DOUBLE_EQ(calls().bookmark_seconds.back(), playhead_ms(duration) / 1000.0)
+        << "past the end counts as the end";
+    player.stop();
+    context.player = nullptr;
 }
 
 TEST_F(Menus, BookmarkEditOpensThePromptOnTheBookmark) {

@@ -65,6 +65,19 @@ Menu position_menu_items(Menu menu, PanelContext context, library::TrackLocation
     return menu;
 }
 
+Menu position_menu_at_fraction(Menu menu, const PanelContext& context,
+                               std::optional<double> fraction, WindowId window) {
+    if (!fraction || !std::isfinite(*fraction) || !context.player) return menu;
+    const auto np = context.player->now_playing();
+    if (!np) return menu;
+    if (np->live)
+        return position_menu_items(std::move(menu), context, location_of(np->item), 0, window);
+    if (!np->duration || !(*np->duration > 0)) return menu;
+    const double seconds = std::clamp(*fraction, 0.0, 1.0) * *np->duration;
+    return position_menu_items(std::move(menu), context, location_of(np->item),
+                               playhead_ms(seconds), window);
+}
+
 void add_marker_at_playhead(const PanelContext& context) {
     if (!context.player || !context.cues || !now_playing_seekable(context)) return;
     const auto np = context.player->now_playing();

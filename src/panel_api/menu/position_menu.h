@@ -5,6 +5,7 @@
 // fraction of the track. UI thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "library/store/track_queries.h"
@@ -18,6 +19,12 @@ namespace zyv::panel_api {
 /// both disabled, with the streaming tooltip, while a live stream plays.
 Menu position_menu_items(Menu menu, PanelContext context, library::TrackLocation at,
                          std::uint32_t position_ms, WindowId window);
+/// The two entries for the playing track at `fraction` (0..1) of a strip
+/// showing it, the pointer's place when the strip's menu opened; nothing
+/// without a fraction, with nothing playing or without a known duration
+/// (a live stream gets the entries disabled).
+Menu position_menu_at_fraction(Menu menu, const PanelContext& context,
+                               std::optional<double> fraction, WindowId window);
 /// True when nothing plays or what plays is not a live stream.
 bool now_playing_seekable(const PanelContext& context);
 /// A session marker at the playhead of what plays, playing or paused;

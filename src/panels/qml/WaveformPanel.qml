@@ -53,7 +53,10 @@ Rectangle {
         onPressed: (mouse) => view.panel.pressStrip(mouse.x)
         onPositionChanged: (mouse) => {
             if (pressed) view.panel.pressStrip(mouse.x)
+            if (view.panel) view.panel.pointerAt(mouse.x / Math.max(1, width), true)
         }
+        onContainsMouseChanged: if (view.panel)
+            view.panel.pointerAt(mouseX / Math.max(1, width), containsMouse)
     }
 
     Loader {

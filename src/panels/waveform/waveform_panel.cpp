@@ -345,7 +345,7 @@ void WaveformPanel::reset_live_expression() {
     edit_config([](WaveformConfig& c) { c.live_motion = std::string(kDefaultMotion); });
 }
 
-panel_api::Menu WaveformPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+panel_api::Menu WaveformPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
     auto flip = [weak](bool WaveformConfig::*field) {
         return [weak, field] {
@@ -372,6 +372,12 @@ panel_api::Menu WaveformPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
     own.separator();
     own.add(check("waveform-bookmarks", &WaveformConfig::bookmarks));
     own.separator();
+    if (seekable_) {
+        const auto before = own.size();
+        own = panel_api::position_menu_at_fraction(std::move(own), context_, pointer_fraction_,
+                                                   window);
+        if (own.size() != before) own.separator();
+    }
     for (auto& e : menu.entries()) own.add(std::move(e));
     return own;
 }

@@ -105,6 +105,11 @@ public:
     panel_api::StripMarks* marks() const { return overlay_; }
     Q_INVOKABLE void pressStrip(qreal x) { press(float(x)); }
     Q_INVOKABLE QString hoverText(qreal fraction) const;
+    /// The pointer over the line at `fraction` of its width, or gone: where
+    /// the menu's marker and bookmark entries put their mark.
+    Q_INVOKABLE void pointerAt(qreal fraction, bool inside) {
+        pointer_fraction_ = inside ? std::optional<double>(fraction) : std::nullopt;
+    }
 
     // The settings page's setters.
     /// Index 0 the played colour, 1 the unplayed one.
@@ -134,6 +139,7 @@ private:
     LiveTraceState live_;
     MotionExpression motion_;
     std::optional<services::ItemKey> bookmarks_for_, cues_for_;
+    std::optional<double> pointer_fraction_;
     std::vector<zyv::library::Bookmark> bookmark_cache_;
     std::vector<services::CueMarker> cue_cache_;
     std::optional<panel_api::StripBounds> strip_;

@@ -5,6 +5,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
+#include "panel_api/menu/position_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panels/transport/seek/seek_texts.h"
@@ -372,8 +373,10 @@ panel_api::Menu SeekStripPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
         }
     });
     own.separator();
+    const auto before = own.size();
+    own = panel_api::position_menu_at_fraction(std::move(own), context_, pointer_fraction_, window);
+    if (own.size() != before) own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
-    (void)window;
     return own;
 }
 

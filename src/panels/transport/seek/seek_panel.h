@@ -107,6 +107,11 @@ public:
 
     Q_INVOKABLE void pressStrip(qreal x) { press_strip(x); }
     Q_INVOKABLE void goLive() { go_live(); }
+    /// The pointer over the strip at `fraction` of its width, or gone: where
+    /// the menu's marker and bookmark entries put their mark.
+    Q_INVOKABLE void pointerAt(qreal fraction, bool inside) {
+        pointer_fraction_ = inside ? std::optional<double>(fraction) : std::nullopt;
+    }
     Q_INVOKABLE QString hoverText(qreal fraction) const;
     Q_INVOKABLE void hoverTape(qreal x, bool inside) {
         hover_tape(inside ? std::optional(float(x)) : std::nullopt);
@@ -140,6 +145,7 @@ private:
     SeekRenderKey key_;
     std::optional<StripBounds> painted_;
     std::optional<services::ItemKey> bookmarks_for_;
+    std::optional<double> pointer_fraction_;
     std::vector<zyv::library::Bookmark> bookmark_cache_;
     std::optional<services::ItemKey> cues_for_;
     std::vector<services::CueMarker> cue_cache_;
