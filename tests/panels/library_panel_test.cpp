@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -1026,6 +1027,30 @@ TEST_F(Panels, AnArtPieceTakesItsPlaceOnItsSideOfTheHeaderLine) {
         }
         EXPECT_TRUE(seen) << c.what;
     }
+}
+
+TEST_F(Panels, HeaderFiguresRunTogetherJoinedByBars) {
+    using library::columns::HeadPiece;
+    LibraryConfig config;
+    config.headers = library::columns::Headers::compact;
+    config.header_compact = {HeadPiece::album, HeadPiece::tracks, HeadPiece::time,
+                             HeadPiece::spacer, HeadPiece::artist};
+    config.group_by = library::columns::GroupBy::album;
+    auto p = library_panel(config);
+    p->setViewport(0, 2000);
+    // The album stands apart; the count and the time run together.
+    const QRegularExpression album_then_figures(R"(^\S.*\S  \d+ tracks? \| \d+:\d\d$)");
+    int seen = 0;
+    for (const auto& slot : p->qml_slots()) {
+        const auto m = slot.toMap();
+        if (m.value("kind").toInt() != int(K::Header)) continue;
+        ++seen;
+        const QString left = m.value("text").toString(), right = m.value("right").toString();
+        EXPECT_TRUE(album_then_figures.match(left).hasMatch()) << left.toStdString();
+        EXPECT_FALSE(right.isEmpty());
+        EXPECT_FALSE(right.contains("|") || right.contains(u'·')) << right.toStdString();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Panels, RowHeightsFollowTheTextScale) {

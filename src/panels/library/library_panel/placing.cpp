@@ -425,23 +425,44 @@ std::pair<std::string, std::string> LibraryPanel::header_line(
         }
     };
     // Pieces before the first spacer or divider go left, the others right.
+    // Genre, quality, count and time run together as one faint text joined
+    // by " | ", as every group head draws them; the other pieces stand apart.
     std::string left, right;
+    std::vector<std::string> pending;
     bool past = false;
+    auto add = [&](std::string t) {
+        std::string& side = past ? right : left;
+        if (!side.empty()) side += "  ";
+        side += t;
+    };
+    auto flush = [&] {
+        if (pending.empty()) return;
+        std::string joined;
+        for (const auto& t : pending) {
+            if (!joined.empty()) joined += " | ";
+            joined += t;
+        }
+        pending.clear();
+        add(std::move(joined));
+    };
     for (auto p : pieces) {
-        if (p == columns::HeadPiece::spacer || p == columns::HeadPiece::divider) {
+        using P = columns::HeadPiece;
+        if (p == P::genre || p == P::quality || p == P::tracks || p == P::time) {
+            if (auto t = piece_text(p); !t.empty()) pending.push_back(std::move(t));
+            continue;
+        }
+        flush();
+        if (p == P::spacer || p == P::divider) {
             past = true;
             continue;
         }
-        if (p == columns::HeadPiece::art) {
+        if (p == P::art) {
             if (art_right && !*art_right) *art_right = past;
             continue;
         }
-        std::string t = piece_text(p);
-        if (t.empty()) continue;
-        std::string& side = past ? right : left;
-        if (!side.empty()) side += "  ·  ";
-        side += t;
+        if (auto t = piece_text(p); !t.empty()) add(std::move(t));
     }
+    flush();
     return {left, right};
 }
 
