@@ -216,6 +216,41 @@ TEST_F(PopupMenuTest, OneSubmenuOfALevelIsOpenAtATimeAndEachShowsItsArrow) {
     ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
 }
 
+TEST_F(PopupMenuTest, AToggleWithAnIconShowsItsCheckAtTheRightEnd) {
+    Menu menu;
+    MenuEntry pinned{.id = "pin", .label = "Pin Open", .icon = "icons/pin.svg"};
+    pinned.checked = [] { return true; };
+    menu.add(std::move(pinned));
+    MenuEntry plain{.id = "plain", .label = "Column Headers"};
+    plain.checked = [] { return true; };
+    menu.add(std::move(plain));
+    model_ = std::make_unique<MenuModel>(std::move(menu));
+    menu_->setProperty("model", QVariant::fromValue<QObject*>(model_.get()));
+    menu_->setProperty("x", 100);
+    menu_->setProperty("y", 100);
+    QMetaObject::invokeMethod(menu_, "open");
+    ASSERT_TRUE(test::wait_until([&] { return menu_->property("opened").toBool(); }));
+    QQuickItem* row = test::find_named(window_, "pin");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(test::wait_until([&] { return row->width() > 0; }));
+    QQuickItem *check = nullptr, *label = test::find_named(row, "label");
+    for (auto* item : row->findChildren<QQuickItem*>("check"))
+        if (item->isVisible()) check = item;
+    ASSERT_TRUE(check && label);
+    const qreal check_right = check->mapToItem(row, {check->width(), 0}).x();
+    const qreal label_right = label->mapToItem(row, {label->width(), 0}).x();
+    EXPECT_NEAR(check_right, row->width() - 8, 1) << "at the row's right end";
+    EXPECT_GT(check->mapToItem(row, {0, 0}).x(), label_right + 8) << "clear of the label";
+    // Without an icon the check stays in its column before the label.
+    QQuickItem* other = test::find_named(window_, "plain");
+    QQuickItem* other_check = nullptr;
+    for (auto* item : other->findChildren<QQuickItem*>("check"))
+        if (item->isVisible()) other_check = item;
+    ASSERT_TRUE(other_check);
+    EXPECT_LT(other_check->mapToItem(other, {0, 0}).x(),
+              test::find_named(other, "label")->mapToItem(other, {0, 0}).x());
+}
+
 TEST_F(PopupMenuTest, NothingUnderAnOpenMenuIsHoveredAndNoTipCoversIt) {
     auto* under = test::find_named(window_, "under");
     auto* tipped = test::find_named(window_, "tipped");

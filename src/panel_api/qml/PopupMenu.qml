@@ -224,7 +224,7 @@ KitPopup {
                     readonly property bool highlighted: menu.model && menu.model.highlighted === index
                     objectName: kind === "separator" ? "" : entryId
                     width: rows.width
-                    implicitWidth: labelRow.implicitWidth + 40
+                    implicitWidth: labelRow.implicitWidth + 40 + (row.check > 0 && row.icon.length > 0 ? 22 : 0)
                     implicitHeight: kind === "separator" ? 9 : 28
                     opacity: enabled ? 1 : 0.5
                     readonly property bool isHeader: kind === "header"
@@ -303,14 +303,17 @@ KitPopup {
                             size: 12
                             color: Theme.textFaint
                         }
-                        Icon {
-                            objectName: "check"
-                            visible: row.check === 2 && row.icon.length > 0
-                            anchors.verticalCenter: parent.verticalCenter
-                            path: "icons/check.svg"
-                            size: 14
-                            color: Theme.text
-                        }
+                    }
+                    // An entry with an icon shows its check at the right end.
+                    Icon {
+                        objectName: "check"
+                        visible: row.check === 2 && row.icon.length > 0
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: "icons/check.svg"
+                        size: 14
+                        color: Theme.text
                     }
                     Icon {
                         objectName: "submenu-arrow"
