@@ -1,6 +1,8 @@
 // The slider strip and the slider row with its in-place entry, offscreen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "i18n/locales.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_qml_support.h"
@@ -191,6 +193,69 @@ TEST_F(SliderQml, OneBoxOfAHostIsEditedAtATime) {
     EXPECT_FALSE(row_b_->property("editing").toBool());
     EXPECT_NEAR(prop("a").toDouble(), 0.1, 0.01);
     EXPECT_DOUBLE_EQ(prop("b").toDouble(), 0.2);
+}
+
+// In a host whose background takes the focus on a press, as a page does.
+TEST_F(SliderQml, TheFieldsOwnEdgesKeepTheEditAndEnterLeavesTheBoxReady) {
+    load(R"(
+        Window {
+            id: win
+            width: 400; height: 100
+            property real value: 0.5
+            MouseArea { objectName: "under"; anchors.fill: parent; onPressed: forceActiveFocus() }
+            InlineEditor { id: edit }
+            SliderRow {
+                objectName: "row"
+                x: 10; y: 10
+                edit: edit
+                fraction: win.value
+                readout: Math.round(win.value * 100) + "%"
+                editText: String(Math.round(win.value * 100))
+                toPosition: function (n) { return n / 100 }
+                onMoved: (p) => win.value = p
+            }
+        })");
+    auto* row = item("row");
+    auto open = [&] {
+        QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+        settle();
+        return row->property("editing").toBool() && inside(row, "value-field")->hasActiveFocus();
+    };
+    auto* box = inside(row, "editor-box");
+    const struct {
+        const char* what;
+        qreal x, y;  // in the field's box
+        bool kept;
+    } presses[] = {
+        {"right edge", 60, 11, true},          {"bottom edge", 30, 22, true},
+        {"bottom right corner", 60, 22, true}, {"a pixel past the right", 61, 11, false},
+        {"a pixel below", 30, 23, false},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(open());
+        inside(row, "value-field")->setProperty("text", "70");
+        const QPoint at = box->mapToScene(QPointF(p.x, p.y)).toPoint();
+        QTest::mouseClick(window_, Qt::LeftButton, {}, at);
+        settle();
+        EXPECT_EQ(row->property("editing").toBool(), p.kept);
+        if (p.kept) {
+            EXPECT_TRUE(inside(row, "value-field")->hasActiveFocus());
+            QTest::keyClick(window_, Qt::Key_Return);
+            EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6) << "what was typed applies";
+            root_->setProperty("value", 0.5);
+        } else {
+            EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
+        }
+    }
+    // Enter applies and closes; the next press on the box opens it again.
+    for (const char* typed : {"30", "60", "20"}) {
+        ASSERT_TRUE(open()) << typed;
+        inside(row, "value-field")->setProperty("text", typed);
+        QTest::keyClick(window_, Qt::Key_Return);
+        EXPECT_FALSE(row->property("editing").toBool());
+        EXPECT_NEAR(prop("value").toDouble(), std::atof(typed) / 100, 1e-6);
+    }
 }
 
 TEST_F(SliderQml, ScaledRowsRoundTypedValuesLikeDraggedOnes) {

@@ -396,7 +396,6 @@ Item {
             description: entry.description === undefined ? undefined : entry.description
             ScaleSliderRow {
                 objectName: "slider"
-                width: 220
                 scale: fineScale
                 edit: entry.edit
                 value: entry.value
@@ -437,7 +436,6 @@ Item {
             description: entry.description === undefined ? undefined : entry.description
             SliderRow {
                 objectName: "slider"
-                width: 220
                 edit: entry.edit
                 fraction: entry.extra.fraction
                 readout: entry.extra.readout
@@ -728,7 +726,6 @@ Item {
                 }
                 ScaleSliderRow {
                     objectName: "time-slider"
-                    width: 220
                     scale: timeScale
                     edit: entry.edit
                     value: entry.value

@@ -522,10 +522,8 @@ Item {
         id: sliderControl
         ScaleSliderRow {
             id: scaleRow
-            width: 220
-            // The strip gives way to a long readout ("12.5 kHz"), so the
-            // row keeps its width instead of running past the page's edge.
-            fill: true
+            // The strip keeps its 150 px and the row takes a long readout's
+            // room ("12.5 kHz"), so nothing runs past the row's edge.
             Layout.fillWidth: false
             scale: rowScale
             edit: entry.edit

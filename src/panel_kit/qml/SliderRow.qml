@@ -115,6 +115,19 @@ RowLayout {
                     active: row.editing
                 }
 
+                // The field's right and bottom edges are the field's too:
+                // a press there keeps the edit instead of reaching what lies
+                // beyond and taking the focus away.
+                MouseArea {
+                    objectName: "value-field-edge"
+                    x: 0
+                    y: 0
+                    width: parent.width + 1
+                    height: parent.height + 1
+                    acceptedButtons: Qt.AllButtons
+                    onPressed: field.forceActiveFocus(Qt.MouseFocusReason)
+                }
+
                 TextField {
                     id: field
                     objectName: "value-field"

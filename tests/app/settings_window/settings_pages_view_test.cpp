@@ -317,6 +317,28 @@ TEST_F(SettingsPagesView, TheCrossfadeSliderFillsToItsValueAndReadsItInTenthsOfA
     }));
 }
 
+// A wide readout takes its own room: the strip keeps its 150 px.
+TEST_F(SettingsPagesView, AWideReadoutLeavesTheSliderStripItsWidth) {
+    player.set_step_preview_ms(2472);
+    controller->selectPage(int(SettingsPage::Playback));
+    QQuickItem *strip = nullptr, *readout = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* row =
+            test::scroll_to(find_named(window.get(), QStringLiteral("settings-page")), [&] {
+                return shown_row(QStringLiteral("|settings-playback-step-preview"));
+            });
+        readout = row ? find_named(row, "readout") : nullptr;
+        QQuickItem* slider = readout ? readout->parentItem()->parentItem() : nullptr;
+        strip = nullptr;
+        if (slider)
+            for (auto* child : slider->childItems())
+                if (child->objectName().startsWith("slider")) strip = child;
+        return strip && readout && readout->property("text").toString().contains("2,472");
+    })) << (readout ? readout->property("text").toString().toStdString() : "no readout");
+    ASSERT_GT(readout->implicitWidth(), 60) << "the case needs a readout wider than the box";
+    EXPECT_EQ(strip->width(), 150);
+}
+
 // The queue choices as cards: each entry's title over its description, the
 // current one selected, Similar faded and inert without similar ordering,
 // and a card's press reaching the player.
