@@ -34,11 +34,6 @@ std::shared_ptr<const menu::MenuRowSource> rows_of(QObject* workspace) {
     return makers().rows(workspace);
 }
 
-std::optional<core::Json> stored_config(const core::dock::PanelInfo& info) {
-    if (const auto* payload = std::get_if<core::dock::PanelPayload>(&info)) return payload->config;
-    return std::nullopt;
-}
-
 // The workspace of the window the panel is built in, not of the window
 // that registered the factories last.
 QObject* host_of(const std::weak_ptr<dock::DockArea>& area) {
@@ -85,8 +80,8 @@ std::shared_ptr<panel_api::PanelView> new_queue_widget_panel(const panel_api::Pa
 dock::PanelFactory controls_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
-        auto config = panel_api::panel_config_or_default<controls::ControlsConfig>(
-            stored_config(info), controls::kControlsConfigType);
+        auto config = panel_api::node_config_or_default<controls::ControlsConfig>(
+            info, controls::kControlsConfigType);
         return std::make_shared<controls::ControlsPanel>(kind_named("custom controls"),
                                                          area_context(area), std::move(config),
                                                          hooks_of(host_of(area)));
@@ -96,8 +91,8 @@ dock::PanelFactory controls_panel_factory() {
 dock::PanelFactory menu_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
-        auto config = panel_api::panel_config_or_default<menu::MenuConfig>(stored_config(info),
-                                                                           menu::kMenuConfigType);
+        auto config =
+            panel_api::node_config_or_default<menu::MenuConfig>(info, menu::kMenuConfigType);
         return std::make_shared<menu::MenuPanel>(kind_named("menu"), area_context(area),
                                                  std::move(config), rows_of(host_of(area)));
     };
@@ -108,8 +103,8 @@ dock::PanelFactory window_controls_panel_factory(bool mini_toggle) {
                          const core::dock::PanelInfo& info) -> dock::PanelPtr {
         namespace wc = window_controls;
         auto fallback = mini_toggle ? wc::mini_toggle_preset() : wc::window_controls_default();
-        auto config = panel_api::panel_config_or_default<wc::WindowControlsDump>(
-            stored_config(info), wc::kWindowControlsConfigType,
+        auto config = panel_api::node_config_or_default<wc::WindowControlsDump>(
+            info, wc::kWindowControlsConfigType,
             [](wc::WindowControlsDump d) -> base::Result<wc::WindowControlsConfig> {
                 return wc::window_controls_from_dump(std::move(d));
             },
@@ -125,8 +120,8 @@ dock::PanelFactory window_controls_panel_factory(bool mini_toggle) {
 dock::PanelFactory queue_widget_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
-        auto config = panel_api::panel_config_or_default<queue_widget::QueueWidgetConfig>(
-            stored_config(info), queue_widget::kQueueWidgetConfigType);
+        auto config = panel_api::node_config_or_default<queue_widget::QueueWidgetConfig>(
+            info, queue_widget::kQueueWidgetConfigType);
         return std::make_shared<queue_widget::QueueWidgetPanel>(
             kind_named("queue widget"), area_context(area), std::move(config),
             hooks_of(host_of(area)).read().window);

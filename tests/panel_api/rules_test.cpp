@@ -113,6 +113,59 @@ TEST(PanelConfigDecoding, StoredFormsFailInEitherStep) {
                   "expected struct SpacerConfig"}));
 }
 
+// A layout file read from its text: a key given twice in a panel's record
+// is refused, the panel keeps its defaults and says why; a map's repeated
+// key is no field and keeps its later value.
+TEST(PanelConfigDecoding, AKeyGivenTwiceInAStoredLayoutIsRefused) {
+    LogLines log{std::string(kPanelTarget)};
+    constexpr std::string_view kPath = "zyv_panels::stations::StationsConfig";
+    auto has = [](const std::string& line, const std::string& part) {
+        return line.find(part) != std::string::npos;
+    };
+    auto from_file = [](const std::string& config) {
+        auto info = core::from_text<core::dock::PanelInfo>("{\"panel\": " + config + "}");
+        EXPECT_TRUE(info) << config;
+        return info ? *info : core::dock::PanelInfo{};
+    };
+    core::StationsConfig fallback;
+    fallback.chrome.title = "default";
+    const struct {
+        const char* stored;
+        const char* duplicate;  // the refused key, or null when it reads
+    } cases[] = {
+        {R"({"title": "t", "theme": {"rounding": 6, "rounding": 7}})", "rounding"},
+        {R"({"title": "t", "theme": {"border_edges": {"top": true, "top": false}}})", "top"},
+        {R"({"title": "t", "theme": {}, "theme": {}})", "theme"},
+        {R"({"title": "t", "title": "u"})", "title"},
+        {R"({"title": "t", "theme": {"margin": {"top": 1, "top": 2}}})", ""},
+        {R"({"title": "t", "theme": {"colors": {"border": "#ff0000", "border": "#00ff00"}}})",
+         nullptr},
+        {R"({"title": "t", "theme": {"rounding": 6}})", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        log.clear();
+        const auto info = from_file(c.stored);
+        auto config = node_config_or_default<core::StationsConfig>(info, kPath, fallback);
+        const auto tree = panel_config_or_default<core::StationsConfig>(
+            std::optional<core::Json>(std::get<core::dock::PanelPayload>(info).config), kPath,
+            fallback);
+        if (!c.duplicate) {
+            EXPECT_EQ(config.chrome.title, "t");
+            EXPECT_TRUE(log.lines().empty());
+            EXPECT_EQ(core::config_to_json(config).value(), core::config_to_json(tree).value())
+                << "the text reads as the tree does";
+            continue;
+        }
+        EXPECT_EQ(config.chrome.title, "default") << "the record falls back whole";
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(has(log.lines()[0], "did not decode, using defaults")) << log.lines()[0];
+        const std::string why =
+            *c.duplicate ? std::string("duplicate field `") + c.duplicate + "`" : "SidesIn";
+        EXPECT_TRUE(has(log.lines()[0], why)) << log.lines()[0];
+    }
+}
+
 TEST(WindowTitles, LabelsJoinTheTitleWithNothingBetween) {
     EXPECT_EQ(record_window_title(101, "zyv - Queue"), "zyv - Queue");
     EXPECT_EQ(record_window_label(101, std::string(" [2]")), "zyv - Queue [2]");

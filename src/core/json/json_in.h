@@ -31,6 +31,8 @@ public:
 
     Kind kind() const;
     bool from_text() const { return node_ != nullptr; }
+    /// The parsed text behind a text view, or null.
+    const TextNode* text_node() const { return node_; }
     Dialect dialect() const { return dialect_; }
     JsonIn with_dialect(Dialect d) const {
         JsonIn copy = *this;

@@ -98,6 +98,33 @@ base::Result<C> config_from_json(const Json& value) {
     return record;
 }
 
+/// The same read over the parsed text of the object, where a key given twice
+/// is still seen: a record's field or a chrome key repeated fails as a
+/// duplicate field, as it would in any other file.
+template <PanelConfig C>
+base::Result<C> config_from_text(const TextNode& node) {
+    JsonIn in(node, Dialect::Panel);
+    if (node.kind != TextNode::Kind::Object)
+        return base::fail(in.invalid_type(fmt::format("struct {}", C::kName)));
+    const auto& own = C::fields();
+    TextNode rest;
+    rest.kind = TextNode::Kind::Object;
+    rest.begin = node.begin;
+    rest.end = node.end;
+    for (std::size_t m = 0; m < node.keys.size(); ++m) {
+        if (find_field(own, node.keys[m]) >= 0) continue;
+        rest.keys.push_back(node.keys[m]);
+        rest.key_end.push_back(node.key_end[m]);
+        rest.items.push_back(node.items[m]);
+    }
+    auto record = read_record<C>(in);
+    if (!record) return base::fail(record.error());
+    auto chrome = read_record<PanelChrome>(JsonIn(rest, Dialect::Panel));
+    if (!chrome) return base::fail(chrome.error());
+    record->chrome = std::move(*chrome);
+    return record;
+}
+
 /// Writes the chrome keys not at their defaults, then the kind's own keys.
 /// Fails only on a shader path that is not valid UTF-8.
 template <PanelConfig C>

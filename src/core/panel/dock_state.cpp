@@ -37,7 +37,12 @@ base::Result<dock::PanelInfo> Codec<dock::PanelInfo>::read(JsonIn in) {
     if (form == "stack") return read_content<dock::StackInfo>(content);
     if (form == "tabs") return read_content<dock::TabsInfo>(content);
     if (form == "tiles") return read_content<dock::TilesInfo>(content);
-    if (form == "panel") return dock::PanelInfo(dock::PanelPayload{content.to_json()});
+    if (form == "panel") {
+        dock::PanelPayload payload{content.to_json()};
+        if (const TextNode* text = content.text_node())
+            payload.text = std::make_shared<const TextNode>(*text);
+        return dock::PanelInfo(std::move(payload));
+    }
     return base::fail(in.error(unknown_variant_message(form, forms)));
 }
 

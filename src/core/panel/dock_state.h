@@ -5,8 +5,10 @@
 // object or array form from value trees, with the panel wording of errors.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,10 +61,16 @@ struct TilesInfo {
     ZYV_RECORD(TilesInfo)
 };
 
-/// A panel leaf: its kind's configuration object, kept raw.
+/// A panel leaf: its kind's configuration object, kept raw. Read from a
+/// file, the parsed text is kept beside it: the value tree has already let a
+/// repeated key's later value win, which the kind's reader must refuse.
 struct PanelPayload {
+    PanelPayload() = default;
+    PanelPayload(Json value) : config(std::move(value)) {}  // NOLINT: implicit, as a plain value
+
     Json config;
-    bool operator==(const PanelPayload&) const = default;
+    std::shared_ptr<const TextNode> text;
+    bool operator==(const PanelPayload& other) const { return config == other.config; }
 };
 
 /// What a node holds; stored as an object with one key naming the form.

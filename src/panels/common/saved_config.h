@@ -28,10 +28,14 @@ Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Re
     return fallback;
 }
 
-/// The same over the core codec's reader of the record.
+/// The same over the core codec's reader of the record; a configuration read
+/// from a file is read from its text, so a key given twice is refused.
 template <class Config>
 Config saved_panel_config(const core::dock::PanelInfo& info, std::string_view type,
                           Config fallback) {
+    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
+    if (payload && payload->text)
+        return panel_api::node_config_or_default<Config>(info, type, std::move(fallback));
     return saved_config(
         info, type, [](const auto& json) { return core::config_from_json<Config>(json); },
         std::move(fallback));

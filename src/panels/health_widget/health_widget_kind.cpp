@@ -18,11 +18,8 @@ std::shared_ptr<panel_api::PanelView> new_health_widget_panel(
 dock::PanelFactory health_widget_panel_factory() {
     return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
               const core::dock::PanelInfo& info) -> dock::PanelPtr {
-        std::optional<core::Json> stored;
-        if (const auto* payload = std::get_if<core::dock::PanelPayload>(&info))
-            stored = payload->config;
-        auto config = panel_api::panel_config_or_default<health_widget::HealthWidgetConfig>(
-            stored, health_widget::kHealthWidgetConfigType);
+        auto config = panel_api::node_config_or_default<health_widget::HealthWidgetConfig>(
+            info, health_widget::kHealthWidgetConfigType);
         panel_api::PanelContext context;
         if (auto a = area.lock()) context = a->context();
         return std::make_shared<health_widget::HealthWidgetPanel>(
