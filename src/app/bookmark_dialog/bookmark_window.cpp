@@ -55,7 +55,7 @@ void apply_write(services::Library& library, const BookmarkWrite& write) {
 
 BookmarkWindow::BookmarkWindow(Target target, std::string name, std::optional<std::string> color,
                                QPointer<services::Library> library, QObject* parent)
-    : QObject(parent),
+    : tasks::ArtPageController(parent),
       target_(std::move(target)),
       name_(std::move(name)),
       color_(std::move(color)),
@@ -131,7 +131,7 @@ void open_dialog(Target target, std::string name, std::optional<std::string> col
                  QPointer<services::NowPlayingArt> art) {
     auto* controller =
         new BookmarkWindow(std::move(target), std::move(name), std::move(color), library);
-    controller->set_backdrop_art(std::move(art));
+    controller->set_art(art.data());
     panel_api::ChildWindowRequest request;
     request.title_text = [controller = QPointer<BookmarkWindow>(controller)] {
         const std::string verb = controller ? controller->title().toStdString() : std::string();

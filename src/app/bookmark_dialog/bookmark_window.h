@@ -14,6 +14,7 @@
 #include <string>
 #include <variant>
 
+#include "app/tasks/page_controller.h"
 #include "library/store/track_queries.h"
 #include "panel_api/panel/panel_context.h"
 #include "services/player/backdrop.h"
@@ -52,11 +53,9 @@ struct BookmarkWrite {
 /// Adds the new bookmark, or renames and then recolours the edited one.
 void apply_write(services::Library& library, const BookmarkWrite& write);
 
-class BookmarkWindow : public QObject {
+class BookmarkWindow : public tasks::ArtPageController {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
-    /// The now-playing art the backdrop behind the dialog follows.
-    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString positionLine READ position_line CONSTANT)
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)
@@ -68,9 +67,6 @@ public:
                    QPointer<services::Library> library, QObject* parent = nullptr);
 
     QString title() const;
-    QObject* now_playing_art() const { return art_.data(); }
-    /// Set once, before the dialog's view loads.
-    void set_backdrop_art(QPointer<services::NowPlayingArt> art) { art_ = std::move(art); }
     QString name() const { return QString::fromStdString(name_); }
     /// "At 2:05" for a new bookmark; empty for an edit.
     QString position_line() const;
@@ -93,16 +89,11 @@ public:
     /// Asks to close without writing.
     Q_INVOKABLE void cancel();
 
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
-
 private:
     Target target_;
     std::string name_;
     std::optional<std::string> color_;
     QPointer<services::Library> library_;
-    QPointer<services::NowPlayingArt> art_;
 };
 
 /// The new-bookmark dialog at `seconds` of the track (negative as 0).

@@ -30,7 +30,7 @@ void apply_save(services::Library& library, const Mode& mode, const std::string&
 
 PlaylistNameWindow::PlaylistNameWindow(Mode mode, std::string name,
                                        QPointer<services::Library> library, QObject* parent)
-    : QObject(parent),
+    : tasks::ArtPageController(parent),
       mode_(std::move(mode)),
       name_(std::move(name)),
       library_(std::move(library)) {}
@@ -66,7 +66,7 @@ namespace {
 void open_dialog(Mode mode, std::string name, QPointer<services::Library> library,
                  QPointer<services::NowPlayingArt> art) {
     auto* controller = new PlaylistNameWindow(std::move(mode), std::move(name), library);
-    controller->set_backdrop_art(std::move(art));
+    controller->set_art(art.data());
     panel_api::ChildWindowRequest request;
     request.title_text = [controller = QPointer<PlaylistNameWindow>(controller)] {
         const std::string verb = controller ? controller->title().toStdString() : std::string();

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/tasks/page_controller.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_context.h"
 #include "services/player/backdrop.h"
@@ -38,11 +39,9 @@ using Mode = std::variant<CreateMode, RenameMode>;
 /// worked), or renames. A blank `name` must not reach here.
 void apply_save(services::Library& library, const Mode& mode, const std::string& name);
 
-class PlaylistNameWindow : public QObject {
+class PlaylistNameWindow : public tasks::ArtPageController {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
-    /// The now-playing art the backdrop behind the dialog follows.
-    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(bool savable READ savable NOTIFY changed)
 
@@ -51,9 +50,6 @@ public:
                        QObject* parent = nullptr);
 
     QString title() const;
-    QObject* now_playing_art() const { return art_.data(); }
-    /// Set once, before the dialog's view loads.
-    void set_backdrop_art(QPointer<services::NowPlayingArt> art) { art_ = std::move(art); }
     QString name() const { return QString::fromStdString(name_); }
     /// The name trimmed of Unicode white space.
     std::string trimmed_name() const;
@@ -65,15 +61,10 @@ public:
     /// Asks to close without writing.
     Q_INVOKABLE void cancel();
 
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
-
 private:
     Mode mode_;
     std::string name_;
     QPointer<services::Library> library_;
-    QPointer<services::NowPlayingArt> art_;
 };
 
 /// The new-playlist dialog, seeded with `tracks`.

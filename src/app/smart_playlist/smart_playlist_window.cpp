@@ -115,7 +115,7 @@ void MatchModel::reset() {
 
 SmartPlaylistWindow::SmartPlaylistWindow(std::optional<std::int64_t> editing, Loaded loaded,
                                          QPointer<services::Library> library, QObject* parent)
-    : QObject(parent),
+    : tasks::PageController(parent),
       editing_(editing),
       library_(std::move(library)),
       name_(std::move(loaded.name)),

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/tasks/page_controller.h"
 #include "library/playlists/playlist_records.h"
 #include "library/projection/projection.h"
 #include "library/scanner/view_operations.h"
@@ -78,7 +79,7 @@ private:
     int rows_ = 0;
 };
 
-class SmartPlaylistWindow : public QObject {
+class SmartPlaylistWindow : public tasks::PageController {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
@@ -139,10 +140,6 @@ public:
     /// Writes and asks to close; nothing while the name is blank or once saving.
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();
-
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
 
 private:
     void apply(std::uint64_t generation, library::SpecRowSet rows,

@@ -12,6 +12,7 @@
 
 #include "app/cover/editor/cover_editor.h"
 #include "app/tasks/off_thread.h"
+#include "app/tasks/open_windows.h"
 #include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "i18n/messages.h"
@@ -54,7 +55,7 @@ std::vector<Entry>& registry() {
 
 CoverMatch::CoverMatch(QPointer<editor::CoverEditor> editor, std::string artist, std::string album,
                        QObject* parent)
-    : QObject(parent),
+    : tasks::ArtPageController(parent),
       editor_(std::move(editor)),
       artist_(std::move(artist)),
       album_(std::move(album)),
@@ -235,19 +236,10 @@ void open_cover_matcher(QPointer<editor::CoverEditor> editor, const std::string&
                         const std::string& album) {
     const std::string key = artist + std::string(1, '\0') + album;
     auto& entries = registry();
-    bool found = false;
-    std::vector<Entry> kept;
-    for (auto& e : entries) {
-        if (!e.window) continue;
-        if (e.editor && e.editor == editor && e.key == key) {
-            e.window->raise();
-            e.window->requestActivate();
-            found = true;
-        }
-        kept.push_back(std::move(e));
-    }
-    entries = std::move(kept);
-    if (found) return;
+    if (tasks::raise_open_window(entries, [&](const Entry& e) {
+            return e.editor && e.editor == editor && e.key == key;
+        }))
+        return;
     auto* view = new CoverMatch(editor, artist, album);
     view->set_art(editor ? editor->now_playing_art() : nullptr);
     panel_api::ChildWindowRequest request;
@@ -264,10 +256,7 @@ void open_cover_matcher(QPointer<editor::CoverEditor> editor, const std::string&
 }
 
 std::size_t open_cover_matchers() {
-    std::size_t count = 0;
-    for (const auto& e : registry())
-        if (e.window) ++count;
-    return count;
+    return tasks::count_open_windows(registry());
 }
 
 }  // namespace zyv::cover::matcher

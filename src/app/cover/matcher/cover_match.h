@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/tasks/latest_search.h"
+#include "app/tasks/page_controller.h"
 #include "base/result.h"
 #include "net/providers/records.h"
 #include "panel_kit/loads/loaded_images.h"
@@ -32,10 +33,8 @@ struct CoverTile {
     panel_kit::SharedImage thumbnail;  // none until fetched
 };
 
-class CoverMatch : public QObject {
+class CoverMatch : public tasks::ArtPageController {
     Q_OBJECT
-    /// The now-playing art the page paints behind itself.
-    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString artist READ artist NOTIFY changed)
     Q_PROPERTY(QString album READ album NOTIFY changed)
@@ -92,13 +91,6 @@ public:
     Q_INVOKABLE void setCover();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void openConsole();
-    /// Set before its window opens.
-    void set_art(QObject* art) { art_ = art; }
-    QObject* now_playing_art() const { return art_.data(); }
-
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
 
 private:
     void refresh();
@@ -115,7 +107,6 @@ private:
     bool setting_ = false;
     int revision_ = 0;
     tasks::LatestSearch search_;
-    QPointer<QObject> art_;
 };
 
 /// Brings the matcher opened by this editor for this artist and album to

@@ -14,6 +14,7 @@
 #include "app/matching/match_score.h"
 #include "app/tags/editor/tag_editor_controller.h"
 #include "app/tasks/off_thread.h"
+#include "app/tasks/open_windows.h"
 #include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "i18n/messages.h"
@@ -76,7 +77,7 @@ const std::string& candidate_value(const net::TagCandidate& c, std::size_t i) {
 
 TagMatch::TagMatch(QPointer<services::Library> library, library::TrackLocation track,
                    std::optional<EditorLink> link, QObject* parent)
-    : QObject(parent),
+    : tasks::ArtPageController(parent),
       library_(std::move(library)),
       track_(std::move(track)),
       link_(std::move(link)),
@@ -397,19 +398,7 @@ void open_tag_matcher(QPointer<services::Library> library, library::TrackLocatio
         return !linked || (e.requester && e.requester == requester);
     };
     auto& entries = registry();
-    bool found = false;
-    std::vector<Entry> kept;
-    for (auto& e : entries) {
-        if (!e.window) continue;
-        if (same(e)) {
-            e.window->raise();
-            e.window->requestActivate();
-            found = true;
-        }
-        kept.push_back(std::move(e));
-    }
-    entries = std::move(kept);
-    if (found) return;
+    if (tasks::raise_open_window(entries, same)) return;
     Entry entry{source, track.path, track.sub, linked, requester, nullptr};
     auto* view = new TagMatch(std::move(library), std::move(track), std::move(link));
     // The cover behind it is the one the front workspace window plays.
@@ -430,10 +419,7 @@ void open_tag_matcher(QPointer<services::Library> library, library::TrackLocatio
 }
 
 std::size_t open_tag_matchers() {
-    std::size_t count = 0;
-    for (const auto& e : registry())
-        if (e.window) ++count;
-    return count;
+    return tasks::count_open_windows(registry());
 }
 
 }  // namespace zyv::tags::matcher

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/tasks/latest_search.h"
+#include "app/tasks/page_controller.h"
 #include "base/result.h"
 #include "library/store/track_queries.h"
 #include "library/tags/listings.h"
@@ -56,10 +57,8 @@ struct EditorLink {
 using TagEdits = std::vector<std::pair<library::TagField, std::string>>;
 using Candidates = base::Result<std::vector<net::TagCandidate>>;
 
-class TagMatch : public QObject {
+class TagMatch : public tasks::ArtPageController {
     Q_OBJECT
-    /// The now-playing art the page paints behind itself.
-    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString tagging READ tagging CONSTANT)
     Q_PROPERTY(QString artist READ artist NOTIFY changed)
@@ -136,13 +135,6 @@ public:
 
     /// Starts reading the file's tags and the first search.
     void start();
-    /// Set before its window opens.
-    void set_art(QObject* art) { art_ = art; }
-    QObject* now_playing_art() const { return art_.data(); }
-
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
 
 private:
     void refresh();
@@ -168,7 +160,6 @@ private:
     int compare_top_ = 0;
     int revision_ = 0;
     tasks::LatestSearch search_;
-    QPointer<QObject> art_;
 };
 
 /// Brings the matcher of this track and requester to the front, or opens

@@ -113,7 +113,7 @@ void RenameRowsModel::reset(std::vector<Row> rows) {
 RenameFiles::RenameFiles(std::vector<i18n::RenameSource> sources,
                          QPointer<services::Library> library,
                          const std::optional<core::RenameDialogState>& state, QObject* parent)
-    : QObject(parent), library_(std::move(library)) {
+    : tasks::ArtPageController(parent), library_(std::move(library)) {
     if (state)
         for (const auto& p : state->patterns) {
             if (remembered_.size() == kRememberedPatterns) break;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/tags/rename/file_moves.h"
+#include "app/tasks/page_controller.h"
 #include "core/settings/windows.h"
 #include "i18n/rename_preview.h"
 #include "services/catalogue/catalogue_types.h"
@@ -64,10 +65,8 @@ struct MoveReport {
     int failed = 0;
 };
 
-class RenameFiles : public QObject {
+class RenameFiles : public tasks::ArtPageController {
     Q_OBJECT
-    /// The now-playing art the page paints behind itself.
-    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString pattern READ pattern NOTIFY changed)
     Q_PROPERTY(QString defaultPattern READ default_pattern CONSTANT)
     Q_PROPERTY(QStringList remembered READ remembered NOTIFY changed)
@@ -115,13 +114,6 @@ public:
     void finish_moves(const MoveReport& report);
     /// Writes the remembered patterns and the window's size.
     void store_state(float width, float height) const;
-    /// Set before its window opens.
-    void set_art(QObject* art) { art_ = art; }
-    QObject* now_playing_art() const { return art_.data(); }
-
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
 
 private:
     void plan_renames();
@@ -135,7 +127,6 @@ private:
     bool moving_ = false;
     int done_ = 0;
     int total_ = 0;
-    QPointer<QObject> art_;
 };
 
 /// Runs the moves one at a time off the UI thread: the catalogue is told of

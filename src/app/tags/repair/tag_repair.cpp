@@ -82,7 +82,7 @@ void RepairRowsModel::marks_changed() {
 }
 
 TagRepair::TagRepair(QPointer<services::Library> library, QObject* parent)
-    : QObject(parent), library_(std::move(library)) {
+    : tasks::ArtPageController(parent), library_(std::move(library)) {
     rows_.reset(&affected_, &marks_);
 }
 

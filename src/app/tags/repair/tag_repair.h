@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tasks/page_controller.h"
+
 namespace zyv::services {
 class Library;
 }
@@ -62,10 +64,8 @@ private:
     const std::vector<bool>* marks_ = nullptr;
 };
 
-class TagRepair : public QObject {
+class TagRepair : public tasks::ArtPageController {
     Q_OBJECT
-    /// The now-playing art the page paints behind itself.
-    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(bool scanning READ scanning NOTIFY changed)
     Q_PROPERTY(bool scanned READ scanned NOTIFY changed)
     Q_PROPERTY(bool repairing READ repairing NOTIFY changed)
@@ -136,13 +136,6 @@ public:
     void finish_scan();
     void count_repaired_file();
     void finish_repair(const RepairOutcome& outcome);
-    /// Set before its window opens.
-    void set_art(QObject* art) { art_ = art; }
-    QObject* now_playing_art() const { return art_.data(); }
-
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
 
 private:
     QPointer<services::Library> library_;
@@ -159,7 +152,6 @@ private:
     bool scanning_ = false;
     bool scanned_ = false;
     bool repairing_ = false;
-    QPointer<QObject> art_;
 };
 
 /// Opens "zyv - Tag Repair" over the catalogue, or raises the one open.

@@ -46,7 +46,7 @@ std::vector<library::TagEdit> title_edit(const std::string& title) {
 
 TitleWindow::TitleWindow(library::TrackLocation at, std::string current,
                          QPointer<services::Library> library, QObject* parent)
-    : QObject(parent),
+    : tasks::ArtPageController(parent),
       at_(std::move(at)),
       current_(std::move(current)),
       text_(current_),

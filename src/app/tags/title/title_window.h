@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "app/tasks/page_controller.h"
 #include "library/store/track_queries.h"
 #include "panel_api/panel/panel_context.h"
 
@@ -23,10 +24,8 @@ class Library;
 
 namespace zyv::tags::title {
 
-class TitleWindow : public QObject {
+class TitleWindow : public tasks::ArtPageController {
     Q_OBJECT
-    /// The now-playing art the page paints behind itself.
-    Q_PROPERTY(QObject* nowPlayingArt READ now_playing_art CONSTANT)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool savable READ savable NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -49,13 +48,6 @@ public:
     /// without writing; otherwise writes in the background.
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();
-    /// Set before its window opens.
-    void set_art(QObject* art) { art_ = art; }
-    QObject* now_playing_art() const { return art_.data(); }
-
-Q_SIGNALS:
-    void changed();
-    void closeRequested();
 
 private:
     void write_done(std::optional<std::string> failure, std::string title);
@@ -66,7 +58,6 @@ private:
     QPointer<services::Library> library_;
     std::optional<std::string> error_;
     bool saving_ = false;
-    QPointer<QObject> art_;
 };
 
 /// Opens "zyv - Rename Track" for the location with `current` in its field,
