@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "library/listed_track.h"
 #include "library/listens/top_lists.h"
 #include "library/projection/filter_set.h"
 #include "library/projection/query_terms.h"
@@ -18,19 +19,10 @@
 namespace zyv::library {
 
 /// One listed track. A row whose track is gone shows the listen's copies.
-struct HistoryRow {
+struct HistoryRow : ListedTrack {
     std::int64_t track_id = 0;
     std::int64_t plays = 0;           // 1 for a single play, 0 for never-played rows
     std::int64_t last_played_at = 0;  // 0 for never-played rows
-    std::string title, artist, album, album_artist;
-    std::uint16_t year = 0;
-    std::string genre;
-    std::uint32_t duration_ms = 0;
-    std::string codec;
-    std::uint16_t bitrate = 0;
-    std::uint32_t sample_rate = 0;
-    std::uint8_t bit_depth = 0;
-    std::uint8_t rating = 0;
     std::string path;
     bool remote_live = false;  // a station: its plays group by the song on air
     std::string source;

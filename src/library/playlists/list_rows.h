@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "library/listed_track.h"
 #include "library/source_name.h"
 #include "library/sqlite/connection.h"
 #include "library/store/track_queries.h"
@@ -22,18 +23,9 @@ struct PlaylistSummary {
     bool smart = false;
 };
 
-struct PlaylistEntry {
+struct PlaylistEntry : ListedTrack {
     std::int64_t entry_id = 0;
     TrackId track_id = 0;
-    std::string title, artist, album, album_artist;
-    std::uint16_t year = 0;
-    std::string genre;
-    std::uint32_t duration_ms = 0;
-    std::string codec;
-    std::uint16_t bitrate = 0;
-    std::uint32_t sample_rate = 0;
-    std::uint8_t bit_depth = 0;
-    std::uint8_t rating = 0;
     std::string path, source;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "library/listed_track.h"
 #include "library/sqlite/connection.h"
 #include "library/track_upsert.h"
 
@@ -17,19 +18,9 @@ namespace zyv::library {
 
 using TrackId = std::int64_t;
 
-struct TrackDetails {
+struct TrackDetails : ListedTrack {
     TrackId id = 0;
-    std::string title, artist, album;
     std::uint16_t track_no = 0;
-    std::string album_artist;
-    std::uint16_t year = 0;
-    std::string genre;
-    std::uint32_t duration_ms = 0;
-    std::string codec;
-    std::uint16_t bitrate = 0;
-    std::uint32_t sample_rate = 0;
-    std::uint8_t bit_depth = 0;
-    std::uint8_t rating = 0;
 };
 
 /// Inserts or updates each row in order under `source`, keeping ids, the

@@ -26,6 +26,7 @@
 
 #include "base/channel.h"
 #include "library/bookmarks/bookmark_store.h"
+#include "library/listed_track.h"
 #include "library/listens/history_lists.h"
 #include "library/listens/listen_stats.h"
 #include "library/listens/top_lists.h"
@@ -55,20 +56,8 @@ struct RenameHash {
     }
 };
 
-struct TrackSummary {
-    std::string title;
-    std::string artist;
-    std::string album;
+struct TrackSummary : library::ListedTrack {
     std::uint16_t track_no = 0;
-    std::string album_artist;
-    std::uint16_t year = 0;
-    std::string genre;
-    std::uint32_t duration_ms = 0;
-    std::string codec;
-    std::uint16_t bitrate = 0;
-    std::uint32_t sample_rate = 0;
-    std::uint8_t bit_depth = 0;
-    std::uint8_t rating = 0;
     friend bool operator==(const TrackSummary&, const TrackSummary&) = default;
 };
 

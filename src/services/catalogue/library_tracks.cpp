@@ -44,9 +44,7 @@ base::Result<std::optional<std::pair<TrackId, TrackSummary>>> read_track_summary
     if (!found) return base::fail(found.error());
     if (!*found) return std::optional<std::pair<TrackId, TrackSummary>>{};
     auto& d = **found;
-    TrackSummary t{std::move(d.title), std::move(d.artist), std::move(d.album), d.track_no,
-                   std::move(d.album_artist), d.year, std::move(d.genre), d.duration_ms,
-                   std::move(d.codec), d.bitrate, d.sample_rate, d.bit_depth, d.rating};
+    TrackSummary t{std::move(static_cast<library::ListedTrack&>(d)), d.track_no};
     return std::optional{std::pair{d.id, std::move(t)}};
 }
 
@@ -154,19 +152,11 @@ std::optional<std::pair<TrackId, TrackSummary>> Library::catalog_read_track(
     if (*id)
         if (auto row = strict_row(**id)) {
             const auto v = library::track_row(*projection_, *row);
-            TrackSummary s{std::string(v.title),
-                           std::string(v.artist),
-                           std::string(v.album),
-                           v.track_no,
-                           std::string(v.album_artist),
-                           v.year,
-                           std::string(v.genre),
-                           v.duration_ms,
-                           std::string(v.codec),
-                           v.bitrate,
-                           v.sample_rate,
-                           v.bit_depth,
-                           v.rating};
+            TrackSummary s{
+                {std::string(v.title), std::string(v.artist), std::string(v.album),
+                 std::string(v.album_artist), v.year, std::string(v.genre), v.duration_ms,
+                 std::string(v.codec), v.bitrate, v.sample_rate, v.bit_depth, v.rating},
+                v.track_no};
             return std::pair{**id, std::move(s)};
         }
     if (at.sub != 0) return std::nullopt;
