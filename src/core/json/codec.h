@@ -546,6 +546,14 @@ Field<R> field(std::string_view key, T R::*member, FieldOpts<R> opts = {}) {
     return f;
 }
 
+/// A row of record `R` for a member it inherits from `B`, the part two
+/// records share (a record and the form it is read through).
+template <class R, class B, class T>
+Field<R> inherited_field(std::string_view key, T B::*member, FieldOpts<R> opts = {}) {
+    static_assert(std::derived_from<R, B>);
+    return field<void, R, T>(key, static_cast<T R::*>(member), std::move(opts));
+}
+
 template <class R>
 concept Record = requires {
     { R::fields() } -> std::same_as<const Fields<R>&>;

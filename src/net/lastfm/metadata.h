@@ -53,6 +53,7 @@ struct TrackStats {
     std::string tags_scope;  // "track" when `tags` is not empty
     std::optional<std::uint64_t> user_plays;
     bool loved = false;
+    bool operator==(const TrackStats&) const = default;
 };
 
 /// At most five tag names; empty on any failure.

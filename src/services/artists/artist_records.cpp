@@ -49,16 +49,18 @@ const core::Fields<ArtistProfile>& ArtistProfile::fields() {
 }
 
 const core::Fields<TrackStats>& TrackStats::fields() {
-    static const core::Fields<TrackStats> f = {
-        field("name", &TrackStats::name),
-        field("url", &TrackStats::url),
-        field("album", &TrackStats::album),
-        field("listeners", &TrackStats::listeners),
-        field("playcount", &TrackStats::playcount),
-        field("tags", &TrackStats::tags),
-        field("tags_scope", &TrackStats::tags_scope),
-        field("user_plays", &TrackStats::user_plays),
-        field("loved", &TrackStats::loved),
+    using R = TrackStats;
+    using core::inherited_field;
+    static const core::Fields<R> f = {
+        inherited_field<R>("name", &R::name),
+        inherited_field<R>("url", &R::url),
+        inherited_field<R>("album", &R::album),
+        inherited_field<R>("listeners", &R::listeners),
+        inherited_field<R>("playcount", &R::playcount),
+        inherited_field<R>("tags", &R::tags),
+        inherited_field<R>("tags_scope", &R::tags_scope),
+        inherited_field<R>("user_plays", &R::user_plays),
+        inherited_field<R>("loved", &R::loved),
     };
     return f;
 }
@@ -139,8 +141,7 @@ ArtistProfile artist_profile_of(const net::AudioDbArtist& artist) {
 }
 
 TrackStats track_stats_of(const net::TrackStats& s) {
-    return TrackStats{s.name, s.url,        s.album,      s.listeners, s.playcount,
-                      s.tags, s.tags_scope, s.user_plays, s.loved};
+    return TrackStats{s};
 }
 
 ReleaseFacts release_facts_of(const net::ReleaseFacts& f) {

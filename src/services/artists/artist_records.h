@@ -60,16 +60,10 @@ struct ArtistProfile {
     ZYV_RECORD(ArtistProfile)
 };
 
-struct TrackStats {
-    std::string name;
-    std::string url;
-    std::string album;
-    std::uint64_t listeners = 0;
-    std::uint64_t playcount = 0;
-    std::vector<std::string> tags;
-    std::string tags_scope;  // "track", "album", "artist" or "none"
-    std::optional<std::uint64_t> user_plays;
-    bool loved = false;
+/// The service's figures for one track as the cache keeps them; its
+/// `tags_scope` says whose tags filled `tags`: "track", "album", "artist" or
+/// "none".
+struct TrackStats : net::TrackStats {
     ZYV_RECORD(TrackStats)
 };
 

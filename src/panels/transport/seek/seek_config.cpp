@@ -6,44 +6,43 @@ namespace zyv::panels::transport::seek {
 
 using S = SeekItem;
 
-const core::Fields<SeekConfig>& SeekConfig::fields() {
-    using R = SeekConfig;
-    static const core::Fields<R> f = {
-        core::field("show_total", &R::show_total),
-        core::field("scrobble_marker", &R::scrobble_marker),
-        core::field("bookmarks", &R::bookmarks),
-        core::field("thickness", &R::thickness),
-        core::field("rounding", &R::rounding),
-        core::field("playhead", &R::playhead),
-        core::field("playhead_width", &R::playhead_width),
-        core::field("playhead_full", &R::playhead_full),
-        core::field("playhead_max", &R::playhead_max),
-        core::field("live_lead_in", &R::live_lead_in),
-        core::field("live_dash_len", &R::live_dash_len),
-        core::field("live_sweep", &R::live_sweep),
+namespace {
+
+// The keys in writing order, the record's own `items` last.
+template <class R>
+core::Fields<R> shared_fields() {
+    using core::inherited_field;
+    return {
+        inherited_field<R>("show_total", &R::show_total),
+        inherited_field<R>("scrobble_marker", &R::scrobble_marker),
+        inherited_field<R>("bookmarks", &R::bookmarks),
+        inherited_field<R>("thickness", &R::thickness),
+        inherited_field<R>("rounding", &R::rounding),
+        inherited_field<R>("playhead", &R::playhead),
+        inherited_field<R>("playhead_width", &R::playhead_width),
+        inherited_field<R>("playhead_full", &R::playhead_full),
+        inherited_field<R>("playhead_max", &R::playhead_max),
+        inherited_field<R>("live_lead_in", &R::live_lead_in),
+        inherited_field<R>("live_dash_len", &R::live_dash_len),
+        inherited_field<R>("live_sweep", &R::live_sweep),
         core::field("items", &R::items),
     };
+}
+
+}  // namespace
+
+const core::Fields<SeekConfig>& SeekConfig::fields() {
+    static const core::Fields<SeekConfig> f = shared_fields<SeekConfig>();
     return f;
 }
 
 const core::Fields<SeekConfigDump>& SeekConfigDump::fields() {
     using R = SeekConfigDump;
-    static const core::Fields<R> f = {
-        core::field("show_total", &R::show_total),
-        core::field("scrobble_marker", &R::scrobble_marker),
-        core::field("bookmarks", &R::bookmarks),
-        core::field("thickness", &R::thickness),
-        core::field("rounding", &R::rounding),
-        core::field("playhead", &R::playhead),
-        core::field("playhead_width", &R::playhead_width),
-        core::field("playhead_full", &R::playhead_full),
-        core::field("playhead_max", &R::playhead_max),
-        core::field("live_lead_in", &R::live_lead_in),
-        core::field("live_dash_len", &R::live_dash_len),
-        core::field("live_sweep", &R::live_sweep),
-        core::field("items", &R::items),
-        core::field("timings", &R::timings),
-    };
+    static const core::Fields<R> f = [] {
+        core::Fields<R> f = shared_fields<R>();
+        f.push_back(core::field("timings", &R::timings));
+        return f;
+    }();
     return f;
 }
 
@@ -74,24 +73,12 @@ SeekConfig seek_config_default() {
 
 SeekConfig seek_config_from_dump(SeekConfigDump d) {
     SeekConfig c;
-    c.chrome = std::move(d.chrome);
-    c.show_total = d.show_total;
-    c.scrobble_marker = d.scrobble_marker;
-    c.bookmarks = d.bookmarks;
-    c.thickness = d.thickness;
-    c.rounding = d.rounding;
-    c.playhead = d.playhead;
-    c.playhead_width = d.playhead_width;
-    c.playhead_full = d.playhead_full;
-    c.playhead_max = d.playhead_max;
-    c.live_lead_in = d.live_lead_in;
-    c.live_dash_len = d.live_dash_len;
-    c.live_sweep = d.live_sweep;
     if (d.items)
         c.items = panel_api::keep_first_pieces_per_row(*d.items, S::break_, repeatable);
     else
         c.items =
             d.timings ? std::vector<S>{S::elapsed, S::strip, S::ending} : std::vector<S>{S::strip};
+    static_cast<SeekConfigBase&>(c) = std::move(d);
     return c;
 }
 

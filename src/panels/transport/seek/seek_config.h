@@ -19,9 +19,9 @@ namespace zyv::panels::transport::seek {
 ZYV_SAVED_ENUM(SeekItem, elapsed, strip, ending, duration, spacer, divider, break_)
 ZYV_SAVED_ENUM(LeadIn, dashed, faint, hidden)
 
-struct SeekConfig {
+/// The keys the record and the form it is read through both have.
+struct SeekConfigBase {
     core::PanelChrome chrome;
-    std::vector<SeekItem> items{SeekItem::elapsed, SeekItem::strip, SeekItem::ending};
     float thickness = 6.0f;
     float rounding = 0.0f;
     float playhead_width = 2.0f;
@@ -34,23 +34,16 @@ struct SeekConfig {
     bool playhead_full = true;
     bool live_sweep = false;
     LeadIn live_lead_in = LeadIn::dashed;
+    bool operator==(const SeekConfigBase&) const = default;
+};
+
+struct SeekConfig : SeekConfigBase {
+    std::vector<SeekItem> items{SeekItem::elapsed, SeekItem::strip, SeekItem::ending};
     ZYV_RECORD(SeekConfig)
 };
 
-struct SeekConfigDump {
-    core::PanelChrome chrome;
-    bool show_total = false;
-    bool scrobble_marker = false;
-    bool bookmarks = true;
-    float thickness = 6.0f;
-    float rounding = 0.0f;
-    bool playhead = true;
-    float playhead_width = 2.0f;
-    bool playhead_full = true;
-    float playhead_max = 0.0f;
-    LeadIn live_lead_in = LeadIn::dashed;
-    float live_dash_len = 4.0f;
-    bool live_sweep = false;
+/// Without `items`, the pieces follow from the older `timings` switch.
+struct SeekConfigDump : SeekConfigBase {
     std::optional<std::vector<SeekItem>> items;
     bool timings = true;
     ZYV_RECORD(SeekConfigDump)

@@ -7,6 +7,7 @@
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_api/panel/panel_helpers.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panels/transport/seek/seek_texts.h"
 #include "playback/streams/download.h"
@@ -60,14 +61,10 @@ SeekStripPanel::SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelCont
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this,
                 &SeekStripPanel::on_player);
-    if (context_.library)
-        connect(context_.library.data(), &services::Library::library_event, this,
-                [this](services::LibraryEvent e) {
-                    const auto code = std::uint8_t(e);
-                    if (code >= 1 && code <= 4) return;
-                    bookmarks_for_.reset();
-                    redraw();
-                });
+    panel_api::on_bookmarks_may_change(this, context_, [this] {
+        bookmarks_for_.reset();
+        redraw();
+    });
     panel_kit::on_language_change(this, [this] { redraw(); });
 }
 

@@ -14,38 +14,37 @@ float clamp_finite(float v, float lo, float hi) {
     return std::clamp(v, lo, hi);
 }
 
+// The keys in writing order; the record's own `items` stands before `scales`.
+template <class R>
+core::Fields<R> shared_fields() {
+    using core::inherited_field;
+    return {
+        inherited_field<R>("align", &R::align),
+        inherited_field<R>("marquee", &R::marquee),
+        inherited_field<R>("marquee_speed", &R::marquee_speed),
+        inherited_field<R>("marquee_delay", &R::marquee_delay),
+        inherited_field<R>("swap", &R::swap),
+        inherited_field<R>("swap_secs", &R::swap_secs),
+        inherited_field<R>("output_tint", &R::output_tint),
+        core::field("items", &R::items),
+        inherited_field<R>("scales", &R::scales, {.omit = core::Omit::WhenEmpty}),
+    };
+}
+
 }  // namespace
 
 const core::Fields<TrackInfoConfig>& TrackInfoConfig::fields() {
-    using R = TrackInfoConfig;
-    static const core::Fields<R> f = {
-        core::field("align", &R::align),
-        core::field("marquee", &R::marquee),
-        core::field("marquee_speed", &R::marquee_speed),
-        core::field("marquee_delay", &R::marquee_delay),
-        core::field("swap", &R::swap),
-        core::field("swap_secs", &R::swap_secs),
-        core::field("output_tint", &R::output_tint),
-        core::field("items", &R::items),
-        core::field("scales", &R::scales, {.omit = core::Omit::WhenEmpty}),
-    };
+    static const core::Fields<TrackInfoConfig> f = shared_fields<TrackInfoConfig>();
     return f;
 }
 
 const core::Fields<TrackInfoConfigDump>& TrackInfoConfigDump::fields() {
     using R = TrackInfoConfigDump;
-    static const core::Fields<R> f = {
-        core::field("align", &R::align),
-        core::field("marquee", &R::marquee),
-        core::field("marquee_speed", &R::marquee_speed),
-        core::field("marquee_delay", &R::marquee_delay),
-        core::field("swap", &R::swap),
-        core::field("swap_secs", &R::swap_secs),
-        core::field("output_tint", &R::output_tint),
-        core::field("items", &R::items),
-        core::field("scales", &R::scales, {.omit = core::Omit::WhenEmpty}),
-        core::field("show_output", &R::show_output),
-    };
+    static const core::Fields<R> f = [] {
+        core::Fields<R> f = shared_fields<R>();
+        f.push_back(core::field("show_output", &R::show_output));
+        return f;
+    }();
     return f;
 }
 
@@ -92,15 +91,6 @@ TrackInfoConfig track_info_default() {
 
 TrackInfoConfig track_info_config_from_dump(TrackInfoConfigDump d) {
     TrackInfoConfig c;
-    c.chrome = std::move(d.chrome);
-    c.align = d.align;
-    c.marquee = d.marquee;
-    c.marquee_speed = d.marquee_speed;
-    c.marquee_delay = d.marquee_delay;
-    c.swap = d.swap;
-    c.swap_secs = d.swap_secs;
-    c.output_tint = d.output_tint;
-    c.scales = std::move(d.scales);
     if (d.items) {
         c.items = panel_api::keep_first_pieces_per_row(*d.items, I::break_, info_piece_repeats);
     } else if (d.swap) {
@@ -111,6 +101,7 @@ TrackInfoConfig track_info_config_from_dump(TrackInfoConfigDump d) {
     } else {
         c.items = track_info_default_pieces(d.align, d.show_output);
     }
+    static_cast<TrackInfoConfigBase&>(c) = std::move(d);
     return c;
 }
 

@@ -21,7 +21,8 @@ ZYV_SAVED_ENUM(InfoPiece, trackno, title, duration, artist, album, year, genre, 
                queued, output, favourite, rating, art, spacer, divider, break_)
 ZYV_SAVED_ENUM(MarqueeMode, off, scroll, loop)
 
-struct TrackInfoConfig {
+/// The keys the record and the form it is read through both have.
+struct TrackInfoConfigBase {
     core::PanelChrome chrome;
     core::Align align = core::Align::left;
     MarqueeMode marquee = MarqueeMode::off;
@@ -30,24 +31,20 @@ struct TrackInfoConfig {
     bool swap = false;
     float swap_secs = 4.0f;
     bool output_tint = true;
+    std::vector<float> scales;
+    bool operator==(const TrackInfoConfigBase&) const = default;
+};
+
+struct TrackInfoConfig : TrackInfoConfigBase {
     std::vector<InfoPiece> items{InfoPiece::trackno, InfoPiece::title, InfoPiece::duration,
                                  InfoPiece::artist,  InfoPiece::album, InfoPiece::spacer,
                                  InfoPiece::output};
-    std::vector<float> scales;
     ZYV_RECORD(TrackInfoConfig)
 };
 
-struct TrackInfoConfigDump {
-    core::PanelChrome chrome;
-    core::Align align = core::Align::left;
-    MarqueeMode marquee = MarqueeMode::off;
-    float marquee_speed = 30.0f;
-    float marquee_delay = 2.0f;
-    bool swap = false;
-    float swap_secs = 4.0f;
-    bool output_tint = true;
+/// Without `items`, the pieces follow from the older `show_output` switch.
+struct TrackInfoConfigDump : TrackInfoConfigBase {
     std::optional<std::vector<InfoPiece>> items;
-    std::vector<float> scales;
     bool show_output = true;
     ZYV_RECORD(TrackInfoConfigDump)
 };
