@@ -19,136 +19,93 @@ core::Field<ArtConfig> finite_field(std::string_view key, float ArtConfig::*memb
 const core::Fields<ArtConfig>& ArtConfig::fields() {
     using R = ArtConfig;
     using core::field;
-    static const core::Fields<R> f = {
-        field("query", &R::query),
-        field("search", &R::search),
-        field("query_source", &R::query_source),
-        field("vertical", &R::vertical),
-        field("fill", &R::fill),
-        field("follow_playing", &R::follow_playing),
-        field("resume_playing", &R::resume_playing),
-        field("smooth_follow", &R::smooth_follow),
-        field("dim_playing", &R::dim_playing),
-        field("desaturate_playing", &R::desaturate_playing),
-        field("dim_always", &R::dim_always),
-        finite_field("dim", &R::dim),
-        finite_field("rounding", &R::rounding),
-        field("reflection", &R::reflection),
-        field("shadow", &R::shadow),
-        field("glow", &R::glow),
-        field("disc_style", &R::disc_style),
-        field("perspective", &R::perspective),
-        finite_field("tilt", &R::tilt),
-        finite_field("spacing", &R::spacing),
-        finite_field("stride", &R::stride),
-        field("visible", &R::visible),
-        finite_field("recede", &R::recede),
-        field("letters", &R::letters),
-        field("letters_compact", &R::letters_compact),
-        field("letters_side", &R::letters_side),
-        field("label", &R::label),
-        field("center", &R::center, {.omit = core::Omit::WhenEmpty}),
-    };
+    static const core::Fields<R> f = [] {
+        core::Fields<R> f = {
+            field("query", &R::query),
+            field("search", &R::search),
+            field("query_source", &R::query_source),
+            field("vertical", &R::vertical),
+            field("fill", &R::fill),
+        };
+        add_playing_focus(f);
+        const core::Fields<R> look = {
+            finite_field("rounding", &R::rounding),
+            field("reflection", &R::reflection),
+            field("shadow", &R::shadow),
+            field("glow", &R::glow),
+            field("disc_style", &R::disc_style),
+            field("perspective", &R::perspective),
+            finite_field("tilt", &R::tilt),
+            finite_field("spacing", &R::spacing),
+            finite_field("stride", &R::stride),
+            field("visible", &R::visible),
+            finite_field("recede", &R::recede),
+        };
+        f.insert(f.end(), look.begin(), look.end());
+        add_letter_rail(f);
+        f.push_back(field("label", &R::label));
+        f.push_back(field("center", &R::center, {.omit = core::Omit::WhenEmpty}));
+        return f;
+    }();
     return f;
 }
 
 std::vector<std::pair<std::string, ArtConfig>> art_presets() {
+    // A preset names only what it sets apart from these.
     struct Row {
         const char* name;
-        bool search, fill, follow, resume, smooth, dim_playing, desaturate;
-        float rounding;
-        bool shadow, glow;
-        DiscStyle disc;
-        bool perspective;
-        float tilt, spacing, stride;
-        std::uint8_t visible;
-        float recede;
-        bool letters;
-        LabelPos label;
+        bool search = false, fill = false;
+        bool follow = false, resume = false, smooth = false, dim_playing = false,
+             desaturate = false;
+        float rounding = 0;
+        bool shadow = false, glow = false;
+        DiscStyle disc = DiscStyle::off;
+        bool perspective = false;
+        float tilt = 55, spacing = 0, stride = 0;
+        std::uint8_t visible = 0;
+        float recede = 0;
+        bool letters = false;
+        LabelPos label = LabelPos::center;
     };
-    using D = DiscStyle;
-    using L = LabelPos;
     static constexpr Row kRows[] = {
-        {"art-preset-gallery",
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         6,
-         true,
-         false,
-         D::off,
-         false,
-         55,
-         105,
-         90,
-         3,
-         100,
-         false,
-         L::center},
-        {"art-preset-spotlight",
-         false,
-         true,
-         true,
-         true,
-         true,
-         false,
-         false,
-         0,
-         false,
-         true,
-         D::off,
-         true,
-         55,
-         90,
-         30,
-         1,
-         0,
-         false,
-         L::center},
-        {"art-preset-browse",
-         true,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         0,
-         false,
-         false,
-         D::off,
-         true,
-         75,
-         40,
-         8,
-         12,
-         10,
-         true,
-         L::top},
-        {"art-preset-jukebox",
-         false,
-         false,
-         true,
-         false,
-         true,
-         true,
-         true,
-         0,
-         true,
-         false,
-         D::vinyl,
-         false,
-         55,
-         75,
-         45,
-         5,
-         20,
-         false,
-         L::center},
+        {.name = "art-preset-gallery",
+         .rounding = 6,
+         .shadow = true,
+         .spacing = 105,
+         .stride = 90,
+         .visible = 3,
+         .recede = 100},
+        {.name = "art-preset-spotlight",
+         .fill = true,
+         .follow = true,
+         .resume = true,
+         .smooth = true,
+         .glow = true,
+         .perspective = true,
+         .spacing = 90,
+         .stride = 30,
+         .visible = 1},
+        {.name = "art-preset-browse",
+         .search = true,
+         .perspective = true,
+         .tilt = 75,
+         .spacing = 40,
+         .stride = 8,
+         .visible = 12,
+         .recede = 10,
+         .letters = true,
+         .label = LabelPos::top},
+        {.name = "art-preset-jukebox",
+         .follow = true,
+         .smooth = true,
+         .dim_playing = true,
+         .desaturate = true,
+         .shadow = true,
+         .disc = DiscStyle::vinyl,
+         .spacing = 75,
+         .stride = 45,
+         .visible = 5,
+         .recede = 20},
     };
     std::vector<std::pair<std::string, ArtConfig>> out;
     for (const Row& r : kRows) {

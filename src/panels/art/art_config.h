@@ -14,6 +14,8 @@
 #include "core/panel/chrome.h"
 #include "core/panel/panel_enums.h"
 #include "panels/common/finite.h"
+#include "panels/common/letter_rail.h"
+#include "panels/common/playing_focus.h"
 
 namespace zyv::panels::art {
 
@@ -22,20 +24,13 @@ using core::LabelPos;
 using core::LetterSide;
 using core::QuerySource;
 
-struct ArtConfig {
+struct ArtConfig : PlayingFocus, LetterRail {
     core::PanelChrome chrome;
     std::string query;
     bool search = false;
     QuerySource query_source = QuerySource::global;
     bool vertical = false;
     bool fill = false;
-    bool follow_playing = false;
-    bool resume_playing = false;
-    bool smooth_follow = false;
-    bool dim_playing = false;
-    bool desaturate_playing = false;
-    bool dim_always = false;
-    float dim = 60.0f;      // percent
     float rounding = 0.0f;  // percent of half a side
     bool reflection = true;
     bool shadow = false;
@@ -47,9 +42,6 @@ struct ArtConfig {
     float stride = 30.0f;   // percent of a cover
     std::uint8_t visible = 5;
     float recede = 20.0f;  // percent
-    bool letters = false;
-    bool letters_compact = false;
-    LetterSide letters_side = LetterSide::end;
     LabelPos label = LabelPos::center;
     std::uint64_t center = 0;
     ZYV_RECORD(ArtConfig)

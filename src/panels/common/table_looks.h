@@ -6,11 +6,38 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/json/codec.h"
+#include "core/panel/panel_enums.h"
+
 namespace zyv::panels {
 
 /// `value` when finite, else `fallback`, then within lo..hi.
 inline float clamp_finite(float value, float fallback, float lo, float hi) {
     return std::clamp(std::isfinite(value) ? value : fallback, lo, hi);
+}
+
+/// The art beside a group heading and the room around the heading, stored
+/// alike by both tables.
+struct HeadingArt {
+    float art_rounding = 0;
+    core::ArtSide art_side = core::ArtSide::left;
+    float art_margin = 0;
+    float header_gap_above = 0;
+    float header_gap_below = 0;
+    bool header_art = true;
+    bool operator==(const HeadingArt&) const = default;
+};
+
+/// Its keys, in writing order, into the field table of record `R`.
+template <class R>
+void add_heading_art(core::Fields<R>& f) {
+    using core::inherited_field;
+    f.push_back(inherited_field<R>("art_rounding", &R::art_rounding));
+    f.push_back(inherited_field<R>("art_side", &R::art_side));
+    f.push_back(inherited_field<R>("art_margin", &R::art_margin));
+    f.push_back(inherited_field<R>("header_gap_above", &R::header_gap_above));
+    f.push_back(inherited_field<R>("header_gap_below", &R::header_gap_below));
+    f.push_back(inherited_field<R>("header_art", &R::header_art));
 }
 
 /// The sizes a table draws with, each clamped (a value that is not finite

@@ -29,21 +29,8 @@ void add_query(core::Fields<R>& f) {
 
 template <class R>
 void add_letters(core::Fields<R>& f) {
-    f.push_back(core::field("letters", &R::letters));
-    f.push_back(core::field("letters_compact", &R::letters_compact));
-    f.push_back(core::field("letters_side", &R::letters_side));
+    add_letter_rail(f);
     f.push_back(finite_field("tile", &R::tile));
-}
-
-template <class R>
-void add_following(core::Fields<R>& f) {
-    f.push_back(core::field("follow_playing", &R::follow_playing));
-    f.push_back(core::field("resume_playing", &R::resume_playing));
-    f.push_back(core::field("smooth_follow", &R::smooth_follow));
-    f.push_back(core::field("dim_playing", &R::dim_playing));
-    f.push_back(core::field("desaturate_playing", &R::desaturate_playing));
-    f.push_back(core::field("dim_always", &R::dim_always));
-    f.push_back(finite_field("dim", &R::dim));
 }
 
 template <class R>
@@ -65,7 +52,7 @@ const core::Fields<GridConfig>& GridConfig::fields() {
         f.push_back(field("vertical", &R::vertical));
         f.push_back(field("sort", &R::sort));
         add_letters(f);
-        add_following(f);
+        add_playing_focus(f);
         add_shape_and_labels(f);
         for (auto& x : {field("label_artist", &R::label_artist), field("label_genre", &R::label_genre),
                         field("label_year", &R::label_year), field("label_added", &R::label_added),
@@ -89,7 +76,7 @@ const core::Fields<ArtistGridConfig>& ArtistGridConfig::fields() {
         add_letters(f);
         f.push_back(field("pick_filters", &R::pick_filters));
         f.push_back(field("portraits", &R::portraits));
-        add_following(f);
+        add_playing_focus(f);
         add_shape_and_labels(f);
         f.push_back(field("counts", &R::counts));
         f.push_back(scroll_field<R>());
@@ -107,7 +94,7 @@ const core::Fields<GenreGridConfig>& GenreGridConfig::fields() {
         f.push_back(field("vertical", &R::vertical));
         add_letters(f);
         f.push_back(field("pick_filters", &R::pick_filters));
-        add_following(f);
+        add_playing_focus(f);
         f.push_back(field("face", &R::face));
         add_shape_and_labels(f);
         f.push_back(field("counts", &R::counts));

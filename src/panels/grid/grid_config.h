@@ -12,6 +12,8 @@
 #include "core/panel/chrome.h"
 #include "core/panel/panel_enums.h"
 #include "panels/common/finite.h"
+#include "panels/common/letter_rail.h"
+#include "panels/common/playing_focus.h"
 
 namespace zyv::panels::grid {
 
@@ -22,24 +24,14 @@ using core::QuerySource;
 using core::TileFace;
 using core::TitleAlign;
 
-struct GridConfig {
+struct GridConfig : PlayingFocus, LetterRail {
     core::PanelChrome chrome;
     std::string query;
     bool search = false;
     QuerySource query_source = QuerySource::global;
     bool vertical = true;
     GridSort sort = GridSort::artist;
-    bool letters = false;
-    bool letters_compact = false;
-    LetterSide letters_side = LetterSide::end;
     float tile = 192.0f;
-    bool follow_playing = false;
-    bool resume_playing = false;
-    bool smooth_follow = false;
-    bool dim_playing = false;
-    bool desaturate_playing = false;
-    bool dim_always = false;
-    float dim = 60.0f;
     float rounding = 0.0f;
     float gap = 0.0f;
     bool labels = false;
@@ -55,26 +47,16 @@ struct GridConfig {
     ZYV_RECORD(GridConfig)
 };
 
-struct ArtistGridConfig {
+struct ArtistGridConfig : PlayingFocus, LetterRail {
     core::PanelChrome chrome;
     std::string query;
     bool search = false;
     QuerySource query_source = QuerySource::global;
     ArtistGroup group = ArtistGroup::album_artist;
     bool vertical = true;
-    bool letters = false;
-    bool letters_compact = false;
-    LetterSide letters_side = LetterSide::end;
     float tile = 160.0f;
     bool pick_filters = true;
     bool portraits = false;
-    bool follow_playing = false;
-    bool resume_playing = false;
-    bool smooth_follow = false;
-    bool dim_playing = false;
-    bool desaturate_playing = false;
-    bool dim_always = false;
-    float dim = 60.0f;
     float rounding = 100.0f;
     float gap = 8.0f;
     bool labels = true;
@@ -84,24 +66,14 @@ struct ArtistGridConfig {
     ZYV_RECORD(ArtistGridConfig)
 };
 
-struct GenreGridConfig {
+struct GenreGridConfig : PlayingFocus, LetterRail {
     core::PanelChrome chrome;
     std::string query;
     bool search = false;
     QuerySource query_source = QuerySource::global;
     bool vertical = true;
-    bool letters = false;
-    bool letters_compact = false;
-    LetterSide letters_side = LetterSide::end;
     float tile = 160.0f;
     bool pick_filters = true;
-    bool follow_playing = false;
-    bool resume_playing = false;
-    bool smooth_follow = false;
-    bool dim_playing = false;
-    bool desaturate_playing = false;
-    bool dim_always = false;
-    float dim = 60.0f;
     TileFace face = TileFace::tinted;
     float rounding = 12.0f;
     float gap = 8.0f;

@@ -1,6 +1,7 @@
 #include "panels/library/settings_page.h"
 
 #include <cmath>
+#include <concepts>
 
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
@@ -16,8 +17,10 @@ using Kind = SettingRow::Kind;
 namespace {
 
 // A setter of one field through the panel's settings edit.
-template <class Field>
-auto field_setter(LibraryPanel& panel, Field LibraryConfig::*member, bool rebuild_rows) {
+// A member of the record or of a part it inherits (the heading art).
+template <class Field, class Owner>
+auto field_setter(LibraryPanel& panel, Field Owner::*member, bool rebuild_rows) {
+    static_assert(std::derived_from<LibraryConfig, Owner>);
     QPointer<LibraryPanel> self(&panel);
     return [self, member, rebuild_rows](auto v) {
         if (!self) return;

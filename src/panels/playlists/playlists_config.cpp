@@ -10,36 +10,37 @@ using core::Omit;
 
 const core::Fields<PlaylistsConfig>& PlaylistsConfig::fields() {
     using R = PlaylistsConfig;
-    static const core::Fields<R> f = {
-        field("expanded", &R::expanded),
-        field("reversed", &R::reversed),
-        field("headers", &R::headers),
-        field("columns", &R::columns),
-        field("search", &R::search),
-        field("query_source", &R::query_source),
-        field("query", &R::query),
-        field("row_height", &R::row_height, {.omit = Omit::WhenEmpty}),
-        field("head_height", &R::head_height, {.omit = Omit::WhenEmpty}),
-        field("row_spacing", &R::row_spacing),
-        field("head_text", &R::head_text),
-        field("art_rounding", &R::art_rounding),
-        field("art_side", &R::art_side),
-        field("art_margin", &R::art_margin),
-        field("header_gap_above", &R::header_gap_above),
-        field("header_gap_below", &R::header_gap_below),
-        field("header_art", &R::header_art),
-        field("header_flush", &R::header_flush),
-        field("header_compact", &R::header_compact),
-        field("header_name_line", &R::header_name_line),
-        field("header_meta_line", &R::header_meta_line),
-        field("compact_plays", &R::compact_plays),
-        field("stripes", &R::stripes),
-        field("row_borders", &R::row_borders),
-        field("follow_playing", &R::follow_playing),
-        field("resume_playing", &R::resume_playing),
-        field("smooth_follow", &R::smooth_follow),
-        field("scroll_row", &R::scroll_row),
-    };
+    static const core::Fields<R> f = [] {
+        core::Fields<R> f = {
+            field("expanded", &R::expanded),
+            field("reversed", &R::reversed),
+            field("headers", &R::headers),
+            field("columns", &R::columns),
+            field("search", &R::search),
+            field("query_source", &R::query_source),
+            field("query", &R::query),
+            field("row_height", &R::row_height, {.omit = Omit::WhenEmpty}),
+            field("head_height", &R::head_height, {.omit = Omit::WhenEmpty}),
+            field("row_spacing", &R::row_spacing),
+            field("head_text", &R::head_text),
+        };
+        add_heading_art(f);
+        const core::Fields<R> rest = {
+            field("header_flush", &R::header_flush),
+            field("header_compact", &R::header_compact),
+            field("header_name_line", &R::header_name_line),
+            field("header_meta_line", &R::header_meta_line),
+            field("compact_plays", &R::compact_plays),
+            field("stripes", &R::stripes),
+            field("row_borders", &R::row_borders),
+            field("follow_playing", &R::follow_playing),
+            field("resume_playing", &R::resume_playing),
+            field("smooth_follow", &R::smooth_follow),
+            field("scroll_row", &R::scroll_row),
+        };
+        f.insert(f.end(), rest.begin(), rest.end());
+        return f;
+    }();
     return f;
 }
 

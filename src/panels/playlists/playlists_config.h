@@ -22,7 +22,7 @@ using core::Headers;
 using core::HeadPiece;
 using core::QuerySource;
 
-struct PlaylistsConfig {
+struct PlaylistsConfig : HeadingArt {
     core::PanelChrome chrome;
     std::vector<std::int64_t> expanded;
     std::vector<std::int64_t> reversed;
@@ -35,12 +35,6 @@ struct PlaylistsConfig {
     std::optional<float> head_height;
     float row_spacing = 0;
     float head_text = 16;
-    float art_rounding = 0;
-    ArtSide art_side = ArtSide::left;
-    float art_margin = 0;
-    float header_gap_above = 0;
-    float header_gap_below = 0;
-    bool header_art = true;
     bool header_flush = false;
     std::vector<HeadPiece> header_compact;
     std::vector<HeadPiece> header_name_line;

@@ -91,45 +91,46 @@ const Fields<CollapseState>& CollapseState::fields() {
 
 const Fields<LibraryConfig>& LibraryConfig::fields() {
     using R = LibraryConfig;
-    static const Fields<R> f = {
-        field("query", &R::query),
-        field("search", &R::search),
-        field("query_source", &R::query_source),
-        field("row_height", &R::row_height, {.omit = Omit::WhenEmpty}),
-        field("head_height", &R::head_height, {.omit = Omit::WhenEmpty}),
-        field("row_spacing", &R::row_spacing),
-        field("head_text", &R::head_text),
-        field("density", &R::density, {.omit = Omit::WhenEmpty}),
-        field("headers", &R::headers),
-        field("group_by", &R::group_by),
-        field("group_search_results", &R::group_search_results),
-        field<CollapsedCodec>("collapsed", &R::collapsed, {.omit = Omit::WhenEmpty}),
-        field<ColumnListCodec>("column_layout", &R::column_layout),
-        field("sort_key", &R::sort_key),
-        field("sort_desc", &R::sort_desc),
-        field("scroll_row", &R::scroll_row),
-        field("follow_playing", &R::follow_playing),
-        field("resume_playing", &R::resume_playing),
-        field("smooth_follow", &R::smooth_follow),
-        field("art_rounding", &R::art_rounding),
-        field("art_side", &R::art_side),
-        field("art_margin", &R::art_margin),
-        field("header_gap_above", &R::header_gap_above),
-        field("header_gap_below", &R::header_gap_below),
-        field("header_art", &R::header_art),
-        field("portrait_circle", &R::portrait_circle),
-        field("genre_face", &R::genre_face),
-        field("header_flush", &R::header_flush),
-        field("header_compact", &R::header_compact),
-        field("header_lines", &R::header_lines),
-        field("header_year", &R::header_year, {.omit = Omit::WhenEmpty}),
-        field("header_details", &R::header_details, {.omit = Omit::WhenEmpty}),
-        field("compact_plays", &R::compact_plays),
-        field("stripes", &R::stripes),
-        field("row_borders", &R::row_borders),
-        field("column_headers", &R::column_headers),
-        field("sort_on_click", &R::sort_on_click),
-    };
+    static const Fields<R> f = [] {
+        Fields<R> f = {
+            field("query", &R::query),
+            field("search", &R::search),
+            field("query_source", &R::query_source),
+            field("row_height", &R::row_height, {.omit = Omit::WhenEmpty}),
+            field("head_height", &R::head_height, {.omit = Omit::WhenEmpty}),
+            field("row_spacing", &R::row_spacing),
+            field("head_text", &R::head_text),
+            field("density", &R::density, {.omit = Omit::WhenEmpty}),
+            field("headers", &R::headers),
+            field("group_by", &R::group_by),
+            field("group_search_results", &R::group_search_results),
+            field<CollapsedCodec>("collapsed", &R::collapsed, {.omit = Omit::WhenEmpty}),
+            field<ColumnListCodec>("column_layout", &R::column_layout),
+            field("sort_key", &R::sort_key),
+            field("sort_desc", &R::sort_desc),
+            field("scroll_row", &R::scroll_row),
+            field("follow_playing", &R::follow_playing),
+            field("resume_playing", &R::resume_playing),
+            field("smooth_follow", &R::smooth_follow),
+        };
+        add_heading_art(f);
+        const Fields<R> rest = {
+            field("portrait_circle", &R::portrait_circle),
+            field("genre_face", &R::genre_face),
+            field("header_flush", &R::header_flush),
+            field("header_compact", &R::header_compact),
+            field("header_lines", &R::header_lines),
+            field("header_year", &R::header_year, {.omit = Omit::WhenEmpty}),
+            field("header_details", &R::header_details, {.omit = Omit::WhenEmpty}),
+            field("compact_plays", &R::compact_plays),
+            field("stripes", &R::stripes),
+            field("row_borders", &R::row_borders),
+            field("column_headers", &R::column_headers),
+            field("sort_on_click", &R::sort_on_click),
+        };
+        f.insert(f.end(), rest.begin(), rest.end());
+        return f;
+    }();
     return f;
 }
 

@@ -51,7 +51,7 @@ struct GroupNameCodec {
 };
 using CollapsedMap = std::map<GroupBy, CollapseState>;
 
-struct LibraryConfig {
+struct LibraryConfig : HeadingArt {
     core::PanelChrome chrome;
     std::string query;
     bool search = false;
@@ -72,12 +72,6 @@ struct LibraryConfig {
     bool follow_playing = false;
     bool resume_playing = false;
     bool smooth_follow = false;
-    float art_rounding = 0;
-    ArtSide art_side = ArtSide::left;
-    float art_margin = 0;
-    float header_gap_above = 0;
-    float header_gap_below = 0;
-    bool header_art = true;
     bool portrait_circle = true;
     GenreFace genre_face = GenreFace::tinted;
     bool header_flush = false;
