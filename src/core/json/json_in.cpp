@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "base/debug_escape.h"
+
 namespace zyv::core {
 
 namespace {
@@ -16,19 +18,13 @@ const Json::object_t& object_of(const Json& j) {
 std::string debug_quoted(std::string_view s) {
     std::string out = "\"";
     for (char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += fmt::format("\\u{{{:x}}}", int(c));
-                } else {
-                    out.push_back(c);
-                }
-        }
+        const auto byte = static_cast<unsigned char>(c);
+        if (const auto escape = base::short_escape(byte); !escape.empty())
+            out += escape;
+        else if (byte < 0x20)
+            out += base::unicode_escape(byte);
+        else
+            out.push_back(c);
     }
     out.push_back('"');
     return out;

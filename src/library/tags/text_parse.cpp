@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "base/ascii.h"
 #include "base/c_number.h"
+#include "base/debug_escape.h"
 
 namespace zyv::library {
 
@@ -57,22 +57,14 @@ std::string debug_text(const std::optional<std::string>& v) {
     if (!v) return "None";
     std::string out = "Some(\"";
     for (unsigned char c : *v) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case 0: out += "\\0"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    char buf[12];
-                    std::snprintf(buf, sizeof buf, "\\u{%x}", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
+        if (const auto escape = base::short_escape(c); !escape.empty())
+            out += escape;
+        else if (c == 0)
+            out += "\\0";
+        else if (c < 0x20 || c == 0x7f)
+            out += base::unicode_escape(c);
+        else
+            out += static_cast<char>(c);
     }
     return out + "\")";
 }

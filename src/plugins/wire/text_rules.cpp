@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/debug_escape.h"
 #include "base/utf8.h"
 #include "base/white_space.h"
 
@@ -22,20 +23,14 @@ std::string quoted_literal(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         char32_t c = next_code_point(text, pos);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case 0: out += "\\0"; break;
-            default:
-                if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0xAD) {
-                    out += fmt::format("\\u{{{:x}}}", std::uint32_t(c));
-                } else {
-                    base::utf8::append(out, c);
-                }
-        }
+        if (const auto escape = base::short_escape(c); !escape.empty())
+            out += escape;
+        else if (c == 0)
+            out += "\\0";
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0xAD)
+            out += base::unicode_escape(c);
+        else
+            base::utf8::append(out, c);
     }
     out += '"';
     return out;
