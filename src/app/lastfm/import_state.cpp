@@ -2,6 +2,7 @@
 
 #include "core/store/record_helpers.h"
 #include "core/store/settings_store.h"
+#include "library/store/track_queries.h"
 #include "net/keys.h"
 
 namespace zyv::lastfm {
@@ -34,6 +35,15 @@ std::optional<std::string> import_blocker() {
     if (import_api_key().empty()) return "This build has no api key to ask with";
     if (!lastfm_session()) return "Connect a Last.fm account first";
     return std::nullopt;
+}
+
+base::Result<services::EchoIndex> local_echo_index(library::sqlite::Connection& conn) {
+    auto local = library::local_artist_title_index(conn);
+    if (!local) return base::fail(local.error());
+    std::vector<services::EchoRow> rows;
+    rows.reserve(local->size());
+    for (const auto& [id, artist, title] : *local) rows.emplace_back(artist, id, title);
+    return services::load_echo_index(rows);
 }
 
 }  // namespace zyv::lastfm

@@ -14,7 +14,10 @@
 #include <string>
 #include <variant>
 
+#include "base/result.h"
 #include "i18n/pace.h"
+#include "library/sqlite/connection.h"
+#include "services/player/echoes.h"
 
 namespace zyv::lastfm {
 
@@ -77,5 +80,8 @@ std::string import_api_key();
 std::optional<std::string> lastfm_session();
 /// Why an import cannot start now, or none (the same for both kinds).
 std::optional<std::string> import_blocker();
+/// The library's own tracks by artist and title, each entry's value its track
+/// id: what both imports match the account's songs against.
+base::Result<services::EchoIndex> local_echo_index(library::sqlite::Connection& conn);
 
 }  // namespace zyv::lastfm

@@ -74,12 +74,9 @@ base::Result<LovedImportResult> run_loved_import(const std::string& user,
     progress.set_status(i18n::tr("lastfm-import-matching"));
     auto conn = library::open_library_connection(db);
     if (!conn) return base::fail(conn.error());
-    auto local = library::local_artist_title_index(*conn);
-    if (!local) return base::fail(local.error());
-    std::vector<services::EchoRow> rows;
-    rows.reserve(local->size());
-    for (const auto& [id, artist, title] : *local) rows.emplace_back(artist, id, title);
-    const auto index = services::load_echo_index(rows);
+    auto found = local_echo_index(*conn);
+    if (!found) return base::fail(found.error());
+    const services::EchoIndex index = std::move(*found);
     LovedImportResult out;
     out.read = loved.size();
     for (const auto& l : loved) {

@@ -144,12 +144,9 @@ base::Result<PlaysImportReport> run_plays_import(const std::string& user,
 
     // Matching.
     progress.set_status(i18n::tr("lastfm-import-matching"));
-    auto local = library::local_artist_title_index(*conn);
-    if (!local) return base::fail(local.error());
-    std::vector<services::EchoRow> rows;
-    rows.reserve(local->size());
-    for (const auto& [id, artist, title] : *local) rows.emplace_back(artist, id, title);
-    const auto index = services::load_echo_index(rows);
+    auto found = local_echo_index(*conn);
+    if (!found) return base::fail(found.error());
+    const services::EchoIndex index = std::move(*found);
     auto listen_counts = library::play_counts(*conn);
     const std::unordered_map<std::int64_t, std::uint32_t> counts =
         listen_counts ? std::unordered_map<std::int64_t, std::uint32_t>(listen_counts->begin(),

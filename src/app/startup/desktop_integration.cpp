@@ -1,8 +1,6 @@
 #include "app/startup/desktop_integration.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "app/startup/quiet_spawn.h"
 #include "base/atomic_file.h"
 #include "base/log.h"
 #include "base/utf8.h"
@@ -69,26 +68,11 @@ base::Result<> write_atomic(const std::filesystem::path& target, std::string_vie
 // Runs update-desktop-database on the applications folder with null streams and
 // waits; a missing program or a failure changes nothing for the caller.
 void update_desktop_database(const std::filesystem::path& data_home) {
-    auto folder = (data_home / "applications").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd = 0; fd <= 2; ++fd)
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
-                                         0);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-    std::string program = "update-desktop-database";
-    char* argv[] = {program.data(), folder.data(), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], &actions, &attr, argv, environ) == 0) {
-        int status;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+    auto pid = spawn_quiet({"update-desktop-database", (data_home / "applications").string()});
+    if (!pid) return;
+    int status;
+    while (::waitpid(*pid, &status, 0) < 0 && errno == EINTR) {
     }
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 std::optional<std::string> home_folder() {

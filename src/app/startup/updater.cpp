@@ -5,7 +5,6 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "app/startup/packaging.h"
+#include "app/startup/quiet_spawn.h"
 #include "base/ascii.h"
 #include "base/hash.h"
 #include "base/log.h"
@@ -462,26 +462,7 @@ void stage_update(LatestRelease release, std::shared_ptr<DownloadProgress> progr
 }
 
 base::Result<pid_t> spawn_relauncher(pid_t pid, const fs::path& program) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd : {0, 1, 2})
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
-                                         0);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-    std::string pid_text = std::to_string(pid);
-    std::string path_text = program.string();
-    std::string sh = "/bin/sh", dash_c = "-c", script = kRelaunch, zero = "sh";
-    char* argv[] = {sh.data(),       dash_c.data(),    script.data(), zero.data(),
-                    pid_text.data(), path_text.data(), nullptr};
-    pid_t child = -1;
-    const int rc = ::posix_spawn(&child, "/bin/sh", &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) return base::fail(std::string(std::strerror(rc)));
-    return child;
+    return spawn_quiet({"/bin/sh", "-c", kRelaunch, "sh", std::to_string(pid), program.string()});
 }
 
 void restart_into_update() {
