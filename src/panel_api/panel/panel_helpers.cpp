@@ -25,6 +25,17 @@ void follow_track_changes(QObject* owner, const PanelContext& context, FollowedT
                          });
 }
 
+void on_bookmarks_may_change(QObject* owner, const PanelContext& context,
+                             std::function<void()> forget) {
+    if (!context.library) return;
+    QObject::connect(context.library.data(), &services::Library::library_event, owner,
+                     [forget = std::move(forget)](services::LibraryEvent e) {
+                         const auto code = std::uint8_t(e);
+                         if (code >= 1 && code <= 4) return;
+                         forget();
+                     });
+}
+
 std::optional<library::TrackLocation> source_track(FollowedTrack& cache, bool follow_selection,
                                                    const PanelContext& context) {
     if (!follow_selection) {

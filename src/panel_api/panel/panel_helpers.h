@@ -24,6 +24,11 @@ struct FollowedTrack {
 void follow_track_changes(QObject* owner, const PanelContext& context, FollowedTrack& cache,
                           std::function<void()> redraw, std::function<void()> forget);
 
+/// Calls `forget` whenever a catalogue event may have changed bookmarks:
+/// any but a rating, a play count or a playlist change. For `owner`'s life.
+void on_bookmarks_may_change(QObject* owner, const PanelContext& context,
+                             std::function<void()> forget);
+
 /// The track a detail panel shows: what plays now, or with `follow_selection`
 /// the first selected track (resolved once, then answered from the cache).
 std::optional<library::TrackLocation> source_track(FollowedTrack& cache, bool follow_selection,

@@ -7,6 +7,18 @@
 
 namespace zyv::panels {
 
+std::function<std::optional<services::NowPlaying>()> now_playing_lookup(
+    QPointer<services::Player> player) {
+    return [player]() -> std::optional<services::NowPlaying> {
+        if (!player) return std::nullopt;
+        return player->now_playing();
+    };
+}
+
+std::function<bool()> is_playing_lookup(QPointer<services::Player> player) {
+    return [player] { return player && player->is_playing(); };
+}
+
 std::optional<zyv::library::TrackId> playing_track_id(const panel_api::PanelContext& context) {
     if (!context.player || !context.library) return std::nullopt;
     const auto now = context.player->now_playing();

@@ -2,7 +2,10 @@
 // The library track of the player's current entry, as the panels that mark
 // the playing track find it. UI thread.
 
+#include <QPointer>
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "library/projection/types.h"
@@ -10,6 +13,12 @@
 #include "services/player/player_types.h"
 
 namespace zyv::panels {
+
+/// The default look-ups of a panel that follows the player: what it plays
+/// now, and whether it plays; none and false once the player is gone.
+std::function<std::optional<services::NowPlaying>()> now_playing_lookup(
+    QPointer<services::Player> player);
+std::function<bool()> is_playing_lookup(QPointer<services::Player> player);
 
 /// The playing track's id under the player's current entry, when the
 /// library holds it.

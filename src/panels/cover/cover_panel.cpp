@@ -17,6 +17,7 @@
 #include "panel_api/shaders/art_aspect.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panels/common/background.h"
+#include "panels/common/playing_track.h"
 #include "panels/cover/cover_picture.h"
 #include "panels/discs/disc_image.h"
 #include "services/catalogue/library.h"
@@ -122,12 +123,8 @@ CoverDeps with_defaults(CoverDeps d, const panel_api::PanelContext& context) {
         };
     }
     QPointer<services::Player> player = context.player;
-    if (!d.now_playing)
-        d.now_playing = [player]() -> std::optional<services::NowPlaying> {
-            if (!player) return std::nullopt;
-            return player->now_playing();
-        };
-    if (!d.is_playing) d.is_playing = [player] { return player && player->is_playing(); };
+    if (!d.now_playing) d.now_playing = now_playing_lookup(player);
+    if (!d.is_playing) d.is_playing = is_playing_lookup(player);
     return d;
 }
 

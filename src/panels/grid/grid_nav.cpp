@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "panel_kit/nav/type_ahead.h"
+#include "panels/common/cursor_step.h"
 
 namespace zyv::panels::grid {
 
@@ -118,15 +119,7 @@ void GridNav::move_to(std::size_t position, bool extend) {
 }
 
 void GridNav::move_by(std::ptrdiff_t delta, bool extend) {
-    const auto n = static_cast<std::ptrdiff_t>(host_.tile_count());
-    if (n == 0) return;
-    std::ptrdiff_t target = 0;
-    if (cursor_)
-        target =
-            std::clamp(static_cast<std::ptrdiff_t>(*cursor_) + delta, std::ptrdiff_t{0}, n - 1);
-    else
-        target = delta < 0 ? n - 1 : 0;
-    move_to(static_cast<std::size_t>(target), extend);
+    if (auto target = stepped_cursor(cursor_, delta, host_.tile_count())) move_to(*target, extend);
 }
 
 void GridNav::publish_selection() {

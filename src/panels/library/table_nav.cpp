@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "panels/common/cursor_step.h"
+
 namespace zyv::panels::library {
 namespace {
 
@@ -203,16 +205,9 @@ void TableNav::move_to(std::size_t row, bool extend) {
 }
 
 void TableNav::move_by(std::ptrdiff_t delta, bool extend) {
-    const auto n = static_cast<std::ptrdiff_t>(rows().size());
-    if (n == 0) return;
-    std::ptrdiff_t target = 0;
-    if (cursor_)
-        target =
-            std::clamp(static_cast<std::ptrdiff_t>(*cursor_) + delta, std::ptrdiff_t{0}, n - 1);
-    else
-        target = delta < 0 ? n - 1 : 0;
-    if (auto r = nearest_selectable_row(rows(), std::size_t(target), delta >= 0))
-        move_to(*r, extend);
+    const auto target = stepped_cursor(cursor_, delta, rows().size());
+    if (!target) return;
+    if (auto r = nearest_selectable_row(rows(), *target, delta >= 0)) move_to(*r, extend);
 }
 
 void TableNav::select_all_rows() {

@@ -15,6 +15,7 @@
 #include "net/providers/switches.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panels/common/background.h"
+#include "panels/common/playing_track.h"
 #include "panels/lyrics/lyrics_keys.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -72,12 +73,8 @@ LyricsDeps with_defaults(LyricsDeps d, const panel_api::PanelContext& context) {
     if (!d.search.save) d.search = default_search_providers();
     if (!d.broadcast_reload) d.broadcast_reload = [] { panel_api::broadcast_lyrics_reload(); };
     QPointer<services::Player> player = context.player;
-    if (!d.now_playing)
-        d.now_playing = [player]() -> std::optional<services::NowPlaying> {
-            if (!player) return std::nullopt;
-            return player->now_playing();
-        };
-    if (!d.is_playing) d.is_playing = [player] { return player && player->is_playing(); };
+    if (!d.now_playing) d.now_playing = now_playing_lookup(player);
+    if (!d.is_playing) d.is_playing = is_playing_lookup(player);
     if (!d.seek)
         d.seek = [player](double s) {
             if (player) player->seek_to(s);

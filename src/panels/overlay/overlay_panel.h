@@ -32,13 +32,7 @@ class OverlayPanel : public composite::ContainerPanel<OverlayConfig> {
     Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
-    /// Its tab reads what the main layer shows, unless it has a title of its
-    /// own: "Drawer" over an album wall says nothing.
-    std::string tab_title() const override {
-        if (auto own = custom_title()) return *own;
-        if (auto main = child_at(0)) return main->tab_title();
-        return panel_title();
-    }
+    std::string tab_title() const override { return main_layer_tab_title(); }
     // What its settings window shows of the kind (the settings pages).
     std::vector<panel_api::SettingSection> behavior_sections(
         const panel_kit::SettingsSearch& search) override;

@@ -189,6 +189,14 @@ public:
     void queue_playlist(std::int64_t playlist, bool next);
     void delete_playlist(std::int64_t playlist);
     void remove_entries(const std::vector<std::int64_t>& keys);
+    /// Where a drop on `row` goes; none, with the reason in the status line
+    /// for a smart playlist, which takes no entries.
+    std::optional<DropTarget> editable_drop_target(std::size_t row,
+                                                   const std::vector<std::int64_t>& passed);
+    /// `rows` turned around when `playlist` shows last to first, so that
+    /// they read in the dragged order.
+    template <class T>
+    void in_shown_order(std::int64_t playlist, std::vector<T>& rows) const;
     void drop_entries(std::size_t row, const std::vector<std::int64_t>& keys);
     void drop_tracks(std::size_t row, std::vector<TrackId> ids);
     /// Tracks dragged from another panel, by their library ids.

@@ -11,6 +11,7 @@
 #include "i18n/messages.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/menu/position_menu.h"
+#include "panel_api/panel/panel_helpers.h"
 #include "playback/streams/download.h"
 #include "services/waveform/peak_folder.h"
 
@@ -99,14 +100,10 @@ WaveformPanel::WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContex
             cues_for_.reset();
             Q_EMIT wake();
         });
-    if (context_.library)
-        connect(context_.library.data(), &services::Library::library_event, this,
-                [this](services::LibraryEvent e) {
-                    const auto code = std::uint8_t(e);
-                    if (code >= 1 && code <= 4) return;
-                    bookmarks_for_.reset();
-                    Q_EMIT wake();
-                });
+    panel_api::on_bookmarks_may_change(this, context_, [this] {
+        bookmarks_for_.reset();
+        Q_EMIT wake();
+    });
     live_ = new_live_trace(256, live_window(this->config().live_secs));
     motion_ = parse_live_expression(motion_text(this->config().live_motion));
     const double now = now_();

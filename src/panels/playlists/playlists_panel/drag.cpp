@@ -12,44 +12,48 @@ namespace zyv::panels::playlists {
 
 using detail::qs;
 
-void PlaylistsPanel::drop_entries(std::size_t row, const std::vector<std::int64_t>& keys) {
-    if (auto* e = entry_at(row);
-        e && std::find(keys.begin(), keys.end(), e->entry_id) != keys.end())
-        return;
-    auto target = drop_target(loaded_, built_.lines, row, keys);
-    if (!target) return;
+std::optional<DropTarget> PlaylistsPanel::editable_drop_target(
+    std::size_t row, const std::vector<std::int64_t>& passed) {
+    auto target = drop_target(loaded_, built_.lines, row, passed);
+    if (!target) return std::nullopt;
     const LoadedPlaylist* pl = loaded(target->playlist);
     if (pl && pl->summary.smart) {
         status_ = "playlists-refuse-smart-source";
         redraw();
-        return;
+        return std::nullopt;
     }
+    return target;
+}
+
+template <class T>
+void PlaylistsPanel::in_shown_order(std::int64_t playlist, std::vector<T>& rows) const {
+    const auto& rev = config().reversed;
+    if (std::find(rev.begin(), rev.end(), playlist) != rev.end())
+        std::reverse(rows.begin(), rows.end());
+}
+
+void PlaylistsPanel::drop_entries(std::size_t row, const std::vector<std::int64_t>& keys) {
+    if (auto* e = entry_at(row);
+        e && std::find(keys.begin(), keys.end(), e->entry_id) != keys.end())
+        return;
+    auto target = editable_drop_target(row, keys);
+    if (!target) return;
     if (std::any_of(keys.begin(), keys.end(), [](std::int64_t k) { return k < 0; })) {
         status_ = "playlists-refuse-drag-out";
         redraw();
         return;
     }
     std::vector<std::int64_t> moving = keys;
-    const auto& rev = config().reversed;
-    if (std::find(rev.begin(), rev.end(), target->playlist) != rev.end())
-        std::reverse(moving.begin(), moving.end());
+    in_shown_order(target->playlist, moving);
     if (context_.library)
         context_.library->catalog_move_playlist_entries(target->playlist, moving, target->anchor);
 }
 
 void PlaylistsPanel::drop_tracks(std::size_t row, std::vector<TrackId> ids) {
-    auto target = drop_target(loaded_, built_.lines, row, {});
+    auto target = editable_drop_target(row, {});
     if (!target) return;
-    const LoadedPlaylist* pl = loaded(target->playlist);
-    if (pl && pl->summary.smart) {
-        status_ = "playlists-refuse-smart-source";
-        redraw();
-        return;
-    }
     if (ids.empty() || !context_.library) return;
-    const auto& rev = config().reversed;
-    if (std::find(rev.begin(), rev.end(), target->playlist) != rev.end())
-        std::reverse(ids.begin(), ids.end());
+    in_shown_order(target->playlist, ids);
     context_.library->catalog_insert_into_playlist(target->playlist, ids, target->anchor);
 }
 
