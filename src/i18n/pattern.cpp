@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "base/utf8.h"
 #include "i18n/messages.h"
@@ -183,20 +184,33 @@ base::Result<Placeholder> placeholder_from_name(std::string_view name) {
     return fail_tr("tags-guess-unknown-placeholder", {{"name", std::string(name)}});
 }
 
+namespace {
+
+// What the tag editor and the presence lines both read from a track's tags.
+std::optional<PatternField> tag_field(Placeholder p) {
+    using P = Placeholder;
+    switch (p) {
+        case P::Artist: return F::Artist;
+        case P::AlbumArtist: return F::AlbumArtist;
+        case P::Album: return F::Album;
+        case P::Title: return F::Title;
+        case P::Track: return F::TrackNumber;
+        case P::Year:
+        case P::Date: return F::Year;
+        case P::Genre: return F::Genre;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 PatternField field_in_context(Placeholder p, PatternContext c) {
     using P = Placeholder;
     switch (c) {
         case PatternContext::TagEditor:
+            if (auto f = tag_field(p)) return *f;
             switch (p) {
-                case P::Artist: return F::Artist;
-                case P::AlbumArtist: return F::AlbumArtist;
-                case P::Album: return F::Album;
-                case P::Title: return F::Title;
-                case P::Track: return F::TrackNumber;
                 case P::Disc: return F::DiscNumber;
-                case P::Year:
-                case P::Date: return F::Year;
-                case P::Genre: return F::Genre;
                 case P::Comment: return F::Comment;
                 default: return F::NoField;
             }
@@ -214,15 +228,8 @@ PatternField field_in_context(Placeholder p, PatternContext c) {
                 default: return F::NoField;
             }
         case PatternContext::Presence:
+            if (auto f = tag_field(p)) return *f;
             switch (p) {
-                case P::Artist: return F::Artist;
-                case P::AlbumArtist: return F::AlbumArtist;
-                case P::Album: return F::Album;
-                case P::Title: return F::Title;
-                case P::Track: return F::TrackNumber;
-                case P::Year:
-                case P::Date: return F::Year;
-                case P::Genre: return F::Genre;
                 case P::Station: return F::Station;
                 case P::Source: return F::Source;
                 case P::Format: return F::Format;

@@ -11,6 +11,18 @@ namespace zyv::library {
 
 enum class CoverKind : std::uint8_t { Front = 0, Back = 1, Disc = 2, Artist = 3 };
 
+/// The one of four values that goes with `kind`.
+template <class T>
+constexpr T for_kind(CoverKind kind, T front, T back, T disc, T artist) {
+    switch (kind) {
+        case CoverKind::Front: return front;
+        case CoverKind::Back: return back;
+        case CoverKind::Disc: return disc;
+        case CoverKind::Artist: return artist;
+    }
+    return front;
+}
+
 struct CoverImage {
     std::vector<std::uint8_t> bytes;
     std::string mime;  // "image/jpeg", …

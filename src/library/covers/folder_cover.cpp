@@ -20,13 +20,7 @@ std::span<const std::string_view> kind_names(CoverKind kind) {
     static constexpr std::array<std::string_view, 7> disc = {"disc", "media", "cd", "cover",
                                                              "folder", "front", "album"};
     static constexpr std::array<std::string_view, 5> artist = {"artist", "cover", "folder", "front", "album"};
-    switch (kind) {
-        case CoverKind::Front: return front;
-        case CoverKind::Back: return back;
-        case CoverKind::Disc: return disc;
-        case CoverKind::Artist: return artist;
-    }
-    return front;
+    return for_kind<std::span<const std::string_view>>(kind, front, back, disc, artist);
 }
 
 std::optional<std::vector<std::uint8_t>> read_bounded(const std::filesystem::path& path, std::int64_t size) {

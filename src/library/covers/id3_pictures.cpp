@@ -14,13 +14,7 @@ namespace {
 
 std::span<const int> preference(CoverKind kind) {
     static constexpr int front[] = {3}, back[] = {4}, disc[] = {6}, artist[] = {8, 7};
-    switch (kind) {
-        case CoverKind::Front: return front;
-        case CoverKind::Back: return back;
-        case CoverKind::Disc: return disc;
-        case CoverKind::Artist: return artist;
-    }
-    return front;
+    return for_kind<std::span<const int>>(kind, front, back, disc, artist);
 }
 
 bool frame_id_char(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }

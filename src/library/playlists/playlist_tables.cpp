@@ -1,11 +1,28 @@
 #include "library/playlists/playlist_tables.h"
 
 #include <string>
+#include <string_view>
 
 namespace zyv::library {
 namespace {
 
-constexpr const char* kCreate = R"(
+// The entries table as it stands: made so, and an older one (with a unique
+// constraint) rebuilt into it.
+constexpr std::string_view kEntryColumns = R"((
+    id INTEGER PRIMARY KEY,
+    playlist_id INTEGER NOT NULL,
+    track_id INTEGER NOT NULL,
+    position INTEGER NOT NULL,
+    title TEXT NOT NULL,
+    artist TEXT NOT NULL,
+    album TEXT NOT NULL
+))";
+
+constexpr std::string_view kEntryIndex =
+    "CREATE INDEX IF NOT EXISTS playlist_tracks_list ON playlist_tracks (playlist_id, position);\n";
+
+std::string create_sql() {
+    return std::string(R"(
 CREATE TABLE IF NOT EXISTS playlists (
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL,
@@ -13,39 +30,23 @@ CREATE TABLE IF NOT EXISTS playlists (
     updated INTEGER NOT NULL,
     favourite INTEGER NOT NULL DEFAULT 0
 );
-CREATE TABLE IF NOT EXISTS playlist_tracks (
-    id INTEGER PRIMARY KEY,
-    playlist_id INTEGER NOT NULL,
-    track_id INTEGER NOT NULL,
-    position INTEGER NOT NULL,
-    title TEXT NOT NULL,
-    artist TEXT NOT NULL,
-    album TEXT NOT NULL
-);
-CREATE INDEX IF NOT EXISTS playlist_tracks_list ON playlist_tracks (playlist_id, position);
-)";
+CREATE TABLE IF NOT EXISTS playlist_tracks )") +
+           std::string(kEntryColumns) + ";\n" + std::string(kEntryIndex);
+}
 
-constexpr const char* kDropUnique = R"(
-CREATE TABLE playlist_tracks_new (
-    id INTEGER PRIMARY KEY,
-    playlist_id INTEGER NOT NULL,
-    track_id INTEGER NOT NULL,
-    position INTEGER NOT NULL,
-    title TEXT NOT NULL,
-    artist TEXT NOT NULL,
-    album TEXT NOT NULL
-);
+std::string drop_unique_sql() {
+    return "\nCREATE TABLE playlist_tracks_new " + std::string(kEntryColumns) + R"(;
 INSERT INTO playlist_tracks_new (id, playlist_id, track_id, position, title, artist, album)
     SELECT id, playlist_id, track_id, position, title, artist, album FROM playlist_tracks;
 DROP TABLE playlist_tracks;
 ALTER TABLE playlist_tracks_new RENAME TO playlist_tracks;
-CREATE INDEX IF NOT EXISTS playlist_tracks_list ON playlist_tracks (playlist_id, position);
-)";
+)" + std::string(kEntryIndex);
+}
 
 }  // namespace
 
 base::Result<> create_playlist_tables(sqlite::Connection& conn) {
-    if (auto r = conn.exec(kCreate); !r) return r;
+    if (auto r = conn.exec(create_sql()); !r) return r;
     bool unique = false;
     {
         // An unreadable definition is taken as one without the constraint.
@@ -57,7 +58,7 @@ base::Result<> create_playlist_tables(sqlite::Connection& conn) {
         }
     }
     if (unique) {
-        if (auto r = conn.exec(kDropUnique); !r) return r;
+        if (auto r = conn.exec(drop_unique_sql()); !r) return r;
     }
     auto fav =
         conn.prepare("SELECT 1 FROM pragma_table_info('playlists') WHERE name = 'favourite'");

@@ -60,6 +60,17 @@ struct Run {
     bool discs = false;
 };
 
+// With disc markers on, a marker goes before each row that starts another
+// disc (a row with no disc number starts none): that disc, remembered as the
+// last one marked.
+inline std::optional<std::uint16_t> disc_starting_at(const Projection& p, RowIndex r,
+                                                     std::optional<std::uint16_t>& last_disc) {
+    const std::uint16_t disc = p.disc_no[r];
+    if (disc == 0 || last_disc == disc) return std::nullopt;
+    last_disc = disc;
+    return disc;
+}
+
 // A group's totals and the entries it adds; reads the rows' columns.
 void measure_run(const Projection& p, const std::vector<RowIndex>& rows,
                  const std::vector<std::uint64_t>& keys, const GroupOptions& o, Run& run,
@@ -79,13 +90,7 @@ void measure_run(const Projection& p, const std::vector<RowIndex>& rows,
     std::optional<std::uint16_t> last_disc;
     for (std::size_t i = run.start; i < run.end; ++i) {
         const RowIndex r = rows[i];
-        if (run.discs) {
-            const std::uint16_t disc = p.disc_no[r];
-            if (disc != 0 && last_disc != disc) {
-                ++markers;
-                last_disc = disc;
-            }
-        }
+        if (run.discs && disc_starting_at(p, r, last_disc)) ++markers;
         ++g.count;
         g.total_ms += p.duration_ms[r];
         if (g.codec && *g.codec != p.codec[r]) g.codec.reset();
@@ -112,13 +117,9 @@ void fill_run(const Projection& p, const std::vector<RowIndex>& rows, const Grou
     std::optional<std::uint16_t> last_disc;
     for (std::size_t i = run.start; i < run.end; ++i) {
         const RowIndex r = rows[i];
-        if (run.discs) {
-            const std::uint16_t disc = p.disc_no[r];
-            if (disc != 0 && last_disc != disc) {
-                *at++ = ViewEntry{ViewEntry::Kind::Disc, disc, 0};
-                last_disc = disc;
-            }
-        }
+        if (run.discs)
+            if (const auto disc = disc_starting_at(p, r, last_disc))
+                *at++ = ViewEntry{ViewEntry::Kind::Disc, *disc, 0};
         *at++ = ViewEntry{ViewEntry::Kind::Track, r, 0};
     }
 }

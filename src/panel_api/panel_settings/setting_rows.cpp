@@ -55,19 +55,23 @@ SectionBuilder SectionBuilder::titled(const panel_kit::SettingsSearch& search, s
     return SectionBuilder(SettingSection{"", std::move(title), std::move(icon), {}, {}}, section);
 }
 
-SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
-                                std::vector<std::string> keywords,
-                                std::optional<std::string> description_id) {
+namespace {
+
+SettingRow row_of(SettingRow::Kind kind) {
     SettingRow row;
     row.kind = kind;
     // Most sliders and every four-sided row measure pixels; one counting
     // things clears the unit.
     if (kind == SettingRow::Kind::Slider || kind == SettingRow::Kind::Sides) row.unit = "px";
-    const RowMessage& m = row_message(id);
-    row.label = m.label;
-    // A given description is the one shown and the one searched.
-    row.description = description_id ? std::optional(i18n::tr(*description_id)) : m.description;
-    keywords.insert(keywords.end(), m.words.begin(), m.words.end());
+    return row;
+}
+
+}  // namespace
+
+SettingRow* SectionBuilder::add_row(SettingRow row, std::string id,
+                                    std::vector<std::string> keywords,
+                                    const std::vector<std::string>& words) {
+    keywords.insert(keywords.end(), words.begin(), words.end());
     if (!admit(keywords, row.label, row.description)) return nullptr;
     row.id = std::move(id);
     row.keywords = std::move(keywords);
@@ -75,21 +79,25 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
     return &out_.rows.back();
 }
 
+SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
+                                std::vector<std::string> keywords,
+                                std::optional<std::string> description_id) {
+    SettingRow row = row_of(kind);
+    const RowMessage& m = row_message(id);
+    row.label = m.label;
+    // A given description is the one shown and the one searched.
+    row.description = description_id ? std::optional(i18n::tr(*description_id)) : m.description;
+    return add_row(std::move(row), std::move(id), std::move(keywords), m.words);
+}
+
 SettingRow* SectionBuilder::add_labelled(SettingRow::Kind kind, std::string id,
                                          const std::string& message_id, std::string label,
                                          std::vector<std::string> keywords) {
-    SettingRow row;
-    row.kind = kind;
-    if (kind == SettingRow::Kind::Slider || kind == SettingRow::Kind::Sides) row.unit = "px";
+    SettingRow row = row_of(kind);
     row.label = std::move(label);
     const RowMessage& m = row_message(message_id);
     row.description = m.description;
-    keywords.insert(keywords.end(), m.words.begin(), m.words.end());
-    if (!admit(keywords, row.label, row.description)) return nullptr;
-    row.id = std::move(id);
-    row.keywords = std::move(keywords);
-    push(std::move(row));
-    return &out_.rows.back();
+    return add_row(std::move(row), std::move(id), std::move(keywords), m.words);
 }
 
 SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,

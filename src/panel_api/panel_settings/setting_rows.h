@@ -216,6 +216,10 @@ private:
     bool admit(const std::vector<std::string>& keywords, const std::string& label,
                const std::optional<std::string>& description);
     void push(SettingRow row);
+    /// Adds `row` under `id` when it passes with its message's search words
+    /// added to `keywords`; the row added, or none.
+    SettingRow* add_row(SettingRow row, std::string id, std::vector<std::string> keywords,
+                        const std::vector<std::string>& words);
 
     SettingSection out_;
     panel_kit::Section section_;

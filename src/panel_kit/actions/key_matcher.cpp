@@ -77,18 +77,21 @@ KeyMatcher::Outcome KeyMatcher::press(const Chord& chord, const ContextStack& st
                                       std::int64_t now_ms) {
     Outcome outcome;
     if (!pending_.empty() && now_ms >= deadline_) outcome.timed_out = expire();
+    // Keys some longer binding goes on from: they wait for the next chord, and
+    // the bindings they already complete fire if none comes in time.
+    const auto wait_for_more = [&](std::vector<Chord> typed, Candidates found) {
+        pending_ = std::move(typed);
+        pending_exact_ = std::move(found.exact);
+        deadline_ = now_ms + kSequenceWaitMs;
+        outcome.pending = true;
+        return std::move(outcome);
+    };
 
     if (!pending_.empty()) {
         std::vector<Chord> typed = pending_;
         typed.push_back(chord);
         Candidates found = candidates(typed, stack);
-        if (found.longer) {
-            pending_ = std::move(typed);
-            pending_exact_ = std::move(found.exact);
-            deadline_ = now_ms + kSequenceWaitMs;
-            outcome.pending = true;
-            return outcome;
-        }
+        if (found.longer) return wait_for_more(std::move(typed), std::move(found));
         if (!found.exact.empty()) {
             clear_pending();
             outcome.fired = std::move(found.exact);
@@ -101,13 +104,7 @@ KeyMatcher::Outcome KeyMatcher::press(const Chord& chord, const ContextStack& st
 
     std::vector<Chord> typed{chord};
     Candidates found = candidates(typed, stack);
-    if (found.longer) {
-        pending_ = std::move(typed);
-        pending_exact_ = std::move(found.exact);
-        deadline_ = now_ms + kSequenceWaitMs;
-        outcome.pending = true;
-        return outcome;
-    }
+    if (found.longer) return wait_for_more(std::move(typed), std::move(found));
     outcome.fired = std::move(found.exact);
     return outcome;
 }

@@ -27,6 +27,21 @@ std::string rounded_seconds(double seconds) {
     return std::to_string(static_cast<std::uint64_t>(r));
 }
 
+// What a listen and a scrobble both say of the watched play.
+template <class Event, class Watch>
+Event play_event(const Watch& w) {
+    Event e;
+    e.duration = w.duration;
+    e.key = w.key;
+    if (w.facts) {
+        e.title = w.facts->title;
+        e.artist = w.facts->artist;
+        e.album = w.facts->album;
+    }
+    e.started_at = w.started_at;
+    return e;
+}
+
 }  // namespace
 
 TrackSummary with_stream_tags(std::optional<TrackSummary> facts, const StreamTags& tags) {
@@ -78,17 +93,9 @@ void Scrobbler::begin_watch(const ItemKey& key, std::optional<double> duration,
 void Scrobbler::emit_listen() {
     auto& w = *watch_;
     w.listen_counted = true;
-    ListenCounted e;
+    auto e = play_event<ListenCounted>(w);
     e.track = w.track;
-    e.duration = w.duration;
-    e.key = w.key;
-    if (w.facts) {
-        e.title = w.facts->title;
-        e.artist = w.facts->artist;
-        e.album = w.facts->album;
-        e.genre = w.facts->genre;
-    }
-    e.started_at = w.started_at;
+    if (w.facts) e.genre = w.facts->genre;
     Q_EMIT listen_counted(e);
 }
 
@@ -96,16 +103,7 @@ void Scrobbler::emit_due() {
     auto& w = *watch_;
     w.due_emitted = true;
     if (!scrobbling_) return;
-    ScrobbleDue e;
-    e.duration = w.duration;
-    e.key = w.key;
-    if (w.facts) {
-        e.title = w.facts->title;
-        e.artist = w.facts->artist;
-        e.album = w.facts->album;
-    }
-    e.started_at = w.started_at;
-    Q_EMIT scrobble_due(e);
+    Q_EMIT scrobble_due(play_event<ScrobbleDue>(w));
 }
 
 void Scrobbler::follow_player() {
