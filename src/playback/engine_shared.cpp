@@ -88,18 +88,25 @@ std::optional<std::size_t> EngineShared::published_entries() const {
     return queue_entries_;
 }
 
+namespace {
+
+// The place of `entry` in the published queue; the current place when it is
+// none or not there.
+template <class Queue>
+std::size_t place_of(const Queue& queue, std::size_t current, std::optional<std::uint64_t> entry) {
+    if (entry)
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            if (queue[i].entry_index == *entry) return i;
+    return current;
+}
+
+}  // namespace
+
 std::optional<std::pair<std::size_t, std::size_t>> EngineShared::queue_position(
     std::optional<std::uint64_t> entry) const {
     std::lock_guard l(queue_mutex_);
     if (queue_.empty()) return std::nullopt;
-    std::size_t pos = queue_current_;
-    if (entry) {
-        for (std::size_t i = 0; i < queue_.size(); ++i)
-            if (queue_[i].entry_index == *entry) {
-                pos = i;
-                break;
-            }
-    }
+    const std::size_t pos = place_of(queue_, queue_current_, entry);
     std::size_t after = pos + 1 < queue_.size() ? queue_.size() - pos - 1 : 0;
     return std::pair{pos, after};
 }
@@ -111,14 +118,7 @@ bool EngineShared::queue_ends_live() const {
 
 std::optional<std::uint64_t> EngineShared::item_id_of(std::optional<std::uint64_t> entry) const {
     std::lock_guard l(queue_mutex_);
-    std::size_t pos = queue_current_;
-    if (entry) {
-        for (std::size_t i = 0; i < queue_.size(); ++i)
-            if (queue_[i].entry_index == *entry) {
-                pos = i;
-                break;
-            }
-    }
+    const std::size_t pos = place_of(queue_, queue_current_, entry);
     if (pos >= queue_.size()) return std::nullopt;
     return queue_[pos].id;
 }
