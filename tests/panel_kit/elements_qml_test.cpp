@@ -551,20 +551,18 @@ TEST_F(ElementsQml, HintLinesWrapBetweenWordsAndKeepChipsWhole) {
     EXPECT_DOUBLE_EQ(second->x(), first->x() + first->width() + 4);
     EXPECT_EQ(inside(second, "key-chip")->property("text").toString(), "Page Up");
 
-    // A comma after a chip sits against it: no gap before it, the next word 4 on.
+    // A comma after a chip is a word of its own, 4 after the chip, and the
+    // chip holds its key name alone.
     auto* comma = item("comma");
     auto* right = test::find_named(comma, "hint-chip-0");
-    auto* next = test::find_named(comma, "hint-word-1");
-    ASSERT_TRUE(right && next);
-    auto* cap = inside(right, "key-chip");
-    auto* mark = inside(right, "hint-after");
-    EXPECT_TRUE(mark->isVisible());
-    EXPECT_EQ(mark->property("text").toString(), ",");
+    auto* mark = test::find_named(comma, "hint-word-1");
+    auto* next = test::find_named(comma, "hint-word-2");
+    ASSERT_TRUE(right && mark && next);
+    EXPECT_DOUBLE_EQ(right->width(), inside(right, "key-chip")->width());
+    EXPECT_EQ(mark->property("modelData").toMap().value("text").toString(), ",");
     EXPECT_GT(mark->width(), 0);
-    EXPECT_DOUBLE_EQ(mark->x(), cap->x() + cap->width());
-    EXPECT_DOUBLE_EQ(right->width(), cap->width() + mark->width());
-    EXPECT_DOUBLE_EQ(next->x(), right->x() + right->width() + 4);
-    EXPECT_FALSE(inside(first, "hint-after")->isVisible());
+    EXPECT_DOUBLE_EQ(mark->x(), right->x() + right->width() + 4);
+    EXPECT_DOUBLE_EQ(next->x(), mark->x() + mark->width() + 4);
 }
 
 TEST_F(ElementsQml, CheckBoxMarks) {

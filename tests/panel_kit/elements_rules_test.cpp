@@ -72,42 +72,45 @@ TEST(HintLines, WordsAndChips) {
         std::vector<HintElement> elements;
     } cases[] = {
         {{{K::text, "Press"}, {K::key, "Enter"}, {K::text, "to rename the panel"}},
-         {{false, "Press", ""},
-          {true, "Enter", ""},
-          {false, "to", ""},
-          {false, "rename", ""},
-          {false, "the", ""},
-          {false, "panel", ""}}},
+         {{false, "Press"},
+          {true, "Enter"},
+          {false, "to"},
+          {false, "rename"},
+          {false, "the"},
+          {false, "panel"}}},
         // Surrounding and repeated white space (a no-break space among it) adds nothing.
-        {{{K::text, "  to\u00a0 rename  "}}, {{false, "to", ""}, {false, "rename", ""}}},
+        {{{K::text, "  to\u00a0 rename  "}}, {{false, "to"}, {false, "rename"}}},
         // Empty and blank texts add nothing; a key name keeps its space.
         {{{K::key, "Shift+Enter"}, {K::text, ""}, {K::text, " \t"}, {K::key, "Page Up"}},
-         {{true, "Shift+Enter", ""}, {true, "Page Up", ""}}},
+         {{true, "Shift+Enter"}, {true, "Page Up"}}},
         {{}, {}},
-        // A closing mark that opens a text sits against the chip or word before it.
+        // Only white space parts words: a mark that opens a text is a word of its
+        // own, never joined to the chip or word before it, whether or not a
+        // space comes first.
         {{{K::key, "Right"}, {K::text, ", or the buttons below."}},
-         {{true, "Right", ","},
-          {false, "or", ""},
-          {false, "the", ""},
-          {false, "buttons", ""},
-          {false, "below.", ""}}},
+         {{true, "Right"},
+          {false, ","},
+          {false, "or"},
+          {false, "the"},
+          {false, "buttons"},
+          {false, "below."}}},
         {{{K::key, "Right"}, {K::text, "、または下のボタン"}},
-         {{true, "Right", "、または下のボタン"}}},
-        {{{K::text, "Press"}, {K::text, "). Then"}}, {{false, "Press).", ""}, {false, "Then", ""}}},
-        // White space the text opens with keeps the gap before the mark.
+         {{true, "Right"}, {false, "、または下のボタン"}}},
+        {{{K::text, "Press"}, {K::text, "). Then"}},
+         {{false, "Press"}, {false, ")."}, {false, "Then"}}},
         {{{K::key, "Space"}, {K::text, " ; puis"}},
-         {{true, "Space", ""}, {false, ";", ""}, {false, "puis", ""}}},
-        // An opening bracket, a dash, a "+" between keys, or a mark opening the line keep theirs.
+         {{true, "Space"}, {false, ";"}, {false, "puis"}}},
+        // An opening bracket, a dash, a "+" between keys, or a mark opening the line.
         {{{K::key, "Alt"}, {K::text, "+"}, {K::key, "Left Click"}},
-         {{true, "Alt", ""}, {false, "+", ""}, {true, "Left Click", ""}}},
+         {{true, "Alt"}, {false, "+"}, {true, "Left Click"}}},
         {{{K::key, "Enter"}, {K::text, "(or click)"}, {K::key, "Esc"}, {K::text, "- closes"}},
-         {{true, "Enter", ""},
-          {false, "(or", ""},
-          {false, "click)", ""},
-          {true, "Esc", ""},
-          {false, "-", ""},
-          {false, "closes", ""}}},
-        {{{K::text, ", alone"}}, {{false, ",", ""}, {false, "alone", ""}}},
+         {{true, "Enter"},
+          {false, "(or"},
+          {false, "click)"},
+          {true, "Esc"},
+          {false, "-"},
+          {false, "closes"}}},
+        {{{K::text, ", alone"}}, {{false, ","}, {false, "alone"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(hint_elements(c.segments), c.elements);
     EXPECT_EQ(ctrl_shortcut_label("P"), "Ctrl+P");

@@ -22,18 +22,13 @@ struct HintSegment {
 struct HintElement {
     bool chip = false;
     std::string text;
-    /// Punctuation the text sets right after the chip (", or the buttons"),
-    /// drawn with it: no gap opens before it and no wrap parts them.
-    std::string after;
     friend bool operator==(const HintElement&, const HintElement&) = default;
 };
 
 /// The children of a line, in order: every text segment split at Unicode
-/// white space (empty pieces dropped), every key segment as one chip. A text
-/// that opens with closing or trailing punctuation (a comma, a full stop, a
-/// closing bracket, "、") joins its first word to the element before it, so
-/// no gap comes before the mark; a text that opens with white space keeps
-/// its gap, as a language that spaces its punctuation writes it.
+/// white space (empty pieces dropped), every key segment as one chip. Only
+/// white space parts words, so a mark a text opens with (", or") is a word
+/// of its own and never changes the chip or word before it.
 std::vector<HintElement> hint_elements(std::span<const HintSegment> segments);
 
 /// The key cap of Control with `key` (written as bindings write keys: "p",

@@ -2,8 +2,7 @@ import QtQuick
 import Zyv.Kit
 
 // A line of running text with key names as chips, from its segments ({text}
-// or {key}, translated by the caller): every word and chip 4 px apart (a
-// closing mark the text sets right after a chip sits against it),
+// or {key}, translated by the caller): every word and chip 4 px apart,
 // centred on one line height, wrapping between words, never inside a word
 // or a chip; text in text_muted.
 Flow {
@@ -33,7 +32,7 @@ Flow {
             required property var modelData
             required property int index
             objectName: (modelData.chip ? "hint-chip-" : "hint-word-") + index
-            width: modelData.chip ? chip.implicitWidth + after.implicitWidth : word.implicitWidth
+            width: modelData.chip ? chip.implicitWidth : word.implicitWidth
             height: line.lineHeight
             Text {
                 id: word
@@ -48,17 +47,6 @@ Flow {
                 visible: modelData.chip
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.chip ? modelData.text : ""
-            }
-            // Punctuation the text sets right after the chip, without a gap.
-            Text {
-                id: after
-                objectName: "hint-after"
-                visible: modelData.chip && text !== ""
-                x: chip.implicitWidth
-                anchors.verticalCenter: parent.verticalCenter
-                text: modelData.chip ? modelData.after : ""
-                color: line.color
-                font.pixelSize: line.fontPx
             }
         }
     }

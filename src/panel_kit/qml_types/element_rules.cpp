@@ -34,9 +34,7 @@ QVariantList ElementRules::hintElements(const QVariantList& segments) const {
     }
     QVariantList out;
     for (const HintElement& e : hint_elements(in))
-        out.push_back(QVariantMap{{"chip", e.chip},
-                                  {"text", QString::fromStdString(e.text)},
-                                  {"after", QString::fromStdString(e.after)}});
+        out.push_back(QVariantMap{{"chip", e.chip}, {"text", QString::fromStdString(e.text)}});
     return out;
 }
 

@@ -140,10 +140,9 @@ TEST(WelcomeRules, ControlKeyCapsReadAsTheMenusOfTheLanguage) {
     i18n::select_locale(std::string("en-CA"));
 }
 
-// The step hint's comma after [Right] sits against the key, in the
-// languages that write it so; French keeps the no-break space it writes
-// before its semicolon.
-TEST(WelcomeRules, HintMarksFollowEachLanguagesOwnSpacing) {
+// A mark the translation sets after [Right] is a word of its own in every
+// language, and the chip keeps its key name alone.
+TEST(WelcomeRules, HintMarksAreWordsOfTheirOwn) {
     using panel_kit::HintElement;
     const struct {
         const char* locale;
@@ -151,11 +150,13 @@ TEST(WelcomeRules, HintMarksFollowEachLanguagesOwnSpacing) {
         std::size_t index;
         HintElement element;
     } cases[] = {
-        {"en-CA", TourHint::step, 6, {true, "Right", ","}},
-        {"de", TourHint::step, 4, {true, "Right", ""}},  // "durch," follows a gap
-        {"ja", TourHint::step, 3, {true, "Right", "、または下のボタンを使います。"}},
-        {"zh-Hans", TourHint::step, 3, {true, "Right", "，或使用下方的按钮。"}},
-        {"fr", TourHint::playback, 8, {false, ";", ""}},
+        {"en-CA", TourHint::step, 6, {true, "Right"}},
+        {"en-CA", TourHint::step, 7, {false, ","}},
+        {"de", TourHint::step, 5, {false, "durch,"}},
+        {"ja", TourHint::step, 3, {true, "Right"}},
+        {"ja", TourHint::step, 4, {false, "、または下のボタンを使います。"}},
+        {"zh-Hans", TourHint::step, 4, {false, "，或使用下方的按钮。"}},
+        {"fr", TourHint::playback, 8, {false, ";"}},  // after its no-break space
     };
     for (const auto& c : cases) {
         i18n::select_locale(std::string(c.locale));
