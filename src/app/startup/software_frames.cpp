@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 
 namespace zyv::startup {
 
@@ -82,6 +86,10 @@ public:
         std::lock_guard lock(mutex_);
         return renderer_;
     }
+    // Whether frames take turns, or may (the renderer not read yet).
+    bool may_take_turns() const {
+        return taking_turns_.load(std::memory_order_acquire) != Turns::no;
+    }
 
 private:
     // Under the lock: reads the renderer while it is unknown; whether frames
@@ -110,33 +118,104 @@ FrameGate& gate() {
     return *g;
 }
 
-void guard_frames(QQuickWindow* window) {
-    constexpr const char* kGuarded = "zyvFramesGuarded";
-    if (window->property(kGuarded).toBool()) return;
-    window->setProperty(kGuarded, true);
-    // On the render thread, from before the frame's start to after its swap.
-    QObject::connect(
-        window, &QQuickWindow::beforeFrameBegin, window, [] { gate().enter(); },
-        Qt::DirectConnection);
-    QObject::connect(
-        window, &QQuickWindow::afterFrameEnd, window, [] { gate().leave(); }, Qt::DirectConnection);
-}
-
-// Meets every window at its first show or exposure, before its first frame.
+// Meets every window at its first show or exposure, before its first frame,
+// and lets the window a key went to draw first.
 class WindowWatch : public QObject {
 public:
-    using QObject::QObject;
+    explicit WindowWatch(QObject* parent) : QObject(parent) {
+        hold_.setSingleShot(true);
+        hold_.setTimerType(Qt::PreciseTimer);
+        connect(&hold_, &QTimer::timeout, this,
+                [this] { ask_again(turns_.expire(InputTurns::Clock::now())); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if (type == QEvent::Show || type == QEvent::Expose || type == QEvent::PlatformSurface)
-            if (auto* window = qobject_cast<QQuickWindow*>(watched)) guard_frames(window);
+        if (type != QEvent::Show && type != QEvent::Expose && type != QEvent::PlatformSurface &&
+            type != QEvent::KeyPress && type != QEvent::UpdateRequest)
+            return false;
+        auto* window = qobject_cast<QQuickWindow*>(watched);
+        if (!window) return false;
+        if (type == QEvent::Show || type == QEvent::Expose || type == QEvent::PlatformSurface) {
+            guard_frames(window);
+        } else if (type == QEvent::KeyPress && gate().may_take_turns()) {
+            turns_.key_pressed(window, InputTurns::Clock::now());
+            hold_.start(InputTurns::kHoldLimit);
+        } else if (type == QEvent::UpdateRequest) {
+            return turns_.holds_back(window, InputTurns::Clock::now());
+        }
         return false;
     }
+
+private:
+    void guard_frames(QQuickWindow* window) {
+        constexpr const char* kGuarded = "zyvFramesGuarded";
+        if (window->property(kGuarded).toBool()) return;
+        window->setProperty(kGuarded, true);
+        windows_[window] = window;
+        // On the render thread, from before the frame's start to after its swap.
+        QObject::connect(
+            window, &QQuickWindow::beforeFrameBegin, window, [] { gate().enter(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::afterFrameEnd, window, [] { gate().leave(); },
+            Qt::DirectConnection);
+        // Back on this thread once the frame is on screen.
+        const void* key = window;
+        QObject::connect(window, &QQuickWindow::frameSwapped, this,
+                         [this, key] { ask_again(turns_.frame_shown(key)); });
+        QObject::connect(window, &QObject::destroyed, this, [this, key] {
+            windows_.erase(key);
+            ask_again(turns_.forget(key));
+        });
+    }
+
+    void ask_again(const std::vector<const void*>& held) {
+        for (const void* key : held) {
+            const auto found = windows_.find(key);
+            if (found != windows_.end() && found->second) found->second->requestUpdate();
+        }
+    }
+
+    InputTurns turns_;
+    QTimer hold_;
+    std::unordered_map<const void*, QPointer<QQuickWindow>> windows_;
 };
 
 }  // namespace
+
+void InputTurns::key_pressed(const void* window, Clock::time_point now) {
+    favoured_ = window;
+    until_ = now + kHoldLimit;
+}
+
+bool InputTurns::holds_back(const void* window, Clock::time_point now) {
+    if (!favoured_ || window == favoured_ || now >= until_) return false;
+    if (std::find(held_.begin(), held_.end(), window) == held_.end()) held_.push_back(window);
+    return true;
+}
+
+std::vector<const void*> InputTurns::frame_shown(const void* window) {
+    if (window != favoured_) return {};
+    return release();
+}
+
+std::vector<const void*> InputTurns::expire(Clock::time_point now) {
+    if (favoured_ && now < until_) return {};
+    return release();
+}
+
+std::vector<const void*> InputTurns::forget(const void* window) {
+    held_.erase(std::remove(held_.begin(), held_.end(), window), held_.end());
+    if (window != favoured_) return {};
+    return release();
+}
+
+std::vector<const void*> InputTurns::release() {
+    favoured_ = nullptr;
+    return std::exchange(held_, {});
+}
 
 bool software_renderer(std::string_view renderer) {
     const std::string name = lower(renderer);
