@@ -365,11 +365,6 @@ TEST_F(Menus, AddToPlaylistListsPlainPlaylists) {
     EXPECT_EQ(submenu().size(), 1u) << "no playlists: only New Playlist, no separator";
     catalogue->catalog_create_smart_playlist("Smart", {});
     EXPECT_EQ(submenu().size(), 1u) << "smart playlists are not offered";
-    auto [odd_made, odd] = catalogue->catalog_create_playlist("Odd");
-    ASSERT_TRUE(odd_made);
-    sql("UPDATE playlists SET kind = 2 WHERE id = " + std::to_string(odd));
-    catalogue->catalog_playlists_changed();
-    EXPECT_EQ(submenu().size(), 1u) << "any kind but a plain list is a smart one";
     auto [made, road] = catalogue->catalog_create_playlist("Road");
     ASSERT_TRUE(made);
     auto entries = submenu();

@@ -47,7 +47,7 @@ base::Result<std::vector<PlaylistSummary>> read_playlist_summaries(sqlite::State
         ZYV_GET(fav, s.integer(3));
         ZYV_GET(kind, s.integer(4));
         p.favourite = fav != 0;
-        p.smart = kind != 0;  // every kind but a plain list is a smart one
+        p.smart = kind == 1;  // the library lists any other kind as a plain one
         out.push_back(std::move(p));
         return {};
     }));
