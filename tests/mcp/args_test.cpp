@@ -9,6 +9,7 @@
 
 #include "ipc/socket_path.h"
 #include "mcp/socket_path.h"
+#include "scratch_folder.h"
 
 namespace zyv::mcp {
 namespace {
@@ -123,10 +124,9 @@ TEST(Args, TheUsersRuntimeFolderIsTriedFirstWithoutXdgRuntimeDir) {
 }
 
 TEST(Args, OnlyAPrivateFolderOfTheUserCountsAsTheirRuntimeFolder) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("zyv-mcp-runtime-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const testing::ScratchFolder scratch("zyv-mcp-runtime-");
+    ASSERT_FALSE(scratch.path().empty());
+    const auto& root = scratch.path();
     const auto made = [&](const char* name, std::filesystem::perms mode) {
         const auto path = root / name;
         std::filesystem::create_directory(path);
@@ -147,7 +147,6 @@ TEST(Args, OnlyAPrivateFolderOfTheUserCountsAsTheirRuntimeFolder) {
     EXPECT_EQ(private_runtime_folder(own, uid + 1), std::nullopt) << "another user's";
     for (const auto& path : {shared, sticky, link, file, (root / "missing").native()})
         EXPECT_EQ(private_runtime_folder(path, uid), std::nullopt) << path;
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

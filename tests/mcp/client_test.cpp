@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fake_zyv.h"
+#include "scratch_folder.h"
 #include "ipc/server.h"
 #include "mcp/session.h"
 
@@ -246,9 +247,9 @@ TEST_F(ClientTest, AnAnswerWaitingBehindAFailedWriteIsTheResult) {
 // The socket paths after the first are tried when nothing listens at it; a
 // zyv that answers at the first is the one told about, whatever it says.
 TEST_F(ClientTest, OtherSocketPathsAreTriedWhenNothingListens) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("zyv-mcp-paths-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testing::ScratchFolder scratch("zyv-mcp-paths-");
+    ASSERT_FALSE(scratch.path().empty());
+    const auto& folder = scratch.path();
     const std::string nobody = (folder / "nobody.sock").native();
     testing::FakeZyv zyv(folder / "zyv.sock");
     zyv.start();
@@ -279,7 +280,6 @@ TEST_F(ClientTest, OtherSocketPathsAreTriedWhenNothingListens) {
               "handshake refused: unsupported protocol 1 (-32002). Is zyv running, and on this "
               "data directory?");
     zyv.stop();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
