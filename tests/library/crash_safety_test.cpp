@@ -87,7 +87,7 @@ TEST_P(CrashSafety, KilledMigrationLeavesAWholeVersion) {
     EXPECT_EQ(integrity(*conn), "ok");
     const auto version = *conn->query_int("PRAGMA user_version");
     EXPECT_GE(version, 0);
-    EXPECT_LE(version, 26);
+    EXPECT_LE(version, kLibrarySchemaVersion);
     // The file is at a whole version: the rest of the ladder applies cleanly
     // and every track survives.
     auto resumed = migrate_library_db(*conn);
