@@ -255,6 +255,11 @@ TEST_F(SliderQml, TheFieldsOwnEdgesKeepTheEditAndEnterLeavesTheBoxReady) {
         QTest::keyClick(window_, Qt::Key_Return);
         EXPECT_FALSE(row->property("editing").toBool());
         EXPECT_NEAR(prop("value").toDouble(), std::atof(typed) / 100, 1e-6);
+        // The hidden field keeps no keyboard focus: what is typed next goes
+        // to what is on screen, and the next press finds the field unfocused.
+        EXPECT_FALSE(inside(row, "value-field")->hasActiveFocus()) << typed;
+        QQuickItem* focused = window_->activeFocusItem();
+        EXPECT_TRUE(focused == nullptr || focused->isVisible()) << typed;
     }
 }
 

@@ -1166,6 +1166,27 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
 };
 
+// Hidden while it has the keyboard, the search box gives it back to the
+// list: nothing typed afterwards goes into a field no one sees.
+TEST_F(ListViews, TheQueueSearchBoxHiddenWhileTypedInGivesTheKeysBack) {
+    auto p = playing_queue(QueueConfig{});
+    auto root = show("QueueView", p.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* search = test::find_named(root.get(), "queue-search");
+    ASSERT_NE(search, nullptr);
+    if (!search->isVisible()) p->toggle_search_box();
+    ASSERT_TRUE(wait_for([&] { return search->isVisible() && search->height() > 0; }));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      search->mapToScene(QPointF(20, search->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return search->hasActiveFocus(); }));
+    p->toggle_search_box();
+    ASSERT_TRUE(wait_for([&] { return !search->isVisible(); }));
+    EXPECT_FALSE(search->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Z);
+    EXPECT_EQ(p->search_text(), "") << "a key typed after the box went reached it";
+}
+
 TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     QueueConfig c;
     c.headers = core::Headers::compact;
@@ -2267,6 +2288,18 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     h.toggle_search_box();
     ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));
     save(window, "history-never-search.png");
+
+    // Hidden while it has the keyboard, the box gives it back to the panel:
+    // nothing typed afterwards goes into a field no one sees.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      search->mapToScene(QPointF(20, search->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return search->hasActiveFocus(); }));
+    h.toggle_search_box();
+    ASSERT_TRUE(wait_for([&] { return !search->isVisible(); }));
+    EXPECT_FALSE(search->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Z);
+    QTest::keyClick(window, Qt::Key_Z);
+    EXPECT_EQ(h.qml_search_text(), "") << "keys typed after the box went reached it";
 }
 
 // A history panel 300 px wide in Russian: the view chips wrap instead of

@@ -46,6 +46,14 @@ RowLayout {
         const position = edit.event(editorId, kind, editor.item.field.text, parser, entryLimit,
                                     toPosition)
         if (position !== undefined) row.moved(position)
+        // A closed field is hidden, and a hidden item keeps the keyboard focus
+        // it had: keys typed next would go into it, and the next press on the
+        // box would find it focused already and lose it. Give the focus back
+        // to the scope around the row.
+        if (!row.editing) {
+            editor.item.field.focus = false
+            editor.focus = false
+        }
     }
 
     SliderStrip {

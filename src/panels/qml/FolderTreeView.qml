@@ -70,6 +70,9 @@ Rectangle {
         text: view.panel.searchText
         onTextEdited: view.panel.setSearchText(text)
         Keys.onEscapePressed: view.forceActiveFocus()
+        // A hidden field would keep the keyboard and take what is typed
+        // unseen: the panel's keys have it instead.
+        onVisibleChanged: if (!visible && activeFocus) view.forceActiveFocus()
     }
 
     // A right press below the rows, or on the empty panel, still offers the

@@ -77,6 +77,9 @@ Rectangle {
         text: view.panel ? view.panel.searchText : ""
         onTextEdited: view.panel.setSearchText(text)
         Keys.onEscapePressed: view.forceActiveFocus()
+        // A hidden field would keep the keyboard and take what is typed
+        // unseen: the panel's keys have it instead.
+        onVisibleChanged: if (!visible && activeFocus) view.forceActiveFocus()
     }
 
     Item {

@@ -53,7 +53,11 @@ Rectangle {
         width: parent.width
         height: visible ? 30 * Theme.textScale : 0
         color: Theme.bgToolbar
+        // A hidden field would keep the keyboard and take what is typed
+        // unseen: the list's keys have it instead.
+        onVisibleChanged: if (!visible && searchInput.activeFocus) view.forceActiveFocus()
         TextInput {
+            id: searchInput
             objectName: "playlists-search-input"
             anchors.fill: parent
             anchors.leftMargin: 8

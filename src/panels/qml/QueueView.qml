@@ -59,6 +59,9 @@ Rectangle {
         onTextEdited: view.panel.setSearchText(text)
         // Leaving the box hands the keys back to the list.
         Keys.onEscapePressed: view.forceActiveFocus()
+        // A hidden field would keep the keyboard and take what is typed
+        // unseen: the panel's keys have it instead.
+        onVisibleChanged: if (!visible && activeFocus) view.forceActiveFocus()
     }
 
     Rectangle {
