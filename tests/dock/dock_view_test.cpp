@@ -226,6 +226,37 @@ TEST_F(View, ABarOfMoreTabsThanFitScrollsTheActiveOneIntoView) {
     EXPECT_LE(seen.right(), row->width() + 0.5);
 }
 
+// A tab chosen in a bar of more tabs than fit comes into view clear of the
+// marks of the ends that still hide tabs, so that no "‹" or "›" is drawn
+// over its label.
+TEST_F(View, AChosenTabComesIntoViewClearOfTheEndsMarks) {
+    std::vector<core::dock::PanelState> many;
+    for (int i = 0; i < 30; ++i) many.push_back(leaf("tab number " + std::to_string(i)));
+    restore(stack(0, {300, 700}, {tabs(std::move(many)), tabs({leaf("other")})}));
+    auto g = group_at(0);
+    QQuickItem* row = named(view->group_item(*g), "tabs");
+    ASSERT_TRUE(row);
+    const auto offset = [&] { return row->property("contentX").toReal(); };
+    for (const std::size_t ix : {20u, 10u, 15u, 29u, 1u}) {
+        SCOPED_TRACE(ix);
+        g->set_active_ix(ix);
+        settle();
+        view->relayout_now();
+        settle();
+        test::grab_window(window);
+        QQuickItem* tab = named(view->group_item(*g), "tab-" + QString::number(ix));
+        ASSERT_TRUE(tab);
+        const QRectF seen = tab->mapRectToItem(row, QRectF(0, 0, tab->width(), tab->height()));
+        const bool start_hidden = offset() > 0.5;
+        EXPECT_GE(seen.left(), (start_hidden ? kHiddenEndShade : 0) - 0.5) << "at " << offset();
+        // The bar's end holds the empty drop place, so a row scrolled to
+        // show its last tab hides nothing after it.
+        const bool end_hidden = ix != 29;
+        EXPECT_LE(seen.right(), row->width() - (end_hidden ? kHiddenEndShade : 0) + 0.5)
+            << "at " << offset();
+    }
+}
+
 // Tab walks a bar of more tabs than fit to its end; once the keys leave
 // the tabs the row shows the chosen tab again. A wheel turn over the row
 // scrolls it, within its length.

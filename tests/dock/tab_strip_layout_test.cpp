@@ -246,5 +246,78 @@ TEST(TabStripLayout, AMarkScrollsToTheTabItHides) {
     EXPECT_EQ(tab_strip_hit(l, widths, indices, 0, 360, 15, false), 1);
 }
 
+// A tab brought into view lies clear of the marks the ends show then: its
+// label is not drawn under the "‹" or "›" (a row at its start or its end
+// shows no mark there).
+TEST(TabStripLayout, ATabBroughtIntoViewLiesClearOfTheMarks) {
+    // Row 364 wide over tabs at 0, 202 and 404, 200 wide each; it scrolls
+    // up to 304.
+    const TabStripLayout l = lay_out_tab_strip(bar({200, 200, 200}));
+    struct Case {
+        float content_x;
+        std::size_t tab;
+        float to;
+    };
+    for (const Case& c : {
+             Case{0, 0, 0},                            // already seen
+             Case{0, 1, 402 + kHiddenEndShade - 364},  // its end comes in, short of "›"
+             Case{240, 1, 202 - kHiddenEndShade},      // its start comes in, past "‹"
+             Case{200, 1, 202 - kHiddenEndShade},      // in the row, but under "‹"
+             Case{52, 0, 0},                           // the first: the start shows no mark
+             Case{0, 2, 604 + kHiddenEndShade - 364},
+             Case{100, 1, 100},  // seen clear of both marks
+         }) {
+        SCOPED_TRACE(testing::Message() << c.content_x << " tab " << c.tab);
+        const float to = show_tab(l, c.content_x, c.tab);
+        EXPECT_FLOAT_EQ(to, c.to);
+        const TabLabelBox box = tab_label_box(l, to, c.tab, l.tab_width[c.tab]);
+        EXPECT_EQ(box.cut, TabLabelBox::Cut::none) << "the label shows whole";
+    }
+}
+
+// A label in the row but under a mark is cut with "…" at that end; a cut
+// label with less room than its few letters and "…" shows nothing rather
+// than a lone "…".
+TEST(TabStripLayout, ALabelUnderAMarkIsCutAndASliverShowsNone) {
+    using Cut = TabLabelBox::Cut;
+    // Tight margins: the tabs gave room to the third (147, 147, 100 wide at
+    // 0, 149 and 298; insets of 6, 6 and 12).
+    TabStripInput tight = bar({166, 166, 100});
+    tight.min_label_widths = {40, 40, 40};
+    // Roomy tabs: 200 wide at 0, 202 and 404, insets of 12.
+    TabStripInput roomy = bar({200, 200, 200});
+    roomy.min_label_widths = {40, 40, 40};
+    struct Case {
+        const char* name;
+        const TabStripInput* in;
+        float content_x;
+        std::size_t tab;
+        float x, width;
+        Cut cut;
+    };
+    for (const Case& c : {
+             // The row scrolled to the second tab's edge: its label would
+             // start under "‹".
+             Case{"under the start mark", &tight, 149, 1, 3 + kHiddenEndShade,
+                  3 + 147 - 6 - 3 - kHiddenEndShade, Cut::start},
+             Case{"clear of it", &tight, 149 - kHiddenEndShade, 1, 3 + kHiddenEndShade + 6, 135,
+                  Cut::none},
+             // 34 px of the first tab's label past "‹": too few for "Abc…".
+             Case{"a sliver at the start", &roomy, 140, 0, 0, 0, Cut::start},
+             Case{"enough at the start", &roomy, 120, 0, 3 + kHiddenEndShade, 54, Cut::start},
+             // 14 px of the third tab's label before "›".
+             Case{"a sliver at the end", &roomy, 80, 2, 0, 0, Cut::end},
+         }) {
+        SCOPED_TRACE(c.name);
+        const TabStripLayout l = lay_out_tab_strip(*c.in);
+        const TabLabelBox box = tab_label_box(l, c.content_x, c.tab, l.tab_width[c.tab]);
+        EXPECT_EQ(box.cut, c.cut);
+        EXPECT_NEAR(box.width, c.width, 0.01);
+        if (c.width > 0) {
+            EXPECT_NEAR(box.x, c.x, 0.01);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zyv::dock

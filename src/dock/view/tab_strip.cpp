@@ -285,9 +285,7 @@ void TabStrip::apply() {
         if (const int i = group_->takeScrollRequest(); i >= 0)
             for (std::size_t k = 0; k < tab_indices_.size(); ++k)
                 if (tab_indices_[k] == i) {
-                    content_x_ =
-                        scroll_into_view(content_x_, layout_.tab_x[k], layout_.tab_width[k],
-                                         layout_.view_width, layout_.content_width);
+                    content_x_ = show_tab(layout_, content_x_, k);
                     relayout();
                     break;
                 }
@@ -381,8 +379,7 @@ void TabStrip::activate_tab(const StripPart* tab) {
 void TabStrip::show_focused_tab() {
     for (std::size_t i = 0; i < tab_parts_.size() && i < layout_.tab_x.size(); ++i) {
         if (!tab_parts_[i]->hasActiveFocus()) continue;
-        const float x = scroll_into_view(content_x_, layout_.tab_x[i], layout_.tab_width[i],
-                                         layout_.view_width, layout_.content_width);
+        const float x = show_tab(layout_, content_x_, i);
         if (x != content_x_) {
             content_x_ = x;
             relayout();
@@ -460,8 +457,7 @@ void TabStrip::show_selected_tab() {
         if (!tabs[i].selected) continue;
         // As a row at rest shows it: scrolled from its start no further
         // than the chosen tab needs.
-        const float x = scroll_into_view(0, layout_.tab_x[i], layout_.tab_width[i],
-                                         layout_.view_width, layout_.content_width);
+        const float x = show_tab(layout_, 0, i);
         if (x != content_x_) {
             content_x_ = x;
             relayout();

@@ -85,7 +85,10 @@ TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
 
     l.tab_width = in.tab_widths;
     l.label_inset.assign(in.tab_widths.size(), kTabTextMargin / 2);
-    if (in.min_label_widths.size() == in.tab_widths.size()) fit_end_tab(l, in);
+    if (in.min_label_widths.size() == in.tab_widths.size()) {
+        l.min_label = in.min_label_widths;
+        fit_end_tab(l, in);
+    }
     float tabs = 0;
     for (std::size_t i = 0; i < l.tab_width.size(); ++i) {
         if (i > 0) tabs += in.gap;
@@ -115,6 +118,23 @@ float scroll_into_view(float content_x, float left, float size, float view_width
     if (left < content_x) return left;
     if (left + size > content_x + view_width)
         return std::min(left + size - view_width, std::max(0.0f, content_width - view_width));
+    return content_x;
+}
+
+float show_tab(const TabStripLayout& l, float content_x, std::size_t tab) {
+    if (tab >= l.tab_x.size() || tab >= l.tab_width.size()) return content_x;
+    const float left = l.tab_x[tab], right = left + l.tab_width[tab];
+    const float last = std::max(0.0f, l.content_width - l.view_width);
+    // A row scrolled from its start marks the start; the tab goes past it.
+    const float start_mark = content_x > 0.5f ? kHiddenEndShade : 0;
+    if (left < content_x + start_mark - 0.5f) {
+        const float to = left - kHiddenEndShade;
+        return std::min(to > 0.5f ? to : 0.0f, last);
+    }
+    const float end_mark = hidden_tab_ends(l, content_x).end ? kHiddenEndShade : 0;
+    // Scrolled as far as it goes, the row shows no end mark.
+    if (right > content_x + l.view_width - end_mark + 0.5f)
+        return std::min(std::max(right + kHiddenEndShade - l.view_width, content_x), last);
     return content_x;
 }
 
@@ -166,23 +186,29 @@ TabLabelBox tab_label_box(const TabStripLayout& l, float content_x, std::size_t 
     const float left = l.view_x + l.tab_x[tab] - content_x;
     const float right = left + tab_width;
     const float view_left = l.view_x, view_right = l.view_x + l.view_width;
-    if (left >= view_left - 0.5f && right <= view_right + 0.5f) {
-        box.x = left + margin;
-        box.width = std::max(0.0f, tab_width - 2 * margin);
+    const HiddenEnds ends = hidden_tab_ends(l, content_x);
+    // Where a label shows whole: inside the row and clear of its marks,
+    // which are drawn over the tabs.
+    const float clear_left = view_left + (ends.start ? kHiddenEndShade : 0);
+    const float clear_right = view_right - (ends.end ? kHiddenEndShade : 0);
+    float from = left + margin, to = right - margin;
+    if (from >= clear_left - 0.5f && to <= clear_right + 0.5f) {
+        box.x = from;
+        box.width = std::max(0.0f, to - from);
         return box;
     }
-    const HiddenEnds ends = hidden_tab_ends(l, content_x);
-    float from = left + margin, to = right - margin;
-    if (left < view_left) {
+    if (from < clear_left - 0.5f) {
         from = std::max(from, view_left + (ends.start ? kHiddenEndShade : margin / 2));
         box.cut = TabLabelBox::Cut::start;
     }
-    if (right > view_right) {
+    if (to > clear_right + 0.5f) {
         to = std::min(to, view_right - (ends.end ? kHiddenEndShade : margin / 2));
         box.cut = TabLabelBox::Cut::end;
     }
     box.x = from;
     box.width = std::max(0.0f, to - from);
+    // A lone "…" says nothing the mark does not: a sliver shows no label.
+    if (tab < l.min_label.size() && box.width < l.min_label[tab] - 0.5f) box.width = 0;
     return box;
 }
 

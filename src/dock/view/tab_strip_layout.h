@@ -39,6 +39,8 @@ struct TabStripLayout {
     /// edges and its label on either side.
     std::vector<float> tab_width;
     std::vector<float> label_inset;
+    /// Per tab (when the input gave them), the least label a cut tab shows.
+    std::vector<float> min_label;
     float empty_x = 0, empty_width = 0;
     float before_x = 0, menu_x = 0, after_x = 0;
 };
@@ -67,6 +69,12 @@ int tab_strip_hit(const TabStripLayout& l, const std::vector<float>& tab_widths,
 float scroll_into_view(float content_x, float left, float size, float view_width,
                        float content_width);
 
+/// The offset that brings a tab whole into view, moving as little as it
+/// can, with its edges clear of the marks the ends show there (a tab
+/// brought in at the start lies past the start's mark, one at the end short
+/// of the end's).
+float show_tab(const TabStripLayout& l, float content_x, std::size_t tab);
+
 /// A scroll offset kept inside the row once its content or width changed.
 float clamp_scroll(float content_x, float view_width, float content_width);
 
@@ -90,10 +98,11 @@ EndMark end_mark_at(const TabStripLayout& l, float content_x, float x, float y);
 float scroll_past_mark(const TabStripLayout& l, float content_x, EndMark mark);
 
 /// Where a tab's label goes, in the bar: its box and which end of the text
-/// gives way. A tab in full view has its label in the tab, inside its
-/// label inset; one that runs past an end of the row keeps only the part of
-/// its box in view, short of that end's shade, and is cut with "…" at the
-/// end it runs past. An empty box: no label shows.
+/// gives way. A tab whose label is in full view, clear of the marks, has it
+/// in the tab, inside its label inset; one whose label runs past an end of
+/// the row or under its mark keeps only the part of its box short of that
+/// end's shade, and is cut with "…" at the end it runs past. A cut label
+/// with less room than its few letters and "…" does not show: an empty box.
 struct TabLabelBox {
     float x = 0, width = 0;
     enum class Cut { none, start, end } cut = Cut::none;
