@@ -83,28 +83,14 @@ Rectangle {
                     font.pixelSize: Theme.fontPx * 0.875
                 }
             }
-            Flow {
+            // The kit's hint line: the key names as chips, wrapping between words.
+            HintLine {
                 objectName: "confirm-hint"
                 Layout.fillWidth: true
                 visible: confirmLayer.view.hint !== undefined
-                spacing: 4
-                Repeater {
-                    model: confirmLayer.view.hint !== undefined ? confirmLayer.view.hint : []
-                    Rectangle {
-                        required property var modelData
-                        implicitWidth: hintText.implicitWidth + (modelData.chip ? 12 : 0)
-                        implicitHeight: hintText.implicitHeight + (modelData.chip ? 4 : 0)
-                        radius: 4
-                        color: modelData.chip ? Theme.bgControl : "transparent"
-                        Text {
-                            id: hintText
-                            anchors.centerIn: parent
-                            text: modelData.text
-                            color: modelData.chip ? Theme.text : Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
-                    }
-                }
+                fontPx: Theme.fontPx * 0.75
+                segments: (confirmLayer.view.hint !== undefined ? confirmLayer.view.hint : [])
+                          .map((part) => part.chip ? {key: part.text} : {text: part.text})
             }
             LayoutRepeater {
                 model: confirmLayer.view.closing !== undefined ? confirmLayer.view.closing : []

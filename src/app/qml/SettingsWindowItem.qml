@@ -748,29 +748,13 @@ Item {
         SettingsListRow { host: entry }
     }
 
-    // A line of text with menu entries drawn as chips between its pieces.
+    // A line of text with menu entries drawn as the kit's chips between its
+    // pieces, wrapping between words as every hint line does.
     Component {
         id: hintLine
-        Flow {
-            objectName: "hint-line"
-            spacing: 4
-            Repeater {
-                model: entry.extra.parts
-                Rectangle {
-                    required property var modelData
-                    implicitWidth: partText.implicitWidth + (modelData.chip ? 12 : 0)
-                    implicitHeight: partText.implicitHeight + (modelData.chip ? 4 : 0)
-                    radius: 4
-                    color: modelData.chip ? Theme.bgControl : "transparent"
-                    Text {
-                        id: partText
-                        anchors.centerIn: parent
-                        text: modelData.text
-                        color: modelData.chip ? Theme.text : Theme.textMuted
-                        font.pixelSize: entry.small
-                    }
-                }
-            }
+        HintLine {
+            fontPx: entry.small
+            segments: entry.extra.segments
         }
     }
 

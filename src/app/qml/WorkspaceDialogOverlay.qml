@@ -105,33 +105,13 @@ Item {
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
-                    Flow {
+                    HintLine {
                         objectName: "dialog-shader-hint"
                         visible: overlay.dialog.hint && index === overlay.dialog.hintAfter
                         width: parent.width
-                        spacing: 4
-                        Repeater {
-                            model: overlay.dialog.hintParts
-                            delegate: Item {
-                                required property var modelData
-                                width: modelData.chip ? chip.implicitWidth : plain.implicitWidth
-                                height: Math.max(chip.implicitHeight, plain.implicitHeight)
-                                KeyChip {
-                                    id: chip
-                                    visible: modelData.chip
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: modelData.text
-                                }
-                                Text {
-                                    id: plain
-                                    visible: !modelData.chip
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: modelData.text
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontPx * 0.75
-                                }
-                            }
-                        }
+                        fontPx: Theme.fontPx * 0.75
+                        segments: (overlay.dialog.hintParts || []).map(
+                                      (part) => part.chip ? {key: part.text} : {text: part.text})
                     }
                 }
             }

@@ -323,18 +323,20 @@ void panel_presets_section(SettingsWindow& w, const panel_kit::SettingsSearch& s
         row->id = "panel-presets-hint";
         row->label = i18n::tr("settings-workspace-panel-presets-hint-before");
         row->description.reset();
-        auto part = [](const std::string& text, bool is_chip) {
-            return QVariantMap{{QStringLiteral("text"), q(text)},
-                               {QStringLiteral("chip"), is_chip}};
+        // The kit's hint line: running text with the menu entries as chips.
+        const auto words = [](const std::string& text) {
+            return QVariantMap{{QStringLiteral("text"), q(text)}};
+        };
+        const auto chip = [](const std::string& text) {
+            return QVariantMap{{QStringLiteral("key"), q(text)}};
         };
         element(out, row, "hint-line",
-                {{QStringLiteral("parts"),
-                  QVariantList{part(i18n::tr("settings-workspace-panel-presets-hint-before"), false),
-                               part(i18n::tr("workspace-context-add-panel"), true),
-                               part(i18n::tr("workspace-hint-then"), false),
-                               part(i18n::tr("menu-panels-presets"), true),
-                               part(i18n::tr("settings-workspace-panel-presets-hint-after"),
-                                    false)}}});
+                {{QStringLiteral("segments"),
+                  QVariantList{words(i18n::tr("settings-workspace-panel-presets-hint-before")),
+                               chip(i18n::tr("workspace-context-add-panel")),
+                               words(i18n::tr("workspace-hint-then")),
+                               chip(i18n::tr("menu-panels-presets")),
+                               words(i18n::tr("settings-workspace-panel-presets-hint-after"))}}});
     }
     preset_rows(w, b, out, settings.look.bundle.panel_presets, false, words);
     if (settings.look.bundle.panel_presets.empty())

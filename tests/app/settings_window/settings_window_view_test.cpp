@@ -323,6 +323,51 @@ TEST_F(SettingsWindowView, AWorkspaceRowsChevronOpensItsCard) {
     EXPECT_TRUE(find(window.get(), "Without Shaders") == nullptr);
 }
 
+// The texts the kit's hint line under `line` shows as chips, in order, and
+// how many words it shows beside them.
+std::pair<QStringList, int> hint_pieces(QQuickItem* line) {
+    QStringList chips;
+    int words = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName().startsWith("hint-word-")) ++words;
+        if (item->objectName().startsWith("hint-chip-"))
+            for (auto* child : item->childItems())
+                if (child->isVisible() && !child->property("text").toString().isEmpty())
+                    chips << child->property("text").toString();
+        for (auto* child : item->childItems()) walk(child);
+    };
+    walk(line);
+    return {chips, words};
+}
+
+// The Workspace page's presets hint and the apply question's shader hint are
+// the kit's hint lines: the menu entries and keys as its chips, the text
+// between them in words, so that a narrow page wraps between words.
+TEST_F(SettingsWindowView, TheWorkspaceHintsAreTheKitsHintLines) {
+    controller->selectPage(int(SettingsPage::Workspace));
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    QQuickItem* line = nullptr;
+    ASSERT_TRUE(wait_for(
+        [&] { return (line = test::scroll_to(page, [&] { return find(page, "hint-line"); })); }));
+    const auto [chips, words] = hint_pieces(line);
+    EXPECT_EQ(chips, (QStringList{QString::fromStdString(i18n::tr("workspace-context-add-panel")),
+                                  QString::fromStdString(i18n::tr("menu-panels-presets"))}));
+    EXPECT_GT(words, 3) << "the three texts between the chips, word by word";
+
+    PendingConfirm apply{PendingConfirm::Kind::ApplyWorkspace, {}, "view-Hint", {}, false};
+    apply.summary.screen_shader = "It brings a whole-window shader";
+    controller->ask(apply);
+    QQuickItem* hint = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        hint = find(window.get(), "confirm-hint");
+        return hint && hint->isVisible();
+    }));
+    const auto [keys, between] = hint_pieces(hint);
+    EXPECT_FALSE(keys.isEmpty()) << "its keys as the kit's chips";
+    EXPECT_GT(between, keys.size());
+}
+
 TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
     // The Appearance page is the first one shown; the grid is at its end.
     QQuickItem* grid = nullptr;
