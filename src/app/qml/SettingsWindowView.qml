@@ -14,6 +14,20 @@ Rectangle {
     property var settings: null
     // The page list, read once per change: each read of `nav` builds it anew.
     readonly property var pages: settings ? settings.nav : []
+    // Once a search has changed which pages match, the list shows the entry
+    // it points at, wherever the list was scrolled: the open page's when it
+    // matches, else the first that does.
+    onPagesChanged: Qt.callLater(showCurrentPage)
+    function showCurrentPage() {
+        const pages = view.pages
+        let at = -1
+        for (let i = 0; i < pages.length; ++i)
+            if (pages[i].selected && !pages[i].dimmed) at = i
+        for (let i = 0; at < 0 && i < pages.length; ++i)
+            if (!pages[i].dimmed) at = i
+        const cell = at >= 0 ? pageRows.itemAt(at) : null
+        if (cell) pageList.reveal(cell.row)
+    }
 
     objectName: "settings-window"
     anchors.fill: parent
@@ -98,14 +112,17 @@ Rectangle {
                 // Counted: a new list of the same pages keeps every row, so
                 // the row that has the focus keeps it when its page opens.
                 Repeater {
+                    id: pageRows
                     model: view.pages.length
                     ColumnLayout {
                         required property int index
                         readonly property var modelData: view.pages[index]
+                        readonly property Item row: navRow
                         Layout.fillWidth: true
                         spacing: 0
                         NavDivider { visible: modelData.development }
                         NavRow {
+                            id: navRow
                             label: modelData.label
                             icon: modelData.icon
                             selected: modelData.selected

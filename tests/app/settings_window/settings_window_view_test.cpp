@@ -183,6 +183,34 @@ TEST_F(SettingsWindowView, ASearchDimsPagesWithoutMatchesAndNoMatchSays) {
               "Nothing matches \"nothing-is-called-this\"");
 }
 
+// A search whose matches lie on pages scrolled out of the list's sight
+// brings the entry it points at into sight: here the list was scrolled to
+// its end and the one match is Appearance, its first entry.
+TEST_F(SettingsWindowView, ASearchShowsTheEntryItPointsAtInThePageList) {
+    QQuickItem* list = find(window.get(), "settings-nav");
+    ASSERT_TRUE(list);
+    // As short as the window goes, so that the list hides a few entries.
+    window->resize(720, 400);
+    ASSERT_TRUE(wait_for([&] { return window->contentItem()->height() == 400; }));
+    qreal end = 0;
+    ASSERT_TRUE(wait_for([&] {
+        end = list->property("contentHeight").toReal() - list->height();
+        return end > 100;
+    })) << "the list scrolls by " << end;
+    list->setProperty("contentY", end);
+    controller->set_search_text("padding");
+    QQuickItem* appearance = find(window.get(), "nav:Appearance");
+    ASSERT_TRUE(appearance);
+    ASSERT_TRUE(wait_for([&] { return find(window.get(), "nav:Audio")->opacity() < 0.5; }));
+    ASSERT_DOUBLE_EQ(appearance->opacity(), 1.0) << "Appearance matches";
+    const auto in_sight = [&] {
+        const QRectF at =
+            appearance->mapRectToItem(list, QRectF(0, 0, appearance->width(), appearance->height()));
+        return at.top() >= -0.5 && at.bottom() <= list->height() + 0.5;
+    };
+    EXPECT_TRUE(wait_for(in_sight)) << "scrolled to " << list->property("contentY").toReal();
+}
+
 TEST_F(SettingsWindowView, TheConfirmationLayerCancelsOnEscapeAndTakesNoShift) {
     controller->ask({PendingConfirm::Kind::ClearMeasuredTempos, {}});
     QQuickItem* layer = find(window.get(), "settings-confirm");
