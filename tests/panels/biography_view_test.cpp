@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
 #include <deque>
 
 #include "dock/kinds/panel_kinds.h"
@@ -65,6 +66,7 @@ protected:
         deps.draws = [this](const QString&) { return fonts_have_flags; };
         deps.fetch = [this](const std::string& name, bool)
             -> base::Result<std::optional<services::artists::ArtistBiography>> {
+            if (unknown) return std::optional<services::artists::ArtistBiography>{};
             services::artists::ArtistBiography b;
             b.info.name = name;
             if (!bare) {
@@ -141,8 +143,24 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     std::deque<std::function<void()>> jobs;
     bool fonts_have_flags = true;
-    bool bare = false;  // the service answers without text or url
+    bool bare = false;     // the service answers without text or url
+    bool unknown = false;  // the service knows no such artist
 };
+
+// The painted extent across a row band of an item: the first and last
+// columns whose pixels differ from the band's first pixel (the ground).
+std::pair<int, int> painted_columns(const QImage& shot, const QRect& band) {
+    const QRgb ground = shot.pixel(band.left(), band.top());
+    int first = -1, last = -1;
+    for (int x = band.left(); x <= band.right(); ++x)
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            if (shot.pixel(x, y) != ground) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
 
 TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
     const auto track = add({.path = "/m/1.flac",
@@ -358,6 +376,53 @@ TEST(FontsDraw, TellsAnEmptyBoxFromADrawnText) {
     // A private-use character of the last plane: no font draws it.
     EXPECT_FALSE(fonts_draw(QString::fromUcs4(U"\U0010FFFD", 1)));
     EXPECT_FALSE(fonts_draw(QStringLiteral("J") + QString::fromUcs4(U"\U0010FFFD", 1)));
+}
+
+// The note of an artist the service does not know sits in the middle of the
+// panel, 12 px in from its sides: on one line while that room holds it,
+// and its wrapped lines centred once it does not.
+TEST_F(BiographyView, TheNothingFoundNoteIsCentredAndWrapsOnlyWhenItMust) {
+    const auto track = add({.path = "/m/1.flac", .title = "Plastic Love", .artist = "Amber Amber"});
+    open_catalogue();
+    context.library = catalogue.get();
+    unknown = true;
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    selection.selection_set({track}, 1);
+    run_all();
+    const std::string note = i18n::tr("biography-not-found", {{"name", "Amber Amber"}});
+    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "biography-message").toStdString() == note; }));
+    auto* message = test::find_named(root.get(), "biography-message");
+    ASSERT_TRUE(message);
+    const qreal natural = message->implicitWidth();
+    struct Case {
+        const char* name;
+        int width;  // of the window
+        bool one_line;
+    };
+    for (const Case& c : {
+             // 30 px over the note's width: more than the 24 of padding.
+             Case{"room", int(std::ceil(natural)) + 30, true},
+             Case{"narrow", int(natural * 0.7), false},
+         }) {
+        SCOPED_TRACE(c.name);
+        window->resize(c.width, 640);
+        ASSERT_TRUE(wait_for([&] { return window->contentItem()->width() == c.width; }));
+        ASSERT_TRUE(wait_for([&] {
+            return (message->property("lineCount").toInt() == 1) == c.one_line;
+        })) << "lines: " << message->property("lineCount").toInt();
+        const QImage shot = test::grab_window(window);
+        const QRectF box = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+        const QRect band = QRect(0, int(box.top()), c.width, int(box.height())).intersected(shot.rect());
+        const auto [left, right] = painted_columns(shot, band);
+        ASSERT_GE(left, 0) << "the note is drawn";
+        EXPECT_GE(left, 12) << "inside the padding";
+        EXPECT_LE(right, c.width - 12);
+        // Centred: as much ground to its left as to its right.
+        EXPECT_NEAR(left, c.width - 1 - right, 4) << left << ".." << right;
+    }
 }
 
 }  // namespace

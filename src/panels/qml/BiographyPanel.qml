@@ -110,12 +110,16 @@ Rectangle {
         }
     }
 
+    // A note centred in the panel's box, 12 px in from every side; a line
+    // that has to wrap keeps its lines centred too.
     Row {
+        id: note
         objectName: view.face === "loading" ? "biography-loading" : "biography-note"
         visible: view.face === "message" || view.face === "loading"
         anchors.centerIn: parent
         spacing: 8
         BusyIndicator {
+            id: busy
             visible: view.face === "loading"
             running: visible && view.visible
             width: 16; height: 16
@@ -126,7 +130,9 @@ Rectangle {
             text: view.panel ? view.panel.message : ""
             color: Theme.textFaint
             font.pixelSize: Theme.fontPx
-            width: Math.min(implicitWidth, view.width - 48)
+            width: Math.max(0, Math.min(implicitWidth,
+                                        view.width - 24 - (busy.visible ? busy.width + note.spacing : 0)))
+            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
     }
