@@ -101,8 +101,8 @@ TEST(QmlTexts, EveryIdTheViewsLookUpIsInTheCatalogue) {
 
 // Words the views show in English in every language, each where it is drawn: the key hints
 // and Save or Apply of the editors and the rename and repair windows, the duplicate finder's title
-// and scan button, the lyrics matcher's notices, the tag editor's label measure and placeholder
-// list, the convert dialog's examples, the panel colour page's note and the program's own name.
+// and scan button, the lyrics matcher's notices, the tag editor's placeholder list, the convert
+// dialog's examples, the panel colour page's note and the program's own name.
 const std::map<std::string, std::set<std::string>>& kept_english() {
     static const std::map<std::string, std::set<std::string>> kept = {
         {"app/qml/AboutView.qml", {"zyv"}},
@@ -118,8 +118,7 @@ const std::map<std::string, std::set<std::string>>& kept_english() {
         {"app/qml/TagRepair.qml", {"Press", "Enter", "to repair"}},
         {"app/qml/TrackTitle.qml", {"Press", "Enter", "to save", "Save"}},
         {"app/qml/TagEditorView.qml",
-         {"Album Artist", "Album Artist Sort", "Press", "Enter", "to save", "Save",
-          "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
+         {"%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
           "%comment% %station% %source% %format%"}},
         {"panel_api/qml/PanelSettingsColors.qml",
          {"Overrides recolor just this panel and hold still under song theming; a link follows "

@@ -1062,6 +1062,8 @@ health-window-title = zyv - Mediathek-Zustand
 
 hint-press = Drücke
 hint-key-enter = Enter
+hint-to-save = zum Speichern
+dialog-save = Speichern
 
 ## history- (Verlauf)
 
@@ -4040,6 +4042,7 @@ tags-editor-clear-all = alle leeren
 tags-editor-form-view = Formular
 tags-editor-format-unsupported-all = Tags dieses Formats können noch nicht gelesen oder geschrieben werden.
 tags-editor-format-unsupported-some = Einige dieser Dateien haben ein Format, dessen Tags noch nicht gelesen oder geschrieben werden können.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = und { $count } weitere
 tags-editor-guess-button = Erraten
 tags-editor-guess-folded = { $status }, { $count } weitere nicht gezeigt
@@ -4079,6 +4082,30 @@ tags-editor-unread-count = Tags von { $failed } der { $total } Dateien konnten n
 tags-editor-will-clear = wird geleert
 tags-editor-will-remove = wird entfernt
 tags-editor-window-title = zyv - Tag-Editor
+tags-editor-field-file = Datei
+tags-editor-field-title = Titel
+tags-editor-field-title-sort = Titel (Sortierung)
+tags-editor-field-artist = Künstler
+tags-editor-field-artist-sort = Künstler (Sortierung)
+tags-editor-field-album-artist = Albuminterpret
+tags-editor-field-album-artist-sort = Albuminterpret (Sortierung)
+tags-editor-field-album = Album
+tags-editor-field-album-sort = Album (Sortierung)
+tags-editor-field-genre = Genre
+tags-editor-field-year = Jahr
+tags-editor-field-track = Titelnr.
+tags-editor-field-disc = Disc
+tags-editor-field-comment = Kommentar
+tags-editor-field-rating = Bewertung
+tags-write-error-copy = Die Datei ließ sich zum Schreiben nicht kopieren ({ $reason })
+tags-write-error-open = Die Kopie ließ sich zum Schreiben nicht öffnen ({ $reason })
+tags-write-error-write = Die Tags ließen sich nicht schreiben ({ $reason })
+tags-write-error-read = Die Datei ließ sich nicht lesen ({ $reason })
+tags-write-error-sync = Die geschriebene Kopie ließ sich nicht auf die Platte bringen ({ $reason })
+tags-write-error-replace = Die geschriebene Kopie ließ sich nicht an die Stelle der Datei setzen ({ $reason })
+tags-write-error-audio-changed = Der Ton hätte sich verändert, daher blieb die Datei, wie sie war
+tags-write-error-verify = Die zurückgelesenen Tags weichen von den geschriebenen ab, daher blieb die Datei, wie sie war
+tags-write-error-other = Die Tags ließen sich nicht schreiben ({ $reason })
 tags-guess-empty-segment = Das Muster ergibt einen leeren Ordner- oder Dateinamen
 tags-guess-no-placeholders = keine Platzhalter
 tags-guess-placeholders = Platzhalter

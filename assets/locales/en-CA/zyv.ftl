@@ -1045,6 +1045,8 @@ health-window-title = zyv - Library Health
 
 hint-press = Press
 hint-key-enter = Enter
+hint-to-save = to save
+dialog-save = Save
 
 ## history-
 
@@ -4031,6 +4033,7 @@ tags-editor-clear-all = clear all
 tags-editor-form-view = Form
 tags-editor-format-unsupported-all = Tags for this format can't be read or written yet.
 tags-editor-format-unsupported-some = Some of these files are in a format whose tags can't be read or written yet.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = and { $count } more
 tags-editor-guess-button = Guess
 tags-editor-guess-folded = { $status }, { $count } more not shown
@@ -4070,6 +4073,30 @@ tags-editor-unread-count = Couldn't read tags for { $failed } of { $total } file
 tags-editor-will-clear = will clear
 tags-editor-will-remove = will remove
 tags-editor-window-title = zyv - Tag Editor
+tags-editor-field-file = File
+tags-editor-field-title = Title
+tags-editor-field-title-sort = Title Sort
+tags-editor-field-artist = Artist
+tags-editor-field-artist-sort = Artist Sort
+tags-editor-field-album-artist = Album Artist
+tags-editor-field-album-artist-sort = Album Artist Sort
+tags-editor-field-album = Album
+tags-editor-field-album-sort = Album Sort
+tags-editor-field-genre = Genre
+tags-editor-field-year = Year
+tags-editor-field-track = Track
+tags-editor-field-disc = Disc
+tags-editor-field-comment = Comment
+tags-editor-field-rating = Rating
+tags-write-error-copy = couldn't copy the file to write into ({ $reason })
+tags-write-error-open = couldn't open the copy to write into ({ $reason })
+tags-write-error-write = couldn't write the tags ({ $reason })
+tags-write-error-read = couldn't read the file ({ $reason })
+tags-write-error-sync = couldn't put the written copy on disk ({ $reason })
+tags-write-error-replace = couldn't put the written copy in the file's place ({ $reason })
+tags-write-error-audio-changed = the audio would have changed, so the file was left as it was
+tags-write-error-verify = the tags read back differ from those written, so the file was left as it was
+tags-write-error-other = couldn't write the tags ({ $reason })
 tags-guess-empty-segment = pattern renders an empty folder or file name
 tags-guess-no-placeholders = no placeholders
 tags-guess-placeholders = Placeholders

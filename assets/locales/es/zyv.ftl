@@ -1071,6 +1071,8 @@ health-window-title = zyv - Salud de la biblioteca
 
 hint-press = Pulsa
 hint-key-enter = Intro
+hint-to-save = para guardar
+dialog-save = Guardar
 
 ## history- — Historial
 
@@ -4101,6 +4103,7 @@ tags-editor-clear-all = borrar todo
 tags-editor-form-view = Formulario
 tags-editor-format-unsupported-all = Las etiquetas de este formato aún no se pueden leer ni escribir.
 tags-editor-format-unsupported-some = Algunos de estos archivos están en un formato cuyas etiquetas aún no se pueden leer ni escribir.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = y { $count } más
 tags-editor-guess-button = Deducir
 tags-editor-guess-folded = { $status }; { $count } más sin mostrar
@@ -4140,6 +4143,30 @@ tags-editor-unread-count = No se pudieron leer las etiquetas de { $failed } de {
 tags-editor-will-clear = se borrará
 tags-editor-will-remove = se quitará
 tags-editor-window-title = zyv - Editor de etiquetas
+tags-editor-field-file = Archivo
+tags-editor-field-title = Título
+tags-editor-field-title-sort = Orden del título
+tags-editor-field-artist = Artista
+tags-editor-field-artist-sort = Orden del artista
+tags-editor-field-album-artist = Artista del álbum
+tags-editor-field-album-artist-sort = Orden del artista del álbum
+tags-editor-field-album = Álbum
+tags-editor-field-album-sort = Orden del álbum
+tags-editor-field-genre = Género
+tags-editor-field-year = Año
+tags-editor-field-track = Pista
+tags-editor-field-disc = Disco
+tags-editor-field-comment = Comentario
+tags-editor-field-rating = Valoración
+tags-write-error-copy = no se pudo copiar el archivo para escribir en él ({ $reason })
+tags-write-error-open = no se pudo abrir la copia para escribir en ella ({ $reason })
+tags-write-error-write = no se pudieron escribir las etiquetas ({ $reason })
+tags-write-error-read = no se pudo leer el archivo ({ $reason })
+tags-write-error-sync = no se pudo guardar en el disco la copia escrita ({ $reason })
+tags-write-error-replace = no se pudo poner la copia escrita en lugar del archivo ({ $reason })
+tags-write-error-audio-changed = el audio habría cambiado, así que el archivo quedó como estaba
+tags-write-error-verify = las etiquetas leídas difieren de las escritas, así que el archivo quedó como estaba
+tags-write-error-other = no se pudieron escribir las etiquetas ({ $reason })
 tags-guess-empty-segment = el patrón genera un nombre de carpeta o de archivo vacío
 tags-guess-no-placeholders = sin marcadores
 tags-guess-placeholders = Marcadores

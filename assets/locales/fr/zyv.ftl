@@ -1110,6 +1110,8 @@ health-window-title = zyv - Santé de la bibliothèque
 
 hint-press = Appuyez sur
 hint-key-enter = Entrée
+hint-to-save = pour enregistrer
+dialog-save = Enregistrer
 
 ## history- (historique)
 
@@ -4180,6 +4182,7 @@ tags-editor-clear-all = tout effacer
 tags-editor-form-view = Formulaire
 tags-editor-format-unsupported-all = Les tags de ce format ne peuvent pas encore être lus ni écrits.
 tags-editor-format-unsupported-some = Certains de ces fichiers sont dans un format dont les tags ne peuvent pas encore être lus ni écrits.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = et { $count } de plus
 tags-editor-guess-button = Deviner
 tags-editor-guess-folded = { $status }, { $count } autres non affichés
@@ -4219,6 +4222,30 @@ tags-editor-unread-count = Impossible de lire les tags de { $failed } fichiers s
 tags-editor-will-clear = sera effacé
 tags-editor-will-remove = sera supprimé
 tags-editor-window-title = zyv - Éditeur de tags
+tags-editor-field-file = Fichier
+tags-editor-field-title = Titre
+tags-editor-field-title-sort = Titre (tri)
+tags-editor-field-artist = Artiste
+tags-editor-field-artist-sort = Artiste (tri)
+tags-editor-field-album-artist = Artiste d'album
+tags-editor-field-album-artist-sort = Artiste d'album (tri)
+tags-editor-field-album = Album
+tags-editor-field-album-sort = Album (tri)
+tags-editor-field-genre = Genre
+tags-editor-field-year = Année
+tags-editor-field-track = Piste
+tags-editor-field-disc = Disque
+tags-editor-field-comment = Commentaire
+tags-editor-field-rating = Note
+tags-write-error-copy = impossible de copier le fichier pour y écrire ({ $reason })
+tags-write-error-open = impossible d'ouvrir la copie pour y écrire ({ $reason })
+tags-write-error-write = impossible d'écrire les tags ({ $reason })
+tags-write-error-read = impossible de lire le fichier ({ $reason })
+tags-write-error-sync = impossible d'enregistrer la copie écrite sur le disque ({ $reason })
+tags-write-error-replace = impossible de mettre la copie écrite à la place du fichier ({ $reason })
+tags-write-error-audio-changed = l'audio aurait changé, le fichier est donc resté tel quel
+tags-write-error-verify = les tags relus diffèrent de ceux écrits, le fichier est donc resté tel quel
+tags-write-error-other = impossible d'écrire les tags ({ $reason })
 tags-guess-empty-segment = le modèle produit un nom de dossier ou de fichier vide
 tags-guess-no-placeholders = aucun espace réservé
 tags-guess-placeholders = Espaces réservés

@@ -1095,6 +1095,8 @@ health-window-title = zyv - Salute della libreria
 
 hint-press = Premi
 hint-key-enter = Invio
+hint-to-save = per salvare
+dialog-save = Salva
 
 ## history- (cronologia)
 
@@ -4160,6 +4162,7 @@ tags-editor-clear-all = svuota tutto
 tags-editor-form-view = Modulo
 tags-editor-format-unsupported-all = I tag di questo formato non si possono ancora leggere né scrivere.
 tags-editor-format-unsupported-some = Alcuni di questi file sono in un formato i cui tag non si possono ancora leggere né scrivere.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = e altri { $count }
 tags-editor-guess-button = Deduci
 tags-editor-guess-folded = { $status }, altri { $count } non mostrati
@@ -4199,6 +4202,30 @@ tags-editor-unread-count = Impossibile leggere i tag di { $failed } file su { $t
 tags-editor-will-clear = verrà svuotato
 tags-editor-will-remove = verrà rimosso
 tags-editor-window-title = zyv - Editor dei tag
+tags-editor-field-file = File
+tags-editor-field-title = Titolo
+tags-editor-field-title-sort = Titolo (ordinamento)
+tags-editor-field-artist = Artista
+tags-editor-field-artist-sort = Artista (ordinamento)
+tags-editor-field-album-artist = Artista album
+tags-editor-field-album-artist-sort = Artista album (ordinamento)
+tags-editor-field-album = Album
+tags-editor-field-album-sort = Album (ordinamento)
+tags-editor-field-genre = Genere
+tags-editor-field-year = Anno
+tags-editor-field-track = Traccia
+tags-editor-field-disc = Disco
+tags-editor-field-comment = Commento
+tags-editor-field-rating = Valutazione
+tags-write-error-copy = impossibile copiare il file per scriverci ({ $reason })
+tags-write-error-open = impossibile aprire la copia per scriverci ({ $reason })
+tags-write-error-write = impossibile scrivere i tag ({ $reason })
+tags-write-error-read = impossibile leggere il file ({ $reason })
+tags-write-error-sync = impossibile salvare su disco la copia scritta ({ $reason })
+tags-write-error-replace = impossibile mettere la copia scritta al posto del file ({ $reason })
+tags-write-error-audio-changed = l'audio sarebbe cambiato, quindi il file è rimasto com'era
+tags-write-error-verify = i tag riletti differiscono da quelli scritti, quindi il file è rimasto com'era
+tags-write-error-other = impossibile scrivere i tag ({ $reason })
 tags-guess-empty-segment = lo schema produce un nome di cartella o di file vuoto
 tags-guess-no-placeholders = nessun segnaposto
 tags-guess-placeholders = Segnaposto

@@ -993,6 +993,8 @@ health-window-title = zyv - ライブラリの健全性
 
 hint-press = キー:
 hint-key-enter = Enter
+hint-to-save = で保存
+dialog-save = 保存
 
 ## history- (履歴)
 
@@ -3803,6 +3805,7 @@ tags-editor-clear-all = すべて消去
 tags-editor-form-view = フォーム
 tags-editor-format-unsupported-all = この形式のタグはまだ読み書きできません。
 tags-editor-format-unsupported-some = これらのファイルの一部は、タグをまだ読み書きできない形式です。
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = ほか { $count }件
 tags-editor-guess-button = 推測
 tags-editor-guess-folded = { $status }、ほか { $count }件は非表示
@@ -3842,6 +3845,30 @@ tags-editor-unread-count = { $total }件中 { $failed }件のファイルのタ�
 tags-editor-will-clear = 消去予定
 tags-editor-will-remove = 削除予定
 tags-editor-window-title = zyv - タグエディター
+tags-editor-field-file = ファイル
+tags-editor-field-title = タイトル
+tags-editor-field-title-sort = タイトルの読み
+tags-editor-field-artist = アーティスト
+tags-editor-field-artist-sort = アーティストの読み
+tags-editor-field-album-artist = アルバムアーティスト
+tags-editor-field-album-artist-sort = アルバムアーティストの読み
+tags-editor-field-album = アルバム
+tags-editor-field-album-sort = アルバムの読み
+tags-editor-field-genre = ジャンル
+tags-editor-field-year = 年
+tags-editor-field-track = トラック
+tags-editor-field-disc = ディスク
+tags-editor-field-comment = コメント
+tags-editor-field-rating = 評価
+tags-write-error-copy = 書き込み用にファイルをコピーできませんでした（{ $reason }）
+tags-write-error-open = 書き込み用のコピーを開けませんでした（{ $reason }）
+tags-write-error-write = タグを書き込めませんでした（{ $reason }）
+tags-write-error-read = ファイルを読み込めませんでした（{ $reason }）
+tags-write-error-sync = 書き込んだコピーをディスクに保存できませんでした（{ $reason }）
+tags-write-error-replace = 書き込んだコピーを元のファイルと置き換えられませんでした（{ $reason }）
+tags-write-error-audio-changed = 音声が変わってしまうため、ファイルはそのままにしました
+tags-write-error-verify = 読み戻したタグが書き込んだものと異なるため、ファイルはそのままにしました
+tags-write-error-other = タグを書き込めませんでした（{ $reason }）
 tags-guess-empty-segment = パターンが空のフォルダー名かファイル名になります
 tags-guess-no-placeholders = プレースホルダーなし
 tags-guess-placeholders = プレースホルダー

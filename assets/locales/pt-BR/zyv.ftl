@@ -1070,6 +1070,8 @@ health-window-title = zyv - Saúde da biblioteca
 
 hint-press = Pressione
 hint-key-enter = Enter
+hint-to-save = para salvar
+dialog-save = Salvar
 
 ## history- — Histórico
 
@@ -4100,6 +4102,7 @@ tags-editor-clear-all = limpar tudo
 tags-editor-form-view = Formulário
 tags-editor-format-unsupported-all = As tags deste formato ainda não podem ser lidas nem gravadas.
 tags-editor-format-unsupported-some = Alguns destes arquivos estão num formato cujas tags ainda não podem ser lidas nem gravadas.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = e mais { $count }
 tags-editor-guess-button = Deduzir
 tags-editor-guess-folded = { $status }; mais { $count } não mostrados
@@ -4139,6 +4142,30 @@ tags-editor-unread-count = Não foi possível ler as tags de { $failed } de { $t
 tags-editor-will-clear = será limpo
 tags-editor-will-remove = será removida
 tags-editor-window-title = zyv - Editor de tags
+tags-editor-field-file = Arquivo
+tags-editor-field-title = Título
+tags-editor-field-title-sort = Ordem do título
+tags-editor-field-artist = Artista
+tags-editor-field-artist-sort = Ordem do artista
+tags-editor-field-album-artist = Artista do álbum
+tags-editor-field-album-artist-sort = Ordem do artista do álbum
+tags-editor-field-album = Álbum
+tags-editor-field-album-sort = Ordem do álbum
+tags-editor-field-genre = Gênero
+tags-editor-field-year = Ano
+tags-editor-field-track = Faixa
+tags-editor-field-disc = Disco
+tags-editor-field-comment = Comentário
+tags-editor-field-rating = Avaliação
+tags-write-error-copy = não foi possível copiar o arquivo para gravar nele ({ $reason })
+tags-write-error-open = não foi possível abrir a cópia para gravar nela ({ $reason })
+tags-write-error-write = não foi possível gravar as tags ({ $reason })
+tags-write-error-read = não foi possível ler o arquivo ({ $reason })
+tags-write-error-sync = não foi possível gravar a cópia no disco ({ $reason })
+tags-write-error-replace = não foi possível pôr a cópia gravada no lugar do arquivo ({ $reason })
+tags-write-error-audio-changed = o áudio teria mudado, então o arquivo ficou como estava
+tags-write-error-verify = as tags lidas de volta diferem das gravadas, então o arquivo ficou como estava
+tags-write-error-other = não foi possível gravar as tags ({ $reason })
 tags-guess-empty-segment = o padrão gera um nome de pasta ou de arquivo vazio
 tags-guess-no-placeholders = sem marcadores
 tags-guess-placeholders = Marcadores

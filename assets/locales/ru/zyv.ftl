@@ -1142,6 +1142,8 @@ health-window-title = zyv - Здоровье медиатеки
 
 hint-press = Нажмите
 hint-key-enter = Enter
+hint-to-save = для сохранения
+dialog-save = Сохранить
 
 ## history- — История
 
@@ -4270,6 +4272,7 @@ tags-editor-clear-all = очистить все
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги этого формата пока нельзя читать и записывать.
 tags-editor-format-unsupported-some = Некоторые из этих файлов в формате, теги которого пока нельзя читать и записывать.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = и ещё { $count }
 tags-editor-guess-button = Угадать
 tags-editor-guess-folded = { $status }; ещё не показано: { $count }
@@ -4315,6 +4318,30 @@ tags-editor-unread-count =
 tags-editor-will-clear = будет очищено
 tags-editor-will-remove = будет удалено
 tags-editor-window-title = zyv - Редактор тегов
+tags-editor-field-file = Файл
+tags-editor-field-title = Название
+tags-editor-field-title-sort = Сортировка названия
+tags-editor-field-artist = Исполнитель
+tags-editor-field-artist-sort = Сортировка исполнителя
+tags-editor-field-album-artist = Исполнитель альбома
+tags-editor-field-album-artist-sort = Сортировка исп. альбома
+tags-editor-field-album = Альбом
+tags-editor-field-album-sort = Сортировка альбома
+tags-editor-field-genre = Жанр
+tags-editor-field-year = Год
+tags-editor-field-track = Трек
+tags-editor-field-disc = Диск
+tags-editor-field-comment = Комментарий
+tags-editor-field-rating = Оценка
+tags-write-error-copy = не удалось скопировать файл для записи ({ $reason })
+tags-write-error-open = не удалось открыть копию для записи ({ $reason })
+tags-write-error-write = не удалось записать теги ({ $reason })
+tags-write-error-read = не удалось прочитать файл ({ $reason })
+tags-write-error-sync = не удалось сохранить записанную копию на диск ({ $reason })
+tags-write-error-replace = не удалось заменить файл записанной копией ({ $reason })
+tags-write-error-audio-changed = звук изменился бы, поэтому файл оставлен как был
+tags-write-error-verify = прочитанные теги отличаются от записанных, поэтому файл оставлен как был
+tags-write-error-other = не удалось записать теги ({ $reason })
 tags-guess-empty-segment = шаблон даёт пустое имя папки или файла
 tags-guess-no-placeholders = нет заполнителей
 tags-guess-placeholders = Заполнители

@@ -1142,6 +1142,8 @@ health-window-title = zyv - Стан бібліотеки
 
 hint-press = Натисніть
 hint-key-enter = Enter
+hint-to-save = для збереження
+dialog-save = Зберегти
 
 ## history- (історія)
 
@@ -4276,6 +4278,7 @@ tags-editor-clear-all = очистити все
 tags-editor-form-view = Форма
 tags-editor-format-unsupported-all = Теги цього формату поки не читаються й не записуються.
 tags-editor-format-unsupported-some = Деякі з цих файлів мають формат, теги якого поки не читаються й не записуються.
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = і ще { $count }
 tags-editor-guess-button = Вгадати
 tags-editor-guess-folded = { $status }, ще { $count } не показано
@@ -4327,6 +4330,30 @@ tags-editor-unread-count =
 tags-editor-will-clear = буде очищено
 tags-editor-will-remove = буде видалено
 tags-editor-window-title = zyv - Редактор тегів
+tags-editor-field-file = Файл
+tags-editor-field-title = Назва
+tags-editor-field-title-sort = Сортування назви
+tags-editor-field-artist = Виконавець
+tags-editor-field-artist-sort = Сортування виконавця
+tags-editor-field-album-artist = Виконавець альбому
+tags-editor-field-album-artist-sort = Сортування виконавця альбому
+tags-editor-field-album = Альбом
+tags-editor-field-album-sort = Сортування альбому
+tags-editor-field-genre = Жанр
+tags-editor-field-year = Рік
+tags-editor-field-track = Трек
+tags-editor-field-disc = Диск
+tags-editor-field-comment = Коментар
+tags-editor-field-rating = Оцінка
+tags-write-error-copy = не вдалося скопіювати файл для запису ({ $reason })
+tags-write-error-open = не вдалося відкрити копію для запису ({ $reason })
+tags-write-error-write = не вдалося записати теги ({ $reason })
+tags-write-error-read = не вдалося прочитати файл ({ $reason })
+tags-write-error-sync = не вдалося зберегти записану копію на диск ({ $reason })
+tags-write-error-replace = не вдалося замінити файл записаною копією ({ $reason })
+tags-write-error-audio-changed = звук змінився б, тому файл залишено як був
+tags-write-error-verify = прочитані теги відрізняються від записаних, тому файл залишено як був
+tags-write-error-other = не вдалося записати теги ({ $reason })
 tags-guess-empty-segment = шаблон дає порожню назву теки чи файлу
 tags-guess-no-placeholders = немає заповнювачів
 tags-guess-placeholders = Заповнювачі

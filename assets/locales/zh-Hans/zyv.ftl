@@ -991,6 +991,8 @@ health-window-title = zyv - 音乐库健康度
 
 hint-press = 按
 hint-key-enter = Enter
+hint-to-save = 保存
+dialog-save = 保存
 
 ## history- (历史)
 
@@ -3801,6 +3803,7 @@ tags-editor-clear-all = 全部清除
 tags-editor-form-view = 表单
 tags-editor-format-unsupported-all = 暂时无法读写此格式的标签。
 tags-editor-format-unsupported-some = 其中一些文件的格式暂时无法读写标签。
+tags-editor-failure-then-notice = { $failure } · { $notice }
 tags-editor-unsupported-more = 另外 { $count } 个
 tags-editor-guess-button = 推测
 tags-editor-guess-folded = { $status }，另有 { $count } 项未显示
@@ -3840,6 +3843,30 @@ tags-editor-unread-count = 无法读取 { $total } 个文件中 { $failed } 个�
 tags-editor-will-clear = 将清除
 tags-editor-will-remove = 将移除
 tags-editor-window-title = zyv - 标签编辑器
+tags-editor-field-file = 文件
+tags-editor-field-title = 标题
+tags-editor-field-title-sort = 标题排序
+tags-editor-field-artist = 艺人
+tags-editor-field-artist-sort = 艺人排序
+tags-editor-field-album-artist = 专辑艺人
+tags-editor-field-album-artist-sort = 专辑艺人排序
+tags-editor-field-album = 专辑
+tags-editor-field-album-sort = 专辑排序
+tags-editor-field-genre = 流派
+tags-editor-field-year = 年份
+tags-editor-field-track = 曲目
+tags-editor-field-disc = 碟号
+tags-editor-field-comment = 注释
+tags-editor-field-rating = 评分
+tags-write-error-copy = 无法复制文件以写入（{ $reason }）
+tags-write-error-open = 无法打开副本以写入（{ $reason }）
+tags-write-error-write = 无法写入标签（{ $reason }）
+tags-write-error-read = 无法读取文件（{ $reason }）
+tags-write-error-sync = 无法将写好的副本存到磁盘（{ $reason }）
+tags-write-error-replace = 无法用写好的副本替换文件（{ $reason }）
+tags-write-error-audio-changed = 音频会被改变，因此文件保持原样
+tags-write-error-verify = 读回的标签与写入的不同，因此文件保持原样
+tags-write-error-other = 无法写入标签（{ $reason }）
 tags-guess-empty-segment = 模式生成了空的文件夹名或文件名
 tags-guess-no-placeholders = 没有占位符
 tags-guess-placeholders = 占位符

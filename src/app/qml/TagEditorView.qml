@@ -15,8 +15,13 @@ FocusScope {
     readonly property bool busy: !!editor && editor.saving
     readonly property bool ready: !!editor && editor.loaded && !editor.saving
     // The label column: its set width, widened when the font's longest label needs more.
-    readonly property real labelColumn: Math.ceil(Math.max(editor ? editor.labelWidth : 90,
-                                                           longestLabel.advanceWidth + 4))
+    readonly property real labelColumn: {
+        let widest = 0
+        const labels = editor ? editor.formLabels : []
+        for (let i = 0; i < labels.length; ++i)
+            widest = Math.max(widest, labelMetrics.advanceWidth(labels[i]))
+        return Math.ceil(Math.max(editor ? editor.labelWidth : 90, widest + 4))
+    }
     // The next field input from a form row, forward or back, skipping summaries.
     function focusField(position, step) {
         for (let p = position + step; p >= 0 && p < fieldRepeater.count; p += step) {
@@ -52,10 +57,9 @@ FocusScope {
         focusView()
     }
 
-    TextMetrics {
-        id: longestLabel
+    FontMetrics {
+        id: labelMetrics
         font.pixelSize: Theme.fontPx
-        text: view.editor && view.editor.sortFields ? "Album Artist Sort" : "Album Artist"
     }
 
     objectName: "tag-editor"
@@ -129,6 +133,7 @@ FocusScope {
             height: 26
             spacing: 8
             Text {
+                objectName: "field-label"
                 Layout.preferredWidth: view.labelColumn
                 text: view.editor ? view.editor.fieldLabel(fieldRow.field) : ""
                 color: Theme.textMuted
@@ -697,14 +702,22 @@ FocusScope {
                     objectName: "tag-editor-hint"
                     visible: !!view.editor && view.editor.loaded && view.editor.footerStatus.length === 0
                     spacing: 4
-                    Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
-                    KeyChip { text: "Enter" }
-                    Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    Text {
+                        text: view.editor ? view.editor.text("hint-press") : ""
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    KeyChip { text: view.editor ? view.editor.text("hint-key-enter") : "" }
+                    Text {
+                        text: view.editor ? view.editor.text("hint-to-save") : ""
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
                 }
                 Item { Layout.fillWidth: true }
                 DialogIconButton {
                     objectName: "tag-editor-save"
-                    label: "Save"
+                    label: view.editor ? view.editor.text("dialog-save") : ""
                     icon: "icons/check.svg"
                     disabled: !view.ready
                     onActivated: view.editor.save()

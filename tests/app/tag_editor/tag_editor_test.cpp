@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tags/editor/replace.h"
+#include "app/tags/editor/save_pool.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "support/comma_locale.h"
@@ -102,6 +103,60 @@ TEST_F(TagEditorModel, LabelsAndKeys) {
     EXPECT_EQ(form_label_width(true), 128);
 }
 
+// The table's heads and the form's labels are the language's words, the
+// file column's too, and the form's label column grows with them; a key
+// that is no standard column keeps its own name.
+TEST_F(TagEditorModel, ColumnLabelsFollowTheLanguage) {
+    struct Case {
+        const char* key;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"file", "File", "Datei"},
+        {"title", "Title", "Titel"},
+        {"album artist", "Album Artist", "Albuminterpret"},
+        {"album artist sort", "Album Artist Sort", "Albuminterpret (Sortierung)"},
+        {"comment", "Comment", "Kommentar"},
+        {"rating", "Rating", "Bewertung"},
+        {"mood", "Mood", "Mood"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(column_label(c.key), c.english) << c.key;
+    i18n::select_locale(std::string("de"));
+    for (const auto& c : cases) EXPECT_EQ(column_label(c.key), c.german) << c.key;
+    EXPECT_GT(form_label_width(true), 128) << "\"Albuminterpret (Sortierung)\" needs more room";
+    TagEditor e({{"A", "/m/a.flac", 0}}, std::nullopt);
+    e.apply_loaded_tags({read(album("A"))});
+    e.toggle_table_view();
+    ASSERT_FALSE(e.columns().empty());
+    EXPECT_EQ(e.columns().front().label, "Datei");
+    i18n::select_locale(std::string("en-CA"));
+}
+
+// A writer's failure reads in the language: the step in the program's words,
+// the system's reason kept as it came; an unknown step still says what failed.
+TEST_F(TagEditorModel, WriteFailuresReadInTheLanguage) {
+    i18n::select_locale(std::string("de"));
+    struct Case {
+        const char* error;
+        const char* shown;
+    } cases[] = {
+        {"copy for write: Operation not permitted",
+         "Die Datei ließ sich zum Schreiben nicht kopieren (Operation not permitted)"},
+        {"rename over original: Read-only file system",
+         "Die geschriebene Kopie ließ sich nicht an die Stelle der Datei setzen (Read-only file "
+         "system)"},
+        {"open: No such file or directory",
+         "Die Datei ließ sich nicht lesen (No such file or directory)"},
+        {"audio stream changed across the write",
+         "Der Ton hätte sich verändert, daher blieb die Datei, wie sie war"},
+        {"odd failure", "Die Tags ließen sich nicht schreiben (odd failure)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(write_error_text(c.error), c.shown) << c.error;
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(write_error_text("copy for write: Operation not permitted"),
+              "couldn't copy the file to write into (Operation not permitted)");
+}
+
 // A mixed field's row links read as the short lower-case words of a row's
 // small text buttons, not as headings.
 TEST_F(TagEditorModel, TheRowLinksSayClearAllWillClearAndReplace) {
@@ -174,7 +229,7 @@ TEST_F(TagEditorModel, UnsupportedFilesAreNamedAndLeftOut) {
 
 // The footer's line, first case first. A file that was not written is
 // named ahead of the standing notice of the files left out for their
-// format: the notice must not hide the failure.
+// format: the notice must not hide the failure, nor go because of it.
 TEST_F(TagEditorModel, FooterPutsAFailureBeforeTheFormatNotice) {
     FileLoad no_tags;
     no_tags.unsupported = true;
@@ -189,9 +244,12 @@ TEST_F(TagEditorModel, FooterPutsAFailureBeforeTheFormatNotice) {
     } cases[] = {
         {"loaded, nothing left out: the key hint", false, 0, ""},
         {"loaded with a file left out: the notice", true, 0, nullptr},
-        {"one file failed, one left out: the failure", true, 1, "b.m4a: rename: denied"},
-        {"two failed, one left out: the count and the first", true, 2,
-         "2 files failed; b.m4a: rename: denied"},
+        {"one file failed, one left out: the failure, then the notice", true, 1,
+         "b.m4a: rename: denied \xC2\xB7 Some of these files are in a format whose tags can't be "
+         "read or written yet."},
+        {"two failed, one left out: the count and the first, then the notice", true, 2,
+         "2 files failed; b.m4a: rename: denied \xC2\xB7 Some of these files are in a format "
+         "whose tags can't be read or written yet."},
         {"one failed, none left out", false, 1, "b.m4a: rename: denied"},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "app/tags/editor/tag_editor_controller.h"
@@ -210,10 +211,47 @@ TEST_P(TagEditorPage, AFailedSaveShowsAheadOfTheFormatNotice) {
     EXPECT_TRUE(status->property("text").toString().contains("a.flac: "))
         << status->property("text").toString().toStdString();
     EXPECT_TRUE(status->isVisible());
+    // The failure first, then the notice that stood there before.
+    const QString line = status->property("text").toString();
+    ASSERT_TRUE(editor.editor().status());
+    const QString failure = QString::fromStdString(*editor.editor().status());
+    EXPECT_TRUE(line.startsWith(failure)) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(notice)) << "the notice went: " << line.toStdString();
     const QString tip = editor.footer_tip();
-    EXPECT_TRUE(tip.startsWith(status->property("text").toString())) << tip.toStdString();
+    EXPECT_TRUE(tip.startsWith(failure)) << tip.toStdString();
     EXPECT_TRUE(tip.contains(notice));
     EXPECT_TRUE(tip.contains("c.opus"));
+}
+
+// The form's labels, the key hint and Save read in the language, and every
+// label stands whole in the label column, however long the language makes it.
+TEST_P(TagEditorPage, TheFormsWordsAreInTheLanguageAndWhole) {
+    TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
+    editor.apply_loaded({read("Song")});
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    const bool german = std::string(GetParam()) == "de";
+    QQuickItem* save = item("tag-editor-save");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->property("label").toString(), german ? "Speichern" : "Save");
+    QStringList labels;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (at->objectName() == "field-label" && at->isVisible()) {
+            labels << at->property("text").toString();
+            EXPECT_LE(at->property("contentWidth").toDouble(), at->width() + 0.5)
+                << at->property("text").toString().toStdString() << " is cut";
+        }
+        for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    walk(window->contentItem());
+    ASSERT_GE(labels.size(), 10) << labels.join(',').toStdString();
+    const char* artist = german ? "Albuminterpret" : "Album Artist";
+    const char* english_only = german ? "Album Artist" : "Albuminterpret";
+    EXPECT_TRUE(labels.contains(artist)) << labels.join(',').toStdString();
+    EXPECT_FALSE(labels.contains(english_only)) << labels.join(',').toStdString();
+    QStringList hint;
+    for (QObject* o : item("tag-editor-hint")->findChildren<QObject*>())
+        if (o->inherits("QQuickText")) hint << o->property("text").toString();
+    EXPECT_TRUE(hint.contains(german ? "zum Speichern" : "to save")) << hint.join(',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TagEditorPage, ::testing::Values("en-CA", "de"));

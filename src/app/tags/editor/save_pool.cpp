@@ -6,9 +6,35 @@
 #include <thread>
 #include <vector>
 
+#include "i18n/messages.h"
 #include "library/tag_writer/write_tags_atomic.h"
 
 namespace zyv::tags::editor {
+
+std::string write_error_text(std::string_view error) {
+    // The writer names its step in fixed words for the log; the user reads
+    // the step in the language and only the system's reason as it came.
+    struct Step {
+        std::string_view prefix;
+        const char* id;
+    };
+    static constexpr Step kSteps[] = {
+        {"copy for write: ", "tags-write-error-copy"},
+        {"open for write: ", "tags-write-error-open"},
+        {"sync clone: ", "tags-write-error-sync"},
+        {"rename over original: ", "tags-write-error-replace"},
+        {"write: ", "tags-write-error-write"},
+        {"read: ", "tags-write-error-read"},
+        {"open: ", "tags-write-error-read"},
+        {"seek: ", "tags-write-error-read"},
+    };
+    if (error.starts_with("audio stream changed")) return i18n::tr("tags-write-error-audio-changed");
+    if (error.starts_with("verify: ")) return i18n::tr("tags-write-error-verify");
+    for (const auto& step : kSteps)
+        if (error.starts_with(step.prefix))
+            return i18n::tr(step.id, {{"reason", std::string(error.substr(step.prefix.size()))}});
+    return i18n::tr("tags-write-error-other", {{"reason", std::string(error)}});
+}
 
 std::size_t save_workers(std::size_t jobs) {
     const unsigned hw = std::thread::hardware_concurrency();
@@ -42,7 +68,8 @@ SaveOutcome run_save_jobs(std::span<const SaveJob> jobs, const std::function<voi
                 ++out.failed;
                 if (!error_at || at < *error_at) {
                     error_at = at;
-                    out.first_error = file_name_text(job.path) + ": " + written.error().message;
+                    out.first_error =
+                        file_name_text(job.path) + ": " + write_error_text(written.error().message);
                 }
             }
             if (progress) progress();

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "app/tags/editor/tag_editor.h"
 
@@ -13,6 +15,10 @@ namespace zyv::tags::editor {
 
 /// The worker count: the jobs, and at most the machine's parallelism clamped to 1..4.
 std::size_t save_workers(std::size_t jobs);
+
+/// A writer's failure in the active language: the step that failed in the
+/// program's words, with the system's reason after it where one is given.
+std::string write_error_text(std::string_view error);
 
 /// Writes every job; `progress` (any worker thread, one call at a time)
 /// follows each result. A raised `stop` lets no worker take another job.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <array>
@@ -37,6 +38,9 @@ class TagEditorController : public QObject {
     Q_PROPERTY(bool guessOpen READ guess_open NOTIFY changed)
     Q_PROPERTY(bool additionalExpanded READ additional_expanded NOTIFY changed)
     Q_PROPERTY(int labelWidth READ label_width NOTIFY changed)
+    /// The form's field labels in the language, sort fields only when shown:
+    /// the label column is as wide as the widest of them measures.
+    Q_PROPERTY(QStringList formLabels READ form_labels NOTIFY changed)
     Q_PROPERTY(QString footerStatus READ footer_status NOTIFY changed)
     /// The footer line's tip: an error in full with the format notice it
     /// stands over, or the files left out for their format.
@@ -78,6 +82,7 @@ public:
     bool guess_open() const { return editor_.guess_open(); }
     bool additional_expanded() const { return editor_.additional_expanded(); }
     int label_width() const { return form_label_width(editor_.sort_fields()); }
+    QStringList form_labels() const;
     QString footer_status() const;
     QString footer_tip() const;
     /// The files left out for their format, one name a line, the first
