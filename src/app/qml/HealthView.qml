@@ -99,9 +99,24 @@ Rectangle {
                             (page.overview.textWidth || 64) * Theme.textScale,
                             Math.ceil(Math.max(completeMetrics.advanceWidth,
                                                missingMetrics.advanceWidth)))
+                        // The names' column holds the widest name as drawn, and
+                        // never less than 64 px: a long word in another language
+                        // reads whole.
+                        readonly property real labelColumn: {
+                            let widest = 64
+                            const rows = page.overview.rows || []
+                            for (let i = 0; i < rows.length; ++i)
+                                widest = Math.max(widest,
+                                                  Math.ceil(labelMetrics.advanceWidth(rows[i].label)))
+                            return widest
+                        }
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
                         spacing: 8
+                        FontMetrics {
+                            id: labelMetrics
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
                         TextMetrics {
                             id: completeMetrics
                             font.pixelSize: Theme.fontPx * 0.75
@@ -127,7 +142,8 @@ Rectangle {
                                     anchors.fill: parent
                                     spacing: 8
                                     Text {
-                                        Layout.preferredWidth: 64
+                                        objectName: "health-check-label"
+                                        Layout.preferredWidth: checks.labelColumn
                                         text: check.modelData.label
                                         color: Theme.text
                                         font.pixelSize: Theme.fontPx * 0.75

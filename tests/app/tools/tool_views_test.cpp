@@ -383,6 +383,34 @@ TEST_F(ToolViews, TheHealthOverviewTextsFitTheirColumnAsTheTextGrows) {
     design::set_app_font_size(16.0f);
 }
 
+// The tags' names beside the bars read whole in every language: the
+// column is as wide as the widest name is drawn ("アーティスト" in Japanese).
+TEST_F(ToolViews, TheHealthOverviewNamesReadWholeInEveryLanguage) {
+    auto projection = std::make_shared<const library::Projection>(library::testing::make_projection(
+        {{.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001}}));
+    for (const auto& locale : i18n::LOCALES) {
+        SCOPED_TRACE(locale.code);
+        i18n::select_locale(std::string(locale.code));
+        health::HealthWindow controller({}, {[projection] { return projection; }, {}, ""});
+        ASSERT_TRUE(
+            test::wait_until([&] { return controller.refreshes() > 0 && !controller.polling(); }));
+        show("HealthView", "health", &controller);
+        for (const char* id : {"health-check-title", "health-check-artist", "health-check-album",
+                               "health-check-genre", "health-check-year"}) {
+            QQuickItem* row = named(id);
+            ASSERT_TRUE(row) << id;
+            QQuickItem* label = named(row, "health-check-label");
+            ASSERT_TRUE(label) << id;
+            EXPECT_FALSE(label->property("truncated").toBool())
+                << id << ": " << label->property("text").toString().toStdString() << " in "
+                << label->width();
+            EXPECT_LE(label->x() + label->width(), named(row, "health-check-bar")->x()) << id;
+        }
+        window.reset();
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST_F(ToolViews, TheStatsPageShowsItsEmptyRecordAndTiles) {
     stats::StatsWindow controller({}, std::filesystem::path(),
                                   [] { return std::int64_t(1'773'144'000); });
