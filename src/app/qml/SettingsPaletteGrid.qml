@@ -36,8 +36,9 @@ Column {
             width: roleGrid.width
             spacing: 4
             GroupLabel {
-                objectName: "group-label:" + text
-                text: (roleGrid.cells[group.first] || {group: ""}).group
+                readonly property var head: roleGrid.cells[group.first] || {group: "", groupLabel: ""}
+                objectName: "group-label:" + head.group
+                text: head.groupLabel
             }
             Grid {
                 columns: roleGrid.columns

@@ -8,6 +8,7 @@
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
+#include "panel_kit/theme/role_names.h"
 
 namespace zyv::panel_api {
 
@@ -225,7 +226,7 @@ void colour_link(SettingRow* row, const std::string& text,
             const std::string name(token.name);
             MenuEntry entry;
             entry.id = name;
-            entry.label = std::string(token.label);
+            entry.label = panel_kit::color_role_label(token);
             entry.action = [link, name] { link(name); };
             entry.checked = [on = name == trimmed] { return on; };
             menu.add(std::move(entry));
