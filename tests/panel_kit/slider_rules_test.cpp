@@ -102,7 +102,11 @@ TEST(SliderScale, ReadoutsAndEditTexts) {
     EXPECT_EQ(slider_value_text(gain, 2.5f), "2,5 dB");
     EXPECT_EQ(format_slider_value(gain, 2.5f), "2.5");     // what the parser reads back
     EXPECT_EQ(slider_value_text(gain, 40.0f), "40,0 dB");  // out of range: the value itself
+    // A percentage as the language writes one, as the main window's readouts do.
+    EXPECT_EQ(slider_value_text(linear(0, 100, 0, "%"), 100.0f), "100\xC2\xA0%");
+    EXPECT_EQ(slider_value_text(linear(0, 1, 1, "%"), 0.5f), "0,5\xC2\xA0%");
     i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(slider_value_text(linear(0, 100, 0, "%"), 100.0f), "100%");
     EXPECT_EQ(slider_value_text(gain, -1.25f), "-1.2 dB");
     EXPECT_EQ(format_slider_value(linear(0, 100, 0, "%"), 49.6f), "50");
     const SliderSpec time{" s", 0, 30, 43200, 1, true, true};

@@ -10,6 +10,7 @@
 
 #include "base/c_number.h"
 #include "i18n/format.h"
+#include "i18n/messages.h"
 #include "i18n/text_util.h"
 #include "panel_kit/text/frequency_text.h"
 #include "panel_kit/text/typed_numbers.h"
@@ -57,6 +58,9 @@ std::string slider_value_text(const SliderSpec& spec, float value) {
     if (spec.time) return slider_time_text(value);
     if (spec.frequency) return format_frequency_label(value);
     const auto digits = static_cast<std::uint8_t>(std::min<std::size_t>(spec.decimals, 255));
+    // A percentage as the language writes one ("50 %" in German).
+    if (spec.unit == "%")
+        return i18n::tr("unit-percent", {{"value", i18n::format_decimal(digits, value)}});
     return i18n::format_decimal(digits, value) + spec.unit;
 }
 

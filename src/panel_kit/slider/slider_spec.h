@@ -32,7 +32,7 @@ float slider_position_of(const SliderSpec& spec, float value);
 
 /// The readout: the time text with `time`, the frequency text with
 /// `frequency`, else the value in the active locale with `decimals`
-/// fraction digits, followed by `unit`.
+/// fraction digits, followed by `unit`; a "%" unit as the language places it.
 std::string slider_value_text(const SliderSpec& spec, float value);
 /// The text an inline edit starts from: the time text with `time`, else the
 /// value with exactly `decimals` fraction digits, "." as separator, no unit.

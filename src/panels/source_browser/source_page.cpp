@@ -265,7 +265,8 @@ std::string value_text(zyv::plugins::FieldKind kind, const ValueCell& value) {
             if (a < 1e9) return one_decimal(v / 1e6) + "M";
             return one_decimal(v / 1e9) + "B";
         }
-        case zyv::plugins::FieldKind::percent: return std::to_string(round_away(v)) + "%";
+        case zyv::plugins::FieldKind::percent:
+            return i18n::format_percent(double(round_away(v)));
         case zyv::plugins::FieldKind::date:
         case zyv::plugins::FieldKind::text: return shortest(v);
     }
