@@ -10,6 +10,9 @@ namespace zyv::dock {
 inline constexpr std::string_view kToggleZoom = "zyv_dock::ToggleZoom";
 inline constexpr std::string_view kOpenPanelSettings = "zyv_dock::OpenPanelSettings";
 inline constexpr std::string_view kClosePanel = "zyv_dock::ClosePanel";
+/// The keymap's "Close Panel" row names the application's action; the
+/// focused group answers it as it answers its own.
+inline constexpr std::string_view kClosePanelAction = "zyv::ClosePanelAction";
 inline constexpr std::string_view kNextTab = "zyv_dock::NextTab";
 inline constexpr std::string_view kPrevTab = "zyv_dock::PrevTab";
 inline constexpr std::string_view kTilesUndo = "zyv_tiles::Undo";

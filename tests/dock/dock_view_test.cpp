@@ -799,6 +799,27 @@ TEST_F(View, TheFocusedGroupTakesTheDockActionsAndShowsItsFrameAfterTab) {
     EXPECT_FALSE(frame()->isVisible());
 }
 
+// The keymap's "Close Panel" row names the application's action: the
+// focused group closes its active panel on it, as on its own.
+TEST_F(View, TheFocusedGroupClosesItsActivePanelOnEitherCloseAction) {
+    restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b"), leaf("c")}), tabs({leaf("d")})}));
+    register_dock_actions();
+    // The application registers its actions with the kit, as here.
+    panel_kit::register_action({std::string(kClosePanelAction), ""});
+    for (std::string_view action : {kClosePanelAction, kClosePanel}) {
+        SCOPED_TRACE(std::string(action));
+        const std::size_t before = group_at(0)->panels().size();
+        QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());
+        ASSERT_TRUE(shown);
+        shown->forceActiveFocus();
+        ASSERT_TRUE(shown->hasActiveFocus());
+        EXPECT_TRUE(panel_kit::dispatch_action(action, window->activeFocusItem()));
+        settle();
+        EXPECT_EQ(group_at(0)->panels().size(), before - 1);
+        EXPECT_EQ(group_at(1)->panels().size(), 1u) << "only the focused group";
+    }
+}
+
 TEST_F(View, TilesDrawTheirFramesWithTheCornerHandle) {
     core::dock::PanelState center{
         "Tiles",

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "app/actions/action_targets.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/quick_play/quick_play.h"
 #include "app/tools/goto/goto_dialog.h"
@@ -29,6 +30,8 @@
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/broken_file.h"
+#include "dock/dock_actions.h"
+#include "dock/layout/dock_pointer.h"
 #include "dock/tree/dock_area.h"
 #include "dock/view/dock_view.h"
 #include "i18n/messages.h"
@@ -419,6 +422,16 @@ void install_queue_modal() {
             return true;
         }
         return false;
+    });
+}
+
+void install_close_panel_target() {
+    // Dispatched with no group focused (a client names the action): the
+    // group last pressed in is the focused one.
+    app_actions::install_action_target("zyv::ClosePanelAction", [](Workspace* w) {
+        if (!w) return;
+        if (auto group = w->dock_area()->last_tab_group())
+            dock::run_group_action(*group, dock::kClosePanelAction);
     });
 }
 

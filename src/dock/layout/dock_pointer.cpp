@@ -431,7 +431,7 @@ bool DockPointer::release(const DockFrame& frame, const Hit& hit, MouseButton bu
 
 bool run_group_action(TabPanel& group, std::string_view action) {
     if (group.collapsed()) return false;
-    if (action == kClosePanel)
+    if (action == kClosePanel || action == kClosePanelAction)
         group.close_active_panel();
     else if (action == kNextTab)
         group.cycle_tab(+1);

@@ -135,8 +135,9 @@ void GroupView::activateTab(int index) {
 
 QStringList GroupView::key_actions() const {
     static const QStringList actions{
-        QStringLiteral("zyv_dock::ClosePanel"), QStringLiteral("zyv_dock::NextTab"),
-        QStringLiteral("zyv_dock::PrevTab"), QStringLiteral("zyv_dock::OpenPanelSettings")};
+        QStringLiteral("zyv_dock::ClosePanel"), QStringLiteral("zyv::ClosePanelAction"),
+        QStringLiteral("zyv_dock::NextTab"), QStringLiteral("zyv_dock::PrevTab"),
+        QStringLiteral("zyv_dock::OpenPanelSettings")};
     return collapsed_ ? QStringList() : actions;
 }
 
