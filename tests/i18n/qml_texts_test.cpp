@@ -118,7 +118,8 @@ const std::map<std::string, std::set<std::string>>& kept_english() {
         {"app/qml/TagRepair.qml", {"Press", "Enter", "to repair"}},
         {"app/qml/TrackTitle.qml", {"Press", "Enter", "to save", "Save"}},
         {"app/qml/TagEditorView.qml",
-         {"%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
+         {"Press", "Enter", "to save", "Save",
+          "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
           "%comment% %station% %source% %format%"}},
         {"panel_api/qml/PanelSettingsColors.qml",
          {"Overrides recolor just this panel and hold still under song theming; a link follows "

@@ -1091,8 +1091,6 @@ health-window-title = zyv - Mediathek-Zustand
 
 hint-press = Drücke
 hint-key-enter = Enter
-hint-to-save = zum Speichern
-dialog-save = Speichern
 
 ## history- (Verlauf)
 
@@ -4112,21 +4110,6 @@ tags-editor-unread-count = Tags von { $failed } der { $total } Dateien konnten n
 tags-editor-will-clear = wird geleert
 tags-editor-will-remove = wird entfernt
 tags-editor-window-title = zyv - Tag-Editor
-tags-editor-field-file = Datei
-tags-editor-field-title = Titel
-tags-editor-field-title-sort = Titel (Sortierung)
-tags-editor-field-artist = Künstler
-tags-editor-field-artist-sort = Künstler (Sortierung)
-tags-editor-field-album-artist = Albuminterpret
-tags-editor-field-album-artist-sort = Albuminterpret (Sortierung)
-tags-editor-field-album = Album
-tags-editor-field-album-sort = Album (Sortierung)
-tags-editor-field-genre = Genre
-tags-editor-field-year = Jahr
-tags-editor-field-track = Titelnr.
-tags-editor-field-disc = Disc
-tags-editor-field-comment = Kommentar
-tags-editor-field-rating = Bewertung
 tags-write-error-copy = Die Datei ließ sich zum Schreiben nicht kopieren ({ $reason })
 tags-write-error-open = Die Kopie ließ sich zum Schreiben nicht öffnen ({ $reason })
 tags-write-error-write = Die Tags ließen sich nicht schreiben ({ $reason })

@@ -1074,8 +1074,6 @@ health-window-title = zyv - Library Health
 
 hint-press = Press
 hint-key-enter = Enter
-hint-to-save = to save
-dialog-save = Save
 
 ## history-
 
@@ -4103,21 +4101,6 @@ tags-editor-unread-count = Couldn't read tags for { $failed } of { $total } file
 tags-editor-will-clear = will clear
 tags-editor-will-remove = will remove
 tags-editor-window-title = zyv - Tag Editor
-tags-editor-field-file = File
-tags-editor-field-title = Title
-tags-editor-field-title-sort = Title Sort
-tags-editor-field-artist = Artist
-tags-editor-field-artist-sort = Artist Sort
-tags-editor-field-album-artist = Album Artist
-tags-editor-field-album-artist-sort = Album Artist Sort
-tags-editor-field-album = Album
-tags-editor-field-album-sort = Album Sort
-tags-editor-field-genre = Genre
-tags-editor-field-year = Year
-tags-editor-field-track = Track
-tags-editor-field-disc = Disc
-tags-editor-field-comment = Comment
-tags-editor-field-rating = Rating
 tags-write-error-copy = couldn't copy the file to write into ({ $reason })
 tags-write-error-open = couldn't open the copy to write into ({ $reason })
 tags-write-error-write = couldn't write the tags ({ $reason })

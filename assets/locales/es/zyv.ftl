@@ -1100,8 +1100,6 @@ health-window-title = zyv - Salud de la biblioteca
 
 hint-press = Pulsa
 hint-key-enter = Intro
-hint-to-save = para guardar
-dialog-save = Guardar
 
 ## history- — Historial
 
@@ -4173,21 +4171,6 @@ tags-editor-unread-count = No se pudieron leer las etiquetas de { $failed } de {
 tags-editor-will-clear = se borrará
 tags-editor-will-remove = se quitará
 tags-editor-window-title = zyv - Editor de etiquetas
-tags-editor-field-file = Archivo
-tags-editor-field-title = Título
-tags-editor-field-title-sort = Orden del título
-tags-editor-field-artist = Artista
-tags-editor-field-artist-sort = Orden del artista
-tags-editor-field-album-artist = Artista del álbum
-tags-editor-field-album-artist-sort = Orden del artista del álbum
-tags-editor-field-album = Álbum
-tags-editor-field-album-sort = Orden del álbum
-tags-editor-field-genre = Género
-tags-editor-field-year = Año
-tags-editor-field-track = Pista
-tags-editor-field-disc = Disco
-tags-editor-field-comment = Comentario
-tags-editor-field-rating = Valoración
 tags-write-error-copy = no se pudo copiar el archivo para escribir en él ({ $reason })
 tags-write-error-open = no se pudo abrir la copia para escribir en ella ({ $reason })
 tags-write-error-write = no se pudieron escribir las etiquetas ({ $reason })

@@ -1139,8 +1139,6 @@ health-window-title = zyv - Santé de la bibliothèque
 
 hint-press = Appuyez sur
 hint-key-enter = Entrée
-hint-to-save = pour enregistrer
-dialog-save = Enregistrer
 
 ## history- (historique)
 
@@ -4252,21 +4250,6 @@ tags-editor-unread-count = Impossible de lire les tags de { $failed } fichiers s
 tags-editor-will-clear = sera effacé
 tags-editor-will-remove = sera supprimé
 tags-editor-window-title = zyv - Éditeur de tags
-tags-editor-field-file = Fichier
-tags-editor-field-title = Titre
-tags-editor-field-title-sort = Titre (tri)
-tags-editor-field-artist = Artiste
-tags-editor-field-artist-sort = Artiste (tri)
-tags-editor-field-album-artist = Artiste d'album
-tags-editor-field-album-artist-sort = Artiste d'album (tri)
-tags-editor-field-album = Album
-tags-editor-field-album-sort = Album (tri)
-tags-editor-field-genre = Genre
-tags-editor-field-year = Année
-tags-editor-field-track = Piste
-tags-editor-field-disc = Disque
-tags-editor-field-comment = Commentaire
-tags-editor-field-rating = Note
 tags-write-error-copy = impossible de copier le fichier pour y écrire ({ $reason })
 tags-write-error-open = impossible d'ouvrir la copie pour y écrire ({ $reason })
 tags-write-error-write = impossible d'écrire les tags ({ $reason })

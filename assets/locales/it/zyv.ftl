@@ -1124,8 +1124,6 @@ health-window-title = zyv - Salute della libreria
 
 hint-press = Premi
 hint-key-enter = Invio
-hint-to-save = per salvare
-dialog-save = Salva
 
 ## history- (cronologia)
 
@@ -4232,21 +4230,6 @@ tags-editor-unread-count = Impossibile leggere i tag di { $failed } file su { $t
 tags-editor-will-clear = verrà svuotato
 tags-editor-will-remove = verrà rimosso
 tags-editor-window-title = zyv - Editor dei tag
-tags-editor-field-file = File
-tags-editor-field-title = Titolo
-tags-editor-field-title-sort = Titolo (ordinamento)
-tags-editor-field-artist = Artista
-tags-editor-field-artist-sort = Artista (ordinamento)
-tags-editor-field-album-artist = Artista album
-tags-editor-field-album-artist-sort = Artista album (ordinamento)
-tags-editor-field-album = Album
-tags-editor-field-album-sort = Album (ordinamento)
-tags-editor-field-genre = Genere
-tags-editor-field-year = Anno
-tags-editor-field-track = Traccia
-tags-editor-field-disc = Disco
-tags-editor-field-comment = Commento
-tags-editor-field-rating = Valutazione
 tags-write-error-copy = impossibile copiare il file per scriverci ({ $reason })
 tags-write-error-open = impossibile aprire la copia per scriverci ({ $reason })
 tags-write-error-write = impossibile scrivere i tag ({ $reason })

@@ -1022,8 +1022,6 @@ health-window-title = zyv - ライブラリの健全性
 
 hint-press = キー:
 hint-key-enter = Enter
-hint-to-save = で保存
-dialog-save = 保存
 
 ## history- (履歴)
 
@@ -3875,21 +3873,6 @@ tags-editor-unread-count = { $total }件中 { $failed }件のファイルのタ�
 tags-editor-will-clear = 消去予定
 tags-editor-will-remove = 削除予定
 tags-editor-window-title = zyv - タグエディター
-tags-editor-field-file = ファイル
-tags-editor-field-title = タイトル
-tags-editor-field-title-sort = タイトルの読み
-tags-editor-field-artist = アーティスト
-tags-editor-field-artist-sort = アーティストの読み
-tags-editor-field-album-artist = アルバムアーティスト
-tags-editor-field-album-artist-sort = アルバムアーティストの読み
-tags-editor-field-album = アルバム
-tags-editor-field-album-sort = アルバムの読み
-tags-editor-field-genre = ジャンル
-tags-editor-field-year = 年
-tags-editor-field-track = トラック
-tags-editor-field-disc = ディスク
-tags-editor-field-comment = コメント
-tags-editor-field-rating = 評価
 tags-write-error-copy = 書き込み用にファイルをコピーできませんでした（{ $reason }）
 tags-write-error-open = 書き込み用のコピーを開けませんでした（{ $reason }）
 tags-write-error-write = タグを書き込めませんでした（{ $reason }）

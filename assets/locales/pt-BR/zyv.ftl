@@ -1099,8 +1099,6 @@ health-window-title = zyv - Saúde da biblioteca
 
 hint-press = Pressione
 hint-key-enter = Enter
-hint-to-save = para salvar
-dialog-save = Salvar
 
 ## history- — Histórico
 
@@ -4172,21 +4170,6 @@ tags-editor-unread-count = Não foi possível ler as tags de { $failed } de { $t
 tags-editor-will-clear = será limpo
 tags-editor-will-remove = será removida
 tags-editor-window-title = zyv - Editor de tags
-tags-editor-field-file = Arquivo
-tags-editor-field-title = Título
-tags-editor-field-title-sort = Ordem do título
-tags-editor-field-artist = Artista
-tags-editor-field-artist-sort = Ordem do artista
-tags-editor-field-album-artist = Artista do álbum
-tags-editor-field-album-artist-sort = Ordem do artista do álbum
-tags-editor-field-album = Álbum
-tags-editor-field-album-sort = Ordem do álbum
-tags-editor-field-genre = Gênero
-tags-editor-field-year = Ano
-tags-editor-field-track = Faixa
-tags-editor-field-disc = Disco
-tags-editor-field-comment = Comentário
-tags-editor-field-rating = Avaliação
 tags-write-error-copy = não foi possível copiar o arquivo para gravar nele ({ $reason })
 tags-write-error-open = não foi possível abrir a cópia para gravar nela ({ $reason })
 tags-write-error-write = não foi possível gravar as tags ({ $reason })

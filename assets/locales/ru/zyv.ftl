@@ -1171,8 +1171,6 @@ health-window-title = zyv - Здоровье медиатеки
 
 hint-press = Нажмите
 hint-key-enter = Enter
-hint-to-save = для сохранения
-dialog-save = Сохранить
 
 ## history- — История
 
@@ -4348,21 +4346,6 @@ tags-editor-unread-count =
 tags-editor-will-clear = будет очищено
 tags-editor-will-remove = будет удалено
 tags-editor-window-title = zyv - Редактор тегов
-tags-editor-field-file = Файл
-tags-editor-field-title = Название
-tags-editor-field-title-sort = Сортировка названия
-tags-editor-field-artist = Исполнитель
-tags-editor-field-artist-sort = Сортировка исполнителя
-tags-editor-field-album-artist = Исполнитель альбома
-tags-editor-field-album-artist-sort = Сортировка исп. альбома
-tags-editor-field-album = Альбом
-tags-editor-field-album-sort = Сортировка альбома
-tags-editor-field-genre = Жанр
-tags-editor-field-year = Год
-tags-editor-field-track = Трек
-tags-editor-field-disc = Диск
-tags-editor-field-comment = Комментарий
-tags-editor-field-rating = Оценка
 tags-write-error-copy = не удалось скопировать файл для записи ({ $reason })
 tags-write-error-open = не удалось открыть копию для записи ({ $reason })
 tags-write-error-write = не удалось записать теги ({ $reason })

@@ -1171,8 +1171,6 @@ health-window-title = zyv - Стан бібліотеки
 
 hint-press = Натисніть
 hint-key-enter = Enter
-hint-to-save = для збереження
-dialog-save = Зберегти
 
 ## history- (історія)
 
@@ -4360,21 +4358,6 @@ tags-editor-unread-count =
 tags-editor-will-clear = буде очищено
 tags-editor-will-remove = буде видалено
 tags-editor-window-title = zyv - Редактор тегів
-tags-editor-field-file = Файл
-tags-editor-field-title = Назва
-tags-editor-field-title-sort = Сортування назви
-tags-editor-field-artist = Виконавець
-tags-editor-field-artist-sort = Сортування виконавця
-tags-editor-field-album-artist = Виконавець альбому
-tags-editor-field-album-artist-sort = Сортування виконавця альбому
-tags-editor-field-album = Альбом
-tags-editor-field-album-sort = Сортування альбому
-tags-editor-field-genre = Жанр
-tags-editor-field-year = Рік
-tags-editor-field-track = Трек
-tags-editor-field-disc = Диск
-tags-editor-field-comment = Коментар
-tags-editor-field-rating = Оцінка
 tags-write-error-copy = не вдалося скопіювати файл для запису ({ $reason })
 tags-write-error-open = не вдалося відкрити копію для запису ({ $reason })
 tags-write-error-write = не вдалося записати теги ({ $reason })

@@ -1020,8 +1020,6 @@ health-window-title = zyv - 音乐库健康度
 
 hint-press = 按
 hint-key-enter = Enter
-hint-to-save = 保存
-dialog-save = 保存
 
 ## history- (历史)
 
@@ -3873,21 +3871,6 @@ tags-editor-unread-count = 无法读取 { $total } 个文件中 { $failed } 个�
 tags-editor-will-clear = 将清除
 tags-editor-will-remove = 将移除
 tags-editor-window-title = zyv - 标签编辑器
-tags-editor-field-file = 文件
-tags-editor-field-title = 标题
-tags-editor-field-title-sort = 标题排序
-tags-editor-field-artist = 艺人
-tags-editor-field-artist-sort = 艺人排序
-tags-editor-field-album-artist = 专辑艺人
-tags-editor-field-album-artist-sort = 专辑艺人排序
-tags-editor-field-album = 专辑
-tags-editor-field-album-sort = 专辑排序
-tags-editor-field-genre = 流派
-tags-editor-field-year = 年份
-tags-editor-field-track = 曲目
-tags-editor-field-disc = 碟号
-tags-editor-field-comment = 注释
-tags-editor-field-rating = 评分
 tags-write-error-copy = 无法复制文件以写入（{ $reason }）
 tags-write-error-open = 无法打开副本以写入（{ $reason }）
 tags-write-error-write = 无法写入标签（{ $reason }）

@@ -702,22 +702,15 @@ FocusScope {
                     objectName: "tag-editor-hint"
                     visible: !!view.editor && view.editor.loaded && view.editor.footerStatus.length === 0
                     spacing: 4
-                    Text {
-                        text: view.editor ? view.editor.text("hint-press") : ""
-                        color: Theme.textFaint
-                        font.pixelSize: Theme.fontPx * 0.75
-                    }
-                    KeyChip { text: view.editor ? view.editor.text("hint-key-enter") : "" }
-                    Text {
-                        text: view.editor ? view.editor.text("hint-to-save") : ""
-                        color: Theme.textFaint
-                        font.pixelSize: Theme.fontPx * 0.75
-                    }
+                    // Fixed English words in every language, as in every editor's footer.
+                    Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    KeyChip { text: "Enter" }
+                    Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                 }
                 Item { Layout.fillWidth: true }
                 DialogIconButton {
                     objectName: "tag-editor-save"
-                    label: view.editor ? view.editor.text("dialog-save") : ""
+                    label: "Save"
                     icon: "icons/check.svg"
                     disabled: !view.ready
                     onActivated: view.editor.save()

@@ -103,32 +103,30 @@ TEST_F(TagEditorModel, LabelsAndKeys) {
     EXPECT_EQ(form_label_width(true), 128);
 }
 
-// The table's heads and the form's labels are the language's words, the
-// file column's too, and the form's label column grows with them; a key
-// that is no standard column keeps its own name.
-TEST_F(TagEditorModel, ColumnLabelsFollowTheLanguage) {
+// The table's heads and the form's labels are fixed English words in every
+// language, the file column's too; a key that is no standard column keeps its
+// own name.
+TEST_F(TagEditorModel, ColumnLabelsAreFixedEnglishInEveryLanguage) {
     struct Case {
         const char* key;
-        const char* english;
-        const char* german;
+        const char* label;
     } cases[] = {
-        {"file", "File", "Datei"},
-        {"title", "Title", "Titel"},
-        {"album artist", "Album Artist", "Albuminterpret"},
-        {"album artist sort", "Album Artist Sort", "Albuminterpret (Sortierung)"},
-        {"comment", "Comment", "Kommentar"},
-        {"rating", "Rating", "Bewertung"},
-        {"mood", "Mood", "Mood"},
+        {"file", "File"},
+        {"title", "Title"},
+        {"album artist", "Album Artist"},
+        {"album artist sort", "Album Artist Sort"},
+        {"comment", "Comment"},
+        {"rating", "Rating"},
+        {"mood", "Mood"},
     };
-    for (const auto& c : cases) EXPECT_EQ(column_label(c.key), c.english) << c.key;
     i18n::select_locale(std::string("de"));
-    for (const auto& c : cases) EXPECT_EQ(column_label(c.key), c.german) << c.key;
-    EXPECT_GT(form_label_width(true), 128) << "\"Albuminterpret (Sortierung)\" needs more room";
+    for (const auto& c : cases) EXPECT_EQ(title_case_label(c.key), c.label) << c.key;
+    EXPECT_EQ(form_label_width(true), 128);
     TagEditor e({{"A", "/m/a.flac", 0}}, std::nullopt);
     e.apply_loaded_tags({read(album("A"))});
     e.toggle_table_view();
     ASSERT_FALSE(e.columns().empty());
-    EXPECT_EQ(e.columns().front().label, "Datei");
+    EXPECT_EQ(e.columns().front().label, "File");
     i18n::select_locale(std::string("en-CA"));
 }
 

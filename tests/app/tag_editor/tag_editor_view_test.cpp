@@ -223,16 +223,15 @@ TEST_P(TagEditorPage, AFailedSaveShowsAheadOfTheFormatNotice) {
     EXPECT_TRUE(tip.contains("c.opus"));
 }
 
-// The form's labels, the key hint and Save read in the language, and every
-// label stands whole in the label column, however long the language makes it.
-TEST_P(TagEditorPage, TheFormsWordsAreInTheLanguageAndWhole) {
+// The form's labels, the key hint and Save are fixed English words in every
+// language, and every label stands whole in the label column.
+TEST_P(TagEditorPage, TheFormsFixedWordsStandWhole) {
     TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
     editor.apply_loaded({read("Song")});
     ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
-    const bool german = std::string(GetParam()) == "de";
     QQuickItem* save = item("tag-editor-save");
     ASSERT_TRUE(save);
-    EXPECT_EQ(save->property("label").toString(), german ? "Speichern" : "Save");
+    EXPECT_EQ(save->property("label").toString(), "Save");
     QStringList labels;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
         if (at->objectName() == "field-label" && at->isVisible()) {
@@ -244,14 +243,11 @@ TEST_P(TagEditorPage, TheFormsWordsAreInTheLanguageAndWhole) {
     };
     walk(window->contentItem());
     ASSERT_GE(labels.size(), 10) << labels.join(',').toStdString();
-    const char* artist = german ? "Albuminterpret" : "Album Artist";
-    const char* english_only = german ? "Album Artist" : "Albuminterpret";
-    EXPECT_TRUE(labels.contains(artist)) << labels.join(',').toStdString();
-    EXPECT_FALSE(labels.contains(english_only)) << labels.join(',').toStdString();
+    EXPECT_TRUE(labels.contains("Album Artist")) << labels.join(',').toStdString();
     QStringList hint;
     for (QObject* o : item("tag-editor-hint")->findChildren<QObject*>())
         if (o->inherits("QQuickText")) hint << o->property("text").toString();
-    EXPECT_TRUE(hint.contains(german ? "zum Speichern" : "to save")) << hint.join(',').toStdString();
+    EXPECT_TRUE(hint.contains("to save")) << hint.join(',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TagEditorPage, ::testing::Values("en-CA", "de"));

@@ -302,7 +302,7 @@ void TagEditor::build_table() {
             const std::string key = c == 0 ? "file" : std::string(kFieldTable[c - 1].key);
             float w = defaults[c];
             if (restored && (*restored)[c] >= 24) w = (*restored)[c];
-            all.push_back({key, column_label(key), w});
+            all.push_back({key, title_case_label(key), w});
         }
         for (const auto& key : tag_column_keys()) {
             auto it = saved_tag_columns_.find(key);
@@ -419,7 +419,7 @@ void TagEditor::toggle_column(const std::string& key) {
     const auto keys = tag_column_keys();
     const auto index = column_index(key, keys);
     const bool tag = key.starts_with("tag:");
-    const std::string label = tag ? single_line_label(key.substr(4)) : column_label(key);
+    const std::string label = tag ? single_line_label(key.substr(4)) : title_case_label(key);
     const float width = !tag && index ? default_column_widths()[*index] : 150.0f;
     if (!show_column(key, label, width)) return;
     if (optional) {

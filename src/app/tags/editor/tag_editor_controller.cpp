@@ -174,12 +174,13 @@ QVariantList TagEditorController::form_fields() const {
 QStringList TagEditorController::form_labels() const {
     QStringList out;
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        if (!is_sort_field(i) || editor_.sort_fields()) out.push_back(qs(column_label(kFieldTable[i].key)));
+        if (!is_sort_field(i) || editor_.sort_fields())
+            out.push_back(qs(title_case_label(kFieldTable[i].key)));
     return out;
 }
 
 QString TagEditorController::fieldLabel(int field) const {
-    return valid_field(field) ? qs(column_label(kFieldTable[std::size_t(field)].key))
+    return valid_field(field) ? qs(title_case_label(kFieldTable[std::size_t(field)].key))
                               : QString();
 }
 
@@ -353,7 +354,7 @@ QVariantList TagEditorController::guessRows() const {
         QVariantList pairs;
         if (p.guesses[k])
             for (const auto& [field, value] : *p.guesses[k])
-                pairs.push_back(QVariantMap{{"label", qs(column_label(kFieldTable[field].key))},
+                pairs.push_back(QVariantMap{{"label", qs(title_case_label(kFieldTable[field].key))},
                                             {"value", qs(value)}});
         row["pairs"] = pairs;
         out.push_back(row);
@@ -523,8 +524,8 @@ QVariantList TagEditorController::columnMenu() const {
                                   {"checked", editor_.column_shown(key)},
                                   {"section", false}});
     };
-    item("file", column_label("file"));
-    for (const auto& f : kFieldTable) item(std::string(f.key), column_label(f.key));
+    item("file", title_case_label("file"));
+    for (const auto& f : kFieldTable) item(std::string(f.key), title_case_label(f.key));
     const auto keys = editor_.tag_column_keys();
     if (!keys.empty()) {
         out.push_back(QVariantMap{{"key", QString()},

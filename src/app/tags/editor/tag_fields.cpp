@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "i18n/messages.h"
 #include "i18n/text_case.h"
 #include "i18n/text_util.h"
 
@@ -172,19 +171,12 @@ MergedCell merge_column_cells(const std::vector<std::string>& texts) {
     return {texts.front(), false};
 }
 
-std::string column_label(std::string_view key) {
-    if (key != "file" && !column_index(key, {})) return title_case_label(key);
-    std::string id = "tags-editor-field-";
-    for (char c : key) id += c == ' ' ? '-' : c;
-    return i18n::tr(id);
-}
-
 int form_label_width(bool sort_fields) {
     std::size_t longest = 0;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (is_sort_field(i) && !sort_fields) continue;
         longest =
-            std::max(longest, i18n::text::count_code_points(column_label(kFieldTable[i].key)));
+            std::max(longest, i18n::text::count_code_points(title_case_label(kFieldTable[i].key)));
     }
     return static_cast<int>(std::max(84.0, std::ceil(7.5 * static_cast<double>(longest))));
 }

@@ -66,9 +66,6 @@ std::optional<std::vector<float>> restore_column_widths(const std::vector<float>
 std::string single_line_label(std::string_view text);
 /// Every space-separated piece's first character upper-cased; spaces kept.
 std::string title_case_label(std::string_view text);
-/// The shown name of a standard column key ("file" or a field's key) in the
-/// active language; the key title-cased for any other.
-std::string column_label(std::string_view key);
 /// Only ASCII letters and digits, lower-cased.
 std::string normalize_tag_key(std::string_view text);
 /// The label of the standard field that writes a tag key, if any.
