@@ -750,7 +750,7 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     panel->open_rename();
     QPointer<QQuickWindow> window = rename_windows().window_of(panel->panel_id());
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->title(), "zyv - Rename Test Panel");
+    EXPECT_EQ(window->title(), "zyv - rename Test Panel");
     EXPECT_EQ(window->size(), QSize(380, 195));
     test::grab_window(window);
     auto* dialog = dialog_of<RenameWindow>(window, "panel-rename-window");

@@ -1370,7 +1370,7 @@ TEST_F(Panels, ColumnHeaderMenuAndRenames) {
     // Each edit of the window's text renames at once, trimmed; an empty
     // text goes back to the catalogue label; spaces leave the header blank.
     library::ColumnRenameWindow rename(p.get(), "album", "");
-    EXPECT_EQ(rename.title().toStdString(), "zyv - Rename Album");
+    EXPECT_EQ(rename.title().toStdString(), "zyv - rename Album");
     struct Case {
         const char* typed;
         const char* shown;

@@ -2291,7 +2291,6 @@ player-stream-unreachable = { $name } ist nicht erreichbar: { $reason }
 playlist-create-not-savable = Gib der Playlist einen Namen, um sie zu speichern
 playlist-create-placeholder = Name der Playlist
 playlist-create-rename-title = Playlist umbenennen
-playlist-favourites-name = Favoriten
 playlist-create-title = Neue Playlist
 playlist-create-window-title = zyv - { $verb }
 

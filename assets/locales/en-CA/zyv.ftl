@@ -1858,7 +1858,7 @@ panel-rename = Rename
 panel-rename-name = Name
 panel-rename-note = Shown as the panel's tab; empty goes back to the built-in name
 panel-rename-hint-after = to rename
-panel-rename-window-title = zyv - Rename { $kind }
+panel-rename-window-title = zyv - rename { $kind }
 panel-save-preset-window-title = zyv - save { $kind } as preset
 panel-was-closed = This panel was closed
 panel-reset = Reset
@@ -2270,7 +2270,6 @@ player-stream-unreachable = Couldn't reach { $name }: { $reason }
 playlist-create-not-savable = Name the playlist to save it
 playlist-create-placeholder = Playlist name
 playlist-create-rename-title = Rename Playlist
-playlist-favourites-name = Favourites
 playlist-create-title = New Playlist
 playlist-create-window-title = zyv - { $verb }
 

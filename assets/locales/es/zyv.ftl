@@ -1894,7 +1894,7 @@ panel-rename = Cambiar nombre
 panel-rename-name = Nombre
 panel-rename-note = Se muestra en la pestaña del panel; vacío vuelve al nombre integrado
 panel-rename-hint-after = para cambiar el nombre
-panel-rename-window-title = zyv - Cambiar nombre de { $kind }
+panel-rename-window-title = zyv - cambiar nombre de { $kind }
 panel-save-preset-window-title = zyv - guardar { $kind } como preajuste
 panel-was-closed = Este panel se cerró
 panel-reset = Restablecer
@@ -2313,7 +2313,6 @@ player-stream-unreachable = No se pudo conectar con { $name }: { $reason }
 playlist-create-not-savable = Ponle nombre a la lista para guardarla
 playlist-create-placeholder = Nombre de la lista
 playlist-create-rename-title = Cambiar nombre de la lista
-playlist-favourites-name = Favoritos
 playlist-create-title = Nueva lista de reproducción
 playlist-create-window-title = zyv - { $verb }
 

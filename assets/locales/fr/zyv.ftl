@@ -1948,7 +1948,7 @@ panel-rename = Renommer
 panel-rename-name = Nom
 panel-rename-note = Affiché comme onglet du panneau ; vide, il revient au nom d'origine
 panel-rename-hint-after = pour renommer
-panel-rename-window-title = zyv - Renommer { $kind }
+panel-rename-window-title = zyv - renommer { $kind }
 panel-save-preset-window-title = zyv - enregistrer { $kind } comme préréglage
 panel-was-closed = Ce panneau a été fermé
 panel-reset = Réinitialiser
@@ -2367,7 +2367,6 @@ player-stream-unreachable = Impossible de joindre { $name } : { $reason }
 playlist-create-not-savable = Nommez la liste de lecture pour l'enregistrer
 playlist-create-placeholder = Nom de la liste de lecture
 playlist-create-rename-title = Renommer la liste de lecture
-playlist-favourites-name = Favoris
 playlist-create-title = Nouvelle liste de lecture
 playlist-create-window-title = zyv - { $verb }
 

@@ -1933,7 +1933,7 @@ panel-rename = Rinomina
 panel-rename-name = Nome
 panel-rename-note = Mostrato come scheda del pannello; vuoto torna al nome predefinito
 panel-rename-hint-after = per rinominare
-panel-rename-window-title = zyv - Rinomina { $kind }
+panel-rename-window-title = zyv - rinomina { $kind }
 panel-save-preset-window-title = zyv - salva { $kind } come preset
 panel-was-closed = Questo pannello è stato chiuso
 panel-reset = Reimposta
@@ -2352,7 +2352,6 @@ player-stream-unreachable = Impossibile raggiungere { $name }: { $reason }
 playlist-create-not-savable = Dai un nome alla playlist per salvarla
 playlist-create-placeholder = Nome della playlist
 playlist-create-rename-title = Rinomina la playlist
-playlist-favourites-name = Preferiti
 playlist-create-title = Nuova playlist
 playlist-create-window-title = zyv - { $verb }
 

@@ -2150,7 +2150,6 @@ player-stream-unreachable = { $name } に接続できませんでした: { $reas
 playlist-create-not-savable = 保存するにはプレイリストに名前を付けてください
 playlist-create-placeholder = プレイリスト名
 playlist-create-rename-title = プレイリスト名を変更
-playlist-favourites-name = お気に入り
 playlist-create-title = 新しいプレイリスト
 playlist-create-window-title = zyv - { $verb }
 

@@ -1893,7 +1893,7 @@ panel-rename = Renomear
 panel-rename-name = Nome
 panel-rename-note = Aparece na aba do painel; vazio volta ao nome embutido
 panel-rename-hint-after = para renomear
-panel-rename-window-title = zyv - Renomear { $kind }
+panel-rename-window-title = zyv - renomear { $kind }
 panel-save-preset-window-title = zyv - salvar { $kind } como predefinição
 panel-was-closed = Este painel foi fechado
 panel-reset = Redefinir
@@ -2312,7 +2312,6 @@ player-stream-unreachable = Não foi possível acessar { $name }: { $reason }
 playlist-create-not-savable = Dê um nome à playlist para salvá-la
 playlist-create-placeholder = Nome da playlist
 playlist-create-rename-title = Renomear playlist
-playlist-favourites-name = Favoritos
 playlist-create-title = Nova playlist
 playlist-create-window-title = zyv - { $verb }
 

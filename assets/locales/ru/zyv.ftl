@@ -2002,7 +2002,7 @@ panel-rename = Переименовать
 panel-rename-name = Название
 panel-rename-note = Показывается на вкладке панели; пустое поле возвращает встроенное название
 panel-rename-hint-after = для переименования
-panel-rename-window-title = zyv - Переименовать { $kind }
+panel-rename-window-title = zyv - переименовать { $kind }
 panel-save-preset-window-title = zyv - сохранить { $kind } как пресет
 panel-was-closed = Эта панель закрыта
 panel-reset = Сбросить
@@ -2429,7 +2429,6 @@ player-stream-unreachable = Не удалось подключиться к { $n
 playlist-create-not-savable = Назовите плейлист, чтобы сохранить его
 playlist-create-placeholder = Название плейлиста
 playlist-create-rename-title = Переименовать плейлист
-playlist-favourites-name = Избранное
 playlist-create-title = Новый плейлист
 playlist-create-window-title = zyv - { $verb }
 

@@ -2002,7 +2002,7 @@ panel-rename = Перейменувати
 panel-rename-name = Назва
 panel-rename-note = Показується на вкладці панелі; порожнє поле повертає вбудовану назву
 panel-rename-hint-after = для перейменування
-panel-rename-window-title = zyv - Перейменувати { $kind }
+panel-rename-window-title = zyv - перейменувати { $kind }
 panel-save-preset-window-title = zyv - зберегти { $kind } як пресет
 panel-was-closed = Цю панель закрито
 panel-reset = Скинути
@@ -2435,7 +2435,6 @@ player-stream-unreachable = Не вдалося під'єднатися до { $
 playlist-create-not-savable = Назвіть плейлист, щоб зберегти його
 playlist-create-placeholder = Назва плейлиста
 playlist-create-rename-title = Перейменувати плейлист
-playlist-favourites-name = Обране
 playlist-create-title = Новий плейлист
 playlist-create-window-title = zyv - { $verb }
 

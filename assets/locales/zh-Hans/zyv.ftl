@@ -2148,7 +2148,6 @@ player-stream-unreachable = 无法连接 { $name }：{ $reason }
 playlist-create-not-savable = 为播放列表命名后才能保存
 playlist-create-placeholder = 播放列表名称
 playlist-create-rename-title = 重命名播放列表
-playlist-favourites-name = 收藏
 playlist-create-title = 新建播放列表
 playlist-create-window-title = zyv - { $verb }
 

@@ -1,15 +1,9 @@
 #include "library/playlists/favourites.h"
 
-#include "i18n/messages.h"
 #include "library/playlists/playlist_entries.h"
 #include "library/store/query_helpers.h"
 
 namespace zyv::library {
-
-std::string shown_playlist_name(std::string_view stored, bool favourite) {
-    if (favourite && stored == kFavouritesStoredName) return i18n::tr("playlist-favourites-name");
-    return std::string(stored);
-}
 
 namespace detail {
 
@@ -50,10 +44,10 @@ base::Result<std::int64_t> ensure_favourites_playlist(sqlite::Connection& conn, 
     if (!found) return base::fail(found.error());
     if (*found) return **found;
     auto ins = conn.prepare(
-        "INSERT INTO playlists (name, created, updated, favourite) VALUES (?2, ?1, ?1, 1)");
+        "INSERT INTO playlists (name, created, updated, favourite) VALUES ('Favourites', ?1, ?1, "
+        "1)");
     if (!ins) return base::fail(ins.error());
     ZYV_TRY(ins->bind(1, now));
-    ZYV_TRY(ins->bind(2, kFavouritesStoredName));
     ZYV_TRY(ins->run());
     return conn.last_insert_rowid();
 }

@@ -4,22 +4,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/result.h"
 #include "library/sqlite/connection.h"
 
 namespace zyv::library {
-
-/// The name the program gives the playlist it makes, as stored.
-inline constexpr std::string_view kFavouritesStoredName = "Favourites";
-
-/// The name to show for a playlist: the program's own Favourites playlist,
-/// still under the name it was made with, in the language; any other, or one
-/// the user renamed, under its stored name.
-std::string shown_playlist_name(std::string_view stored, bool favourite);
 
 base::Result<std::optional<std::int64_t>> find_favourites_playlist(sqlite::Connection& conn);
 /// Finds the playlist or creates "Favourites".

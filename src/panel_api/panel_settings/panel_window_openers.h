@@ -19,7 +19,7 @@ class PanelView;
 /// of the tab group holding it; empty when neither is known.
 PanelContext panel_context_of(const PanelView& panel);
 
-/// "zyv - Rename <kind>", 380 x 195.
+/// "zyv - rename <kind>", 380 x 195.
 void open_rename_window(const std::shared_ptr<PanelView>& panel, PanelContext context);
 /// "zyv - save <kind> as preset", 420 x 300.
 void open_save_preset_window(const std::shared_ptr<PanelView>& panel, PanelContext context);

@@ -65,10 +65,7 @@ std::vector<library::HistoryRow> Library::catalog_never_played(std::uint8_t sort
 
 std::vector<library::PlaylistSummary> Library::catalog_playlists() {
     if (!store_) return {};
-    auto lists = or_empty(checked("playlists", library::list_playlists(*store_)));
-    // Shown names; the stored ones stay as they are.
-    for (auto& list : lists) list.name = library::shown_playlist_name(list.name, list.favourite);
-    return lists;
+    return or_empty(checked("playlists", library::list_playlists(*store_)));
 }
 
 std::vector<library::PlaylistEntry> Library::catalog_playlist_entries(std::int64_t playlist) {

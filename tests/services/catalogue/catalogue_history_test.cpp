@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "i18n/locales.h"
-#include "library/playlists/playlist_records.h"
 #include "library/support/library_fixture.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
@@ -106,35 +102,6 @@ TEST_F(CatalogueHistory, InsertingBeforeAnAnchorAndEventsOnlyForChanges) {
     lib->catalog_set_favourite({a, a}, true);
     EXPECT_TRUE(lib->catalog_is_favourite(a));
     EXPECT_FALSE(lib->catalog_is_favourite(b));
-}
-
-// The program's own Favourites playlist is shown under its name in the
-// language while its stored name stays; a favourites playlist the user
-// renamed, and another playlist the user called "Favourites", keep theirs.
-TEST_F(CatalogueHistory, TheFavouritesPlaylistIsNamedInTheLanguageAndStoredAsMade) {
-    const auto a = add({.path = "/m/a.flac"});
-    auto lib = open();
-    lib->catalog_set_favourite({a}, true);
-    auto [ok, own] = lib->catalog_create_playlist("Favourites");
-    ASSERT_TRUE(ok);
-    i18n::select_locale(std::string("de"));
-    const auto shown = [&] {
-        std::map<std::int64_t, std::pair<std::string, bool>> out;
-        for (const auto& p : lib->catalog_playlists()) out[p.id] = {p.name, p.favourite};
-        return out;
-    };
-    auto lists = shown();
-    ASSERT_EQ(lists.size(), 2u);
-    const std::int64_t favourites = lists.begin()->second.second ? lists.begin()->first
-                                                                  : std::prev(lists.end())->first;
-    EXPECT_EQ(lists[favourites].first, "Favoriten");
-    EXPECT_EQ(lists[own].first, "Favourites") << "the user's own playlist keeps its name";
-    auto stored = library::list_playlists(conn());
-    ASSERT_TRUE(stored);
-    for (const auto& p : *stored) EXPECT_EQ(p.name, "Favourites") << p.id;
-    lib->catalog_rename_playlist(favourites, "Lieblinge");
-    EXPECT_EQ(shown()[favourites].first, "Lieblinge");
-    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST_F(CatalogueHistory, BookmarksNeedALibraryTrack) {
