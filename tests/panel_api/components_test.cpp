@@ -555,10 +555,10 @@ TEST_F(Components, ColourSwatchesPickAndResetTheirOwnRole) {
             settings: QtObject {
                 property string calls: ""
                 property var swatches: [
-                    { token: "accent", label: "Accent", group: "Accents", groupLabel: "Accents",
-                      color: "#0090ff", set: false, link: "" },
-                    { token: "border", label: "Border", group: "Lines", groupLabel: "Lines",
-                      color: "#333333", set: true, link: "" }
+                    { token: "accent", label: "Accent", group: "Accents", color: "#0090ff",
+                      set: false, link: "" },
+                    { token: "border", label: "Border", group: "Lines", color: "#333333",
+                      set: true, link: "" }
                 ]
                 function pickColor(i, hex) { calls += "pick " + i + " " + hex + ";" }
                 function resetColor(i) { calls += "reset " + i + ";" }

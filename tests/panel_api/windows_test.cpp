@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -45,7 +44,6 @@
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
-#include "panel_kit/theme/role_names.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 #include "test_panel.h"
@@ -1201,11 +1199,8 @@ TEST_F(PanelWindows, AddRouteStandsInTheRoutesSectionsHeader) {
 // The settings window of a chrome panel placed in a tab group, drawn once.
 class SettingsFrame : public PanelWindows {
 protected:
-    // The language the window opens in.
-    virtual const char* language() const { return "en-CA"; }
     void SetUp() override {
         PanelWindows::SetUp();
-        i18n::select_locale(std::string(language()));
         panel = std::make_shared<ChromePanel>();
         group = std::make_shared<TestTabHost>();
         hosts_.add(group);
@@ -1295,56 +1290,6 @@ TEST_F(SettingsFrame, ThePresetsButtonAndTheColourNamesReadWhole) {
         EXPECT_TRUE(QString(caption->metaObject()->className()).startsWith("GroupLabel"))
             << group << " is drawn as " << caption->metaObject()->className();
         EXPECT_EQ(caption->property("topPadding").toReal(), 8) << group;
-    }
-}
-
-// The same window opened in German: the colour roles and their groups are
-// named in German, and every role's name still reads whole in its swatch.
-class GermanSettingsFrame : public SettingsFrame {
-protected:
-    const char* language() const override { return "de"; }
-    void TearDown() override {
-        SettingsFrame::TearDown();
-        i18n::select_locale(std::string("en-CA"));
-    }
-};
-
-TEST_F(GermanSettingsFrame, TheColourRolesAndGroupsAreNamedInTheLanguage) {
-    QQuickItem* grid = nullptr;
-    ASSERT_TRUE(test::wait_until([&] { return (grid = test::find_named(window, "colour-grid")); }));
-    std::map<QString, QQuickItem*> labels;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        if (item->objectName() == "role-label") labels[item->property("text").toString()] = item;
-        for (QQuickItem* child : item->childItems()) collect(child);
-    };
-    ASSERT_TRUE(test::wait_until([&] {
-        labels.clear();
-        collect(grid);
-        return labels.size() == 25 && labels.begin()->second->width() > 0;
-    }));
-    for (const char* name : {"Akzent", "Text auf Akzent", "Knopf (Hover)", "Gitterlinie"})
-        EXPECT_TRUE(labels.contains(name)) << name;
-    EXPECT_FALSE(labels.contains("Accent hover"));
-    for (const auto& [text, item] : labels)
-        EXPECT_FALSE(item->property("truncated").toBool())
-            << text.toStdString() << " in " << item->width();
-    // Every language's names fit the same swatch.
-    QQuickItem* any = labels.begin()->second;
-    const QFontMetricsF metrics(any->property("font").value<QFont>());
-    for (const auto& locale : i18n::LOCALES) {
-        i18n::select_locale(std::string(locale.code));
-        for (const auto& token : design::color_tokens()) {
-            const QString name = QString::fromStdString(panel_kit::color_role_label(token));
-            EXPECT_LE(metrics.horizontalAdvance(name), any->width())
-                << locale.code << ": " << name.toStdString();
-        }
-    }
-    i18n::select_locale(std::string("de"));
-    for (const auto& [group, shown] : {std::pair{"Core", "Basis"}, std::pair{"Surfaces", "Flächen"},
-                                       std::pair{"Tints", "Tönungen"}, std::pair{"Ink", "Schrift"}}) {
-        QQuickItem* caption = test::find_named(grid, QString("group-label:") + group);
-        ASSERT_TRUE(caption) << group;
-        EXPECT_EQ(caption->property("text").toString(), QString::fromUtf8(shown)) << group;
     }
 }
 

@@ -4,31 +4,9 @@
 
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
-#include "panel_kit/theme/role_names.h"
 
 namespace zyv::panel_kit {
 namespace {
-
-// Every colour role and group has a name of its own in every language: none
-// is left to the palette table's English key or to a missing-id mark.
-TEST(KitI18n, EveryColourRoleAndGroupIsNamedInEveryLanguage) {
-    for (const auto& locale : i18n::LOCALES) {
-        i18n::select_locale(std::string(locale.code));
-        for (const auto& token : design::color_tokens()) {
-            const std::string role = color_role_label(token);
-            const std::string group = color_group_label(token.group);
-            EXPECT_FALSE(role.empty() || role.starts_with("\xE2\x9F\xA6"))
-                << locale.code << " " << token.name << ": " << role;
-            EXPECT_FALSE(group.empty() || group.starts_with("\xE2\x9F\xA6"))
-                << locale.code << " " << token.group << ": " << group;
-        }
-    }
-    i18n::select_locale(std::string("de"));
-    EXPECT_EQ(color_role_label(design::color_tokens()[1]), "Akzent (Hover)");
-    EXPECT_EQ(color_group_label("Surfaces"), "Flächen");
-    i18n::select_locale(std::string("en-CA"));
-    EXPECT_EQ(color_role_label(design::color_tokens()[1]), "Accent hover");
-}
 
 TEST(KitI18n, LooksTextsUpWithTheirArguments) {
     auto engine = test::make_kit_engine();

@@ -445,35 +445,6 @@ button-editor-tip-placeholder = Was beim Überfahren erscheint
 choice-both = Beides
 choice-dim = Abblenden
 choice-hide = Ausblenden
-color-role-accent = Akzent
-color-role-accent-hover = Akzent (Hover)
-color-role-highlight = Hervorhebung
-color-role-border = Rahmen
-color-role-border-light = Rahmen hell
-color-role-text-bright = Heller Text
-color-role-text-on-accent = Text auf Akzent
-color-role-bg-root = Grund
-color-role-bg-panel = Panel
-color-role-bg-elevated = Erhöht
-color-role-bg-header = Kopfzeile
-color-role-bg-menubar = Menüleiste
-color-role-bg-menu = Menü
-color-role-bg-control = Knopf
-color-role-bg-menu-hover = Menü (Hover)
-color-role-bg-control-active = Knopf aktiv
-color-role-bg-control-hover = Knopf (Hover)
-color-role-bg-input = Eingabe
-color-role-bg-toolbar = Werkzeugleiste
-color-role-text = Text
-color-role-text-secondary = Sekundär
-color-role-text-dim = Gedämpft
-color-role-text-muted = Blass
-color-role-text-faint = Schwach
-color-role-gridline = Gitterlinie
-color-group-core = Basis
-color-group-surfaces = Flächen
-color-group-tints = Tönungen
-color-group-ink = Schrift
 
 ## columns- (Spalten)
 

@@ -429,35 +429,6 @@ button-editor-tip-placeholder = What the hover says
 choice-both = Both
 choice-dim = Dim
 choice-hide = Hide
-color-role-accent = Accent
-color-role-accent-hover = Accent hover
-color-role-highlight = Highlight
-color-role-border = Border
-color-role-border-light = Border light
-color-role-text-bright = Bright text
-color-role-text-on-accent = Text on accent
-color-role-bg-root = Root
-color-role-bg-panel = Panel
-color-role-bg-elevated = Elevated
-color-role-bg-header = Header
-color-role-bg-menubar = Menubar
-color-role-bg-menu = Menu
-color-role-bg-control = Control
-color-role-bg-menu-hover = Menu hover
-color-role-bg-control-active = Control active
-color-role-bg-control-hover = Control hover
-color-role-bg-input = Input
-color-role-bg-toolbar = Toolbar
-color-role-text = Text
-color-role-text-secondary = Secondary
-color-role-text-dim = Dim
-color-role-text-muted = Muted
-color-role-text-faint = Faint
-color-role-gridline = Gridline
-color-group-core = Core
-color-group-surfaces = Surfaces
-color-group-tints = Tints
-color-group-ink = Ink
 
 ## columns-
 

@@ -442,35 +442,6 @@ button-editor-tip-placeholder = Lo que se muestra al pasar el puntero
 choice-both = Ambos
 choice-dim = Atenuar
 choice-hide = Ocultar
-color-role-accent = Acento
-color-role-accent-hover = Acento al pasar
-color-role-highlight = Resaltado
-color-role-border = Borde
-color-role-border-light = Borde claro
-color-role-text-bright = Texto brillante
-color-role-text-on-accent = Texto en acento
-color-role-bg-root = Raíz
-color-role-bg-panel = Panel
-color-role-bg-elevated = Elevado
-color-role-bg-header = Cabecera
-color-role-bg-menubar = Barra de menús
-color-role-bg-menu = Menú
-color-role-bg-control = Control
-color-role-bg-menu-hover = Menú al pasar
-color-role-bg-control-active = Control activo
-color-role-bg-control-hover = Control al pasar
-color-role-bg-input = Entrada
-color-role-bg-toolbar = Herramientas
-color-role-text = Texto
-color-role-text-secondary = Secundario
-color-role-text-dim = Tenue
-color-role-text-muted = Apagado
-color-role-text-faint = Débil
-color-role-gridline = Cuadrícula
-color-group-core = Base
-color-group-surfaces = Superficies
-color-group-tints = Matices
-color-group-ink = Tinta
 
 ## columns- — Columnas de pistas
 

@@ -471,35 +471,6 @@ button-editor-tip-placeholder = Ce qu'affiche le survol
 choice-both = Les deux
 choice-dim = Estomper
 choice-hide = Masquer
-color-role-accent = Accent
-color-role-accent-hover = Accent survolé
-color-role-highlight = Surbrillance
-color-role-border = Bordure
-color-role-border-light = Bordure claire
-color-role-text-bright = Texte vif
-color-role-text-on-accent = Texte sur accent
-color-role-bg-root = Racine
-color-role-bg-panel = Panneau
-color-role-bg-elevated = Surélevé
-color-role-bg-header = En-tête
-color-role-bg-menubar = Barre de menus
-color-role-bg-menu = Menu
-color-role-bg-control = Contrôle
-color-role-bg-menu-hover = Menu survolé
-color-role-bg-control-active = Contrôle actif
-color-role-bg-control-hover = Contrôle survolé
-color-role-bg-input = Saisie
-color-role-bg-toolbar = Barre d'outils
-color-role-text = Texte
-color-role-text-secondary = Secondaire
-color-role-text-dim = Atténué
-color-role-text-muted = Discret
-color-role-text-faint = Pâle
-color-role-gridline = Quadrillage
-color-group-core = Base
-color-group-surfaces = Surfaces
-color-group-tints = Teintes
-color-group-ink = Encre
 
 ## columns- (colonnes)
 

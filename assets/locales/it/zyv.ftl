@@ -466,35 +466,6 @@ button-editor-tip-placeholder = Cosa appare al passaggio del puntatore
 choice-both = Entrambi
 choice-dim = Attenua
 choice-hide = Nascondi
-color-role-accent = Accento
-color-role-accent-hover = Accento (hover)
-color-role-highlight = Evidenziazione
-color-role-border = Bordo
-color-role-border-light = Bordo chiaro
-color-role-text-bright = Testo brillante
-color-role-text-on-accent = Testo su accento
-color-role-bg-root = Radice
-color-role-bg-panel = Pannello
-color-role-bg-elevated = Rialzato
-color-role-bg-header = Intestazione
-color-role-bg-menubar = Barra dei menu
-color-role-bg-menu = Menu
-color-role-bg-control = Tasto
-color-role-bg-menu-hover = Menu (hover)
-color-role-bg-control-active = Tasto attivo
-color-role-bg-control-hover = Tasto (hover)
-color-role-bg-input = Campo di testo
-color-role-bg-toolbar = Barra strumenti
-color-role-text = Testo
-color-role-text-secondary = Secondario
-color-role-text-dim = Tenue
-color-role-text-muted = Smorzato
-color-role-text-faint = Debole
-color-role-gridline = Griglia
-color-group-core = Base
-color-group-surfaces = Superfici
-color-group-tints = Tinte
-color-group-ink = Inchiostro
 
 ## columns- (colonne)
 

@@ -418,35 +418,6 @@ button-editor-tip-placeholder = ポインターを乗せたときの表示
 choice-both = 両方
 choice-dim = 暗く
 choice-hide = 隠す
-color-role-accent = アクセント
-color-role-accent-hover = ホバー時の強調
-color-role-highlight = ハイライト
-color-role-border = 枠線
-color-role-border-light = 枠線（明）
-color-role-text-bright = 明るい文字
-color-role-text-on-accent = 強調上の文字
-color-role-bg-root = ルート
-color-role-bg-panel = パネル
-color-role-bg-elevated = 浮き上がり
-color-role-bg-header = ヘッダー
-color-role-bg-menubar = メニューバー
-color-role-bg-menu = メニュー
-color-role-bg-control = 操作部
-color-role-bg-menu-hover = ホバー時メニュー
-color-role-bg-control-active = 操作部（押下）
-color-role-bg-control-hover = 操作部（ホバー）
-color-role-bg-input = 入力欄
-color-role-bg-toolbar = ツールバー
-color-role-text = 文字
-color-role-text-secondary = 二次
-color-role-text-dim = 暗め
-color-role-text-muted = 控えめ
-color-role-text-faint = 淡い
-color-role-gridline = グリッド線
-color-group-core = 基本
-color-group-surfaces = 面
-color-group-tints = 色合い
-color-group-ink = 文字色
 
 ## columns- (列)
 

@@ -441,35 +441,6 @@ button-editor-tip-placeholder = O que aparece ao passar o ponteiro
 choice-both = Ambos
 choice-dim = Esmaecer
 choice-hide = Ocultar
-color-role-accent = Destaque
-color-role-accent-hover = Destaque hover
-color-role-highlight = Realce
-color-role-border = Borda
-color-role-border-light = Borda clara
-color-role-text-bright = Texto brilhante
-color-role-text-on-accent = Sobre destaque
-color-role-bg-root = Raiz
-color-role-bg-panel = Painel
-color-role-bg-elevated = Elevado
-color-role-bg-header = Cabeçalho
-color-role-bg-menubar = Barra de menus
-color-role-bg-menu = Menu
-color-role-bg-control = Controle
-color-role-bg-menu-hover = Menu (hover)
-color-role-bg-control-active = Controle ativo
-color-role-bg-control-hover = Controle (hover)
-color-role-bg-input = Entrada
-color-role-bg-toolbar = Ferramentas
-color-role-text = Texto
-color-role-text-secondary = Secundário
-color-role-text-dim = Esmaecido
-color-role-text-muted = Suave
-color-role-text-faint = Fraco
-color-role-gridline = Grade
-color-group-core = Base
-color-group-surfaces = Superfícies
-color-group-tints = Tons
-color-group-ink = Tinta
 
 ## columns- — Colunas de faixas
 

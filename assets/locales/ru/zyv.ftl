@@ -477,35 +477,6 @@ button-editor-tip-placeholder = Что показывается при наве�
 choice-both = Оба
 choice-dim = Приглушить
 choice-hide = Скрыть
-color-role-accent = Акцент
-color-role-accent-hover = Акцент (мышь)
-color-role-highlight = Выделение
-color-role-border = Рамка
-color-role-border-light = Светлая рамка
-color-role-text-bright = Яркий текст
-color-role-text-on-accent = Текст акцента
-color-role-bg-root = Корень
-color-role-bg-panel = Панель
-color-role-bg-elevated = Приподнятый
-color-role-bg-header = Заголовок
-color-role-bg-menubar = Строка меню
-color-role-bg-menu = Меню
-color-role-bg-control = Кнопка
-color-role-bg-menu-hover = Меню (мышь)
-color-role-bg-control-active = Кнопка вкл.
-color-role-bg-control-hover = Кнопка (мышь)
-color-role-bg-input = Поле ввода
-color-role-bg-toolbar = Инструменты
-color-role-text = Текст
-color-role-text-secondary = Вторичный
-color-role-text-dim = Тусклый
-color-role-text-muted = Приглушённый
-color-role-text-faint = Бледный
-color-role-gridline = Линии сетки
-color-group-core = Основа
-color-group-surfaces = Поверхности
-color-group-tints = Оттенки
-color-group-ink = Цвета текста
 
 ## columns- — Столбцы треков
 

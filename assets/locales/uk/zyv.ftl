@@ -471,35 +471,6 @@ button-editor-tip-placeholder = Що показує підказка при на
 choice-both = Обидва
 choice-dim = Притінити
 choice-hide = Сховати
-color-role-accent = Акцент
-color-role-accent-hover = Акцент (миша)
-color-role-highlight = Виділення
-color-role-border = Рамка
-color-role-border-light = Світла рамка
-color-role-text-bright = Яскравий текст
-color-role-text-on-accent = Текст акценту
-color-role-bg-root = Корінь
-color-role-bg-panel = Панель
-color-role-bg-elevated = Піднятий
-color-role-bg-header = Заголовок
-color-role-bg-menubar = Рядок меню
-color-role-bg-menu = Меню
-color-role-bg-control = Кнопка
-color-role-bg-menu-hover = Меню (миша)
-color-role-bg-control-active = Кнопка ввімк.
-color-role-bg-control-hover = Кнопка (миша)
-color-role-bg-input = Поле вводу
-color-role-bg-toolbar = Інструменти
-color-role-text = Текст
-color-role-text-secondary = Вторинний
-color-role-text-dim = Тьмяний
-color-role-text-muted = Приглушений
-color-role-text-faint = Блідий
-color-role-gridline = Лінії сітки
-color-group-core = Основа
-color-group-surfaces = Поверхні
-color-group-tints = Відтінки
-color-group-ink = Кольори тексту
 
 ## columns- (стовпці)
 

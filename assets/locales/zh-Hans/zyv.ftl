@@ -416,35 +416,6 @@ button-editor-tip-placeholder = 悬停时显示的内容
 choice-both = 两者
 choice-dim = 变暗
 choice-hide = 隐藏
-color-role-accent = 强调色
-color-role-accent-hover = 强调色悬停
-color-role-highlight = 高亮
-color-role-border = 边框
-color-role-border-light = 浅边框
-color-role-text-bright = 亮色文字
-color-role-text-on-accent = 强调色上的文字
-color-role-bg-root = 根
-color-role-bg-panel = 面板
-color-role-bg-elevated = 浮起
-color-role-bg-header = 标题栏
-color-role-bg-menubar = 菜单栏
-color-role-bg-menu = 菜单
-color-role-bg-control = 控件
-color-role-bg-menu-hover = 菜单悬停
-color-role-bg-control-active = 控件激活
-color-role-bg-control-hover = 控件悬停
-color-role-bg-input = 输入框
-color-role-bg-toolbar = 工具栏
-color-role-text = 文字
-color-role-text-secondary = 次要
-color-role-text-dim = 暗淡
-color-role-text-muted = 柔和
-color-role-text-faint = 淡
-color-role-gridline = 网格线
-color-group-core = 核心
-color-group-surfaces = 表面
-color-group-tints = 色调
-color-group-ink = 文字色
 
 ## columns- (列)
 

@@ -36,9 +36,8 @@ Column {
             width: roleGrid.width
             spacing: 4
             GroupLabel {
-                readonly property var head: roleGrid.cells[group.first] || {group: "", groupLabel: ""}
-                objectName: "group-label:" + head.group
-                text: head.groupLabel
+                objectName: "group-label:" + text
+                text: (roleGrid.cells[group.first] || {group: ""}).group
             }
             Grid {
                 columns: roleGrid.columns

@@ -20,7 +20,6 @@
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
-#include "panel_kit/theme/role_names.h"
 
 namespace zyv::settings_window {
 
@@ -211,9 +210,8 @@ void colors_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
         for (const auto& token : design::color_tokens())
             cells.push_back(
                 QVariantMap{{QStringLiteral("token"), q(token.name)},
-                            {QStringLiteral("label"), q(panel_kit::color_role_label(token))},
+                            {QStringLiteral("label"), q(token.label)},
                             {QStringLiteral("group"), q(token.group)},
-                            {QStringLiteral("groupLabel"), q(panel_kit::color_group_label(token.group))},
                             {QStringLiteral("color"), q(design::color_hex(token.get(shown)))}});
         element(out, row, "palette",
                 {{QStringLiteral("cells"), cells}, {QStringLiteral("locked"), locked}});

@@ -26,7 +26,6 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/text/panel_kind_title.h"
-#include "panel_kit/theme/role_names.h"
 #include "services/player/backdrop.h"
 #include "viz/signals/shader_slots.h"
 
@@ -278,9 +277,8 @@ QVariantList PanelSettingsController::swatches() const {
         const auto link = core::override_link_target(theme, name);
         out.push_back(
             QVariantMap{{QStringLiteral("token"), q(name)},
-                        {QStringLiteral("label"), q(panel_kit::color_role_label(tokens[i]))},
+                        {QStringLiteral("label"), q(std::string(tokens[i].label))},
                         {QStringLiteral("group"), q(std::string(tokens[i].group))},
-                        {QStringLiteral("groupLabel"), q(panel_kit::color_group_label(tokens[i].group))},
                         {QStringLiteral("color"), q(design::color_hex(record_.swatches[i]))},
                         {QStringLiteral("set"), theme.colors.contains(name)},
                         {QStringLiteral("link"), link ? q(std::string(*link)) : QString()}});

@@ -8,7 +8,6 @@
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
-#include "panel_kit/theme/role_names.h"
 
 namespace zyv::panel_api {
 
@@ -226,7 +225,7 @@ void colour_link(SettingRow* row, const std::string& text,
             const std::string name(token.name);
             MenuEntry entry;
             entry.id = name;
-            entry.label = panel_kit::color_role_label(token);
+            entry.label = std::string(token.label);
             entry.action = [link, name] { link(name); };
             entry.checked = [on = name == trimmed] { return on; };
             menu.add(std::move(entry));

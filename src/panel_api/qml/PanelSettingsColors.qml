@@ -22,7 +22,7 @@ Column {
         for (let i = 0; i < swatches.length; ++i) {
             const s = swatches[i]
             if (out.length === 0 || out[out.length - 1].name !== s.group)
-                out.push({ name: s.group, label: s.groupLabel, first: i, count: 0 })
+                out.push({ name: s.group, first: i, count: 0 })
             out[out.length - 1].count += 1
         }
         return out
@@ -51,7 +51,7 @@ Column {
             spacing: 4
             GroupLabel {
                 objectName: "group-label:" + group.entry.name
-                text: group.entry.label
+                text: group.entry.name
             }
             Grid {
                 columns: grid.columns

@@ -5,7 +5,6 @@
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/choices/icon_catalogue.h"
 #include "panel_kit/rows/settings_search.h"
-#include "panel_kit/theme/role_names.h"
 
 namespace zyv::panels::controls {
 namespace {
@@ -58,8 +57,8 @@ void sync_tip_inputs(TipInputs& inputs, const std::vector<CustomButton>& buttons
 
 std::string color_picker_label(std::string_view current) {
     for (const auto& role : color_roles())
-        if (role.name == current) return panel_kit::color_role_label(role);
-    return panel_kit::color_role_label(color_roles().front());
+        if (role.name == current) return std::string(role.label);
+    return std::string(color_roles().front().label);
 }
 
 std::string state_picker_label(std::string_view current) {

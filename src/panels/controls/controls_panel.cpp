@@ -11,7 +11,6 @@
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/choices/icon_catalogue.h"
 #include "panel_kit/i18n/i18n.h"
-#include "panel_kit/theme/role_names.h"
 #include "playback/broadcast/broadcast.h"
 #include "playback/streams/icy.h"
 #include "services/discord_presence/discord_presence.h"
@@ -392,7 +391,7 @@ QVariantList ControlsPanel::state_items() const {
 QVariantList ControlsPanel::color_items() const {
     QVariantList out;
     for (const auto& t : color_roles())
-        out.push_back(QVariantMap{{QStringLiteral("label"), q(panel_kit::color_role_label(t))},
+        out.push_back(QVariantMap{{QStringLiteral("label"), q(t.label)},
                                   {QStringLiteral("value"), q(t.name)}});
     return out;
 }
