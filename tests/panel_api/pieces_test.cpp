@@ -197,6 +197,37 @@ TEST(Charts, BarsAndHover) {
     EXPECT_FALSE(bar_chart_hover_end(state));
 }
 
+// A grey end (an accent without colour, say) has no hue: the bars between
+// take the other end's hue rather than an invalid colour.
+TEST(Charts, GreyEndsMixIntoValidColours) {
+    const QColor grey("#808080");
+    const QColor green = QColor::fromHslF(1 / 3.0f, 1, 0.5f, 1);
+    const QColor hover = QColor::fromHslF(0.1f, 1, 0.5f, 1);
+    const struct {
+        const char* name;
+        QColor low, high;
+        double hue;  // of the bar halfway, -1 for none
+        double saturation, lightness;
+    } cases[] = {
+        {"grey low", grey, green, 1 / 3.0, 0.5, 0.5},
+        {"grey high", green, grey, 1 / 3.0, 0.5, 0.5},
+        {"both grey", grey, QColor("#ffffff"), -1, 0, 0.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Counts 1 and 2: the first bar sits halfway between the ends.
+        auto bars = bar_chart_rects({1, 2}, {0, 0, 100, 40}, std::nullopt, c.low, c.high, hover);
+        ASSERT_EQ(bars.size(), 2u);
+        const QColor half = bars[0].color;
+        ASSERT_TRUE(half.isValid());
+        EXPECT_NEAR(half.hslHueF(), c.hue, 2e-3);
+        EXPECT_NEAR(half.hslSaturationF(), c.saturation, 2e-3);
+        EXPECT_NEAR(half.lightnessF(), c.lightness, 2e-3);
+        EXPECT_TRUE(bars[1].color.isValid());
+        EXPECT_EQ(bars[1].color.rgba(), c.high.rgba()) << "the tallest bar is the high colour";
+    }
+}
+
 TEST(Charts, ClicksOnlyOnAHoveredBar) {
     testing::gui_app();
     BarChart chart;

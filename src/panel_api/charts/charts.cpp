@@ -77,7 +77,12 @@ std::vector<BarRect> bar_chart_rects(const std::vector<std::uint64_t>& counts, Q
         QColor color = hover;
         if (!(hovered && *hovered == i)) {
             auto mix = [v](double a, double b) { return a + v * (b - a); };
-            color = QColor::fromHslF(float(mix(low.hslHueF(), high.hslHueF())),
+            // A grey has no hue (Qt reports -1): it takes the other end's, so
+            // the mix stays a colour; two greys stay without one.
+            double low_hue = low.hslHueF(), high_hue = high.hslHueF();
+            if (low_hue < 0) low_hue = high_hue;
+            if (high_hue < 0) high_hue = low_hue;
+            color = QColor::fromHslF(low_hue < 0 ? -1.0f : float(mix(low_hue, high_hue)),
                                      float(mix(low.hslSaturationF(), high.hslSaturationF())),
                                      float(mix(low.lightnessF(), high.lightnessF())),
                                      float(mix(low.alphaF(), high.alphaF())));
