@@ -157,6 +157,10 @@ TEST_F(Toasts, ActionsRunOnceAndClose) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seen, 77u);
     EXPECT_TRUE(entry(0).closing);
+    // The card stays clickable while it fades out: a second click on its
+    // button then must not run the action again.
+    stack.runAction(1, 0);
+    EXPECT_EQ(runs, 1) << "a closing toast's action does not run again";
     stack.runAction(1, 3);
     stack.dismiss(1);
     clock.advance(350);

@@ -177,7 +177,8 @@ void ToastStack::setHovered(qulonglong id, bool hovered) {
 
 void ToastStack::runAction(qulonglong id, int index) {
     const int row = row_of(id);
-    if (row < 0) return;
+    // A closing card still takes clicks while it fades out; its action ran.
+    if (row < 0 || entries_[std::size_t(row)].closing) return;
     const auto& actions = entries_[std::size_t(row)].toast.actions;
     if (index < 0 || index >= int(actions.size())) return;
     // A copy: the handler may show toasts and move the entries.

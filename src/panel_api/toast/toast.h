@@ -113,7 +113,8 @@ public:
     bool ticking() const { return ticking_; }
     /// Entered or left by the pointer; no redraw.
     Q_INVOKABLE void setHovered(qulonglong id, bool hovered);
-    /// Runs action `index` of the toast, then dismisses it.
+    /// Runs action `index` of the toast, then dismisses it; nothing once it
+    /// is closing.
     Q_INVOKABLE void runAction(qulonglong id, int index);
 
     const std::vector<Entry>& entries() const { return entries_; }
