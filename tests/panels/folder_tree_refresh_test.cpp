@@ -492,5 +492,64 @@ TEST(FolderTreeRefresh, BroadAnswersNarrowedInPiecesMatchThePathKeyedPass) {
     }
 }
 
+// Where every row is listed and nothing filters, an answer in order is kept
+// as it stands; one with a row twice, out of order or beyond the projection
+// still comes out once each, in order, inside it, counted by folder.
+TEST(FolderTreeRefresh, AnswersOverEveryRowListedAreKeptOnceInOrder) {
+    std::vector<lib::testing::Track> tracks;
+    constexpr int kTracks = 70'000;
+    for (int i = 0; i < kTracks; ++i) {
+        lib::testing::Track t;
+        t.id = TrackId(i + 1);
+        const int folder = i % 5 == 0 ? (i / 5) % 30 : i / 2000;
+        t.path = "/all/f" + std::to_string(folder) + "/" + std::to_string(i) + ".flac";
+        t.title = "t" + std::to_string(i);
+        t.artist = "a";
+        tracks.push_back(std::move(t));
+    }
+    const auto p = lib::testing::make_projection(tracks, true, 4);
+    const auto roots = lib::build_folder_tree(p.folder_pool.names);
+    const auto index = index_folders(p, roots);
+    ASSERT_TRUE(index.every_row_listed);
+    const RowIndex n = RowIndex(p.row_count());
+
+    std::vector<RowIndex> broad;
+    for (RowIndex r = 0; r < n; ++r)
+        if (r % 3 != 1) broad.push_back(r);
+    ASSERT_GT(broad.size(), std::size_t(1) << 15) << "the answer spans two pieces";
+    auto twice = broad;
+    twice.insert(twice.begin() + 100, twice[100]);
+    auto twice_where_pieces_meet = broad;
+    twice_where_pieces_meet.insert(twice_where_pieces_meet.begin() + (1 << 15),
+                                   twice_where_pieces_meet[(1 << 15) - 1]);
+    auto swapped = broad;
+    std::swap(swapped[7], swapped[8]);
+    auto beyond = broad;
+    beyond.push_back(n + 3);
+    const std::vector<RowIndex> one{n / 2};
+
+    struct Answer {
+        const char* name;
+        const std::vector<RowIndex>& hits;
+    };
+    for (const auto& a : {Answer{"in order", broad}, Answer{"a row twice", twice},
+                          Answer{"a row twice where pieces meet", twice_where_pieces_meet},
+                          Answer{"two rows swapped", swapped},
+                          Answer{"a row beyond the projection", beyond}, Answer{"one row", one}}) {
+        SCOPED_TRACE(a.name);
+        std::vector<RowIndex> want;
+        for (RowIndex r : a.hits)
+            if (r < n) want.push_back(r);
+        std::sort(want.begin(), want.end());
+        want.erase(std::unique(want.begin(), want.end()), want.end());
+        std::vector<std::uint32_t> counts(p.folder_pool.names.size(), 0);
+        for (RowIndex r : want) ++counts[p.folder[r]];
+
+        const auto now = match_folders(p, index, a.hits, std::nullopt, NonMatch::hide);
+        EXPECT_EQ(now.hits, want);
+        EXPECT_EQ(now.matched, counts);
+    }
+}
+
 }  // namespace
 }  // namespace zyv::panels::folder_tree

@@ -76,6 +76,31 @@ NarrowedPiece narrow(const NarrowInputs& in, RowIndex* hits, std::size_t count) 
     return out;
 }
 
+// `narrow` for a piece where every row is listed and nothing filters: an
+// answer in projection order, once each and inside the projection, is kept
+// as it stands, so only its folder runs are counted, with no store into
+// `hits` and no test per row but the folder's. Any other piece is narrowed.
+NarrowedPiece count_piece(const NarrowInputs& in, RowIndex* hits, std::size_t count) {
+    if (count == 0) return {};
+    unsigned disorder = 0;
+    for (std::size_t k = 1; k < count; ++k) disorder |= hits[k - 1] >= hits[k] ? 1u : 0u;
+    if (disorder != 0 || hits[count - 1] >= in.rows) return narrow(in, hits, count);
+    NarrowedPiece out;
+    const std::uint32_t* const folder_of = in.folder_of;
+    std::uint32_t folder = folder_of[hits[0]];
+    std::size_t start = 0;
+    for (std::size_t k = 1; k < count; ++k) {
+        const std::uint32_t f = folder_of[hits[k]];
+        if (f == folder) continue;
+        out.runs.emplace_back(folder, std::uint32_t(k - start));
+        folder = f;
+        start = k;
+    }
+    out.runs.emplace_back(folder, std::uint32_t(count - start));
+    out.kept = count;
+    return out;
+}
+
 void number_nodes(const FolderNode& node, FolderIndex& index) {
     const std::size_t at = index.node_folder.size();
     index.node_folder.push_back(node.path.empty() ? kNoFolder : index.folder_of(node.path));
@@ -147,7 +172,9 @@ FolderMatches match_folders(const library::Projection& p, const FolderIndex& ind
         std::vector<NarrowedPiece> pieces((count + kNarrowPiece - 1) / kNarrowPiece);
         const auto narrow_piece = [&](std::size_t k) {
             const std::size_t from = k * kNarrowPiece;
-            pieces[k] = narrow(in, hits.data() + from, std::min(count, from + kNarrowPiece) - from);
+            const std::size_t size = std::min(count, from + kNarrowPiece) - from;
+            pieces[k] = in.listed || in.pass ? narrow(in, hits.data() + from, size)
+                                             : count_piece(in, hits.data() + from, size);
         };
         if (pieces.size() > 1)
             tbb::parallel_for(std::size_t(0), pieces.size(), narrow_piece);
