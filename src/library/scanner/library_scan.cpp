@@ -368,20 +368,24 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     jobs.total = whole.size() + cue_map.size();
 
     auto write_batch = [&](std::span<FileOutcome> outcomes) -> base::Result<> {
-        std::vector<ScannedTrack> rows;
+        // The rows are written where the reads left them: moved into a list
+        // of their own first, every row was copied again on the one thread
+        // all the writes wait on.
+        std::vector<const ScannedTrack*> rows;
+        rows.reserve(outcomes.size());
         for (auto& o : outcomes) {
             if (std::holds_alternative<FileUnchanged>(o)) {
                 ++summary.unchanged;
             } else if (auto* r = std::get_if<FileRead>(&o)) {
                 ++summary.read;
                 if (r->unreadable) ++summary.unreadable;
-                rows.push_back(std::move(r->row));
+                rows.push_back(&r->row);
             }
         }
+        auto written = rows.empty() ? base::Result<>{} : upsert_scanned_tracks(conn, rows);
         // The batch's outcomes are done with: their memory goes now.
         for (auto& o : outcomes) o = FileGone{};
-        if (rows.empty()) return {};
-        return upsert_scanned_tracks(conn, rows);
+        return written;
     };
 
     // Phase 1: whole files. The pool's workers take the files one by one in

@@ -159,8 +159,17 @@ base::Result<> invalidate_albums(sqlite::Connection& conn,
     return {};
 }
 
-base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack> rows,
-                         bool cue_handling, bool measured_exists, std::int64_t added,
+// The rows to write, held as they are or by reference.
+const ScannedTrack& row_at(std::span<const ScannedTrack> rows, std::size_t i) {
+    return rows[i];
+}
+const ScannedTrack& row_at(std::span<const ScannedTrack* const> rows, std::size_t i) {
+    return *rows[i];
+}
+
+template <class Rows>
+base::Result<> upsert_in(sqlite::Connection& conn, Rows rows, bool cue_handling,
+                         bool measured_exists, std::int64_t added,
                          std::vector<std::pair<std::string, std::string>>& pairs) {
     auto upsert = conn.cached(kUpsert);
     if (!upsert) return base::fail(upsert.error());
@@ -184,15 +193,16 @@ base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack>
             (*many)->reset();
             base::Result<> ran;
             for (std::size_t j = 0; j < kRowsPerStatement && ran; ++j)
-                ran =
-                    bind_row(**many, rows[at + j], added, 1 + kUpsertParams * static_cast<int>(j));
+                ran = bind_row(**many, row_at(rows, at + j), added,
+                               1 + kUpsertParams * static_cast<int>(j));
             if (ran) ran = (*many)->run();
             (*many)->reset();  // lets go of the rows' borrowed texts
             if (!ran) return base::fail(ran.error());
         }
     }
 
-    for (const auto& r : rows.subspan(at)) {
+    for (; at < rows.size(); ++at) {
+        const ScannedTrack& r = row_at(rows, at);
         if (measured_exists && r.sub == 0 && !r.album.empty() && !r.rg_track_gain) {
             (*exists)->reset();
             ZYV_TRY((*exists)->bind_all(r.path, r.sub));
@@ -228,11 +238,11 @@ base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack>
     return {};
 }
 
-}  // namespace
-
-base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const ScannedTrack> rows) {
-    bool cue_handling =
-        std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.cue.has_value(); });
+template <class Rows>
+base::Result<> upsert_rows(sqlite::Connection& conn, Rows rows) {
+    bool cue_handling = false;
+    for (std::size_t i = 0; i < rows.size() && !cue_handling; ++i)
+        cue_handling = row_at(rows, i).cue.has_value();
     if (!cue_handling) {
         auto st = conn.cached("SELECT EXISTS (SELECT 1 FROM cue_tracks)");
         if (!st) return base::fail(st.error());
@@ -256,6 +266,17 @@ base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const S
     std::vector<std::pair<std::string, std::string>> pairs;
     ZYV_TRY(upsert_in(conn, rows, cue_handling, measured_exists, added, pairs));
     return tx->commit();
+}
+
+}  // namespace
+
+base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const ScannedTrack> rows) {
+    return upsert_rows(conn, rows);
+}
+
+base::Result<> upsert_scanned_tracks(sqlite::Connection& conn,
+                                     std::span<const ScannedTrack* const> rows) {
+    return upsert_rows(conn, rows);
 }
 
 TagIndexSetAside::TagIndexSetAside(sqlite::Connection& conn) : conn_(conn) {

@@ -20,6 +20,9 @@ namespace zyv::library {
 /// file has none, never changes `added` of an existing row; clears measured
 /// gains of every album that gains a new file without a track gain.
 base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const ScannedTrack> rows);
+/// The same, for rows held elsewhere (a scan's batch where its reads left it).
+base::Result<> upsert_scanned_tracks(sqlite::Connection& conn,
+                                     std::span<const ScannedTrack* const> rows);
 
 /// The tag index (title, artist, album) of a scan into a library that holds
 /// no track yet, set aside while the scan writes and built once at its end:
