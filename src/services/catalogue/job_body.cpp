@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "base/log.h"
@@ -57,8 +59,6 @@ base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const Sca
                                   const library::LibraryExclude& exclude, ScanProgress& progress) {
     ScanReport report;
     std::uint64_t finished = 0;
-    // The first scan of a library builds its tag index once, at the end.
-    library::TagIndexSetAside tag_index(conn);
     for (const auto& folder : job.folders) {
         // Written by the scanner's workers, the same value for every file.
         std::atomic<std::uint64_t> folder_total{0};
@@ -81,9 +81,39 @@ base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const Sca
             break;
         }
     }
-    if (auto r = tag_index.restore(); !r) return base::fail(r.error());
     return report;
 }
+
+// A whole load on a thread of its own while the job builds the tag index:
+// the first scan of a library read its rows back only once the index was
+// built, which the load does not use.
+class EarlyLoad {
+public:
+    EarlyLoad() = default;
+    EarlyLoad(const EarlyLoad&) = delete;
+    EarlyLoad& operator=(const EarlyLoad&) = delete;
+
+    void start(const std::filesystem::path& db) {
+        try {
+            thread_ = base::spawn_named("library-early-load", [this, db] {
+                result_ = load_library(db);
+            });
+        } catch (const std::system_error&) {
+            // Without a thread to spare the job loads at its end, as before.
+        }
+    }
+    bool started() const { return thread_.joinable(); }
+    /// The load, once it is done; none when it failed (the job loads again).
+    std::optional<LoadedLibrary> take() {
+        thread_.join();
+        if (!result_ || !*result_) return std::nullopt;
+        return std::move(**result_);
+    }
+
+private:
+    std::optional<base::Result<LoadedLibrary>> result_;
+    std::jthread thread_;  // after the result: joined before it goes
+};
 
 base::Result<JobOutput> outcome(const JobRequest& request, std::vector<TrackId> touched,
                                 std::vector<TrackId> removed, JobOutput out) {
@@ -190,6 +220,8 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
         if (auto m = library::migrate_library_db(*conn); !m) return base::fail(m.error());
 
     std::optional<library::sqlite::CheckpointsAside> checkpoints;
+    std::optional<library::TagIndexSetAside> tag_index;
+    EarlyLoad early;
     // Joined when the job returns, whichever way it returns.
     std::jthread scan_recorder;
     JobOutput out;
@@ -205,6 +237,8 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
         // A scan commits batch after batch: the log's checkpoints run on a
         // thread of their own until the job ends, after the reload.
         checkpoints.emplace(*conn);
+        // The first scan of a library builds its tag index once, at the end.
+        tag_index.emplace(*conn);
         auto report = run_scan(ops, *conn, *scan, *request.exclude, *request.progress);
         if (!report) return base::fail(report.error());
         out.scan_report = *report;
@@ -224,6 +258,11 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
             out.outcome = ProjectionPatch{};
             return out;
         }
+        // The rows are as the job leaves them (the repairs match tracks by
+        // their own look-up, not the tag index): they are read while the
+        // index is built.
+        early.start(request.db);
+        if (auto r = tag_index->restore(); !r) return base::fail(r.error());
     } else if (const auto* root = std::get_if<RemoveRootJob>(&request.job)) {
         if (auto r = forget_folder(*conn, root->folder); !r) return base::fail(r.error());
     } else if (const auto* refresh = std::get_if<RefreshJob>(&request.job)) {
@@ -248,6 +287,11 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
     if (!std::holds_alternative<RefreshJob>(request.job) &&
         !std::holds_alternative<SyncJob>(request.job))
         effective.decision = kFullReload;
+    if (early.started())
+        if (auto loaded = early.take()) {
+            out.outcome = std::move(*loaded);
+            return out;
+        }
     return outcome(effective, std::move(touched), std::move(removed), std::move(out));
 }
 

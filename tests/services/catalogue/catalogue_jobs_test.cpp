@@ -617,6 +617,28 @@ TEST_F(CatalogueJobs, AScansWholeResultIsSearchableBeforeTheUiThreadHearsOfIt) {
     EXPECT_EQ(lib->notice(), "2 tracks (2 indexed)");
 }
 
+// The repairs after a scan can change rows (an unknown track's listens moved
+// onto the file the scan found, the unknown track gone): the projection
+// installed then is read after them, not before.
+TEST_F(CatalogueJobs, ATrackTheRepairsAfterAScanRemoveIsNotInTheProjection) {
+    const auto unknown = add({.source = "unknown", .path = "x", .title = "song", .artist = "a"});
+    for (const int at : {100, 200, 300})
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) "
+            "VALUES (" +
+            std::to_string(unknown) + ", " + std::to_string(at) + ", '', '', '', '', '', '')");
+    touch(music_ / "song.flac");
+    set_library_settings({music_}, false, 0);
+    auto lib = open();
+    lib->catalog_rescan();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE source = 'unknown'"), 0)
+        << "the repair ran";
+    const auto p = lib->projection();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->row_count(), 1u) << "the found track alone";
+    EXPECT_EQ(lib->catalog_play_counts_of({p->ids[0]}).at(p->ids[0]), 3u);
+}
+
 TEST_F(CatalogueJobs, LoadingHidesUnconfiguredSourcesAndRootOnlyMembers) {
     const auto local = add({.path = "/m/a.flac"});
     const auto remote = add({.source = "subsonic:0123456789abcdef", .path = "s1"});
