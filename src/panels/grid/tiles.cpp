@@ -491,7 +491,6 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
     std::vector<GenreTile> tiles;
     std::unordered_map<std::string, std::size_t> by_key;
     constexpr PoolId kNoAlbum = std::numeric_limits<PoolId>::max();
-    std::vector<PoolId> last_album;
     // Each genre value's tiles, worked out once per rebuild: `count[value]`
     // tile indices in `spans` from `start[value]`.
     constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
@@ -525,10 +524,7 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         for (auto& [lower, name] : parts) {
             const std::string& key = fold ? lower : name;
             auto [it, fresh] = by_key.try_emplace(key, tiles.size());
-            if (fresh) {
-                tiles.push_back({name, lower, {}, 0});
-                last_album.push_back(kNoAlbum);
-            }
+            if (fresh) tiles.push_back({name, lower, {}, 0});
             spans.push_back(std::uint32_t(it->second));
         }
         return value;
@@ -549,36 +545,66 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         if (value_rows[value] != 0)
             for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
                 sizes[spans[k]] += value_rows[value];
-    std::vector<RowIndex*> put(tiles.size());
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        tiles[t].members.resize(sizes[t]);
-        put[t] = tiles[t].members.data();
-    }
+    for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t].members.resize(sizes[t]);
     // Most values are one genre: their tile is read in one step.
     std::vector<std::uint32_t> only(value_rows.size(), kUnseen);
     for (std::size_t value = 0; value < value_rows.size(); ++value)
         if (value_rows[value] != 0 && count[value] == 1) only[value] = spans[start[value]];
-    std::vector<std::uint32_t> albums(tiles.size(), 0);
-    const auto join = [&](std::uint32_t t, const RowIndex* from, std::uint32_t n, PoolId album) {
-        RowIndex* to = put[t];
-        for (std::uint32_t i = 0; i < n; ++i) to[i] = from[i];
-        put[t] = to + n;
-        albums[t] += std::uint32_t(last_album[t] != album);
-        last_album[t] = album;
+    const auto each_tile = [&](const Chunk& chunk, auto&& take) {
+        const PoolId value = high_of(chunk.pair);
+        if (only[value] != kUnseen) return take(only[value]);
+        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
+            take(spans[k]);
     };
-    for (const auto& part : chunks)
-        for (const Chunk& chunk : part) {
-            const PoolId value = high_of(chunk.pair);
+    // The parts are joined side by side on the shared pool, each part's rows
+    // of a tile after the earlier parts' rows of it: a part's rows and albums
+    // per tile are counted first, then its rows are copied to their place.
+    // An album that runs on across the end of a part is counted once.
+    const std::size_t parts = chunks.size(), tile_count = tiles.size();
+    std::vector<std::uint32_t> part_rows(parts * tile_count, 0), part_albums(parts * tile_count, 0);
+    std::vector<PoolId> first_album(parts * tile_count, kNoAlbum),
+        last_album(parts * tile_count, kNoAlbum);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const std::size_t at = part * tile_count;
+        for (const Chunk& chunk : chunks[part]) {
             const PoolId album = low_of(chunk.pair);
+            each_tile(chunk, [&](std::uint32_t t) {
+                part_rows[at + t] += chunk.end - chunk.begin;
+                if (last_album[at + t] == album) return;
+                if (first_album[at + t] == kNoAlbum) first_album[at + t] = album;
+                last_album[at + t] = album;
+                ++part_albums[at + t];
+            });
+        }
+    });
+    // Where each part's rows of a tile start, and the tiles' album counts.
+    std::vector<std::uint32_t> part_start(parts * tile_count, 0), albums(tile_count, 0);
+    for (std::size_t t = 0; t < tile_count; ++t) {
+        std::uint32_t placed = 0;
+        PoolId last = kNoAlbum;
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::size_t k = part * tile_count + t;
+            part_start[k] = placed;
+            placed += part_rows[k];
+            if (part_albums[k] == 0) continue;
+            albums[t] += part_albums[k] - std::uint32_t(first_album[k] == last);
+            last = last_album[k];
+        }
+    }
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const std::size_t at = part * tile_count;
+        std::vector<std::uint32_t> put(part_start.begin() + std::ptrdiff_t(at),
+                                       part_start.begin() + std::ptrdiff_t(at + tile_count));
+        for (const Chunk& chunk : chunks[part]) {
             const RowIndex* const from = rows.data() + chunk.begin;
             const std::uint32_t n = chunk.end - chunk.begin;
-            if (only[value] != kUnseen) {
-                join(only[value], from, n, album);
-                continue;
-            }
-            for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
-                join(spans[k], from, n, album);
+            each_tile(chunk, [&](std::uint32_t t) {
+                RowIndex* const to = tiles[t].members.data() + put[t];
+                for (std::uint32_t i = 0; i < n; ++i) to[i] = from[i];
+                put[t] += n;
+            });
         }
+    });
     for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t].album_count = albums[t];
     std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
         if (a.key != b.key) return a.key < b.key;
