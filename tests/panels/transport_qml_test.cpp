@@ -822,5 +822,69 @@ TEST_F(TransportQml, RowsOfPiecesLayOutOnlyThePiecesTheyHaveNow) {
     }
 }
 
+// A row of pieces in a panel too narrow for it: a text the row cannot hold
+// ends in "…" inside the panel, never cut off by its edge; with room, the
+// texts show whole. Each view over a stand-in panel holding what it draws.
+TEST_F(TransportQml, ATextTheRowCannotHoldEndsInAnEllipsis) {
+    const struct {
+        const char* type;
+        const char* values;
+        std::vector<const char*> texts;  // the text items to look at, each in the piece before it
+        int roomy;                       // a width that holds the row
+    } cases[] = {
+        {"StatusPanel",
+         "property bool shown: true; property int align: 0; property string countText: "
+         "'1 selected'; property string timeText: '10:00'; property var pieces: ['count', 'time']",
+         {"status-count", "status-time"}, 300},
+        {"VolumePanel",
+         "property int align: 0; property real fraction: 1; property string iconPath: "
+         "'icons/volume-2.svg'; property bool muted: false; property bool percentDb: false; "
+         "property string readout: '100%'; property bool stretch: false; property string tooltip: "
+         "''; property var pieces: ['icon', 'slider', 'percent']",
+         {"volume-percent/readout"}, 400},
+    };
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.type);
+        engine = std::make_unique<QQmlEngine>();
+        panels::install_panels(*engine);
+        panel_api::install_panel_windows(*engine);
+        QString errors;
+        root = test::create_qml(*engine,
+                                QByteArray("import QtQuick\nimport Zyv.Panels\nWindow {\n"
+                                           " width: 600; height: 40\n ") +
+                                    kind.type +
+                                    " { objectName: 'view'; width: 400; height: 40\n"
+                                    "  panel: QtObject { " +
+                                    kind.values + " } }\n}",
+                                &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        auto* view = test::find_named(window, "view");
+        ASSERT_TRUE(view);
+        for (const int width : {kind.roomy, 170, 100, 60}) {
+            SCOPED_TRACE(width);
+            view->setWidth(width);
+            test::grab_window(window);
+            for (const char* name : kind.texts) {
+                QQuickItem* text = view;
+                for (const QString& step : QString(name).split('/'))
+                    text = text ? test::find_named(text, step) : nullptr;
+                ASSERT_TRUE(text) << name;
+                const qreal right = text->mapToItem(view, QPointF(text->width(), 0)).x();
+                const bool whole = text->width() + 0.5 >= text->implicitWidth();
+                if (width == kind.roomy) {
+                    EXPECT_TRUE(whole) << name << " shows whole with room";
+                }
+                if (right <= 0 || text->width() < 1) continue;  // nothing of it in sight
+                EXPECT_LE(right, view->width() + 0.5) << name << " ends inside the panel";
+                EXPECT_EQ(text->property("truncated").toBool(), !whole)
+                    << name << ": " << text->width() << " of " << text->implicitWidth();
+            }
+        }
+        root.reset();
+        window = nullptr;
+    }
+}
+
 }  // namespace
 }  // namespace zyv::panels::transport

@@ -51,7 +51,10 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 Layout.alignment: Qt.AlignVCenter
-                Layout.fillWidth: isSpacer
+                // A layout holds a piece that does not fill at its preferred
+                // width: in a row too tight for them the readouts fill (up to
+                // their own width), so that they shrink and end in "…".
+                Layout.fillWidth: isSpacer || row.implicitWidth > view.width - 24
                 Layout.minimumWidth: 0
                 Layout.preferredWidth: isSpacer ? 0 : implicitWidth
                 Layout.maximumWidth: isSpacer ? Number.POSITIVE_INFINITY : implicitWidth

@@ -83,10 +83,16 @@ Rectangle {
                     dimmed: view.panel ? view.panel.muted : false
                     onMoved: (position) => view.panel.setVolumeFraction(position)
                 }
+                // Its box keeps its width; where a panel too narrow for the
+                // row cuts the box, the text ends in "…" at the panel's edge.
                 Text {
                     objectName: "readout"
                     visible: piece.modelData === "percent"
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: Math.max(0, Math.min(parent.width, view.width - row.x - piece.x))
+                    elide: Text.ElideRight
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     text: view.panel ? view.panel.readout : ""
