@@ -102,36 +102,48 @@ FocusScope {
                 height: 1
                 color: Theme.border
             }
-            RowLayout {
+            // The hint stands beside the buttons while one line holds them
+            // all, else on its own line above them.
+            GridLayout {
                 id: footer
+                readonly property bool hintAbove: keyHint.visible
+                    && keyHint.oneLineWidth + columnSpacing + buttons.implicitWidth > width
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 anchors.topMargin: 8
                 anchors.bottomMargin: 8
-                spacing: 8
+                columns: hintAbove ? 1 : 2
+                columnSpacing: 8
+                rowSpacing: 8
                 HintLine {
+                    id: keyHint
                     objectName: "panel-rename-hint"
                     fontPx: Theme.fontPx * 0.875
                     Layout.fillWidth: true
                     segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
                                {text: I18n.t("panel-rename-hint-after")}]
                 }
-                DialogIconButton {
-                    objectName: "panel-rename"
-                    textSize: Theme.fontPx * 0.875
-                    horizontalPadding: 8
-                    label: I18n.t("panel-rename")
-                    icon: "icons/check.svg"
-                    onActivated: if (view.dialog) view.dialog.close()
-                }
-                DialogIconButton {
-                    objectName: "bake-cancel"
-                    textSize: Theme.fontPx * 0.875
-                    horizontalPadding: 8
-                    label: I18n.t("bake-cancel")
-                    icon: "icons/close.svg"
-                    onActivated: if (view.dialog) view.dialog.close()
+                RowLayout {
+                    id: buttons
+                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                    spacing: 8
+                    DialogIconButton {
+                        objectName: "panel-rename"
+                        textSize: Theme.fontPx * 0.875
+                        horizontalPadding: 8
+                        label: I18n.t("panel-rename")
+                        icon: "icons/check.svg"
+                        onActivated: if (view.dialog) view.dialog.close()
+                    }
+                    DialogIconButton {
+                        objectName: "bake-cancel"
+                        textSize: Theme.fontPx * 0.875
+                        horizontalPadding: 8
+                        label: I18n.t("bake-cancel")
+                        icon: "icons/close.svg"
+                        onActivated: if (view.dialog) view.dialog.close()
+                    }
                 }
             }
         }

@@ -136,14 +136,20 @@ FocusScope {
                 height: 1
                 color: Theme.border
             }
-            RowLayout {
+            // The hint stands beside the buttons while one line holds them
+            // all, else on its own line above them.
+            GridLayout {
                 id: footer
+                readonly property bool hintAbove: keyHint.visible
+                    && keyHint.oneLineWidth + columnSpacing + buttons.implicitWidth > width
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 anchors.topMargin: 8
                 anchors.bottomMargin: 8
-                spacing: 8
+                columns: hintAbove ? 1 : 2
+                columnSpacing: 8
+                rowSpacing: 8
                 Text {
                     objectName: "preset-save-warning"
                     visible: view.dialog !== null && view.dialog.warning.length > 0
@@ -154,6 +160,7 @@ FocusScope {
                     font.pixelSize: Theme.fontPx * 0.75
                 }
                 HintLine {
+                    id: keyHint
                     objectName: "preset-save-hint"
                     fontPx: Theme.fontPx * 0.875
                     visible: view.dialog === null || view.dialog.warning.length === 0
@@ -161,21 +168,26 @@ FocusScope {
                     segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
                                {text: I18n.t("preset-save-hint-after")}]
                 }
-                DialogIconButton {
-                    objectName: "preset-save"
-                    textSize: Theme.fontPx * 0.875
-                    horizontalPadding: 8
-                    label: view.dialog ? view.dialog.saveLabel : ""
-                    icon: "icons/download.svg"
-                    onActivated: if (view.dialog) view.dialog.save()
-                }
-                DialogIconButton {
-                    objectName: "bake-cancel"
-                    textSize: Theme.fontPx * 0.875
-                    horizontalPadding: 8
-                    label: I18n.t("bake-cancel")
-                    icon: "icons/close.svg"
-                    onActivated: if (view.dialog) view.dialog.cancel()
+                RowLayout {
+                    id: buttons
+                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                    spacing: 8
+                    DialogIconButton {
+                        objectName: "preset-save"
+                        textSize: Theme.fontPx * 0.875
+                        horizontalPadding: 8
+                        label: view.dialog ? view.dialog.saveLabel : ""
+                        icon: "icons/download.svg"
+                        onActivated: if (view.dialog) view.dialog.save()
+                    }
+                    DialogIconButton {
+                        objectName: "bake-cancel"
+                        textSize: Theme.fontPx * 0.875
+                        horizontalPadding: 8
+                        label: I18n.t("bake-cancel")
+                        icon: "icons/close.svg"
+                        onActivated: if (view.dialog) view.dialog.cancel()
+                    }
                 }
             }
         }

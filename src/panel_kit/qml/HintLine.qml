@@ -13,6 +13,18 @@ Flow {
     property real fontPx: Theme.fontPx
     readonly property var elements: Elements.hintElements(segments)
     readonly property real lineHeight: Math.max(words.height, chips.height + 2)
+    // The width it takes on one line, its words and chips side by side,
+    // whatever width it has (to tell whether a line holds it unwrapped).
+    readonly property real oneLineWidth: {
+        let w = 0, n = 0
+        for (let i = 0; i < pieces.count; ++i) {
+            const piece = pieces.itemAt(i)
+            if (!piece) continue
+            w += piece.width
+            ++n
+        }
+        return w + Math.max(0, n - 1) * spacing
+    }
 
     objectName: "hint-line"
     spacing: 4
@@ -27,6 +39,7 @@ Flow {
     }
 
     Repeater {
+        id: pieces
         model: line.elements
         delegate: Item {
             required property var modelData
