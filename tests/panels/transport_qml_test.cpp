@@ -823,8 +823,8 @@ TEST_F(TransportQml, RowsOfPiecesLayOutOnlyThePiecesTheyHaveNow) {
 }
 
 // A row of pieces in a panel too narrow for it: a text the row cannot hold
-// ends in "…" inside the panel, never cut off by its edge; with room, the
-// texts show whole. Each view over a stand-in panel holding what it draws.
+// ends in "…" inside the panel, never cut off by its edge, and the texts
+// give way from the row's end; with room, the texts show whole. Each view over a stand-in panel holding what it draws.
 TEST_F(TransportQml, ATextTheRowCannotHoldEndsInAnEllipsis) {
     const struct {
         const char* type;
@@ -865,6 +865,7 @@ TEST_F(TransportQml, ATextTheRowCannotHoldEndsInAnEllipsis) {
             SCOPED_TRACE(width);
             view->setWidth(width);
             test::grab_window(window);
+            bool cut_before = false;  // an earlier text of the row gave way
             for (const char* name : kind.texts) {
                 QQuickItem* text = view;
                 for (const QString& step : QString(name).split('/'))
@@ -875,7 +876,13 @@ TEST_F(TransportQml, ATextTheRowCannotHoldEndsInAnEllipsis) {
                 if (width == kind.roomy) {
                     EXPECT_TRUE(whole) << name << " shows whole with room";
                 }
-                if (right <= 0 || text->width() < 1) continue;  // nothing of it in sight
+                const bool shown = text->isVisible() && text->width() >= 1 && right > 0;
+                // The texts give way from the row's end: none shows after a cut one.
+                if (cut_before) {
+                    EXPECT_FALSE(shown) << name << " shows after a cut text";
+                }
+                if (!shown) continue;
+                cut_before = cut_before || !whole;
                 EXPECT_LE(right, view->width() + 0.5) << name << " ends inside the panel";
                 EXPECT_EQ(text->property("truncated").toBool(), !whole)
                     << name << ": " << text->width() << " of " << text->implicitWidth();

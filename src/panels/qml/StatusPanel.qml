@@ -29,6 +29,17 @@ Rectangle {
         return ""
     }
 
+    // The natural widths of the readouts before the one at `index`, each
+    // with the gap after it.
+    function widthBefore(index) {
+        let w = 0
+        for (let i = 0; i < Math.min(index, readouts.count); ++i) {
+            const piece = readouts.itemAt(i)
+            if (piece && !piece.isSpacer) w += piece.implicitWidth + row.spacing
+        }
+        return w
+    }
+
     RowLayout {
         id: row
         spacing: 8
@@ -39,25 +50,29 @@ Rectangle {
         width: view.grows ? view.width - 24 : Math.min(implicitWidth, view.width - 24)
 
         LayoutRepeater {
+            id: readouts
             model: view.pieces
             delegate: Text {
                 id: piece
                 required property string modelData
+                required property int index
                 readonly property bool isSpacer: modelData === "spacer"
+                // In a row too tight for them all the readouts give way from
+                // the end: each keeps what the ones before it leave and ends
+                // in "…"; one left too little for a few letters steps out.
+                readonly property real room: Math.max(0, view.width - 24 - view.widthBefore(index))
                 objectName: "status-" + modelData
+                visible: isSpacer || implicitWidth <= room || room >= 24
                 text: isSpacer ? "" : view.textOf(modelData)
                 color: modelData === "count" ? Theme.text : Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 Layout.alignment: Qt.AlignVCenter
-                // A layout holds a piece that does not fill at its preferred
-                // width: in a row too tight for them the readouts fill (up to
-                // their own width), so that they shrink and end in "…".
-                Layout.fillWidth: isSpacer || row.implicitWidth > view.width - 24
+                Layout.fillWidth: isSpacer
                 Layout.minimumWidth: 0
-                Layout.preferredWidth: isSpacer ? 0 : implicitWidth
-                Layout.maximumWidth: isSpacer ? Number.POSITIVE_INFINITY : implicitWidth
+                Layout.preferredWidth: isSpacer ? 0 : Math.min(implicitWidth, room)
+                Layout.maximumWidth: isSpacer ? Number.POSITIVE_INFINITY : Math.min(implicitWidth, room)
 
                 PanelHoverCard {
                     enabled: piece.modelData === "count"
