@@ -9,8 +9,12 @@
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <utility>
@@ -215,6 +219,64 @@ private:
     std::atomic<std::size_t> written_{0};  // batches written, from the first
 };
 
+// Frees the outcomes of written batches on a thread of its own, in the
+// order handed: their rows were made by the readers, and freeing them takes
+// the readers' allocator arenas in turn, on the one thread every write
+// waits on. What is handed is freed by the time the object goes; without a
+// thread it is freed as it is handed.
+class SpentBatches {
+public:
+    SpentBatches() {
+        try {
+            thread_ = base::spawn_named("zyv-scan-free", [this] { run(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~SpentBatches() {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard guard(lock_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    SpentBatches(const SpentBatches&) = delete;
+    SpentBatches& operator=(const SpentBatches&) = delete;
+
+    void hand(std::span<FileOutcome> spent) {
+        if (!thread_.joinable()) return free(spent);
+        {
+            std::lock_guard guard(lock_);
+            queue_.push_back(spent);
+        }
+        wake_.notify_one();
+    }
+
+private:
+    static void free(std::span<FileOutcome> spent) {
+        for (auto& o : spent) o = FileGone{};
+    }
+    void run() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            wake_.wait(guard, [&] { return done_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            const std::span<FileOutcome> next = queue_.front();
+            queue_.pop_front();
+            guard.unlock();
+            free(next);
+            guard.lock();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::span<FileOutcome>> queue_;
+    bool done_ = false;
+    std::jthread thread_;  // last: stopped before the rest goes
+};
+
 // Only a file that changed becomes a path object and a row. `known`: the
 // metadata the walk read, enough to find the file unchanged. A file whose
 // path no longer answers is gone, not unreadable: looked up before the read
@@ -382,10 +444,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                 rows.push_back(&r->row);
             }
         }
-        auto written = rows.empty() ? base::Result<>{} : upsert_scanned_tracks(conn, rows);
-        // The batch's outcomes are done with: their memory goes now.
-        for (auto& o : outcomes) o = FileGone{};
-        return written;
+        return rows.empty() ? base::Result<>{} : upsert_scanned_tracks(conn, rows);
     };
 
     // Phase 1: whole files. The pool's workers take the files one by one in
@@ -398,6 +457,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // after the other; files taken beyond that are read but not written.
     if (!whole.empty()) {
         PhaseOne one(whole.size());
+        SpentBatches spent;  // after `one`: done before the outcomes go
         // The reading runs on a thread of its own that joins the pool's
         // workers, so it goes on even where the pool has no worker.
         std::jthread reading = base::spawn_named("zyv-scan-read", [&] {
@@ -427,9 +487,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
             std::size_t end = b + 1;
             while (end - b < kBatchesPerCommit && one.batch_read(end)) ++end;
             const std::size_t at = b * kBatch;
-            written =
-                write_batch(std::span<FileOutcome>(one.outcomes)
-                                .subspan(at, std::min((end - b) * kBatch, whole.size() - at)));
+            const auto batch = std::span<FileOutcome>(one.outcomes)
+                                   .subspan(at, std::min((end - b) * kBatch, whole.size() - at));
+            written = write_batch(batch);
+            spent.hand(batch);
             b = end;
             one.written_to(b);
         }
