@@ -3,6 +3,8 @@
 // and save-as-preset windows.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -24,6 +26,7 @@
 #include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
+#include "i18n/format.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panel_api/actions/panel_actions.h"
@@ -458,8 +461,12 @@ TEST_F(Windows, QtsOwnFolderDialogHasAHeadingAndThemedPathBarAndDates) {
                 std::min(smallest, QFontInfo(item->property("font").value<QFont>()).pixelSize());
         for (QQuickItem* child : item->childItems()) walk(child);
     };
-    walk(row);
-    EXPECT_GE(smallest, std::lround(theme->fontPx() * 0.75) - 1) << "the date under the name";
+    // The row's date takes the window's text size once the row is made.
+    EXPECT_TRUE(test::wait_until([&] {
+        smallest = 1000;
+        walk(row);
+        return smallest == std::lround(theme->fontPx());
+    })) << "the date under the name: " << smallest;
 
     QMetaObject::invokeMethod(chooser, "reject");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -514,10 +521,12 @@ TEST_F(Windows, QtsOwnFileDialogReadsInTheThemesTextAndColours) {
         row = test::find_named(list, "fileDialogDelegate0");
         return row && row->property("highlighted").toBool();
     }));
-    smallest = 1000;
-    name_colour = {};
-    walk(row);
-    EXPECT_GE(smallest, std::lround(theme->fontPx() * 0.75) - 1) << "the size and date";
+    EXPECT_TRUE(test::wait_until([&] {
+        smallest = 1000;
+        name_colour = {};
+        walk(row);
+        return smallest == std::lround(theme->fontPx());
+    })) << "the size and date: " << smallest;
     EXPECT_EQ(name_colour, theme->textBright()) << "the picked row's name";
     QMetaObject::invokeMethod(chooser, "reject");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -676,6 +685,124 @@ TEST_F(Windows, TheSaveDialogKeepsTheFileNameWhileTheFolderChanges) {
     ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, std::optional<std::filesystem::path>(amber / "Mine.m3u8"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The texts of a dialog row's labels in drawing order, with their pixel sizes.
+std::vector<std::pair<QString, int>> row_texts(QQuickItem* row) {
+    std::vector<std::pair<QString, int>> out;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            out.emplace_back(item->property("text").toString(),
+                             QFontInfo(item->property("font").value<QFont>()).pixelSize());
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(row);
+    return out;
+}
+
+// In German the open dialog's rows give a file's size and date as the
+// program writes them in German, not in Qt's English, and in the window's
+// text size, not three quarters of it.
+TEST_F(Windows, QtsOwnFileDialogWritesSizesAndDatesInTheLanguage) {
+    const TempFolder folder({});
+    ASSERT_FALSE(folder.path.empty());
+    const std::filesystem::path file = folder.path / "Mix.m3u8";
+    std::ofstream(file) << std::string(4096, '#');
+    {
+        QFile f(QString::fromStdString(file.string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2027, 1, 3), QTime(9, 19, 5)),
+                                  QFileDevice::FileModificationTime));
+    }
+    i18n::select_locale(std::string("de"));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    QObject* chooser = pick_file_to_open([](std::optional<std::filesystem::path>) {});
+    ASSERT_TRUE(chooser);
+    // Asked for any file, it offers every file in German, not Qt's "All Files".
+    EXPECT_EQ(chooser->property("nameFilters").toStringList(), QStringList({"Alle Dateien (*)"}));
+    QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+    ASSERT_TRUE(own);
+    own->setProperty("currentFolder",
+                     QUrl::fromLocalFile(QString::fromStdString(folder.path.string())));
+    const int px = std::lround(panel_kit::theme_of(window->contentItem())->fontPx());
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list);
+    const QString date = QString::fromStdString(i18n::format_date_time(2027, 1, 3, 9, 19));
+    std::vector<std::pair<QString, int>> texts;
+    ASSERT_TRUE(test::wait_until([&] {
+        QQuickItem* row = test::find_named(list, "fileDialogDelegate0");
+        if (!row || !row->isVisible()) return false;
+        texts = row_texts(row);
+        return texts.size() == 3 && texts[0].first == "Mix.m3u8" && texts[2].first == date;
+    })) << (texts.size() > 2 ? texts[1].first.toStdString() + " / " + texts[2].first.toStdString()
+                             : std::string("no row"));
+    EXPECT_EQ(texts[1].first, "4 KB");
+    for (const auto& [text, size] : texts) EXPECT_EQ(size, px) << text.toStdString();
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    i18n::select_locale(std::string("en-CA"));
+}
+
+// Qt's own folder dialog in German: its buttons say what the file dialogs'
+// say; a field under the path bar shows the folder shown and opens a folder
+// typed into it, names a path that is no folder and stays; letters typed on
+// the list go to the first folder whose name they start and make it the
+// answer.
+TEST_F(Windows, TheFolderDialogSpeaksTheLanguageTakesATypedPathAndTypeAhead) {
+    const TempFolder folder({"Amber", "Brook", "Brine", "Cedar"});
+    ASSERT_FALSE(folder.path.empty());
+    i18n::select_locale(std::string("de"));
+    QQuickWindow* window = open_tool_window(QSizeF(720, 560));
+    ASSERT_TRUE(window);
+    std::optional<std::optional<std::filesystem::path>> answer;
+    QObject* chooser = pick_folder([&](std::optional<std::filesystem::path> p) { answer = p; });
+    ASSERT_TRUE(chooser);
+    QObject* own = own_dialog(window, "QQuickFolderDialogImpl");
+    ASSERT_TRUE(own);
+    const QStringList buttons = button_texts(own);
+    EXPECT_TRUE(buttons.contains("Öffnen")) << buttons.join(',').toStdString();
+    EXPECT_TRUE(buttons.contains("Abbrechen")) << buttons.join(',').toStdString();
+    EXPECT_FALSE(buttons.contains("Open") || buttons.contains("Cancel"))
+        << buttons.join(',').toStdString();
+
+    QQuickItem* field = test::find_named(own, "folder-path-field");
+    QQuickItem* problem = test::find_named(own, "folder-path-problem");
+    ASSERT_TRUE(field && problem);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(test::find_named(own, "folder-path-label")->property("text").toString(), "Ordner");
+    EXPECT_EQ(field->property("text").toString(), QDir::homePath()) << "the folder shown";
+    const QString typed = QString::fromStdString(folder.path.string());
+    const auto type_path = [&](const QString& text) {
+        field->setProperty("text", text);
+        QMetaObject::invokeMethod(field, "accepted");
+    };
+    type_path(typed + "/Nowhere");
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->property("text").toString(), typed + "/Nowhere ist kein Ordner");
+    EXPECT_EQ(own->property("currentFolder").toUrl().toLocalFile(), QDir::homePath());
+    type_path(typed);
+    EXPECT_EQ(own->property("currentFolder").toUrl().toLocalFile(), typed);
+    EXPECT_FALSE(problem->isVisible());
+
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("folderDialogListView"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(test::wait_until([&] {
+        QCoreApplication::processEvents();
+        return list->property("count").toInt() == 4 &&
+               own->property("selectedFolder").toUrl().toLocalFile() == typed;
+    }));
+    for (const QChar c : QStringLiteral("bri")) {
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), {}, c);
+        QCoreApplication::sendEvent(list, &press);
+    }
+    EXPECT_EQ(list->property("currentIndex").toInt(), 1) << "Amber, Brine, Brook, Cedar";
+    EXPECT_EQ(own->property("selectedFolder").toUrl().toLocalFile(), typed + "/Brine");
+    QMetaObject::invokeMethod(chooser, "accept");
+    ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::optional<std::filesystem::path>(folder.path / "Brine"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {

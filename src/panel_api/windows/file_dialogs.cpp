@@ -1,10 +1,15 @@
 #include "panel_api/windows/file_dialogs.h"
 
 #include <QtQuick/private/qquickpalette_p.h>
+#include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QQmlComponent>
@@ -17,9 +22,13 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "base/log.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/theme/theme.h"
@@ -197,6 +206,216 @@ void keep_shown_folder(QObject* own) {
     QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
 }
 
+// The rows of Qt's own dialogs write a file's size and date in Qt's default
+// locale, not the program's language, at three quarters of the text size.
+// Lives on the dialog and rewrites each row's size and date as it is made:
+// the program's byte sizes and the language's date and time, in the
+// window's text size.
+class RowDetails final : public QObject {
+    Q_OBJECT
+public:
+    RowDetails(QObject* own, QQuickItem* list, double px) : QObject(own), list_(list), px_(px) {
+        if (auto* rows = list->property("contentItem").value<QQuickItem*>())
+            connect(rows, &QQuickItem::childrenChanged, this, &RowDetails::later);
+        later();
+    }
+
+public Q_SLOTS:
+    void later() {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            dress_rows();
+        });
+    }
+
+private:
+    void dress_rows() {
+        auto* rows = list_ ? list_->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (!rows) return;
+        for (QQuickItem* row : rows->childItems())
+            if (row->inherits("QQuickFileDialogDelegate") && !row->property("zyvDressed").toBool())
+                dress(row);
+    }
+    // The row's labels in drawing order: its name, then the size (file
+    // rows) and the date.
+    void dress(QQuickItem* row) {
+        std::vector<QQuickItem*> labels;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickLabel")) labels.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(row);
+        const QString name = row->property("fileName").toString();
+        std::erase_if(labels,
+                      [&](QQuickItem* l) { return l->property("text").toString() == name; });
+        if (labels.empty()) return;
+        row->setProperty("zyvDressed", true);
+        std::size_t next = 0;
+        const QVariant size = row->property("fileSize");
+        if (size.isValid() && labels.size() >= 2)
+            put(labels[next++], i18n::format_bytes(std::uint64_t(std::max<qlonglong>(0, size.toLongLong()))));
+        const QDateTime at = row->property("fileModified").toDateTime().toLocalTime();
+        if (next < labels.size())
+            put(labels[next],
+                at.isValid() ? i18n::format_date_time(at.date().year(), std::uint8_t(at.date().month()),
+                                                      std::uint8_t(at.date().day()),
+                                                      std::uint8_t(at.time().hour()),
+                                                      std::uint8_t(at.time().minute()))
+                             : std::string());
+    }
+    void put(QQuickItem* label, const std::string& text) {
+        label->setProperty("text", QString::fromStdString(text));
+        QFont font = label->property("font").value<QFont>();
+        font.setPixelSize(qRound(px_));
+        label->setProperty("font", font);
+    }
+
+    QPointer<QQuickItem> list_;
+    double px_;
+    bool pending_ = false;
+};
+
+// Letters typed while a dialog's list holds the keys go to the first entry
+// whose name starts with them, as in a file manager; a pause of a second
+// starts a new name.
+class TypeAhead final : public QObject {
+    Q_OBJECT
+public:
+    TypeAhead(QObject* own, QQuickItem* list, const char* answer)
+        : QObject(own), own_(own), list_(list), answer_(answer) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || watched != list_) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (!typing_.isValid() || typing_.elapsed() > 1000) typed_.clear();
+        typing_.start();
+        typed_ += text;
+        return go_to(typed_);
+    }
+
+private:
+    bool go_to(const QString& prefix) {
+        auto* model = list_->property("model").value<QAbstractItemModel*>();
+        if (!model) return false;
+        const QByteArray name_role = "fileName", url_role = "fileUrl";
+        int name = -1, url = -1;
+        const auto roles = model->roleNames();
+        for (auto it = roles.begin(); it != roles.end(); ++it) {
+            if (it.value() == name_role) name = it.key();
+            if (it.value() == url_role) url = it.key();
+        }
+        if (name < 0) return false;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex at = model->index(row, 0);
+            if (!model->data(at, name).toString().startsWith(prefix, Qt::CaseInsensitive)) continue;
+            list_->setProperty("currentIndex", row);
+            QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, row),
+                                      Q_ARG(int, 1 /* ListView.Contain */));
+            if (url >= 0) own_->setProperty(answer_, model->data(at, url).toUrl());
+            return true;
+        }
+        return true;  // a name nothing starts with: the keys stop here
+    }
+
+    QObject* own_;
+    QPointer<QQuickItem> list_;
+    const char* answer_;
+    QString typed_;
+    QElapsedTimer typing_;
+};
+
+// A typed path under the folder dialog's path bar, as the save dialog has a
+// typed name: it shows the folder shown, and Enter opens the folder typed,
+// "~" for the home folder; a path that is no folder is named under it and
+// nothing changes.
+class FolderPath final : public QObject {
+    Q_OBJECT
+public:
+    FolderPath(QObject* own, QQuickItem* row) : QObject(own), own_(own), row_(row) {
+        row->setProperty("label", QString::fromStdString(i18n::tr("file-chooser-folder")));
+        connect(own, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(shown()));
+        connect(row, SIGNAL(typed(QString)), this, SLOT(typed(QString)));
+        shown();
+    }
+
+public Q_SLOTS:
+    void shown() {
+        if (!row_) return;
+        row_->setProperty("path", own_->property("currentFolder").toUrl().toLocalFile());
+        row_->setProperty("problem", QString());
+    }
+    void typed(const QString& text) {
+        QString path = text.trimmed();
+        if (path.isEmpty() || !row_) return;
+        if (path == u"~" || path.startsWith(QStringLiteral("~/")))
+            path = QDir::homePath() + path.mid(1);
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            row_->setProperty("problem", QString::fromStdString(i18n::tr(
+                                             "file-chooser-no-such-folder",
+                                             {{"path", path.toStdString()}})));
+            return;
+        }
+        own_->setProperty("currentFolder",
+                          QUrl::fromLocalFile(QDir::cleanPath(info.absoluteFilePath())));
+        shown();
+    }
+
+private:
+    QObject* own_;
+    QPointer<QQuickItem> row_;
+};
+
+// The typed path row, made in the dialog's own engine and set under its path bar.
+void add_folder_path(QObject* own, const panel_kit::ThemeAttached* theme) {
+    const double px = theme->fontPx();
+    if (own->findChild<FolderPath*>()) return;
+    QQuickItem* bar = nullptr;
+    for (QObject* o : own->findChildren<QObject*>())
+        if (o->inherits("QQuickFolderBreadcrumbBar")) bar = qobject_cast<QQuickItem*>(o);
+    QQmlEngine* engine = bar ? qmlEngine(bar) : nullptr;
+    QQuickItem* column = bar ? bar->parentItem() : nullptr;
+    if (!engine || !column) return;
+    QQmlComponent component(engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/FolderPathRow.qml")));
+    auto* row = qobject_cast<QQuickItem*>(component.create());
+    if (!row) {
+        base::log_warn(kPanelTarget, "the folder dialog's path field did not open: {}",
+                       component.errorString().toStdString());
+        return;
+    }
+    QQmlEngine::setObjectOwnership(row, QQmlEngine::CppOwnership);
+    row->setParent(own);
+    row->setParentItem(column);
+    for (QObject* o : row->findChildren<QObject*>()) {
+        if (!o->inherits("QQuickLabel") && !o->inherits("QQuickTextField")) continue;
+        QFont f = o->property("font").value<QFont>();
+        f.setPixelSize(qRound(px));
+        o->setProperty("font", f);
+        // The field in the input colours, as the path bar above it.
+        if (auto* ground = o->inherits("QQuickTextField")
+                               ? o->property("background").value<QQuickItem*>()
+                               : nullptr) {
+            ground->setProperty("color", theme->bgInput());
+            if (auto* edge = ground->property("border").value<QObject*>())
+                edge->setProperty("color", theme->border());
+        }
+    }
+    row->setWidth(column->width());
+    QObject::connect(column, &QQuickItem::widthChanged, row,
+                     [row, column] { row->setWidth(column->width()); });
+    new FolderPath(own, row);
+}
+
 // Qt's own dialog draws with the window's controls palette, which follows
 // the theme, but its path bar is a bare white box, its sizes and dates are
 // three quarters of a font size it never set (8 px), its crumbs start far
@@ -275,6 +494,15 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     QObject* own = folders ? own_folder_dialog(parent) : own_file_dialog(parent);
     if (!own) return dialog;
     dress_own_dialog(own, parent);
+    if (auto* window = qobject_cast<QQuickWindow*>(parent)) {
+        const double px = panel_kit::theme_of(window->contentItem())->fontPx();
+        if (auto* list = own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
+                                                             : QStringLiteral("fileDialogListView"))) {
+            new RowDetails(own, list, px);
+            new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
+        }
+        if (folders) add_folder_path(own, panel_kit::theme_of(window->contentItem()));
+    }
     if (folders) {
         keep_shown_folder(own);
     } else if (!name.isEmpty()) {
@@ -295,11 +523,14 @@ QVariantMap file_properties(bool saving, const std::vector<FileFilter>& filters)
          QString::fromStdString(i18n::tr(saving ? "file-chooser-save" : "file-chooser-open"))},
         {QStringLiteral("rejectLabel"),
          QString::fromStdString(i18n::tr("settings-common-cancel"))}};
-    if (!filters.empty()) {
-        QStringList list;
-        for (const auto& f : name_filters(filters)) list.push_back(QString::fromStdString(f));
-        properties.insert(QStringLiteral("nameFilters"), list);
-    }
+    // Without types of its own a dialog offers every file, in the program's
+    // words rather than Qt's "All Files (*)".
+    QStringList list;
+    for (const auto& f : name_filters(filters.empty()
+                                          ? std::vector<FileFilter>{{i18n::tr("file-chooser-all-files"), {"*"}}}
+                                          : filters))
+        list.push_back(QString::fromStdString(f));
+    properties.insert(QStringLiteral("nameFilters"), list);
     return properties;
 }
 
@@ -334,10 +565,14 @@ QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& fil
 }
 
 QObject* pick_folder(FileAnswer answer, const std::string& title) {
+    // Its buttons in the program's words, as the file dialogs' are.
     return open_chooser(
         {{QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())},
          {QStringLiteral("title"),
-          QString::fromStdString(title.empty() ? i18n::tr("picker-choose-folder") : title)}},
+          QString::fromStdString(title.empty() ? i18n::tr("picker-choose-folder") : title)},
+         {QStringLiteral("acceptLabel"), QString::fromStdString(i18n::tr("file-chooser-open"))},
+         {QStringLiteral("rejectLabel"),
+          QString::fromStdString(i18n::tr("settings-common-cancel"))}},
         {}, std::move(answer), true);
 }
 

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The typed path of Qt's own folder dialog, under its path bar: the folder
+// shown, which Enter opens when it is one; a path that is no folder says so
+// under the field. Its owner fills the words and reads the field.
+ColumnLayout {
+    property alias label: caption.text
+    property alias path: field.text
+    property alias problem: note.text
+    signal typed(string path)
+
+    objectName: "folder-path-row"
+    spacing: 4
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        Label {
+            id: caption
+            objectName: "folder-path-label"
+        }
+        TextField {
+            id: field
+            objectName: "folder-path-field"
+            Layout.fillWidth: true
+            selectByMouse: true
+            onAccepted: parent.parent.typed(text)
+        }
+    }
+    Label {
+        id: note
+        objectName: "folder-path-problem"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        wrapMode: Text.Wrap
+    }
+}
