@@ -72,9 +72,13 @@ Rectangle {
         width: parent.width; height: visible ? view.pitch : 0
         color: Theme.groundOn(Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255),
                               view.color)
+        // Its heart and stars work as on any entry line.
+        HoverHandler { id: playingHover }
         TrackCellRow {
             anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
             cells: view.panel.playingCells
+            library: view.panel.library
+            hovered: playingHover.hovered
         }
     }
 

@@ -16,6 +16,9 @@ RowLayout {
     // under the pointer (they hide on unrated and ordinary tracks until it is).
     property var library: null
     property bool hovered: false
+    // Above the line's own mouse area, declared after it in the lists: a
+    // press on a star or the heart is theirs, not a press on the line.
+    z: 1
     spacing: 8
 
     // Each cell's width as laid out, negative for a flexible one; empty until

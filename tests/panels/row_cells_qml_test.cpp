@@ -1,0 +1,207 @@
+// The heart and the stars of a track line in the queue, the history and the
+// bookmarks, on the offscreen platform: a press on them is theirs, not the
+// line's, in every list that draws its cells with the shared cell row.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include "core/store/settings_store.h"
+#include "dock/kinds/panel_kinds.h"
+#include "library/listens/history_writes.h"
+#include "library/source_name.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/bookmarks/bookmarks_panel.h"
+#include "panels/history/history_panel.h"
+#include "panels/panels.h"
+#include "panels/queue/queue_panel.h"
+#include "playback/audio_fixtures.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels {
+namespace {
+
+using panel_api::testing::wait_for;
+
+class RowCells : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        LibraryRig::SetUp();
+        core::update_settings(
+            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        // The outputs take nothing: the playing file lasts the whole test.
+        devices.held->store(true);
+        write(dir.path / "p.wav", 60);
+        const char* titles[] = {"Morning", "Noon", "Evening", "Night"};
+        for (int i = 0; i < 4; ++i) {
+            const auto path = dir.path / ("t" + std::to_string(i + 1) + ".wav");
+            write(path, 2);
+            paths.push_back(path.string());
+            ids.push_back(add({.path = path.string(),
+                               .title = titles[i],
+                               .artist = "Ann",
+                               .album_artist = "Ann",
+                               .album = "Blue",
+                               .track_no = i + 1}));
+        }
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+        services::PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = db_path();
+        player = std::make_unique<services::Player>(std::move(env));
+        context.player = player.get();
+    }
+    void TearDown() override {
+        root.reset();
+        engine.reset();
+        player.reset();
+        LibraryRig::TearDown();
+    }
+
+    static void write(const std::filesystem::path& path, int seconds) {
+        playback::testing::write_wav16(
+            path, playback::testing::test_signal(8000 * seconds, 0, 8000), 8000, 2);
+    }
+
+    QQuickWindow* show(const char* view, QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 720; height: 320
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/)") +
+                              view + R"(.qml", {panel: win.thePanel})
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/RowCells.qml"));
+        root.reset(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        auto* w = qobject_cast<QQuickWindow*>(root.get());
+        if (!w) return nullptr;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+
+    /// The piece `name` inside the `cell` of the line named `line`, or of
+    /// the first line named `line` + n that has that cell.
+    QQuickItem* piece(const QString& line, const char* cell, const QString& name) {
+        for (int n = -1; n < 8; ++n) {
+            auto* l = test::find_named(root.get(), n < 0 ? line : line + QString::number(n));
+            auto* c = l ? test::find_named(l, cell) : nullptr;
+            if (auto* p = c ? test::find_named(c, name) : nullptr) return p;
+        }
+        return nullptr;
+    }
+
+    playback::testing::TempDir dir;
+    std::vector<std::string> paths;
+    std::vector<services::TrackId> ids;
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    services::testing::MemoryDevices devices;
+    std::unique_ptr<services::Player> player;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+};
+
+const std::vector<std::string> kColumns{"name", "artist", "rating", "favourite"};
+
+TEST_F(RowCells, AHeartOrAStarPressedInAListLineIsTheCellsNotTheLines) {
+    // The queue: the first track playing (it never ends: the outputs take
+    // nothing), the fourth after it.
+    player->play_items({{paths[0], "local", 0}, {paths[3], "local", 0}}, 0);
+    ASSERT_TRUE(wait_for([&] { return player->upcoming().size() == 1; }));
+    queue::QueueConfig qc;
+    qc.columns = kColumns;
+    queue::QueuePanel queue_panel(*dock::find_panel_kind("queue"), context, qc);
+    // The history: one play of the second track.
+    ASSERT_TRUE(zyv::library::record_listen(*catalogue->store(),
+                                            {"", "", "", "", paths[1], ids[1], 1700000000}));
+    auto hc = history::history_config_default();
+    hc.columns = kColumns;
+    history::HistoryPanel history_panel(*dock::find_panel_kind("history"), context, hc);
+    // The bookmarks: one mark in the third track.
+    ASSERT_TRUE(catalogue
+                    ->catalog_add_bookmark({zyv::library::source_name("local"), paths[2], 0}, 30000,
+                                           "Bridge", std::nullopt)
+                    .first);
+    auto bc = bookmarks::bookmarks_config_default();
+    bc.columns = kColumns;
+    bookmarks::BookmarksPanel marks_panel(*dock::find_panel_kind("bookmarks"), context, bc);
+    // The view goes before the panels it shows, however the test ends.
+    struct ViewFirst {
+        std::unique_ptr<QObject>& view;
+        ~ViewFirst() { view.reset(); }
+    } view_first{root};
+
+    const struct {
+        const char* view;
+        QObject* panel;
+        const char* line;
+        services::TrackId track;
+        std::function<bool()> nothing_selected;
+    } cases[] = {
+        {"QueueView", &queue_panel, "queue-row", ids[3],
+         [&] { return queue_panel.selected().empty(); }},
+        {"QueueView", &queue_panel, "queue-playing", ids[0],
+         [&] { return queue_panel.selected().empty(); }},
+        {"HistoryPanel", &history_panel, "history-row", ids[1],
+         [&] { return history_panel.selected().empty(); }},
+        {"BookmarksView", &marks_panel, "bookmark-row", ids[2],
+         [&] { return marks_panel.selected().empty(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto* window = show(c.view, c.panel);
+        ASSERT_TRUE(window);
+        // Found afresh each time: the line's cells follow the catalogue.
+        auto heart = [&] { return piece(c.line, "cell-favourite", "favourite-cell"); };
+        ASSERT_TRUE(wait_for([&] { return heart() != nullptr; }));
+        const QPoint at = heart()->mapToScene(QPointF(7, 7)).toPoint();
+        QTest::mouseMove(window, at);
+        EXPECT_TRUE(wait_for([&] { return heart()->opacity() == 1; })) << "shown on hover";
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(wait_for([&] { return catalogue->catalog_is_favourite(c.track); }))
+            << "a press on the hidden heart makes a favourite";
+        EXPECT_TRUE(c.nothing_selected()) << "the press was the heart's, not the line's";
+        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+        EXPECT_TRUE(wait_for([&] { return heart() && heart()->opacity() == 1; }))
+            << "a favourite's heart stays without the pointer";
+
+        auto star = [&] {
+            return piece(c.line, "cell-rating", "rating-star-" + QString::number(4));
+        };
+        ASSERT_TRUE(wait_for([&] { return star() != nullptr; }));
+        const QPoint on_star = star()->mapToScene(QPointF(7, 7)).toPoint();
+        QTest::mouseMove(window, on_star);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, on_star);
+        EXPECT_TRUE(wait_for([&] {
+            return catalogue->catalog_ratings_of({c.track})[c.track] == 80;
+        })) << "the fourth star rates the track";
+        EXPECT_TRUE(c.nothing_selected()) << "the press was the stars', not the line's";
+        root.reset();
+    }
+}
+
+}  // namespace
+}  // namespace zyv::panels
