@@ -14,6 +14,19 @@ FocusScope {
 
     objectName: "smart-playlist-dialog"
     anchors.fill: parent
+    // The form's labels stand in one column as wide as the widest of them is
+    // drawn, and never narrower than 64 px.
+    readonly property real labelColumn: {
+        let widest = 64
+        for (const id of ["panel-rename-name", "smart-playlist-query-label",
+                          "smart-playlist-sort-label", "smart-playlist-limit-label"])
+            widest = Math.max(widest, Math.ceil(labelMetrics.advanceWidth(Kit.rowTexts(id).label)))
+        return widest
+    }
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: Theme.fontPx
+    }
     // A scope, so that a field giving up the keys leaves them with the
     // window's own key context and handlers.
     property alias color: ground.color
@@ -39,7 +52,8 @@ FocusScope {
         Layout.fillWidth: true
         spacing: 8
         Text {
-            Layout.preferredWidth: 64
+            objectName: "form-label"
+            Layout.preferredWidth: view.labelColumn
             text: parent.label
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx

@@ -107,5 +107,32 @@ TEST_F(SmartPlaylistView, TheFormKeepsItsWidthAndTheSortReadsLikeTheFields) {
               name_text->property("font").value<QFont>().pixelSize());
 }
 
+// In every language the form's labels read whole in their column: none runs
+// into the field beside it ("Ограничение" is wider than 64 px).
+TEST(SmartPlaylistLabels, ReadWholeInEveryLanguage) {
+    auto engine = test::make_kit_engine();
+    for (const auto& locale : i18n::LOCALES) {
+        SCOPED_TRACE(locale.code);
+        i18n::select_locale(std::string(locale.code));
+        SmartPlaylistWindow dialog(std::nullopt, Loaded{}, QPointer<services::Library>());
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900, 500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        int labels = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "form-label") {
+                ++labels;
+                EXPECT_LE(item->property("contentWidth").toReal(), item->width())
+                    << item->property("text").toString().toStdString();
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(window->contentItem());
+        EXPECT_EQ(labels, 4);
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 }  // namespace
 }  // namespace zyv::smart_playlist
