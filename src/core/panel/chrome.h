@@ -78,6 +78,20 @@ concept PanelConfig = Record<C> && requires(C c) {
     { c.chrome } -> std::same_as<PanelChrome&>;
 };
 
+namespace detail {
+/// The kind's own keys read through `in`, the chrome from `rest` (the keys
+/// the kind's table does not hold), joined; the first error of either.
+template <PanelConfig C, class Rest>
+base::Result<C> read_with_chrome(const JsonIn& in, const Rest& rest) {
+    auto record = read_record<C>(in);
+    if (!record) return base::fail(record.error());
+    auto chrome = read_record<PanelChrome>(JsonIn(rest, Dialect::Panel));
+    if (!chrome) return base::fail(chrome.error());
+    record->chrome = std::move(*chrome);
+    return record;
+}
+}  // namespace detail
+
 /// Reads a configuration object: the kind's own keys by its table, every
 /// other key offered to the chrome (unknown ones dropped). Chrome keys not met
 /// take the default chrome. The whole record or one error.
@@ -90,12 +104,7 @@ base::Result<C> config_from_json(const Json& value) {
     for (const auto& [key, v] : value.items()) {
         if (find_field(own, key) < 0) rest[key] = v;
     }
-    auto record = read_record<C>(in);
-    if (!record) return base::fail(record.error());
-    auto chrome = read_record<PanelChrome>(JsonIn(rest, Dialect::Panel));
-    if (!chrome) return base::fail(chrome.error());
-    record->chrome = std::move(*chrome);
-    return record;
+    return detail::read_with_chrome<C>(in, rest);
 }
 
 /// The same read over the parsed text of the object, where a key given twice
@@ -117,12 +126,7 @@ base::Result<C> config_from_text(const TextNode& node) {
         rest.key_end.push_back(node.key_end[m]);
         rest.items.push_back(node.items[m]);
     }
-    auto record = read_record<C>(in);
-    if (!record) return base::fail(record.error());
-    auto chrome = read_record<PanelChrome>(JsonIn(rest, Dialect::Panel));
-    if (!chrome) return base::fail(chrome.error());
-    record->chrome = std::move(*chrome);
-    return record;
+    return detail::read_with_chrome<C>(in, rest);
 }
 
 /// Writes the chrome keys not at their defaults, then the kind's own keys.
