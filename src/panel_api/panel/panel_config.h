@@ -14,29 +14,13 @@ namespace zyv::panel_api {
 
 inline constexpr std::string_view kPanelTarget = "zyv_panel_api::panel";
 
-/// No value: the record's default, silently. A value that decodes: the
-/// record. Anything else: the default and one warning naming `type_path`
-/// (the record's full type name) and the decoder's message. `stored` is
-/// never changed. UI thread.
-template <core::PanelConfig C>
-C panel_config_or_default(const std::optional<core::Json>& stored, std::string_view type_path,
-                          C fallback = C{}) {
-    if (!stored) return fallback;
-    auto decoded = core::config_from_json<C>(*stored);
-    if (decoded) return std::move(*decoded);
-    base::log_warn(kPanelTarget, "panel config: {} did not decode, using defaults: {}", type_path,
-                   decoded.error().message);
-    return fallback;
-}
+namespace detail {
 
-/// The same for a record kept in a stored form of its own: the value is read
-/// as `Stored` and handed to `convert`; a failure of either step is a failed
-/// decode.
-template <core::PanelConfig Stored, class C, class Convert>
-C panel_config_or_default(const std::optional<core::Json>& stored, std::string_view type_path,
-                          Convert convert, C fallback) {
-    if (!stored) return fallback;
-    auto decoded = core::config_from_json<Stored>(*stored);
+/// The decoded value handed to `convert`, or `fallback` and one warning
+/// naming `type_path` and the message of whichever step failed.
+template <class Stored, class C, class Convert>
+C converted_or_default(base::Result<Stored> decoded, std::string_view type_path, Convert& convert,
+                       C fallback) {
     base::Result<C> converted =
         decoded ? convert(std::move(*decoded)) : base::fail(decoded.error());
     if (converted) return std::move(*converted);
@@ -45,23 +29,37 @@ C panel_config_or_default(const std::optional<core::Json>& stored, std::string_v
     return fallback;
 }
 
-/// The same for a dock node's panel: a configuration read from a file is
-/// read from its text, so a key given twice is refused as a duplicate.
-template <core::PanelConfig C>
-C node_config_or_default(const core::dock::PanelInfo& info, std::string_view type_path,
-                         C fallback = C{}) {
-    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
-    if (!payload) return fallback;
-    if (!payload->text)
-        return panel_config_or_default<C>(std::optional<core::Json>(payload->config), type_path,
-                                          std::move(fallback));
-    auto decoded = core::config_from_text<C>(*payload->text);
-    if (decoded) return std::move(*decoded);
-    base::log_warn(kPanelTarget, "panel config: {} did not decode, using defaults: {}", type_path,
-                   decoded.error().message);
-    return fallback;
+/// The record kept as it was decoded.
+template <class C>
+struct KeepDecoded {
+    base::Result<C> operator()(C decoded) const { return decoded; }
+};
+
+}  // namespace detail
+
+/// The value is read as `Stored` and handed to `convert`. No value: the
+/// fallback, silently. A failure of either step: the fallback and one warning
+/// naming `type_path` (the record's full type name) and the message. `stored`
+/// is never changed. UI thread.
+template <core::PanelConfig Stored, class C, class Convert>
+C panel_config_or_default(const std::optional<core::Json>& stored, std::string_view type_path,
+                          Convert convert, C fallback) {
+    if (!stored) return fallback;
+    return detail::converted_or_default(core::config_from_json<Stored>(*stored), type_path, convert,
+                                        std::move(fallback));
 }
 
+/// The same for a record read as it is stored: a value that decodes is the
+/// record.
+template <core::PanelConfig C>
+C panel_config_or_default(const std::optional<core::Json>& stored, std::string_view type_path,
+                          C fallback = C{}) {
+    return panel_config_or_default<C>(stored, type_path, detail::KeepDecoded<C>{},
+                                      std::move(fallback));
+}
+
+/// The same for a dock node's panel: a configuration read from a file is
+/// read from its text, so a key given twice is refused as a duplicate.
 template <core::PanelConfig Stored, class C, class Convert>
 C node_config_or_default(const core::dock::PanelInfo& info, std::string_view type_path,
                          Convert convert, C fallback) {
@@ -70,13 +68,15 @@ C node_config_or_default(const core::dock::PanelInfo& info, std::string_view typ
     if (!payload->text)
         return panel_config_or_default<Stored>(std::optional<core::Json>(payload->config),
                                                type_path, std::move(convert), std::move(fallback));
-    auto decoded = core::config_from_text<Stored>(*payload->text);
-    base::Result<C> converted =
-        decoded ? convert(std::move(*decoded)) : base::fail(decoded.error());
-    if (converted) return std::move(*converted);
-    base::log_warn(kPanelTarget, "panel config: {} did not decode, using defaults: {}", type_path,
-                   converted.error().message);
-    return fallback;
+    return detail::converted_or_default(core::config_from_text<Stored>(*payload->text), type_path,
+                                        convert, std::move(fallback));
+}
+
+template <core::PanelConfig C>
+C node_config_or_default(const core::dock::PanelInfo& info, std::string_view type_path,
+                         C fallback = C{}) {
+    return node_config_or_default<C>(info, type_path, detail::KeepDecoded<C>{},
+                                     std::move(fallback));
 }
 
 }  // namespace zyv::panel_api
