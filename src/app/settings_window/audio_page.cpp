@@ -19,6 +19,7 @@
 #include "i18n/messages.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/text/qt_text.h"
 #include "playback/output/open_output.h"
 #include "playback/streams/icy.h"
 #include "services/passes/replaygain_pass.h"
@@ -31,9 +32,7 @@ using services::passes::PassKind;
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 double num(std::uint64_t n) {
     return double(n);
@@ -290,11 +289,11 @@ void output_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
         const OutputCard card = player ? output_status_card(player->output_status(), player->notice())
                                        : output_status_card(std::nullopt, std::nullopt);
         QStringList lines;
-        for (const auto& line : card.lines) lines.push_back(q(line));
+        for (const auto& line : card.lines) lines.push_back(qt_text(line));
         row->label = card.title;
         element(out, row, "callout",
                 {{QStringLiteral("tone"), card.tone},
-                 {QStringLiteral("title"), q(card.title)},
+                 {QStringLiteral("title"), qt_text(card.title)},
                  {QStringLiteral("lines"), lines}});
     }
     b.into(out.sections);
@@ -347,7 +346,7 @@ void select_row(PageOut& out, panel_api::SettingRow* row, const char* select_id,
     QVariantList menu;
     for (std::size_t i = 0; i < labels.size(); ++i)
         menu.push_back(QVariantMap{{QStringLiteral("id"), QString::number(i)},
-                                   {QStringLiteral("label"), q(labels[i])},
+                                   {QStringLiteral("label"), qt_text(labels[i])},
                                    {QStringLiteral("icon"), QString()},
                                    {QStringLiteral("enabled"), true}});
     QVariantMap select{{QStringLiteral("id"), QStringLiteral("select")},
@@ -360,7 +359,7 @@ void select_row(PageOut& out, panel_api::SettingRow* row, const char* select_id,
     element(out, row, "select",
             {{QStringLiteral("selectId"), QString::fromLatin1(select_id)},
              {QStringLiteral("current"),
-              selected < labels.size() ? q(labels[selected]) : QString()},
+              selected < labels.size() ? qt_text(labels[selected]) : QString()},
              {QStringLiteral("enabled"), enabled},
              {QStringLiteral("buttons"), buttons}});
     const std::size_t count = labels.size();

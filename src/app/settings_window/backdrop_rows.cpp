@@ -22,8 +22,9 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/shaders/builtin_presets.h"
-#include "panels/milkdrop/milkdrop_empty.h"
 #include "panel_kit/rows/tone.h"
+#include "panel_kit/text/qt_text.h"
+#include "panels/milkdrop/milkdrop_empty.h"
 
 namespace zyv::settings_window {
 
@@ -51,9 +52,7 @@ void store(const core::BackdropVisualConfig& config) {
     core::update_settings([&](core::Settings& s) { core::store_backdrop_visual(s, config); });
 }
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -240,7 +239,7 @@ void backdrop_section(SettingsWindow&, const panel_kit::SettingsSearch& search, 
             row->description = note.detail;
         }
         element(out, row, "value",
-                {{QStringLiteral("value"), q(shown)},
+                {{QStringLiteral("value"), qt_text(shown)},
                  {QStringLiteral("buttons"),
                   QVariantList{element_button(
                       "choose", "milkdrop-choose", "icons/search.svg",
@@ -343,11 +342,13 @@ void backdrop_section(SettingsWindow&, const panel_kit::SettingsSearch& search, 
                               {"milkdrop", "visual", "error"})) {
             const bool unsupported = panel_api::is_unsupported_shader_error(*error);
             element(out, row, "notice",
-                    {{QStringLiteral("tone"), int(unsupported ? panel_kit::Tone::Warn : panel_kit::Tone::Error)},
+                    {{QStringLiteral("tone"),
+                      int(unsupported ? panel_kit::Tone::Warn : panel_kit::Tone::Error)},
                      {QStringLiteral("title"),
-                      unsupported ? QString::fromLatin1(kUnsupportedTitle) : q(row->label)},
+                      unsupported ? QString::fromLatin1(kUnsupportedTitle) : qt_text(row->label)},
                      {QStringLiteral("lines"),
-                      QStringList{unsupported ? QString::fromLatin1(kUnsupportedBody) : q(*error)}}});
+                      QStringList{unsupported ? QString::fromLatin1(kUnsupportedBody)
+                                              : qt_text(*error)}}});
         }
     b.into(out.sections);
 }
@@ -362,8 +363,8 @@ void backdrop_rotation_row(panel_api::SectionBuilder& b, PageOut& out) {
         QVariantList menu;
         for (std::size_t i = 0; i < options.size(); ++i)
             menu.push_back(QVariantMap{{QStringLiteral("id"), QString::number(i)},
-                                       {QStringLiteral("label"), q(options[i].label)},
-                                       {QStringLiteral("icon"), q(options[i].icon)},
+                                       {QStringLiteral("label"), qt_text(options[i].label)},
+                                       {QStringLiteral("icon"), qt_text(options[i].icon)},
                                        {QStringLiteral("enabled"), true},
                                        {QStringLiteral("checked"), current == i}});
         const QVariantMap select{{QStringLiteral("id"), QStringLiteral("select")},
@@ -371,11 +372,12 @@ void backdrop_rotation_row(panel_api::SectionBuilder& b, PageOut& out) {
                                  {QStringLiteral("icon"), QString()},
                                  {QStringLiteral("enabled"), true},
                                  {QStringLiteral("menu"), menu}};
-        element(out, row, "select",
-                {{QStringLiteral("selectId"), QStringLiteral("milkdrop-backdrop-rotation")},
-                 {QStringLiteral("current"), current ? q(options[*current].label) : QString()},
-                 {QStringLiteral("enabled"), true},
-                 {QStringLiteral("buttons"), QVariantList{select}}});
+        element(
+            out, row, "select",
+            {{QStringLiteral("selectId"), QStringLiteral("milkdrop-backdrop-rotation")},
+             {QStringLiteral("current"), current ? qt_text(options[*current].label) : QString()},
+             {QStringLiteral("enabled"), true},
+             {QStringLiteral("buttons"), QVariantList{select}}});
         out.actions[row->id] = [options = std::move(options)](const std::string& id) {
             if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) return;
             const std::size_t i = std::stoul(id);

@@ -10,15 +10,14 @@
 #include "app/settings_window/workspace_page.h"
 #include "app/workspace/workspace_dialog.h"
 #include "i18n/messages.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::settings_window {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 // Listens came from an import: the history dialog offers two clears.
 std::uint64_t imported_listens(const SettingsWindow& w) {
@@ -27,7 +26,7 @@ std::uint64_t imported_listens(const SettingsWindow& w) {
 }
 
 QVariantMap button(const std::string& label_id, int choice, bool primary) {
-    return {{QStringLiteral("label"), q(i18n::tr(label_id))},
+    return {{QStringLiteral("label"), qt_text(i18n::tr(label_id))},
             {QStringLiteral("choice"), choice},
             {QStringLiteral("primary"), primary}};
 }
@@ -40,7 +39,7 @@ bool shaders_at_stake(const PendingConfirm& confirm) {
 QVariantList texts(const std::vector<std::optional<std::string>>& lines) {
     QVariantList out;
     for (const auto& line : lines)
-        if (line) out.push_back(q(*line));
+        if (line) out.push_back(qt_text(*line));
     return out;
 }
 
@@ -71,7 +70,7 @@ void apply_view(const PendingConfirm& confirm, std::string& title, std::string& 
     if (d.screen_shader) {
         QVariantList parts;
         for (const auto& part : workspace::screen_shader_hint_parts())
-            parts.push_back(QVariantMap{{QStringLiteral("text"), q(part.text)},
+            parts.push_back(QVariantMap{{QStringLiteral("text"), qt_text(part.text)},
                                         {QStringLiteral("chip"), part.chip}});
         view.insert(QStringLiteral("hint"), parts);
     }
@@ -127,8 +126,8 @@ QVariantMap confirm_dialog_view(const SettingsWindow& w, const PendingConfirm& c
             body = i18n::tr("settings-plugins-card-runs");
             QVariantList header, lines;
             if (confirm.card) {
-                for (const auto& line : confirm.card->header) header.push_back(q(line));
-                for (const auto& line : confirm.card->body) lines.push_back(q(line));
+                for (const auto& line : confirm.card->header) header.push_back(qt_text(line));
+                for (const auto& line : confirm.card->body) lines.push_back(qt_text(line));
             }
             view.insert(QStringLiteral("lines"), header);
             view.insert(QStringLiteral("after"), lines);
@@ -174,8 +173,8 @@ QVariantMap confirm_dialog_view(const SettingsWindow& w, const PendingConfirm& c
             break;
         }
     }
-    view.insert(QStringLiteral("title"), q(title));
-    view.insert(QStringLiteral("body"), q(body));
+    view.insert(QStringLiteral("title"), qt_text(title));
+    view.insert(QStringLiteral("body"), qt_text(body));
     view.insert(QStringLiteral("wide"), wide);
     view.insert(QStringLiteral("buttons"), buttons);
     return view;

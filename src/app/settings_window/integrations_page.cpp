@@ -30,6 +30,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_kit/slider/slider_spec.h"
+#include "panel_kit/text/qt_text.h"
 #include "playback/broadcast/broadcast.h"
 #include "plugins/process/search_path.h"
 #include "services/discord_presence/discord_presence.h"
@@ -56,9 +57,7 @@ constexpr char kDiscordPlaceholders[] =
 // The threshold strip's arrow-key step, as a fraction of its 0..100 %.
 constexpr double kThresholdStep = 0.025;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string committed(std::string_view text) {
     return std::string(core::trim_white(text));
@@ -103,12 +102,12 @@ struct Input {
 QVariantMap input_view(SettingsWindow& w, const Input& in) {
     const bool masked = masked_field(in.id);
     const std::string& text = window_field(w, in.id);
-    return {{QStringLiteral("id"), q(in.id)},
-            {QStringLiteral("placeholder"), q(in.placeholder)},
+    return {{QStringLiteral("id"), qt_text(in.id)},
+            {QStringLiteral("placeholder"), qt_text(in.placeholder)},
             {QStringLiteral("width"), in.width},
             {QStringLiteral("masked"), masked},
             {QStringLiteral("stored"), masked && !text.empty()},
-            {QStringLiteral("text"), masked ? QString() : q(text)}};
+            {QStringLiteral("text"), masked ? QString() : qt_text(text)}};
 }
 
 // The row becomes a labelled group of inputs (and buttons): typing reaches
@@ -122,7 +121,7 @@ void inputs_row(SettingsWindow& w, PageOut& out, panel_api::SettingRow* row,
     for (const Input& in : inputs) views.push_back(input_view(w, in));
     QVariantMap fields{{QStringLiteral("inputs"), views}, {QStringLiteral("buttons"), buttons}};
     if (preview) {
-        fields.insert(QStringLiteral("note"), q(preview->text));
+        fields.insert(QStringLiteral("note"), qt_text(preview->text));
         fields.insert(QStringLiteral("noteTone"), preview->kind == LinePreview::Kind::Error
                                                       ? QStringLiteral("error")
                                                       : QStringLiteral("faint"));
@@ -202,13 +201,13 @@ void scrobbling_section(const panel_kit::SettingsSearch& search, PageOut& out,
                 if (!s || !std::isfinite(percent)) return;
                 s->set_threshold(std::clamp(percent / 100.0f, 0.0f, 1.0f));
             };
-            element(
-                out, row, "percent-slider",
-                {{QStringLiteral("fraction"), std::clamp(fraction, 0.0f, 1.0f)},
-                 {QStringLiteral("readout"), q(panel_kit::slider_value_text(spec, float(percent)))},
-                 {QStringLiteral("editText"),
-                  q(panel_kit::format_slider_value(spec, float(percent)))},
-                 {QStringLiteral("step"), kThresholdStep}});
+            element(out, row, "percent-slider",
+                    {{QStringLiteral("fraction"), std::clamp(fraction, 0.0f, 1.0f)},
+                     {QStringLiteral("readout"),
+                      qt_text(panel_kit::slider_value_text(spec, float(percent)))},
+                     {QStringLiteral("editText"),
+                      qt_text(panel_kit::format_slider_value(spec, float(percent)))},
+                     {QStringLiteral("step"), kThresholdStep}});
         }
     b.into(out.sections);
 }
@@ -389,7 +388,7 @@ void discord_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             inputs_row(w, out, row, {{line.field, line.placeholder, 240}}, {}, {},
                        presence ? std::optional(preview) : std::nullopt);
             // What a line may name, under its input and above its preview.
-            out.extras[row->id].insert(QStringLiteral("hint"), q(kDiscordPlaceholders));
+            out.extras[row->id].insert(QStringLiteral("hint"), qt_text(kDiscordPlaceholders));
         }
         if (auto* status_row = b.add(Kind::Custom, "settings-integrations-discord-status-line",
                                      {"member list", "name", "status", "beside"})) {
@@ -521,13 +520,14 @@ void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
             row->label = v.works ? v.text : i18n::tr("settings-integrations-ffmpeg-fail-title");
             QStringList lines;
             if (v.works) {
-                lines << q(i18n::tr("settings-integrations-ffmpeg-ok-note"));
+                lines << qt_text(i18n::tr("settings-integrations-ffmpeg-ok-note"));
             } else {
-                lines << q(v.text) << q(i18n::tr("settings-integrations-ffmpeg-fail-note"));
+                lines << qt_text(v.text)
+                      << qt_text(i18n::tr("settings-integrations-ffmpeg-fail-note"));
             }
             element(out, row, "notice",
                     {{QStringLiteral("tone"), v.works ? 1 : 3},
-                     {QStringLiteral("title"), q(row->label)},
+                     {QStringLiteral("title"), qt_text(row->label)},
                      {QStringLiteral("lines"), lines}});
         }
     } else if (const auto available = services::passes::known_convert_available(); !available) {
@@ -540,11 +540,11 @@ void conversion_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
             row->description.reset();
             element(out, row, "notice",
                     {{QStringLiteral("tone"), 2},
-                     {QStringLiteral("title"), q(row->label)},
+                     {QStringLiteral("title"), qt_text(row->label)},
                      {QStringLiteral("lines"),
-                      QStringList{
-                          q(i18n::tr(flatpak ? "settings-integrations-ffmpeg-missing-note-flatpak"
-                                             : "settings-integrations-ffmpeg-missing-note"))}}});
+                      QStringList{qt_text(
+                          i18n::tr(flatpak ? "settings-integrations-ffmpeg-missing-note-flatpak"
+                                           : "settings-integrations-ffmpeg-missing-note"))}}});
         }
     }
     if (flatpak)

@@ -14,6 +14,7 @@
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_kit/actions/keystroke.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::settings_window {
 
@@ -22,9 +23,7 @@ namespace keys = panel_kit::keys;
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 struct GroupSection {
     keymap::KeymapGroup group;
@@ -59,11 +58,11 @@ void action_row(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
 
     QVariantList chips, clashes;
     for (std::size_t i = 0; i < chords.size(); ++i) {
-        chips.push_back(QVariantMap{{QStringLiteral("chord"), q(std::string(chords[i]))},
-                                    {QStringLiteral("text"), q(shown[i])}});
+        chips.push_back(QVariantMap{{QStringLiteral("chord"), qt_text(std::string(chords[i]))},
+                                    {QStringLiteral("text"), qt_text(shown[i])}});
         if (auto other = index.find(row, chords[i]))
-            clashes.push_back(
-                q(i18n::tr("settings-keymap-clash", {{"chord", shown[i]}, {"other", *other}})));
+            clashes.push_back(qt_text(
+                i18n::tr("settings-keymap-clash", {{"chord", shown[i]}, {"other", *other}})));
     }
     const bool recording = w.record().keymap_recording == row.id;
     element(out, r, "chords",
@@ -71,9 +70,9 @@ void action_row(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
              {QStringLiteral("clashes"), clashes},
              {QStringLiteral("recording"), recording},
              {QStringLiteral("atDefaults"), keymap::keymap_is_default(row, overrides)},
-             {QStringLiteral("notBound"), q(i18n::tr("settings-keymap-not-bound"))},
-             {QStringLiteral("recordingText"), q(i18n::tr("settings-keymap-recording"))},
-             {QStringLiteral("cancel"), q(i18n::tr("workspace-dialog-cancel"))}});
+             {QStringLiteral("notBound"), qt_text(i18n::tr("settings-keymap-not-bound"))},
+             {QStringLiteral("recordingText"), qt_text(i18n::tr("settings-keymap-recording"))},
+             {QStringLiteral("cancel"), qt_text(i18n::tr("workspace-dialog-cancel"))}});
     out.actions[r->id] = [&w, id = std::string(row.id)](const std::string& button) {
         if (button == "add") start_chord_recording(w, id);
         if (button == "cancel") cancel_chord_recording(w);

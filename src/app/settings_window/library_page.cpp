@@ -30,6 +30,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 #include "services/plugins/registry.h"
 #include "services/sources/accounts.h"
@@ -44,9 +45,7 @@ using Kind = panel_api::SettingRow::Kind;
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
@@ -205,10 +204,10 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         row->id = "sources-head";
         element(out, row, "table-head",
                 {{QStringLiteral("labels"),
-                  QStringList{q(i18n::tr("settings-library-col-source")),
-                              q(i18n::tr("settings-library-folder-col-tracks")),
-                              q(i18n::tr("settings-library-folder-col-albums")),
-                              q(i18n::tr("settings-library-folder-col-size"))}}});
+                  QStringList{qt_text(i18n::tr("settings-library-col-source")),
+                              qt_text(i18n::tr("settings-library-folder-col-tracks")),
+                              qt_text(i18n::tr("settings-library-folder-col-albums")),
+                              qt_text(i18n::tr("settings-library-folder-col-size"))}}});
     }
     for (const auto& f : r.folders) {
         std::vector<std::string> words = keywords;
@@ -223,22 +222,22 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                         [&](const fs::path& u) { return same_path(u, f.path); });
         const bool portal = in_document_portal(f.path, runtime);
         QVariantMap fields{
-            {QStringLiteral("path"), q(f.path.string())},
-            {QStringLiteral("tracks"), q(i18n::format_integer(std::int64_t(f.tracks)))},
-            {QStringLiteral("albums"), q(i18n::format_integer(std::int64_t(f.albums)))},
-            {QStringLiteral("size"), q(i18n::format_bytes(f.bytes))},
+            {QStringLiteral("path"), qt_text(f.path.string())},
+            {QStringLiteral("tracks"), qt_text(i18n::format_integer(std::int64_t(f.tracks)))},
+            {QStringLiteral("albums"), qt_text(i18n::format_integer(std::int64_t(f.albums)))},
+            {QStringLiteral("size"), qt_text(i18n::format_bytes(f.bytes))},
             {QStringLiteral("unreachable"), unreachable},
-            {QStringLiteral("tip"), q(i18n::tr("settings-library-unreachable-tip"))},
+            {QStringLiteral("tip"), qt_text(i18n::tr("settings-library-unreachable-tip"))},
             {QStringLiteral("dimmed"), busy},
             {QStringLiteral("portal"), portal}};
         if (portal) {
             fields.insert(QStringLiteral("portalTitle"),
-                          q(i18n::tr("settings-library-portal-title")));
+                          qt_text(i18n::tr("settings-library-portal-title")));
             fields.insert(QStringLiteral("portalNote"),
-                          q(i18n::tr("settings-library-portal-note")));
+                          qt_text(i18n::tr("settings-library-portal-note")));
             fields.insert(QStringLiteral("portalHint"),
-                          q(i18n::tr("settings-library-portal-hint")));
-            fields.insert(QStringLiteral("command"), q(portal_override_command(f.path)));
+                          qt_text(i18n::tr("settings-library-portal-hint")));
+            fields.insert(QStringLiteral("command"), qt_text(portal_override_command(f.path)));
             fields.insert(QStringLiteral("copy"),
                           element_button("copy", "settings-common-copy", "icons/copy.svg"));
         }
@@ -334,9 +333,9 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                                                  "pattern", "glob",   "rescan"};
     if (auto* row = b.add(Kind::Custom, "settings-library-exclude-col", exclude_words)) {
         row->id = "exclude-head";
-        element(
-            out, row, "table-head",
-            {{QStringLiteral("labels"), QStringList{q(i18n::tr("settings-library-exclude-col"))}}});
+        element(out, row, "table-head",
+                {{QStringLiteral("labels"),
+                  QStringList{qt_text(i18n::tr("settings-library-exclude-col"))}}});
     }
     for (const auto& pattern : r.exclude) {
         std::vector<std::string> words = exclude_words;
@@ -361,7 +360,7 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             w.record().fields[std::string(kExcludeField)] = text;
         };
         element(out, row, "field",
-                {{QStringLiteral("placeholder"), q(i18n::tr(kExcludeField))},
+                {{QStringLiteral("placeholder"), qt_text(i18n::tr(kExcludeField))},
                  {QStringLiteral("button"),
                   element_button("add", "settings-common-add", "icons/plus.svg")}});
         out.actions[row->id] = [&w](const std::string&) { add_exclude_pattern(w); };

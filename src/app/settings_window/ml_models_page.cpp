@@ -20,6 +20,7 @@
 #include "i18n/time_texts.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/acoustic/model_download.h"
 #include "services/catalogue/library.h"
@@ -37,9 +38,7 @@ namespace {
 
 constexpr std::string_view kLogTarget = "zyv::settings::window::ml_models_page";
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 // A download or an acoustic pass: nothing may change the model files or
 // the choice meanwhile.
@@ -74,7 +73,7 @@ void kind_tabs(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out) {
     QVariantList options;
     int value = 0;
     for (const std::string& label : model_kind_tabs())
-        options.push_back(QVariantMap{{QStringLiteral("label"), q(label)},
+        options.push_back(QVariantMap{{QStringLiteral("label"), qt_text(label)},
                                       {QStringLiteral("value"), value++}});
     element(out, row, "tabs",
             {{QStringLiteral("options"), options},
@@ -116,12 +115,12 @@ void catalog_rows(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         const bool active = in_force == entry.id;
         QVariantMap source = element_button("model-source-" + entry.id, "settings-common-reveal",
                                             "icons/external-link.svg");
-        source.insert(QStringLiteral("label"), q(entry.name));
+        source.insert(QStringLiteral("label"), qt_text(entry.name));
         QVariantList buttons{source};
         if (download && download->model_id() == entry.id) {
             QVariantMap stop = element_button("stop", "settings-common-stop", "icons/square.svg");
             stop.insert(QStringLiteral("label"),
-                        q(download_percent(download->downloaded(), download->total())));
+                        qt_text(download_percent(download->downloaded(), download->total())));
             buttons.push_back(stop);
         } else if (installed) {
             buttons.push_back(element_button("delete", "settings-common-delete",
@@ -132,7 +131,7 @@ void catalog_rows(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         }
         QVariantMap fields;
         if (active)
-            fields.insert(QStringLiteral("after"), q(i18n::tr("settings-common-active")));
+            fields.insert(QStringLiteral("after"), qt_text(i18n::tr("settings-common-active")));
         else
             buttons.push_back(element_button("use", "settings-common-use", "icons/check.svg",
                                              installed && !is_busy));
@@ -180,7 +179,7 @@ void custom_row(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out) {
         "icons/folder.svg", !is_busy && !r.custom_checking));
     QVariantMap fields;
     if (custom && services::active_acoustic_model().id() == custom->id)
-        fields.insert(QStringLiteral("after"), q(i18n::tr("settings-common-active")));
+        fields.insert(QStringLiteral("after"), qt_text(i18n::tr("settings-common-active")));
     else
         buttons.push_back(element_button("use", "settings-common-use", "icons/check.svg",
                                          custom && !is_busy && !r.custom_checking));

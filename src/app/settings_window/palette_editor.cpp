@@ -20,6 +20,7 @@
 #include "design/state/token_access.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::settings_window {
 
@@ -33,9 +34,7 @@ constexpr std::string_view kTarget = "zyv::settings::window::palette";
 const std::vector<std::string> kColorWords = {"palette", "accent", "swatch",
                                               "role",    "import", "export"};
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+using panel_kit::qt_text;
 
 // Makes the working palette live and stores it whole as the targeted theme's.
 void store_working(SettingsWindow& w) {
@@ -208,11 +207,11 @@ void colors_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
         const design::Palette shown = shown_palette(w);
         QVariantList cells;
         for (const auto& token : design::color_tokens())
-            cells.push_back(
-                QVariantMap{{QStringLiteral("token"), q(token.name)},
-                            {QStringLiteral("label"), q(token.label)},
-                            {QStringLiteral("group"), q(token.group)},
-                            {QStringLiteral("color"), q(design::color_hex(token.get(shown)))}});
+            cells.push_back(QVariantMap{
+                {QStringLiteral("token"), qt_text(token.name)},
+                {QStringLiteral("label"), qt_text(token.label)},
+                {QStringLiteral("group"), qt_text(token.group)},
+                {QStringLiteral("color"), qt_text(design::color_hex(token.get(shown)))}});
         element(out, row, "palette",
                 {{QStringLiteral("cells"), cells}, {QStringLiteral("locked"), locked}});
         out.actions[row->id] = [&w](const std::string& id) {

@@ -26,6 +26,7 @@
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_kit/slider/slider_spec.h"
+#include "panel_kit/text/qt_text.h"
 #include "playback/streams/icy.h"
 #include "services/capture/capture_service.h"
 #include "services/catalogue/library.h"
@@ -41,9 +42,7 @@ namespace {
 
 constexpr std::string_view kLogTarget = "zyv::settings::window::radio_page";
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string trimmed(std::string_view s) {
     return std::string(i18n::text::trim(s));
@@ -120,7 +119,7 @@ void stations_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
         row->id = "station:" + s.url;
         row->label = name.empty() ? s.url : name;
         row->description = s.url;
-        element(out, row, "station", {{QStringLiteral("url"), q(s.url)}});
+        element(out, row, "station", {{QStringLiteral("url"), qt_text(s.url)}});
         out.actions[row->id] = [&w, url = s.url](const std::string& id) {
             if (id == "remove") remove_station(w, url);
         };
@@ -130,15 +129,16 @@ void stations_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
     if (auto* row = b.add(Kind::Custom, "settings-sources-stations-url-placeholder", words)) {
         row->id = "station-form";
         row->description.reset();
-        element(out, row, "station-form",
-                {{QStringLiteral("url"), q(field(w, kStationUrlField))},
-                 {QStringLiteral("name"), q(field(w, kStationNameField))},
-                 {QStringLiteral("urlField"), q(std::string(kStationUrlField))},
-                 {QStringLiteral("nameField"), q(std::string(kStationNameField))},
-                 {QStringLiteral("urlPlaceholder"), q(i18n::tr(kStationUrlField))},
-                 {QStringLiteral("namePlaceholder"), q(i18n::tr(kStationNameField))},
-                 {QStringLiteral("button"), element_button("add", "settings-common-add",
-                                                           "icons/plus.svg", !r.station_checking)}});
+        element(
+            out, row, "station-form",
+            {{QStringLiteral("url"), qt_text(field(w, kStationUrlField))},
+             {QStringLiteral("name"), qt_text(field(w, kStationNameField))},
+             {QStringLiteral("urlField"), qt_text(std::string(kStationUrlField))},
+             {QStringLiteral("nameField"), qt_text(std::string(kStationNameField))},
+             {QStringLiteral("urlPlaceholder"), qt_text(i18n::tr(kStationUrlField))},
+             {QStringLiteral("namePlaceholder"), qt_text(i18n::tr(kStationNameField))},
+             {QStringLiteral("button"), element_button("add", "settings-common-add",
+                                                       "icons/plus.svg", !r.station_checking)}});
         out.actions[row->id] = [&w](const std::string& id) {
             if (id == "add" || id == "submit") submit_station(w);
         };
@@ -185,18 +185,18 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
             row->description.reset();
             element(out, row, "callout",
                     {{QStringLiteral("tone"), 2},
-                     {QStringLiteral("title"), q(row->label)},
-                     {QStringLiteral("lines"), QStringList{q(*line)}}});
+                     {QStringLiteral("title"), qt_text(row->label)},
+                     {QStringLiteral("lines"), QStringList{qt_text(*line)}}});
         }
     if (auto* row = b.add(Kind::Custom, "settings-playback-capture-folder",
                           {"capture", "folder", "where", "destination", "save", "reveal"})) {
-        element(out, row, "value",
-                {{QStringLiteral("value"), q(r.capture_folder.string())},
-                 {QStringLiteral("buttons"),
-                  QVariantList{element_button("choose", "settings-playback-capture-choose",
-                                              "icons/folder.svg"),
-                               element_button("reveal", "settings-common-reveal",
-                                              "icons/folder.svg")}}});
+        element(
+            out, row, "value",
+            {{QStringLiteral("value"), qt_text(r.capture_folder.string())},
+             {QStringLiteral("buttons"),
+              QVariantList{
+                  element_button("choose", "settings-playback-capture-choose", "icons/folder.svg"),
+                  element_button("reveal", "settings-common-reveal", "icons/folder.svg")}}});
         out.actions[row->id] = [&w](const std::string& id) {
             if (id == "reveal") reveal_capture_folder(w, w.record().capture_folder);
             if (id != "choose" || !w.seams().pick_folder) return;
@@ -246,15 +246,15 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                               "%source%", "%format%"})
             placeholders.push_back(QString::fromLatin1(p));
         element(out, row, "pattern-field",
-                {{QStringLiteral("fieldId"), q(std::string(kCapturePatternField))},
+                {{QStringLiteral("fieldId"), qt_text(std::string(kCapturePatternField))},
                  // An empty field stores an empty pattern: the default applies.
-                 {QStringLiteral("placeholder"), q(core::CaptureSettings{}.pattern)},
+                 {QStringLiteral("placeholder"), qt_text(core::CaptureSettings{}.pattern)},
                  {QStringLiteral("placeholders"), placeholders},
                  {QStringLiteral("help"),
-                  QStringList{q(i18n::tr("settings-playback-capture-pattern-station")),
-                              q(i18n::tr("settings-playback-capture-pattern-source")),
-                              q(i18n::tr("settings-playback-capture-pattern-date"))}},
-                 {QStringLiteral("note"), q(preview.text)},
+                  QStringList{qt_text(i18n::tr("settings-playback-capture-pattern-station")),
+                              qt_text(i18n::tr("settings-playback-capture-pattern-source")),
+                              qt_text(i18n::tr("settings-playback-capture-pattern-date"))}},
+                 {QStringLiteral("note"), qt_text(preview.text)},
                  {QStringLiteral("noteTone"), preview.error ? 2 : 0}});
     }
     if (auto* row = b.add(Kind::Custom, "settings-playback-capture-album",
@@ -267,7 +267,7 @@ void capture_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         };
         element(out, row, "text-row",
                 {{QStringLiteral("placeholder"),
-                  q(i18n::tr("settings-playback-capture-album-placeholder"))}});
+                  qt_text(i18n::tr("settings-playback-capture-album-placeholder"))}});
     }
     b.into(out.sections);
 }

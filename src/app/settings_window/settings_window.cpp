@@ -32,6 +32,7 @@
 #include "panel_api/query/search_input.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panel_kit/text/qt_text.h"
 #include "playback/broadcast/broadcast.h"
 #include "services/catalogue/library.h"
 #include "services/player/backdrop.h"
@@ -41,12 +42,7 @@ namespace zyv::settings_window {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+using panel_kit::qt_text;
 
 QString page_prefix(SettingsPage page) {
     return QString::number(int(page)) + QLatin1Char('|');
@@ -192,7 +188,7 @@ void SettingsWindow::rebuild() {
     const core::SettingsReadScope reads;
     follow_theme(*this);
     // The search field's hint follows the language, as every text does.
-    if (search_) search_->set_placeholder(q(i18n::tr("query-search")));
+    if (search_) search_->set_placeholder(qt_text(i18n::tr("query-search")));
     refresh_screen_shader_mirror(*this);
     take_page_request();
     do {
@@ -205,7 +201,7 @@ void SettingsWindow::rebuild() {
             const QString prefix = page_prefix(page);
             for (auto& section : out.sections) {
                 const QString section_key =
-                    prefix + q(section.title_id.empty() ? section.title : section.title_id);
+                    prefix + qt_text(section.title_id.empty() ? section.title : section.title_id);
                 std::vector<panel_api::SettingRow> rows = std::move(section.rows);
                 if (!section.title.empty()) {
                     WindowItems::Item head;
@@ -216,7 +212,8 @@ void SettingsWindow::rebuild() {
                 }
                 for (auto& row : rows) {
                     WindowItems::Item item;
-                    item.key = QStringLiteral("r|") + section_key + QLatin1Char('|') + q(row.id);
+                    item.key =
+                        QStringLiteral("r|") + section_key + QLatin1Char('|') + qt_text(row.id);
                     if (auto e = out.extras.find(row.id); e != out.extras.end())
                         extras[item.key] = e->second;
                     if (auto a = out.actions.find(row.id); a != out.actions.end())
@@ -241,7 +238,7 @@ void SettingsWindow::rebuild() {
                 group.row.label = i18n::tr(page_entry(page).id);
                 extras[group.key] =
                     QVariantMap{{QStringLiteral("element"), QStringLiteral("group")},
-                                {QStringLiteral("icon"), q(page_entry(page).icon)},
+                                {QStringLiteral("icon"), qt_text(page_entry(page).icon)},
                                 {QStringLiteral("page"), int(page)}};
                 next.push_back(std::move(group));
                 add_page(page, std::move(out));
@@ -259,7 +256,7 @@ void SettingsWindow::rebuild() {
         for (auto& section : dialog.sections)
             for (auto& row : section.rows) {
                 WindowItems::Item item;
-                item.key = QStringLiteral("d|") + q(row.id);
+                item.key = QStringLiteral("d|") + qt_text(row.id);
                 if (auto e = dialog.extras.find(row.id); e != dialog.extras.end())
                     dialog_extras[item.key] = e->second;
                 if (auto a = dialog.actions.find(row.id); a != dialog.actions.end())
@@ -421,7 +418,7 @@ QObject* SettingsWindow::pass_prompt() const {
 }
 
 QString SettingsWindow::title() const {
-    return q(i18n::tr("settings-window-title"));
+    return qt_text(i18n::tr("settings-window-title"));
 }
 
 bool SettingsWindow::searching() const {
@@ -429,12 +426,12 @@ bool SettingsWindow::searching() const {
 }
 
 QString SettingsWindow::scope_text() const {
-    return q(i18n::tr("settings-search-scope"));
+    return qt_text(i18n::tr("settings-search-scope"));
 }
 
 QString SettingsWindow::no_matches() const {
     if (!searching() || items_.rowCount() > 0) return {};
-    return q(i18n::tr("settings-search-no-matches", {{"text", record_.search_text}}));
+    return qt_text(i18n::tr("settings-search-no-matches", {{"text", record_.search_text}}));
 }
 
 QVariantList SettingsWindow::nav() const {
@@ -448,8 +445,8 @@ QVariantList SettingsWindow::nav() const {
         const PageEntry& e = page_entry(page);
         out.push_back(
             QVariantMap{{QStringLiteral("id"), int(page)},
-                        {QStringLiteral("label"), q(i18n::tr(e.id))},
-                        {QStringLiteral("icon"), q(e.icon)},
+                        {QStringLiteral("label"), qt_text(i18n::tr(e.id))},
+                        {QStringLiteral("icon"), qt_text(e.icon)},
                         {QStringLiteral("selected"), page == record_.page},
                         {QStringLiteral("dimmed"), dimmed},
                         {QStringLiteral("development"), page == SettingsPage::Development}});
@@ -458,10 +455,11 @@ QVariantList SettingsWindow::nav() const {
 }
 
 QVariantList SettingsWindow::links() const {
-    return {QVariantMap{{QStringLiteral("label"), q(i18n::tr("settings-sidebar-settings-file"))},
-                        {QStringLiteral("icon"), QStringLiteral("icons/file-text.svg")}},
-            QVariantMap{{QStringLiteral("label"), q(i18n::tr("settings-sidebar-data-folder"))},
-                        {QStringLiteral("icon"), QStringLiteral("icons/folder.svg")}}};
+    return {
+        QVariantMap{{QStringLiteral("label"), qt_text(i18n::tr("settings-sidebar-settings-file"))},
+                    {QStringLiteral("icon"), QStringLiteral("icons/file-text.svg")}},
+        QVariantMap{{QStringLiteral("label"), qt_text(i18n::tr("settings-sidebar-data-folder"))},
+                    {QStringLiteral("icon"), QStringLiteral("icons/folder.svg")}}};
 }
 
 // ---- handlers
@@ -520,7 +518,7 @@ void SettingsWindow::setText(const QString& key, const QString& text) {
 void SettingsWindow::press(const QString& key, const QString& button) {
     if (const auto* it = items_.find(key); it && it->section) {
         for (const auto& b : it->head.buttons)
-            if (q(b.id) == button && b.enabled && b.press) {
+            if (qt_text(b.id) == button && b.enabled && b.press) {
                 auto run = b.press;
                 run();
                 rebuild();

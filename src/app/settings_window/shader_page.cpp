@@ -32,8 +32,9 @@
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/shaders/shader_source_section.h"
 #include "panel_api/signals/signals_host.h"
-#include "viz/signals/shader_slots.h"
 #include "panel_kit/rows/tone.h"
+#include "panel_kit/text/qt_text.h"
+#include "viz/signals/shader_slots.h"
 
 namespace zyv::settings_window {
 
@@ -53,9 +54,7 @@ constexpr std::array<std::string_view, 3> kErrorWords{"shader", "error", "compil
 constexpr std::array<std::string_view, 8> kRoutingWords{
     "shader", "signal", "route", "slot", "bind", "modulation", "knob", "manual"};
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::vector<std::string> strings(std::span<const std::string_view> words) {
     return {words.begin(), words.end()};
@@ -194,7 +193,7 @@ void save_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b, boo
     row->text = w.record().fields[field];
     row->set_text = [&w, field](const std::string& text) { w.record().fields[field] = text; };
     element(out, row, "field",
-            {{QStringLiteral("placeholder"), q(form.name)},
+            {{QStringLiteral("placeholder"), qt_text(form.name)},
              {QStringLiteral("button"),
               element_button(form.button_id, form.button_id, "icons/plus.svg")}});
     QPointer<SettingsWindow> self(&w);
@@ -275,8 +274,8 @@ void picker_row(SettingsWindow& w, PageOut& out, panel_api::SectionBuilder& b,
             a.id == "shader-edit-as-file" || a.id == "shader-make-private-copy")
             buttons.push_back(element_button(a.id, a.id, a.icon.c_str(), a.enabled));
     element(out, row, "select",
-            {{QStringLiteral("selectId"), q(prefix)},
-             {QStringLiteral("current"), q(source.picker_label)},
+            {{QStringLiteral("selectId"), qt_text(prefix)},
+             {QStringLiteral("current"), qt_text(source.picker_label)},
              {QStringLiteral("enabled"), true},
              {QStringLiteral("buttons"), buttons}});
     out.actions[row->id] = [self, screen](const std::string& id) {
@@ -315,14 +314,14 @@ void error_row(PageOut& out, panel_api::SectionBuilder& b, const SectionInputs& 
     // Fixed English texts: the note names no message of the catalogue.
     const bool unsupported = panel_api::is_unsupported_shader_error(*in.error);
     const QString title = unsupported ? QStringLiteral("Shaders don't run on this build")
-                                      : q(i18n::tr("settings-shader-compile-error-title"));
+                                      : qt_text(i18n::tr("settings-shader-compile-error-title"));
     const QStringList lines =
         unsupported
             ? QStringList{QStringLiteral(
                   "This build renders through a graphics backend that has no shader pipeline. "
                   "Shaders run on the GPU renderer's render pipelines, so every shader source is "
                   "turned down here, whatever it says.")}
-            : QStringList{q(*in.error)};
+            : QStringList{qt_text(*in.error)};
     element(out, row, "notice",
             {{QStringLiteral("tone"), int(unsupported ? panel_kit::Tone::Warn : panel_kit::Tone::Error)},
              {QStringLiteral("title"), title},
@@ -341,7 +340,8 @@ void routing_rows(PageOut& out, panel_api::SectionBuilder& b, const SectionInput
              QVariant::fromValue<QObject*>(in.screen ? s.screen_route_editor
                                                      : s.backdrop_route_editor)}};
         if (in.screen && in.no_route)
-            fields.insert(QStringLiteral("legacy"), q(i18n::tr("settings-shader-legacy-note")));
+            fields.insert(QStringLiteral("legacy"),
+                          qt_text(i18n::tr("settings-shader-legacy-note")));
         element(out, row, "shader-routes", std::move(fields));
     }
     if (auto* row = b.add(Kind::Custom, "settings-shader-slots-block", strings(kRoutingWords))) {

@@ -15,6 +15,7 @@
 #include "library/thumbs/thumb_store.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/artists/portrait_files.h"
 #include "services/catalogue/library.h"
 #include "services/passes/pass_status.h"
@@ -29,9 +30,7 @@ using Kind = panel_api::SettingRow::Kind;
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 double num(std::uint64_t n) {
     return double(n);
@@ -41,7 +40,7 @@ double num(std::uint64_t n) {
 void value_row(PageOut& out, panel_api::SettingRow* row, const std::string& value,
                QVariantList buttons = {}) {
     element(out, row, "value",
-            {{QStringLiteral("value"), q(value)}, {QStringLiteral("buttons"), buttons}});
+            {{QStringLiteral("value"), qt_text(value)}, {QStringLiteral("buttons"), buttons}});
 }
 
 std::string size(std::uint64_t bytes) {

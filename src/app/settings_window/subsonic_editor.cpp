@@ -20,6 +20,7 @@
 #include "library/text_trim.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 #include "services/sources/accounts.h"
 #include "services/sources/sources.h"
@@ -31,9 +32,7 @@ namespace {
 
 using Kind = panel_api::SettingRow::Kind;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 SubsonicPageState& state(SettingsWindow& w) {
     return w.record().subsonic;
@@ -113,12 +112,13 @@ void inputs_row(SettingsWindow& w, PageOut& out, panel_api::SettingRow* row, std
                                    : field == kSubsonicUrl  ? e.saved.url
                                    : field == kSubsonicUser ? e.saved.user
                                                             : e.saved.password;
-        views.push_back(QVariantMap{{QStringLiteral("id"), q(field)},
-                                    {QStringLiteral("placeholder"), q(i18n::tr(in.placeholder_id))},
-                                    {QStringLiteral("width"), in.width},
-                                    {QStringLiteral("masked"), masked},
-                                    {QStringLiteral("stored"), masked && !value.empty()},
-                                    {QStringLiteral("text"), masked ? QString() : q(value)}});
+        views.push_back(
+            QVariantMap{{QStringLiteral("id"), qt_text(field)},
+                        {QStringLiteral("placeholder"), qt_text(i18n::tr(in.placeholder_id))},
+                        {QStringLiteral("width"), in.width},
+                        {QStringLiteral("masked"), masked},
+                        {QStringLiteral("stored"), masked && !value.empty()},
+                        {QStringLiteral("text"), masked ? QString() : qt_text(value)}});
     }
     element(out, row, "inputs",
             {{QStringLiteral("inputs"), views}, {QStringLiteral("buttons"), QVariantList{}}});
@@ -501,12 +501,14 @@ std::size_t subsonic_source_rows(SettingsWindow& w, panel_api::SectionBuilder& b
             if (auto it = all.find(*key); it != all.end()) figures = it->second;
         }
         element(out, row, "source",
-                {{QStringLiteral("name"), q("subsonic-name-" + std::to_string(id))},
-                 {QStringLiteral("title"), q(title)},
-                 {QStringLiteral("state"), q(line)},
-                 {QStringLiteral("tracks"), q(i18n::format_integer(std::int64_t(figures.tracks)))},
-                 {QStringLiteral("albums"), q(i18n::format_integer(std::int64_t(figures.albums)))},
-                 {QStringLiteral("size"), q(i18n::format_bytes(figures.bytes))},
+                {{QStringLiteral("name"), qt_text("subsonic-name-" + std::to_string(id))},
+                 {QStringLiteral("title"), qt_text(title)},
+                 {QStringLiteral("state"), qt_text(line)},
+                 {QStringLiteral("tracks"),
+                  qt_text(i18n::format_integer(std::int64_t(figures.tracks)))},
+                 {QStringLiteral("albums"),
+                  qt_text(i18n::format_integer(std::int64_t(figures.albums)))},
+                 {QStringLiteral("size"), qt_text(i18n::format_bytes(figures.bytes))},
                  {QStringLiteral("editable"), true},
                  {QStringLiteral("dimmed"), sync_running}});
         out.actions[row->id] = [&w, id](const std::string& press) {
@@ -527,16 +529,17 @@ void plugin_source_row(panel_api::SectionBuilder& b, PageOut& out, const PluginS
     row->id = "plugin-row-" + source.id;
     row->label = title;
     row->description.reset();
-    element(out, row, "source",
-            {{QStringLiteral("icon"), QStringLiteral("icons/plug.svg")},
-             {QStringLiteral("title"), q(title)},
-             {QStringLiteral("state"), q(i18n::tr(source.on ? "settings-library-source-on"
-                                                            : "settings-library-source-off"))},
-             {QStringLiteral("chip"), true},
-             {QStringLiteral("tracks"), q(i18n::format_integer(std::int64_t(counts.tracks)))},
-             {QStringLiteral("albums"), q(i18n::format_integer(std::int64_t(counts.albums)))},
-             {QStringLiteral("size"), q(i18n::format_bytes(counts.bytes))},
-             {QStringLiteral("editable"), false}});
+    element(
+        out, row, "source",
+        {{QStringLiteral("icon"), QStringLiteral("icons/plug.svg")},
+         {QStringLiteral("title"), qt_text(title)},
+         {QStringLiteral("state"), qt_text(i18n::tr(source.on ? "settings-library-source-on"
+                                                              : "settings-library-source-off"))},
+         {QStringLiteral("chip"), true},
+         {QStringLiteral("tracks"), qt_text(i18n::format_integer(std::int64_t(counts.tracks)))},
+         {QStringLiteral("albums"), qt_text(i18n::format_integer(std::int64_t(counts.albums)))},
+         {QStringLiteral("size"), qt_text(i18n::format_bytes(counts.bytes))},
+         {QStringLiteral("editable"), false}});
 }
 
 }  // namespace zyv::settings_window

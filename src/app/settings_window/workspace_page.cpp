@@ -28,6 +28,7 @@
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/text/panel_kind_title.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/catalog/panel_catalog.h"
 
 namespace zyv::settings_window {
@@ -36,9 +37,7 @@ using Kind = panel_api::SettingRow::Kind;
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string trimmed(std::string_view s) {
     return std::string(i18n::text::trim(s));
@@ -74,15 +73,15 @@ QVariantMap small_button(const std::string& id, const char* label_id, const char
 }
 
 QVariantMap icon_only(const std::string& id, const char* icon, bool enabled = true) {
-    return {{QStringLiteral("id"), q(id)},
+    return {{QStringLiteral("id"), qt_text(id)},
             {QStringLiteral("label"), QString()},
             {QStringLiteral("icon"), QString::fromLatin1(icon)},
             {QStringLiteral("enabled"), enabled}};
 }
 
 QVariantMap chip(const std::string& id, const char* label_id, bool active) {
-    return {{QStringLiteral("id"), q(id)},
-            {QStringLiteral("label"), q(i18n::tr(label_id))},
+    return {{QStringLiteral("id"), qt_text(id)},
+            {QStringLiteral("label"), qt_text(i18n::tr(label_id))},
             {QStringLiteral("active"), active}};
 }
 
@@ -112,8 +111,8 @@ void name_field(SettingsWindow& w, PageOut& out, panel_api::SettingRow* row,
     row->set_text = [&w, field = std::string(field)](const std::string& text) {
         w.record().fields[field] = text;
     };
-    QVariantMap extra{{QStringLiteral("placeholder"), q(i18n::tr(placeholder_id))}};
-    if (!label.empty()) extra.insert(QStringLiteral("label"), q(label));
+    QVariantMap extra{{QStringLiteral("placeholder"), qt_text(i18n::tr(placeholder_id))}};
+    if (!label.empty()) extra.insert(QStringLiteral("label"), qt_text(label));
     element(out, row, "field", std::move(extra));
 }
 
@@ -164,7 +163,7 @@ void card_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
                 row->description = value;
                 element(out, row, "value", {});
             } else {
-                element(out, row, "value", {{QStringLiteral("value"), q(value)}});
+                element(out, row, "value", {{QStringLiteral("value"), qt_text(value)}});
             }
         }
     }
@@ -210,8 +209,9 @@ void workspaces_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
             {QStringLiteral("buttons"), buttons}};
         if (author)
             extra.insert(QStringLiteral("byline"),
-                         q(i18n::tr("workspace-byline-author", {{"author", *author}})));
-        if (e.builtin) extra.insert(QStringLiteral("badge"), q(i18n::tr("settings-common-built-in")));
+                         qt_text(i18n::tr("workspace-byline-author", {{"author", *author}})));
+        if (e.builtin)
+            extra.insert(QStringLiteral("badge"), qt_text(i18n::tr("settings-common-built-in")));
         element(out, row, "list-row", std::move(extra));
         out.actions[row->id] = [&w, name = e.name, built_in = e.builtin,
                                 open](const std::string& id) {
@@ -299,10 +299,11 @@ void preset_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
             if (const auto* item = panels::panel_catalog_item(*kind)) icon = std::string(item->icon);
         const std::string title = kind ? panel_kit::panel_kind_title(*kind)
                                        : i18n::tr("settings-workspace-panel-preset-unknown-kind");
-        element(out, row, "list-row",
-                {{QStringLiteral("icon"), q(icon)},
-                 {QStringLiteral("kind"), q(title)},
-                 {QStringLiteral("buttons"), QVariantList{icon_only("delete", "icons/trash-2.svg")}}});
+        element(
+            out, row, "list-row",
+            {{QStringLiteral("icon"), qt_text(icon)},
+             {QStringLiteral("kind"), qt_text(title)},
+             {QStringLiteral("buttons"), QVariantList{icon_only("delete", "icons/trash-2.svg")}}});
         out.actions[row->id] = [&w, name = preset.name, global](const std::string& id) {
             if (id != "delete") return;
             core::update_settings([&](core::Settings& s) {
@@ -325,10 +326,10 @@ void panel_presets_section(SettingsWindow& w, const panel_kit::SettingsSearch& s
         row->description.reset();
         // The kit's hint line: running text with the menu entries as chips.
         const auto words = [](const std::string& text) {
-            return QVariantMap{{QStringLiteral("text"), q(text)}};
+            return QVariantMap{{QStringLiteral("text"), qt_text(text)}};
         };
         const auto chip = [](const std::string& text) {
-            return QVariantMap{{QStringLiteral("key"), q(text)}};
+            return QVariantMap{{QStringLiteral("key"), qt_text(text)}};
         };
         element(out, row, "hint-line",
                 {{QStringLiteral("segments"),
@@ -435,7 +436,7 @@ void workspace_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
 }
 
 std::string format_stored_date(const std::string& text) {
-    const QDate date = QDate::fromString(q(trimmed(text)), QStringLiteral("yyyy-MM-dd"));
+    const QDate date = QDate::fromString(qt_text(trimmed(text)), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid()) return text;
     QString code = QString::fromUtf8(i18n::current_locale_code().data(),
                                      qsizetype(i18n::current_locale_code().size()));

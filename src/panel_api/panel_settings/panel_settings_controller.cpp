@@ -26,6 +26,7 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/text/panel_kind_title.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/player/backdrop.h"
 #include "viz/signals/shader_slots.h"
 
@@ -33,9 +34,7 @@ namespace zyv::panel_api {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 // The panel as the window's record edits it: its chrome through the view.
 class ViewPanel final : public EditedPanel {
@@ -235,8 +234,8 @@ QVariantList PanelSettingsController::pages() const {
     for (const auto& e : page_entries(panel->settings_traits())) {
         const bool dimmed = searching() && std::find(matched_pages_.begin(), matched_pages_.end(),
                                                      e.id) == matched_pages_.end();
-        out.push_back(QVariantMap{{QStringLiteral("label"), q(e.label)},
-                                  {QStringLiteral("icon"), q(e.icon)},
+        out.push_back(QVariantMap{{QStringLiteral("label"), qt_text(e.label)},
+                                  {QStringLiteral("icon"), qt_text(e.icon)},
                                   {QStringLiteral("id"), int(e.id)},
                                   {QStringLiteral("dimmed"), dimmed}});
     }
@@ -253,17 +252,17 @@ std::string PanelSettingsController::search_query() const {
 }
 
 QString PanelSettingsController::title() const {
-    return q(i18n::tr("panel-settings-window-title",
-                      {{"kind", panel_kit::panel_kind_title(record_.kind)}}));
+    return qt_text(i18n::tr("panel-settings-window-title",
+                            {{"kind", panel_kit::panel_kind_title(record_.kind)}}));
 }
 
 QString PanelSettingsController::no_matches() const {
     if (!searching() || items_.rowCount() > 0) return {};
-    return q(i18n::tr("settings-search-no-matches", {{"text", search_query()}}));
+    return qt_text(i18n::tr("settings-search-no-matches", {{"text", search_query()}}));
 }
 
 QString PanelSettingsController::closed_text() const {
-    return q(i18n::tr("panel-was-closed"));
+    return qt_text(i18n::tr("panel-was-closed"));
 }
 
 QVariantList PanelSettingsController::swatches() const {
@@ -276,12 +275,12 @@ QVariantList PanelSettingsController::swatches() const {
         const std::string name(tokens[i].name);
         const auto link = core::override_link_target(theme, name);
         out.push_back(
-            QVariantMap{{QStringLiteral("token"), q(name)},
-                        {QStringLiteral("label"), q(std::string(tokens[i].label))},
-                        {QStringLiteral("group"), q(std::string(tokens[i].group))},
-                        {QStringLiteral("color"), q(design::color_hex(record_.swatches[i]))},
+            QVariantMap{{QStringLiteral("token"), qt_text(name)},
+                        {QStringLiteral("label"), qt_text(std::string(tokens[i].label))},
+                        {QStringLiteral("group"), qt_text(std::string(tokens[i].group))},
+                        {QStringLiteral("color"), qt_text(design::color_hex(record_.swatches[i]))},
                         {QStringLiteral("set"), theme.colors.contains(name)},
-                        {QStringLiteral("link"), link ? q(std::string(*link)) : QString()}});
+                        {QStringLiteral("link"), link ? qt_text(std::string(*link)) : QString()}});
     }
     return out;
 }
@@ -292,7 +291,7 @@ std::vector<SettingsItems::Item> PanelSettingsController::flatten(
     std::vector<SettingsItems::Item> out;
     const QString prefix = QString::number(page) + QLatin1Char('|');
     for (auto& s : sections) {
-        const QString section_key = prefix + q(s.title_id.empty() ? s.title : s.title_id);
+        const QString section_key = prefix + qt_text(s.title_id.empty() ? s.title : s.title_id);
         SettingsItems::Item head;
         head.key = QStringLiteral("s|") + section_key;
         head.section = true;
@@ -319,7 +318,8 @@ std::vector<SettingsItems::Item> PanelSettingsController::flatten(
             SettingsItems::Item item;
             // The rows of several cards share their ids: the card tells them apart.
             item.key = QStringLiteral("r|") + section_key + QLatin1Char('|') +
-                       (r.card.empty() ? QString() : q(r.card) + QLatin1Char('|')) + q(r.id);
+                       (r.card.empty() ? QString() : qt_text(r.card) + QLatin1Char('|')) +
+                       qt_text(r.id);
             item.card_end = !r.card.empty() && (i + 1 == rows.size() || rows[i + 1].card != r.card);
             item.row = std::move(r);
             item.page_title = page_title;
@@ -351,8 +351,8 @@ void PanelSettingsController::rebuild() {
         } else {
             matched_pages_.clear();
             for (const auto& e : page_entries(traits)) {
-                auto part =
-                    flatten(settings_page_body(env, e.id), e.id, q(e.label), q(e.icon), true);
+                auto part = flatten(settings_page_body(env, e.id), e.id, qt_text(e.label),
+                                    qt_text(e.icon), true);
                 if (std::any_of(part.begin(), part.end(),
                                 [](const SettingsItems::Item& it) { return !it.section; }))
                     matched_pages_.push_back(e.id);
@@ -444,7 +444,7 @@ void PanelSettingsController::press(const QString& key, const QString& button) {
     for (const auto& b : it->section ? it->head.buttons : it->row.buttons) shown.push_back(&b);
     if (!it->section && it->row.form) shown.push_back(&it->row.form->button);
     for (const SectionButton* b : shown)
-        if (q(b->id) == button && b->enabled && b->press) {
+        if (qt_text(b->id) == button && b->enabled && b->press) {
             auto run = b->press;
             run();
             rebuild();

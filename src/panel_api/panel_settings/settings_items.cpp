@@ -7,14 +7,13 @@
 #include <map>
 
 #include "panel_api/panel_settings/panel_settings_controller.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::panel_api {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 QString kind_name(SettingRow::Kind k) {
     using K = SettingRow::Kind;
@@ -129,20 +128,20 @@ QVariant SettingsItems::role_data(const Item& it, int role, bool) const {
         case KeyRole: return it.key;
         case IsSectionRole: return it.section;
         case KindRole: return it.section ? QStringLiteral("section") : kind_name(r.kind);
-        case LabelRole: return it.section ? q(it.head.title) : q(r.label);
-        case DescriptionRole: return r.description ? QVariant(q(*r.description)) : QVariant();
+        case LabelRole: return it.section ? qt_text(it.head.title) : qt_text(r.label);
+        case DescriptionRole: return r.description ? QVariant(qt_text(*r.description)) : QVariant();
         case ValueRole: return double(r.value);
         case MinRole: return double(r.min);
         case MaxRole: return double(r.max);
-        case UnitRole: return q(r.unit);
+        case UnitRole: return qt_text(r.unit);
         case ChoicesRole: {
             QVariantList out;
             for (const auto& c : r.choices) {
-                QVariantMap m{{QStringLiteral("label"), q(c.label)},
+                QVariantMap m{{QStringLiteral("label"), qt_text(c.label)},
                               {QStringLiteral("value"), c.value}};
                 // A choice without a label is drawn by the icon its id names.
                 if (c.label.empty() && !c.label_id.empty())
-                    m.insert(QStringLiteral("icon"), q(c.label_id));
+                    m.insert(QStringLiteral("icon"), qt_text(c.label_id));
                 if (!c.enabled) m.insert(QStringLiteral("enabled"), false);
                 out.push_back(std::move(m));
             }
@@ -155,39 +154,39 @@ QVariant SettingsItems::role_data(const Item& it, int role, bool) const {
         }
         case SplitRole: return r.split;
         case ResettableRole: return bool(r.reset);
-        case TextRole: return q(r.text);
-        case IconRole: return it.section ? q(it.head.icon) : q(r.icon);
+        case TextRole: return qt_text(r.text);
+        case IconRole: return it.section ? qt_text(it.head.icon) : qt_text(r.icon);
         case ButtonsRole: {
             QVariantList out;
             for (const auto& b : it.section ? it.head.buttons : r.buttons)
-                out.push_back(QVariantMap{{QStringLiteral("id"), q(b.id)},
-                                          {QStringLiteral("label"), q(b.label)},
-                                          {QStringLiteral("icon"), q(b.icon)},
+                out.push_back(QVariantMap{{QStringLiteral("id"), qt_text(b.id)},
+                                          {QStringLiteral("label"), qt_text(b.label)},
+                                          {QStringLiteral("icon"), qt_text(b.icon)},
                                           {QStringLiteral("enabled"), b.enabled}});
             return out;
         }
         case PageTitleRole: return it.page_title;
         case PageIconRole: return it.page_icon;
         case FirstRole: return it.first;
-        case MenuLabelRole: return q(r.menu_label);
+        case MenuLabelRole: return qt_text(r.menu_label);
         case MutedRole: return r.muted;
         case NotesRole: {
             QStringList out;
-            for (const auto& n : r.notes) out.push_back(q(n));
+            for (const auto& n : r.notes) out.push_back(qt_text(n));
             return out;
         }
         case CodeRole: {
             QStringList out;
-            for (const auto& n : r.code) out.push_back(q(n));
+            for (const auto& n : r.code) out.push_back(qt_text(n));
             return out;
         }
-        case CodeMoreRole: return q(r.code_more);
-        case RowIdRole: return it.section ? QString() : q(r.id);
+        case CodeMoreRole: return qt_text(r.code_more);
+        case RowIdRole: return it.section ? QString() : qt_text(r.id);
         case ChecklistRole: {
             QVariantList out;
             for (const auto& e : r.checklist)
-                out.push_back(QVariantMap{{QStringLiteral("id"), q(e.key)},
-                                          {QStringLiteral("label"), q(e.label)},
+                out.push_back(QVariantMap{{QStringLiteral("id"), qt_text(e.key)},
+                                          {QStringLiteral("label"), qt_text(e.label)},
                                           {QStringLiteral("checked"), e.checked}});
             return out;
         }
@@ -196,15 +195,15 @@ QVariant SettingsItems::role_data(const Item& it, int role, bool) const {
         case LogRole: return r.log;
         case FrequencyRole: return r.frequency;
         case EntryLimitRole: return r.entry_limit;
-        case CardRole: return q(r.card);
+        case CardRole: return qt_text(r.card);
         case CardEndRole: return it.card_end;
         case FormRole:
             if (!r.form) return QVariant();
-            return QVariantMap{{QStringLiteral("text"), q(r.form->text)},
-                               {QStringLiteral("hint"), q(r.form->hint)},
-                               {QStringLiteral("id"), q(r.form->button.id)},
-                               {QStringLiteral("label"), q(r.form->button.label)},
-                               {QStringLiteral("icon"), q(r.form->button.icon)}};
+            return QVariantMap{{QStringLiteral("text"), qt_text(r.form->text)},
+                               {QStringLiteral("hint"), qt_text(r.form->hint)},
+                               {QStringLiteral("id"), qt_text(r.form->button.id)},
+                               {QStringLiteral("label"), qt_text(r.form->button.label)},
+                               {QStringLiteral("icon"), qt_text(r.form->button.icon)}};
         default: return {};
     }
 }

@@ -5,14 +5,13 @@
 #include <algorithm>
 
 #include "panel_api/preset_browser/preset_browser.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::panel_api::preset_browser {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 bool favourite(const PresetBrowser& b, const std::string& path) {
     return b.favourites().contains(path_key(path));
@@ -37,15 +36,15 @@ QVariantMap cell_map(const PresetBrowser& b, std::size_t position) {
     const GridCell& cell = b.grid_cells()[position];
     if (cell.folder) {
         m["kind"] = QStringLiteral("folder");
-        m["name"] = q(cell.name);
-        m["path"] = q(cell.path);
+        m["name"] = qt_text(cell.name);
+        m["path"] = qt_text(cell.path);
         m["count"] = int(cell.count);
         return m;
     }
     const auto& entry = b.index().entries[cell.entry];
     m["kind"] = QStringLiteral("preset");
-    m["name"] = q(entry.name);
-    m["path"] = q(entry.path);
+    m["name"] = qt_text(entry.name);
+    m["path"] = qt_text(entry.path);
     m["active"] = active(b, entry.path);
     m["favorite"] = favourite(b, entry.path);
     QString thumb = QStringLiteral("none");
@@ -56,7 +55,7 @@ QVariantMap cell_map(const PresetBrowser& b, std::size_t position) {
             m["url"] = b.thumbs().thumb_url(QString::fromStdString(state.file.string()));
         } else if (state.kind == ThumbnailState::Kind::Failed) {
             thumb = QStringLiteral("failed");
-            m["message"] = q(state.message);
+            m["message"] = qt_text(state.message);
         }
     }
     m["thumb"] = thumb;
@@ -109,8 +108,8 @@ QVariant PresetRowsModel::data(const QModelIndex& index, int role) const {
         const TreeRow* folder = &row;
         switch (role) {
             case KindRole: return QStringLiteral("folder");
-            case NameRole: return q(folder->name);
-            case PathRole: return q(folder->path);
+            case NameRole: return qt_text(folder->name);
+            case PathRole: return qt_text(folder->path);
             case DepthRole: return int(folder->depth);
             case CountRole: return int(folder->count);
             case ExpandedRole: return folder->expanded;
@@ -123,8 +122,8 @@ QVariant PresetRowsModel::data(const QModelIndex& index, int role) const {
     const auto& entry = b.index().entries[preset.entry];
     switch (role) {
         case KindRole: return QStringLiteral("preset");
-        case NameRole: return q(entry.name);
-        case PathRole: return q(entry.path);
+        case NameRole: return qt_text(entry.name);
+        case PathRole: return qt_text(entry.path);
         case DepthRole: return int(preset.depth);
         case SelectedRole: return selected;
         case ActiveRole: return active(b, entry.path);

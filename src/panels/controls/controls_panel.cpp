@@ -11,6 +11,7 @@
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/choices/icon_catalogue.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "playback/broadcast/broadcast.h"
 #include "playback/streams/icy.h"
 #include "services/discord_presence/discord_presence.h"
@@ -281,27 +282,25 @@ void ControlsPanel::click(const QString& object_name, QQuickItem* item) {
 }
 
 namespace {
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+using panel_kit::qt_text;
 std::uint64_t id_of(const QString& text) {
     bool ok = false;
     const auto id = text.toULongLong(&ok);
     return ok ? id : 0;
 }
 QVariantMap look_map(const ButtonLook& look) {
-    return {{QStringLiteral("icon"), q(look.icon)},
-            {QStringLiteral("color"), q(look.color)},
-            {QStringLiteral("tip"), q(look.tooltip)}};
+    return {{QStringLiteral("icon"), qt_text(look.icon)},
+            {QStringLiteral("color"), qt_text(look.color)},
+            {QStringLiteral("tip"), qt_text(look.tooltip)}};
 }
 // One row of a picker: listed by its label, found by its words too.
 QVariantMap picker_item(std::string_view label, std::string_view value, std::string_view icon,
                         const std::vector<std::string>& words) {
     QStringList keywords;
-    for (const auto& w : words) keywords << q(w);
-    return {{QStringLiteral("label"), q(label)},
-            {QStringLiteral("value"), q(value)},
-            {QStringLiteral("icon"), q(icon)},
+    for (const auto& w : words) keywords << qt_text(w);
+    return {{QStringLiteral("label"), qt_text(label)},
+            {QStringLiteral("value"), qt_text(value)},
+            {QStringLiteral("icon"), qt_text(icon)},
             {QStringLiteral("keywords"), keywords}};
 }
 }  // namespace
@@ -315,48 +314,47 @@ QVariantMap ControlsPanel::qml_editor() {
             if (x.id == card.id) b = &x;
         QVariantList previews;
         for (const auto& p : card.previews)
-            previews.push_back(QVariantMap{{QStringLiteral("name"), q(p.object_name)},
+            previews.push_back(QVariantMap{{QStringLiteral("name"), qt_text(p.object_name)},
                                            {QStringLiteral("look"), look_map(p.look)},
-                                           {QStringLiteral("label"), q(p.label)}});
+                                           {QStringLiteral("label"), qt_text(p.label)}});
         QVariantList cases;
         for (std::size_t k = 0; k < card.cases.size(); ++k) {
             const CaseBlock& c = card.cases[k];
             const ButtonCase& stored = b->cases[k];
             const auto tip = tips_.find({card.id, stored.when});
             cases.push_back(QVariantMap{
-                {QStringLiteral("name"), q(c.object_name)},
-                {QStringLiteral("title"), q(c.title)},
-                {QStringLiteral("when"), q(stored.when)},
-                {QStringLiteral("icon"), q(c.icon)},
-                {QStringLiteral("iconLabel"), q(c.icon_label)},
-                {QStringLiteral("color"), q(stored.color.empty() ? "text" : stored.color)},
-                {QStringLiteral("colorLabel"), q(c.color_label)},
+                {QStringLiteral("name"), qt_text(c.object_name)},
+                {QStringLiteral("title"), qt_text(c.title)},
+                {QStringLiteral("when"), qt_text(stored.when)},
+                {QStringLiteral("icon"), qt_text(c.icon)},
+                {QStringLiteral("iconLabel"), qt_text(c.icon_label)},
+                {QStringLiteral("color"), qt_text(stored.color.empty() ? "text" : stored.color)},
+                {QStringLiteral("colorLabel"), qt_text(c.color_label)},
                 {QStringLiteral("tipInput"), c.tip_input},
-                {QStringLiteral("tip"), tip == tips_.end() ? QString() : q(tip->second)}});
+                {QStringLiteral("tip"), tip == tips_.end() ? QString() : qt_text(tip->second)}});
         }
-        cards.push_back(QVariantMap{
-            {QStringLiteral("id"), QString::number(card.id)},
-            {QStringLiteral("name"), q(card.object_name)},
-            {QStringLiteral("foldName"), q(card.fold_name)},
-            {QStringLiteral("chevron"), q(card.chevron)},
-            {QStringLiteral("title"), q(card.title)},
-            {QStringLiteral("canMoveUp"), card.can_move_up},
-            {QStringLiteral("canMoveDown"), card.can_move_down},
-            {QStringLiteral("unfolded"), card.unfolded},
-            {QStringLiteral("action"), q(b->action)},
-            {QStringLiteral("commandLabel"), q(card.command_label)},
-            {QStringLiteral("stateRow"), card.state_row},
-            {QStringLiteral("state"), q(b->state)},
-            {QStringLiteral("stateLabel"), q(card.state_label)},
-            {QStringLiteral("previews"), previews},
-            {QStringLiteral("cases"), cases}});
+        cards.push_back(QVariantMap{{QStringLiteral("id"), QString::number(card.id)},
+                                    {QStringLiteral("name"), qt_text(card.object_name)},
+                                    {QStringLiteral("foldName"), qt_text(card.fold_name)},
+                                    {QStringLiteral("chevron"), qt_text(card.chevron)},
+                                    {QStringLiteral("title"), qt_text(card.title)},
+                                    {QStringLiteral("canMoveUp"), card.can_move_up},
+                                    {QStringLiteral("canMoveDown"), card.can_move_down},
+                                    {QStringLiteral("unfolded"), card.unfolded},
+                                    {QStringLiteral("action"), qt_text(b->action)},
+                                    {QStringLiteral("commandLabel"), qt_text(card.command_label)},
+                                    {QStringLiteral("stateRow"), card.state_row},
+                                    {QStringLiteral("state"), qt_text(b->state)},
+                                    {QStringLiteral("stateLabel"), qt_text(card.state_label)},
+                                    {QStringLiteral("previews"), previews},
+                                    {QStringLiteral("cases"), cases}});
     }
-    auto text = [](const char* id) { return q(i18n::tr(id)); };
-    return {{QStringLiteral("title"), q(section.title)},
-            {QStringLiteral("icon"), q(section.icon)},
-            {QStringLiteral("addLabel"), q(section.add_label)},
-            {QStringLiteral("addIcon"), q(section.add_icon)},
-            {QStringLiteral("emptyText"), q(section.empty_text)},
+    auto text = [](const char* id) { return qt_text(i18n::tr(id)); };
+    return {{QStringLiteral("title"), qt_text(section.title)},
+            {QStringLiteral("icon"), qt_text(section.icon)},
+            {QStringLiteral("addLabel"), qt_text(section.add_label)},
+            {QStringLiteral("addIcon"), qt_text(section.add_icon)},
+            {QStringLiteral("emptyText"), qt_text(section.empty_text)},
             {QStringLiteral("commandText"), text("button-editor-action")},
             {QStringLiteral("commandDescription"), text("button-editor-action.description")},
             {QStringLiteral("commandSearch"), text("button-editor-action-search")},
@@ -380,19 +378,20 @@ QVariantList ControlsPanel::command_items() const {
 }
 
 QVariantList ControlsPanel::state_items() const {
-    QVariantList out{QVariantMap{{QStringLiteral("label"), q(i18n::tr("button-editor-state-none"))},
-                                 {QStringLiteral("value"), QString()}}};
+    QVariantList out{
+        QVariantMap{{QStringLiteral("label"), qt_text(i18n::tr("button-editor-state-none"))},
+                    {QStringLiteral("value"), QString()}}};
     for (const auto& row : button_state_table())
-        out.push_back(QVariantMap{{QStringLiteral("label"), q(i18n::tr(row.label_id))},
-                                  {QStringLiteral("value"), q(row.key)}});
+        out.push_back(QVariantMap{{QStringLiteral("label"), qt_text(i18n::tr(row.label_id))},
+                                  {QStringLiteral("value"), qt_text(row.key)}});
     return out;
 }
 
 QVariantList ControlsPanel::color_items() const {
     QVariantList out;
     for (const auto& t : color_roles())
-        out.push_back(QVariantMap{{QStringLiteral("label"), q(t.label)},
-                                  {QStringLiteral("value"), q(t.name)}});
+        out.push_back(QVariantMap{{QStringLiteral("label"), qt_text(t.label)},
+                                  {QStringLiteral("value"), qt_text(t.name)}});
     return out;
 }
 

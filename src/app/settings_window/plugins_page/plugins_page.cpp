@@ -23,6 +23,8 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/rows/tone.h"
+#include "panel_kit/text/qt_text.h"
 #include "plugins/manifest/manifest.h"
 #include "services/catalogue/library.h"
 #include "services/plugins/catalogue.h"
@@ -32,7 +34,6 @@
 #include "services/plugins/plugin_operations.h"
 #include "services/plugins/reload.h"
 #include "services/ui_job.h"
-#include "panel_kit/rows/tone.h"
 
 namespace zyv::settings_window {
 
@@ -45,9 +46,7 @@ namespace {
 
 constexpr std::string_view kLogTarget = "zyv::settings::window::plugins_page";
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::shared_ptr<services::plugins::PluginOperations> ops(const SettingsWindow& w) {
     return w.context().plugins ? w.context().plugins : services::plugins::plugin_operations();
@@ -109,8 +108,8 @@ void make_inputs(PluginsPageState& p) {
 }
 
 QVariantMap menu_entry(const std::string& id, const std::string& label, bool checked) {
-    return {{QStringLiteral("id"), q(id)},
-            {QStringLiteral("label"), q(label)},
+    return {{QStringLiteral("id"), qt_text(id)},
+            {QStringLiteral("label"), qt_text(label)},
             {QStringLiteral("icon"), QString()},
             {QStringLiteral("enabled"), true},
             {QStringLiteral("checked"), checked}};
@@ -126,8 +125,8 @@ void select_element(PageOut& out, panel_api::SettingRow* row, const std::string&
                        {QStringLiteral("enabled"), true},
                        {QStringLiteral("menu"), menu}};
     element(out, row, "select",
-            {{QStringLiteral("selectId"), q(select_id)},
-             {QStringLiteral("current"), q(current)},
+            {{QStringLiteral("selectId"), qt_text(select_id)},
+             {QStringLiteral("current"), qt_text(current)},
              {QStringLiteral("muted"), muted},
              {QStringLiteral("enabled"), true},
              {QStringLiteral("buttons"), QVariantList{select}}});
@@ -201,12 +200,12 @@ void option_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
                     const bool masked = kind.password;
                     // A masked input never carries its text to the view.
                     inputs.push_back(QVariantMap{
-                        {QStringLiteral("id"), q(key)},
+                        {QStringLiteral("id"), qt_text(key)},
                         {QStringLiteral("placeholder"), QString()},
                         {QStringLiteral("width"), 240},
                         {QStringLiteral("masked"), masked},
                         {QStringLiteral("stored"), masked && !it->second.text.empty()},
-                        {QStringLiteral("text"), masked ? QString() : q(it->second.text)}});
+                        {QStringLiteral("text"), masked ? QString() : qt_text(it->second.text)}});
                 }
                 element(out, row, "inputs",
                         {{QStringLiteral("inputs"), inputs},
@@ -252,7 +251,7 @@ void option_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
             case PropertyKind::Kind::Unsupported:
                 element(out, row, "value",
                         {{QStringLiteral("value"),
-                          q(value.is_null() ? schema.dump() : value.dump())}});
+                          qt_text(value.is_null() ? schema.dump() : value.dump())}});
                 break;
         }
     }
@@ -281,11 +280,11 @@ void figure_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
     const QVariant busy = p.counting;
     if (auto* row = rows.add("settings-plugins-library-all", front + "-library-all"))
         element(out, row, "value",
-                {{QStringLiteral("after"), q(tracks_count(counts.first))},
+                {{QStringLiteral("after"), qt_text(tracks_count(counts.first))},
                  {QStringLiteral("dimmed"), busy}});
     if (auto* row = rows.add("settings-plugins-library-saved", front + "-library-saved"))
         element(out, row, "value",
-                {{QStringLiteral("after"), q(tracks_count(counts.second))},
+                {{QStringLiteral("after"), qt_text(tracks_count(counts.second))},
                  {QStringLiteral("dimmed"), busy}});
 
     const bool syncing = p.syncing.contains(id);
@@ -310,7 +309,8 @@ void figure_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
                 for (const auto& [cid, count] : collections->second)
                     if (cid == c.id) n = count;
             element(out, row, "value",
-                    {{QStringLiteral("after"), q(tracks_count(std::uint64_t(std::max<std::int64_t>(n, 0))))},
+                    {{QStringLiteral("after"),
+                      qt_text(tracks_count(std::uint64_t(std::max<std::int64_t>(n, 0))))},
                      {QStringLiteral("dimmed"), busy}});
         }
     } else if (auto* row = rows.add("settings-plugins-synced-none", front + "-synced-none")) {
@@ -331,35 +331,36 @@ void plugin_entry(SettingsWindow& w, CardRows& rows, PageOut& out, const std::st
     if (auto* row = rows.add("settings-page-plugins", front)) {
         row->label = plugin_display_name(id, e, r);
         QVariantMap extra{{QStringLiteral("icon"), QStringLiteral("icons/plug.svg")},
-                          {QStringLiteral("kind"), q(standing_label(standing))},
+                          {QStringLiteral("kind"), qt_text(standing_label(standing))},
                           {QStringLiteral("boxed"), true}};
         if (e && e->manifest && !e->manifest->version.empty())
-            extra.insert(QStringLiteral("byline"), q(e->manifest->version));
+            extra.insert(QStringLiteral("byline"), qt_text(e->manifest->version));
         if (foldable) {
             extra.insert(QStringLiteral("chevron"), expanded ? QStringLiteral("icons/chevron-down.svg")
                                                              : QStringLiteral("icons/chevron-right.svg"));
-            extra.insert(QStringLiteral("chevronId"), q("plugin-fold-" + id));
+            extra.insert(QStringLiteral("chevronId"), qt_text("plugin-fold-" + id));
         } else {
             extra.insert(QStringLiteral("gap"), 22);
         }
         if (usable(e)) {
             extra.insert(QStringLiteral("toggle"), foldable);
-            extra.insert(QStringLiteral("toggleId"), q("plugin-switch-" + id));
+            extra.insert(QStringLiteral("toggleId"), qt_text("plugin-switch-" + id));
         }
         QVariantList buttons;
         if (r)
-            buttons.push_back(QVariantMap{{QStringLiteral("id"), q("plugin-remove-" + id)},
-                                          {QStringLiteral("label"), QString()},
-                                          {QStringLiteral("icon"), QStringLiteral("icons/close.svg")},
-                                          {QStringLiteral("enabled"), true}});
+            buttons.push_back(
+                QVariantMap{{QStringLiteral("id"), qt_text("plugin-remove-" + id)},
+                            {QStringLiteral("label"), QString()},
+                            {QStringLiteral("icon"), QStringLiteral("icons/close.svg")},
+                            {QStringLiteral("enabled"), true}});
         if (foldable)
             buttons.push_back(QVariantMap{
-                {QStringLiteral("id"), q("plugin-developer-button-" + id)},
+                {QStringLiteral("id"), qt_text("plugin-developer-button-" + id)},
                 {QStringLiteral("label"), QString()},
                 {QStringLiteral("icon"), QStringLiteral("icons/square-terminal.svg")},
                 {QStringLiteral("enabled"), true},
                 {QStringLiteral("active"), op->developer_mode(id)},
-                {QStringLiteral("tip"), q(i18n::tr("settings-plugins-developer"))}});
+                {QStringLiteral("tip"), qt_text(i18n::tr("settings-plugins-developer"))}});
         extra.insert(QStringLiteral("buttons"), buttons);
         element(out, row, "list-row", std::move(extra));
         out.actions[row->id] = [&w, id, foldable](const std::string& button) {
@@ -387,14 +388,14 @@ void plugin_entry(SettingsWindow& w, CardRows& rows, PageOut& out, const std::st
         if (auto* row = rows.add("settings-plugins-failed-title", front + "-failure"))
             element(out, row, "notice",
                     {{QStringLiteral("tone"), int(panel_kit::Tone::Error)},
-                     {QStringLiteral("title"), q(i18n::tr("settings-plugins-failed-title"))},
-                     {QStringLiteral("lines"), QStringList{q(standing.text)}}});
+                     {QStringLiteral("title"), qt_text(i18n::tr("settings-plugins-failed-title"))},
+                     {QStringLiteral("lines"), QStringList{qt_text(standing.text)}}});
     if (auto err = p.sync_errors.find(id); err != p.sync_errors.end())
         if (auto* row = rows.add("settings-plugins-sync-failed", front + "-sync-failure"))
             element(out, row, "notice",
                     {{QStringLiteral("tone"), int(panel_kit::Tone::Error)},
-                     {QStringLiteral("title"), q(i18n::tr("settings-plugins-sync-failed"))},
-                     {QStringLiteral("lines"), QStringList{q(err->second)}}});
+                     {QStringLiteral("title"), qt_text(i18n::tr("settings-plugins-sync-failed"))},
+                     {QStringLiteral("lines"), QStringList{qt_text(err->second)}}});
     if (!expanded) return;
     option_rows(w, rows, out, id, *e->manifest, r);
     figure_rows(w, rows, out, id, r);

@@ -15,6 +15,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/choices/language_options.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/player/backdrop.h"
 
 namespace zyv::tools::welcome {
@@ -23,15 +24,13 @@ namespace {
 
 constexpr const char* kLogTarget = "zyv::welcome";
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 QVariantList segments(TourHint hint) {
     QVariantList out;
     for (const auto& s : tour_hint(hint))
         out.push_back(
-            QVariantMap{{s.kind == panel_kit::HintKind::key ? "key" : "text", q(s.text)}});
+            QVariantMap{{s.kind == panel_kit::HintKind::key ? "key" : "text", qt_text(s.text)}});
     return out;
 }
 
@@ -93,9 +92,9 @@ WelcomeWindow::WelcomeWindow(panel_api::PanelContext context, WelcomeSources sou
         picture(entry.preview_light, light, light_grey, light_ratio);
         picture(entry.preview_dark, dark, dark_grey, dark_ratio);
         tiles_.push_back(QVariantMap{
-            {"key", q(entry.name)},
-            {"name", q(entry.title.empty() ? entry.name : entry.title)},
-            {"by", entry.author ? q(i18n::tr("welcome-tile-by", {{"author", *entry.author}}))
+            {"key", qt_text(entry.name)},
+            {"name", qt_text(entry.title.empty() ? entry.name : entry.title)},
+            {"by", entry.author ? qt_text(i18n::tr("welcome-tile-by", {{"author", *entry.author}}))
                                 : QString()},
             {"lightUrl", light},
             {"lightGreyUrl", light_grey},
@@ -111,7 +110,8 @@ WelcomeWindow::WelcomeWindow(panel_api::PanelContext context, WelcomeSources sou
              ++i) {
             const auto& author = sources_.entries[i].author;
             QVariantMap tile = tiles_[qsizetype(i)].toMap();
-            tile["by"] = author ? q(i18n::tr("welcome-tile-by", {{"author", *author}})) : QString();
+            tile["by"] =
+                author ? qt_text(i18n::tr("welcome-tile-by", {{"author", *author}})) : QString();
             tiles_[qsizetype(i)] = tile;
         }
         Q_EMIT changed();
@@ -121,20 +121,20 @@ WelcomeWindow::WelcomeWindow(panel_api::PanelContext context, WelcomeSources sou
 WelcomeWindow::~WelcomeWindow() = default;
 
 QString WelcomeWindow::stage_title() const {
-    return q(i18n::tr(stage_title_id(WelcomeStage(stage_))));
+    return qt_text(i18n::tr(stage_title_id(WelcomeStage(stage_))));
 }
 
 QString WelcomeWindow::stage_lead() const {
-    return q(i18n::tr(stage_lead_id(WelcomeStage(stage_))));
+    return qt_text(i18n::tr(stage_lead_id(WelcomeStage(stage_))));
 }
 
 QVariantList WelcomeWindow::language_items() const {
     QVariantList out;
     for (const auto& o : *panel_kit::language_options()) {
-        QVariantMap item{{"label", q(o.label)}};
-        if (o.value) item.insert("value", q(*o.value));
+        QVariantMap item{{"label", qt_text(o.label)}};
+        if (o.value) item.insert("value", qt_text(*o.value));
         QStringList words;
-        for (const auto& k : o.keywords) words << q(k);
+        for (const auto& k : o.keywords) words << qt_text(k);
         item.insert("keywords", words);
         out.push_back(item);
     }
@@ -144,15 +144,15 @@ QVariantList WelcomeWindow::language_items() const {
 QVariant WelcomeWindow::language_current() const {
     if (!language_) return {};
     for (const auto& o : *panel_kit::language_options())
-        if (o.value == language_) return q(*language_);
+        if (o.value == language_) return qt_text(*language_);
     return {};
 }
 
 QString WelcomeWindow::language_label() const {
     const auto options = panel_kit::language_options();
     for (const auto& o : *options)
-        if (language_ && o.value == language_) return q(o.label);
-    return options->empty() ? QString() : q(options->front().label);
+        if (language_ && o.value == language_) return qt_text(o.label);
+    return options->empty() ? QString() : qt_text(options->front().label);
 }
 
 QVariantMap WelcomeWindow::hints() const {
