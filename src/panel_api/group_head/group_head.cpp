@@ -52,6 +52,15 @@ std::string head_time_text(std::uint64_t ms) {
     return fmt::format("{}:{:02}:{:02}", ms / 3600000, (ms / 60000) % 60, s);
 }
 
+std::string head_faint_run(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const auto& t : texts) {
+        if (!joined.empty()) joined += " | ";
+        joined += t;
+    }
+    return joined;
+}
+
 HeadRow render_group_head(const std::vector<HeadPiece>& pieces, const GroupHeadData& data,
                           const HeadLayout& layout, bool prominent) {
     HeadRow row;
@@ -62,12 +71,7 @@ HeadRow render_group_head(const std::vector<HeadPiece>& pieces, const GroupHeadD
     std::vector<std::string> pending;
     auto flush = [&] {
         if (pending.empty()) return;
-        std::string joined;
-        for (const auto& t : pending) {
-            if (!joined.empty()) joined += " | ";
-            joined += t;
-        }
-        row.items.push_back(text_item(std::move(joined), "text_faint"));
+        row.items.push_back(text_item(head_faint_run(pending), "text_faint"));
         pending.clear();
     };
     for (HeadPiece piece : pieces) {

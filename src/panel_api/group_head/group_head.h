@@ -92,6 +92,9 @@ HeadRow render_group_head(const std::vector<HeadPiece>& pieces, const GroupHeadD
 std::string head_tracks_text(std::uint32_t tracks);
 /// m:ss under an hour, h:mm:ss from one hour on.
 std::string head_time_text(std::uint64_t ms);
+/// Genre, quality, count and time as a head shows them side by side: one
+/// text, joined by " | ".
+std::string head_faint_run(const std::vector<std::string>& texts);
 
 enum class TileFace : std::uint8_t { mosaic, tinted, gradient, color };
 /// The translated label of a face.

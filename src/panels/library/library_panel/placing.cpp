@@ -425,8 +425,8 @@ std::pair<std::string, std::string> LibraryPanel::header_line(
         }
     };
     // Pieces before the first spacer or divider go left, the others right.
-    // Genre, quality, count and time run together as one faint text joined
-    // by " | ", as every group head draws them; the other pieces stand apart.
+    // Genre, quality, count and time run together as one faint text, as
+    // every group head draws them; the other pieces stand apart.
     std::string left, right;
     std::vector<std::string> pending;
     bool past = false;
@@ -437,13 +437,8 @@ std::pair<std::string, std::string> LibraryPanel::header_line(
     };
     auto flush = [&] {
         if (pending.empty()) return;
-        std::string joined;
-        for (const auto& t : pending) {
-            if (!joined.empty()) joined += " | ";
-            joined += t;
-        }
+        add(panel_api::head_faint_run(pending));
         pending.clear();
-        add(std::move(joined));
     };
     for (auto p : pieces) {
         using P = columns::HeadPiece;
