@@ -67,11 +67,10 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
     const auto format = probe_writable(path);
     if (!format) return base::fail(format.error());
     FieldListing out;
-    switch (*format) {
-        case WritableFormat::Flac: {
-            auto f = open_flac_for_tags(path);
-            if (!f) return base::fail(f.error());
-            const VorbisComments comments = flac_comments(*f, nullptr);
+    auto read = read_file_tag(
+        path, *format,
+        [&](ParsedFile<TagLib::FLAC::File>& f) {
+            const VorbisComments comments = flac_comments(f, nullptr);
             VorbisComments rest;
             standard_fields(split_vorbis(comments, rest), out);
             for (const auto& [k, v] : comments) {
@@ -80,29 +79,20 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
                     continue;
                 out.emplace_back(custom(k), v);
             }
-            break;
-        }
-        case WritableFormat::Mpeg: {
-            auto f = open_mpeg_for_tags(path);
-            if (!f) return base::fail(f.error());
-            if (!f->file->hasID3v2Tag()) break;
-            auto* tag = f->file->ID3v2Tag();
-            standard_fields(tl::split_id3v2(*tag, false), out);
-            for (const auto& v : tl::id3v2_frame_views(*tag)) {
+        },
+        [&](TagLib::ID3v2::Tag& tag) {
+            standard_fields(tl::split_id3v2(tag, false), out);
+            for (const auto& v : tl::id3v2_frame_views(tag)) {
                 if (v.kind != Id3v2FrameView::UserText) continue;
                 if (base::ascii_iequals(v.description, "fmps_rating") ||
                     is_acoustic_key(v.description))
                     continue;
                 out.emplace_back(custom(v.description), v.value);
             }
-            break;
-        }
-        case WritableFormat::Mp4: {
-            auto f = open_mp4_for_tags(path);
-            if (!f) return base::fail(f.error());
-            if (!f->file->hasMP4Tag()) break;
+        },
+        [&](const std::vector<Mp4Atom>& atoms) {
             std::vector<Mp4Atom> rest;
-            standard_fields(split_mp4(tl::mp4_atoms(*f->file->tag(), f->stream.get()), rest), out);
+            standard_fields(split_mp4(atoms, rest), out);
             for (const auto& a : rest) {
                 const std::string key = mp4_atom_key(a.ident);
                 if ((a.ident.freeform && base::ascii_iequals(a.ident.name, "fmps_rating")) ||
@@ -112,9 +102,8 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
                     if (d.type == Mp4Data::Utf8 || d.type == Mp4Data::Utf16)
                         out.emplace_back(custom(key), d.text);
             }
-            break;
-        }
-    }
+        });
+    if (!read) return base::fail(read.error());
     if (auto r = read_rating(path, *format); r && *r != 0)
         out.emplace_back(field_of(TagFieldKind::Rating), tenths_to_string(*r));
     return out;
@@ -205,27 +194,21 @@ base::Result<NamedFields> read_named_fields(const std::filesystem::path& path) {
     if (!format) return base::fail(format.error());
     NamedFields list;
     try {
-        switch (*format) {
-            case WritableFormat::Flac: {
-                auto f = open_flac_for_tags(path);
-                if (!f) return base::fail(f.error());
+        auto read = read_file_tag(
+            path, *format,
+            [&](ParsedFile<TagLib::FLAC::File>& f) {
                 std::string vendor;
-                const VorbisComments comments = flac_comments(*f, &vendor);
+                const VorbisComments comments = flac_comments(f, &vendor);
                 VorbisComments rest;
                 const GenericTag g = split_vorbis(comments, rest);
                 collect_named_items(g.items, TagFormat::Vorbis, vendor, list);
                 for (auto& [k, v] : rest) merge_named_value(list, k, v);
-                break;
-            }
-            case WritableFormat::Mpeg: {
-                auto f = open_mpeg_for_tags(path);
-                if (!f) return base::fail(f.error());
-                if (!f->file->hasID3v2Tag()) break;
-                auto* tag = f->file->ID3v2Tag();
-                const GenericTag g = tl::split_id3v2(*tag, true);  // the tag is now the remainder
+            },
+            [&](TagLib::ID3v2::Tag& tag) {
+                const GenericTag g = tl::split_id3v2(tag, true);  // the tag is now the remainder
                 collect_named_items(g.items, TagFormat::Id3v2, std::nullopt, list);
                 using namespace TagLib::ID3v2;
-                for (const Frame* fr : tag->frameList()) {
+                for (const Frame* fr : tag.frameList()) {
                     const std::string id = tl::bytes(fr->frameID());
                     if (const auto* u = dynamic_cast<const UserTextIdentificationFrame*>(fr)) {
                         const auto fields = u->fieldList();
@@ -244,15 +227,10 @@ base::Result<NamedFields> read_named_fields(const std::filesystem::path& path) {
                         merge_named_value(list, id, std::nullopt);
                     }
                 }
-                break;
-            }
-            case WritableFormat::Mp4: {
-                auto f = open_mp4_for_tags(path);
-                if (!f) return base::fail(f.error());
-                if (!f->file->hasMP4Tag()) break;
+            },
+            [&](const std::vector<Mp4Atom>& atoms) {
                 std::vector<Mp4Atom> rest;
-                const GenericTag g =
-                    split_mp4(tl::mp4_atoms(*f->file->tag(), f->stream.get()), rest);
+                const GenericTag g = split_mp4(atoms, rest);
                 collect_named_items(g.items, TagFormat::Mp4, std::nullopt, list);
                 for (const auto& a : rest) {
                     const std::string key = mp4_atom_key(a.ident);
@@ -270,9 +248,8 @@ base::Result<NamedFields> read_named_fields(const std::filesystem::path& path) {
                         }
                     }
                 }
-                break;
-            }
-        }
+            });
+        if (!read) return base::fail(read.error());
     } catch (...) {
         return base::fail("tag parser panicked on " + path.string());
     }

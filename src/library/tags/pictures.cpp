@@ -84,35 +84,22 @@ base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::pat
         e.type = type;
         out.push_back(std::move(e));
     };
-    switch (format) {
-        case WritableFormat::Flac: {
-            auto f = open_flac_for_tags(path);
-            if (!f) return base::fail(f.error());
-            for (const auto* pic : f->file->pictureList())
+    auto read = read_file_tag(
+        path, format,
+        [&](ParsedFile<TagLib::FLAC::File>& f) {
+            for (const auto* pic : f->pictureList())
                 add(tl::bytes(pic->data()), static_cast<std::uint8_t>(pic->type()),
                     tl::utf8(pic->mimeType()));
-            break;
-        }
-        case WritableFormat::Mpeg: {
-            auto f = open_mpeg_for_tags(path);
-            if (!f) return base::fail(f.error());
-            if (f->file->hasID3v2Tag())
-                for (auto& p : tl::split_id3v2(*f->file->ID3v2Tag(), false).pictures)
-                    add(std::move(p.data), p.type, p.mime);
-            break;
-        }
-        case WritableFormat::Mp4: {
-            auto f = open_mp4_for_tags(path);
-            if (!f) return base::fail(f.error());
-            if (f->file->hasMP4Tag()) {
-                std::vector<Mp4Atom> rest;
-                for (auto& p :
-                     split_mp4(tl::mp4_atoms(*f->file->tag(), f->stream.get()), rest).pictures)
-                    add(std::move(p.data), p.type, p.mime);
-            }
-            break;
-        }
-    }
+        },
+        [&](TagLib::ID3v2::Tag& tag) {
+            for (auto& p : tl::split_id3v2(tag, false).pictures)
+                add(std::move(p.data), p.type, p.mime);
+        },
+        [&](const std::vector<Mp4Atom>& atoms) {
+            std::vector<Mp4Atom> rest;
+            for (auto& p : split_mp4(atoms, rest).pictures) add(std::move(p.data), p.type, p.mime);
+        });
+    if (!read) return base::fail(read.error());
     return out;
 }
 
