@@ -5,6 +5,7 @@
 
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/passes/unavailable_passes.h"
@@ -16,9 +17,7 @@ namespace {
 
 namespace passes = services::passes;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::int64_t n(std::uint64_t v) {
     return static_cast<std::int64_t>(v);
@@ -143,7 +142,7 @@ void BakeDialogController::cancel() {
 QString BakeDialogController::rewrites() const {
     if (state_.survey || chosen_kinds(state_).empty()) return {};
     const auto files = passes::bake_plan_of(state_.facts, chosen_kinds(state_)).size();
-    return qs(i18n::tr("bake-rewrites", {{"count", n(files)}}));
+    return qt_text(i18n::tr("bake-rewrites", {{"count", n(files)}}));
 }
 
 QVariantList BakeDialogController::sources() const {
@@ -151,8 +150,8 @@ QVariantList BakeDialogController::sources() const {
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         const auto c = passes::count_bake_facts(state_.facts, kKinds[i]);
         QVariantMap m;
-        m["label"] = qs(i18n::tr(kLabels[i]));
-        m["detail"] = qs(bake_detail(c));
+        m["label"] = qt_text(i18n::tr(kLabels[i]));
+        m["detail"] = qt_text(bake_detail(c));
         m["active"] = c.to_write > 0;
         m["checked"] = c.to_write > 0 && state_.chosen[i];
         out.push_back(m);
@@ -162,7 +161,7 @@ QVariantList BakeDialogController::sources() const {
 
 QString BakeDialogController::status_text() const {
     auto line = bake_status_line(state_);
-    return line ? qs(line->text) : QString();
+    return line ? qt_text(line->text) : QString();
 }
 
 int BakeDialogController::status_tone() const {

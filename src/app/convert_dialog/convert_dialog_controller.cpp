@@ -7,6 +7,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/windows/file_dialogs.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/passes/convert/conversion.h"
 #include "services/passes/convert/ffmpeg.h"
 #include "services/ui_job.h"
@@ -17,9 +18,7 @@ namespace {
 
 namespace passes = services::passes;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -139,36 +138,37 @@ bool ConvertDialogController::convert() {
 }
 
 QString ConvertDialogController::format_label() const {
-    if (plan_.custom) return qs(i18n::tr("convert-dialog-custom-label"));
-    return qs(i18n::tr(passes::convert_presets().at(plan_.preset).label_id));
+    if (plan_.custom) return qt_text(i18n::tr("convert-dialog-custom-label"));
+    return qt_text(i18n::tr(passes::convert_presets().at(plan_.preset).label_id));
 }
 
 QString ConvertDialogController::check_text() const {
     switch (plan_.check) {
-        case CheckState::waiting: return qs(i18n::tr("convert-dialog-check-waiting"));
-        case CheckState::checking: return qs(i18n::tr("convert-dialog-checking"));
-        case CheckState::passed: return qs(i18n::tr("convert-dialog-check-passed"));
-        case CheckState::failed: return qs(plan_.check_message);
+        case CheckState::waiting: return qt_text(i18n::tr("convert-dialog-check-waiting"));
+        case CheckState::checking: return qt_text(i18n::tr("convert-dialog-checking"));
+        case CheckState::passed: return qt_text(i18n::tr("convert-dialog-check-passed"));
+        case CheckState::failed: return qt_text(plan_.check_message);
     }
     return {};
 }
 
 QString ConvertDialogController::destination_text() const {
-    return plan_.destination ? qs(plan_.destination->string())
-                             : qs(i18n::tr("convert-dialog-choose-folder"));
+    return plan_.destination ? qt_text(plan_.destination->string())
+                             : qt_text(i18n::tr("convert-dialog-choose-folder"));
 }
 
 QString ConvertDialogController::will_convert_text() const {
-    return qs(i18n::tr("convert-dialog-will-convert",
-                       {{"count", static_cast<std::int64_t>(will_convert(plan_))},
-                        {"total", static_cast<std::int64_t>(plan_.entries.size())}}));
+    return qt_text(i18n::tr("convert-dialog-will-convert",
+                            {{"count", static_cast<std::int64_t>(will_convert(plan_))},
+                             {"total", static_cast<std::int64_t>(plan_.entries.size())}}));
 }
 
 QString ConvertDialogController::span_note() const {
     const auto spans = std::count_if(plan_.entries.begin(), plan_.entries.end(),
                                      [](const ConvertEntry& e) { return e.span.has_value(); });
     if (spans == 0) return {};
-    return qs(i18n::tr("convert-dialog-span-note", {{"count", static_cast<std::int64_t>(spans)}}));
+    return qt_text(
+        i18n::tr("convert-dialog-span-note", {{"count", static_cast<std::int64_t>(spans)}}));
 }
 
 QVariantList ConvertDialogController::rows() const {
@@ -176,19 +176,19 @@ QVariantList ConvertDialogController::rows() const {
     for (std::size_t i = 0; i < plan_.rows.size() && i < plan_.entries.size(); ++i) {
         const auto& row = plan_.rows[i];
         QVariantMap m;
-        m["label"] = qs(plan_.entries[i].label);
+        m["label"] = qt_text(plan_.entries[i].label);
         m["converts"] = row.skip == Skip::none;
         QString target;
         switch (row.skip) {
             case Skip::none: {
                 const auto relative = row.destination.lexically_relative(*plan_.destination);
                 const bool inside = !relative.empty() && *relative.begin() != "..";
-                target = qs(inside ? relative.string() : row.destination.string());
+                target = qt_text(inside ? relative.string() : row.destination.string());
                 break;
             }
-            case Skip::exists: target = qs(i18n::tr("convert-skip-exists")); break;
-            case Skip::duplicate: target = qs(i18n::tr("convert-skip-duplicate")); break;
-            case Skip::render: target = qs(row.reason); break;
+            case Skip::exists: target = qt_text(i18n::tr("convert-skip-exists")); break;
+            case Skip::duplicate: target = qt_text(i18n::tr("convert-skip-duplicate")); break;
+            case Skip::render: target = qt_text(row.reason); break;
         }
         m["target"] = target;
         out.push_back(m);
@@ -198,7 +198,7 @@ QVariantList ConvertDialogController::rows() const {
 
 QString ConvertDialogController::status_text() const {
     auto s = plan_status(plan_);
-    return s ? qs(s->text) : QString();
+    return s ? qt_text(s->text) : QString();
 }
 
 bool ConvertDialogController::status_red() const {
@@ -208,8 +208,8 @@ bool ConvertDialogController::status_red() const {
 
 QStringList ConvertDialogController::format_menu() const {
     QStringList items;
-    for (const auto& p : passes::convert_presets()) items << qs(i18n::tr(p.label_id));
-    items << qs(i18n::tr("convert-dialog-custom-menu-item"));
+    for (const auto& p : passes::convert_presets()) items << qt_text(i18n::tr(p.label_id));
+    items << qt_text(i18n::tr("convert-dialog-custom-menu-item"));
     return items;
 }
 

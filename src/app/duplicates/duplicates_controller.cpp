@@ -8,6 +8,7 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
@@ -19,9 +20,7 @@ namespace zyv::duplicates {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 struct TrashOutcome {
     std::set<std::pair<std::size_t, std::size_t>> moved;
@@ -138,16 +137,16 @@ void DuplicatesController::toggleSelection() {
 }
 
 QString DuplicatesController::result_notice() const {
-    return model_.result_notice() ? qs(*model_.result_notice()) : QString();
+    return model_.result_notice() ? qt_text(*model_.result_notice()) : QString();
 }
 
 QString DuplicatesController::error_notice() const {
-    return model_.error_notice() ? qs(*model_.error_notice()) : QString();
+    return model_.error_notice() ? qt_text(*model_.error_notice()) : QString();
 }
 
 QString DuplicatesController::progress_text() const {
     if (!model_.trashing()) return {};
-    return qs(
+    return qt_text(
         i18n::tr("duplicates-trashing", {{"done", static_cast<std::int64_t>(model_.done())},
                                          {"total", static_cast<std::int64_t>(model_.total())}}));
 }
@@ -161,27 +160,27 @@ QVariantList DuplicatesController::rows() const {
         QVariantMap m;
         m["header"] = !row.copy.has_value();
         m["group"] = static_cast<int>(row.group);
-        m["title"] = qs(g.title);
-        m["artist"] = qs(g.artist);
+        m["title"] = qt_text(g.title);
+        m["artist"] = qt_text(g.artist);
         m["sameAlbum"] = g.same_album;
         m["copies"] = static_cast<int>(g.copies.size());
         m["durationMs"] = static_cast<qint64>(g.duration_ms);
         const std::string clock = i18n::format_clock_ms(g.duration_ms);
-        m["sub"] = qs(g.artist.empty() ? clock : g.artist + " - " + clock);
-        m["copyCount"] = qs(i18n::tr("duplicates-copy-count",
-                                     {{"count", static_cast<std::int64_t>(g.copies.size())}}));
+        m["sub"] = qt_text(g.artist.empty() ? clock : g.artist + " - " + clock);
+        m["copyCount"] = qt_text(i18n::tr("duplicates-copy-count",
+                                          {{"count", static_cast<std::int64_t>(g.copies.size())}}));
         m["differentAlbums"] =
-            g.same_album ? QString() : qs(i18n::tr("duplicates-different-albums"));
+            g.same_album ? QString() : qt_text(i18n::tr("duplicates-different-albums"));
         if (row.copy && *row.copy < g.copies.size()) {
             const auto& c = g.copies[*row.copy];
             m["copy"] = static_cast<int>(*row.copy);
-            m["name"] = qs(c.name);
-            m["folder"] = qs(c.folder);
-            m["codec"] = qs(c.codec);
+            m["name"] = qt_text(c.name);
+            m["folder"] = qt_text(c.folder);
+            m["codec"] = qt_text(c.codec);
             m["bitrate"] = static_cast<int>(c.bitrate);
-            m["detail"] =
-                qs(c.bitrate > 0 ? c.codec + " " + i18n::format_decimal_unit(0, "kbps", c.bitrate)
-                                 : c.codec);
+            m["detail"] = qt_text(
+                c.bitrate > 0 ? c.codec + " " + i18n::format_decimal_unit(0, "kbps", c.bitrate)
+                              : c.codec);
             m["checked"] = static_cast<bool>(model_.selection()[row.group][*row.copy]);
             // Asking starts the fetch of a cover not held yet; the icon shows meanwhile.
             if (services::Thumbs* thumbs = thumbs_.data()) {
@@ -198,45 +197,47 @@ QVariantList DuplicatesController::rows() const {
 QString DuplicatesController::summary_text() const {
     std::int64_t extras = 0;
     for (const auto& g : model_.groups()) extras += static_cast<std::int64_t>(g.copies.size()) - 1;
-    return qs(i18n::tr(
+    return qt_text(i18n::tr(
         "duplicates-groups-summary",
         {{"groups", static_cast<std::int64_t>(model_.groups().size())}, {"extras", extras}}));
 }
 
 QString DuplicatesController::selection_button() const {
-    return qs(i18n::tr(model_.any_checked() ? "duplicates-select-none" : "duplicates-auto-select"));
+    return qt_text(
+        i18n::tr(model_.any_checked() ? "duplicates-select-none" : "duplicates-auto-select"));
 }
 
 QString DuplicatesController::selected_text() const {
     const auto n = model_.selected_count();
     if (n == 0) return {};
-    return qs(i18n::tr("duplicates-selected-count", {{"count", static_cast<std::int64_t>(n)}}));
+    return qt_text(
+        i18n::tr("duplicates-selected-count", {{"count", static_cast<std::int64_t>(n)}}));
 }
 
 QString DuplicatesController::amber_line() const {
     if (model_.trashing()) {
         // The file being moved: one past those done, never past the total.
         const auto shown = std::min(model_.done() + 1, model_.total());
-        return qs(i18n::tr("duplicates-trashing",
-                           {{"done", static_cast<std::int64_t>(shown)},
-                            {"total", static_cast<std::int64_t>(model_.total())}}));
+        return qt_text(i18n::tr("duplicates-trashing",
+                                {{"done", static_cast<std::int64_t>(shown)},
+                                 {"total", static_cast<std::int64_t>(model_.total())}}));
     }
-    if (model_.error_notice()) return qs(*model_.error_notice());
+    if (model_.error_notice()) return qt_text(*model_.error_notice());
     if (!model_.groups().empty() && model_.selected_count() == 0)
-        return qs(i18n::tr("duplicates-check-to-trash"));
+        return qt_text(i18n::tr("duplicates-check-to-trash"));
     return {};
 }
 
 QString DuplicatesController::trash_label() const {
-    return qs(i18n::tr("duplicates-trash-button",
-                       {{"count", static_cast<std::int64_t>(model_.selected_count())}}));
+    return qt_text(i18n::tr("duplicates-trash-button",
+                            {{"count", static_cast<std::int64_t>(model_.selected_count())}}));
 }
 
 QString DuplicatesController::policyName(int policy) const {
     switch (policy) {
-        case 1: return qs(i18n::tr("duplicates-policy-oldest"));
-        case 2: return qs(i18n::tr("duplicates-policy-newest"));
-        default: return qs(i18n::tr("duplicates-policy-quality"));
+        case 1: return qt_text(i18n::tr("duplicates-policy-oldest"));
+        case 2: return qt_text(i18n::tr("duplicates-policy-newest"));
+        default: return qt_text(i18n::tr("duplicates-policy-quality"));
     }
 }
 
@@ -247,8 +248,9 @@ QString DuplicatesController::policy_label() const {
 QString DuplicatesController::empty_text() const {
     if (model_.scanning()) return {};
     if (model_.groups().empty())
-        return qs(i18n::tr(model_.scanned() ? "duplicates-no-duplicates" : "duplicates-scan-hint"));
-    if (model_.rows().empty()) return qs(i18n::tr("duplicates-no-filter-matches"));
+        return qt_text(
+            i18n::tr(model_.scanned() ? "duplicates-no-duplicates" : "duplicates-scan-hint"));
+    if (model_.rows().empty()) return qt_text(i18n::tr("duplicates-no-filter-matches"));
     return {};
 }
 

@@ -24,6 +24,7 @@
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "playback/dsp/eq.h"
 #include "playback/engine/engine.h"
 #include "services/player/eq_control.h"
@@ -39,9 +40,7 @@ double steady_seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 // Index 255 of the profile select: the impulse response loaded from a file.
 constexpr int kFileEntry = 255;
@@ -106,8 +105,8 @@ QVariantList EqWindow::points() const {
 }
 
 QString EqWindow::band_heading() const {
-    return qs(i18n::tr("eq-band-label",
-                       {{"number", std::int64_t(std::min<std::size_t>(selected_, 9) + 1)}}));
+    return qt_text(i18n::tr("eq-band-label",
+                            {{"number", std::int64_t(std::min<std::size_t>(selected_, 9) + 1)}}));
 }
 
 double EqWindow::freq_fraction() const {
@@ -115,7 +114,7 @@ double EqWindow::freq_fraction() const {
 }
 
 QString EqWindow::freq_readout() const {
-    return qs(i18n::format_integer(std::lround(services::eq_band_freq(selected_))) + " Hz");
+    return qt_text(i18n::format_integer(std::lround(services::eq_band_freq(selected_))) + " Hz");
 }
 
 QString EqWindow::freq_edit_text() const {
@@ -132,25 +131,25 @@ double EqWindow::q() const {
 QVariantList EqWindow::fft_choices() const {
     QVariantList out;
     for (std::size_t n : kFftSizes)
-        out.push_back(QVariantMap{{"value", int(n)}, {"label", qs(fft_label(n))}});
+        out.push_back(QVariantMap{{"value", int(n)}, {"label", qt_text(fft_label(n))}});
     return out;
 }
 
 QVariantList EqWindow::axis_label_list() const {
     QVariantList out;
     for (const auto& l : axis_labels())
-        out.push_back(QVariantMap{{"text", qs(l.text)}, {"x", l.x}, {"align", l.align}});
+        out.push_back(QVariantMap{{"text", qt_text(l.text)}, {"x", l.x}, {"align", l.align}});
     return out;
 }
 
 QStringList EqWindow::preset_names() const {
     QStringList out;
-    for (const auto& n : presets_) out.push_back(qs(n));
+    for (const auto& n : presets_) out.push_back(qt_text(n));
     return out;
 }
 
 QString EqWindow::current_preset_name() const {
-    return qs(current_eq_preset().value_or(""));
+    return qt_text(current_eq_preset().value_or(""));
 }
 
 eq_presets::Bands EqWindow::player_bands() const {
@@ -396,15 +395,15 @@ QString EqWindow::layout_badge() const {
     static const char* const ids[] = {
         "eq-convolver-layout-hesuvi", "eq-convolver-layout-true-stereo",
         "eq-convolver-layout-stereo", "eq-convolver-layout-mono", "eq-convolver-layout-generic"};
-    return qs(i18n::tr(ids[std::min<std::uint8_t>(info->first, 4)]));
+    return qt_text(i18n::tr(ids[std::min<std::uint8_t>(info->first, 4)]));
 }
 
 QVariantList EqWindow::profile_choices() const {
     QVariantList out;
-    out.push_back(QVariantMap{{"value", 0}, {"label", qs(i18n::tr("eq-convolver-no-file"))}});
+    out.push_back(QVariantMap{{"value", 0}, {"label", qt_text(i18n::tr("eq-convolver-no-file"))}});
     const auto name = services::virtualizer_profile_name();
     if (services::virtualizer_profile_kind() == core::BuiltinHesuviProfile::none && name)
-        out.push_back(QVariantMap{{"value", kFileEntry}, {"label", qs(*name)}});
+        out.push_back(QVariantMap{{"value", kFileEntry}, {"label", qt_text(*name)}});
     for (int v = 1; v <= 8; ++v)
         out.push_back(QVariantMap{{"value", v}, {"label", QString::fromUtf8(kProfileLabels[v])}});
     return out;
@@ -471,7 +470,8 @@ void EqWindow::loadImpulsePath(const QString& path) {
         load_error_.clear();
         services::set_convolver_enabled(true);
     } else {
-        load_error_ = qs(i18n::tr("eq-convolver-error-load", {{"reason", loaded.error().message}}));
+        load_error_ =
+            qt_text(i18n::tr("eq-convolver-error-load", {{"reason", loaded.error().message}}));
     }
     Q_EMIT changed();
 }

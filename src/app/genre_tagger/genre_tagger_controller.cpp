@@ -10,6 +10,8 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/projection/row_view.h"
+#include "library/tags/edit_values.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
@@ -17,16 +19,13 @@
 #include "services/passes/unavailable_passes.h"
 #include "services/player/player.h"
 #include "services/thumbs/thumbs.h"
-#include "library/tags/edit_values.h"
 #include "services/ui_job.h"
 
 namespace zyv::genre_tagger {
 
 namespace {
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
+using panel_kit::qt_text;
 
 std::int64_t n(std::uint64_t v) {
     return static_cast<std::int64_t>(v);
@@ -268,8 +267,8 @@ void GenreTaggerController::toggleAutoLookup() {
 }
 
 QString GenreTaggerController::lookup_status() const {
-    if (lookup_in_flight_) return qs(i18n::tr("tag-genres-looking-up"));
-    return qs(lookup_status_.value_or(""));
+    if (lookup_in_flight_) return qt_text(i18n::tr("tag-genres-looking-up"));
+    return qt_text(lookup_status_.value_or(""));
 }
 
 std::vector<GenreTarget> GenreTaggerController::write_targets(bool whole_album) const {
@@ -404,7 +403,7 @@ void GenreTaggerController::apply(const QString& genre) {
 
 void GenreTaggerController::pick(int index, bool whole_album) {
     if (index < 0 || static_cast<std::size_t>(index) >= suggestions_.size()) return;
-    apply_genres(qs(suggestions_[static_cast<std::size_t>(index)].name), whole_album);
+    apply_genres(qt_text(suggestions_[static_cast<std::size_t>(index)].name), whole_album);
 }
 
 void GenreTaggerController::undo() {
@@ -428,7 +427,7 @@ void GenreTaggerController::addToBox(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= suggestions_.size()) return;
     const std::string name = suggestions_[static_cast<std::size_t>(index)].name;
     if (core::trim_white(name).empty()) return;
-    set_box(qs(add_genre_to_box(typed_.toStdString(), name)));
+    set_box(qt_text(add_genre_to_box(typed_.toStdString(), name)));
     Q_EMIT changed();
 }
 
@@ -475,19 +474,19 @@ bool GenreTaggerController::handleKey(int key, int modifiers, const QString& tex
 
 QString GenreTaggerController::title() const {
     if (!target_ || !projection_) return {};
-    return qs(library::track_row(*projection_, target_->row).title);
+    return qt_text(library::track_row(*projection_, target_->row).title);
 }
 
 QString GenreTaggerController::subtitle() const {
     if (!target_ || !projection_) return {};
-    return qs(library::track_row(*projection_, target_->row).artist);
+    return qt_text(library::track_row(*projection_, target_->row).artist);
 }
 
 QString GenreTaggerController::album_line() const {
     if (!target_ || !projection_) return {};
     const auto v = library::track_row(*projection_, target_->row);
     const std::string clock = i18n::format_clock_ms(v.duration_ms);
-    return qs(v.album.empty() ? clock : std::string(v.album) + " - " + clock);
+    return qt_text(v.album.empty() ? clock : std::string(v.album) + " - " + clock);
 }
 
 QVariant GenreTaggerController::cover() const {
@@ -500,21 +499,21 @@ QVariant GenreTaggerController::cover() const {
 
 QString GenreTaggerController::count() const {
     if (queue_mode_ && !queue_.empty())
-        return qs(i18n::tr("tag-genres-progress",
-                           {{"at", n(position_ + 1)}, {"total", n(queue_.size())}}));
-    return qs(i18n::tr("tag-genres-untagged-count", {{"count", n(queue_.size())}}));
+        return qt_text(i18n::tr("tag-genres-progress",
+                                {{"at", n(position_ + 1)}, {"total", n(queue_.size())}}));
+    return qt_text(i18n::tr("tag-genres-untagged-count", {{"count", n(queue_.size())}}));
 }
 
 QString GenreTaggerController::body_text() const {
     if (target_) return {};
-    if (!projection_) return qs(i18n::tr("tag-genres-library-loading"));
-    if (queue_mode_ || queue_.empty()) return qs(i18n::tr("tag-genres-empty"));
-    return qs(i18n::tr("tag-genres-idle"));
+    if (!projection_) return qt_text(i18n::tr("tag-genres-library-loading"));
+    if (queue_mode_ || queue_.empty()) return qt_text(i18n::tr("tag-genres-empty"));
+    return qt_text(i18n::tr("tag-genres-idle"));
 }
 
 QString GenreTaggerController::suggestion_note() const {
-    if (thinking_) return qs(i18n::tr("tag-genres-thinking"));
-    if (suggestions_.empty()) return qs(i18n::tr("tag-genres-no-suggestions"));
+    if (thinking_) return qt_text(i18n::tr("tag-genres-thinking"));
+    if (suggestions_.empty()) return qt_text(i18n::tr("tag-genres-no-suggestions"));
     return {};
 }
 
@@ -527,8 +526,8 @@ QString GenreTaggerController::current_genre() const {
     if (!target_ || !projection_) return {};
     const auto genre = library::track_row(*projection_, target_->row).genre;
     return genre.empty()
-               ? qs(i18n::tr("tag-genres-no-genre"))
-               : qs(i18n::tr("tag-genres-current-genre", {{"genre", std::string(genre)}}));
+               ? qt_text(i18n::tr("tag-genres-no-genre"))
+               : qt_text(i18n::tr("tag-genres-current-genre", {{"genre", std::string(genre)}}));
 }
 
 QVariantList GenreTaggerController::suggestions() const {
@@ -536,18 +535,18 @@ QVariantList GenreTaggerController::suggestions() const {
     for (const auto& s : suggestions_) {
         QStringList why;
         if (s.album_count)
-            why << qs(i18n::tr("tag-genres-why-album", {{"count", n(s.album_count)}}));
+            why << qt_text(i18n::tr("tag-genres-why-album", {{"count", n(s.album_count)}}));
         if (s.artist_count)
-            why << qs(i18n::tr("tag-genres-why-artist", {{"count", n(s.artist_count)}}));
+            why << qt_text(i18n::tr("tag-genres-why-artist", {{"count", n(s.artist_count)}}));
         if (s.similar_count)
-            why << qs(i18n::tr("tag-genres-why-acoustic", {{"count", n(s.similar_count)}}));
-        if (s.from_tags) why << qs(i18n::tr("tag-genres-why-lookup"));
+            why << qt_text(i18n::tr("tag-genres-why-acoustic", {{"count", n(s.similar_count)}}));
+        if (s.from_tags) why << qt_text(i18n::tr("tag-genres-why-lookup"));
         QVariantMap m;
-        m["name"] = qs(s.name);
+        m["name"] = qt_text(s.name);
         m["match"] = static_cast<double>(s.share);
         // The share is a float: its noise below 1e-4 would show as "20.00%".
         const double p = std::clamp(static_cast<double>(s.share), 0.0, 1.0) * 100.0;
-        m["percent"] = qs(i18n::format_percent(std::round(p * 1e4) / 1e4));
+        m["percent"] = qt_text(i18n::format_percent(std::round(p * 1e4) / 1e4));
         m["why"] = why.join(", ");
         out.push_back(m);
     }
@@ -558,15 +557,15 @@ QString GenreTaggerController::album_too_label() const {
     // Offered only when the album covers more than the track itself.
     const auto covered = write_targets(true);
     if (covered.size() < 2) return {};
-    return qs(i18n::tr("tag-genres-album-too", {{"count", n(covered.size() - 1)}}));
+    return qt_text(i18n::tr("tag-genres-album-too", {{"count", n(covered.size() - 1)}}));
 }
 
 QString GenreTaggerController::footer() const {
     if (writing_)
-        return qs(
+        return qt_text(
             i18n::tr("tag-genres-writing", {{"done", n(done_->load())}, {"total", n(total_)}}));
-    if (notice_) return qs(*notice_);
-    return qs(i18n::tr("tag-genres-keys-hint"));
+    if (notice_) return qt_text(*notice_);
+    return qt_text(i18n::tr("tag-genres-keys-hint"));
 }
 
 }  // namespace zyv::genre_tagger

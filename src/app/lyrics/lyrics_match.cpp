@@ -16,6 +16,7 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "net/providers/lookups.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/plugins/catalogue.h"
 #include "services/plugins/source_calls.h"
 #include "services/ui_job.h"
@@ -24,9 +25,7 @@ namespace zyv::lyrics {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string trimmed(const QString& text) {
     return std::string(core::trim_white(text.toStdString()));
@@ -186,8 +185,8 @@ void LyricsMatchController::searchNow() {
 
 void LyricsMatchController::lyrics_search(bool debounce) {
     LyricsQuery query = base_;
-    query.artist = trimmed(qs(artist_));
-    query.title = trimmed(qs(title_));
+    query.artist = trimmed(qt_text(artist_));
+    query.title = trimmed(qt_text(title_));
     selected_.reset();
     ++preview_top_;
     // Whatever search was waiting or running is dropped.
@@ -300,12 +299,12 @@ QVariantList LyricsMatchController::candidates() const {
     QVariantList out;
     for (const auto& c : results_) {
         QVariantMap m;
-        m["title"] = qs(c.title);
-        m["tag"] = qs(provider_tag(c));
-        m["percent"] = qs(matching::match_percent_text(c.score));
+        m["title"] = qt_text(c.title);
+        m["tag"] = qt_text(provider_tag(c));
+        m["percent"] = qt_text(matching::match_percent_text(c.score));
         m["bright"] = matching::match_is_bright(c.score);
         m["fill"] = matching::match_bar_fill(c.score);
-        m["meta"] = qs(candidate_meta_line(c));
+        m["meta"] = qt_text(candidate_meta_line(c));
         out.push_back(m);
     }
     return out;
@@ -314,22 +313,22 @@ QVariantList LyricsMatchController::candidates() const {
 QStringList LyricsMatchController::preview() const {
     QStringList out;
     if (selected_ && *selected_ < results_.size())
-        for (const auto& line : preview_lines(results_[*selected_].lyrics)) out << qs(line);
+        for (const auto& line : preview_lines(results_[*selected_].lyrics)) out << qt_text(line);
     return out;
 }
 
 QString LyricsMatchController::blocked() const {
-    return qs(blocked_reason(phase_, results_.size(), selected_, saving_).value_or(""));
+    return qt_text(blocked_reason(phase_, results_.size(), selected_, saving_).value_or(""));
 }
 
 QString LyricsMatchController::match_count() const {
     if (phase_ != SearchPhase::results || results_.empty()) return {};
-    return qs(i18n::tr("lyrics-matcher-match-count",
-                       {{"count", static_cast<std::int64_t>(results_.size())}}));
+    return qt_text(i18n::tr("lyrics-matcher-match-count",
+                            {{"count", static_cast<std::int64_t>(results_.size())}}));
 }
 
 QString LyricsMatchController::duration_label() const {
-    return duration_ms_ == 0 ? QString() : qs(i18n::format_clock_ms(duration_ms_));
+    return duration_ms_ == 0 ? QString() : qt_text(i18n::format_clock_ms(duration_ms_));
 }
 
 void LyricsMatchController::openConsole() {

@@ -3,15 +3,14 @@
 #include <QTimer>
 
 #include "i18n/messages.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/ui_job.h"
 
 namespace zyv::pass_prompt {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -97,20 +96,20 @@ void PassPromptController::estimate() {
 }
 
 QString PassPromptController::title() const {
-    return prompt_ ? qs(pass_texts(*prompt_).title) : QString();
+    return prompt_ ? qt_text(pass_texts(*prompt_).title) : QString();
 }
 QString PassPromptController::body() const {
-    return prompt_ ? qs(pass_texts(*prompt_).body) : QString();
+    return prompt_ ? qt_text(pass_texts(*prompt_).body) : QString();
 }
 QString PassPromptController::confirm_label() const {
-    return prompt_ ? qs(pass_texts(*prompt_).confirm) : QString();
+    return prompt_ ? qt_text(pass_texts(*prompt_).confirm) : QString();
 }
 bool PassPromptController::show_workers() const {
     return prompt_ && (prompt_->kind == PassKind::acoustic ||
                        prompt_->kind == PassKind::replaygain || prompt_->kind == PassKind::tempo);
 }
 QString PassPromptController::estimate_text() const {
-    return prompt_ ? qs(estimate_line(*prompt_).text) : QString();
+    return prompt_ ? qt_text(estimate_line(*prompt_).text) : QString();
 }
 bool PassPromptController::estimate_amber() const {
     return prompt_ && estimate_line(*prompt_).amber;
@@ -118,7 +117,7 @@ bool PassPromptController::estimate_amber() const {
 QString PassPromptController::estimate_button() const {
     if (!prompt_) return {};
     const auto line = estimate_line(*prompt_);
-    return line.button ? qs(*line.button) : QString();
+    return line.button ? qt_text(*line.button) : QString();
 }
 bool PassPromptController::estimate_enabled() const {
     return prompt_ && estimate_line(*prompt_).button_enabled;
@@ -126,21 +125,21 @@ bool PassPromptController::estimate_enabled() const {
 QString PassPromptController::kanji_note() const {
     if (!prompt_) return {};
     const auto note = kanji_skip_note(*prompt_);
-    return note ? qs(*note) : QString();
+    return note ? qt_text(*note) : QString();
 }
 QString PassPromptController::blocked_note() const {
     if (!prompt_) return {};
     const auto note = absent_model_note(*prompt_);
-    return note ? qs(*note) : QString();
+    return note ? qt_text(*note) : QString();
 }
 QString PassPromptController::cancel_label() const {
-    return qs(i18n::tr("settings-common-cancel"));
+    return qt_text(i18n::tr("settings-common-cancel"));
 }
 QString PassPromptController::workers_label() const {
-    return qs(i18n::tr("pass-workers"));
+    return qt_text(i18n::tr("pass-workers"));
 }
 QString PassPromptController::scope_label() const {
-    return qs(i18n::tr("pass-sortnames-scope-all"));
+    return qt_text(i18n::tr("pass-sortnames-scope-all"));
 }
 
 }  // namespace zyv::pass_prompt

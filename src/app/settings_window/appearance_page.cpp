@@ -27,6 +27,7 @@
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_kit/choices/language_options.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::settings_window {
 
@@ -121,7 +122,7 @@ void frame_sides(SettingsWindow& w, panel_api::SettingRow* row, float max,
     };
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using panel_kit::qt_text;
 
 // The language picker: the system entry, then the built-in locales under
 // their own names; a press names the chosen tag, or nothing for the system.
@@ -133,26 +134,26 @@ void language_row(PageOut& out, panel_api::SettingRow* row) {
     QString label;
     QVariant current;
     for (const auto& o : *options) {
-        QVariantMap item{{QStringLiteral("label"), qs(o.label)}};
+        QVariantMap item{{QStringLiteral("label"), qt_text(o.label)}};
         QStringList words;
-        for (const auto& k : o.keywords) words << qs(k);
+        for (const auto& k : o.keywords) words << qt_text(k);
         item.insert(QStringLiteral("keywords"), words);
-        if (o.value) item.insert(QStringLiteral("value"), qs(*o.value));
+        if (o.value) item.insert(QStringLiteral("value"), qt_text(*o.value));
         items.push_back(item);
         // A saved tag that names no built-in locale shows the system entry.
         if (saved && o.value == saved) {
-            label = qs(o.label);
-            current = qs(*o.value);
+            label = qt_text(o.label);
+            current = qt_text(*o.value);
         }
     }
-    if (label.isEmpty() && !options->empty()) label = qs(options->front().label);
+    if (label.isEmpty() && !options->empty()) label = qt_text(options->front().label);
     element(out, row, "language",
             {{QStringLiteral("pickerId"), QStringLiteral("app-language")},
              {QStringLiteral("current"), current},
              {QStringLiteral("currentLabel"), label},
              {QStringLiteral("items"), items},
-             {QStringLiteral("placeholder"), qs(i18n::tr("settings-language-search"))},
-             {QStringLiteral("emptyText"), qs(i18n::tr("picker-no-matches"))}});
+             {QStringLiteral("placeholder"), qt_text(i18n::tr("settings-language-search"))},
+             {QStringLiteral("emptyText"), qt_text(i18n::tr("picker-no-matches"))}});
     out.actions[row->id] = [](const std::string& id) {
         std::optional<std::string> chosen;
         if (!id.empty()) {

@@ -14,6 +14,7 @@
 #include "library/store/library_db.h"
 #include "library/text_trim.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/radio/radio.h"
@@ -42,9 +43,7 @@ void on_ui_thread(F f) {
         QMetaObject::invokeMethod(app, std::move(f), Qt::QueuedConnection);
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -91,10 +90,10 @@ QVariant DirectoryResults::data(const QModelIndex& index, int role) const {
         return {};
     const net::DirectoryStation& s = results[std::size_t(index.row())];
     switch (role) {
-    case Qt::UserRole + 1: return qs(s.name);
-    case Qt::UserRole + 2: return qs(station_detail(s));
-    case Qt::UserRole + 3: return window_.saved(s.url);
-    default: return {};
+        case Qt::UserRole + 1: return qt_text(s.name);
+        case Qt::UserRole + 2: return qt_text(station_detail(s));
+        case Qt::UserRole + 3: return window_.saved(s.url);
+        default: return {};
     }
 }
 
@@ -216,10 +215,10 @@ QString StationDirectory::body() const {
 }
 
 QString StationDirectory::body_text() const {
-    if (searching_) return qs(i18n::tr("directory-searching"));
-    if (message_) return qs(*message_);
+    if (searching_) return qt_text(i18n::tr("directory-searching"));
+    if (message_) return qt_text(*message_);
     if (!results_.empty()) return {};
-    if (searched_) return qs(i18n::tr("directory-none", {{"text", *searched_}}));
+    if (searched_) return qt_text(i18n::tr("directory-none", {{"text", *searched_}}));
     return {};
 }
 

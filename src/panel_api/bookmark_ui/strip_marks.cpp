@@ -4,6 +4,7 @@
 
 #include "i18n/time_texts.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/player/player.h"
 
 namespace zyv::panel_api {
@@ -23,9 +24,7 @@ std::optional<Id> id_of(const QString& text) {
     return std::nullopt;
 }
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -125,8 +124,8 @@ QVariantMap StripMarks::qml_bookmark_chip() const {
     for (const auto& m : bookmarks_) {
         if (m.id != *hovered_bookmark_) continue;
         const auto chip = bookmark_chip(m);
-        v["name"] = qs(chip.name);
-        v["time"] = qs(chip.time);
+        v["name"] = qt_text(chip.name);
+        v["time"] = qt_text(chip.time);
         v["fraction"] = m.fraction;
         break;
     }
@@ -138,7 +137,7 @@ QVariantMap StripMarks::qml_cue_chip() const {
     if (!hovered_cue_) return v;
     for (const auto& m : cues_) {
         if (m.id != *hovered_cue_) continue;
-        v["time"] = qs(i18n::format_clock(m.position_ms / 1000.0));
+        v["time"] = qt_text(i18n::format_clock(m.position_ms / 1000.0));
         v["fraction"] = m.fraction;
         break;
     }

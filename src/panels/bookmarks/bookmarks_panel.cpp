@@ -13,6 +13,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/options/option_submenu.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/common/list_picks.h"
 #include "panels/library/shared/track_list_sections.h"
 #include "services/thumbs/thumbs.h"
@@ -21,9 +22,7 @@ namespace zyv::panels::bookmarks {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -351,10 +350,10 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
                                     has_column(config().columns, "cover"), now_seconds());
     switch (role) {
         case LeadWidthRole: return line.lead_width;
-        case LabelRole: return qs(line.label);
-        case PositionRole: return qs(line.position);
-        case AgeRole: return qs(line.age);
-        case ColorRole: return qs(line.color);
+        case LabelRole: return qt_text(line.label);
+        case PositionRole: return qt_text(line.position);
+        case AgeRole: return qt_text(line.age);
+        case ColorRole: return qt_text(line.color);
         default: return {};
     }
 }

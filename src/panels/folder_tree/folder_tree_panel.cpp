@@ -12,6 +12,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/selection/selection.h"
@@ -22,9 +23,7 @@ namespace zyv::panels::folder_tree {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 // Twelve seconds without keys or scrolling count as the end of browsing.
 constexpr int kIdleMs = 12'000;
@@ -624,18 +623,18 @@ void FolderTreePanel::redraw() {
 QString FolderTreePanel::empty_text() const {
     const bool narrowed =
         !effective_text().empty() || !library::filter_is_empty(effective_filter());
-    return qs(i18n::tr(narrowed ? "picker-no-matches" : "folder-tree-empty"));
+    return qt_text(i18n::tr(narrowed ? "picker-no-matches" : "folder-tree-empty"));
 }
 
 QString FolderTreePanel::search_text() const {
     if (config().query_source == QuerySource::global && context_.query)
-        return qs(context_.query->text());
-    return qs(config().query);
+        return qt_text(context_.query->text());
+    return qt_text(config().query);
 }
 
 QString FolderTreePanel::typed_text() const {
     return panel_kit::type_ahead_badge_shown(type_ahead_, panel_kit::NavClock::now())
-               ? qs(type_ahead_.typed)
+               ? qt_text(type_ahead_.typed)
                : QString();
 }
 
@@ -683,14 +682,14 @@ QVariant FolderTreePanel::row_data(std::size_t row, int role) const {
     switch (role) {
         case R::SelectedRole: return r.kind == RowKind::track && selected_.count(r.track) > 0;
         case RowKindRole: return int(r.kind);
-        case NameRole: return qs(r.name());
+        case NameRole: return qt_text(r.name());
         case DepthRole: return int(r.depth);
         case DimRole: return r.dim;
         case ExpandableRole: return r.kind == RowKind::file || r.expandable;
         case ExpandedRole: return r.expanded;
         case CountRole:
-            if (r.kind == RowKind::folder) return qs(i18n::format_integer(r.matched));
-            if (r.kind == RowKind::file) return qs(i18n::format_integer(r.members().size()));
+            if (r.kind == RowKind::folder) return qt_text(i18n::format_integer(r.matched));
+            if (r.kind == RowKind::file) return qt_text(i18n::format_integer(r.members().size()));
             return QString();
         case CursorRole: return cursor_ && *cursor_ == row;
         case PlayingRole: return playing;
@@ -698,7 +697,7 @@ QVariant FolderTreePanel::row_data(std::size_t row, int role) const {
             if (r.kind != RowKind::track || !projection_ ||
                 r.row >= projection_->duration_ms.size())
                 return QString();
-            return qs(i18n::format_clock_ms(projection_->duration_ms[r.row]));
+            return qt_text(i18n::format_clock_ms(projection_->duration_ms[r.row]));
         case CoverShownRole:
             return (r.kind == RowKind::folder &&
                     (cover == TreeCover::folders || cover == TreeCover::both)) ||

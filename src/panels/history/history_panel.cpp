@@ -12,6 +12,7 @@
 #include "library/store/track_queries.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/common/list_picks.h"
 #include "panels/queue/queue_panel.h"
 #include "services/selection/selection.h"
@@ -23,9 +24,7 @@ namespace lib = zyv::library;
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 bool passes(const lib::HistoryRow& r, const lib::ListenSearch& s) {
     const lib::EntryFields f{
@@ -61,8 +60,8 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
             case KindRole:
                 return line.kind == K::heading ? QStringLiteral("heading")
                                                : QStringLiteral("detail");
-            case TitleRole: return qs(run.album);
-            case ArtistRole: return qs(run.artist);
+            case TitleRole: return qt_text(run.album);
+            case ArtistRole: return qt_text(run.artist);
             case PlaysRole: return qlonglong(run.count);
             case PlayedAtRole: return qlonglong(0);
             case EntryRole: return -1;
@@ -78,7 +77,7 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
                     panel_.config().headers != Headers::expanded)
                     text += (text.empty() ? "" : " \u2014 ") + run.album;
                 if (run.year > 0) text += " (" + std::to_string(run.year) + ")";
-                return qs(text);
+                return qt_text(text);
             }
             case DetailsRole: {
                 // album, genre, quality, tracks, time: the parts that are known.
@@ -87,7 +86,7 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
                     if (!part->empty()) text += (text.empty() ? "" : " \u00b7 ") + *part;
                 text += (text.empty() ? "" : " \u00b7 ") + panel_api::head_tracks_text(run.count);
                 text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
-                return qs(text);
+                return qt_text(text);
             }
             case HeadRowRole: return panel_.run_row_value(std::size_t(index.row()));
             case CoverRole: {
@@ -105,8 +104,8 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
     const auto& e = panel_.entries()[line.entry];
     switch (role) {
         case KindRole: return QStringLiteral("entry");
-        case TitleRole: return qs(e.title);
-        case ArtistRole: return qs(e.artist);
+        case TitleRole: return qt_text(e.title);
+        case ArtistRole: return qt_text(e.artist);
         case PlaysRole: return qlonglong(e.plays);
         case PlayedAtRole: return qlonglong(e.last_played_at);
         case SelectedRole: return panel_.selected().contains(line.entry);
@@ -114,7 +113,7 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
         case UnknownRole: return e.source == "unknown";
         case LiveRole: return e.remote_live;
         case EntryRole: return int(line.entry);
-        case TooltipRole: return qs(panel_.entry_tooltip(line.entry));
+        case TooltipRole: return qt_text(panel_.entry_tooltip(line.entry));
         case CellsRole: {
             const auto cells = panel_.entry_cells(line.entry, unix_now_seconds());
             const TrackId id = TrackId(e.track_id);
@@ -124,7 +123,7 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
             for (auto& v : out) {
                 auto m = v.toMap();
                 if (m.value("id").toString() != "source") continue;
-                m["key"] = qs(e.source);
+                m["key"] = qt_text(e.source);
                 v = m;
             }
             return out;
@@ -590,26 +589,26 @@ void HistoryPanel::redraw() {
 }
 
 QString HistoryPanel::qml_status() const {
-    return finder_.status ? qs(*finder_.status) : QString();
+    return finder_.status ? qt_text(*finder_.status) : QString();
 }
 
 QString HistoryPanel::qml_search_text() const {
     if (config().query_source == QuerySource::global && context_.query)
-        return qs(context_.query->text());
-    return qs(config().query);
+        return qt_text(context_.query->text());
+    return qt_text(config().query);
 }
 
 QString HistoryPanel::qml_empty_text() const {
     const bool never = config().view == HistoryView::never;
     if (config().view != HistoryView::recent) {
         // Loaded entries that no line shows were hidden by the search.
-        if (!entries_.empty()) return qs(i18n::tr("picker-no-matches"));
-        return qs(i18n::tr(never ? "history-empty-never" : "history-empty-recent"));
+        if (!entries_.empty()) return qt_text(i18n::tr("picker-no-matches"));
+        return qt_text(i18n::tr(never ? "history-empty-never" : "history-empty-recent"));
     }
     const auto s = search();
     if (!entries_.empty() || !s.terms.empty() || !lib::filter_is_empty(s.filter))
-        return qs(i18n::tr("picker-no-matches"));
-    return qs(i18n::tr("history-empty-recent"));
+        return qt_text(i18n::tr("picker-no-matches"));
+    return qt_text(i18n::tr("history-empty-recent"));
 }
 
 QVariantList HistoryPanel::view_choices() const {
@@ -617,7 +616,7 @@ QVariantList HistoryPanel::view_choices() const {
     for (auto [id, value] : {std::pair{"history-view-recent-short", HistoryView::recent},
                              std::pair{"history-view-most", HistoryView::most},
                              std::pair{"history-view-never", HistoryView::never}})
-        out.push_back(QVariantMap{{"label", qs(i18n::tr(id))}, {"value", int(value)}});
+        out.push_back(QVariantMap{{"label", qt_text(i18n::tr(id))}, {"value", int(value)}});
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/lapse_refresh.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/common/background.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/selection/selection.h"
@@ -25,7 +26,7 @@ namespace zyv::panels::library {
 using columns::Headers;
 using columns::SortMark;
 using columns::SortState;
-using detail::qs;
+using panel_kit::qt_text;
 using K = ViewEntry::Kind;
 
 // ------------------------------------------------------------- model
@@ -56,9 +57,9 @@ QVariant TrackRowsModel::data(const QModelIndex& index, int role) const {
     const auto& e = table_.entries()[std::size_t(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-            return qs(cells_(std::size_t(index.row()), std::size_t(index.column())).text);
+            return qt_text(cells_(std::size_t(index.row()), std::size_t(index.column())).text);
         case ColorRole:
-            return qs(cells_(std::size_t(index.row()), std::size_t(index.column())).color);
+            return qt_text(cells_(std::size_t(index.row()), std::size_t(index.column())).color);
         case KindRole: return int(e.kind);
         case LineRole: return int(e.line);
         case ValueRole: return qulonglong(e.value);
@@ -70,7 +71,7 @@ QVariant TrackRowsModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columnCount())
         return {};
-    return qs(table_.columns[std::size_t(section)].label);
+    return qt_text(table_.columns[std::size_t(section)].label);
 }
 
 QHash<int, QByteArray> TrackRowsModel::roleNames() const {
@@ -247,8 +248,8 @@ QVariantList LibraryPanel::qml_columns() const {
     double x = 0;
     for (const auto& c : table_.columns) {
         QVariantMap m;
-        m["key"] = qs(c.key);
-        m["label"] = qs(c.label);
+        m["key"] = qt_text(c.key);
+        m["label"] = qt_text(c.label);
         m["width"] = c.width;
         m["x"] = x;
         m["alignEnd"] = c.align_end;
@@ -325,8 +326,8 @@ void LibraryPanel::toggleGroup(int entry) {
 }
 
 QString LibraryPanel::caption() const {
-    if (const auto& s = nav_.status()) return qs(*s);
-    return caption_ ? qs(*caption_) : QString();
+    if (const auto& s = nav_.status()) return qt_text(*s);
+    return caption_ ? qt_text(*caption_) : QString();
 }
 
 void LibraryPanel::sync_search_box() {
@@ -335,8 +336,8 @@ void LibraryPanel::sync_search_box() {
 
 QString LibraryPanel::search_text() const {
     if (config().query_source == columns::QuerySource::global)
-        return context_.query ? qs(context_.query->text()) : QString();
-    return qs(config().query);
+        return context_.query ? qt_text(context_.query->text()) : QString();
+    return qt_text(config().query);
 }
 
 QString LibraryPanel::badge() const {
@@ -355,14 +356,14 @@ QString LibraryPanel::badge() const {
         for (const auto& [name, key] : keys)
             if (name == prefix)
                 if (const auto* col = columns::find_library_column(key))
-                    return qs("(" + col->label + ") " + typed.substr(colon + 1));
+                    return qt_text("(" + col->label + ") " + typed.substr(colon + 1));
     }
-    return qs(typed);
+    return qt_text(typed);
 }
 
 QString LibraryPanel::key_context() const {
     auto k = const_cast<TableNav&>(nav_).key_context(panel_kit::NavClock::now());
-    return k ? qs(*k) : QString();
+    return k ? qt_text(*k) : QString();
 }
 
 bool LibraryPanel::show_empty_state() const {

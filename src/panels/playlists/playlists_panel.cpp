@@ -1,8 +1,9 @@
 // The playlists panel's construction, saved state, its lines model and the
 // reads of its lines. Loading, selection, editing, drags, files, menus,
 // following, album runs and lost lines are in playlists_panel/.
-#include "panels/common/background.h"
 #include "panels/playlists/playlists_panel.h"
+#include "panel_kit/text/qt_text.h"
+#include "panels/common/background.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ namespace zyv::panels::playlists {
 namespace lib = zyv::library;
 using detail::id_set;
 using detail::kTarget;
-using detail::qs;
+using panel_kit::qt_text;
 
 // ------------------------------------------------------------- model
 
@@ -52,14 +53,14 @@ QVariant PlaylistLinesModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case TextRole:
-            if (e) return qs(e->title);
-            if (line.kind == LineKind::heading) return qs(pl.summary.name);
-            return qs(panel_.runs()[line.run].album);
+            if (e) return qt_text(e->title);
+            if (line.kind == LineKind::heading) return qt_text(pl.summary.name);
+            return qt_text(panel_.runs()[line.run].album);
         case DetailRole:
-            if (e) return qs(e->artist);
+            if (e) return qt_text(e->artist);
             // In the interface language's digit grouping, as every count is.
-            if (line.kind == LineKind::heading) return qs(i18n::format_integer(pl.count));
-            return qs(panel_.runs()[line.run].artist);
+            if (line.kind == LineKind::heading) return qt_text(i18n::format_integer(pl.count));
+            return qt_text(panel_.runs()[line.run].artist);
         case OpenRole: return line.open;
         case SmartRole: return pl.summary.smart;
         case ReversedRole: return line.reversed;
@@ -85,13 +86,13 @@ QVariant PlaylistLinesModel::data(const QModelIndex& index, int role) const {
                 if (c.id == "source" && e)
                     if (auto it = panel_.source_icons().find(e->source);
                         it != panel_.source_icons().end())
-                        m["icon"] = qs(it->second.icon.value_or(""));
-                m["id"] = qs(c.id);
+                        m["icon"] = qt_text(it->second.icon.value_or(""));
+                m["id"] = qt_text(c.id);
                 m["kind"] = int(c.kind);
-                m["text"] = qs(c.text);
+                m["text"] = qt_text(c.text);
                 m["width"] = c.width;
                 m["scaled"] = c.scaled;
-                m["color"] = qs(c.color);
+                m["color"] = qt_text(c.color);
                 m["rating"] = e ? int(e->rating) : 0;
                 m["track"] = e ? qlonglong(e->track_id) : qlonglong(-1);
                 m["on"] = e && panel_.favourites().contains(e->track_id);
@@ -303,14 +304,14 @@ void PlaylistsPanel::redraw() {
 }
 
 QString PlaylistsPanel::qml_status() const {
-    if (status_) return qs(i18n::tr(*status_));
-    return finder_.status ? qs(*finder_.status) : QString();
+    if (status_) return qt_text(i18n::tr(*status_));
+    return finder_.status ? qt_text(*finder_.status) : QString();
 }
 
 QString PlaylistsPanel::qml_search_text() const {
     if (config().query_source == QuerySource::global && context_.query)
-        return qs(context_.query->text());
-    return qs(config().query);
+        return qt_text(context_.query->text());
+    return qt_text(config().query);
 }
 
 int PlaylistsPanel::scroll_target() const {

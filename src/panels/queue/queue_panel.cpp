@@ -22,6 +22,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/common/background.h"
 #include "services/thumbs/thumbs.h"
 
@@ -31,9 +32,7 @@ namespace {
 
 constexpr std::string_view kTarget = "zyv::panels::queue";
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 // Paths are bytes; what a line shows of one is valid UTF-8.
 std::string path_text(const std::string& path) {
@@ -46,11 +45,11 @@ QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells) {
     QVariantList out;
     for (const auto& c : cells) {
         QVariantMap m;
-        m["id"] = qs(c.id);
+        m["id"] = qt_text(c.id);
         m["kind"] = int(c.kind);
-        m["text"] = qs(c.text);
-        m["reading"] = qs(c.reading);
-        m["color"] = qs(c.color);
+        m["text"] = qt_text(c.text);
+        m["reading"] = qt_text(c.reading);
+        m["color"] = qt_text(c.color);
         m["width"] = c.width;
         m["scaled"] = c.scaled;
         out.push_back(m);

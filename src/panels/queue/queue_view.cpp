@@ -18,15 +18,14 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::queue {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -259,7 +258,7 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
         case R::EntryIdRole:
             return r.kind == K::entry ? QVariant(qulonglong(entries_[r.index].entry_id))
                                       : QVariant();
-        case R::TitleRole: return r.kind == K::entry ? qs(entries_[r.index].title) : QString();
+        case R::TitleRole: return r.kind == K::entry ? qt_text(entries_[r.index].title) : QString();
         case R::CellsRole:
             return r.kind == K::entry ? cell_variants(entry_cells(entries_[r.index]),
                                                       entry_cover(entries_[r.index]),
@@ -280,7 +279,7 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
             std::string text = run.artist;
             if (!run.album.empty()) text += (text.empty() ? "" : " \u2014 ") + run.album;
             if (run.year > 0) text += " (" + std::to_string(run.year) + ")";
-            return qs(text);
+            return qt_text(text);
         }
         case R::DetailsRole: {
             if (r.kind == K::entry) return QString();
@@ -288,7 +287,7 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
             std::string text = panel_api::head_tracks_text(run.count);
             text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
             if (!run.quality.empty()) text += " \u00b7 " + run.quality;
-            return qs(text);
+            return qt_text(text);
         }
         default: return {};
     }
@@ -340,13 +339,13 @@ QVariantList QueuePanel::playing_cells() const {
 
 QString QueuePanel::message() const {
     if (!rows_.empty()) return {};
-    return qs(i18n::tr(entries_.empty() ? "queue-empty" : "picker-no-matches"));
+    return qt_text(i18n::tr(entries_.empty() ? "queue-empty" : "picker-no-matches"));
 }
 
 QString QueuePanel::search_text() const {
     if (config().query_source == QuerySource::global && context_.query)
-        return qs(context_.query->text());
-    return qs(config().query);
+        return qt_text(context_.query->text());
+    return qt_text(config().query);
 }
 
 bool QueuePanel::cover_column() const {
@@ -381,7 +380,7 @@ QString QueuePanel::dragText(int row) {
     if (row < 0) return {};
     auto [ids, title] = drag_payload(std::size_t(row));
     if (ids.empty()) return {};
-    return qs(drag_preview_text(title, ids.size() - 1));
+    return qt_text(drag_preview_text(title, ids.size() - 1));
 }
 
 void QueuePanel::dropEntries(const QVariantList& ids, int row) {

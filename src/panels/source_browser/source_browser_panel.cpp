@@ -13,6 +13,7 @@
 #include "panel_api/panel_settings/settings_page_request.h"
 #include "panel_api/suggest/completions.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/plugins/plugin_operations.h"
@@ -28,9 +29,7 @@ constexpr std::string_view kTarget = "zyv_panels::source_browser";
 
 namespace sp = services::plugins;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::vector<core::SyncedCollection> kept_in_settings(const std::string& plugin_id) {
     for (const auto& p : core::load_settings().accounts.plugins)
@@ -395,7 +394,7 @@ QVariantList SourceBrowserPanel::source_list() const {
     QVariantList out;
     if (!context_.plugins) return out;
     for (const auto& s : context_.plugins->sources())
-        out.push_back(QVariantMap{{"key", qs(s.key)}, {"label", qs(s.label)}});
+        out.push_back(QVariantMap{{"key", qt_text(s.key)}, {"label", qt_text(s.label)}});
     return out;
 }
 
@@ -403,50 +402,50 @@ QVariantList SourceBrowserPanel::crumb_list() const {
     QVariantList out;
     for (const auto& c : crumbs(state_.location))
         out.push_back(
-            QVariantMap{{"target", c.target ? int(*c.target) : -1}, {"label", qs(c.label)}});
+            QVariantMap{{"target", c.target ? int(*c.target) : -1}, {"label", qt_text(c.label)}});
     return out;
 }
 
 QVariantList SourceBrowserPanel::view_list() const {
     QVariantList out;
     for (const auto& v : state_.views)
-        out.push_back(
-            QVariantMap{{"id", qs(v.id)}, {"label", qs(v.label)}, {"chosen", state_.view == v.id}});
+        out.push_back(QVariantMap{
+            {"id", qt_text(v.id)}, {"label", qt_text(v.label)}, {"chosen", state_.view == v.id}});
     return out;
 }
 
 QVariantList SourceBrowserPanel::field_list() const {
     QVariantList out;
     for (const auto& f : state_.fields)
-        out.push_back(
-            QVariantMap{{"id", qs(f.id)}, {"label", qs(f.label)}, {"chosen", state_.sort == f.id}});
+        out.push_back(QVariantMap{
+            {"id", qt_text(f.id)}, {"label", qt_text(f.label)}, {"chosen", state_.sort == f.id}});
     return out;
 }
 
 QString SourceBrowserPanel::source_icon() const {
     if (!context_.plugins) return {};
     auto icon = context_.plugins->owner_icon(config().source);
-    return icon ? qs(*icon) : QString();
+    return icon ? qt_text(*icon) : QString();
 }
 
 QString SourceBrowserPanel::problem_message() const {
-    return problem_ ? qs(problem_text(*problem_, source_label_)) : QString();
+    return problem_ ? qt_text(problem_text(*problem_, source_label_)) : QString();
 }
 
 QString SourceBrowserPanel::load_error_text() const {
-    return !problem_ && state_.load_error ? qs(*state_.load_error) : QString();
+    return !problem_ && state_.load_error ? qt_text(*state_.load_error) : QString();
 }
 
 QString SourceBrowserPanel::error_title() const {
-    return error_notice_ ? qs(error_notice_->title) : QString();
+    return error_notice_ ? qt_text(error_notice_->title) : QString();
 }
 
 QString SourceBrowserPanel::error_detail() const {
-    return error_notice_ ? qs(error_notice_->detail) : QString();
+    return error_notice_ ? qt_text(error_notice_->detail) : QString();
 }
 
 QString SourceBrowserPanel::notice_text() const {
-    return state_.notice ? qs(state_.notice->text) : QString();
+    return state_.notice ? qt_text(state_.notice->text) : QString();
 }
 
 bool SourceBrowserPanel::notice_setup() const {
@@ -458,7 +457,7 @@ QString SourceBrowserPanel::notice_link_label() const {
     auto label = state_.notice->link->label;
     if (label.find_first_not_of(" \t\n") == std::string::npos)
         label = i18n::tr("source-browser-open-link");
-    return qs(label);
+    return qt_text(label);
 }
 
 bool SourceBrowserPanel::node_busy() const {
@@ -469,8 +468,8 @@ bool SourceBrowserPanel::node_busy() const {
 QString SourceBrowserPanel::keep_label() const {
     const auto& l = state_.location;
     if (!node_actions() || !l.path.back().collection) return {};
-    return qs(i18n::tr(kept_at(l, kept_) ? "source-browser-remove-from-library"
-                                         : "source-browser-add-to-library"));
+    return qt_text(i18n::tr(kept_at(l, kept_) ? "source-browser-remove-from-library"
+                                              : "source-browser-add-to-library"));
 }
 
 bool SourceBrowserPanel::keep_busy() const {
@@ -484,7 +483,7 @@ QString SourceBrowserPanel::now_playing_text() const {
     auto track = context_.library->catalog_track(
         {zyv::library::source_name(item.source), item.path, item.sub_track});
     if (!track) return {};
-    return qs(track->artist.empty() ? track->title : track->title + " · " + track->artist);
+    return qt_text(track->artist.empty() ? track->title : track->title + " · " + track->artist);
 }
 
 QHash<int, QByteArray> SourceBrowserPanel::role_names() const {
@@ -506,7 +505,7 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
         const auto& values = state_.row_values[row];
         for (const auto& f : state_.fields) {
             const auto* v = value_of(values, f.id);
-            cells.push_back(v ? qs(value_text(f.kind, *v)) : QString());
+            cells.push_back(v ? qt_text(value_text(f.kind, *v)) : QString());
         }
         return cells;
     }
@@ -515,15 +514,15 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
             std::any_of(kept_.begin(), kept_.end(), [&](const auto& k) { return k.id == n->id; });
         switch (role) {
             case KindRole: return QStringLiteral("node");
-            case TitleRole: return qs(n->title);
+            case TitleRole: return qt_text(n->title);
             case SubtitleRole: {
                 auto it = member_counts_.find(n->id);
                 if (!kept || it == member_counts_.end() || syncing_ids_.count(n->id))
-                    return qs(n->subtitle);
+                    return qt_text(n->subtitle);
                 auto count = i18n::tr("source-browser-members", {{"count", double(it->second)}});
-                return qs(n->subtitle.empty() ? count : n->subtitle + ", " + count);
+                return qt_text(n->subtitle.empty() ? count : n->subtitle + ", " + count);
             }
-            case IconRole: return qs(std::string(node_icon(*n)));
+            case IconRole: return qt_text(std::string(node_icon(*n)));
             // A keep in flight spins in the keep mark, not before the title.
             case BusyRole: return busy_keys_.count(n->id) > 0;
             case SyncingRole: return syncing_ids_.count(n->id) > 0;
@@ -539,8 +538,8 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
                              now_.now_item->path == t->key;
         switch (role) {
             case KindRole: return QStringLiteral("track");
-            case TitleRole: return qs(t->title);
-            case SubtitleRole: return qs(t->artist);
+            case TitleRole: return qt_text(t->title);
+            case SubtitleRole: return qt_text(t->artist);
             case IconRole: return QStringLiteral("icons/music.svg");
             case PlayingRole: return playing;
             case BusyRole: {
@@ -549,10 +548,11 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
                                      now_.pending_item->path == t->key && !playing;
                 return busy_keys_.count(t->key) > 0 || pending;
             }
-            case SavedRole: return qs(saved_state(t->key));
+            case SavedRole: return qt_text(saved_state(t->key));
             case PictureRole: return art_of(t->key);
             case DurationRole:
-                return t->duration_ms ? qs(i18n::format_clock(t->duration_ms / 1000.0)) : QString();
+                return t->duration_ms ? qt_text(i18n::format_clock(t->duration_ms / 1000.0))
+                                      : QString();
             case NumberRole: {
                 const auto& l = state_.location;
                 const bool album = !l.query && !l.path.empty() && !l.path.back().query &&
@@ -566,7 +566,7 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
     const auto& s = std::get<SectionItem>(r);
     switch (role) {
         case KindRole: return QStringLiteral("section");
-        case TitleRole: return qs(s.title);
+        case TitleRole: return qt_text(s.title);
         default: return {};
     }
 }

@@ -8,6 +8,7 @@
 
 #include "i18n/messages.h"
 #include "library/store/library_db.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/source_browser/source_browser_panel.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -17,9 +18,7 @@ namespace zyv::panels::source_browser {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 const char* slot_name(SlotKind kind) {
     switch (kind) {
@@ -129,9 +128,9 @@ QVariantList SourceBrowserPanel::tilesOf(int first, int end) const {
             const bool kept = std::any_of(kept_.begin(), kept_.end(),
                                           [&](const auto& c) { return c.id == node->id; });
             tile["kind"] = QStringLiteral("node");
-            tile["title"] = qs(node->title);
-            tile["subtitle"] = qs(node->subtitle);
-            tile["icon"] = qs(std::string(node_icon(*node)));
+            tile["title"] = qt_text(node->title);
+            tile["subtitle"] = qt_text(node->subtitle);
+            tile["icon"] = qt_text(std::string(node_icon(*node)));
             tile["picture"] = node->art.empty() ? QVariant() : art_of(node->art);
             tile["collection"] = node->collection;
             tile["kept"] = kept;
@@ -139,8 +138,8 @@ QVariantList SourceBrowserPanel::tilesOf(int first, int end) const {
             tile["busy"] = busy_keys_.count(node->id) > 0;
         } else if (const auto* t = std::get_if<TrackItem>(&r)) {
             tile["kind"] = QStringLiteral("track");
-            tile["title"] = qs(t->title);
-            tile["subtitle"] = qs(t->artist);
+            tile["title"] = qt_text(t->title);
+            tile["subtitle"] = qt_text(t->artist);
             tile["icon"] = QStringLiteral("icons/music.svg");
             tile["picture"] = art_of(t->key);
             tile["collection"] = false;
@@ -244,8 +243,8 @@ QVariantMap SourceBrowserPanel::entry_map(const services::ItemKey& item,
     if (context_.library)
         track = context_.library->catalog_track(
             {zyv::library::source_name(item.source), item.path, item.sub_track});
-    m["title"] = qs(track && !track->title.empty() ? track->title : item.path);
-    m["subtitle"] = qs(track ? track->artist : std::string());
+    m["title"] = qt_text(track && !track->title.empty() ? track->title : item.path);
+    m["subtitle"] = qt_text(track ? track->artist : std::string());
     m["picture"] = item.source == config().source ? art_of(item.path) : QVariant();
     m["playing"] = playing;
     m["entry"] = id ? QString::number(*id) : QString();

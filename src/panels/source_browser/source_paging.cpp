@@ -8,6 +8,7 @@
 #include "i18n/messages.h"
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/source_browser/source_browser_panel.h"
 #include "services/plugins/go_to.h"
 #include "services/plugins/plugin_operations.h"
@@ -22,9 +23,7 @@ constexpr std::size_t kSortLimit = 1000;
 
 namespace sp = services::plugins;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -299,7 +298,7 @@ void SourceBrowserPanel::go_to(const NodeRef& node) {
 
 QString SourceBrowserPanel::sorted_note() const {
     if (!state_.sort || !has_more_rows(state_) || state_.rows.size() < kSortLimit) return {};
-    return qs(i18n::tr("source-browser-sorted-first", {{"count", double(kSortLimit)}}));
+    return qt_text(i18n::tr("source-browser-sorted-first", {{"count", double(kSortLimit)}}));
 }
 
 }  // namespace zyv::panels::source_browser

@@ -14,6 +14,7 @@
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/library/shared/menu_actions.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr std::string_view kTarget = "zyv_panels::stations";
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -372,21 +371,21 @@ QVariant StationsPanel::row_data(std::size_t row, int role) const {
     const auto failure = row_failure(row);
     const bool playing = !failure && now_.now_item && now_.now_item->path == s.path;
     switch (role) {
-        case FailureRole: return failure ? qs(*failure) : QString();
+        case FailureRole: return failure ? qt_text(*failure) : QString();
         case R::SelectedRole: return state_.selection.count(s.path) > 0;
-        case NameRole: return qs(station_name(s));
-        case DetailsRole: return qs(station_details(s));
+        case NameRole: return qt_text(station_name(s));
+        case DetailsRole: return qt_text(station_details(s));
         case PlayingRole: return playing;
         case ClocksRole: {
             if (!playing || !context_.player) return QString();
             const auto np = context_.player->now_playing();
             if (!np) return QString();
-            return qs(station_clocks(context_.player->live_title_elapsed(), np->position));
+            return qt_text(station_clocks(context_.player->live_title_elapsed(), np->position));
         }
         case SongRole: {
             if (!playing || !context_.player) return QString();
             const auto song = song_on_air(context_.player->now_playing_live_tags());
-            return qs(song ? *song : i18n::tr("stations-on-air"));
+            return qt_text(song ? *song : i18n::tr("stations-on-air"));
         }
         case PictureRole: {
             if (!context_.thumbs) return {};

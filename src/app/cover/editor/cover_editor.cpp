@@ -11,6 +11,7 @@
 #include "library/projection/row_view.h"
 #include "library/store/track_queries.h"
 #include "net/providers/switches.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::cover::editor {
@@ -20,9 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using library::ArtSlot;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::int64_t n(std::uint64_t v) {
     return std::int64_t(v);
@@ -213,7 +212,7 @@ QVariantList CoverEditor::slot_rows() const {
         const bool remove =
             s.pending == CoverSlot::Pending::Replace ||
             (s.pending == CoverSlot::Pending::Keep && s.current != CoverSlot::Current::None);
-        rows.push_back(QVariantMap{{"caption", qs(i18n::tr(kSlotCaptions[k]))},
+        rows.push_back(QVariantMap{{"caption", qt_text(i18n::tr(kSlotCaptions[k]))},
                                    {"tile", tile},
                                    {"image", image},
                                    {"remove", remove},
@@ -225,19 +224,20 @@ QVariantList CoverEditor::slot_rows() const {
 QVariantList CoverEditor::track_rows() const {
     QVariantList rows;
     for (const auto& t : tracks_)
-        rows.push_back(QVariantMap{
-            {"label", qs(t.label)},
-            {"duration", t.duration_ms ? qs(i18n::format_clock_ms(t.duration_ms)) : QString()}});
+        rows.push_back(
+            QVariantMap{{"label", qt_text(t.label)},
+                        {"duration", t.duration_ms ? qt_text(i18n::format_clock_ms(t.duration_ms))
+                                                   : QString()}});
     return rows;
 }
 
 QString CoverEditor::status_text() const {
-    if (status_) return qs(*status_);
+    if (status_) return qt_text(*status_);
     if (saving_)
-        return qs(i18n::tr("cover-editor-saving-progress",
-                           {{"done", n(std::min(done_ + 1, total_))}, {"total", n(total_)}}));
+        return qt_text(i18n::tr("cover-editor-saving-progress",
+                                {{"done", n(std::min(done_ + 1, total_))}, {"total", n(total_)}}));
     if (file_pictures_) return {};
-    return qs(i18n::tr("cover-editor-reading"));
+    return qt_text(i18n::tr("cover-editor-reading"));
 }
 
 bool CoverEditor::show_hint() const {

@@ -20,6 +20,7 @@
 #include "net/providers/cover_search.h"
 #include "net/providers/web.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::cover::matcher {
 
@@ -30,9 +31,7 @@ using tasks::off_thread;
 constexpr std::string_view kTarget = "zyv::cover::matcher";
 constexpr int kPauseMs = 350;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string trimmed(const std::string& s) {
     return QString::fromStdString(s).trimmed().toStdString();
@@ -71,7 +70,7 @@ QString CoverMatch::phase() const {
 }
 
 QString CoverMatch::cover_count() const {
-    return qs(i18n::tr("cover-matcher-cover-count", {{"count", std::int64_t(tiles_.size())}}));
+    return qt_text(i18n::tr("cover-matcher-cover-count", {{"count", std::int64_t(tiles_.size())}}));
 }
 
 QVariantList CoverMatch::tile_rows() const {
@@ -79,11 +78,11 @@ QVariantList CoverMatch::tile_rows() const {
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const CoverTile& t = tiles_[i];
         rows.push_back(QVariantMap{
-            {"title", qs(t.candidate.title)},
-            {"info", qs(i18n::tr("cover-matcher-tile-info",
-                                 {{"provider", std::string(t.candidate.provider)},
-                                  // A size in pixels, not a quantity: no digit grouping.
-                                  {"width", std::to_string(t.candidate.width)}}))},
+            {"title", qt_text(t.candidate.title)},
+            {"info", qt_text(i18n::tr("cover-matcher-tile-info",
+                                      {{"provider", std::string(t.candidate.provider)},
+                                       // A size in pixels, not a quantity: no digit grouping.
+                                       {"width", std::to_string(t.candidate.width)}}))},
             {"image", panel_kit::loaded_image_url(t.thumbnail)},
             {"selected", selection_ == i}});
     }
@@ -92,13 +91,13 @@ QVariantList CoverMatch::tile_rows() const {
 
 QString CoverMatch::blocked_reason() const {
     switch (phase_) {
-        case Phase::Searching: return qs(i18n::tr("cover-matcher-searching"));
-        case Phase::Failed: return qs(i18n::tr("cover-matcher-blocked-no-cover"));
+        case Phase::Searching: return qt_text(i18n::tr("cover-matcher-searching"));
+        case Phase::Failed: return qt_text(i18n::tr("cover-matcher-blocked-no-cover"));
         case Phase::Loaded: break;
     }
-    if (tiles_.empty()) return qs(i18n::tr("cover-matcher-blocked-no-cover"));
-    if (!selection_) return qs(i18n::tr("cover-matcher-blocked-pick"));
-    if (setting_) return qs(i18n::tr("cover-matcher-blocked-fetching"));
+    if (tiles_.empty()) return qt_text(i18n::tr("cover-matcher-blocked-no-cover"));
+    if (!selection_) return qt_text(i18n::tr("cover-matcher-blocked-pick"));
+    if (setting_) return qt_text(i18n::tr("cover-matcher-blocked-fetching"));
     return {};
 }
 

@@ -24,6 +24,7 @@
 #include "base/log.h"
 #include "base/result.h"
 #include "base/utf8.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::integrations::kwin {
 
@@ -34,9 +35,7 @@ constexpr std::string_view kLog = "zyv::integrations::kwin";
 struct Ack {};
 using StopItem = base::Sender<Ack>;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using panel_kit::qt_text;
 
 // What the bridge task hands to the served object, or drops when it ends first.
 struct TaskInput {
@@ -56,7 +55,7 @@ struct Served {
     KwinBridge* object = nullptr;
 
     ~Served() {
-        if (object && connection) connection->unregisterObject(qs(kObjectPath));
+        if (object && connection) connection->unregisterObject(qt_text(kObjectPath));
         // Deleted on its own thread, where the adaptor expects its signals.
         if (object)
             QMetaObject::invokeMethod(
@@ -131,7 +130,7 @@ base::Result<void> load_and_run(QDBusConnection& bus, const std::filesystem::pat
     } remove{file};
     const std::string path_text = file.native();
     if (!base::utf8::is_valid(path_text)) return base::fail("runtime dir isn't UTF-8");
-    const QString path = qs(path_text);
+    const QString path = qt_text(path_text);
     auto number = load_script(bus, path, plugin);
     if (!number) return base::fail(number.error());
     if (*number < 0) {
@@ -179,13 +178,13 @@ base::Result<QString> connect_bridge(TaskInput& in, Served& served) {
     served.object = new KwinBridge(bus, kwin, std::move(in.commands), std::move(in.reports));
     served.object->moveToThread(served.thread);
     served.thread->start();
-    if (!bus.registerObject(qs(kObjectPath), served.object, QDBusConnection::ExportAdaptors))
+    if (!bus.registerObject(qt_text(kObjectPath), served.object, QDBusConnection::ExportAdaptors))
         return base::fail("cannot serve " + std::string(kObjectPath));
 
     const QString unique = bus.baseService();
     if (unique.isEmpty()) return base::fail("no bus name");
     const std::int64_t pid = ::getpid();
-    const QString plugin = qs(plugin_name(pid));
+    const QString plugin = qt_text(plugin_name(pid));
     const std::string text = script_text(unique.toStdString(), pid);
 
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");

@@ -17,6 +17,7 @@
 #include "library/sources/source_labels.h"
 #include "net/providers/switches.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
 #include "services/ui_job.h"
@@ -25,12 +26,10 @@ namespace zyv::tags::editor {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 QString qtr(const char* id, i18n::MessageArgs args = {}) {
-    return qs(i18n::tr(id, args));
+    return qt_text(i18n::tr(id, args));
 }
 
 bool valid_field(int field) {
@@ -138,7 +137,7 @@ void TagEditorController::refresh(bool table_reset) {
 }
 
 QString TagEditorController::footer_status() const {
-    return qs(editor_.footer_status());
+    return qt_text(editor_.footer_status());
 }
 
 QString TagEditorController::footer_tip() const {
@@ -146,9 +145,9 @@ QString TagEditorController::footer_tip() const {
     const QString names = unsupported_names();
     // An error stands in the line: the tip gives it whole, then the notice it covers.
     if (editor_.status()) {
-        QString tip = qs(*editor_.status());
+        QString tip = qt_text(*editor_.status());
         if (!names.isEmpty())
-            tip += QStringLiteral("\n\n") + qs(editor_.format_notice()) + u'\n' + names;
+            tip += QStringLiteral("\n\n") + qt_text(editor_.format_notice()) + u'\n' + names;
         return tip;
     }
     return names;
@@ -158,7 +157,7 @@ QString TagEditorController::unsupported_names() const {
     constexpr std::size_t kNamed = 12;
     const auto& names = editor_.unsupported_names();
     QStringList lines;
-    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) lines.push_back(qs(names[i]));
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) lines.push_back(qt_text(names[i]));
     if (names.size() > kNamed)
         lines.push_back(qtr("tags-editor-unsupported-more",
                             {{"count", static_cast<std::int64_t>(names.size() - kNamed)}}));
@@ -175,17 +174,17 @@ QStringList TagEditorController::form_labels() const {
     QStringList out;
     for (std::size_t i = 0; i < kFieldCount; ++i)
         if (!is_sort_field(i) || editor_.sort_fields())
-            out.push_back(qs(title_case_label(kFieldTable[i].key)));
+            out.push_back(qt_text(title_case_label(kFieldTable[i].key)));
     return out;
 }
 
 QString TagEditorController::fieldLabel(int field) const {
-    return valid_field(field) ? qs(title_case_label(kFieldTable[std::size_t(field)].key))
+    return valid_field(field) ? qt_text(title_case_label(kFieldTable[std::size_t(field)].key))
                               : QString();
 }
 
 QString TagEditorController::fieldText(int field) const {
-    return valid_field(field) ? qs(editor_.form_text(std::size_t(field))) : QString();
+    return valid_field(field) ? qt_text(editor_.form_text(std::size_t(field))) : QString();
 }
 
 void TagEditorController::setFieldText(int field, const QString& text) {
@@ -196,7 +195,7 @@ void TagEditorController::setFieldText(int field, const QString& text) {
 }
 
 QString TagEditorController::fieldPlaceholder(int field) const {
-    return valid_field(field) ? qs(editor_.placeholder(std::size_t(field))) : QString();
+    return valid_field(field) ? qt_text(editor_.placeholder(std::size_t(field))) : QString();
 }
 
 bool TagEditorController::fieldEditable(int field) const {
@@ -207,7 +206,7 @@ QString TagEditorController::fieldSummary(int field) const {
     if (!valid_field(field)) return {};
     if (editor_.mixed(std::size_t(field))) return qtr("tags-editor-multiple-values");
     const auto& t = editor_.form_text(std::size_t(field));
-    return t.empty() ? QStringLiteral("-") : qs(t);
+    return t.empty() ? QStringLiteral("-") : qt_text(t);
 }
 
 bool TagEditorController::fieldMixed(int field) const {
@@ -321,7 +320,7 @@ bool TagEditorController::ratingStars() const {
 }
 
 QString TagEditorController::text(const QString& id) const {
-    return qs(i18n::tr(id.toStdString()));
+    return qt_text(i18n::tr(id.toStdString()));
 }
 
 void TagEditorController::setPattern(const QString& text) {
@@ -332,7 +331,7 @@ void TagEditorController::setPattern(const QString& text) {
 
 QString TagEditorController::guessStatus() const {
     const GuessPreview p = editor_.guess_preview();
-    if (p.error) return qs(*p.error);
+    if (p.error) return qt_text(*p.error);
     const auto total = editor_.files().size();
     const QString status = qtr(
         "tags-editor-guess-match-count",
@@ -349,13 +348,14 @@ QVariantList TagEditorController::guessRows() const {
     if (p.error) return out;
     for (std::size_t k = 0; k < p.guesses.size() && k < kGuessRows; ++k) {
         QVariantMap row;
-        row["name"] = qs(file_name_text(editor_.files()[k].path));
+        row["name"] = qt_text(file_name_text(editor_.files()[k].path));
         row["noMatch"] = !p.guesses[k].has_value();
         QVariantList pairs;
         if (p.guesses[k])
             for (const auto& [field, value] : *p.guesses[k])
-                pairs.push_back(QVariantMap{{"label", qs(title_case_label(kFieldTable[field].key))},
-                                            {"value", qs(value)}});
+                pairs.push_back(
+                    QVariantMap{{"label", qt_text(title_case_label(kFieldTable[field].key))},
+                                {"value", qt_text(value)}});
         row["pairs"] = pairs;
         out.push_back(row);
     }
@@ -399,7 +399,7 @@ void TagEditorController::toggleIgnoreCase() {
 QString TagEditorController::replaceStatus() const {
     std::optional<std::string> error;
     const auto changes = editor_.replace_changes(&error);
-    if (error) return qs(*error);
+    if (error) return qt_text(*error);
     return qtr("tags-editor-replace-match-count",
                {{"hits", static_cast<std::int64_t>(changes.size())},
                 {"total", static_cast<std::int64_t>(editor_.replace_target_values().size())}});
@@ -408,7 +408,7 @@ QString TagEditorController::replaceStatus() const {
 QVariantList TagEditorController::replaceRows() const {
     QVariantList out;
     for (const auto& c : editor_.replace_changes())
-        out.push_back(QVariantMap{{"old", qs(c.old_value)}, {"new", qs(c.new_value)}});
+        out.push_back(QVariantMap{{"old", qt_text(c.old_value)}, {"new", qt_text(c.new_value)}});
     return out;
 }
 
@@ -441,12 +441,12 @@ QVariantList TagEditorController::additionalRows() const {
     for (std::size_t r = 0; r < editor_.rows().size(); ++r) {
         const auto& row = editor_.rows()[r];
         QVariantMap m;
-        m["key"] = qs(single_line_label(row.key));
+        m["key"] = qt_text(single_line_label(row.key));
         m["hasInput"] = row.has_input;
-        m["input"] = qs(row.input);
+        m["input"] = qt_text(row.input);
         m["placeholder"] =
             row.has_input && row.differs ? QStringLiteral("Multiple values") : QString();
-        m["summary"] = qs(row.filled);
+        m["summary"] = qt_text(row.filled);
         m["remove"] = row.remove;
         const auto field = field_for_tag_key(row.key);
         m["conflict"] =
@@ -487,13 +487,13 @@ int TagEditorController::addedCount() const {
 
 QString TagEditorController::addedKey(int row) const {
     return row >= 0 && std::size_t(row) < editor_.added().size()
-               ? qs(editor_.added()[std::size_t(row)].key)
+               ? qt_text(editor_.added()[std::size_t(row)].key)
                : QString();
 }
 
 QString TagEditorController::addedValue(int row) const {
     return row >= 0 && std::size_t(row) < editor_.added().size()
-               ? qs(editor_.added()[std::size_t(row)].value)
+               ? qt_text(editor_.added()[std::size_t(row)].value)
                : QString();
 }
 
@@ -519,8 +519,8 @@ void TagEditorController::addTagRow() {
 QVariantList TagEditorController::columnMenu() const {
     QVariantList out;
     auto item = [&](const std::string& key, const std::string& label) {
-        out.push_back(QVariantMap{{"key", qs(key)},
-                                  {"label", qs(label)},
+        out.push_back(QVariantMap{{"key", qt_text(key)},
+                                  {"label", qt_text(label)},
                                   {"checked", editor_.column_shown(key)},
                                   {"section", false}});
     };

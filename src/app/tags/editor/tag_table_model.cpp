@@ -1,14 +1,13 @@
 #include "app/tags/editor/tag_table_model.h"
 
 #include "app/tags/editor/tag_editor.h"
+#include "panel_kit/text/qt_text.h"
 
 namespace zyv::tags::editor {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -40,10 +39,10 @@ QVariant TagTableModel::data(const QModelIndex& index, int role) const {
         case TextRole:
             if (kind == 0)
                 return file < editor_->files().size()
-                           ? qs(file_name_text(editor_->files()[file].path))
+                           ? qt_text(file_name_text(editor_->files()[file].path))
                            : QString();
-            if (kind == 1) return qs(editor_->cell(file, *at - 1));
-            return qs(editor_->tag_cell_text(file, *at - kStandardColumns));
+            if (kind == 1) return qt_text(editor_->cell(file, *at - 1));
+            return qt_text(editor_->tag_cell_text(file, *at - kStandardColumns));
         case EditableRole:
             if (editor_->saving()) return false;
             if (kind == 1) return true;
@@ -96,14 +95,14 @@ double TagTableModel::columnWidth(int column) const {
 QString TagTableModel::columnKey(int column) const {
     const auto& cols = editor_->columns();
     return column >= 0 && static_cast<std::size_t>(column) < cols.size()
-               ? qs(cols[static_cast<std::size_t>(column)].key)
+               ? qt_text(cols[static_cast<std::size_t>(column)].key)
                : QString();
 }
 
 QString TagTableModel::columnLabel(int column) const {
     const auto& cols = editor_->columns();
     return column >= 0 && static_cast<std::size_t>(column) < cols.size()
-               ? qs(cols[static_cast<std::size_t>(column)].label)
+               ? qt_text(cols[static_cast<std::size_t>(column)].label)
                : QString();
 }
 

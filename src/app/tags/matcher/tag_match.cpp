@@ -25,6 +25,7 @@
 #include "net/providers/switches.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/text/qt_text.h"
 #include "playback/streams/fingerprint.h"
 #include "services/catalogue/library.h"
 #include "services/player/backdrop.h"
@@ -39,9 +40,7 @@ using library::TagFieldKind;
 constexpr std::string_view kTarget = "zyv::tags::matcher";
 constexpr int kDebounceMs = 350;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::string trimmed(const std::string& s) {
     return QString::fromStdString(s).trimmed().toStdString();
@@ -101,7 +100,7 @@ TagMatch::TagMatch(QPointer<services::Library> library, library::TrackLocation t
 }
 
 QString TagMatch::tagging() const {
-    return qs(i18n::tr("tags-matcher-tagging", {{"track", label_}}));
+    return qt_text(i18n::tr("tags-matcher-tagging", {{"track", label_}}));
 }
 
 QString TagMatch::phase() const {
@@ -115,7 +114,8 @@ QString TagMatch::phase() const {
 
 QString TagMatch::match_count() const {
     if (phase_ != Phase::Loaded || results_.empty()) return {};
-    return qs(i18n::tr("tags-matcher-match-count", {{"count", std::int64_t(results_.size())}}));
+    return qt_text(
+        i18n::tr("tags-matcher-match-count", {{"count", std::int64_t(results_.size())}}));
 }
 
 QVariantList TagMatch::candidate_rows() const {
@@ -130,12 +130,12 @@ QVariantList TagMatch::candidate_rows() const {
                 std::uint32_t(std::clamp(std::llround(*c.duration * 1000.0), 0LL, 4294967295LL))));
         std::string meta;
         for (const auto& p : parts) meta += (meta.empty() ? "" : "  ") + p;
-        rows.push_back(QVariantMap{{"title", qs(c.title)},
+        rows.push_back(QVariantMap{{"title", qt_text(c.title)},
                                    {"provider", QString::fromLatin1(c.source)},
-                                   {"percent", qs(matching::match_percent_text(c.score))},
+                                   {"percent", qt_text(matching::match_percent_text(c.score))},
                                    {"bright", matching::match_is_bright(c.score)},
                                    {"fill", matching::match_bar_fill(c.score)},
-                                   {"meta", qs(meta)},
+                                   {"meta", qt_text(meta)},
                                    {"picked", picked_ == i}});
     }
     return rows;
@@ -149,8 +149,8 @@ QVariantList TagMatch::compare_rows() const {
         const std::string& value = candidate_value(c, i);
         const bool differs = !value.empty() && value != current_[i];
         rows.push_back(QVariantMap{{"label", QString::fromLatin1(kMatchFields[i].label)},
-                                   {"current", current_[i].empty() ? "-" : qs(current_[i])},
-                                   {"value", value.empty() ? "-" : qs(value)},
+                                   {"current", current_[i].empty() ? "-" : qt_text(current_[i])},
+                                   {"value", value.empty() ? "-" : qt_text(value)},
                                    {"differs", differs},
                                    {"armed", armed_[i]}});
     }
@@ -161,14 +161,15 @@ QString TagMatch::blocked_reason() const {
     switch (phase_) {
         // Fixed English in every language, like the Apply it stands beside.
         case Phase::Searching: return QStringLiteral("Searching...");
-        case Phase::Failed: return qs(i18n::tr("tags-matcher-blocked-no-match"));
+        case Phase::Failed: return qt_text(i18n::tr("tags-matcher-blocked-no-match"));
         case Phase::Loaded: break;
     }
-    if (results_.empty()) return qs(i18n::tr("tags-matcher-blocked-no-match"));
-    if (!picked_ || *picked_ >= results_.size()) return qs(i18n::tr("tags-matcher-blocked-pick"));
+    if (results_.empty()) return qt_text(i18n::tr("tags-matcher-blocked-no-match"));
+    if (!picked_ || *picked_ >= results_.size())
+        return qt_text(i18n::tr("tags-matcher-blocked-pick"));
     if (std::none_of(armed_.begin(), armed_.end(), [](bool b) { return b; }))
-        return qs(i18n::tr("tags-matcher-blocked-arm"));
-    if (writing_) return qs(i18n::tr("tags-matcher-blocked-writing"));
+        return qt_text(i18n::tr("tags-matcher-blocked-arm"));
+    if (writing_) return qt_text(i18n::tr("tags-matcher-blocked-writing"));
     return {};
 }
 

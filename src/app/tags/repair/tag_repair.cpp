@@ -7,6 +7,7 @@
 #include "library/store/track_queries.h"
 #include "library/tags/id3v2_repair.h"
 #include "library/tags/writable.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::tags::repair {
@@ -15,9 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::int64_t n(std::uint64_t v) {
     return std::int64_t(v);
@@ -51,8 +50,8 @@ QVariant RepairRowsModel::data(const QModelIndex& index, int role) const {
     const std::size_t i = std::size_t(index.row());
     const AffectedFile& f = (*rows_)[i];
     switch (role) {
-        case Name: return qs(f.name);
-        case Detail: return qs(f.error.value_or(f.folder));
+        case Name: return qt_text(f.name);
+        case Detail: return qt_text(f.error.value_or(f.folder));
         case Checked: return marks_ && i < marks_->size() && (*marks_)[i];
         default: return {};
     }
@@ -87,24 +86,24 @@ TagRepair::TagRepair(QPointer<services::Library> library, QObject* parent)
 }
 
 QString TagRepair::scope_text() const {
-    if (!scope_folder_) return qs(i18n::tr("tags-repair-pick-folder"));
-    return qs(library::path_text(*scope_folder_));
+    if (!scope_folder_) return qt_text(i18n::tr("tags-repair-pick-folder"));
+    return qt_text(library::path_text(*scope_folder_));
 }
 
 QString TagRepair::scan_label() const {
-    return qs(i18n::tr(scanned_ ? "tags-repair-rescan" : "tags-repair-scan"));
+    return qt_text(i18n::tr(scanned_ ? "tags-repair-rescan" : "tags-repair-scan"));
 }
 
 QString TagRepair::scan_progress() const {
     if (!scanning_) return {};
-    if (files_found_ == 0) return qs(i18n::tr("tags-repair-scanning"));
-    return qs(i18n::tr("tags-repair-scanning-count",
-                       {{"tested", n(files_tested_)}, {"found", n(files_found_)}}));
+    if (files_found_ == 0) return qt_text(i18n::tr("tags-repair-scanning"));
+    return qt_text(i18n::tr("tags-repair-scanning-count",
+                            {{"tested", n(files_tested_)}, {"found", n(files_found_)}}));
 }
 
 QString TagRepair::count_text() const {
-    return qs(i18n::tr(scanning_ ? "tags-repair-count-so-far" : "tags-repair-count",
-                       {{"count", n(affected_.size())}}));
+    return qt_text(i18n::tr(scanning_ ? "tags-repair-count-so-far" : "tags-repair-count",
+                            {{"count", n(affected_.size())}}));
 }
 
 bool TagRepair::all_checked() const {
@@ -117,11 +116,12 @@ int TagRepair::checked_count() const {
 }
 
 QString TagRepair::repair_label() const {
-    return qs(i18n::tr("tags-repair-repair-button", {{"count", std::int64_t(checked_count())}}));
+    return qt_text(
+        i18n::tr("tags-repair-repair-button", {{"count", std::int64_t(checked_count())}}));
 }
 
 QString TagRepair::empty_text() const {
-    return qs(i18n::tr(scanned_ ? "tags-repair-no-affected" : "tags-repair-scan-hint"));
+    return qt_text(i18n::tr(scanned_ ? "tags-repair-no-affected" : "tags-repair-scan-hint"));
 }
 
 bool TagRepair::show_hint() const {
@@ -130,14 +130,14 @@ bool TagRepair::show_hint() const {
 
 QString TagRepair::status_text() const {
     if (repairing_)
-        return qs(i18n::tr(
+        return qt_text(i18n::tr(
             "tags-repair-progress",
             {{"done", n(std::min(repair_done_ + 1, repair_total_))}, {"total", n(repair_total_)}}));
     if (show_hint()) return {};
     // A run that repaired every listed file leaves nothing to check: the
     // outcome line says what happened.
     if (result_ && affected_.empty()) return {};
-    return qs(i18n::tr(scanned_ ? "tags-repair-check-to-repair" : "tags-repair-scan-first"));
+    return qt_text(i18n::tr(scanned_ ? "tags-repair-check-to-repair" : "tags-repair-scan-first"));
 }
 
 void TagRepair::clear_results() {

@@ -18,6 +18,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/player/backdrop.h"
 #include "services/ui_job.h"
 
@@ -32,9 +33,7 @@ constexpr std::chrono::milliseconds kDownloadRefresh{200};
 constexpr const char* kRepository = "https://github.com/quellmarrow/zyv";
 constexpr const char* kLicence = "https://github.com/quellmarrow/zyv/blob/main/LICENSE";
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 CheckStatus initial_status() {
     const core::Settings settings = core::load_settings();
@@ -73,7 +72,7 @@ void AboutWindow::follow_download() {
 }
 
 QString AboutWindow::version_text() const {
-    return qs(i18n::tr("about-version", {{"version", updates::running_version()}}));
+    return qt_text(i18n::tr("about-version", {{"version", updates::running_version()}}));
 }
 
 UpdateView AboutWindow::view() const {
@@ -81,24 +80,24 @@ UpdateView AboutWindow::view() const {
 }
 
 QString AboutWindow::status() const {
-    return qs(view().status);
+    return qt_text(view().status);
 }
 
 QVariantList AboutWindow::actions() const {
     QVariantList out;
     for (const AboutAction& a : view().actions)
-        out.push_back(QVariantMap{{"id", qs(a.id)},
-                                  {"label", qs(a.label)},
-                                  {"icon", qs(a.icon)},
+        out.push_back(QVariantMap{{"id", qt_text(a.id)},
+                                  {"label", qt_text(a.label)},
+                                  {"icon", qt_text(a.icon)},
                                   {"enabled", a.enabled}});
     return out;
 }
 
 QVariantList AboutWindow::links() const {
-    return {QVariantMap{{"lead", qs(i18n::tr("about-license-lead"))},
+    return {QVariantMap{{"lead", qt_text(i18n::tr("about-license-lead"))},
                         {"text", QStringLiteral("github.com/quellmarrow/zyv")},
                         {"url", QString::fromLatin1(kRepository)}},
-            QVariantMap{{"lead", qs(i18n::tr("about-notice-lead"))},
+            QVariantMap{{"lead", qt_text(i18n::tr("about-notice-lead"))},
                         {"text", QStringLiteral("LICENSE")},
                         {"url", QString::fromLatin1(kLicence)}}};
 }
@@ -108,7 +107,7 @@ QObject* AboutWindow::now_playing_art() const {
 }
 
 QString AboutWindow::rights() const {
-    return qs(i18n::tr("about-copyright")) + QStringLiteral(" \u00a9 2026 quellmarrow");
+    return qt_text(i18n::tr("about-copyright")) + QStringLiteral(" \u00a9 2026 quellmarrow");
 }
 
 void AboutWindow::check() {

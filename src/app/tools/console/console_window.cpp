@@ -17,6 +17,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::tools::console {
@@ -25,9 +26,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollEvery{250};
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -40,9 +39,9 @@ QVariant ConsoleLinesModel::data(const QModelIndex& index, int role) const {
         return {};
     const core::LogLine& line = lines_[std::size_t(index.row())];
     switch (role) {
-        case TimeRole: return qs(line.time);
+        case TimeRole: return qt_text(line.time);
         case Qt::DisplayRole:
-        case TextRole: return qs(line.text);
+        case TextRole: return qt_text(line.text);
         case LevelRole: return int(line.level);
         default: return {};
     }
@@ -92,12 +91,12 @@ ConsoleWindow::ConsoleWindow(QObject* parent) : QObject(parent) {
 }
 
 QString ConsoleWindow::count_text() const {
-    return qs(i18n::tr("console-line-count", {{"count", std::int64_t(model_.rowCount())}}));
+    return qt_text(i18n::tr("console-line-count", {{"count", std::int64_t(model_.rowCount())}}));
 }
 
 QString ConsoleWindow::empty_text() const {
     const std::string id = empty_message_id(lines_.size(), std::size_t(model_.rowCount()));
-    return id.empty() ? QString() : qs(i18n::tr(id));
+    return id.empty() ? QString() : qt_text(i18n::tr(id));
 }
 
 void ConsoleWindow::show_lines() {

@@ -8,15 +8,14 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "panel_api/menu/position_menu.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/player/player.h"
 
 namespace zyv::tools::go_to {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 }  // namespace
 
@@ -27,11 +26,11 @@ GoTo::GoTo(panel_api::PanelContext context, QObject* parent)
 }
 
 QString GoTo::placeholder() const {
-    return qs(i18n::tr("goto-placeholder"));
+    return qt_text(i18n::tr("goto-placeholder"));
 }
 
 QString GoTo::nothing_playing() const {
-    return qs(i18n::tr("goto-nothing-playing"));
+    return qt_text(i18n::tr("goto-nothing-playing"));
 }
 
 std::optional<double> GoTo::target() const {
@@ -43,8 +42,9 @@ std::optional<double> GoTo::target() const {
 
 QString GoTo::feedback() const {
     if (text_.trimmed().isEmpty()) return {};
-    if (auto t = target()) return qs(i18n::tr("goto-target", {{"time", i18n::format_clock(*t)}}));
-    return qs(i18n::tr("goto-unreadable"));
+    if (auto t = target())
+        return qt_text(i18n::tr("goto-target", {{"time", i18n::format_clock(*t)}}));
+    return qt_text(i18n::tr("goto-unreadable"));
 }
 
 bool GoTo::playing() const {
@@ -62,14 +62,14 @@ double GoTo::fraction() const {
 QString GoTo::position_text() const {
     auto* player = context_.player.data();
     const auto now = player ? player->now_playing() : std::nullopt;
-    return now ? qs(i18n::format_clock(now->position)) : QString();
+    return now ? qt_text(i18n::format_clock(now->position)) : QString();
 }
 
 QString GoTo::duration_text() const {
     auto* player = context_.player.data();
     const auto now = player ? player->now_playing() : std::nullopt;
     if (!now || !now->duration || !(*now->duration > 0)) return {};
-    return qs(i18n::format_clock(*now->duration));
+    return qt_text(i18n::format_clock(*now->duration));
 }
 
 double GoTo::duration() const {

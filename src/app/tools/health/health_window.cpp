@@ -14,6 +14,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
@@ -27,9 +28,7 @@ namespace {
 
 namespace passes = services::passes;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 const char* kind_name(TileButton::Kind kind) {
     switch (kind) {
@@ -45,16 +44,16 @@ QVariantMap tile_map(const Tile& t, int index) {
     QVariantList buttons;
     for (const TileButton& b : t.buttons)
         buttons.push_back(QVariantMap{{"kind", kind_name(b.kind)},
-                                      {"id", qs(b.element_id)},
-                                      {"label", qs(b.label)},
-                                      {"icon", qs(b.icon)}});
+                                      {"id", qt_text(b.element_id)},
+                                      {"label", qt_text(b.label)},
+                                      {"icon", qt_text(b.icon)}});
     return {{"index", index},
-            {"titleId", qs(t.title_id)},
-            {"icon", qs(t.icon)},
-            {"value", qs(t.value)},
-            {"title", qs(t.title)},
-            {"description", qs(t.description)},
-            {"caption", qs(t.caption)},
+            {"titleId", qt_text(t.title_id)},
+            {"icon", qt_text(t.icon)},
+            {"value", qt_text(t.value)},
+            {"title", qt_text(t.title)},
+            {"description", qt_text(t.description)},
+            {"caption", qt_text(t.caption)},
             {"hasProgress", t.progress.has_value()},
             {"progress", double(t.progress.value_or(0.0f))},
             {"buttons", buttons}};
@@ -236,17 +235,17 @@ void HealthWindow::render() {
     }
     QVariantList rows;
     for (const OverviewRow& r : overview_rows_.rows)
-        rows.push_back(QVariantMap{{"id", qs(r.element_id)},
-                                   {"label", qs(r.label)},
-                                   {"text", qs(r.text)},
+        rows.push_back(QVariantMap{{"id", qt_text(r.element_id)},
+                                   {"label", qt_text(r.label)},
+                                   {"text", qt_text(r.text)},
                                    {"missing", r.missing},
                                    {"fraction", double(r.fraction)}});
     overview_ = {{"fraction", double(overview_rows_.fraction)},
-                 {"percent", qs(overview_rows_.percent)},
-                 {"complete", qs(overview_rows_.complete)},
+                 {"percent", qt_text(overview_rows_.percent)},
+                 {"complete", qt_text(overview_rows_.complete)},
                  {"textWidth", double(overview_rows_.text_width)},
-                 {"columnTexts", QStringList{qs(overview_rows_.complete_text),
-                                             qs(overview_rows_.most_missing_text)}},
+                 {"columnTexts", QStringList{qt_text(overview_rows_.complete_text),
+                                             qt_text(overview_rows_.most_missing_text)}},
                  {"rows", rows}};
     Q_EMIT changed();
 }

@@ -21,6 +21,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "panel_kit/theme/theme.h"
 #include "services/catalogue/library.h"
 #include "services/player/backdrop.h"
@@ -38,9 +39,7 @@ namespace {
 using i18n::tr;
 using library::TrackId;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::int64_t system_now() {
     const auto s = std::chrono::duration_cast<std::chrono::seconds>(
@@ -238,7 +237,7 @@ void StatsWindow::pickTile(int index) {
 
 QString StatsWindow::hoverLabel(int bar) const {
     if (bar < 0 || std::size_t(bar) >= figures_.buckets.size()) return {};
-    return qs(
+    return qt_text(
         hover_label(figures_.window, std::size_t(bar), figures_.buckets[std::size_t(bar)], now()));
 }
 
@@ -300,8 +299,8 @@ QObject* StatsWindow::now_playing_art() const {
 
 QStringList StatsWindow::range_labels() const {
     QStringList labels;
-    for (const char* id : kPickIds) labels << qs(i18n::tr(id));
-    if (range_.kind == StatsRange::Kind::span) labels << qs(span_text(range_));
+    for (const char* id : kPickIds) labels << qt_text(i18n::tr(id));
+    if (range_.kind == StatsRange::Kind::span) labels << qt_text(span_text(range_));
     return labels;
 }
 
@@ -316,19 +315,20 @@ QVariantList StatsWindow::count_tiles() const {
                                      figures_.count_all};
     QVariantList tiles;
     for (int i = 0; i < 4; ++i)
-        tiles.push_back(QVariantMap{{"label", qs(i18n::tr(kPickIds[3 - i]))},
-                                    {"value", qs(i18n::format_integer(std::int64_t(values[i])))},
-                                    {"selected", kPicks[3 - i] == range_}});
+        tiles.push_back(
+            QVariantMap{{"label", qt_text(i18n::tr(kPickIds[3 - i]))},
+                        {"value", qt_text(i18n::format_integer(std::int64_t(values[i])))},
+                        {"selected", kPicks[3 - i] == range_}});
     return tiles;
 }
 
 QString StatsWindow::memory_text() const {
     if (figures_.library_tracks == 0) return {};
-    return qs(memory_line(figures_.library_tracks, figures_.library_bytes));
+    return qt_text(memory_line(figures_.library_tracks, figures_.library_bytes));
 }
 
 QString StatsWindow::empty_text() const {
-    return qs(
+    return qt_text(
         i18n::tr(range_.kind == StatsRange::Kind::all ? "stats-empty-all" : "stats-empty-range"));
 }
 
@@ -339,15 +339,15 @@ QVariantList StatsWindow::bars() const {
 }
 
 QString StatsWindow::start_text() const {
-    return qs(start_label(range_));
+    return qt_text(start_label(range_));
 }
 
 QString StatsWindow::end_text() const {
-    return qs(end_label(range_, now()));
+    return qt_text(end_label(range_, now()));
 }
 
 QString StatsWindow::caption_text() const {
-    return qs(bars_caption(range_, figures_.window.bucket_secs));
+    return qt_text(bars_caption(range_, figures_.window.bucket_secs));
 }
 
 QImage StatsWindow::thumbnail(const std::string& path) const {
@@ -379,9 +379,9 @@ QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names,
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto plays = std::uint64_t(std::max<std::int64_t>(names[i].plays, 0));
         QVariantMap m{{"rank", int(i) + 1},
-                      {"title", qs(names[i].name)},
-                      {"subtitle", qs(names[i].extra)},
-                      {"plays", qs(i18n::format_integer(std::int64_t(plays)))},
+                      {"title", qt_text(names[i].name)},
+                      {"subtitle", qt_text(names[i].extra)},
+                      {"plays", qt_text(i18n::format_integer(std::int64_t(plays)))},
                       {"share", double(rank_share(plays, top))},
                       {"playable", true},
                       {"tooltip", QString()},
@@ -425,16 +425,17 @@ QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t 
     const bool unknown = row.source == "unknown";
     QString tooltip;
     if (unknown)
-        tooltip = qs(i18n::tr("stats-unknown-row"));
+        tooltip = qt_text(i18n::tr("stats-unknown-row"));
     else if (row.remote_live) {
         const auto& found = resolved_[ranked ? 0 : 1];
         const bool copy = i < found.size() && found[i].has_value();
-        tooltip = qs(i18n::tr(copy ? "history-live-plays-file" : "history-live-plays-station"));
+        tooltip =
+            qt_text(i18n::tr(copy ? "history-live-plays-file" : "history-live-plays-station"));
     }
     const auto plays = std::uint64_t(std::max<std::int64_t>(row.plays, 0));
     QVariantMap m{{"rank", int(i) + 1},
-                  {"title", qs(row.title)},
-                  {"subtitle", qs(listen_subtitle(row.artist, row.album))},
+                  {"title", qt_text(row.title)},
+                  {"subtitle", qt_text(listen_subtitle(row.artist, row.album))},
                   {"playable", !unknown},
                   {"tooltip", tooltip},
                   {"live", row.remote_live}};
@@ -443,10 +444,10 @@ QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t 
     if (!unknown)
         if (QImage picture = thumbnail(row.path); !picture.isNull()) m["thumb"] = picture;
     if (ranked) {
-        m["plays"] = qs(i18n::format_integer(std::int64_t(plays)));
+        m["plays"] = qt_text(i18n::format_integer(std::int64_t(plays)));
         m["share"] = double(rank_share(plays, top));
     } else {
-        m["ago"] = qs(i18n::format_ago(now() - row.last_played_at));
+        m["ago"] = qt_text(i18n::format_ago(now() - row.last_played_at));
     }
     return m;
 }
@@ -472,8 +473,8 @@ QVariantList StatsWindow::top_genres() const {
     const auto& genres = figures_.top_genres;
     for (const auto& g : genres)
         out.push_back(QVariantMap{
-            {"name", qs(g.name)},
-            {"plays", qs(i18n::tr("stats-plays-count", {{"count", std::int64_t(g.plays)}}))}});
+            {"name", qt_text(g.name)},
+            {"plays", qt_text(i18n::tr("stats-plays-count", {{"count", std::int64_t(g.plays)}}))}});
     // The last row of three is filled with empty boxes.
     while (out.size() % 3 != 0)
         out.push_back(QVariantMap{{"name", QString()}, {"plays", QString()}});
@@ -482,12 +483,12 @@ QVariantList StatsWindow::top_genres() const {
 
 QString StatsWindow::top_tracks_empty() const {
     if (!figures_.top_tracks.empty()) return {};
-    if (!figures_.recent.empty()) return qs(i18n::tr("stats-empty-repeats"));
+    if (!figures_.recent.empty()) return qt_text(i18n::tr("stats-empty-repeats"));
     return empty_text();
 }
 
 QString StatsWindow::clear_body_text() const {
-    return qs(clear_body(figures_.count_all, figures_.imported));
+    return qt_text(clear_body(figures_.count_all, figures_.imported));
 }
 
 QQuickWindow* open_stats_window(const panel_api::PanelContext& context) {

@@ -21,6 +21,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/i18n/i18n.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/acoustic/model_download.h"
 #include "services/catalogue/library.h"
 #include "services/passes/bake/bake_pass.h"
@@ -36,9 +37,7 @@ namespace {
 namespace passes = services::passes;
 using passes::PassKind;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using panel_kit::qt_text;
 
 std::int64_t now_seconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -86,8 +85,8 @@ QVariantMap row_base(JobKind kind, std::uint64_t job_id, const std::string& titl
     QVariantMap m;
     m["kind"] = int(kind);
     m["jobId"] = qint64(job_id);
-    m["icon"] = qs(std::string(info.icon));
-    m["title"] = qs(title);
+    m["icon"] = qt_text(std::string(info.icon));
+    m["title"] = qt_text(title);
     m["note"] = QString();
     m["lines"] = QStringList();
     return m;
@@ -96,17 +95,17 @@ QVariantMap row_base(JobKind kind, std::uint64_t job_id, const std::string& titl
 void put_running(QVariantMap& m, const JobProgress& p, bool stop_enabled) {
     m["running"] = true;
     m["fraction"] = bar_fraction(p.done, p.total);
-    m["status"] = qs(status_line(p));
-    m["current"] = qs(shown_current(p));
+    m["status"] = qt_text(status_line(p));
+    m["current"] = qt_text(shown_current(p));
     m["button"] = "stop";
     m["buttonIcon"] = "icons/square.svg";
-    m["buttonLabel"] = qs(i18n::tr(p.stopping ? "tasks-stopping" : "tasks-stop"));
+    m["buttonLabel"] = qt_text(i18n::tr(p.stopping ? "tasks-stopping" : "tasks-stop"));
     m["buttonEnabled"] = !p.stopping && stop_enabled;
 }
 
 void put_finished(QVariantMap& m, const std::vector<std::string>& lines) {
     QStringList shown;
-    for (const auto& line : lines) shown << qs(line);
+    for (const auto& line : lines) shown << qt_text(line);
     m["running"] = false;
     m["lines"] = shown;
     // Routed like a Start button; nothing is started for these kinds.
@@ -192,7 +191,7 @@ QObject* TasksWindow::prompt_object() const {
 }
 
 QString TasksWindow::no_library_note() const {
-    return library_alive() ? QString() : qs(i18n::tr("tasks-no-library-window"));
+    return library_alive() ? QString() : qt_text(i18n::tr("tasks-no-library-window"));
 }
 
 void TasksWindow::survey() {
@@ -277,13 +276,13 @@ QVariantMap TasksWindow::fixed_row(JobKind kind) const {
         summary.romanize_skipped = romanize_skipped_;
     }
     QStringList lines;
-    for (const auto& line : job_summary_lines(workloads_, kind, summary)) lines << qs(line);
+    for (const auto& line : job_summary_lines(workloads_, kind, summary)) lines << qt_text(line);
     m["running"] = false;
     m["lines"] = lines;
-    m["note"] = start.kind == StartState::busy ? qs(start.note) : QString();
+    m["note"] = start.kind == StartState::busy ? qt_text(start.note) : QString();
     m["button"] = "start";
-    m["buttonIcon"] = qs(std::string(job_info(kind).icon));
-    m["buttonLabel"] = qs(i18n::tr(job_info(kind).start_id));
+    m["buttonIcon"] = qt_text(std::string(job_info(kind).icon));
+    m["buttonLabel"] = qt_text(i18n::tr(job_info(kind).start_id));
     m["buttonEnabled"] = library_alive() && start.kind == StartState::enabled;
     return m;
 }

@@ -3,11 +3,12 @@
 
 #include "library/projection/row_view.h"
 #include "panel_api/track_ui/track_drag.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/library/library_panel/panel_shared.h"
 
 namespace zyv::panels::library {
 
-using detail::qs;
+using panel_kit::qt_text;
 
 std::vector<services::ItemKey> LibraryPanel::items_for(const std::vector<TrackId>& ids) const {
     std::vector<services::ItemKey> out;
@@ -65,7 +66,7 @@ QString LibraryPanel::dragText(int entry) const {
     if (entry < 0) return {};
     const auto drag = drag_payload(std::size_t(entry));
     if (drag.item_count() == 0) return {};
-    return qs(drag.text());
+    return qt_text(drag.text());
 }
 
 QVariantMap LibraryPanel::dragData(int entry) const {

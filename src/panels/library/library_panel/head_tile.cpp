@@ -8,6 +8,7 @@
 #include "design/state/design_state.h"
 #include "library/projection/row_view.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_kit/text/qt_text.h"
 #include "panel_kit/theme/theme.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/portraits/portraits.h"
@@ -17,7 +18,7 @@ namespace zyv::panels::library {
 
 using columns::GroupBy;
 using columns::Headers;
-using detail::qs;
+using panel_kit::qt_text;
 
 bool LibraryPanel::head_tile_shown() const {
     return config().headers == Headers::expanded && config().group_by != GroupBy::year &&
@@ -115,7 +116,7 @@ QVariant LibraryPanel::head_tile_value(std::size_t group, std::uint8_t line) con
         m[QStringLiteral("first")] = panel_kit::to_qcolor(look.first);
         m[QStringLiteral("second")] =
             panel_kit::to_qcolor(look.gradient ? look.second : look.first);
-        m[QStringLiteral("name")] = qs(in.name);
+        m[QStringLiteral("name")] = qt_text(in.name);
         m[QStringLiteral("pattern")] = panel_kit::to_qcolor(look.pattern);
         if (look.kind == panel_api::TileLook::Kind::Cover && images.size() > 1)
             images = {images.front()};

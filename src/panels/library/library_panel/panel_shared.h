@@ -1,8 +1,6 @@
 #pragma once
-// What the library panel's source files share: the text helper and the
-// header-line count. Private to src/panels/library/.
-
-#include <QString>
+// What the library panel's source files share: the header-line count. Private to
+// src/panels/library/.
 
 #include <cstdint>
 #include <string>
@@ -10,10 +8,6 @@
 #include "panels/library/columns/library_config.h"
 
 namespace zyv::panels::library::detail {
-
-inline QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 /// The lines a group header takes in the given header mode.
 inline std::uint8_t lines_for(columns::Headers headers, const columns::HeadLayout& h) {

@@ -15,6 +15,7 @@
 #include "library/store/track_queries.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/thumbs/thumbs.h"
 
@@ -23,7 +24,7 @@ namespace zyv::panels::library {
 using columns::GroupBy;
 using columns::Headers;
 using detail::lines_for;
-using detail::qs;
+using panel_kit::qt_text;
 using K = ViewEntry::Kind;
 
 // The playing track's group, when it is collapsed, is opened first; true
@@ -326,10 +327,10 @@ void LibraryPanel::place_rows() {
             for (std::size_t c = 0; c < table_.columns.size(); ++c) {
                 auto text = cell(p.entry, c, inputs);
                 QVariantMap m;
-                m[key.text] =
-                    qs(text.reading.empty() ? text.text : text.text + " (" + text.reading + ")");
-                m[key.color] = qs(text.color);
-                if (!text.mark.empty()) m[key.mark] = qs(text.mark);
+                m[key.text] = qt_text(text.reading.empty() ? text.text
+                                                           : text.text + " (" + text.reading + ")");
+                m[key.color] = qt_text(text.color);
+                if (!text.mark.empty()) m[key.mark] = qt_text(text.mark);
                 cells.push_back(std::move(m));
             }
             row[key.cells] = std::move(cells);
@@ -345,7 +346,7 @@ void LibraryPanel::place_rows() {
                             row[key.cover] = look.picture->image;
             }
         } else if (e.kind == K::Disc) {
-            row[key.text] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
+            row[key.text] = qt_text(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
         } else if (e.value < table_.view.groups.size()) {
             const auto& g = table_.view.groups[e.value];
             row[key.selected] = sel.count(p.entry - e.line) > 0;
@@ -373,8 +374,8 @@ void LibraryPanel::place_rows() {
                     {QStringLiteral("size"), std::max(0.0, h.head * h.scale - 8)},
                     {QStringLiteral("image"), art.isNull() ? QVariant() : QVariant(art)}};
             }
-            row[key.text] = qs(parts.first);
-            row[key.right] = qs(parts.second);
+            row[key.text] = qt_text(parts.first);
+            row[key.right] = qt_text(parts.second);
         }
         slots[int(p.slot)] = std::move(row);
     }

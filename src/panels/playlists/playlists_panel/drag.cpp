@@ -6,11 +6,12 @@
 
 #include "library/source_name.h"
 #include "panel_api/track_ui/track_drag.h"
+#include "panel_kit/text/qt_text.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
 
 namespace zyv::panels::playlists {
 
-using detail::qs;
+using panel_kit::qt_text;
 
 std::optional<DropTarget> PlaylistsPanel::editable_drop_target(
     std::size_t row, const std::vector<std::int64_t>& passed) {
@@ -106,7 +107,7 @@ QString PlaylistsPanel::dragText(int row) {
     panel_api::PlayDragPreview preview;
     preview.label = e->title;
     preview.extra = count > 0 ? count - 1 : 0;
-    return qs(preview.text());
+    return qt_text(preview.text());
 }
 
 void PlaylistsPanel::dropKeys(int row, const QVariantList& keys) {

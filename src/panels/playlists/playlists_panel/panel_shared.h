@@ -2,8 +2,6 @@
 // What the playlists panel's source files share. Private to
 // src/panels/playlists/.
 
-#include <QString>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,10 +11,6 @@
 namespace zyv::panels::playlists::detail {
 
 inline constexpr std::string_view kTarget = "zyv::panels::playlists";
-
-inline QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 inline std::unordered_set<std::int64_t> id_set(const std::vector<std::int64_t>& ids) {
     return {ids.begin(), ids.end()};
