@@ -10,6 +10,7 @@
 #include "core/log_capture.h"
 #include "core/settings/paths.h"
 #include "core/temp_home.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::core {
 namespace {
@@ -17,15 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Sandbox {
-    fs::path root;
-    Sandbox() {
-        char pattern[] = "/tmp/zyv-core-dirs-XXXXXX";
-        root = mkdtemp(pattern);
-    }
+    const zyv::test::ScratchFolder scratch{"zyv-core-dirs-"};
+    const fs::path root = scratch.path();
+    // A folder a test made read-only is opened again, so it can be removed.
     ~Sandbox() {
         std::error_code ec;
         fs::permissions(root / "ro", fs::perms::owner_all, ec);
-        fs::remove_all(root, ec);
     }
 };
 

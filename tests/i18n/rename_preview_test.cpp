@@ -6,6 +6,7 @@
 
 #include "i18n/locales.h"
 #include "i18n/safe_stem.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::i18n {
 namespace {
@@ -17,11 +18,9 @@ class RenamePreview : public ::testing::Test {
 protected:
     void SetUp() override {
         select_locale(std::string("en-CA"));
-        root = fs::temp_directory_path() / ("zyv-rename-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "A");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     RenameSource track(const fs::path& rel, std::string artist, std::string title) {
         return {root / rel, root,
@@ -35,7 +34,8 @@ protected:
         return std::get<RenameBlock>(e.outcome);
     }
 
-    fs::path root;
+    const zyv::test::ScratchFolder scratch_{"zyv-rename-"};
+    const fs::path root = scratch_.path();
 };
 
 TEST_F(RenamePreview, TargetsInPlaceAndFromTheRoot) {

@@ -14,24 +14,14 @@
 #include <optional>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace zyv::ipc::testing {
 
 /// mkdtemp folder (mode 0700), removed with everything in it.
-class TempFolder {
+class TempFolder : public zyv::test::ScratchFolder {
 public:
-    TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "zyv-ipc-test-XXXXXX").string();
-        char* made = ::mkdtemp(tmpl.data());
-        if (made) path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : ScratchFolder("zyv-ipc-test-") {}
 };
 
 inline unsigned file_mode(const std::filesystem::path& p) {

@@ -9,7 +9,7 @@
 
 #include "ipc/socket_path.h"
 #include "mcp/socket_path.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::mcp {
 namespace {
@@ -124,7 +124,7 @@ TEST(Args, TheUsersRuntimeFolderIsTriedFirstWithoutXdgRuntimeDir) {
 }
 
 TEST(Args, OnlyAPrivateFolderOfTheUserCountsAsTheirRuntimeFolder) {
-    const testing::ScratchFolder scratch("zyv-mcp-runtime-");
+    const test::ScratchFolder scratch("zyv-mcp-runtime-");
     ASSERT_FALSE(scratch.path().empty());
     const auto& root = scratch.path();
     const auto made = [&](const char* name, std::filesystem::perms mode) {

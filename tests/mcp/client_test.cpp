@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "fake_zyv.h"
-#include "scratch_folder.h"
 #include "ipc/server.h"
 #include "mcp/session.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::mcp {
 namespace {
@@ -95,8 +95,10 @@ const std::string kHelloOk = R"({"jsonrpc":"2.0","id":1,"result":{"name":"zyv","
 
 class ClientTest : public ::testing::Test {
 protected:
-    std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                  ("zyv-mcp-client-" + std::to_string(::getpid()) + ".sock");
+    void SetUp() override { ASSERT_FALSE(scratch_.path().empty()); }
+
+    const test::ScratchFolder scratch_{"zyv-mcp-client-"};
+    std::filesystem::path path_ = scratch_ / "zyv.sock";
 };
 
 TEST_F(ClientTest, HandshakeLineAndRequestNumbers) {
@@ -200,9 +202,9 @@ TEST_F(ClientTest, ConnectFailures) {
 }
 
 TEST_F(ClientTest, PathOf107BytesIsConnectedTo) {
-    auto folder = std::filesystem::temp_directory_path() / ("zyv-mcp-107-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::string path = folder.native() + "/";
+    const test::ScratchFolder folder("zyv-mcp-107-");
+    ASSERT_FALSE(folder.path().empty());
+    std::string path = folder.path().native() + "/";
     path += std::string(107 - path.size(), 's');
     ASSERT_EQ(path.size(), 107u);
     {
@@ -210,7 +212,6 @@ TEST_F(ClientTest, PathOf107BytesIsConnectedTo) {
         auto c = ipc_connect(path);
         EXPECT_TRUE(c.client) << c.error;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ClientTest, WriteToAClosedConnectionIsReportedAsNotWritten) {
@@ -247,7 +248,7 @@ TEST_F(ClientTest, AnAnswerWaitingBehindAFailedWriteIsTheResult) {
 // The socket paths after the first are tried when nothing listens at it; a
 // zyv that answers at the first is the one told about, whatever it says.
 TEST_F(ClientTest, OtherSocketPathsAreTriedWhenNothingListens) {
-    const testing::ScratchFolder scratch("zyv-mcp-paths-");
+    const test::ScratchFolder scratch("zyv-mcp-paths-");
     ASSERT_FALSE(scratch.path().empty());
     const auto& folder = scratch.path();
     const std::string nobody = (folder / "nobody.sock").native();

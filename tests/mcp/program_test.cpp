@@ -6,6 +6,7 @@
 
 #include "fake_zyv.h"
 #include "mcp_process.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::mcp {
 namespace {
@@ -30,20 +31,12 @@ std::pair<bool, std::string> tool_outcome(const std::optional<std::string>& line
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("zyv-mcp-prog-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    }
-    void TearDown() override {
-        zyv_.stop();
-        std::filesystem::remove_all(folder_);
-    }
+    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
+    void TearDown() override { zyv_.stop(); }
     std::string socket() const { return (folder_ / "zyv-ipc.sock").native(); }
 
-    std::filesystem::path folder_;
-    FakeZyv zyv_{std::filesystem::temp_directory_path() / ("zyv-mcp-prog-" + std::to_string(::getpid())) /
-                 "zyv-ipc.sock"};
+    const test::ScratchFolder folder_{"zyv-mcp-prog-"};
+    FakeZyv zyv_{folder_ / "zyv-ipc.sock"};
 };
 
 TEST_F(ProgramTest, SessionFraming) {
@@ -145,7 +138,7 @@ TEST_F(ProgramTest, CommandLine) {
     // The data folder decides the socket: the tool call reaches a zyv there.
     zyv_.start();
     McpProcess mcp({"--data-dir", "/home/user/.local/share/zyv"},
-                   {"XDG_RUNTIME_DIR=" + folder_.native(), "HOME=/nowhere"});
+                   {"XDG_RUNTIME_DIR=" + folder_.path().native(), "HOME=/nowhere"});
     std::filesystem::rename(socket(), folder_ / "zyv-ipc-f9dc3f961adeab2c.sock");
     auto [failed, text] = tool_outcome(mcp.call(call_line(1, "get_queue")));
     EXPECT_FALSE(failed) << text;

@@ -14,6 +14,7 @@
 #include "base/base64.h"
 #include "core/store/live_settings.h"
 #include "panel_api/shaders/shader_program.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string png_of(QColor colour) {
 class ShaderImages : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("zyv-shader-images-" + std::to_string(::getpid()));
+        ASSERT_FALSE(root_.empty());
         fs::create_directories(root_ / "panel");
         fs::create_directories(root_ / "pool");
         std::ofstream(root_ / "panel" / "beside.png", std::ios::binary) << png_of(Qt::green);
@@ -45,11 +46,9 @@ protected:
             root_ / "pool" / "glow.wgsl",
             {{"stored.png", zyv::base::base64_encode(png_of(Qt::red))}, {"broken.png", "%%%"}}}});
     }
-    void TearDown() override {
-        zyv::core::set_shader_pool({});
-        if (root_.filename().string().starts_with("zyv-shader-images-")) fs::remove_all(root_);
-    }
-    fs::path root_;
+    void TearDown() override { zyv::core::set_shader_pool({}); }
+    const zyv::test::ScratchFolder scratch_{"zyv-shader-images-"};
+    const fs::path root_ = scratch_.path();
 };
 
 std::string chain_of(const std::string& assets) {

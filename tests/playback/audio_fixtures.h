@@ -16,24 +16,19 @@
 #include <vector>
 #include <sys/wait.h>
 
+#include "support/scratch_folder.h"
+
 namespace zyv::playback::testing {
 
 struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/zyv-playback-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
+    zyv::test::ScratchFolder scratch{"zyv-playback-"};
+    const std::filesystem::path path = scratch.path();
     ~TempDir() {
         // A worker of the code under test may still be finishing a file in the
         // folder (a database journal, say); try again briefly rather than end
         // the test binary with an exception from a destructor.
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-            if (!ec) return;
+        for (int attempt = 0; attempt < 50 && !scratch.remove(); ++attempt)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
     }
     std::filesystem::path operator/(const std::string& name) const { return path / name; }
 };

@@ -14,6 +14,7 @@
 #include "plugins/host/transport.h"
 #include "plugins/manifest/validate.h"
 #include "plugins/wire/page.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::plugins {
 namespace {
@@ -96,12 +97,8 @@ class Host : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("PATH", "/usr/bin:/bin", 1);
-        tmp_ = fs::temp_directory_path() /
-               ("zyv-host-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(tmp_);
-        fs::create_directories(tmp_);
+        ASSERT_FALSE(tmp_.empty());
     }
-    void TearDown() override { fs::remove_all(tmp_); }
 
     std::shared_ptr<PluginHost> make(const std::string& plugin, core::Json config = core::Json(),
                                      std::string locale = "", const std::function<void(HostConfig&)>& tweak = {}) {
@@ -130,7 +127,8 @@ protected:
         return n;
     }
 
-    fs::path tmp_;
+    const zyv::test::ScratchFolder scratch_{"zyv-host-"};
+    const fs::path tmp_ = scratch_.path();
     std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
 };
 

@@ -9,6 +9,7 @@
 #include "plugins/loader/scan.h"
 #include "plugins/loader/watcher.h"
 #include "plugins/process/search_path.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::plugins {
 namespace {
@@ -21,15 +22,12 @@ const char* kManifest = R"({"id": "%s", "name": "N", "version": "1", "api": 1,
 class Loader : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("zyv-loader-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        ASSERT_FALSE(root_.empty());
         fs::create_directories(root_ / "plugins");
         ::setenv("PATH", "/usr/bin:/bin", 1);
         set_extra_program_folders({});
         forget_interpreter_checks();
     }
-    void TearDown() override { fs::remove_all(root_); }
     fs::path plugins() { return root_ / "plugins"; }
     void write(const fs::path& p, const std::string& text, bool exec = false) {
         fs::create_directories(p.parent_path());
@@ -44,7 +42,8 @@ protected:
         write(plugins() / folder / "main.py", "print(1)\n");
         return plugins() / folder;
     }
-    fs::path root_;
+    const zyv::test::ScratchFolder scratch_{"zyv-loader-"};
+    const fs::path root_ = scratch_.path();
 };
 
 const MayRun kNobody = [](const std::string&, const std::string&) { return false; };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plugins/manifest/validate.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::plugins {
 namespace {
@@ -204,13 +205,12 @@ TEST(Manifest, Accessors) {
 class ManifestFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("zyv-manifest-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        ASSERT_FALSE(dir_.empty());
         fs::create_directories(dir_ / "real");
     }
-    void TearDown() override { fs::remove_all(dir_); }
     void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-    fs::path dir_;
+    const zyv::test::ScratchFolder scratch_{"zyv-manifest-"};
+    const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(ManifestFile, ReadsUnderLimits) {

@@ -10,6 +10,7 @@
 #include "plugins/manifest/validate.h"
 #include "plugins/stream/engine_opener.h"
 #include "plugins/stream/plugin_stream.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::plugins {
 namespace {
@@ -24,10 +25,7 @@ class Stream : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("PATH", "/usr/bin:/bin", 1);
-        tmp_ = fs::temp_directory_path() /
-               ("zyv-stream-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(tmp_);
-        fs::create_directories(tmp_);
+        ASSERT_FALSE(tmp_.empty());
         HostConfig c;
         c.folder = fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/plugins/echo-py";
         c.manifest = read_manifest(c.folder).value();
@@ -36,8 +34,7 @@ protected:
         host_ = host_new(std::move(c));
     }
     void TearDown() override {
-        host_stop(*host_, "done");
-        fs::remove_all(tmp_);
+        if (host_) host_stop(*host_, "done");
     }
     // The plugin's log of reads and closes, once it holds `count` lines.
     std::vector<std::string> reads(std::size_t count) {
@@ -54,7 +51,8 @@ protected:
     static void expect_bytes(const std::vector<std::uint8_t>& got, std::uint64_t offset) {
         for (std::size_t k = 0; k < got.size(); ++k) ASSERT_EQ(got[k], byte_at(offset + k)) << offset + k;
     }
-    fs::path tmp_;
+    const zyv::test::ScratchFolder scratch_{"zyv-stream-"};
+    const fs::path tmp_ = scratch_.path();
     std::shared_ptr<PluginHost> host_;
 };
 

@@ -1,10 +1,10 @@
 #include "ipadic_fixture.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
-#include <system_error>
 
-#include <unistd.h>
+#include "support/scratch_folder.h"
 
 namespace zyv::romanize::testing {
 
@@ -25,21 +25,18 @@ void install_ipadic(const fs::path& models, const std::string& folder) {
 
 namespace {
 
-// This process's folder of fresh folders, removed when the test program ends.
-struct ProcessFolder {
-    const std::string prefix = "zyv-romanize-";
-    const fs::path root = fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
-    ~ProcessFolder() {
-        std::error_code ec;
-        if (root.filename().string().starts_with(prefix)) fs::remove_all(root, ec);
-    }
-};
+// This process's folder of fresh folders, made under a prefix of its own and
+// removed when the test program ends.
+const zyv::test::ScratchFolder& process_folder() {
+    static const zyv::test::ScratchFolder folder("zyv-romanize-");
+    if (folder.path().empty()) throw std::runtime_error("no folder could be made for the test");
+    return folder;
+}
 
 }  // namespace
 
 fs::path fresh_folder(const std::string& name) {
-    static const ProcessFolder folder;
-    const fs::path dir = folder.root / name;
+    const fs::path dir = process_folder() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -17,33 +17,28 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 extern char** environ;
 
 namespace zyv::test {
 
 /// A fresh folder with mode 0700, removed with everything in it at the end.
-class TempFolder {
+class TempFolder : public ScratchFolder {
 public:
-    TempFolder() : prefix_((std::filesystem::temp_directory_path() / "zyv-startup-").string()) {
-        std::string tmpl = prefix_ + "XXXXXX";
-        char* made = ::mkdtemp(tmpl.data());
-        if (made) path_ = made;
-        ::chmod(path_.c_str(), 0700);
-    }
-    // Only the folder it made: one of its own prefix.
-    ~TempFolder() {
-        if (path_.empty() || path_.string().rfind(prefix_, 0) != 0) return;
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::string prefix_;
-    std::filesystem::path path_;
+    TempFolder() : ScratchFolder("zyv-startup-") {}
 };
+
+/// Whether `path` lies inside the data home the test program's main made for
+/// itself (a TempFolder set as XDG_DATA_HOME): only there does a test remove
+/// what the program under test wrote.
+inline bool inside_own_data_home(const std::filesystem::path& path) {
+    const char* set = std::getenv("XDG_DATA_HOME");
+    if (!set) return false;
+    const std::string home = set;
+    const std::string made = (std::filesystem::temp_directory_path() / "zyv-startup-").string();
+    return home.starts_with(made) && path.string().starts_with(home + "/");
+}
 
 struct RunResult {
     int status = -1;  // exit status, or -1 when it did not exit normally

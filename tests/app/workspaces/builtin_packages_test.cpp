@@ -655,7 +655,7 @@ TEST(BuiltinPackages, ALookDrawnThroughAScreenShaderKeepsItsMutedTextsAtBodyCont
 class StoredOverBuiltin : public ::testing::Test {
 protected:
     void TearDown() override {
-        ASSERT_TRUE(folder.string().starts_with(fs::temp_directory_path().string()));
+        ASSERT_TRUE(zyv::test::inside_own_data_home(folder)) << folder;
         std::error_code ec;
         fs::remove_all(folder, ec);
         fs::remove_all(folder.parent_path() / "schemas", ec);

@@ -192,7 +192,7 @@ protected:
         // Only what the test wrote, inside this binary's data home.
         for (const fs::path& made : {core::workspaces_dir(), core::shaders_dir(),
                                      core::data_dir() / "schemas", core::data_dir() / "picked"}) {
-            ASSERT_TRUE(made.string().starts_with(fs::temp_directory_path().string()));
+            ASSERT_TRUE(zyv::test::inside_own_data_home(made)) << made;
             std::error_code ec;
             fs::remove_all(made, ec);
         }

@@ -51,7 +51,7 @@ class PackageStore : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(scan_workspace_folder(folder).empty()); }
     void TearDown() override {
-        ASSERT_TRUE(folder.string().starts_with(fs::temp_directory_path().string()));
+        ASSERT_TRUE(zyv::test::inside_own_data_home(folder)) << folder;
         std::error_code ec;
         fs::remove_all(folder, ec);
         fs::remove_all(folder.parent_path() / "schemas", ec);

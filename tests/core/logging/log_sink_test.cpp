@@ -11,26 +11,16 @@
 
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::core {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+class TempDir : public zyv::test::ScratchFolder {
 public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "zyv-log-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempDir() : ScratchFolder("zyv-log-") {}
 };
 
 // Sends standard error to a file for the life of the object, so the lines the

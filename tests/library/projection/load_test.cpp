@@ -10,6 +10,7 @@
 #include "library/projection/projection_merge.h"
 #include "library/projection/visibility.h"
 #include "library/store/library_db.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::library {
 namespace {
@@ -19,21 +20,14 @@ namespace fs = std::filesystem;
 class LoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               fmt::format("zyv-projection-load-{}-{}", ::getpid(),
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        ASSERT_FALSE(dir_.empty());
         db_ = dir_ / "library.db";
         auto conn = open_library_connection(db_);
         ASSERT_TRUE(conn) << conn.error().message;
         ASSERT_TRUE(migrate_library_db(*conn));
         conn_.emplace(std::move(*conn));
     }
-    void TearDown() override {
-        conn_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { conn_.reset(); }
 
     void track(TrackId id, std::string_view title, std::string_view artist = "A",
                std::string_view source = "local", std::string_view title_sort = "",
@@ -49,7 +43,8 @@ protected:
     }
     void exec(const std::string& sql) { ASSERT_TRUE(conn_->exec(sql)) << sql; }
 
-    fs::path dir_;
+    const test::ScratchFolder scratch_{"zyv-projection-load-"};
+    const fs::path dir_ = scratch_.path();
     fs::path db_;
     std::optional<sqlite::Connection> conn_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "library/album_group_key.h"
 #include "library/projection/source_labels.h"
 #include "library/scanner/acoustic_tag.h"

@@ -1,33 +1,18 @@
 #pragma once
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, made under a prefix of its own and removed
+// afterwards only while it carries that prefix.
 
-#include <unistd.h>
+#include <stdexcept>
 
-#include <filesystem>
-#include <random>
-#include <string>
+#include "support/scratch_folder.h"
 
 namespace zyv::library::testing_support {
 
-class TempDir {
+class TempDir : public test::ScratchFolder {
 public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("zyv-store-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+    TempDir() : ScratchFolder("zyv-store-") {
+        if (path().empty()) throw std::runtime_error("no folder could be made for the test");
     }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace zyv::library::testing_support

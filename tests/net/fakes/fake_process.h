@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "http/curl/client.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -66,10 +66,7 @@ public:
     /// arguments (--cert, --option name=value).
     explicit FakeProcess(const std::string& script, std::vector<std::string> extra = {},
                          double lifetime = 120) {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zyv-fake-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
+        if (dir_.path().empty()) throw std::runtime_error("no folder for the fake");
         log_ = dir_ / "requests.jsonl";
         std::ofstream(log_).flush();
         int out_pipe[2];
@@ -106,9 +103,6 @@ public:
         if (pid_ > 0) ::kill(pid_, SIGTERM);
         int status = 0;
         ::waitpid(pid_, &status, 0);
-        std::error_code ec;
-        if (dir_.filename().string().starts_with("zyv-fake-"))
-            std::filesystem::remove_all(dir_, ec);
     }
     FakeProcess(const FakeProcess&) = delete;
     FakeProcess& operator=(const FakeProcess&) = delete;
@@ -176,10 +170,10 @@ public:
         }
     }
 
-    const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_.path(); }
 
 private:
-    std::filesystem::path dir_;
+    zyv::test::ScratchFolder dir_{"zyv-fake-"};
     std::filesystem::path log_;
     pid_t pid_ = -1;
     int stdin_fd_ = -1;
@@ -208,21 +202,13 @@ inline int run_program(std::vector<std::string> args) {
 class TestCertificate {
 public:
     TestCertificate() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zyv-cert-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
+        if (dir_.path().empty()) throw std::runtime_error("no folder for the certificate");
         cert_ = dir_ / "cert.pem";
         key_ = dir_ / "key.pem";
         if (run_program({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
                          "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
                          "-keyout", key_.string(), "-out", cert_.string()}) != 0)
             throw std::runtime_error("openssl req failed");
-    }
-    ~TestCertificate() {
-        std::error_code ec;
-        if (dir_.filename().string().starts_with("zyv-cert-"))
-            std::filesystem::remove_all(dir_, ec);
     }
     TestCertificate(const TestCertificate&) = delete;
     TestCertificate& operator=(const TestCertificate&) = delete;
@@ -234,7 +220,8 @@ public:
     }
 
 private:
-    std::filesystem::path dir_, cert_, key_;
+    zyv::test::ScratchFolder dir_{"zyv-cert-"};
+    std::filesystem::path cert_, key_;
 };
 
 }  // namespace zyv::testing::fakes

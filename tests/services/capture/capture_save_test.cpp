@@ -7,17 +7,14 @@
 
 #include "i18n/pattern.h"
 #include "services/capture/capture_save.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::services::capture {
 namespace {
 
 struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        char tmpl[] = "/tmp/zyv-capture-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
+    const zyv::test::ScratchFolder scratch{"zyv-capture-"};
+    const std::filesystem::path path = scratch.path();
 };
 
 i18n::ParsedPattern parsed(std::string_view p) { return *i18n::parse_pattern(p, i18n::PatternContext::Capture); }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include "services/capture/capture_service.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::services::capture {
 namespace {
@@ -36,14 +37,13 @@ struct FakeCatalogue final : CaptureCatalogue {
 };
 
 struct Rig {
-    std::filesystem::path folder;
+    const zyv::test::ScratchFolder scratch{"zyv-capture-"};
+    const std::filesystem::path folder = scratch.path();
     std::shared_ptr<FakePlayer> player = std::make_shared<FakePlayer>();
     std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
     std::vector<std::string> saved_titles;
     std::unique_ptr<Capture> capture;
     explicit Rig(std::uint32_t live_buffer_secs = 900) {
-        char tmpl[] = "/tmp/zyv-capture-XXXXXX";
-        folder = ::mkdtemp(tmpl);
         CaptureDeps deps;
         deps.load_settings = [this, live_buffer_secs] {
             core::Settings s;
@@ -64,7 +64,6 @@ struct Rig {
     ~Rig() {
         capture.reset();
         playback::streams::set_capture_hook(nullptr);
-        std::filesystem::remove_all(folder);
     }
     void title(const std::string& t) { (*capture->hook())(CaptureEvent{CaptureEvent::Kind::Title, {}, {"A", t}}); }
     void audio(std::size_t n) {
