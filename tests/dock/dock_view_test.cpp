@@ -809,6 +809,8 @@ TEST_F(View, TheFocusedGroupClosesItsActivePanelOnEitherCloseAction) {
     for (std::string_view action : {kClosePanelAction, kClosePanel}) {
         SCOPED_TRACE(std::string(action));
         const std::size_t before = group_at(0)->panels().size();
+        // The panel that became active on the last close gets its item here.
+        view->relayout_now();
         QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());
         ASSERT_TRUE(shown);
         shown->forceActiveFocus();
