@@ -9,6 +9,10 @@ Rectangle {
     // The tag editor's page: its controller and revision.
     required property var page
     readonly property var rows: page.rev >= 0 && page.editor ? page.editor.replaceRows() : []
+    // Find and Replace stand in one column as wide as the wider is drawn,
+    // and never narrower than 84 px.
+    readonly property real labelColumn:
+        Math.max(84, Math.ceil(Math.max(findLabel.implicitWidth, withLabel.implicitWidth)))
     width: parent ? parent.width : 400
     implicitHeight: panelColumn.implicitHeight + 16
     radius: 6
@@ -24,7 +28,9 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             Text {
-                Layout.preferredWidth: 84
+                id: findLabel
+                objectName: "replace-label"
+                Layout.preferredWidth: panel.labelColumn
                 text: page.editor ? page.editor.text("tags-editor-replace-find") : ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx
@@ -65,7 +71,9 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             Text {
-                Layout.preferredWidth: 84
+                id: withLabel
+                objectName: "replace-label"
+                Layout.preferredWidth: panel.labelColumn
                 text: page.editor ? page.editor.text("tags-editor-replace-with") : ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx

@@ -250,6 +250,46 @@ TEST_P(TagEditorPage, TheFormsFixedWordsStandWhole) {
     EXPECT_TRUE(hint.contains("to save")) << hint.join(',').toStdString();
 }
 
+// The find-and-replace panel's Find and Replace read whole beside their
+// boxes in every language ("Заменить на" is wider than 84 px).
+TEST(TagEditorReplaceLabels, ReadWholeInEveryLanguage) {
+    auto engine = test::make_kit_engine();
+    for (const auto& locale : i18n::LOCALES) {
+        SCOPED_TRACE(locale.code);
+        i18n::select_locale(std::string(locale.code));
+        TagEditorController editor({{"One", "/m/one.flac", 0}, {"Two", "/m/two.flac", 0}},
+                                   nullptr);
+        editor.apply_loaded({read("Song"), read("Tune")});
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "TagEditorView", "editor", &editor, 1400, 680, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        if (editor.table_view()) editor.toggleTableView();
+        editor.toggleReplace(0, 0);
+        int labels = 0;
+        ASSERT_TRUE(test::wait_until([&] {
+            labels = 0;
+            std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+                if (item->objectName() == "replace-label" && item->isVisible()) ++labels;
+                for (QQuickItem* child : item->childItems()) count(child);
+            };
+            count(window->contentItem());
+            return labels == 2;
+        }));
+        // A drawn frame lays the new panel out.
+        (void)window->grabWindow();
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "replace-label") {
+                EXPECT_LE(item->property("contentWidth").toReal(), item->width())
+                    << item->property("text").toString().toStdString();
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(window->contentItem());
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TagEditorPage, ::testing::Values("en-CA", "de"));
 
 }  // namespace
