@@ -323,6 +323,43 @@ TEST(CellFit, ThePlaysCellFitsItsTextInEveryLocale) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// The number cell keeps its 22 px while two digits fit, and grows so that
+// a list's longest number shows whole on every line, at any text size.
+TEST(CellFit, TheNumberCellFitsTheListsLongestNumber) {
+    testing::gui_app();
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(16);
+    const QFontMetricsF metrics(font);
+    const struct {
+        std::uint32_t number, widest;
+        const char* widest_text;  // the digits every line of the list must fit
+    } cases[] = {
+        {7, 0, "7"},       {42, 99, "99"},  {7, 149, "149"},
+        {149, 149, "149"}, {149, 0, "149"}, {12, 12345, "12345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widest_text);
+        TrackCells cells;
+        cells.number = c.number;
+        cells.widest_number = c.widest;
+        const auto cell = track_cell("number", cells, false, 30);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->text, std::to_string(c.number));
+        EXPECT_GE(cell->width, 22);
+        EXPECT_TRUE(cell->scaled) << "the digits grow with the text";
+        EXPECT_GE(cell->width, metrics.horizontalAdvance(QString(c.widest_text)));
+        // Every line of one list is as wide, whichever its own number.
+        TrackCells first = cells;
+        first.number = 1;
+        if (c.widest > c.number) {
+            EXPECT_EQ(track_cell("number", first, false, 30)->width, cell->width);
+        }
+    }
+    TrackCells two;
+    two.number = 99;
+    EXPECT_EQ(track_cell("number", two, false, 30)->width, 22) << "two digits keep the 22 px";
+}
+
 TEST(TrackColumns, ReadingsPlaysAndClamps) {
     EXPECT_TRUE(shows_reading("東京", "Tokyo", true));
     EXPECT_FALSE(shows_reading("東京", "東京", true));

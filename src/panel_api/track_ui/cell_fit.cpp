@@ -45,6 +45,13 @@ float plays_cell_width() {
     });
 }
 
+float number_cell_width(std::uint32_t widest) {
+    // As many zeros as the widest number has digits: the digits of a font
+    // share one width, so every line of a list gets the same cell.
+    const std::string zeros(std::to_string(widest).size(), '0');
+    return locale_cell_width("number" + zeros, 22, [&] { return std::vector{zeros}; });
+}
+
 std::size_t cells_that_fit(const std::vector<float>& widths, float width, float gap,
                            float min_flexible) {
     std::size_t flexible = 0, last_flexible = 0;

@@ -5,6 +5,7 @@
 // room. The lists' views ask while they lay a line out. UI thread.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ float locale_cell_width(std::string_view id, float base,
 /// The plays cell's width in the active locale: 56 at least, more where the
 /// locale's word for plays is longer.
 float plays_cell_width();
+/// The number cell's width, before the text scale, for numbers up to
+/// `widest`: 22 at least, more when its digits need it.
+float number_cell_width(std::uint32_t widest);
 
 /// How many leading cells of a line `width` px wide to draw. `widths` holds
 /// each cell's width, negative for a flexible one; cells are `gap` apart.

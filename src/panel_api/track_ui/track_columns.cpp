@@ -130,7 +130,10 @@ std::optional<CellLook> track_cell(std::string_view id, const TrackCells& cells,
         c.id = "number";
         c.text = std::to_string(cells.number);
         c.color = "text_muted";
-        c.width = 22;
+        // Three digits do not fit the 22 px two take, nor two at a larger
+        // text size: the cell grows with its digits and the text.
+        c.width = number_cell_width(std::max(cells.number, cells.widest_number));
+        c.scaled = true;
         return c;
     }
     if (id == "year") return fixed("year", cells.year == 0 ? "" : std::to_string(cells.year), 56);

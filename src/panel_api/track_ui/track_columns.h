@@ -47,6 +47,9 @@ struct TrackCells {
     std::string genre;
     services::TrackId track = 0;
     std::uint32_t number = 0;
+    /// The largest number the list shows, so that every line's number cell
+    /// has the width its digits need; 0 when the list does not say.
+    std::uint32_t widest_number = 0;
     std::uint32_t duration_ms = 0;
     std::uint32_t plays = 0;
     std::int16_t year = 0;
@@ -61,7 +64,7 @@ struct CellLook {
     enum class Kind : std::uint8_t {
         Flexible,      // grows and shrinks, one line cut with "…"
         Fixed,         // a fixed width, content at the right end, clipped
-        Number,        // 22 px, content at the right end
+        Number,        // 22 px or as its digits need, content at the right end
         CompactPlays,  // the grouped count and a faint "|"
         Cover,
         Rating,

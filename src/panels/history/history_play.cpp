@@ -323,6 +323,7 @@ std::vector<panel_api::CellLook> HistoryPanel::entry_cells(std::size_t entry,
         std::tie(cells.title_reading, cells.artist_reading, cells.album_reading) = it->second;
     cells.track = id;
     cells.number = std::uint32_t(entry + 1);
+    cells.widest_number = std::uint32_t(entries_.size());
     cells.duration_ms = e.duration_ms;
     cells.plays = std::uint32_t(std::clamp<std::int64_t>(e.plays, 0, UINT32_MAX));
     cells.year = std::int16_t(e.year);

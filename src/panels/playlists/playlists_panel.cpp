@@ -250,6 +250,8 @@ std::vector<panel_api::CellLook> PlaylistsPanel::cells_at(std::size_t row) const
     cells.genre = e->genre;
     cells.track = e->track_id;
     cells.number = position_at(row);
+    if (const auto& listed = loaded_[built_.lines[row].playlist].entries)
+        cells.widest_number = std::uint32_t(listed->size());
     cells.duration_ms = e->duration_ms;
     cells.plays = plays_at(row);
     cells.year = std::int16_t(e->year);

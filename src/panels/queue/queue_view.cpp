@@ -17,6 +17,7 @@
 #include "panel_api/options/option_submenu.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/cell_fit.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/thumbs/thumbs.h"
@@ -215,6 +216,7 @@ std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e)
     cells.album_reading = e.album_reading;
     cells.track = e.track.value_or(0);
     cells.number = e.number;
+    cells.widest_number = std::uint32_t(entries_.size());
     cells.duration_ms = e.duration_ms;
     cells.plays = e.plays;
     cells.year = std::int16_t(e.year);
@@ -236,7 +238,10 @@ std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e)
                 look.kind = panel_api::CellLook::Kind::Number;
                 look.id = "source-icon";
                 look.text = icon;
-                look.width = 22;
+                // As wide as the numbers of the lines around it.
+                look.width =
+                    panel_api::number_cell_width(std::max(cells.number, cells.widest_number));
+                look.scaled = true;
                 out.push_back(std::move(look));
                 continue;
             }
