@@ -1,6 +1,7 @@
-// The heart and the stars of a track line in the queue, the history and the
-// bookmarks, on the offscreen platform: a press on them is theirs, not the
-// line's, in every list that draws its cells with the shared cell row.
+// The lines and search boxes of the track lists and browsers on the
+// offscreen platform: the heart and the stars of a queue, history or
+// bookmark line take their own presses, not the line's, and Escape in a
+// list's search box empties it, then hands the keys back to the list.
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -15,9 +16,13 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
+#include "panels/art/art_panel.h"
 #include "panels/bookmarks/bookmarks_panel.h"
+#include "panels/folder_tree/folder_tree_panel.h"
+#include "panels/grid/album/grid_panel.h"
 #include "panels/history/history_panel.h"
 #include "panels/panels.h"
+#include "panels/playlists/playlists_panel.h"
 #include "panels/queue/queue_panel.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
@@ -74,6 +79,9 @@ protected:
     }
 
     QQuickWindow* show(const char* view, QObject* panel) {
+        return show(QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/") + view + ".qml"), panel);
+    }
+    QQuickWindow* show(const QUrl& view, QObject* panel) {
         engine = test::make_kit_engine();
         install_panels(*engine);
         QQmlComponent component(engine.get());
@@ -83,16 +91,16 @@ protected:
                 id: win
                 width: 720; height: 320
                 property var thePanel
+                property url theView
                 Loader {
                     anchors.fill: parent
-                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/)") +
-                              view + R"(.qml", {panel: win.thePanel})
+                    Component.onCompleted: setSource(win.theView, {panel: win.thePanel})
                 }
             }
-        )",
+        )"),
                           QUrl("qrc:/zyv-test/RowCells.qml"));
-        root.reset(
-            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        root.reset(component.createWithInitialProperties(
+            {{"thePanel", QVariant::fromValue(panel)}, {"theView", view}}));
         EXPECT_TRUE(root) << component.errorString().toStdString();
         auto* w = qobject_cast<QQuickWindow*>(root.get());
         if (!w) return nullptr;
@@ -199,6 +207,84 @@ TEST_F(RowCells, AHeartOrAStarPressedInAListLineIsTheCellsNotTheLines) {
             return catalogue->catalog_ratings_of({c.track})[c.track] == 80;
         })) << "the fourth star rates the track";
         EXPECT_TRUE(c.nothing_selected()) << "the press was the stars', not the line's";
+        root.reset();
+    }
+}
+
+// Escape in a list's own search box never leaves it while it holds text:
+// the first empties it (and the list shows everything again), the next
+// hands the keys back to the list around it.
+TEST_F(RowCells, EscapeEmptiesAListsSearchBoxThenLeavesIt) {
+    queue::QueueConfig qc;
+    qc.search = true;
+    qc.query_source = core::QuerySource::local;
+    queue::QueuePanel queue_panel(*dock::find_panel_kind("queue"), context, qc);
+    auto hc = history::history_config_default();
+    hc.search = true;
+    hc.query_source = core::QuerySource::local;
+    history::HistoryPanel history_panel(*dock::find_panel_kind("history"), context, hc);
+    auto pc = playlists::playlists_config_default();
+    pc.search = true;
+    pc.query_source = core::QuerySource::local;
+    playlists::PlaylistsPanel lists_panel(*dock::find_panel_kind("playlists"), context, pc);
+    auto fc = folder_tree::folder_tree_config_default();
+    fc.search = true;
+    fc.query_source = core::QuerySource::local;
+    folder_tree::FolderTreePanel tree_panel(*dock::find_panel_kind("folder tree"), context, fc);
+    grid::GridConfig gc;
+    gc.search = true;
+    gc.query_source = core::QuerySource::local;
+    grid::GridPanel grid_panel(*dock::find_panel_kind("album grid"), context, gc);
+    art::ArtConfig ac;
+    ac.search = true;
+    ac.query_source = core::QuerySource::local;
+    art::ArtPanel shelf_panel(*dock::find_panel_kind("art view"), context, ac);
+    struct ViewFirst {
+        std::unique_ptr<QObject>& view;
+        ~ViewFirst() { view.reset(); }
+    } view_first{root};
+
+    const struct {
+        panel_api::PanelView* panel;
+        const char* field;
+        std::function<QString()> text;  // the search text the panel applies
+    } cases[] = {
+        {&queue_panel, "queue-search", [&] { return queue_panel.search_text(); }},
+        {&history_panel, "history-search",
+         [&] { return history_panel.property("searchText").toString(); }},
+        {&lists_panel, "playlists-search-input",
+         [&] { return lists_panel.property("searchText").toString(); }},
+        {&tree_panel, "folder-tree-search",
+         [&] { return tree_panel.property("searchText").toString(); }},
+        {&grid_panel, "wall-search",
+         [&] { return grid_panel.wall()->property("searchText").toString(); }},
+        {&shelf_panel, "art-search", [&] { return shelf_panel.property("searchText").toString(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* window = show(c.panel->view_source(), c.panel);
+        ASSERT_TRUE(window);
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QQuickItem* field = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            field = test::find_named(root.get(), c.field);
+            return field && field->isVisible();
+        }));
+        field->forceActiveFocus();
+        ASSERT_TRUE(wait_for([&] { return field->hasActiveFocus(); }));
+        QTest::keyClick(window, Qt::Key_Z);
+        QTest::keyClick(window, Qt::Key_Q);
+        ASSERT_TRUE(wait_for([&] { return c.text() == "zq"; }));
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(wait_for([&] { return c.text().isEmpty(); })) << "the first Escape empties";
+        EXPECT_TRUE(field->hasActiveFocus()) << "and the keys stay in the box";
+        EXPECT_EQ(field->property("text").toString(), "");
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(field->hasActiveFocus()) << "the next one leaves the box";
+        auto* now = window->activeFocusItem();
+        EXPECT_TRUE(now && now != field && window->contentItem()->isAncestorOf(now))
+            << "for the list's own keys";
         root.reset();
     }
 }

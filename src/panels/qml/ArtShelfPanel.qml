@@ -61,6 +61,12 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 text: view.panel ? view.panel.searchText : ""
                 onTextEdited: view.panel.setSearchText(text)
+                // Escape stays in the field: it empties a field holding
+                // text, and an empty one hands the keys back to the shelf.
+                Keys.onEscapePressed: {
+                    if (text !== "") view.panel.setSearchText("")
+                    else keys.forceActiveFocus()
+                }
                 onActiveFocusChanged: {
                     if (activeFocus || !view.panel) return
                     view.panel.searchFocusLost()

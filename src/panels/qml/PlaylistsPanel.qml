@@ -66,8 +66,12 @@ Rectangle {
             font.pixelSize: Theme.fontPx
             text: view.panel ? view.panel.searchText : ""
             onTextEdited: if (view.panel) view.panel.typeSearch(text)
-            // Leaving the field hands the keys back to the list.
-            Keys.onEscapePressed: view.forceActiveFocus()
+            // Escape stays in the field: it empties a field holding text,
+            // and an empty one hands the keys back to the list.
+            Keys.onEscapePressed: {
+                if (text !== "") view.panel.typeSearch("")
+                else view.forceActiveFocus()
+            }
         }
     }
 

@@ -57,8 +57,12 @@ Rectangle {
         placeholderText: I18n.t("query-search")
         text: view.panel.searchText
         onTextEdited: view.panel.setSearchText(text)
-        // Leaving the box hands the keys back to the list.
-        Keys.onEscapePressed: view.forceActiveFocus()
+        // Escape stays in the box: it empties a box holding text, and an
+        // empty box hands the keys back to the list.
+        Keys.onEscapePressed: {
+            if (text !== "") view.panel.setSearchText("")
+            else view.forceActiveFocus()
+        }
         // A hidden field would keep the keyboard and take what is typed
         // unseen: the panel's keys have it instead.
         onVisibleChanged: if (!visible && activeFocus) view.forceActiveFocus()

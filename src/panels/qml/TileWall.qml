@@ -250,6 +250,12 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 text: view.wall ? view.wall.searchText : ""
                 onTextEdited: view.wall.setSearchText(text)
+                // Escape stays in the field: it empties a field holding
+                // text, and an empty one hands the keys back to the tiles.
+                Keys.onEscapePressed: {
+                    if (text !== "") view.wall.setSearchText("")
+                    else keys.forceActiveFocus()
+                }
                 Text {
                     objectName: "wall-search-placeholder"
                     anchors.verticalCenter: parent.verticalCenter
