@@ -238,6 +238,13 @@ TEST_F(Scene, PluginActionOutcomes) {
     auto* count = shown_named(form->contentItem(), "action-param-count");
     auto* name = shown_named(form->contentItem(), "action-param-name");
     ASSERT_TRUE(count && name);
+    // A field's name leads to the control of its kind, the one shown: the
+    // boolean's toggle, not a text input hidden in its row.
+    for (const char* field : {"action-param-count", "action-param-name", "action-param-lossless"}) {
+        auto* found = test::find_named(form->contentItem(), field);
+        ASSERT_TRUE(found) << field;
+        EXPECT_TRUE(found->isVisible()) << field;
+    }
     QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, centre_of(count));
     count->forceActiveFocus();
     type(form, "+3");

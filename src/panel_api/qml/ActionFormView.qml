@@ -62,7 +62,10 @@ Rectangle {
                             border.color: input.activeFocus ? Theme.accent : Theme.border
                             TextInput {
                                 id: input
-                                objectName: "action-param-" + row.name
+                                // Only the control of the field's kind carries
+                                // the field's name, so a look-up by it finds
+                                // the one shown.
+                                objectName: row.kind === 0 ? "action-param-" + row.name : ""
                                 anchors.fill: parent
                                 anchors.leftMargin: 6
                                 anchors.rightMargin: 6
@@ -77,14 +80,14 @@ Rectangle {
                             }
                         }
                         Toggle {
-                            objectName: "action-param-" + row.name
+                            objectName: row.kind === 1 ? "action-param-" + row.name : ""
                             visible: row.kind === 1
                             on: row.value
                             onActivated: root.form.toggle(row.index, row.value)
                         }
                         SelectField {
                             id: select
-                            objectName: "action-param-" + row.name
+                            objectName: row.kind === 2 ? "action-param-" + row.name : ""
                             visible: row.kind === 2
                             width: visible ? 190 : 0
                             label: row.currentText
