@@ -21,9 +21,11 @@
 #include "panels/folder_tree/folder_tree_panel.h"
 #include "panels/grid/album/grid_panel.h"
 #include "panels/history/history_panel.h"
+#include "panels/library/library_panel.h"
 #include "panels/panels.h"
 #include "panels/playlists/playlists_panel.h"
 #include "panels/queue/queue_panel.h"
+#include "panels/search/search_panel.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -239,6 +241,11 @@ TEST_F(RowCells, EscapeEmptiesAListsSearchBoxThenLeavesIt) {
     ac.search = true;
     ac.query_source = core::QuerySource::local;
     art::ArtPanel shelf_panel(*dock::find_panel_kind("art view"), context, ac);
+    library::LibraryConfig lc;
+    lc.search = true;
+    lc.query_source = core::QuerySource::local;
+    library::LibraryPanel table_panel(*dock::find_panel_kind("library"), context, lc);
+    search::SearchPanel search_panel(*dock::find_panel_kind("search"), context, {});
     struct ViewFirst {
         std::unique_ptr<QObject>& view;
         ~ViewFirst() { view.reset(); }
@@ -259,6 +266,9 @@ TEST_F(RowCells, EscapeEmptiesAListsSearchBoxThenLeavesIt) {
         {&grid_panel, "wall-search",
          [&] { return grid_panel.wall()->property("searchText").toString(); }},
         {&shelf_panel, "art-search", [&] { return shelf_panel.property("searchText").toString(); }},
+        {&table_panel, "library-search",
+         [&] { return QString::fromStdString(table_panel.search_box()->text()); }},
+        {&search_panel, "search-input", [&] { return search_panel.text(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
