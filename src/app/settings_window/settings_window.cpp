@@ -178,6 +178,13 @@ void SettingsWindow::take_page_request() {
     if (auto page = page_for_key(*key)) set_page(*page);
 }
 
+void SettingsWindow::prepare_search() {
+    const core::SettingsReadScope reads;
+    // A term no text holds: every row is read and matched, none is kept.
+    const panel_kit::SettingsSearch search{{std::string("\x01")}};
+    for (SettingsPage page : listed_pages(record_.ai_shown)) (void)build_page(page, search);
+}
+
 void SettingsWindow::rebuild() {
     if (building_) {
         again_ = true;

@@ -305,6 +305,11 @@ public:
 
     /// Builds the shown items again (a handler's change, a service's notice).
     void rebuild();
+    /// Builds every listed page once under a search and drops what it built:
+    /// what a search over every page reads for the first time (the stored
+    /// workspaces, the pages' texts) is read now, not at the first keystroke.
+    /// Nothing shown or kept changes.
+    void prepare_search();
     /// Makes `page` current: the deferred changes first, the search emptied
     /// unless it covers only the open page, a storage measurement for Storage.
     void set_page(SettingsPage page);

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 #include "app/actions/action_targets.h"
 #include "app/bake_dialog/bake_dialog_controller.h"
@@ -111,6 +112,21 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
         panel_api::open_child_window(std::move(request), QStringLiteral("settings"), controller);
     if (!window) return nullptr;
     new ChordRecorder(*controller, window);
+    // Once the window shows, while nothing is typed yet (a frame drawn
+    // meanwhile may have queued another call: it finds the flag set).
+    struct Once {
+        QMetaObject::Connection connection;
+        bool done = false;
+    };
+    auto once = std::make_shared<Once>();
+    once->connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, controller,
+        [controller, once] {
+            QObject::disconnect(once->connection);
+            if (std::exchange(once->done, true)) return;
+            controller->prepare_search();
+        },
+        Qt::QueuedConnection);
     open = {window, controller};
     return window;
 }

@@ -173,6 +173,36 @@ TEST_F(SettingsWindowTest, SearchOverAllPagesDimsThePagesWithoutMatches) {
     for (const QVariant& v : w.nav()) EXPECT_FALSE(v.toMap().value("dimmed").toBool());
 }
 
+// Made ready for the first search as the window opens: every page is built
+// once and dropped, and what the window shows and keeps stays as it was,
+// over a page, a search over every page and one over the open page only.
+TEST_F(SettingsWindowTest, PreparingTheSearchChangesNothingShownOrKept) {
+    struct Case {
+        const char* search;
+        bool open_page_only;
+    };
+    for (const Case& c : {Case{"", false}, Case{"folder", false}, Case{"shuffle", true}}) {
+        SCOPED_TRACE(std::string(c.search) + (c.open_page_only ? " (open page)" : ""));
+        SettingsWindow w({}, {});
+        if (c.open_page_only) w.toggle_scope();
+        w.set_search_text(c.search);
+        std::vector<QString> keys;
+        for (const auto& it : w.shown().items()) keys.push_back(it.key);
+        const auto matches = w.page_matches();
+        const SettingsPage page = w.record().page;
+        int rebuilt = 0;
+        QObject::connect(&w, &SettingsWindow::rebuilt, &w, [&rebuilt] { ++rebuilt; });
+        w.prepare_search();
+        std::vector<QString> after;
+        for (const auto& it : w.shown().items()) after.push_back(it.key);
+        EXPECT_EQ(after, keys);
+        EXPECT_EQ(w.page_matches(), matches);
+        EXPECT_EQ(w.record().page, page);
+        EXPECT_EQ(w.record().search_text, c.search);
+        EXPECT_EQ(rebuilt, 0);
+    }
+}
+
 TEST_F(SettingsWindowTest, SpacesAloneAreNoSearch) {
     SettingsWindow w({}, {});
     w.set_search_text("   ");
