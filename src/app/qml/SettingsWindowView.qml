@@ -178,9 +178,12 @@ Rectangle {
         topMargin: 20
         bottomMargin: 20
         spacing: 12
-        // A screen beyond what shows is made too, so Tab finds the next row.
-        // Under a title bar the page has no room until the window is sized.
-        cacheBuffer: Math.max(0, height)
+        // The next rows beyond what shows are made too, so Tab finds them;
+        // no more than that: every row a keystroke brings in within this
+        // reach is made before the keystroke's frame, where a screen's worth
+        // doubled what a search made while the letter waited. Under a title
+        // bar the page has no room until the window is sized.
+        cacheBuffer: height > 0 ? 160 : 0
         boundsBehavior: Flickable.StopAtBounds
         model: view.settings ? view.settings.items : null
         delegate: SettingsWindowItem {
@@ -219,6 +222,10 @@ Rectangle {
                 if (index < 0) return
                 body.revealKey = key
                 body.positionViewAtIndex(index, ListView.Contain)
+                // A row made just now for it is placed by the list's guess
+                // of the rows before it: brought into sight as it stands.
+                const item = body.itemAtIndex(index)
+                if (item) body.bringIntoView(item)
             }
         }
 

@@ -167,6 +167,39 @@ TEST_F(SettingsWindowView, TabStopsOnThePagesDropDowns) {
     EXPECT_TRUE(drop_downs_reached("settings-link-1").contains("output-device"));
 }
 
+// Tab goes on from the last control in sight into the rows below it, each
+// brought into sight as it takes the focus: the page makes only a little
+// beyond what shows, and more as it scrolls.
+TEST_F(SettingsWindowView, TabGoesOnPastTheFoldIntoTheRowsBelow) {
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    auto* content = page->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    // The row an item is in: the page's child that holds it.
+    auto row_of = [&](QQuickItem* item) -> QQuickItem* {
+        while (item && item->parentItem() != content) item = item->parentItem();
+        return item;
+    };
+    // The fold in the list's own lengths, the page at its top.
+    const qreal fold = page->property("contentY").toReal() + page->height();
+    QQuickItem* start = find(window.get(), "settings-link-1");
+    ASSERT_TRUE(start);
+    start->forceActiveFocus(Qt::TabFocusReason);
+    std::set<QString> below;  // rows entered that began below the fold
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_TRUE(focused);
+        QQuickItem* row = row_of(focused);
+        if (!row) continue;
+        if (row->y() >= fold) below.insert(row->objectName());
+        const qreal top = focused->mapToItem(page, QPointF(0, 0)).y();
+        EXPECT_GE(top, 0) << focused->objectName().toStdString();
+        EXPECT_LE(top + focused->height(), page->height()) << focused->objectName().toStdString();
+    }
+    EXPECT_GE(below.size(), 3u);
+}
+
 TEST_F(SettingsWindowView, ASearchDimsPagesWithoutMatchesAndNoMatchSays) {
     controller->set_search_text("exclude");
     QQuickItem* appearance = nullptr;
