@@ -304,6 +304,53 @@ TEST_F(View, ABarGoesBackToItsChosenTabWhenTheKeysLeaveAndTheWheelScrollsIt) {
     EXPECT_EQ(offset(), 0) << "and back no further than its start";
 }
 
+// A bar whose end cuts a tab, so that the tabs before it give that one
+// room, gives their labels back once the wheel has scrolled it to where
+// nothing is cut: each tab is then as wide as its twin in a bar roomy
+// enough for all of them.
+TEST_F(View, TabsThatGaveRoomAtTheStartHaveItBackOnceScrolled) {
+    const std::vector<std::string> titles = {"Library", "Metadata",  "Lyrics",
+                                             "Queue",   "Playlists", "History"};
+    const auto group_of = [&] {
+        std::vector<core::dock::PanelState> all;
+        for (const std::string& t : titles) all.push_back(leaf(t));
+        return tabs(std::move(all));
+    };
+    restore(stack(0, {300, 700}, {group_of(), group_of()}));
+    auto narrow = group_at(0), roomy = group_at(1);
+    narrow->set_active_ix(0);
+    roomy->set_active_ix(0);
+    settle();
+    view->relayout_now();
+    QQuickItem* bar = named(view->group_item(*narrow), "tab-bar");
+    QQuickItem* row = bar ? named(bar, "tabs") : nullptr;
+    ASSERT_TRUE(bar && row);
+    const auto width_of = [&](const std::shared_ptr<TabPanel>& g, std::size_t i) {
+        QQuickItem* tab = named(view->group_item(*g), "tab-" + QString::number(i));
+        return tab ? tab->width() : -1.0;
+    };
+    ASSERT_EQ(row->property("contentX").toReal(), 0);
+    bool gave = false;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        ASSERT_GT(width_of(roomy, i), 0) << i;
+        gave = gave || width_of(narrow, i) < width_of(roomy, i) - 0.5;
+    }
+    ASSERT_TRUE(gave) << "at its start the narrow bar cuts a tab the others give room to";
+
+    const QPointF at = centre(named(bar, "tab-0"));
+    qreal before = -1;
+    for (int turns = 0; turns < 100 && row->property("contentX").toReal() != before; ++turns) {
+        before = row->property("contentX").toReal();
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+        settle();
+    }
+    ASSERT_GT(before, 0) << "the wheel scrolled the bar to its end";
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        EXPECT_NEAR(width_of(narrow, i), width_of(roomy, i), 0.5) << titles[i];
+}
+
 // The marks of the ends that hide tabs are buttons: a press on "›" or "‹"
 // scrolls the row that way, to the next hidden tab, and picks no tab.
 TEST_F(View, APressOnAnEndsMarkScrollsTheRowAndPicksNoTab) {

@@ -211,6 +211,79 @@ TEST(TabStripLayout, ATabCutAtTheEndKeepsItsFewLetters) {
     EXPECT_EQ(plain.tab_width, (std::vector<float>{166, 166, 100}));
 }
 
+// The room the tab cut at the row's end gets follows the scroll: the tabs
+// in view before it give, at the offset the row is at; a tab that gave at
+// the start has its whole label back once the row is scrolled to where the
+// cut tab has room of its own, and tabs before the view keep theirs.
+TEST(TabStripLayout, TheRoomGivenToTheCutTabFollowsTheScroll) {
+    // The row runs from 3 to 367 (364 wide) over tabs at 0, 168, 336 and
+    // 438; it scrolls up to 238.
+    TabStripInput in = bar({166, 166, 100, 100});
+    in.min_label_widths = {40, 40, 40, 40};
+    // At 100 the fourth is cut with no room: 12 of margin from each of the
+    // second and third, then 16 of text in proportion to their 102 and 36.
+    const float text2 = 16.0f * 102 / 138, text3 = 16.0f * 36 / 138;
+    struct Case {
+        const char* name;
+        float content_x;
+        std::vector<float> widths, insets;
+        std::size_t cut;
+    };
+    for (const Case& c : {
+             Case{"at the start", 0, {147, 147, 100, 100}, {6, 6, 12, 12}, 2},
+             // The third tab has 62 px before "›": nobody gives.
+             Case{"scrolled to room", 60, {166, 166, 100, 100}, {12, 12, 12, 12}, 2},
+             Case{"the next one cut", 100, {166, 154 - text2, 88 - text3, 100}, {12, 6, 6, 12}, 3},
+             Case{"at the end", 238, {166, 166, 100, 100}, {12, 12, 12, 12}, 4},
+         }) {
+        SCOPED_TRACE(c.name);
+        in.content_x = c.content_x;
+        const TabStripLayout l = lay_out_tab_strip(in);
+        ASSERT_EQ(l.tab_width.size(), c.widths.size());
+        for (std::size_t i = 0; i < c.widths.size(); ++i) {
+            EXPECT_NEAR(l.tab_width[i], c.widths[i], 0.01) << i;
+            EXPECT_NEAR(l.label_inset[i], c.insets[i], 0.01) << i;
+        }
+        // The tabs before the cut one end in view; the cut one shows its
+        // few letters.
+        for (std::size_t i = 0; i < l.tab_x.size() && i <= c.cut; ++i) {
+            const TabLabelBox box = tab_label_box(l, c.content_x, i, l.tab_width[i]);
+            EXPECT_EQ(box.cut == TabLabelBox::Cut::end, i == c.cut) << i;
+            if (i == c.cut) {
+                EXPECT_GE(box.width + 0.01, 40) << i;
+            }
+        }
+    }
+}
+
+// A tab brought into view where the tabs' room differs from where the row
+// was (tabs that gave room at the start have it back once before the view)
+// lies whole and clear of the marks in the layout the row gets there.
+TEST(TabStripLayout, ATabBroughtIntoViewIsWholeInTheLayoutAtItsOffset) {
+    TabStripInput in = bar({166, 166, 100, 100});
+    in.min_label_widths = {40, 40, 40, 40};
+    struct Case {
+        float from;
+        std::size_t tab;
+        int selected;
+    };
+    for (const Case& c : {Case{0, 3, -1}, Case{0, 2, -1}, Case{0, 3, 3}, Case{238, 0, -1},
+                          Case{238, 1, 1}, Case{60, 3, -1}}) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " tab " << c.tab);
+        in.selected = c.selected;
+        const float to = show_tab_at(in, c.from, c.tab);
+        in.content_x = to;
+        const TabStripLayout l = lay_out_tab_strip(in);
+        const HiddenEnds ends = hidden_tab_ends(l, to);
+        EXPECT_GE(l.tab_x[c.tab], to + (ends.start ? kHiddenEndShade : 0) - 0.5f) << "at " << to;
+        EXPECT_LE(l.tab_x[c.tab] + l.tab_width[c.tab],
+                  to + l.view_width - (ends.end ? kHiddenEndShade : 0) + 0.5f)
+            << "at " << to;
+        EXPECT_EQ(tab_label_box(l, to, c.tab, l.tab_width[c.tab]).cut, TabLabelBox::Cut::none);
+        EXPECT_FLOAT_EQ(show_tab(l, to, c.tab), to) << "settled";
+    }
+}
+
 // The marks of the ends that hide tabs take presses, which scroll the row
 // to the tab the mark hides, brought whole into view past the mark.
 TEST(TabStripLayout, AMarkScrollsToTheTabItHides) {

@@ -285,14 +285,14 @@ void TabStrip::apply() {
         if (const int i = group_->takeScrollRequest(); i >= 0)
             for (std::size_t k = 0; k < tab_indices_.size(); ++k)
                 if (tab_indices_[k] == i) {
-                    content_x_ = show_tab(layout_, content_x_, k);
+                    content_x_ = show_tab_at(strip_input(), content_x_, k);
                     relayout();
                     break;
                 }
     update();
 }
 
-void TabStrip::relayout() {
+TabStripInput TabStrip::strip_input() const {
     const TabBarLook look = tab_bar_look(look_, size_);
     TabStripInput in;
     in.width = static_cast<float>(width());
@@ -307,8 +307,22 @@ void TabStrip::relayout() {
     in.tab_widths = tab_widths_;
     in.min_label_widths = min_labels_;
     in.selected = selected_tab_;
+    in.content_x = content_x_;
+    return in;
+}
+
+void TabStrip::relayout() {
+    const TabBarLook look = tab_bar_look(look_, size_);
+    TabStripInput in = strip_input();
     layout_ = lay_out_tab_strip(in);
-    content_x_ = clamp_scroll(content_x_, layout_.view_width, layout_.content_width);
+    const float kept = clamp_scroll(content_x_, layout_.view_width, layout_.content_width);
+    // The tabs' room follows the offset: one the row no longer allows is
+    // laid out again where the row stops.
+    if (kept != content_x_) {
+        content_x_ = in.content_x = kept;
+        layout_ = lay_out_tab_strip(in);
+        content_x_ = clamp_scroll(content_x_, layout_.view_width, layout_.content_width);
+    }
 
     border_part_->setVisible(look.border_line);
     border_part_->setPosition({0, height() - 1});
@@ -363,7 +377,9 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
         end_mark_at(layout_, content_x_, static_cast<float>(at.x()), static_cast<float>(at.y()));
     if (mark == EndMark::none) return event->ignore();
     event->accept();
-    const float x = scroll_past_mark(layout_, content_x_, mark);
+    const std::size_t hidden = tab_under_mark(layout_, content_x_, mark);
+    if (hidden >= layout_.tab_x.size()) return;
+    const float x = show_tab_at(strip_input(), scroll_past_mark(layout_, content_x_, mark), hidden);
     if (x == content_x_) return;
     content_x_ = x;
     relayout();
@@ -379,7 +395,7 @@ void TabStrip::activate_tab(const StripPart* tab) {
 void TabStrip::show_focused_tab() {
     for (std::size_t i = 0; i < tab_parts_.size() && i < layout_.tab_x.size(); ++i) {
         if (!tab_parts_[i]->hasActiveFocus()) continue;
-        const float x = show_tab(layout_, content_x_, i);
+        const float x = show_tab_at(strip_input(), content_x_, i);
         if (x != content_x_) {
             content_x_ = x;
             relayout();
@@ -457,7 +473,7 @@ void TabStrip::show_selected_tab() {
         if (!tabs[i].selected) continue;
         // As a row at rest shows it: scrolled from its start no further
         // than the chosen tab needs.
-        const float x = show_tab(layout_, 0, i);
+        const float x = show_tab_at(strip_input(), 0, i);
         if (x != content_x_) {
             content_x_ = x;
             relayout();

@@ -143,6 +143,8 @@ private:
     /// complete; later changes at once.
     void remeasure();
     void apply();
+    /// What the layout is worked out from, at the row's present offset.
+    TabStripInput strip_input() const;
     void relayout();
     void open_menu();
     void activate_tab(const StripPart* tab);

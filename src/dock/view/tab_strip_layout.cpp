@@ -6,33 +6,39 @@ namespace zyv::dock {
 
 namespace {
 
-// A row that does not fit, seen from its start, cuts one tab at its end. So
-// that this tab shows a few letters and "…" rather than a lone "…", the
-// tabs before it give it room: first margin, down to the tight one, then
-// text (they elide), each no further than its own few letters. The widths
-// do not follow the scrolling, only the row and its labels.
+// A row that does not fit cuts one tab at its end. So that this tab shows
+// a few letters and "…" rather than a lone "…", the tabs in view before it
+// give it room: first margin, down to the tight one, then text (they
+// elide), each no further than its own few letters. It is worked out at
+// the row's offset, so a tab that gave room at one offset has its own back
+// once the row is scrolled to where it need not give; tabs before the view
+// keep their widths, so the view's start stays where it is.
 void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
     const std::size_t n = l.tab_width.size();
+    const float start = std::max(0.0f, in.content_x), end = start + l.view_width;
     float x = 0;
-    std::size_t cut = n;
+    std::size_t first = n, cut = n;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) x += in.gap;
-        if (x + l.tab_width[i] > l.view_width + 0.5f) {
+        const float left = i > 0 ? x + in.gap : x;
+        if (left + l.tab_width[i] > end + 0.5f) {
             cut = i;
+            x = left;
             break;
         }
-        x += l.tab_width[i];
+        if (first == n && left >= start - 0.5f) first = i;
+        x = left + l.tab_width[i];
     }
-    if (cut == n || cut == 0 || x >= l.view_width) return;
-    const float room = l.view_width - kHiddenEndShade - x - kTabTextMargin / 2;
+    if (cut == n || first >= cut || x >= end) return;
+    const float room = end - kHiddenEndShade - x - kTabTextMargin / 2;
     const float label = l.tab_width[cut] - kTabTextMargin;
     float need = std::min(in.min_label_widths[cut], label) - room;
     if (need <= 0) return;
+    const float givers = float(cut - first);
     // Margin first, alike from each tab before the cut one.
     const float margin_slack = kTabTextMargin - kTightTabTextMargin;
-    const float from_margins = std::min(need, margin_slack * float(cut));
-    for (std::size_t j = 0; j < cut; ++j) {
-        const float give = from_margins / float(cut);
+    const float from_margins = std::min(need, margin_slack * givers);
+    for (std::size_t j = first; j < cut; ++j) {
+        const float give = from_margins / givers;
         l.tab_width[j] -= give;
         l.label_inset[j] = (kTabTextMargin - give) / 2;
     }
@@ -45,10 +51,10 @@ void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
         return std::max(0.0f, in.tab_widths[j] - kTabTextMargin - in.min_label_widths[j]);
     };
     float spare = 0;
-    for (std::size_t j = 0; j < cut; ++j) spare += spare_of(j);
+    for (std::size_t j = first; j < cut; ++j) spare += spare_of(j);
     if (!(spare > 0)) return;
     const float take = std::min(need, spare);
-    for (std::size_t j = 0; j < cut; ++j) l.tab_width[j] -= take * spare_of(j) / spare;
+    for (std::size_t j = first; j < cut; ++j) l.tab_width[j] -= take * spare_of(j) / spare;
 }
 
 }  // namespace
@@ -156,26 +162,43 @@ EndMark end_mark_at(const TabStripLayout& l, float content_x, float x, float y) 
     return EndMark::none;
 }
 
-float scroll_past_mark(const TabStripLayout& l, float content_x, EndMark mark) {
+std::size_t tab_under_mark(const TabStripLayout& l, float content_x, EndMark mark) {
     const std::size_t n = std::min(l.tab_x.size(), l.tab_width.size());
     if (mark == EndMark::start) {
         // The last tab that starts before the view (or under its mark).
         for (std::size_t i = n; i-- > 0;)
-            if (l.tab_x[i] < content_x + kHiddenEndShade - 0.5f) {
-                const float to = l.tab_x[i] - kHiddenEndShade;
-                return clamp_scroll(to > 0.5f ? to : 0, l.view_width, l.content_width);
-            }
-        return content_x;
-    }
-    if (mark == EndMark::end) {
+            if (l.tab_x[i] < content_x + kHiddenEndShade - 0.5f) return i;
+    } else if (mark == EndMark::end) {
         const float seen = content_x + l.view_width - kHiddenEndShade;
         for (std::size_t i = 0; i < n; ++i)
-            if (l.tab_x[i] + l.tab_width[i] > seen + 0.5f) {
-                const float to = l.tab_x[i] + l.tab_width[i] + kHiddenEndShade - l.view_width;
-                return clamp_scroll(to, l.view_width, l.content_width);
-            }
+            if (l.tab_x[i] + l.tab_width[i] > seen + 0.5f) return i;
     }
-    return content_x;
+    return n;
+}
+
+float scroll_past_mark(const TabStripLayout& l, float content_x, EndMark mark) {
+    const std::size_t i = tab_under_mark(l, content_x, mark);
+    if (i >= std::min(l.tab_x.size(), l.tab_width.size())) return content_x;
+    if (mark == EndMark::start) {
+        const float to = l.tab_x[i] - kHiddenEndShade;
+        return clamp_scroll(to > 0.5f ? to : 0, l.view_width, l.content_width);
+    }
+    const float to = l.tab_x[i] + l.tab_width[i] + kHiddenEndShade - l.view_width;
+    return clamp_scroll(to, l.view_width, l.content_width);
+}
+
+float show_tab_at(TabStripInput in, float content_x, std::size_t tab) {
+    in.content_x = content_x;
+    TabStripLayout l = lay_out_tab_strip(in);
+    float x = show_tab(l, content_x, tab);
+    // Moving the row changes which tabs give room, and so where the tab
+    // lies; a pass or two at the new offset settles it.
+    for (int pass = 0; pass < 4 && x != in.content_x; ++pass) {
+        in.content_x = x;
+        l = lay_out_tab_strip(in);
+        x = show_tab(l, x, tab);
+    }
+    return x;
 }
 
 TabLabelBox tab_label_box(const TabStripLayout& l, float content_x, std::size_t tab,

@@ -21,12 +21,15 @@ struct TabStripInput {
     /// Each tab's natural width: its label and the text margin.
     std::vector<float> tab_widths;
     /// Per tab, the width of a label cut to its first letters and "…";
-    /// given (one per tab), a tab cut by the row's end at its start shows
-    /// at least that much (the tabs before it give up margin, then the
-    /// tabs other than the chosen one text).
+    /// given (one per tab), a tab cut by the row's end shows at least that
+    /// much (the tabs in view before it give up margin, then the tabs
+    /// other than the chosen one text).
     std::vector<float> min_label_widths;
     /// The chosen tab, which keeps its whole label (it gives margin only).
     int selected = -1;
+    /// The row's scroll offset: which tab its end cuts, and which tabs are
+    /// in view to give that one room.
+    float content_x = 0;
 };
 
 struct TabStripLayout {
@@ -75,6 +78,11 @@ float scroll_into_view(float content_x, float left, float size, float view_width
 /// of the end's).
 float show_tab(const TabStripLayout& l, float content_x, std::size_t tab);
 
+/// show_tab for a whole row whose tabs' room follows its offset: the
+/// offset that shows the tab whole in the layout the row gets there (a
+/// tab's place at one offset is not its place at another).
+float show_tab_at(TabStripInput in, float content_x, std::size_t tab);
+
 /// A scroll offset kept inside the row once its content or width changed.
 float clamp_scroll(float content_x, float view_width, float content_width);
 
@@ -96,6 +104,9 @@ EndMark end_mark_at(const TabStripLayout& l, float content_x, float x, float y);
 /// (the one cut or hidden nearest that end) brought whole into view, past
 /// the mark that end may still show.
 float scroll_past_mark(const TabStripLayout& l, float content_x, EndMark mark);
+/// The tab an end's mark hides (the one cut or hidden nearest that end),
+/// or none (the tab count).
+std::size_t tab_under_mark(const TabStripLayout& l, float content_x, EndMark mark);
 
 /// Where a tab's label goes, in the bar: its box and which end of the text
 /// gives way. A tab whose label is in full view, clear of the marks, has it
