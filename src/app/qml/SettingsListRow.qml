@@ -6,12 +6,22 @@ import Zyv.PanelApi
 // A row of a list the page manages: indented by depth, an optional
 // chevron and icon, the label with its byline, a badge, the kind, role
 // chips and buttons (icon buttons when they have no label; "hover" ones
-// only while the pointer is over the row).
+// only while the pointer is over the row). The buttons and the switch
+// share the line with the label while it still holds the whole name beside
+// them; when it cannot, they take a line of their own under the name.
 Item {
+    id: listRow
     // The settings window's item this element draws: its roles and extras.
     required property var host
     objectName: "list-row"
-    implicitHeight: listLine.implicitHeight + 8
+    readonly property real lineWidth: width - listLine.x
+    readonly property real tailRoom: tail.implicitWidth > 0 ? tail.implicitWidth + listLine.spacing : 0
+    // The head as wide as it is with the name whole (the byline may elide).
+    readonly property real headNeed: listLine.implicitWidth - labelColumn.implicitWidth
+                                     + nameText.implicitWidth
+    readonly property bool oneLine: tailRoom === 0 || headNeed + tailRoom <= lineWidth + 0.5
+    implicitHeight: (oneLine ? Math.max(listLine.implicitHeight, tail.implicitHeight)
+                             : listLine.implicitHeight + 4 + tail.implicitHeight) + 8
     HoverHandler { id: rowHover }
     // A boxed row (a plugin's host) draws its border.
     Rectangle {
@@ -25,8 +35,8 @@ Item {
     RowLayout {
         id: listLine
         x: (host.extra.indent !== undefined ? host.extra.indent : 0) * 14
-        width: parent.width - x
-        anchors.verticalCenter: parent.verticalCenter
+        y: listRow.oneLine ? (parent.height - height) / 2 : 4
+        width: listRow.lineWidth - (listRow.oneLine ? listRow.tailRoom : 0)
         spacing: 8
         IconButton {
             objectName: host.extra.chevronId !== undefined ? host.extra.chevronId : "chevron"
@@ -45,9 +55,12 @@ Item {
             color: Theme.textFaint
         }
         ColumnLayout {
+            id: labelColumn
             Layout.fillWidth: true
             spacing: 0
             Text {
+                id: nameText
+                objectName: "list-row-name"
                 Layout.fillWidth: true
                 text: host.label
                 elide: Text.ElideRight
@@ -56,6 +69,8 @@ Item {
             }
             Text {
                 objectName: "byline"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
                 visible: host.extra.byline !== undefined
                 text: visible ? host.extra.byline : ""
                 color: Theme.textFaint
@@ -109,6 +124,14 @@ Item {
                 }
             }
         }
+    }
+    RowLayout {
+        id: tail
+        objectName: "list-row-tail"
+        x: listRow.oneLine ? listLine.x + listRow.lineWidth - implicitWidth
+                           : listLine.x + labelColumn.x
+        y: listRow.oneLine ? (parent.height - height) / 2 : listLine.y + listLine.height + 4
+        spacing: 8
         LayoutRepeater {
             model: host.extra.buttons !== undefined ? host.extra.buttons : []
             Item {

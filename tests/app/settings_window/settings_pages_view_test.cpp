@@ -215,6 +215,77 @@ TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// A list row with German chips and buttons: while the line holds the whole
+// name beside them they share it, centred on one line; a row too narrow
+// for that puts the buttons on a line of their own under the name, which
+// shows whole, with the chips after it and everything inside the row.
+TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeName) {
+    std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
+        import QtQuick
+        import QtQuick.Window
+        import Zyv.Kit
+        import "qrc:/qt/qml/Zyv/App/qml"
+        Window {
+            width: 900; height: 200; visible: true; color: Theme.bgRoot
+            SettingsListRow {
+                objectName: "row-under-test"
+                width: 300
+                host: ({ label: "Default Mini", itemKey: "k", small: Theme.fontPx * 0.75,
+                         settings: null, extra: {
+                    chips: [{ id: "primary", label: "Haupt", active: true },
+                            { id: "mini", label: "Mini", active: false }],
+                    buttons: [
+                        { id: "apply", label: "Anwenden", icon: "icons/check.svg", enabled: true },
+                        { id: "export", label: "Exportieren", icon: "icons/upload.svg",
+                          enabled: true },
+                        { id: "overwrite", label: "Überschreiben", icon: "icons/refresh-cw.svg",
+                          enabled: true },
+                        { id: "delete", label: "", icon: "icons/trash-2.svg", enabled: true,
+                          tip: "Löschen" }] } })
+            }
+        })",
+                                                     &errors);
+    ASSERT_TRUE(made) << errors.toStdString();
+    auto* shown = qobject_cast<QQuickWindow*>(made.get());
+    ASSERT_TRUE(shown);
+    QQuickItem* row = find_named(shown, QStringLiteral("row-under-test"));
+    ASSERT_TRUE(row);
+    QQuickItem* name = find_named(row, QStringLiteral("list-row-name"));
+    QQuickItem* mini = find_named(row, QStringLiteral("chip:mini"));
+    QQuickItem* apply = find_named(row, QStringLiteral("apply"));
+    QQuickItem* remove = find_named(row, QStringLiteral("delete"));
+    ASSERT_TRUE(name && mini && apply && remove);
+    const auto in_row = [&](QQuickItem* item) {
+        return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+    };
+    struct Case {
+        qreal width;
+        bool one_line;
+    };
+    for (const Case& c : {Case{860, true}, Case{420, false}, Case{860, true}}) {
+        SCOPED_TRACE(c.width);
+        row->setWidth(c.width);
+        // Laid out: the delete button sits where this width puts it.
+        ASSERT_TRUE(wait_until([&] {
+            const QRectF n = in_row(name), b = in_row(remove);
+            return b.width() > 0 && (c.one_line ? b.top() < n.bottom() : b.top() >= n.bottom());
+        })) << "the buttons are "
+            << (c.one_line ? "beside" : "under") << " the name";
+        EXPECT_FALSE(name->property("truncated").toBool()) << "the name shows whole";
+        EXPECT_GE(in_row(find_named(row, QStringLiteral("chip:primary"))).left(),
+                  in_row(name).left() + name->property("implicitWidth").toReal())
+            << "the chips come after the name";
+        EXPECT_LE(in_row(remove).right(), c.width + 0.5);
+        EXPECT_LE(in_row(mini).right(), c.width + 0.5);
+        EXPECT_LE(in_row(remove).bottom(), row->height() + 0.5)
+            << "the row is as tall as its lines";
+        if (!c.one_line) {
+            EXPECT_NEAR(in_row(apply).left(), in_row(name).left(), 0.5)
+                << "the buttons' line starts under the name";
+        }
+    }
+}
+
 // The page list in a longer language at the largest text size: every
 // page's name ends inside the sidebar.
 TEST_F(SettingsPagesView, EveryPageNameFitsTheSidebar) {
