@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "design/state/window_themes.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/kit_test_support.h"
 
 namespace zyv::panel_kit {
@@ -35,6 +36,27 @@ TEST(WindowRegistry, IdsAreStableAndNeverHandedOutTwice) {
     EXPECT_NE(id_c, id_a);
     EXPECT_NE(id_c, id_b);
     EXPECT_FALSE(window_id(nullptr));
+}
+
+// A slot of a window's destroyed signal (a language-change title, say) may
+// ask for the window's record again: the window must not be listed anew, or
+// every later refresh of the windows would use it after it is gone.
+TEST(WindowRegistry, AWindowAskedForWhileItIsDestroyedIsNotListedAgain) {
+    auto* w = new QQuickWindow;
+    register_window(w);
+    std::vector<WindowId> asked;
+    QObject::connect(w, &QObject::destroyed, [w, &asked] {
+        asked.push_back(register_window(w));
+        set_window_shows_backdrop(w, true);
+        add_backdrop_painter(w);
+    });
+    auto* child = new QObject(w);
+    QObject::connect(child, &QObject::destroyed, [w, &asked] { asked.push_back(register_window(w)); });
+    delete w;
+    EXPECT_EQ(asked, (std::vector<WindowId>{0, 0})) << "no id for a window that is going";
+    EXPECT_FALSE(contains(registered_windows(), w));
+    EXPECT_FALSE(window_id(w));
+    refresh_appearance();  // touches every listed window
 }
 
 TEST(WindowRegistry, ListsRegisteredWindowsAndOnlyTheShownOnesAsVisible) {

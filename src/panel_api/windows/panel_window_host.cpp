@@ -130,9 +130,11 @@ WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext conte
     }
     const WindowId id = panel_kit::register_window(window);
     set_window_title(window, bar.title);
-    panel_kit::on_language_change(window, [window, weak = std::weak_ptr<PanelView>(panel)] {
-        if (auto p = weak.lock()) set_window_title(window, "zyv - " + p->PanelView::panel_title());
-    });
+    panel_kit::on_language_change(
+        window, [guard = QPointer<QQuickWindow>(window), weak = std::weak_ptr<PanelView>(panel)] {
+            auto p = weak.lock();
+            if (guard && p) set_window_title(guard, "zyv - " + p->PanelView::panel_title());
+        });
     place(window, kPopoutSize, apply_window_prefs(window));
     register_popout_window(id, !no_dock_back);
     prune_panel_shader_state(window, context);
@@ -165,7 +167,11 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     set_window_title(window, bar.title);
     if (request.title_text)
         panel_kit::on_language_change(
-            window, [window, title = request.title_text] { set_window_title(window, title()); });
+            window, [guard = QPointer<QQuickWindow>(window), title = request.title_text] {
+                // Also asked while the window's destroyed signal runs, when it is
+                // no window any more.
+                if (guard) set_window_title(guard, title());
+            });
     apply_window_prefs(window);
     place(window, request.size, bare);
     if (request.position) window->setPosition(*request.position);

@@ -1,6 +1,7 @@
 #include "panel_kit/theme/appearance.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
@@ -21,6 +22,9 @@ bool on_ui_thread() {
 }
 
 void refresh_window(QQuickWindow* window, design::Instant now) {
+    // A window being destroyed (a slot of its destroyed signal asked) has no
+    // look to refresh any more.
+    if (QPointer<QQuickWindow>(window).isNull()) return;
     WindowThemeState* state = window_theme_state(window);
     if (!state) return;
     state->refresh(now);

@@ -1,6 +1,9 @@
 #include "panel_kit/windows/window_registry.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,6 +20,9 @@ struct Entry {
     QQuickWindow* window;
     WindowId id;
     WindowThemeState* theme;  // child of the window
+    // Kept so that the window has a guard from the start: a guard made while
+    // it is being destroyed then reads null (see `dying`).
+    QPointer<QQuickWindow> guard;
     bool shows_backdrop = false;
     int backdrop_items = 0;
     WindowId palette_source = 0;
@@ -28,6 +34,11 @@ std::vector<Entry>& entries() {
 }
 
 WindowId g_next_id = 1;
+
+std::vector<QPointer<QQuickWindow>>& graveyard() {
+    static std::vector<QPointer<QQuickWindow>> list;
+    return list;
+}
 
 std::optional<design::ArtTint>& playing_tint() {
     static std::optional<design::ArtTint> tint;
@@ -55,19 +66,37 @@ Entry* find(const QQuickWindow* window) {
     return it == list.end() ? nullptr : &*it;
 }
 
+// Qt clears a window's guards before its destroyed signal: a window they read
+// null for is going, and must not be listed again by a slot of that signal or
+// a child that goes after it (the list would keep it after it is gone).
+bool dying(QQuickWindow* window) {
+    return QPointer<QQuickWindow>(window).isNull();
+}
+
 Entry& ensure(QQuickWindow* window) {
     if (Entry* e = find(window)) return *e;
+    if (dying(window)) {
+        // A record kept nowhere, with no window id and the shared theme.
+        static Entry scratch{};
+        scratch = Entry{window, 0, WindowThemeState::detached(), {}};
+        return scratch;
+    }
     const WindowId id = g_next_id++;
     auto* theme = new WindowThemeState(window, id);
-    entries().push_back(Entry{window, id, theme});
+    entries().push_back(Entry{window, id, theme, window});
     new FocusReturn(window);
     // The active window's theme is the one the rest of the program shows.
     QObject::connect(window, &QWindow::activeChanged, theme, [window, id] {
         design::select_window_palette(design::WindowKey{palette_key_of(id)}, window->isActive());
     });
     QObject::connect(window, &QObject::destroyed, [window, id] {
+        // The guard outlives the rest of the destruction, so that `dying`
+        // still finds the window's cleared guard record; dropped after.
+        if (Entry* e = find(window)) graveyard().push_back(std::move(e->guard));
         std::erase_if(entries(), [&](const Entry& e) { return e.window == window; });
         design::forget_window(design::WindowKey{id});
+        if (graveyard().size() == 1 && QCoreApplication::instance())
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { graveyard().clear(); });
     });
     give_art(entries().back());
     return entries().back();
@@ -104,6 +133,7 @@ std::vector<QQuickWindow*> visible_windows() {
 }
 
 void set_window_shows_backdrop(QQuickWindow* window, bool on) {
+    if (!find(window) && dying(window)) return;
     Entry& e = ensure(window);
     if (e.shows_backdrop == on) return;
     e.shows_backdrop = on;
@@ -138,7 +168,7 @@ bool window_shows_backdrop(const QQuickWindow* window) {
 }
 
 void add_backdrop_painter(QQuickWindow* window) {
-    if (!window) return;
+    if (!window || (!find(window) && dying(window))) return;
     Entry& e = ensure(window);
     if (++e.backdrop_items == 1) give_art(e);
 }
@@ -155,6 +185,7 @@ bool window_paints_backdrop(const QQuickWindow* window) {
 }
 
 void set_window_palette_source(QQuickWindow* window, WindowId source) {
+    if (!find(window) && dying(window)) return;
     Entry& e = ensure(window);
     e.palette_source = source == e.id ? 0 : source;
     if (window->isActive())
