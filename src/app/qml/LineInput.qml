@@ -26,6 +26,8 @@ Rectangle {
     readonly property bool cut: !field.activeFocus && field.echoMode === TextInput.Normal
                                 && field.contentWidth > field.width
     TextInput {
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.textOnAccent
         id: field
         anchors.fill: parent
         anchors.leftMargin: 8

@@ -142,6 +142,8 @@ FocusScope {
                         opacity: 0.35
                     }
                     TextEdit {
+                        selectionColor: Theme.accent
+                        selectedTextColor: Theme.textOnAccent
                         id: sheet
                         objectName: "lyrics-sheet"
                         width: flick.width

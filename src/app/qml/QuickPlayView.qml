@@ -57,6 +57,8 @@ FocusScope {
             color: "transparent"
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
             TextInput {
+                selectionColor: Theme.accent
+                selectedTextColor: Theme.textOnAccent
                 id: field
                 objectName: "quick-play-query"
                 anchors.left: parent.left

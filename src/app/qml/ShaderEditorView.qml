@@ -120,13 +120,14 @@ FocusScope {
                         else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
                     }
                     TextEdit {
+                        selectionColor: Theme.accent
+                        selectedTextColor: Theme.textOnAccent
                         id: code
                         objectName: "shader-editor-code"
                         width: Math.max(flick.width, paintedWidth)
                         height: Math.max(flick.height, paintedHeight)
                         text: view.editor ? view.editor.text : ""
                         color: Theme.text
-                        selectionColor: Theme.highlight
                         font.family: "monospace"
                         font.pixelSize: Theme.fontPx * 0.85
                         selectByMouse: true

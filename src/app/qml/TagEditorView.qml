@@ -562,6 +562,8 @@ FocusScope {
                         readonly property bool cut: !cellInput.activeFocus
                                                     && cellInput.contentWidth > cellInput.width
                         TextInput {
+                            selectionColor: Theme.accent
+                            selectedTextColor: Theme.textOnAccent
                             id: cellInput
                             visible: !cell.stars
                             opacity: cell.cut ? 0 : 1

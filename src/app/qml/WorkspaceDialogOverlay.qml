@@ -117,6 +117,8 @@ Item {
             }
 
             TextField {
+                selectionColor: Theme.accent
+                selectedTextColor: Theme.textOnAccent
                 id: input
                 objectName: "dialog-input"
                 visible: overlay.open && overlay.dialog.hasInput

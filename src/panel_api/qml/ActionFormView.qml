@@ -61,6 +61,8 @@ Rectangle {
                             border.width: 1
                             border.color: input.activeFocus ? Theme.accent : Theme.border
                             TextInput {
+                                selectionColor: Theme.accent
+                                selectedTextColor: Theme.textOnAccent
                                 id: input
                                 // Only the control of the field's kind carries
                                 // the field's name, so a look-up by it finds
@@ -74,7 +76,6 @@ Rectangle {
                                 text: row.text
                                 echoMode: row.masked ? TextInput.Password : TextInput.Normal
                                 color: Theme.text
-                                selectionColor: Theme.accent
                                 font.pixelSize: Theme.fontPx * 0.8125
                                 onTextEdited: root.form.setText(row.index, text)
                             }

@@ -252,6 +252,8 @@ SectionFrame {
                                     border.width: 1
                                     border.color: tip.activeFocus ? Theme.accent : Theme.border
                                     TextInput {
+                                        selectionColor: Theme.accent
+                                        selectedTextColor: Theme.textOnAccent
                                         id: tip
                                         objectName: "case-tip"
                                         anchors.fill: parent

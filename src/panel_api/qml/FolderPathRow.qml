@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Zyv.Kit
 
 // The typed path of Qt's own folder dialog, under its path bar: the folder
 // shown, which Enter opens when it is one; a path that is no folder says so
@@ -25,6 +26,8 @@ ColumnLayout {
             objectName: "folder-path-field"
             Layout.fillWidth: true
             selectByMouse: true
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.textOnAccent
             onAccepted: parent.parent.typed(text)
         }
     }

@@ -57,6 +57,8 @@ FocusScope {
                         color: Theme.bgInput
                         border.color: nameInput.activeFocus ? Theme.accent : Theme.border
                         TextInput {
+                            selectionColor: Theme.accent
+                            selectedTextColor: Theme.textOnAccent
                             id: nameInput
                             objectName: "panel-rename-field"
                             anchors.fill: parent

@@ -90,6 +90,8 @@ Column {
                                 font.pixelSize: Theme.fontPx * 0.75
                             }
                             TextInput {
+                                selectionColor: Theme.accent
+                                selectedTextColor: Theme.textOnAccent
                                 objectName: "hex"
                                 width: parent.width
                                 color: Theme.textSecondary

@@ -628,6 +628,8 @@ Item {
                             border.width: 1
                             border.color: input.activeFocus ? Theme.accent : Theme.border
                             TextInput {
+                                selectionColor: Theme.accent
+                                selectedTextColor: Theme.textOnAccent
                                 id: input
                                 objectName: textRow.sized ? "size-input" : "text-input"
                                 anchors.fill: parent
@@ -688,6 +690,8 @@ Item {
                         border.width: 1
                         border.color: numberInput.activeFocus ? Theme.accent : Theme.border
                         TextInput {
+                            selectionColor: Theme.accent
+                            selectedTextColor: Theme.textOnAccent
                             id: numberInput
                             objectName: "number-input"
                             anchors.fill: parent

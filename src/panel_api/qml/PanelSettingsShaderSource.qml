@@ -44,6 +44,8 @@ Column {
                 border.width: 1
                 border.color: nameInput.activeFocus ? Theme.accent : Theme.border
                 TextInput {
+                    selectionColor: Theme.accent
+                    selectedTextColor: Theme.textOnAccent
                     id: nameInput
                     objectName: "shader-save-name"
                     anchors.fill: parent

@@ -38,6 +38,8 @@ Column {
                 border.color: filter.activeFocus ? Theme.accent : Theme.border
 
                 TextInput {
+                    selectionColor: Theme.accent
+                    selectedTextColor: Theme.textOnAccent
                     id: filter
                     objectName: "milkdrop-filter"
                     anchors.fill: parent
@@ -46,7 +48,6 @@ Column {
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
                     color: Theme.text
-                    selectionColor: Theme.accent
                     selectByMouse: true
                     font.pixelSize: Theme.fontPx * 0.8125
                     KeyContext.context: "SearchInput"

@@ -42,6 +42,8 @@ Item {
         color: Theme.textMuted
     }
     TextInput {
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.textOnAccent
         id: input
         objectName: "search-input"
         activeFocusOnTab: true
@@ -51,7 +53,6 @@ Item {
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         color: Theme.text
-        selectionColor: Theme.accent
         selectByMouse: true
         font.pixelSize: Theme.fontPx * (root.height <= 20 ? 0.75 : 0.8125)
         property var value: root.inputValue

@@ -58,6 +58,8 @@ FillColumn {
                         onYChanged: record()
                         onWidthChanged: record()
                         TextField {
+                            selectionColor: Theme.accent
+                            selectedTextColor: Theme.textOnAccent
                             objectName: "signal-rename-field"
                             anchors.fill: parent
                             padding: 2

@@ -188,6 +188,8 @@ Item {
                         border.width: 1
                         border.color: hex.activeFocus ? Theme.accent : Theme.border
                         TextInput {
+                            selectionColor: Theme.accent
+                            selectedTextColor: Theme.textOnAccent
                             id: hex
                             objectName: "color-hex"
                             anchors.fill: parent

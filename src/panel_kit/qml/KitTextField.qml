@@ -63,6 +63,8 @@ FocusScope {
     }
 
     TextInput {
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.textOnAccent
         id: input
         x: control.padding
         y: control.padding
@@ -72,8 +74,6 @@ FocusScope {
         clip: true
         selectByMouse: true
         color: control.palette.text
-        selectionColor: control.palette.highlight
-        selectedTextColor: control.palette.highlightedText
         verticalAlignment: TextInput.AlignVCenter
         onTextEdited: control.textEdited()
     }

@@ -25,6 +25,8 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 4
         TextField {
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.textOnAccent
             id: input
             objectName: "pattern-input"
             Layout.fillWidth: true

@@ -117,6 +117,8 @@ Item {
                             color: Theme.textMuted
                         }
                         TextField {
+                            selectionColor: Theme.accent
+                            selectedTextColor: Theme.textOnAccent
                             id: input
                             objectName: "search-picker-input"
                             Layout.fillWidth: true

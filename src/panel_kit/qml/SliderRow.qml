@@ -137,6 +137,8 @@ RowLayout {
                 }
 
                 TextField {
+                    selectionColor: Theme.accent
+                    selectedTextColor: Theme.textOnAccent
                     id: field
                     objectName: "value-field"
                     anchors.fill: parent

@@ -51,6 +51,8 @@ Rectangle {
             height: 24; radius: 4
             color: Theme.bgInput
             TextInput {
+                selectionColor: Theme.accent
+                selectedTextColor: Theme.textOnAccent
                 id: searchInput
                 objectName: "art-search"
                 anchors.fill: parent

@@ -26,6 +26,8 @@ Rectangle {
             width: parent.width; height: 28; radius: 4
             color: Theme.bgInput
             TextInput {
+                selectionColor: Theme.accent
+                selectedTextColor: Theme.textOnAccent
                 id: input
                 objectName: "column-rename-input"
                 anchors.fill: parent; anchors.leftMargin: 8

@@ -67,6 +67,8 @@ Rectangle {
     }
 
     TextField {
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.textOnAccent
         id: search
         objectName: "history-search"
         anchors.top: header.bottom

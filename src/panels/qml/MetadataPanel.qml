@@ -217,6 +217,8 @@ Rectangle {
                                     elide: Text.ElideRight
                                 }
                                 TextField {
+                                    selectionColor: Theme.accent
+                                    selectedTextColor: Theme.textOnAccent
                                     objectName: "metadata-input-" + editRow.index
                                     width: form.width - 92
                                     text: editRow.modelData.text

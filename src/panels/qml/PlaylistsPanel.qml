@@ -58,6 +58,8 @@ Rectangle {
         onVisibleChanged: if (!visible && searchInput.activeFocus) view.forceActiveFocus()
         TextInput {
             id: searchInput
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.textOnAccent
             objectName: "playlists-search-input"
             anchors.fill: parent
             anchors.leftMargin: 8

@@ -19,6 +19,7 @@
 #include "app_view_support.h"
 #include "i18n/locales.h"
 #include "library_rig.h"
+#include "panel_kit/theme/theme.h"
 
 namespace zyv {
 namespace {
@@ -131,6 +132,45 @@ TEST_F(QueryFieldViews, TypingOffersFieldNamesAndValuesAndTheKeysTakeThem) {
         EXPECT_EQ(c.field.owner_text(), "genre:\"Jazz Funk\" artist:");
         EXPECT_TRUE(input->hasActiveFocus()) << "the keys stay in the field";
         EXPECT_FALSE(dialog.saving());
+        window.reset();
+    }
+}
+
+// Selected text in the prompt's field and the dialog's reads in the theme's
+// selection colours, not Qt's white on navy.
+TEST_F(QueryFieldViews, SelectedTextTakesTheThemesSelectionColours) {
+    quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+    smart_playlist::SmartPlaylistWindow dialog(std::nullopt, smart_playlist::Loaded{"Mix"},
+                                               catalogue.get());
+    const struct {
+        const char* view;
+        const char* property;
+        const char* input;
+        QObject* controller;
+    } cases[] = {
+        {"QuickPlayView", "prompt", "quick-play-query", &prompt},
+        {"SmartPlaylistWindow", "dialog", "smart-query", &dialog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        QString errors;
+        window = test::show_app_view(*engine, c.view, c.property, c.controller, 900, 500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        auto* holder = find_named(window.get(), c.input);
+        ASSERT_TRUE(holder);
+        QQuickItem* input =
+            holder->inherits("QQuickTextInput")
+                ? holder
+                : holder->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(input && input->inherits("QQuickTextInput"));
+        input->forceActiveFocus();
+        type("jazz");
+        QMetaObject::invokeMethod(input, "selectAll");
+        ASSERT_EQ(input->property("selectedText").toString(), "jazz");
+        const panel_kit::ThemeAttached* theme = panel_kit::theme_of(input);
+        ASSERT_TRUE(theme);
+        EXPECT_EQ(input->property("selectionColor").value<QColor>(), theme->accent());
+        EXPECT_EQ(input->property("selectedTextColor").value<QColor>(), theme->textOnAccent());
         window.reset();
     }
 }
