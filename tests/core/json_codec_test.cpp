@@ -118,10 +118,11 @@ TEST(CodecRules, EmptyFormsReadAsDefaults) {
     EXPECT_EQ(from_text<SessionState>("[]").value(), SessionState{});
 }
 
-TEST(CodecRules, FloatsWriteShortestInTextAndExactInTrees) {
+TEST(CodecRules, FloatsWriteTheirShortestDigitsInTextAndInTrees) {
     LayoutSize size{30.0f, 0.3f};
     EXPECT_EQ(to_compact(size).value(), R"({"width":30.0,"height":0.3})");
-    EXPECT_EQ(to_value(size).value().dump(), R"({"width":30.0,"height":0.30000001192092896})");
+    EXPECT_EQ(to_value(size).value().dump(), R"({"width":30.0,"height":0.3})");
+    EXPECT_EQ(from_value<LayoutSize>(to_value(size).value()).value(), size);
     size.width = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(to_compact(size).value(), R"({"width":null,"height":0.3})");
     // An integer reads into a float, and a number past the 32-bit range stays finite.

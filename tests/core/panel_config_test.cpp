@@ -37,8 +37,14 @@ TEST(PanelChrome, ReadAndWriteBack) {
         {"margin linked and split", R"({"theme": {"margin": 4, "padding": {"top": 2}}})",
          R"({"theme":{"margin":4.0,"padding":{"top":2.0,"right":0.0,"bottom":0.0,"left":0.0}}})",
          nullptr},
-        {"floats are exact in trees", R"({"theme": {"surface_opacity": 0.1}})",
-         R"({"theme":{"surface_opacity":0.10000000149011612}})", nullptr},
+        // A float in a tree holds the digits it was given, not its double's.
+        {"floats keep their digits in trees",
+         R"({"min_width": 320.51, "max_height": 1e-5, "theme": {"surface_opacity": 0.1}})",
+         R"({"theme":{"surface_opacity":0.1},"max_height":1e-05,"min_width":320.51})",
+         [](const PanelChrome& c) {
+             EXPECT_EQ(c.min_width, 320.51f);
+             EXPECT_EQ(c.max_height, 1e-5f);
+         }},
         {"colours are sorted", R"({"theme": {"colors": {"text": "#fff", "accent": "red"}}})",
          R"({"theme":{"colors":{"accent":"red","text":"#fff"}}})", nullptr},
         {"edges that are off survive", R"({"theme": {"border": 1, "border_edges": [true, false]}})",

@@ -227,7 +227,7 @@ TEST(AppearanceRecords, ReadsAndWrites) {
     EXPECT_EQ(
         j["milkdrop"].dump(),
         R"({"enabled":false,"strength":0.35,"color":"theme","flip_horizontal":false,"flip_vertical":false})");
-    EXPECT_EQ(to_value(empty).value()["milkdrop"]["strength"].dump(), "0.3499999940395355");
+    EXPECT_EQ(to_value(empty).value()["milkdrop"]["strength"].dump(), "0.35");
 
     struct SidesCase {
         const char* json;

@@ -53,7 +53,7 @@ TEST(WorkspaceSchema, Shape) {
     for (const auto& [key, value] : p.items())
         EXPECT_EQ(value.contains("default"), key == "version" || key == "name" || key == "appearance")
             << key;
-    EXPECT_EQ(p["appearance"]["default"]["milkdrop"]["strength"].dump(), "0.3499999940395355");
+    EXPECT_EQ(p["appearance"]["default"]["milkdrop"]["strength"].dump(), "0.35");
     EXPECT_EQ(p["appearance"]["default"].size(), 20u);
 
     const Json& defs = s["$defs"];
@@ -67,9 +67,8 @@ TEST(WorkspaceSchema, Shape) {
         EXPECT_FALSE(def.contains("required")) << name;
         EXPECT_FALSE(def.contains("title")) << name;
     }
-    EXPECT_EQ(defs["MilkdropLook"]["properties"]["strength"]["default"].dump(),
-              "0.3499999940395355");
-    EXPECT_EQ(defs["Signal"]["properties"]["smooth"]["default"].dump(), "0.30000001192092896");
+    EXPECT_EQ(defs["MilkdropLook"]["properties"]["strength"]["default"].dump(), "0.35");
+    EXPECT_EQ(defs["Signal"]["properties"]["smooth"]["default"].dump(), "0.3");
     EXPECT_EQ(defs["Signal"]["properties"]["source"]["default"].dump(),
               R"({"kind":"band","lo":30.0,"hi":120.0})");
     EXPECT_EQ(defs["Signal"]["properties"]["id"].dump(),

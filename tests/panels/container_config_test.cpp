@@ -31,9 +31,9 @@ TEST(ContainerConfigs, EmptyObjectsWriteEveryOwnKeyInOrder) {
     EXPECT_EQ(round_trip<drawer::DrawerConfig>("{}", drawer::drawer_config_from_json),
               R"({"edge":"bottom","reveal":1.0,"dim":0.0,"open_on":"hover","scope":"main",)"
               R"("hide_handle":false})");
-    // The float nearest 150/255 at its exact widening.
+    // The float nearest 150/255 in its shortest digits.
     EXPECT_EQ(round_trip<overlay::OverlayConfig>("{}", overlay::overlay_config_from_json),
-              R"({"revealed":false,"dim":0.5882353186607361})");
+              R"({"revealed":false,"dim":0.5882353})");
 }
 
 TEST(ContainerConfigs, ChromeKeysComeFirstAndOwnKeysRoundTrip) {
@@ -45,7 +45,7 @@ TEST(ContainerConfigs, ChromeKeysComeFirstAndOwnKeysRoundTrip) {
                   R"({"edge":{"right":null},"reveal":0.38,"dim":0.25,"open_on":"selection",)"
                   R"("scope":"any","hide_handle":true,"locked":true})",
                   drawer::drawer_config_from_json),
-              R"({"locked":true,"edge":"right","reveal":0.3799999952316284,)"
+              R"({"locked":true,"edge":"right","reveal":0.38,)"
               R"("dim":0.25,"open_on":"selection","scope":"any","hide_handle":true})");
     EXPECT_EQ(round_trip<overlay::OverlayConfig>(R"({"revealed":true,"dim":1})",
                                                  overlay::overlay_config_from_json),

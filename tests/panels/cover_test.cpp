@@ -192,12 +192,12 @@ TEST(PanelRecords, WrongKeysFailTheRecordWithTheCommonMessage) {
     EXPECT_TRUE((*written)["spin_rpm"].is_number());
     EXPECT_DOUBLE_EQ((*written)["spin_rpm"].get<double>(), 33.0);
 
-    // The 32-bit defaults widen on the way out and narrow back on the way in.
+    // The 32-bit defaults go out in their own digits and narrow back on the way in.
     const auto lyrics = core::config_to_json(lyrics::default_lyrics_config());
     ASSERT_TRUE(lyrics);
     EXPECT_FALSE(lyrics->contains("font"));
-    EXPECT_DOUBLE_EQ((*lyrics)["line_spacing"].get<double>(), 1.899999976158142);
-    EXPECT_DOUBLE_EQ((*lyrics)["word_dim"].get<double>(), 0.6000000238418579);
+    EXPECT_EQ((*lyrics)["line_spacing"].get<double>(), 1.9);
+    EXPECT_EQ((*lyrics)["word_dim"].get<double>(), 0.6);
     auto back = core::config_from_json<lyrics::LyricsConfig>(*lyrics);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->line_spacing, 1.9f);

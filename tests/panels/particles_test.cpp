@@ -170,7 +170,7 @@ TEST(ParticlesConfig, EmptyObjectIsTheDefaultAndWritesEveryKeyInOrder) {
                                         "freeze"}));
     EXPECT_EQ(keys_of((*json)["forces"]),
               (std::vector<std::string>{"turbulence", "turbulence_scale", "turbulence_speed"}));
-    EXPECT_EQ((*json)["scene"]["drag"].get<double>(), double(0.4f));
+    EXPECT_EQ((*json)["scene"]["drag"].dump(), "0.4");
 }
 
 TEST(ParticlesConfig, ReadingRulesAndErrors) {
@@ -230,7 +230,7 @@ TEST(ParticlesConfig, ReadingRulesAndErrors) {
     ParticlesConfig drag;
     drag.scene.drag = 0.1f;
     const std::string text = core::dump_compact(*core::config_to_json(drag));
-    EXPECT_NE(text.find("\"drag\":0.10000000149011612"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"drag\":0.1,"), std::string::npos) << text;
 
     drag.emitters[0].color = "#ff8800";
     drag.routes.push_back({true, 4, "e1.rate", 0.5f, 2.0f});

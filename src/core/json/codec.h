@@ -125,10 +125,13 @@ struct Codec<std::int64_t> {
     static Json schema(SchemaGen&) { return Json{{"type", "integer"}, {"format", "int64"}}; }
 };
 
-/// The JSON number a sink holds for a 32-bit float; `null` when not finite.
-inline Json f32_json(float v, Sink sink) {
+/// The JSON number a sink holds for a 32-bit float: the double of its
+/// shortest digits, so 320.51 stays 320.51 wherever the tree is written
+/// (not 320.510009765625) and still reads back as the same float; `null`
+/// when not finite.
+inline Json f32_json(float v, Sink) {
     if (!std::isfinite(v)) return Json(nullptr);
-    return Json(sink == Sink::Text ? f32_text_value(v) : static_cast<double>(v));
+    return Json(f32_text_value(v));
 }
 
 template <>
