@@ -146,6 +146,51 @@ TEST_F(PopupMenuTest, ItStandsInsideTheWindowWhereverItOpens) {
         << "the highlighted entry is scrolled into view";
 }
 
+// A menu taller than its window shows, at the edge where more rows follow, a
+// strip with an arrow; a press on it turns a page, and the keyboard keeps the
+// highlighted row clear of it.
+TEST_F(PopupMenuTest, ATallMenuShowsWhereMoreRowsFollow) {
+    auto shown = [&](const char* name) {
+        auto* item = test::find_named(window_, name);
+        return item && item->isVisible();
+    };
+    open(40, 300, 60);
+    auto* scroller = test::find_named(window_, "popup-menu-list");
+    ASSERT_TRUE(scroller);
+    EXPECT_TRUE(shown("popup-menu-more-below"));
+    EXPECT_FALSE(shown("popup-menu-more-above"));
+
+    auto* below = test::find_named(window_, "popup-menu-more-below");
+    const QRectF rows(scroller->mapToScene({0, 0}), QSizeF(scroller->width(), scroller->height()));
+    const QPointF cue = below->mapToScene({below->width() / 2, below->height() / 2});
+    EXPECT_GT(cue.y(), rows.bottom() - below->height()) << "at the foot of the rows";
+    QTest::mouseClick(window_, Qt::LeftButton, {}, cue.toPoint());
+    EXPECT_GT(scroller->property("contentY").toReal(), 28.0) << "a press turns a page";
+    EXPECT_TRUE(menu_->property("visible").toBool()) << "and runs nothing";
+    EXPECT_TRUE(ran_.empty());
+    EXPECT_TRUE(shown("popup-menu-more-above"));
+
+    key(Qt::Key_Up);  // to the last entry: nothing follows it
+    EXPECT_FALSE(shown("popup-menu-more-below"));
+    EXPECT_TRUE(shown("popup-menu-more-above"));
+    key(Qt::Key_Home);
+    for (int i = 0; i < 30; ++i) key(Qt::Key_Down);
+    const int at = model_->highlighted();
+    ASSERT_GE(at, 0);
+    auto* row = test::find_named(window_, QString("e%1").arg(at));
+    ASSERT_TRUE(row);
+    const QPointF foot = row->mapToScene({4, row->height() - 1});
+    EXPECT_LT(foot.y(), below->mapToScene({0, 0}).y() + (below->isVisible() ? 0.5 : 1e6))
+        << "the highlighted row stands clear of the strip";
+
+    // A menu that fits shows neither strip.
+    QMetaObject::invokeMethod(menu_, "close");
+    ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+    open(8, 20, 20);
+    EXPECT_FALSE(shown("popup-menu-more-below"));
+    EXPECT_FALSE(shown("popup-menu-more-above"));
+}
+
 TEST_F(PopupMenuTest, APointerReachesTheRowsWhereTheMenuIsDrawn) {
     open(8, 990, 690);  // drawn above and to the left of the point
     auto* row = test::find_named(window_, "e5");

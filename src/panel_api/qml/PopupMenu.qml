@@ -30,6 +30,42 @@ KitPopup {
     closePolicy: T.Popup.CloseOnPressOutside
     signal dismissed()
 
+    // A menu taller than its window scrolls: a strip with an arrow at the
+    // edge where more rows follow says so (a scroll bar shows only while
+    // the list moves), and a press on it turns a page.
+    component MoreRows: Rectangle {
+        id: more
+        property bool below: true
+        property Flickable view: null
+        readonly property real room: view ? view.contentHeight - view.height : 0
+        parent: view
+        z: 2
+        width: view ? view.width : 0
+        height: 18
+        y: below && view ? view.height - height : 0
+        // Only where a whole row stays clear between the two strips.
+        visible: room > 0.5 && view.height >= 2 * height + 28
+                 && (below ? view.contentY < room - 0.5 : view.contentY > 0.5)
+        color: Theme.bgMenuRaw
+        Icon {
+            anchors.centerIn: parent
+            path: more.below ? "icons/chevron-down.svg" : "icons/chevron-up.svg"
+            size: 12
+            color: Theme.textMuted
+        }
+        MouseArea {
+            anchors.fill: parent
+            // Over the arrow no row is hovered.
+            hoverEnabled: true
+            onPressed: {
+                const page = Math.max(28, view.height - 2 * more.height - 28)
+                view.contentY = more.below ? Math.min(more.room, view.contentY + page)
+                                           : Math.max(0, view.contentY - page)
+            }
+        }
+    }
+
+
     // The item that had the keyboard before the menu opened.
     property Item returnFocus: null
 
@@ -155,9 +191,12 @@ KitPopup {
         if (!item) return
         let top = 0
         for (let i = 0; i < index; ++i) top += rowAt(i).implicitHeight
-        if (top < list.contentY) list.contentY = top
-        else if (top + item.implicitHeight > list.contentY + list.height)
-            list.contentY = top + item.implicitHeight - list.height
+        // Clear of the strips that say more rows follow.
+        const room = list.contentHeight - list.height
+        const cue = room > 0.5 && list.height >= 2 * 18 + 28 ? 18 : 0
+        if (top < list.contentY + cue) list.contentY = Math.max(0, top - cue)
+        else if (top + item.implicitHeight > list.contentY + list.height - cue)
+            list.contentY = Math.min(room, top + item.implicitHeight - list.height + cue)
     }
 
     contentItem: Flickable {
@@ -197,6 +236,9 @@ KitPopup {
                 break
             }
         }
+
+        MoreRows { objectName: "popup-menu-more-above"; view: list; below: false }
+        MoreRows { objectName: "popup-menu-more-below"; view: list }
 
         Column {
             id: rows
