@@ -6,10 +6,11 @@ import Zyv.Dock
 import Zyv.App
 
 // A main window: its workspace's layers, later ones over earlier ones: the
-// underlay with the backdrop shader, the screen shader's surface holding the
-// menubar's place and the dock with the empty-window launcher over it, the
-// open dialog, the pass prompt, the queue modal, the drop overlay and the
-// toasts. The workspace decides; this only lays out and binds.
+// underlay with the backdrop shader, then the screen shader's surface
+// holding the menubar's place and the dock with the empty-window launcher
+// over it, the open dialog, the pass prompt, the queue modal, the drop
+// overlay, the toasts and the menubar. The workspace decides; this only lays
+// out and binds.
 Window {
     id: root
     required property var workspace
@@ -100,11 +101,14 @@ Window {
         }
 
         // The screen shader over the whole window, reading the content
-        // under it; the workspace gives it its text and values each frame.
+        // under it: the dock, the menubar, the dialogs, prompts, toasts and
+        // popups over them, all but the resize edges. The workspace gives it
+        // its text and values each frame.
         ShaderSurface {
             id: screenShader
             objectName: "workspace-screen-shader"
             anchors.fill: parent
+            holdsPopups: true
 
             // The menubar's place: the bar's height, or nothing while it is
             // hidden (it then floats over the top while revealed).
@@ -139,185 +143,186 @@ Window {
                     }
                 }
             }
-        }
 
-        // The dialog layer and the pass prompt are made the first time they
-        // open (most windows never show either) and then kept, so closing
-        // still hands the focus back.
-        Loader {
-            anchors.fill: parent
-            active: false
-            readonly property bool wanted: root.workspace.dialog !== undefined
-                                           && root.workspace.dialog !== null
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: {
-                setSource(Qt.resolvedUrl("WorkspaceDialogOverlay.qml"),
-                          {workspace: root.workspace, returnFocus: workspaceRoot})
-                if (wanted) active = true
+            // The dialog layer and the pass prompt are made the first time they
+            // open (most windows never show either) and then kept, so closing
+            // still hands the focus back.
+            Loader {
+                anchors.fill: parent
+                active: false
+                readonly property bool wanted: root.workspace.dialog !== undefined
+                                               && root.workspace.dialog !== null
+                onWantedChanged: if (wanted) active = true
+                Component.onCompleted: {
+                    setSource(Qt.resolvedUrl("WorkspaceDialogOverlay.qml"),
+                              {workspace: root.workspace, returnFocus: workspaceRoot})
+                    if (wanted) active = true
+                }
+                onLoaded: if (item.open) Qt.callLater(() => item.takeFocus())
             }
-            onLoaded: if (item.open) Qt.callLater(() => item.takeFocus())
-        }
 
-        // A library pass asks here before it starts.
-        Loader {
-            id: passLoader
-            anchors.fill: parent
-            active: false
-            readonly property bool wanted: root.workspace.passPrompt !== null
-                                           && root.workspace.passPrompt.open
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: {
-                setSource(Qt.resolvedUrl("PassPrompt.qml"),
-                          {prompt: Qt.binding(() => root.workspace.passPrompt)})
-                if (wanted) active = true
-            }
-            onLoaded: if (item.visible) item.forceActiveFocus()
-            Connections {
-                target: passLoader.item
-                function onVisibleChanged() {
-                    if (!passLoader.item.visible) workspaceRoot.forceActiveFocus()
+            // A library pass asks here before it starts.
+            Loader {
+                id: passLoader
+                anchors.fill: parent
+                active: false
+                readonly property bool wanted: root.workspace.passPrompt !== null
+                                               && root.workspace.passPrompt.open
+                onWantedChanged: if (wanted) active = true
+                Component.onCompleted: {
+                    setSource(Qt.resolvedUrl("PassPrompt.qml"),
+                              {prompt: Qt.binding(() => root.workspace.passPrompt)})
+                    if (wanted) active = true
                 }
-            }
-        }
-
-        // The go-to-time card while the workspace holds one; a press outside
-        // it dismisses it.
-        Loader {
-            anchors.fill: parent
-            active: root.workspace.goTo !== null
-            sourceComponent: Item {
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.AllButtons
-                    onPressed: if (root.workspace.goTo) root.workspace.goTo.dismiss()
-                    onWheel: (wheel) => { wheel.accepted = true }
-                }
-                Loader {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: Math.round(parent.height * 0.12)
-                    Component.onCompleted: setSource(Qt.resolvedUrl("GoToCard.qml"),
-                                                     {goTo: Qt.binding(() => root.workspace.goTo)})
-                    onLoaded: item.takeFocus()
-                    Component.onDestruction: workspaceRoot.forceActiveFocus()
-                }
-            }
-        }
-
-        // Quick play, over the window while the workspace holds one; a press
-        // outside it dismisses it.
-        Loader {
-            anchors.fill: parent
-            active: root.workspace.quickPlay !== null
-            sourceComponent: Item {
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.AllButtons
-                    onPressed: if (root.workspace.quickPlay) root.workspace.quickPlay.dismiss()
-                    onWheel: (wheel) => { wheel.accepted = true }
-                }
-                Loader {
-                    id: quickPlayPlace
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: Math.round(parent.height * 0.12)
-                    Component.onCompleted: setSource(Qt.resolvedUrl("QuickPlayView.qml"), {
-                        prompt: Qt.binding(() => root.workspace.quickPlay),
-                        maxListHeight: Qt.binding(() => quickPlayPlace.parent.height
-                                                        - quickPlayPlace.y - 160)
-                    })
-                    onLoaded: item.takeFocus()
-                    Component.onDestruction: workspaceRoot.forceActiveFocus()
-                }
-            }
-        }
-
-        // The queue modal while the workspace shows one: the queue view in a
-        // frame over a scrim; a press on the scrim, or an Escape the view
-        // leaves, closes it.
-        Loader {
-            anchors.fill: parent
-            active: root.workspace.queuePopover !== null
-            sourceComponent: Rectangle {
-                objectName: "workspace-queue-modal"
-                color: "#66000000"
-                Component.onCompleted: queueScope.forceActiveFocus()
-                Component.onDestruction: workspaceRoot.forceActiveFocus()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.AllButtons
-                    onPressed: (mouse) => {
-                        if (mouse.button === Qt.LeftButton) root.workspace.toggleQueuePopover()
+                onLoaded: if (item.visible) item.forceActiveFocus()
+                Connections {
+                    target: passLoader.item
+                    function onVisibleChanged() {
+                        if (!passLoader.item.visible) workspaceRoot.forceActiveFocus()
                     }
-                    onWheel: (wheel) => { wheel.accepted = true }
                 }
-                Rectangle {
-                    objectName: "workspace-queue-frame"
-                    anchors.centerIn: parent
-                    width: 640
-                    height: 520
-                    radius: 6
-                    color: Theme.bgMenuRaw
-                    border.width: 1
-                    border.color: Theme.borderLight
-                    // Presses the view leaves stop here, short of the scrim.
+            }
+
+            // The go-to-time card while the workspace holds one; a press outside
+            // it dismisses it.
+            Loader {
+                anchors.fill: parent
+                active: root.workspace.goTo !== null
+                sourceComponent: Item {
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.AllButtons
+                        onPressed: if (root.workspace.goTo) root.workspace.goTo.dismiss()
                         onWheel: (wheel) => { wheel.accepted = true }
                     }
-                    FocusScope {
-                        id: queueScope
+                    Loader {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: Math.round(parent.height * 0.12)
+                        Component.onCompleted: setSource(Qt.resolvedUrl("GoToCard.qml"),
+                                                         {goTo: Qt.binding(() => root.workspace.goTo)})
+                        onLoaded: item.takeFocus()
+                        Component.onDestruction: workspaceRoot.forceActiveFocus()
+                    }
+                }
+            }
+
+            // Quick play, over the window while the workspace holds one; a press
+            // outside it dismisses it.
+            Loader {
+                anchors.fill: parent
+                active: root.workspace.quickPlay !== null
+                sourceComponent: Item {
+                    MouseArea {
                         anchors.fill: parent
-                        anchors.margins: 1
-                        clip: true
-                        Keys.onEscapePressed: root.workspace.toggleQueuePopover()
-                        Loader {
+                        acceptedButtons: Qt.AllButtons
+                        onPressed: if (root.workspace.quickPlay) root.workspace.quickPlay.dismiss()
+                        onWheel: (wheel) => { wheel.accepted = true }
+                    }
+                    Loader {
+                        id: quickPlayPlace
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: Math.round(parent.height * 0.12)
+                        Component.onCompleted: setSource(Qt.resolvedUrl("QuickPlayView.qml"), {
+                            prompt: Qt.binding(() => root.workspace.quickPlay),
+                            maxListHeight: Qt.binding(() => quickPlayPlace.parent.height
+                                                            - quickPlayPlace.y - 160)
+                        })
+                        onLoaded: item.takeFocus()
+                        Component.onDestruction: workspaceRoot.forceActiveFocus()
+                    }
+                }
+            }
+
+            // The queue modal while the workspace shows one: the queue view in a
+            // frame over a scrim; a press on the scrim, or an Escape the view
+            // leaves, closes it.
+            Loader {
+                anchors.fill: parent
+                active: root.workspace.queuePopover !== null
+                sourceComponent: Rectangle {
+                    objectName: "workspace-queue-modal"
+                    color: "#66000000"
+                    Component.onCompleted: queueScope.forceActiveFocus()
+                    Component.onDestruction: workspaceRoot.forceActiveFocus()
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.AllButtons
+                        onPressed: (mouse) => {
+                            if (mouse.button === Qt.LeftButton) root.workspace.toggleQueuePopover()
+                        }
+                        onWheel: (wheel) => { wheel.accepted = true }
+                    }
+                    Rectangle {
+                        objectName: "workspace-queue-frame"
+                        anchors.centerIn: parent
+                        width: 640
+                        height: 520
+                        radius: 6
+                        color: Theme.bgMenuRaw
+                        border.width: 1
+                        border.color: Theme.borderLight
+                        // Presses the view leaves stop here, short of the scrim.
+                        MouseArea {
                             anchors.fill: parent
-                            focus: true
-                            Component.onCompleted: setSource(root.workspace.queuePopoverSource,
-                                                             {panel: root.workspace.queuePopover})
+                            acceptedButtons: Qt.AllButtons
+                            onWheel: (wheel) => { wheel.accepted = true }
+                        }
+                        FocusScope {
+                            id: queueScope
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            clip: true
+                            Keys.onEscapePressed: root.workspace.toggleQueuePopover()
+                            Loader {
+                                anchors.fill: parent
+                                focus: true
+                                Component.onCompleted: setSource(root.workspace.queuePopoverSource,
+                                                                 {panel: root.workspace.queuePopover})
+                            }
                         }
                     }
                 }
             }
-        }
 
-        WorkspaceDropOverlay {
-            anchors.fill: parent
-            workspace: root.workspace
-            underneath: content
-        }
-
-        ToastStackView {
-            anchors.fill: parent
-        }
-
-        Item {
-            objectName: menubarController.hidden ? "menubar-reveal" : "menubar-inline"
-            width: parent.width
-            height: 30
-            visible: menubarController.revealed
-            HoverHandler {
-                onHoveredChanged: if (menubarController.hidden)
-                                      menubarController.revealHovered(hovered)
-            }
-            MenubarView {
-                id: menubarView
+            WorkspaceDropOverlay {
                 anchors.fill: parent
-                controller: menubarController
-                floating: menubarController.hidden
+                workspace: root.workspace
+                underneath: content
+            }
+
+            ToastStackView {
+                anchors.fill: parent
+            }
+
+            Item {
+                objectName: menubarController.hidden ? "menubar-reveal" : "menubar-inline"
+                width: parent.width
+                height: 30
+                visible: menubarController.revealed
+                HoverHandler {
+                    onHoveredChanged: if (menubarController.hidden)
+                                          menubarController.revealHovered(hovered)
+                }
+                MenubarView {
+                    id: menubarView
+                    anchors.fill: parent
+                    controller: menubarController
+                    floating: menubarController.hidden
+                }
+            }
+            // The menus' popups are made the first time one opens (then kept):
+            // a window opens with none, and they are many items.
+            Loader {
+                anchors.fill: parent
+                active: false
+                readonly property bool wanted: menubarController.openMenu >= 0
+                                               || menubarController.rootListOpen
+                onWantedChanged: if (wanted) active = true
+                Component.onCompleted: setSource(Qt.resolvedUrl("MenubarPopups.qml"),
+                                                 {controller: menubarController, bar: menubarView})
             }
         }
-        // The menus' popups are made the first time one opens (then kept):
-        // a window opens with none, and they are many items.
-        Loader {
-            anchors.fill: parent
-            active: false
-            readonly property bool wanted: menubarController.openMenu >= 0
-                                           || menubarController.rootListOpen
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: setSource(Qt.resolvedUrl("MenubarPopups.qml"),
-                                             {controller: menubarController, bar: menubarView})
-        }
+
         ResizeHandles {}
     }
 }

@@ -1,5 +1,6 @@
 #include "panel_api/menu/popup_fit.h"
 
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
@@ -31,6 +32,15 @@ void PopupFit::moveTo(QObject* popup, qreal x, qreal y) const {
     d->x = x;
     d->y = y;
     if (d->popupItem && d->popupItem->isVisible()) d->reposition();
+}
+
+void PopupFit::holdPopups(QQuickItem* holder) const {
+    QQuickWindow* window = holder ? holder->window() : nullptr;
+    if (!window) return;
+    // The layer still takes its size from the content item it was made in,
+    // which the holder fills, so the popups stand where they did.
+    QQuickOverlay* layer = QQuickOverlay::overlay(window);
+    if (layer && layer->parentItem() != holder) layer->setParentItem(holder);
 }
 
 }  // namespace zyv::panel_api

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
+#include <QQuickItem>
 
 namespace zyv::panel_api {
 
@@ -26,6 +27,10 @@ public:
     /// Stands the popup at (x, y) of its parent without writing its x and y
     /// properties, so the bindings the caller gave them stay.
     Q_INVOKABLE void moveTo(QObject* popup, qreal x, qreal y) const;
+    /// Moves the layer the popups of `holder`'s window stand in (menus,
+    /// drop-downs, Qt's own dialogs) into `holder`, which covers the whole
+    /// window: a window's screen shader then draws over them too.
+    Q_INVOKABLE void holdPopups(QQuickItem* holder) const;
 };
 
 }  // namespace zyv::panel_api

@@ -55,6 +55,7 @@ Window {
         ShaderSurface {
             objectName: "window-screen-shader"
             anchors.fill: parent
+            holdsPopups: true
             Loader {
                 anchors.fill: parent
                 sourceComponent: chosen

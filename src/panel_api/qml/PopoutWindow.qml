@@ -20,6 +20,7 @@ Window {
     ShaderSurface {
         objectName: "window-screen-shader"
         anchors.fill: parent
+        holdsPopups: true
 
         Framed {
             anchors.fill: parent

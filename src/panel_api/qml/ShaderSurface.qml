@@ -26,6 +26,16 @@ Item {
     property real elementOpacity: -1
     readonly property alias shaderState: shader
     readonly property string error: shader.error
+    // Over a whole window: the window's popups (menus, drop-downs, its
+    // dialogs) stand in the body too, so the shader draws over them as over
+    // the rest of the window.
+    property bool holdsPopups: false
+    function holdPopupsNow() {
+        if (holdsPopups && surface.Window.window) PopupFit.holdPopups(body)
+    }
+    onHoldsPopupsChanged: holdPopupsNow()
+    Window.onWindowChanged: holdPopupsNow()
+    Component.onCompleted: holdPopupsNow()
 
     ShaderSurfaceState {
         id: shader

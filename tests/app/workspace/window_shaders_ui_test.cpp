@@ -186,5 +186,36 @@ TEST_F(WindowShaders, AFileShaderFollowsItsEditsAndKeepsDrawingThroughABrokenOne
     std::filesystem::remove(file);
 }
 
+// The screen shader covers the whole window: the menubar and the layer the
+// window's popups and Qt's own dialogs stand in are inside what it reads, and
+// switching it off changes the menubar's band as it changes the rest.
+TEST_F(WindowShaders, TheTubeCoversTheMenubarAndThePopups) {
+    ShaderSurfaceState* screen = surface("workspace-screen-shader");
+    auto* surface_item = zyv::test::find_named<QQuickItem>(window, "workspace-screen-shader");
+    ASSERT_TRUE(screen && surface_item);
+    auto* body = surface_item->property("body").value<QQuickItem*>();
+    ASSERT_TRUE(body);
+    auto* bar = zyv::test::find_named<QQuickItem>(window, "menubar-inline");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(body->isAncestorOf(bar));
+    QQuickItem* popups = nullptr;
+    for (QQuickItem* child : body->childItems())
+        if (child->inherits("QQuickOverlay")) popups = child;
+    ASSERT_TRUE(popups) << "the popups' layer stands in the shader's body";
+    EXPECT_EQ(popups->size(), window->contentItem()->size());
+
+    frames_until(window, [&] { return drawing(screen, BUILTIN_SHADERS[kTube].source); });
+    const QImage shaded = window->grabWindow();
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = false; });
+    refresh_workspace_windows();
+    frames_until(window, [&] { return screen->passes().isEmpty(); });
+    const QImage plain = window->grabWindow();
+    const int band = int(30 * window->devicePixelRatio());
+    const QImage shaded_bar = shaded.copy(0, 0, shaded.width(), band);
+    const QImage plain_bar = plain.copy(0, 0, plain.width(), band);
+    EXPECT_GT(differing(shaded_bar, plain_bar), shaded_bar.width() * band / 4 / 10)
+        << "the menubar's band is drawn through the tube";
+}
+
 }  // namespace
 }  // namespace zyv::workspace
