@@ -26,6 +26,7 @@
 #include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
+#include "design/state/design_state.h"
 #include "i18n/format.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
@@ -200,6 +201,38 @@ TEST_F(Windows, StraightFromAPresetThereIsNoDockBack) {
     EXPECT_LT(host->menu()->rowOf("panel-dock-back"), 0);
     EXPECT_GE(host->menu()->rowOf("panel-settings"), 0) << "only the Panel section";
     EXPECT_FALSE(popout_window_flag(*panel_kit::window_id(window)));
+}
+
+// Where the surfaces are see-through (the backdrop in every window), a child
+// window and a pop-out still clear to an opaque ground: the window behind
+// them never shows through.
+TEST_F(Windows, ChildAndPopOutWindowsClearToAnOpaqueGround) {
+    const float surface = design::surface_opacity(), backdrop = design::backdrop_strength();
+    const bool all_windows = design::backdrop_all_windows();
+    design::set_backdrop_all_windows(true);
+    design::set_opacity_levels(0.6f, 0.8f);
+    ChildWindowRequest request;
+    request.title = "zyv - Test Tool";
+    request.size = QSizeF(640, 400);
+    request.content = testing::test_panel_view();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    auto panel = std::make_shared<TestPanel>(context_);
+    const struct {
+        const char* name;
+        QQuickWindow* window;
+    } cases[] = {{"child window", open_child_window(request)}, {"pop-out", popout(panel, false)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.window);
+        const panel_kit::ThemeAttached* theme = panel_kit::theme_of(c.window->contentItem());
+        ASSERT_TRUE(theme);
+        ASSERT_LT(theme->bgElevated().alphaF(), 1.0) << "the surfaces are see-through here";
+        EXPECT_EQ(c.window->color().alpha(), 255);
+        EXPECT_EQ(c.window->color(), theme->windowGround());
+    }
+    design::set_opacity_levels(surface, backdrop);
+    design::set_backdrop_all_windows(all_windows);
 }
 
 TEST_F(Windows, BareChildWindowsDrawTheirOwnTitleBar) {

@@ -21,7 +21,10 @@ Window {
     // One clip over the whole window, as over the main window's: the clipped
     // and the unclipped batches then share their pipelines.
     contentItem.clip: true
-    color: Theme.bgElevated
+    // Opaque, as the main window's: where surfaces are see-through (the
+    // backdrop in every window) they show this window's own ground, never
+    // the window behind it.
+    color: Theme.windowGround
 
     Component {
         id: content

@@ -13,7 +13,10 @@ Window {
     // One clip over the whole window, as over the main window's: the clipped
     // and the unclipped batches then share their pipelines.
     contentItem.clip: true
-    color: Theme.bgElevated
+    // Opaque, as the main window's: where surfaces are see-through (the
+    // backdrop in every window) they show this window's own ground, never
+    // the window behind it.
+    color: Theme.windowGround
 
     // The workspace's screen shader when it spreads to every window; the
     // workspace gives it its text and values.
