@@ -308,19 +308,34 @@ SavedSession session_of(const services::Player& player, services::Library& libra
     const auto view = player.queue_view();
     if (!view) return saved;
     const auto& [rows, cursor] = *view;
-    core::QueueState queue;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto id = library.lookup_entry_facts(location_of(rows[i].item));
-        if (!id) continue;
-        if (i <= cursor) queue.cursor = queue.entries.size();
-        queue.entries.push_back(core::QueuedTrack{*id, rows[i].item.sub_track, rows[i].queued});
+    std::vector<SavedRow> known;
+    known.reserve(rows.size());
+    for (const auto& row : rows) {
+        std::optional<std::int64_t> id;
+        if (auto found = library.lookup_entry_facts(location_of(row.item))) id = *found;
+        known.push_back(SavedRow{id, row.item.sub_track, row.queued});
     }
-    if (np) queue.position_secs = np->position;
+    core::QueueState queue =
+        saved_queue(known, cursor, np ? std::optional<double>(np->position) : std::nullopt);
     if (np && np->live && np->item.source == "radio") queue.station = np->item.path;
     if (auto radio = player.queue_continuation())
         if (auto text = radio->save()) queue.station = std::move(*text);
     if (!queue.entries.empty() || !queue.station.empty()) saved.last_queue = std::move(queue);
     return saved;
+}
+
+core::QueueState saved_queue(const std::vector<SavedRow>& rows, std::size_t cursor,
+                             std::optional<double> position) {
+    core::QueueState queue;
+    bool playing_kept = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].id) continue;
+        if (i <= cursor) queue.cursor = queue.entries.size();
+        if (i == cursor) playing_kept = true;
+        queue.entries.push_back(core::QueuedTrack{*rows[i].id, rows[i].sub, rows[i].queued});
+    }
+    if (position && playing_kept) queue.position_secs = *position;
+    return queue;
 }
 
 namespace {

@@ -80,6 +80,19 @@ struct SavedSession {
 };
 SavedSession session_of(const services::Player& player, services::Library& library);
 
+/// A queue row as the catalogue knows it: its id when it has one.
+struct SavedRow {
+    std::optional<std::int64_t> id;
+    std::uint16_t sub = 0;
+    bool queued = false;
+};
+/// The queue to store: the rows the catalogue knows, the cursor on the last of
+/// them at or before the playing row, and the playing position only while the
+/// playing row itself is kept (the row the cursor falls back to must not start
+/// at another file's time).
+core::QueueState saved_queue(const std::vector<SavedRow>& rows, std::size_t cursor,
+                             std::optional<double> position);
+
 /// The player's reads of the catalogue.
 std::shared_ptr<services::PlayerCatalog> catalog_for_player(QPointer<services::Library> library);
 

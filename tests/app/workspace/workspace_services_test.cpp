@@ -192,5 +192,39 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
     EXPECT_FALSE(player.is_playing());
 }
 
+// The stored queue keeps the rows the catalogue knows; the playing position
+// goes with the playing row only, never to the row the cursor falls back to.
+TEST(SavedQueue, ThePositionStaysWithThePlayingRow) {
+    const std::optional<std::int64_t> none;
+    struct Case {
+        const char* what;
+        std::vector<SavedRow> rows;
+        std::size_t cursor;
+        std::vector<std::int64_t> ids;
+        std::uint64_t saved_cursor;
+        double position;
+    } cases[] = {
+        {"all known", {{1}, {2}, {3}}, 1, {1, 2, 3}, 1, 6.0},
+        {"a file before the playing row left out", {{none}, {2}, {3}}, 1, {2, 3}, 0, 6.0},
+        {"the playing file left out: the cursor falls back, the time does not follow",
+         {{1}, {none}, {3}},
+         1,
+         {1, 3},
+         0,
+         0.0},
+        {"nothing known", {{none}, {none}}, 0, {}, 0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::QueueState q = saved_queue(c.rows, c.cursor, 6.0);
+        std::vector<std::int64_t> ids;
+        for (const auto& e : q.entries) ids.push_back(e.id);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(q.cursor, c.saved_cursor);
+        EXPECT_DOUBLE_EQ(q.position_secs, c.position);
+    }
+    EXPECT_DOUBLE_EQ(saved_queue({{1}}, 0, std::nullopt).position_secs, 0.0) << "nothing playing";
+}
+
 }  // namespace
 }  // namespace zyv::workspace
