@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
@@ -59,6 +61,19 @@ Menu make_menu(int count, std::vector<std::string>* ran) {
     }
     return menu;
 }
+
+// Runs `fn` when a press reaches the window, before the window handles it.
+class OnPress : public QObject {
+public:
+    explicit OnPress(std::function<void()> fn) : fn_(std::move(fn)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) fn_();
+        return false;
+    }
+
+private:
+    std::function<void()> fn_;
+};
 
 class PopupMenuTest : public ::testing::Test {
 protected:
@@ -259,6 +274,60 @@ TEST_F(PopupMenuTest, OneSubmenuOfALevelIsOpenAtATimeAndEachShowsItsArrow) {
     key(Qt::Key_Escape);
     key(Qt::Key_Escape);
     ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+}
+
+// A menu opened at a pointer at rest (a right press) highlights nothing and
+// opens no submenu until the pointer moves over a row: the rows being made
+// under the pointer are not a pointer entering them.
+TEST_F(PopupMenuTest, APointerAtRestWhereTheMenuOpensHighlightsNothing) {
+    // Near the window's corner, where a menu not yet placed would stand.
+    const QPoint at(100, 40);
+    QTest::mouseMove(window_, at + QPoint(40, 40));
+    QTest::mouseMove(window_, at);
+    Menu deepest;
+    deepest.action("t0", "t0", "", [] {});
+    deepest.action("t1", "t1", "", [] {});
+    Menu inner;
+    inner.action("s0", "s0", "", [] {});
+    inner.submenu("s1", "s1", "", std::move(deepest));
+    Menu menu;
+    menu.action("e0", "e0", "", [] {});
+    menu.submenu("e1", "e1", "", std::move(inner));
+    menu.action("e2", "e2", "", [] {});
+    model_ = std::make_unique<MenuModel>(std::move(menu));
+    // Made with its rows and opened while the press is handled, as a tab's
+    // menu is; the release follows.
+    QQmlComponent component(engine_.get());
+    component.setData("import Zyv.PanelApi\nPopupMenu {}", QUrl());
+    std::unique_ptr<QObject> made;
+    OnPress opener([&] {
+        made.reset(component.createWithInitialProperties(
+            {{"model", QVariant::fromValue<QObject*>(model_.get())},
+             {"x", at.x()},
+             {"y", at.y()}}));
+        if (!made) return;
+        made->setProperty("parent", QVariant::fromValue(window_->contentItem()));
+        QMetaObject::invokeMethod(made.get(), "open");
+    });
+    window_->installEventFilter(&opener);
+    QTest::mousePress(window_, Qt::RightButton, {}, at);
+    window_->removeEventFilter(&opener);
+    ASSERT_TRUE(made) << component.errorString().toStdString();
+    QTest::mouseRelease(window_, Qt::RightButton, {}, at);
+    ASSERT_TRUE(test::wait_until([&] { return made->property("opened").toBool(); }));
+    ASSERT_TRUE(test::wait_until([&] { return test::find_named(window_, "e2")->y() > 0; }));
+    test::grab_window(window_);  // a drawn frame delivers what hover is pending
+    EXPECT_EQ(model_->highlighted(), -1);
+    QObject* sub = submenu();
+    ASSERT_TRUE(sub);
+    EXPECT_FALSE(sub->property("visible").toBool()) << "no submenu opened by itself";
+    // The pointer moving onto a row still lights it and opens its submenu.
+    QQuickItem* row = test::find_named(window_, "e1");
+    QTest::mouseMove(window_, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] { return sub->property("visible").toBool(); }));
+    EXPECT_EQ(model_->highlighted(), 1);
+    QMetaObject::invokeMethod(made.get(), "close");
+    ASSERT_TRUE(test::wait_until([&] { return !made->property("visible").toBool(); }));
 }
 
 TEST_F(PopupMenuTest, AToggleWithAnIconShowsItsCheckAtTheRightEnd) {

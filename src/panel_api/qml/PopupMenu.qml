@@ -371,7 +371,12 @@ KitPopup {
                         id: hover
                         anchors.fill: parent
                         enabled: row.kind !== "separator" && !row.isHeader
-                        hoverEnabled: true
+                        // A menu shows at the window's corner for a moment before it
+                        // stands where it is drawn: a row there under a pointer at rest
+                        // (a right press near the corner) would take it as entering and
+                        // light up, opening its submenu, whose row would do the same.
+                        // The rows hear the pointer once the menu stands open.
+                        hoverEnabled: menu.opened
                         onEntered: {
                             if (!row.enabled || !menu.model) return
                             menu.model.highlighted = row.index
