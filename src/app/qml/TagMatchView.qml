@@ -239,6 +239,15 @@ Rectangle {
                                 }
                                 Column {
                                     id: compareColumn
+                                    // The fields' names stand in one column as wide as the
+                                    // widest is drawn, and never narrower than 84 px.
+                                    readonly property real labelColumn: {
+                                        let widest = 84
+                                        for (let i = 0; i < children.length; ++i)
+                                            if (children[i].labelNeed !== undefined)
+                                                widest = Math.max(widest, children[i].labelNeed)
+                                        return widest
+                                    }
                                     width: compare.width
                                     spacing: 4
                                     Repeater {
@@ -247,6 +256,8 @@ Rectangle {
                                             required property var modelData
                                             required property int index
                                             objectName: "compare-" + index
+                                            // The width its field's name is drawn at.
+                                            readonly property real labelNeed: Math.ceil(compareLabel.implicitWidth)
                                             width: compareColumn.width
                                             height: compareRow.implicitHeight + 8
                                             RowLayout {
@@ -256,7 +267,9 @@ Rectangle {
                                                 anchors.bottomMargin: 4
                                                 spacing: 8
                                                 Text {
-                                                    Layout.preferredWidth: 84
+                                                    id: compareLabel
+                                                    objectName: "compare-label"
+                                                    Layout.preferredWidth: compareColumn.labelColumn
                                                     text: modelData.label
                                                     color: Theme.textMuted
                                                     font.pixelSize: Theme.fontPx * 0.875

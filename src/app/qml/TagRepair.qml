@@ -87,7 +87,9 @@ FocusScope {
                     width: parent.width
                     spacing: 8
                     Text {
-                        Layout.preferredWidth: 56
+                        objectName: "repair-scope-label"
+                        // As wide as the word is drawn, and never narrower than 56 px.
+                        Layout.preferredWidth: Math.max(56, Math.ceil(implicitWidth))
                         text: I18n.t("tags-repair-label-scope")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.875

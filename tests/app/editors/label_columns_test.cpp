@@ -1,0 +1,98 @@
+// The label columns of the tag matcher, the tag repair window and the small
+// dialogs' labelled rows, offscreen in every language: each label reads whole
+// in its column, never elided nor running into the control beside it.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/tags/matcher/tag_match.h"
+#include "app_view_support.h"
+#include "i18n/locales.h"
+#include "library/sources/source_labels.h"
+
+namespace zyv {
+namespace {
+
+std::vector<QQuickItem*> named_all(QQuickWindow* window, const QString& name) {
+    std::vector<QQuickItem*> out;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == name && item->isVisible()) out.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(window->contentItem());
+    return out;
+}
+
+// Every visible label named `name` is as wide as its text is drawn.
+void expect_whole(QQuickWindow* window, const char* name, std::size_t at_least) {
+    const auto labels = named_all(window, name);
+    EXPECT_GE(labels.size(), at_least) << name;
+    for (const QQuickItem* label : labels) {
+        const QString text = label->property("text").toString();
+        EXPECT_FALSE(label->property("truncated").toBool()) << text.toStdString();
+        EXPECT_LE(label->implicitWidth(), label->width())
+            << text.toStdString() << " in " << label->width();
+    }
+}
+
+struct Column {
+    const char* view;
+    const char* property;
+    const char* label;
+    std::size_t count;
+};
+
+TEST(LabelColumns, TheRepairScopeAndTheDialogsLabelsReadWholeInEveryLanguage) {
+    const Column columns[] = {
+        {"TagRepair", "repair", "repair-scope-label", 1},
+        {"ConvertDialog", "dialog", "labelled-row-label", 3},
+        {"BookmarkWindow", "dialog", "labelled-row-label", 2},
+    };
+    auto engine = test::make_kit_engine();
+    for (const auto& locale : i18n::LOCALES) {
+        SCOPED_TRACE(locale.code);
+        i18n::select_locale(std::string(locale.code));
+        for (const auto& c : columns) {
+            SCOPED_TRACE(c.view);
+            QString errors;
+            auto window =
+                test::show_app_view(*engine, c.view, c.property, nullptr, 760, 560, &errors);
+            ASSERT_TRUE(window) << errors.toStdString();
+            expect_whole(window.get(), c.label, c.count);
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
+// The matcher's field names are fixed English, and the longest of them
+// ("Album Artist Sort") is wider than the column's 84 px.
+TEST(LabelColumns, TheMatchersFieldNamesReadWhole) {
+    auto engine = test::make_kit_engine();
+    for (const char* code : {"en-CA", "de", "ru"}) {
+        SCOPED_TRACE(code);
+        i18n::select_locale(std::string(code));
+        tags::matcher::TagMatch match({}, {library::local_source(), "/m/a.flac", 0}, std::nullopt);
+        net::TagCandidate found;
+        found.title = "Song";
+        found.artist = "Band";
+        found.album = "Record";
+        found.score = 0.9f;
+        match.apply_search_result(std::vector{found});
+        ASSERT_EQ(match.picked_index(), 0);
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "TagMatchView", "matcher", &match, 1100, 700, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        expect_whole(window.get(), "compare-label", tags::matcher::kMatchFieldCount);
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
+}  // namespace
+}  // namespace zyv
