@@ -168,16 +168,23 @@ TEST_F(TransportQml, OnlyTheRatingButtonHoldsStars) {
     ASSERT_TRUE(show("TransportPanel", panel.get(), 520, 48));
     auto* rating = test::find_named(window, "rating");
     ASSERT_NE(rating, nullptr);
+    // The program's one rating control, on the library's 0-100 scale (the
+    // button's own stars stored the star's number, 1 to 5).
+    auto* control = test::find_named(rating, "rating-control");
+    ASSERT_NE(control, nullptr);
+    auto* controller = control->property("controller").value<QObject*>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->property("key").toULongLong(), ~0ull) << "a track with no library id";
     for (int i = 1; i <= 5; ++i) {
-        auto* star = test::find_named(rating, "star-" + QString::number(i));
+        auto* star = test::find_named(rating, "rating-star-" + QString::number(i));
         ASSERT_NE(star, nullptr) << i;
         EXPECT_TRUE(star->isVisible());
-        EXPECT_EQ(star->property("path").toString(), "icons/star.svg") << "an unrated track";
+        EXPECT_EQ(star->property("kind").toInt(), 3) << "an unrated track: outline";
     }
     for (const char* button : {"play", "next", "prev"}) {
         auto* b = test::find_named(window, button);
         ASSERT_NE(b, nullptr) << button;
-        EXPECT_EQ(test::find_named(b, "star-1"), nullptr) << button;
+        EXPECT_EQ(test::find_named(b, "rating-star-1"), nullptr) << button;
     }
 }
 

@@ -158,28 +158,20 @@ Rectangle {
                     opacity: cell.modelData.pulse
                 }
                 // The stars only in the rating button: each button would hold
-                // a hidden row of them otherwise.
+                // a hidden control otherwise. The one rating control of the
+                // program, on the library's 0-100 scale, in the rating look
+                // in force; with no library track its presses write nothing.
                 Loader {
                     active: cell.modelData.id === "rating"
                     anchors.centerIn: parent
-                    sourceComponent: Row {
-                        spacing: 0
-                        Repeater {
-                            model: 5
-                            delegate: Icon {
-                                required property int index
-                                objectName: "star-" + (index + 1)
-                                path: index < cell.modelData.rating ? "icons/star-filled.svg" : "icons/star.svg"
-                                size: 14
-                                color: index < cell.modelData.rating ? Theme.accent : Theme.textFaint
-                                MouseArea {
-                                    anchors.fill: parent
-                                    enabled: !cell.modelData.dimmed
-                                    onPressed: view.panel.setRating(
-                                                   parent.index + 1 === cell.modelData.rating ? 0 : parent.index + 1)
-                                }
-                            }
-                        }
+                    sourceComponent: RatingControl {
+                        objectName: "rating-control"
+                        // -1, all ones as the key, when the track has no library id.
+                        key: view.panel.ratingTrack
+                        rating: cell.modelData.rating
+                        library: view.panel.library
+                        trackId: view.panel.ratingTrack
+                        enabled: !cell.modelData.dimmed
                     }
                 }
                 MouseArea {

@@ -224,10 +224,9 @@ void TransportPanel::set_volume_fraction(float fraction) {
     context_.player->set_volume(std::clamp(fraction, 0.0f, 1.0f));
 }
 
-void TransportPanel::setRating(int stars) {
+qlonglong TransportPanel::rating_track() {
     auto s = favourites_.get(context_.player.data(), context_.library.data());
-    if (!s || !context_.library) return;
-    context_.library->catalog_set_rating(s->track, std::uint8_t(std::clamp(stars, 0, 5)));
+    return s ? qlonglong(s->track) : -1;
 }
 
 void TransportPanel::close_popups() {

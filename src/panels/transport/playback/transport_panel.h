@@ -54,6 +54,9 @@ class TransportPanel : public dock::KindPanel<TransportConfig> {
     Q_PROPERTY(bool muted READ muted NOTIFY faces_changed)
     Q_PROPERTY(QString percentText READ percent_text NOTIFY faces_changed)
     Q_PROPERTY(QObject* holdMenu READ hold_menu NOTIFY popups_changed)
+    // The rating button's control writes through the catalogue itself.
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
+    Q_PROPERTY(qlonglong ratingTrack READ rating_track NOTIFY faces_changed)
 public:
     TransportPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    TransportConfig config, TransportDeps deps = {});
@@ -102,6 +105,10 @@ public:
     float volume() const { return snapshot_.volume; }
     bool muted() const { return snapshot_.muted; }
     QString percent_text() const;
+    QObject* library_object() const { return context_.library.data(); }
+    /// The playing track's library id, or -1 (no track, or one the library
+    /// does not hold).
+    qlonglong rating_track();
     QObject* hold_menu() const { return hold_menu_model_; }
     /// The faces as the view reads them, built at each redraw.
     const QVariantList& qml_buttons();
@@ -120,7 +127,6 @@ public:
     Q_INVOKABLE void wheelButton(int index, qreal lines, qreal pixels, bool pixel_delta);
     Q_INVOKABLE void setVolumeFraction(qreal f) { set_volume_fraction(float(f)); }
     Q_INVOKABLE void closePopups() { close_popups(); }
-    Q_INVOKABLE void setRating(int stars);
 
 Q_SIGNALS:
     void faces_changed();
