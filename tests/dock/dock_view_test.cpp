@@ -895,5 +895,105 @@ TEST_F(View, TilesDrawTheirFramesWithTheCornerHandle) {
               image.pixelColor(QPoint(int(inside.x()), int(inside.y()) + 20)));
 }
 
+// Tiles at these bounds on the 1000×600 canvas, as the view restores them.
+struct CanvasCase {
+    const char* name;
+    std::vector<core::dock::TileMeta> metas;
+    std::optional<TileScrollbars> setting;
+    bool vertical, horizontal;  // the bars expected
+};
+
+TEST_F(View, TilesCanvasShowsScrollBarsWhereTheContentOutgrowsIt) {
+    const core::dock::TileMeta left{{{0, 0}, {800, 500}}, 0}, far{{{900, 700}, {800, 500}}, 1},
+        wide{{{0, 0}, {1700, 500}}, 0}, tall{{{0, 0}, {800, 1200}}, 0};
+    const std::vector<CanvasCase> cases{
+        {"both", {left, far}, std::nullopt, true, true},
+        {"across only", {wide}, std::nullopt, false, true},
+        {"down only", {tall}, std::nullopt, true, false},
+        {"fits", {left}, std::nullopt, false, false},
+        {"set to hide", {left, far}, TileScrollbars::hidden, false, false},
+        {"set to auto-hide", {left, far}, TileScrollbars::auto_hide, true, true},
+    };
+    for (const CanvasCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<core::dock::PanelState> groups;
+        for (std::size_t i = 0; i < c.metas.size(); ++i)
+            groups.push_back(tabs({leaf("t" + std::to_string(i))}));
+        restore({"Tiles", groups, core::dock::TilesInfo{c.metas}});
+        auto tiles = std::dynamic_pointer_cast<Tiles>(area->center().view());
+        ASSERT_TRUE(tiles);
+        tiles->set_scrollbars(c.setting);
+        view->relayout_now();
+        const Point content = tile_content_size(tiles->tiles());
+
+        QQuickItem* down = named(view, "tiles-vertical-scrollbar");
+        QQuickItem* across = named(view, "tiles-horizontal-scrollbar");
+        ASSERT_EQ(down && down->isVisible(), c.vertical);
+        ASSERT_EQ(across && across->isVisible(), c.horizontal);
+        // Along the right and bottom edges, clear of each other's corner; the
+        // handle as long as the canvas's share of the content.
+        const qreal corner = c.vertical && c.horizontal ? 10 : 0;
+        if (c.vertical) {
+            EXPECT_EQ(in_view(down), QRectF(990, 0, 10, 600 - corner));
+            QQuickItem* handle = named(down, "handle");
+            const qreal length = (600 - corner - 4) * 600 / content.y;
+            EXPECT_EQ(in_view(handle).topLeft(), QPointF(992, 2));
+            EXPECT_NEAR(handle->height(), length, 0.01);
+            EXPECT_EQ(handle->width(), 6);
+        }
+        if (c.horizontal) {
+            EXPECT_EQ(in_view(across), QRectF(0, 590, 1000 - corner, 10));
+            QQuickItem* handle = named(across, "handle");
+            EXPECT_EQ(in_view(handle).topLeft(), QPointF(2, 592));
+            EXPECT_NEAR(handle->width(), (1000 - corner - 4) * 1000 / content.x, 0.01);
+        }
+        // Shown steadily unless set to hide while idle (then it fades out).
+        for (QQuickItem* bar : {down, across}) {
+            if (!bar || !bar->isVisible()) continue;
+            EXPECT_EQ(bar->property("active").toBool(), !c.setting.has_value());
+            if (!c.setting) {
+                EXPECT_GT(named(bar, "handle")->opacity(), 0);
+            }
+        }
+    }
+}
+
+TEST_F(View, DraggingTheCanvasBarScrollsTheTiles) {
+    // The first tile reaches under the bar: the bar, not the tile, takes the press.
+    restore({"Tiles",
+             {tabs({leaf("t1")}), tabs({leaf("t2")})},
+             core::dock::TilesInfo{{{{{0, 0}, {1000, 500}}, 0}, {{{900, 700}, {800, 500}}, 1}}}});
+    auto tiles = std::dynamic_pointer_cast<Tiles>(area->center().view());
+    ASSERT_TRUE(tiles);
+    QQuickItem* bar = named(view, "tiles-vertical-scrollbar");
+    ASSERT_TRUE(bar && bar->isVisible());
+    QQuickItem* handle = named(bar, "handle");
+    const std::uint64_t first = tiles->tiles()[0].id;
+    const QPoint grip = centre(handle);
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window, grip + QPoint(0, 50));
+    QTest::mouseMove(window, grip + QPoint(0, 100));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(0, 100));
+    settle();
+    view->relayout_now();
+    // 100 px along a 586 px track over 1200 px of content.
+    const float scrolled = 100.0f * 1200 / 586;
+    EXPECT_NEAR(tiles->scroll().y, scrolled, 0.01);
+    EXPECT_EQ(tiles->scroll().x, 0);
+    EXPECT_EQ(tiles->tiles()[0].bounds, (Rect{0, 0, 1000, 500})) << "the tile was not resized";
+    EXPECT_EQ(tiles->tiles()[0].id, first) << "nor raised";
+    EXPECT_TRUE(tiles->history().changes().empty());
+    EXPECT_NEAR(view->frame().tiles[0].frame.y, -scrolled, 0.01);
+    EXPECT_NEAR(in_view(handle).y(), 102, 0.01) << "the handle follows the scroll";
+
+    // A press past the handle's end brings its middle there; the scroll stops
+    // at the content's end.
+    QTest::mouseClick(window, Qt::LeftButton, {}, bar->mapToScene({5, 588}).toPoint());
+    settle();
+    view->relayout_now();
+    EXPECT_EQ(tiles->scroll().y, 600);
+    EXPECT_NEAR(in_view(handle).y() + handle->height(), 588, 0.01);
+}
+
 }  // namespace
 }  // namespace zyv::dock

@@ -1,5 +1,7 @@
 #include "dock/layout/dock_layout.h"
 
+#include <algorithm>
+
 #include "dock/dock_flags.h"
 #include "dock/layout/dock_metrics.h"
 #include "dock/layout/flex.h"
@@ -107,8 +109,29 @@ public:
         frame_.groups.push_back(std::move(g));
     }
 
+    static CanvasFrame canvas_frame(const std::shared_ptr<Tiles>& tiles, const Rect& canvas) {
+        CanvasFrame c;
+        c.tiles = tiles;
+        c.canvas = canvas;
+        c.content = tile_content_size(tiles->tiles());
+        c.origin = tile_content_origin(tiles->tiles());
+        const TileScrollbars show = tiles->scrollbars().value_or(TileScrollbars::shown);
+        if (show == TileScrollbars::hidden) return c;
+        c.bars_auto_hide = show == TileScrollbars::auto_hide;
+        const bool across = c.content.x > canvas.width, down = c.content.y > canvas.height;
+        const float t = std::min({metrics::kTileScrollbar, canvas.width, canvas.height});
+        // With both, each stops short of the corner the other's end takes.
+        if (down)
+            c.vertical_bar =
+                Rect{canvas.right() - t, canvas.y, t, canvas.height - (across ? t : 0)};
+        if (across)
+            c.horizontal_bar =
+                Rect{canvas.x, canvas.bottom() - t, canvas.width - (down ? t : 0), t};
+        return c;
+    }
+
     void tiles(const std::shared_ptr<Tiles>& tiles, const Rect& canvas) {
-        frame_.canvases.push_back({tiles, canvas, tile_content_size(tiles->tiles())});
+        frame_.canvases.push_back(canvas_frame(tiles, canvas));
         const Point scroll = tiles->scroll();
         const bool resizable = panels_resizable();
         for (std::size_t i : tile_paint_order(tiles->tiles())) {

@@ -72,6 +72,11 @@ struct CanvasFrame {
     std::shared_ptr<Tiles> tiles;
     Rect canvas;
     Point content;  // the scroll content size
+    Point origin;   // where the content starts, relative to the canvas origin
+    /// The scroll bars along the right and bottom edges, each only where the
+    /// content outgrows the canvas in its direction (and the setting shows them).
+    std::optional<Rect> vertical_bar, horizontal_bar;
+    bool bars_auto_hide = false;
 };
 
 /// A bare panel drawn without a group (a centre that is one panel).

@@ -17,6 +17,8 @@ inline constexpr float kTileGrid = 4.0f;
 inline constexpr float kTileDragBar = 30.0f;
 inline constexpr float kTileHandle = 5.0f;
 inline constexpr float kTileCorner = 0.75f * kRem;
+/// The canvas's scroll bars, as thick as the kit's list bar.
+inline constexpr float kTileScrollbar = 10.0f;
 /// A press becomes a carry after the pointer moved further than this.
 inline constexpr float kCarryThreshold = 2.0f;
 /// The carry's preview sits this far right of and below the pointer.

@@ -56,14 +56,22 @@ std::vector<std::size_t> tile_paint_order(const std::vector<TileItem>& tiles) {
 
 Point tile_content_size(const std::vector<TileItem>& tiles) {
     if (tiles.empty()) return {};
-    float max_x = 0, max_y = 0, min_x = 0, min_y = 0;
+    float max_x = 0, max_y = 0;
     for (const auto& t : tiles) {
         max_x = std::max(max_x, t.bounds.right());
         max_y = std::max(max_y, t.bounds.bottom());
-        min_x = std::min(min_x, t.bounds.x);
-        min_y = std::min(min_y, t.bounds.y);
     }
-    return {max_x - min_x, max_y - min_y};
+    const Point origin = tile_content_origin(tiles);
+    return {max_x - origin.x, max_y - origin.y};
+}
+
+Point tile_content_origin(const std::vector<TileItem>& tiles) {
+    Point origin;
+    for (const auto& t : tiles) {
+        origin.x = std::min(origin.x, t.bounds.x);
+        origin.y = std::min(origin.y, t.bounds.y);
+    }
+    return origin;
 }
 
 float snap_to_grid(float v, float grid) {
@@ -272,6 +280,12 @@ void Tiles::scroll_by(Point delta, Point viewport) {
                std::clamp(scroll_.y + delta.y, 0.0f, max_y)};
     if (next == scroll_) return;
     scroll_ = next;
+    notify();
+}
+
+void Tiles::set_scrollbars(std::optional<TileScrollbars> setting) {
+    if (setting == scrollbars_) return;
+    scrollbars_ = setting;
     notify();
 }
 

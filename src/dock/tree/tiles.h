@@ -27,6 +27,11 @@ struct TileItem {
 
 enum class TileSide : std::uint8_t { left = 0, right = 1, top = 2, bottom = 3, corner = 4 };
 
+/// How the canvas's scroll bars show where the content outgrows the canvas:
+/// steadily (also without a setting), only while scrolled or under the
+/// pointer, or not at all (the wheel still scrolls).
+enum class TileScrollbars : std::uint8_t { shown, auto_hide, hidden };
+
 struct TileChange {
     std::uint64_t id = 0;
     std::optional<std::size_t> old_position, new_position;
@@ -56,6 +61,9 @@ std::vector<std::size_t> tile_paint_order(const std::vector<TileItem>& tiles);
 /// The scroll content size: the tiles' furthest right and bottom edges less
 /// their smallest left and top edges, each starting from 0.
 Point tile_content_size(const std::vector<TileItem>& tiles);
+/// Where the scroll content starts: the tiles' smallest left and top edges,
+/// each starting from 0.
+Point tile_content_origin(const std::vector<TileItem>& tiles);
 /// Rounds to the grid, halves away from zero.
 float snap_to_grid(float v, float grid);
 
@@ -91,6 +99,12 @@ public:
     Point scroll() const { return scroll_; }
     /// Scrolls by a delta, kept within the content.
     void scroll_by(Point delta, Point viewport);
+    /// Scrolls to a position, kept within the content.
+    void scroll_to(Point position, Point viewport) {
+        scroll_by({position.x - scroll_.x, position.y - scroll_.y}, viewport);
+    }
+    const std::optional<TileScrollbars>& scrollbars() const { return scrollbars_; }
+    void set_scrollbars(std::optional<TileScrollbars> setting);
 
     // ---- panel view
     std::string panel_name() const override { return "Tiles"; }
@@ -110,6 +124,7 @@ private:
     Rect resize_start_bounds_;
     TileSide side_ = TileSide::corner;
     Point scroll_;
+    std::optional<TileScrollbars> scrollbars_;
     float grid_;
     TileHistory history_;
 };

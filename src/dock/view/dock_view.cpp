@@ -388,6 +388,40 @@ void DockView::place_items() {
     }
     for (; i < canvases_.size(); ++i) canvases_[i]->setVisible(false);
 
+    // The canvases' scroll bars lie over every tile.
+    i = 0;
+    const qreal bar_z = kTileZ + 2 * static_cast<qreal>(frame_.tiles.size()) + 2;
+    for (std::size_t k = 0; k < frame_.canvases.size(); ++k) {
+        const CanvasFrame& c = frame_.canvases[k];
+        const Point offset{c.tiles->scroll().x - c.origin.x, c.tiles->scroll().y - c.origin.y};
+        for (const bool vertical : {true, false}) {
+            const std::optional<Rect>& rect = vertical ? c.vertical_bar : c.horizontal_bar;
+            if (!rect) continue;
+            const bool fresh = canvas_bars_.size() <= i;
+            QQuickItem* item =
+                pooled(canvas_bars_, i++, canvas_bar_component_, "TilesScrollBar.qml");
+            if (!item) break;
+            if (fresh)
+                connect(item, SIGNAL(scrollRequested(double)), this,
+                        SLOT(canvas_bar_scrolled(double)));
+            item->setObjectName(vertical ? QStringLiteral("tiles-vertical-scrollbar")
+                                         : QStringLiteral("tiles-horizontal-scrollbar"));
+            item->setProperty("canvasIndex", static_cast<int>(k));
+            item->setProperty("vertical", vertical);
+            item->setProperty("autoHide", c.bars_auto_hide);
+            item->setProperty("contentLength", vertical ? c.content.y : c.content.x);
+            item->setProperty("viewLength", vertical ? c.canvas.height : c.canvas.width);
+            item->setProperty("offset", vertical ? offset.y : offset.x);
+            set_geometry(item, *rect);
+            item->setZ(bar_z);
+            item->setVisible(true);
+        }
+    }
+    for (; i < canvas_bars_.size(); ++i) {
+        canvas_bars_[i]->setVisible(false);
+        canvas_bars_[i]->setObjectName({});
+    }
+
     i = 0;
     // A split inside another needs no ground of its own: the outer one's, of
     // the same colour, shows through. Only the outermost are drawn, as each
@@ -600,8 +634,25 @@ bool DockView::handle_mouse(QMouseEvent* event, bool from_child) {
     return taken;
 }
 
+void DockView::canvas_bar_scrolled(double offset) {
+    auto* bar = qobject_cast<QQuickItem*>(sender());
+    if (!bar) return;
+    const auto k = static_cast<std::size_t>(bar->property("canvasIndex").toInt());
+    if (k >= frame_.canvases.size()) return;
+    // Copied: the scroll may lay the frame out anew.
+    const CanvasFrame c = frame_.canvases[k];
+    Point to = c.tiles->scroll();
+    if (bar->property("vertical").toBool())
+        to.y = c.origin.y + static_cast<float>(offset);
+    else
+        to.x = c.origin.x + static_cast<float>(offset);
+    c.tiles->scroll_to(to, {c.canvas.width, c.canvas.height});
+}
+
 bool DockView::childMouseEventFilter(QQuickItem* item, QEvent* event) {
-    Q_UNUSED(item);
+    // The canvas's scroll bars take their own presses and drags.
+    for (QQuickItem* bar : canvas_bars_)
+        if (item == bar || bar->isAncestorOf(item)) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

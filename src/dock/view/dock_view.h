@@ -59,6 +59,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
+private Q_SLOTS:
+    /// A canvas scroll bar asks for an offset along its direction.
+    void canvas_bar_scrolled(double offset);
+
 private:
     struct GroupItems {
         std::unique_ptr<GroupView> view;
@@ -99,14 +103,14 @@ private:
     std::size_t panel_items_made_ = 0;
     QQuickItem* parking_ = nullptr;  // holds the items of panels not shown now
     std::vector<SeamItem*> seams_;
-    std::vector<QQuickItem*> tiles_, canvases_, stacks_;
+    std::vector<QQuickItem*> tiles_, canvases_, stacks_, canvas_bars_;
     QQuickItem* drop_zone_ = nullptr;
     QQuickItem* carry_overlay_ = nullptr;
     QQuickItem* preview_ = nullptr;
     QPointer<QObject> menu_;
     std::unique_ptr<QQmlComponent> title_component_, extras_component_, toggles_component_,
         tile_component_, canvas_component_, stack_component_, zone_component_, carry_component_,
-        preview_component_, menu_component_;
+        preview_component_, menu_component_, canvas_bar_component_;
     ViewComponents view_components_;
     bool flags_seen_[4] = {};
 };
