@@ -1,6 +1,8 @@
 import QtQuick
 
-// A test panel: a coloured rectangle named after its panel, with its title.
+// A test panel: a coloured rectangle named after its panel, with its title,
+// and an undrawn corner element that opens a menu of its own on a right
+// press (it counts them).
 Rectangle {
     id: view
     property var panel
@@ -13,5 +15,18 @@ Rectangle {
         text: view.title
         color: "white"
         font.pixelSize: 14
+    }
+
+    Item {
+        objectName: "context-menu"
+        width: 20
+        height: 20
+        MouseArea {
+            objectName: "own-menu-area"
+            property int rightPresses: 0
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onPressed: rightPresses += 1
+        }
     }
 }

@@ -822,6 +822,29 @@ TEST_F(View, ARightPressOnATabOpensThePanelsMenuWithTheZoomEntry) {
     EXPECT_TRUE(group_at(0)->zoomed());
 }
 
+TEST_F(View, ARightPressInAnElementWithItsOwnMenuIsLeftToIt) {
+    restore(stack(0, {1000}, {tabs({leaf("a")})}));
+    QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());
+    ASSERT_TRUE(shown);
+    QQuickItem* own = named(shown, "own-menu-area");
+    ASSERT_TRUE(own);
+    QTest::mousePress(window, Qt::RightButton, {}, centre(own));
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre(own));
+    settle();
+    EXPECT_EQ(own->property("rightPresses").toInt(), 1);
+    QObject* menu = test::find_named<QObject>(view, "group-menu");
+    EXPECT_FALSE(menu && menu->property("visible").toBool()) << "the panel menu stays shut";
+
+    // Anywhere else in the panel the right press still opens the panel menu.
+    QTest::mousePress(window, Qt::RightButton, {}, centre(shown));
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre(shown));
+    settle();
+    menu = test::find_named<QObject>(view, "group-menu");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->property("visible").toBool());
+    EXPECT_EQ(own->property("rightPresses").toInt(), 1);
+}
+
 TEST_F(View, TheFocusedGroupTakesTheDockActionsAndShowsItsFrameAfterTab) {
     restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}), tabs({leaf("c")})}));
     QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());

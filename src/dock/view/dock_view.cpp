@@ -590,6 +590,12 @@ Hit DockView::resolve_hit(Point p, bool marks) const {
     return hit;
 }
 
+bool DockView::opens_own_menu(const QQuickItem* item) const {
+    for (const QQuickItem* at = item; at && at != this; at = at->parentItem())
+        if (at->objectName() == QLatin1String("context-menu")) return true;
+    return false;
+}
+
 bool DockView::handle_mouse(QMouseEvent* event, bool from_child) {
     if (!area_) return false;
     const QPointF local = mapFromScene(event->scenePosition());
@@ -656,6 +662,12 @@ bool DockView::childMouseEventFilter(QQuickItem* item, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // A right press on an element that opens its own menu (a mark on
+            // a time strip) is that element's, not the panel menu's.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+                opens_own_menu(item))
+                return false;
+            return handle_mouse(static_cast<QMouseEvent*>(event), true);
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             return handle_mouse(static_cast<QMouseEvent*>(event), true);

@@ -70,6 +70,9 @@ private:
     };
 
     bool handle_mouse(QMouseEvent* event, bool from_child);
+    /// Whether the item sits in a "context-menu" element, which opens its
+    /// own menu on a right press.
+    bool opens_own_menu(const QQuickItem* item) const;
     /// `marks` off for a right press: the marks of a tab bar's hidden ends
     /// take only the primary button.
     Hit resolve_hit(Point p, bool marks = true) const;

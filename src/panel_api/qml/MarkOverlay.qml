@@ -25,23 +25,29 @@ Item {
             y: overlay.height / 2
             width: 16
             height: overlay.height - y
-            MouseArea {
-                objectName: "bookmark-mark-" + bslot.modelData.id
+            // The element whose right press opens the mark's own menu; the
+            // dock leaves right presses inside it alone.
+            Item {
+                objectName: "context-menu"
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onContainsMouseChanged: overlay.marks.hoverBookmark(bslot.modelData.id, containsMouse)
-                onPressed: (mouse) => {
-                    if (mouse.button === Qt.LeftButton) {
-                        overlay.marks.pressBookmark(bslot.modelData.id)
-                        return
+                MouseArea {
+                    objectName: "bookmark-mark-" + bslot.modelData.id
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onContainsMouseChanged: overlay.marks.hoverBookmark(bslot.modelData.id, containsMouse)
+                    onPressed: (mouse) => {
+                        if (mouse.button === Qt.LeftButton) {
+                            overlay.marks.pressBookmark(bslot.modelData.id)
+                            return
+                        }
+                        const at = mapToItem(overlay, mouse.x, mouse.y)
+                        markMenu.model = overlay.marks.bookmarkMenu(bslot.modelData.id)
+                        markMenu.x = at.x
+                        markMenu.y = at.y
+                        if (markMenu.model) markMenu.open()
                     }
-                    const at = mapToItem(overlay, mouse.x, mouse.y)
-                    markMenu.model = overlay.marks.bookmarkMenu(bslot.modelData.id)
-                    markMenu.x = at.x
-                    markMenu.y = at.y
-                    if (markMenu.model) markMenu.open()
                 }
             }
         }
@@ -57,23 +63,27 @@ Item {
             y: 0
             width: 16
             height: overlay.height / 2
-            MouseArea {
-                objectName: "cue-mark-" + cslot.modelData.id
+            Item {
+                objectName: "context-menu"
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onContainsMouseChanged: overlay.marks.hoverCue(cslot.modelData.id, containsMouse)
-                onPressed: (mouse) => {
-                    if (mouse.button === Qt.LeftButton) {
-                        overlay.marks.pressCue(cslot.modelData.id)
-                        return
+                MouseArea {
+                    objectName: "cue-mark-" + cslot.modelData.id
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onContainsMouseChanged: overlay.marks.hoverCue(cslot.modelData.id, containsMouse)
+                    onPressed: (mouse) => {
+                        if (mouse.button === Qt.LeftButton) {
+                            overlay.marks.pressCue(cslot.modelData.id)
+                            return
+                        }
+                        const at = mapToItem(overlay, mouse.x, mouse.y)
+                        markMenu.model = overlay.marks.cueMenu(cslot.modelData.id)
+                        markMenu.x = at.x
+                        markMenu.y = at.y
+                        if (markMenu.model) markMenu.open()
                     }
-                    const at = mapToItem(overlay, mouse.x, mouse.y)
-                    markMenu.model = overlay.marks.cueMenu(cslot.modelData.id)
-                    markMenu.x = at.x
-                    markMenu.y = at.y
-                    if (markMenu.model) markMenu.open()
                 }
             }
         }
