@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/log_capture.h"
@@ -728,6 +729,59 @@ TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {
     const double frozen = panel->offsets()[0].toMap()["x"].toDouble();
     test::wait_until([] { return false; }, 200);
     EXPECT_EQ(panel->offsets()[0].toMap()["x"].toDouble(), frozen);
+}
+
+// The rating piece draws the shared rating control with the track's rating
+// on the 0-100 scale; without a record the control is faint and has no track.
+TEST_F(TransportQml, TheTrackInfoRatingPieceDrawsTheRatingControl) {
+    engine = std::make_unique<QQmlEngine>();
+    panels::install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    QString errors;
+    root = test::create_qml(
+        *engine,
+        "import QtQuick\nimport Zyv.Panels\nWindow {\n width: 600; height: 40\n"
+        " TrackInfoPanel { objectName: 'view'; width: 400; height: 40\n"
+        "  panel: QtObject { property var rows: [{number: 1, scale: 1, segments: ["
+        "{kind: 'rating', available: true, rating: 60, trackId: 7},"
+        "{kind: 'rating', available: false, rating: 0, trackId: -1}]}]; "
+        "property string idleText: ''; property int align: 0; property int shownRow: -1; "
+        "property real rowOpacity: 1; property var idleChips: []; property var library: null } "
+        "}\n}",
+        &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    test::grab_window(window);
+
+    // Loaded pieces hang in the item tree, not under their QObject parents.
+    QList<QQuickItem*> pieces;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->objectName() == "rating") pieces.push_back(item);
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(window->contentItem());
+    ASSERT_EQ(pieces.size(), 2);
+    std::sort(pieces.begin(), pieces.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
+    });
+    const struct {
+        qreal opacity;
+        std::vector<int> kinds;  // per star: 2 filled, 3 outline
+    } expected[] = {{1.0, {2, 2, 2, 3, 3}}, {0.4, {3, 3, 3, 3, 3}}};
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_GT(pieces[p]->width(), 0);
+        EXPECT_DOUBLE_EQ(pieces[p]->opacity(), expected[p].opacity);
+        auto* control = test::find_named(pieces[p], p == 0 ? "rating-stars-7" : "rating-stars-0");
+        ASSERT_TRUE(control);
+        for (int i = 0; i < 5; ++i) {
+            auto* star = test::find_named(control, "rating-star-" + QString::number(i + 1));
+            ASSERT_TRUE(star) << i;
+            EXPECT_EQ(star->property("kind").toInt(), expected[p].kinds[i]) << "star " << i + 1;
+        }
+    }
 }
 
 // A row of pieces gets a new list when its settings or its output change:

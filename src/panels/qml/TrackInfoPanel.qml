@@ -136,6 +136,7 @@ Rectangle {
                                              : modelData.kind === "badge" ? badge
                                              : modelData.kind === "divider" ? divider
                                              : modelData.kind === "favourite" ? heart
+                                             : modelData.kind === "rating" ? ratingPiece
                                              : modelData.kind === "art" ? art : filler
                             readonly property real rowScale: rowItem.scale_
                         }
@@ -253,6 +254,27 @@ Rectangle {
                 anchors.fill: parent
                 enabled: !!parent.seg.available
                 onClicked: view.panel.toggleFavourite()
+            }
+        }
+    }
+    // The playing track's rating control; without a record it has no track
+    // to write to and is drawn faint.
+    Component {
+        id: ratingPiece
+        Item {
+            readonly property var seg: parent ? parent.modelData : ({})
+            readonly property real rowScale: parent ? parent.rowScale : 1
+            objectName: "rating"
+            implicitWidth: control.implicitWidth
+            implicitHeight: 24 * rowScale
+            opacity: seg.available ? 1 : 0.4
+            RatingControl {
+                id: control
+                anchors.verticalCenter: parent.verticalCenter
+                key: parent.seg.available ? parent.seg.trackId : 0
+                rating: parent.seg.rating ?? 0
+                library: parent.seg.available && view.panel ? view.panel.library : null
+                trackId: parent.seg.available ? parent.seg.trackId : -1
             }
         }
     }

@@ -208,6 +208,7 @@ void TrackInfoPanel::compose() {
                     m["available"] = fav.has_value();
                     m["favourite"] = fav && fav->favourite;
                     m["rating"] = fav ? int(fav->rating) : 0;
+                    m["trackId"] = fav ? qlonglong(fav->track) : qlonglong(-1);
                 }
             } else {
                 m["kind"] = "badge";

@@ -39,6 +39,8 @@ class TrackInfoPanel : public dock::KindPanel<TrackInfoConfig> {
     Q_PROPERTY(QVariantList offsets READ offsets NOTIFY moved)
     Q_PROPERTY(int shownRow READ shown_row NOTIFY moved)
     Q_PROPERTY(qreal rowOpacity READ row_opacity NOTIFY moved)
+    /// The catalogue the rating piece writes to.
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     TrackInfoPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    TrackInfoConfig config, TrackInfoDeps deps = {});
@@ -76,6 +78,7 @@ public:
     QVariantList offsets() const;
     int shown_row() const { return cycling() ? int(cycle_step_.shown) : -1; }
     qreal row_opacity() const { return cycling() ? cycle_step_.opacity : 1.0; }
+    QObject* library_object() const { return context_.library.data(); }
 
     /// The view's measure of a text line: its room and how much wider one
     /// copy of it is.
