@@ -119,6 +119,35 @@ TEST(PresetKeys, KeysAndDisplayPaths) {
     EXPECT_FALSE(find_preset_by_key(presets, roots, "w.milk"));
 }
 
+TEST(PresetKeys, RootsWithAndWithoutTrailingSeparator) {
+    struct Case {
+        const char* preset;
+        const char* root;
+        std::optional<std::string> key;
+    };
+    const Case cases[] = {
+        {"/p/x.milk", "/p/", "x.milk"},
+        {"/p/x.milk", "/p", "x.milk"},
+        {"/p/a/b/x.milk", "/p/", "a/b/x.milk"},
+        {"/p/a/x.milk", "/p/a/", "x.milk"},
+        {"/p", "/p/", std::nullopt},
+        {"/p/", "/p/", std::nullopt},
+        {"/p", "/p", std::nullopt},
+        {"/p2/x.milk", "/p", std::nullopt},
+        {"/p2/x.milk", "/p/", std::nullopt},
+        {"/q/p/x.milk", "/p/", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(preset_key_in_roots(c.preset, {Path(c.root)}), c.key)
+            << c.preset << " under " << c.root;
+        EXPECT_EQ(preset_display_path(c.preset, {Path(c.root)}), c.key.value_or(c.preset))
+            << c.preset << " under " << c.root;
+    }
+    const std::vector<Path> presets{"/p/sub/x.milk", "/p/y.milk"};
+    EXPECT_EQ(find_preset_by_key(presets, {"/p/"}, "sub/x.milk"), Path("/p/sub/x.milk"));
+    EXPECT_FALSE(find_preset_by_key({"/p/other/x.milk"}, {"/p/"}, "sub/y.milk"));
+}
+
 TEST(ShaderImages, EmbedsFilesBesideTheShaderOnly) {
     library::testing_support::TempDir dir;
     const Path folder = dir.path() / "shaders";

@@ -11,9 +11,12 @@ namespace {
 std::optional<std::filesystem::path> remainder(const std::filesystem::path& path,
                                                const std::filesystem::path& root) {
     auto p = path.begin();
-    for (auto r = root.begin(); r != root.end(); ++r, ++p) {
-        if (r->empty()) continue;  // a trailing separator
-        if (p == path.end() || *p != *r) return std::nullopt;
+    for (const auto& part : root) {
+        // A trailing separator ("/p/") is an empty last part: it must not
+        // consume a part of the preset path.
+        if (part.empty()) continue;
+        if (p == path.end() || *p != part) return std::nullopt;
+        ++p;
     }
     std::filesystem::path rest;
     for (; p != path.end(); ++p)
