@@ -3,7 +3,6 @@
 #include <QtQuick/private/qquickpalette_p.h>
 #include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -26,9 +25,7 @@
 #include <vector>
 
 #include "base/log.h"
-#include "i18n/format.h"
 #include "i18n/messages.h"
-#include "i18n/time_texts.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/theme/theme.h"
@@ -205,77 +202,6 @@ void keep_shown_folder(QObject* own) {
     auto* keeper = new ShownFolderKeeper(own);
     QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
 }
-
-// The rows of Qt's own dialogs write a file's size and date in Qt's default
-// locale, not the program's language, at three quarters of the text size.
-// Lives on the dialog and rewrites each row's size and date as it is made:
-// the program's byte sizes and the language's date and time, in the
-// window's text size.
-class RowDetails final : public QObject {
-    Q_OBJECT
-public:
-    RowDetails(QObject* own, QQuickItem* list, double px) : QObject(own), list_(list), px_(px) {
-        if (auto* rows = list->property("contentItem").value<QQuickItem*>())
-            connect(rows, &QQuickItem::childrenChanged, this, &RowDetails::later);
-        later();
-    }
-
-public Q_SLOTS:
-    void later() {
-        if (pending_) return;
-        pending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            pending_ = false;
-            dress_rows();
-        });
-    }
-
-private:
-    void dress_rows() {
-        auto* rows = list_ ? list_->property("contentItem").value<QQuickItem*>() : nullptr;
-        if (!rows) return;
-        for (QQuickItem* row : rows->childItems())
-            if (row->inherits("QQuickFileDialogDelegate") && !row->property("zyvDressed").toBool())
-                dress(row);
-    }
-    // The row's labels in drawing order: its name, then the size (file
-    // rows) and the date.
-    void dress(QQuickItem* row) {
-        std::vector<QQuickItem*> labels;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->inherits("QQuickLabel")) labels.push_back(item);
-            for (QQuickItem* child : item->childItems()) walk(child);
-        };
-        walk(row);
-        const QString name = row->property("fileName").toString();
-        std::erase_if(labels,
-                      [&](QQuickItem* l) { return l->property("text").toString() == name; });
-        if (labels.empty()) return;
-        row->setProperty("zyvDressed", true);
-        std::size_t next = 0;
-        const QVariant size = row->property("fileSize");
-        if (size.isValid() && labels.size() >= 2)
-            put(labels[next++], i18n::format_bytes(std::uint64_t(std::max<qlonglong>(0, size.toLongLong()))));
-        const QDateTime at = row->property("fileModified").toDateTime().toLocalTime();
-        if (next < labels.size())
-            put(labels[next],
-                at.isValid() ? i18n::format_date_time(at.date().year(), std::uint8_t(at.date().month()),
-                                                      std::uint8_t(at.date().day()),
-                                                      std::uint8_t(at.time().hour()),
-                                                      std::uint8_t(at.time().minute()))
-                             : std::string());
-    }
-    void put(QQuickItem* label, const std::string& text) {
-        label->setProperty("text", QString::fromStdString(text));
-        QFont font = label->property("font").value<QFont>();
-        font.setPixelSize(qRound(px_));
-        label->setProperty("font", font);
-    }
-
-    QPointer<QQuickItem> list_;
-    double px_;
-    bool pending_ = false;
-};
 
 // Letters typed while a dialog's list holds the keys go to the first entry
 // whose name starts with them, as in a file manager; a pause of a second
@@ -495,12 +421,9 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     if (!own) return dialog;
     dress_own_dialog(own, parent);
     if (auto* window = qobject_cast<QQuickWindow*>(parent)) {
-        const double px = panel_kit::theme_of(window->contentItem())->fontPx();
         if (auto* list = own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
-                                                             : QStringLiteral("fileDialogListView"))) {
-            new RowDetails(own, list, px);
+                                                             : QStringLiteral("fileDialogListView")))
             new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
-        }
         if (folders) add_folder_path(own, panel_kit::theme_of(window->contentItem()));
     }
     if (folders) {
