@@ -81,10 +81,14 @@ TEST(TimeLeft, EstimatesAndWorkers) {
     EXPECT_EQ(pace_estimate(120, 0, 0.5f).value_or(""), "about a minute");
     EXPECT_EQ(format_pace_workers(1), "1 worker");
     EXPECT_EQ(format_pace_workers(4), "4 workers");
-    // German names them in German, one and several alike.
+    // German names them in German, one and several alike, in the case the
+    // phrase stands in: every estimate says "bei" before it.
     select_locale(std::string("de"));
-    EXPECT_EQ(format_pace_workers(1), "1 paralleler Vorgang");
-    EXPECT_EQ(format_pace_workers(4), "4 parallele Vorgänge");
+    EXPECT_EQ(format_pace_workers(1), "1 parallelem Vorgang");
+    EXPECT_EQ(format_pace_workers(4), "4 parallelen Vorgängen");
+    EXPECT_EQ(tr("tasks-estimate-at", {{"estimate", std::string("etwa eine Minute")},
+                                       {"workers", format_pace_workers(1)}}),
+              "etwa eine Minute bei 1 parallelem Vorgang");
     select_locale(std::string("en-CA"));
 }
 

@@ -1837,8 +1837,8 @@ pace-days =
         }
 pace-workers =
     { $count ->
-            [one] { $count } paralleler Vorgang
-           *[other] { $count } parallele Vorgänge
+            [one] { $count } parallelem Vorgang
+           *[other] { $count } parallelen Vorgängen
         }
 
 ## panel- (Panels)
