@@ -119,6 +119,38 @@ TEST(FolderTreeModel, FilesOrderNaturallyCaseBlindAndGroupSubTracks) {
     EXPECT_EQ(member_name(12, "Coda"), "12. Coda");
 }
 
+// Lists that look ordered to a plain comparison, or are ordered but for one
+// place, come out in the natural, case-blind order; names equal but for case
+// keep the order they came in.
+TEST(FolderTreeModel, FilesInNearlyNaturalOrderAreStillSorted) {
+    const struct {
+        std::vector<std::string> in, out;
+    } cases[] = {
+        {{"B.flac", "a.flac"}, {"a.flac", "B.flac"}},
+        {{"t10.flac", "t9.flac"}, {"t9.flac", "t10.flac"}},
+        {{"a1.flac", "a2.flac", "a3.flac", "a0.flac"},
+         {"a0.flac", "a1.flac", "a2.flac", "a3.flac"}},
+        {{"a0.flac", "a2.flac", "a1.flac", "a3.flac"},
+         {"a0.flac", "a1.flac", "a2.flac", "a3.flac"}},
+        {{"x.flac", "X.flac"}, {"x.flac", "X.flac"}},
+        {{"X.flac", "x.flac"}, {"X.flac", "x.flac"}},
+        {{"t2.flac", "t10.flac", "T11.flac"}, {"t2.flac", "t10.flac", "T11.flac"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<ListedTrack> tracks;
+        for (const auto& name : c.in)
+            tracks.push_back({"title", FileEntry{"local", "/m/" + name, 0}});
+        const auto files = folder_files(tracks);
+        std::vector<std::string> names;
+        for (const auto& f : files) {
+            ASSERT_EQ(f.positions.size(), 1u);
+            EXPECT_EQ(f.name, c.in[f.positions.front()]) << "a file keeps its own track";
+            names.push_back(f.name);
+        }
+        EXPECT_EQ(names, c.out) << c.in.front() << " …";
+    }
+}
+
 TEST(FolderTreeModel, PlayWindowsHoldAThousandAroundTheTrack) {
     const struct {
         std::size_t length, position, start, end;

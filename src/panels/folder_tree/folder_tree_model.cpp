@@ -315,6 +315,8 @@ std::vector<FolderFile> folder_files(const std::vector<ListedTrack>& tracks) {
     std::vector<FolderFile> files;
     std::map<std::string, std::size_t> groups;  // path -> index into files
     std::vector<std::vector<std::pair<std::uint16_t, std::size_t>>> members;
+    files.reserve(tracks.size());
+    members.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const auto& t = tracks[i];
         std::string name = t.entry ? file_name(t.entry->path) : std::string();
@@ -343,11 +345,15 @@ std::vector<FolderFile> folder_files(const std::vector<ListedTrack>& tracks) {
     std::vector<std::string> keys;
     keys.reserve(files.size());
     for (const auto& f : files) keys.push_back(library::lower_full(f.name));
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        return library::natural_cmp(keys[a], keys[b]) < 0;
+    };
     std::vector<std::uint32_t> order(files.size());
     for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return library::natural_cmp(keys[a], keys[b]) < 0;
-    });
+    // A folder scanned in path order mostly lists its files in this order
+    // already: one look along the names then spares the sort and the moves.
+    if (std::is_sorted(order.begin(), order.end(), before)) return files;
+    std::stable_sort(order.begin(), order.end(), before);
     std::vector<FolderFile> sorted;
     sorted.reserve(files.size());
     for (auto k : order) sorted.push_back(std::move(files[k]));
