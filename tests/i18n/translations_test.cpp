@@ -339,6 +339,33 @@ TEST(PluralCategories, AreTheLanguagesOwn) {
     EXPECT_EQ(icu::PluralRules("zh-Hans").categories(), V{"other"});
 }
 
+TEST(VisualizerName, IsSpelledOneWayInEveryLanguage) {
+    // The visualizer's name is a proper name: every text of every catalogue,
+    // English included, writes it as the panel's title does.
+    for (const auto& row : LOCALES) {
+        std::size_t start = 0;
+        std::size_t named = 0;
+        while (start < row.source.size()) {
+            std::size_t end = row.source.find('\n', start);
+            if (end == std::string_view::npos) end = row.source.size();
+            const std::string_view line = row.source.substr(start, end - start);
+            start = end + 1;
+            if (line.starts_with("#")) continue;
+            for (std::size_t at = line.find("ilk"); at != std::string_view::npos;
+                 at = line.find("ilk", at + 1)) {
+                if (at == 0 || (line[at - 1] != 'M' && line[at - 1] != 'm')) continue;
+                const std::string_view word = line.substr(at - 1, 8);
+                // Lower case is a search keyword, never shown.
+                if (word != "Milkdrop" && word != "MilkDrop") continue;
+                if (line.substr(0, at - 1).find('=') == std::string_view::npos) continue;
+                ++named;
+                EXPECT_EQ(word, "Milkdrop") << row.code << ": " << line;
+            }
+        }
+        EXPECT_GT(named, 10u) << row.code;
+    }
+}
+
 // Texts quoted in full, so that a wrong variant, a dropped argument or a
 // number written by the wrong locale shows by its text. Arguments are built
 // once the locale is selected, as the program builds them. One entry per

@@ -11,7 +11,7 @@
 ###   slot = Slot · listen = Wiedergabe · backdrop = Hintergrund · overlay = Overlay
 ###   seek bar = Positionsleiste · knob = Regler · chip = Chip · settings = Einstellungen
 ###   reading (romanised name) = Umschrift · Anrede: du. Formate, Protokolle und Dienste (FLAC, ReplayGain, MPRIS, Last.fm,
-###   Subsonic, MilkDrop, WGSL) bleiben unübersetzt.
+###   Subsonic, Milkdrop, WGSL) bleiben unübersetzt.
 
 ## about- (Über zyv)
 
@@ -408,13 +408,13 @@ button-state-backdrop-shader-off = Aus
 button-state-backdrop-all-windows = Hintergrund in allen Fenstern
 button-state-backdrop-all-windows-on = An
 button-state-backdrop-all-windows-off = Aus
-button-state-milkdrop-backdrop = MilkDrop-Hintergrund
+button-state-milkdrop-backdrop = Milkdrop-Hintergrund
 button-state-milkdrop-backdrop-on = An
 button-state-milkdrop-backdrop-off = Aus
-button-state-milkdrop-hard-cuts = Harte MilkDrop-Schnitte
+button-state-milkdrop-hard-cuts = Harte Milkdrop-Schnitte
 button-state-milkdrop-hard-cuts-on = An
 button-state-milkdrop-hard-cuts-off = Aus
-button-state-milkdrop-lock = MilkDrop-Preset sperren
+button-state-milkdrop-lock = Milkdrop-Preset sperren
 button-state-milkdrop-lock-locked = Gesperrt
 button-state-milkdrop-lock-unlocked = Entsperrt
 button-editor-section-buttons = Schaltflächen
@@ -1247,10 +1247,10 @@ keymap-toggle-readings = Umschrift umschalten
 keymap-toggle-watch-folders = Ordnerüberwachung umschalten
 keymap-toggle-backdrop-shader = Hintergrund-Shader umschalten
 keymap-toggle-backdrop-all-windows = Hintergrund in allen Fenstern umschalten
-keymap-toggle-milkdrop-hard-cuts = Harte MilkDrop-Schnitte umschalten
-keymap-random-milkdrop-preset = Zufälliges MilkDrop-Preset
-keymap-toggle-milkdrop-backdrop = MilkDrop-Hintergrund umschalten
-keymap-toggle-milkdrop-lock = MilkDrop-Presetsperre umschalten
+keymap-toggle-milkdrop-hard-cuts = Harte Milkdrop-Schnitte umschalten
+keymap-random-milkdrop-preset = Zufälliges Milkdrop-Preset
+keymap-toggle-milkdrop-backdrop = Milkdrop-Hintergrund umschalten
+keymap-toggle-milkdrop-lock = Milkdrop-Presetsperre umschalten
 keymap-toggle-mini = Mini-Player umschalten
 keymap-rescan-library = Mediathek neu einlesen
 keymap-abort-scan = Einlesen stoppen
@@ -1636,7 +1636,7 @@ metadata-preset-listening = Hören
 metadata-preset-minimal = Minimal
 metadata-preset-overview = Überblick
 
-## milkdrop- (MilkDrop)
+## milkdrop- (Milkdrop)
 
 milkdrop-presets = Presets
 milkdrop-tuning = Feinabstimmung
@@ -1687,11 +1687,11 @@ presets-cream-of-the-crop = Cream of the Crop
 presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Leg Preset-Pakete wie { presets-cream-of-the-crop }, { presets-milkdrop-original } oder das { presets-milkdrop-texture-pack } in diesen Ordner oder füge oben eigene Ordner hinzu und lies dann neu ein
-milkdrop-no-gl = MilkDrop konnte nicht starten.
-milkdrop-thread-failed = zyv konnte den Darstellungsprozess von MilkDrop nicht starten
-milkdrop-still-starting = MilkDrop startet noch.
+milkdrop-no-gl = Milkdrop konnte nicht starten.
+milkdrop-thread-failed = zyv konnte den Darstellungsprozess von Milkdrop nicht starten
+milkdrop-still-starting = Milkdrop startet noch.
 milkdrop-still-starting-detail = Warte auf einen OpenGL-Kontext vom Grafiktreiber.
-milkdrop-no-frames = MilkDrop läuft, aber es ist noch kein Bild angekommen.
+milkdrop-no-frames = Milkdrop läuft, aber es ist noch kein Bild angekommen.
 milkdrop-no-frames-detail = Rendert auf { $renderer }, { $version }. Die Konsole hat die Einzelheiten.
 milkdrop-favorite = Preset als Favorit
 milkdrop-favorite-short = Favorit
@@ -2044,7 +2044,7 @@ panel-title-spacer = Abstandhalter
 panel-title-stats-widget = Statistik-Widget
 panel-title-vu-meter = VU-Meter
 panel-title-window-controls = Fenstersteuerung
-panel-title-milkdrop = MilkDrop
+panel-title-milkdrop = Milkdrop
 panel-catalog-source-browser = Externe Quellen
     .description = Panels zum Durchstöbern der externen Quellen
 panel-title-source-browser = Externe Quellen
@@ -2529,9 +2529,9 @@ settings-appearance-milkdrop-color = Farbe
     .description = Woher der Hintergrund seine Farben nimmt: vom Preset, vom Theme, von der Palette oder vom laufenden Cover
 settings-appearance-milkdrop-duration = Preset-Dauer
     .description = Wie lange jedes Preset läuft, bevor der Hintergrund zum nächsten wechselt
-settings-appearance-milkdrop-enabled = MilkDrop-Hintergrund
-    .description = Während Musik läuft, ein MilkDrop-Bild hinter das ganze Fenster zeichnen
-settings-appearance-milkdrop-error-title = Der MilkDrop-Hintergrund konnte nicht starten
+settings-appearance-milkdrop-enabled = Milkdrop-Hintergrund
+    .description = Während Musik läuft, ein Milkdrop-Bild hinter das ganze Fenster zeichnen
+settings-appearance-milkdrop-error-title = Der Milkdrop-Hintergrund konnte nicht starten
 settings-appearance-milkdrop-fade-duration = Überblendzeit
     .description = Wie lange der Hintergrund bei Pause oder Stopp zum Ausblenden und beim Abspielen zum Einblenden braucht
 settings-appearance-milkdrop-flip-horizontal = Horizontal spiegeln
@@ -2609,8 +2609,8 @@ settings-appearance-section-frame = Rahmen
     .description = Außenabstand, Innenabstand, Ränder und Rundung, die jedes Panel erbt
 settings-appearance-section-interface = Oberfläche
     .description = Menüs, Fensterknöpfe und Titelleisten
-settings-appearance-section-milkdrop = MilkDrop-Hintergrund
-    .description = Ein MilkDrop-Bild hinter dem ganzen Programm, während Musik läuft
+settings-appearance-section-milkdrop = Milkdrop-Hintergrund
+    .description = Ein Milkdrop-Bild hinter dem ganzen Programm, während Musik läuft
 settings-appearance-section-theming = Themes
     .description = Hell oder dunkel, und ob das laufende Cover die Farben tönt
 settings-appearance-section-transparency = Transparenz

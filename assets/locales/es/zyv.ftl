@@ -12,7 +12,7 @@
 ###   favourite = favorito · chip = ficha · tile = mosaico · seek bar = barra de progreso
 ###   tooltip = texto emergente · source = fuente · signal = señal · route = ruta
 ###   Los nombres de formatos, protocolos y servicios (FLAC, ReplayGain, MPRIS,
-###   Last.fm, Subsonic, MilkDrop, WGSL) no se traducen.
+###   Last.fm, Subsonic, Milkdrop, WGSL) no se traducen.
 
 ## about- — Acerca de
 
@@ -1256,10 +1256,10 @@ keymap-toggle-readings = Alternar lecturas
 keymap-toggle-watch-folders = Alternar vigilar carpetas
 keymap-toggle-backdrop-shader = Alternar shader de fondo
 keymap-toggle-backdrop-all-windows = Alternar fondo en todas las ventanas
-keymap-toggle-milkdrop-hard-cuts = Alternar cortes bruscos de MilkDrop
-keymap-random-milkdrop-preset = Preajuste de MilkDrop al azar
-keymap-toggle-milkdrop-backdrop = Alternar fondo MilkDrop
-keymap-toggle-milkdrop-lock = Alternar bloqueo de preajuste de MilkDrop
+keymap-toggle-milkdrop-hard-cuts = Alternar cortes bruscos de Milkdrop
+keymap-random-milkdrop-preset = Preajuste de Milkdrop al azar
+keymap-toggle-milkdrop-backdrop = Alternar fondo Milkdrop
+keymap-toggle-milkdrop-lock = Alternar bloqueo de preajuste de Milkdrop
 keymap-toggle-mini = Alternar reproductor mini
 keymap-rescan-library = Volver a escanear la biblioteca
 keymap-abort-scan = Detener escaneo
@@ -1647,7 +1647,7 @@ metadata-preset-listening = Escucha
 metadata-preset-minimal = Mínimo
 metadata-preset-overview = Resumen
 
-## milkdrop- — Panel MilkDrop
+## milkdrop- — Panel Milkdrop
 
 milkdrop-presets = Preajustes
 milkdrop-tuning = Ajuste fino
@@ -2554,7 +2554,7 @@ settings-appearance-milkdrop-color = Color
 settings-appearance-milkdrop-duration = Duración del preajuste
     .description = Cuánto dura cada preajuste antes de que el fondo pase al siguiente
 settings-appearance-milkdrop-enabled = Fondo Milkdrop
-    .description = Dibuja un visual de MilkDrop detrás de toda la ventana mientras suena música
+    .description = Dibuja un visual de Milkdrop detrás de toda la ventana mientras suena música
 settings-appearance-milkdrop-error-title = No se pudo iniciar el fondo Milkdrop
 settings-appearance-milkdrop-fade-duration = Tiempo de fundido
     .description = Cuánto tarda el fondo en desvanecerse al pausar o detener y en volver al reproducir
@@ -2634,7 +2634,7 @@ settings-appearance-section-frame = Marco
 settings-appearance-section-interface = Interfaz
     .description = Menús, botones de ventana y barras de título
 settings-appearance-section-milkdrop = Fondo Milkdrop
-    .description = Un visual de MilkDrop dibujado detrás de todo el programa mientras suena música
+    .description = Un visual de Milkdrop dibujado detrás de todo el programa mientras suena música
 settings-appearance-section-theming = Temas
     .description = Claro u oscuro, y si la portada que suena tiñe los colores
 settings-appearance-section-transparency = Transparencia

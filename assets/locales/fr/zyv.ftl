@@ -11,7 +11,7 @@
 ###   slot = emplacement · listen = écoute · backdrop = arrière-plan · overlay = surimpression
 ###   seek bar = barre de lecture · knob = bouton · chip = puce · settings = paramètres
 ###   reading (nom romanisé) = lecture latine · vouvoiement. Formats, protocoles et
-###   services (FLAC, ReplayGain, MPRIS, Last.fm, Subsonic, MilkDrop, WGSL) restent tels quels.
+###   services (FLAC, ReplayGain, MPRIS, Last.fm, Subsonic, Milkdrop, WGSL) restent tels quels.
 
 ## about- (À propos)
 
@@ -434,13 +434,13 @@ button-state-backdrop-shader-off = Désactivé
 button-state-backdrop-all-windows = Arrière-plan dans toutes les fenêtres
 button-state-backdrop-all-windows-on = Activé
 button-state-backdrop-all-windows-off = Désactivé
-button-state-milkdrop-backdrop = Arrière-plan MilkDrop
+button-state-milkdrop-backdrop = Arrière-plan Milkdrop
 button-state-milkdrop-backdrop-on = Activé
 button-state-milkdrop-backdrop-off = Désactivé
-button-state-milkdrop-hard-cuts = Coupes franches MilkDrop
+button-state-milkdrop-hard-cuts = Coupes franches Milkdrop
 button-state-milkdrop-hard-cuts-on = Activées
 button-state-milkdrop-hard-cuts-off = Désactivées
-button-state-milkdrop-lock = Verrou du préréglage MilkDrop
+button-state-milkdrop-lock = Verrou du préréglage Milkdrop
 button-state-milkdrop-lock-locked = Verrouillé
 button-state-milkdrop-lock-unlocked = Déverrouillé
 button-editor-section-buttons = Boutons
@@ -1295,10 +1295,10 @@ keymap-toggle-readings = Basculer les lectures latines
 keymap-toggle-watch-folders = Basculer la surveillance des dossiers
 keymap-toggle-backdrop-shader = Basculer le shader d'arrière-plan
 keymap-toggle-backdrop-all-windows = Basculer l'arrière-plan dans toutes les fenêtres
-keymap-toggle-milkdrop-hard-cuts = Basculer les coupes franches MilkDrop
-keymap-random-milkdrop-preset = Préréglage MilkDrop au hasard
-keymap-toggle-milkdrop-backdrop = Basculer l'arrière-plan MilkDrop
-keymap-toggle-milkdrop-lock = Basculer le verrou du préréglage MilkDrop
+keymap-toggle-milkdrop-hard-cuts = Basculer les coupes franches Milkdrop
+keymap-random-milkdrop-preset = Préréglage Milkdrop au hasard
+keymap-toggle-milkdrop-backdrop = Basculer l'arrière-plan Milkdrop
+keymap-toggle-milkdrop-lock = Basculer le verrou du préréglage Milkdrop
 keymap-toggle-mini = Basculer le mini-lecteur
 keymap-rescan-library = Réanalyser la bibliothèque
 keymap-abort-scan = Arrêter l'analyse
@@ -1701,7 +1701,7 @@ metadata-preset-listening = Écoute
 metadata-preset-minimal = Minimal
 metadata-preset-overview = Vue d'ensemble
 
-## milkdrop- (MilkDrop)
+## milkdrop- (Milkdrop)
 
 milkdrop-presets = Préréglages
 milkdrop-tuning = Réglage fin
@@ -1752,11 +1752,11 @@ presets-cream-of-the-crop = Cream of the Crop
 presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Déposez des packs de préréglages comme { presets-cream-of-the-crop }, { presets-milkdrop-original } ou { presets-milkdrop-texture-pack } dans ce dossier, ou ajoutez vos propres dossiers ci-dessus, puis réanalysez
-milkdrop-no-gl = MilkDrop n'a pas pu démarrer.
-milkdrop-thread-failed = zyv n'a pas pu démarrer le fil de rendu de MilkDrop
-milkdrop-still-starting = MilkDrop démarre encore.
+milkdrop-no-gl = Milkdrop n'a pas pu démarrer.
+milkdrop-thread-failed = zyv n'a pas pu démarrer le fil de rendu de Milkdrop
+milkdrop-still-starting = Milkdrop démarre encore.
 milkdrop-still-starting-detail = En attente d'un contexte OpenGL du pilote graphique.
-milkdrop-no-frames = MilkDrop tourne mais aucune image n'est arrivée.
+milkdrop-no-frames = Milkdrop tourne mais aucune image n'est arrivée.
 milkdrop-no-frames-detail = Rendu sur { $renderer }, { $version }. La console donne les détails.
 milkdrop-favorite = Préréglage favori
 milkdrop-favorite-short = Favori
@@ -2114,7 +2114,7 @@ panel-title-spacer = Espace
 panel-title-stats-widget = Widget de statistiques
 panel-title-vu-meter = VU-mètre
 panel-title-window-controls = Commandes de fenêtre
-panel-title-milkdrop = MilkDrop
+panel-title-milkdrop = Milkdrop
 panel-catalog-source-browser = Sources externes
     .description = Panneaux pour parcourir les sources externes
 panel-title-source-browser = Sources externes
@@ -2607,9 +2607,9 @@ settings-appearance-milkdrop-color = Couleur
     .description = D'où l'arrière-plan tire ses couleurs : du préréglage, du thème, de la palette ou de la pochette en cours
 settings-appearance-milkdrop-duration = Durée des préréglages
     .description = Combien de temps chaque préréglage joue avant que l'arrière-plan passe au suivant
-settings-appearance-milkdrop-enabled = Arrière-plan MilkDrop
-    .description = Dessiner une visualisation MilkDrop derrière toute la fenêtre pendant la musique
-settings-appearance-milkdrop-error-title = L'arrière-plan MilkDrop n'a pas pu démarrer
+settings-appearance-milkdrop-enabled = Arrière-plan Milkdrop
+    .description = Dessiner une visualisation Milkdrop derrière toute la fenêtre pendant la musique
+settings-appearance-milkdrop-error-title = L'arrière-plan Milkdrop n'a pas pu démarrer
 settings-appearance-milkdrop-fade-duration = Durée du fondu
     .description = Le temps que met l'arrière-plan à disparaître en pause ou à l'arrêt et à revenir à la lecture
 settings-appearance-milkdrop-flip-horizontal = Retourner horizontalement
@@ -2687,8 +2687,8 @@ settings-appearance-section-frame = Cadre
     .description = Marges, marges intérieures, bordures et arrondi dont hérite chaque panneau
 settings-appearance-section-interface = Interface
     .description = Menus, boutons de fenêtre et barres de titre
-settings-appearance-section-milkdrop = Arrière-plan MilkDrop
-    .description = Une visualisation MilkDrop dessinée derrière tout le programme pendant la musique
+settings-appearance-section-milkdrop = Arrière-plan Milkdrop
+    .description = Une visualisation Milkdrop dessinée derrière tout le programme pendant la musique
 settings-appearance-section-theming = Thèmes
     .description = Clair ou sombre, et si la pochette en cours teinte les couleurs
 settings-appearance-section-transparency = Transparence

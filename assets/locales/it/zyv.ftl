@@ -11,7 +11,7 @@
 ###   backdrop = sfondo · overlay = overlay · seek bar = barra di avanzamento
 ###   knob = manopola · chip = chip · settings = impostazioni
 ###   reading (nome romanizzato) = lettura latina · si dà del tu. Formati, protocolli e
-###   servizi (FLAC, ReplayGain, MPRIS, Last.fm, Subsonic, MilkDrop, WGSL) restano invariati.
+###   servizi (FLAC, ReplayGain, MPRIS, Last.fm, Subsonic, Milkdrop, WGSL) restano invariati.
 
 ## about- (Informazioni)
 
@@ -429,13 +429,13 @@ button-state-backdrop-shader-off = Disattivo
 button-state-backdrop-all-windows = Sfondo in tutte le finestre
 button-state-backdrop-all-windows-on = Attivo
 button-state-backdrop-all-windows-off = Disattivo
-button-state-milkdrop-backdrop = Sfondo MilkDrop
+button-state-milkdrop-backdrop = Sfondo Milkdrop
 button-state-milkdrop-backdrop-on = Attivo
 button-state-milkdrop-backdrop-off = Disattivo
-button-state-milkdrop-hard-cuts = Tagli netti MilkDrop
+button-state-milkdrop-hard-cuts = Tagli netti Milkdrop
 button-state-milkdrop-hard-cuts-on = Attivi
 button-state-milkdrop-hard-cuts-off = Disattivi
-button-state-milkdrop-lock = Blocco del preset MilkDrop
+button-state-milkdrop-lock = Blocco del preset Milkdrop
 button-state-milkdrop-lock-locked = Bloccato
 button-state-milkdrop-lock-unlocked = Sbloccato
 button-editor-section-buttons = Pulsanti
@@ -1280,10 +1280,10 @@ keymap-toggle-readings = Attiva/disattiva le letture latine
 keymap-toggle-watch-folders = Attiva/disattiva la sorveglianza delle cartelle
 keymap-toggle-backdrop-shader = Attiva/disattiva lo shader di sfondo
 keymap-toggle-backdrop-all-windows = Attiva/disattiva lo sfondo in tutte le finestre
-keymap-toggle-milkdrop-hard-cuts = Attiva/disattiva i tagli netti MilkDrop
-keymap-random-milkdrop-preset = Preset MilkDrop a caso
-keymap-toggle-milkdrop-backdrop = Attiva/disattiva lo sfondo MilkDrop
-keymap-toggle-milkdrop-lock = Attiva/disattiva il blocco del preset MilkDrop
+keymap-toggle-milkdrop-hard-cuts = Attiva/disattiva i tagli netti Milkdrop
+keymap-random-milkdrop-preset = Preset Milkdrop a caso
+keymap-toggle-milkdrop-backdrop = Attiva/disattiva lo sfondo Milkdrop
+keymap-toggle-milkdrop-lock = Attiva/disattiva il blocco del preset Milkdrop
 keymap-toggle-mini = Attiva/disattiva il mini lettore
 keymap-rescan-library = Rianalizza la libreria
 keymap-abort-scan = Ferma l'analisi
@@ -1686,7 +1686,7 @@ metadata-preset-listening = Ascolto
 metadata-preset-minimal = Minimale
 metadata-preset-overview = Panoramica
 
-## milkdrop- (MilkDrop)
+## milkdrop- (Milkdrop)
 
 milkdrop-presets = Preset
 milkdrop-tuning = Regolazione fine
@@ -1737,11 +1737,11 @@ presets-cream-of-the-crop = Cream of the Crop
 presets-milkdrop-original = Milkdrop Original
 presets-milkdrop-texture-pack = Milkdrop Texture Pack
 milkdrop-packs-hint = Metti pacchetti di preset come { presets-cream-of-the-crop }, { presets-milkdrop-original } o { presets-milkdrop-texture-pack } in questa cartella, o aggiungi le tue cartelle qui sopra, poi rianalizza
-milkdrop-no-gl = MilkDrop non è riuscito ad avviarsi.
-milkdrop-thread-failed = zyv non è riuscito ad avviare il thread di rendering di MilkDrop
-milkdrop-still-starting = MilkDrop si sta ancora avviando.
+milkdrop-no-gl = Milkdrop non è riuscito ad avviarsi.
+milkdrop-thread-failed = zyv non è riuscito ad avviare il thread di rendering di Milkdrop
+milkdrop-still-starting = Milkdrop si sta ancora avviando.
 milkdrop-still-starting-detail = In attesa di un contesto OpenGL dal driver grafico.
-milkdrop-no-frames = MilkDrop è in esecuzione ma non è arrivato alcun fotogramma.
+milkdrop-no-frames = Milkdrop è in esecuzione ma non è arrivato alcun fotogramma.
 milkdrop-no-frames-detail = Rendering su { $renderer }, { $version }. La console ha i dettagli.
 milkdrop-favorite = Preset preferito
 milkdrop-favorite-short = Preferito
@@ -2099,7 +2099,7 @@ panel-title-spacer = Spaziatore
 panel-title-stats-widget = Widget delle statistiche
 panel-title-vu-meter = VU meter
 panel-title-window-controls = Controlli della finestra
-panel-title-milkdrop = MilkDrop
+panel-title-milkdrop = Milkdrop
 panel-catalog-source-browser = Fonti esterne
     .description = Pannelli per sfogliare le fonti esterne
 panel-title-source-browser = Fonti esterne
@@ -2592,9 +2592,9 @@ settings-appearance-milkdrop-color = Colore
     .description = Da dove lo sfondo prende i colori: dal preset, dal tema, dalla tavolozza o dalla copertina in riproduzione
 settings-appearance-milkdrop-duration = Durata dei preset
     .description = Quanto dura ogni preset prima che lo sfondo passi al successivo
-settings-appearance-milkdrop-enabled = Sfondo MilkDrop
-    .description = Disegna una visualizzazione MilkDrop dietro l'intera finestra mentre suona la musica
-settings-appearance-milkdrop-error-title = Lo sfondo MilkDrop non è riuscito ad avviarsi
+settings-appearance-milkdrop-enabled = Sfondo Milkdrop
+    .description = Disegna una visualizzazione Milkdrop dietro l'intera finestra mentre suona la musica
+settings-appearance-milkdrop-error-title = Lo sfondo Milkdrop non è riuscito ad avviarsi
 settings-appearance-milkdrop-fade-duration = Durata della dissolvenza
     .description = Quanto impiega lo sfondo a sparire in pausa o stop e a ricomparire alla riproduzione
 settings-appearance-milkdrop-flip-horizontal = Capovolgi in orizzontale
@@ -2672,8 +2672,8 @@ settings-appearance-section-frame = Cornice
     .description = Margini, spaziature interne, bordi e arrotondamento che ogni pannello eredita
 settings-appearance-section-interface = Interfaccia
     .description = Menu, pulsanti della finestra e barre del titolo
-settings-appearance-section-milkdrop = Sfondo MilkDrop
-    .description = Una visualizzazione MilkDrop disegnata dietro l'intero programma mentre suona la musica
+settings-appearance-section-milkdrop = Sfondo Milkdrop
+    .description = Una visualizzazione Milkdrop disegnata dietro l'intero programma mentre suona la musica
 settings-appearance-section-theming = Temi
     .description = Chiaro o scuro, e se la copertina in riproduzione tinge i colori
 settings-appearance-section-transparency = Trasparenza

@@ -11,7 +11,7 @@
 ###   favourite = favorito · chip = chip · tile = bloco · seek bar = barra de progresso
 ###   tooltip = dica · source = fonte · signal = sinal · route = rota
 ###   Nomes de formatos, protocolos e serviços (FLAC, ReplayGain, MPRIS,
-###   Last.fm, Subsonic, MilkDrop, WGSL) não são traduzidos.
+###   Last.fm, Subsonic, Milkdrop, WGSL) não são traduzidos.
 
 ## about- — Sobre
 
@@ -1255,10 +1255,10 @@ keymap-toggle-readings = Alternar leituras
 keymap-toggle-watch-folders = Alternar monitorar pastas
 keymap-toggle-backdrop-shader = Alternar shader de fundo
 keymap-toggle-backdrop-all-windows = Alternar fundo em todas as janelas
-keymap-toggle-milkdrop-hard-cuts = Alternar cortes secos do MilkDrop
-keymap-random-milkdrop-preset = Predefinição aleatória do MilkDrop
-keymap-toggle-milkdrop-backdrop = Alternar fundo MilkDrop
-keymap-toggle-milkdrop-lock = Alternar trava de predefinição do MilkDrop
+keymap-toggle-milkdrop-hard-cuts = Alternar cortes secos do Milkdrop
+keymap-random-milkdrop-preset = Predefinição aleatória do Milkdrop
+keymap-toggle-milkdrop-backdrop = Alternar fundo Milkdrop
+keymap-toggle-milkdrop-lock = Alternar trava de predefinição do Milkdrop
 keymap-toggle-mini = Alternar player mini
 keymap-rescan-library = Escanear a biblioteca de novo
 keymap-abort-scan = Parar escaneamento
@@ -1646,7 +1646,7 @@ metadata-preset-listening = Audição
 metadata-preset-minimal = Mínimo
 metadata-preset-overview = Visão geral
 
-## milkdrop- — Painel MilkDrop
+## milkdrop- — Painel Milkdrop
 
 milkdrop-presets = Predefinições
 milkdrop-tuning = Ajuste fino
@@ -2553,7 +2553,7 @@ settings-appearance-milkdrop-color = Cor
 settings-appearance-milkdrop-duration = Duração da predefinição
     .description = Quanto tempo cada predefinição fica antes de o fundo passar para a próxima
 settings-appearance-milkdrop-enabled = Fundo Milkdrop
-    .description = Desenha um visual do MilkDrop atrás da janela inteira enquanto a música toca
+    .description = Desenha um visual do Milkdrop atrás da janela inteira enquanto a música toca
 settings-appearance-milkdrop-error-title = Não foi possível iniciar o fundo Milkdrop
 settings-appearance-milkdrop-fade-duration = Tempo de transição
     .description = Quanto tempo o fundo leva para sumir ao pausar ou parar e para voltar ao tocar
@@ -2633,7 +2633,7 @@ settings-appearance-section-frame = Moldura
 settings-appearance-section-interface = Interface
     .description = Menus, botões da janela e barras de título
 settings-appearance-section-milkdrop = Fundo Milkdrop
-    .description = Um visual do MilkDrop desenhado atrás do programa inteiro enquanto a música toca
+    .description = Um visual do Milkdrop desenhado atrás do programa inteiro enquanto a música toca
 settings-appearance-section-theming = Temas
     .description = Claro ou escuro, e se a capa que está tocando tinge as cores
 settings-appearance-section-transparency = Transparência

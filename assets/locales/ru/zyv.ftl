@@ -12,7 +12,7 @@
 ###   seek bar = полоса перемотки · tooltip = подсказка · source = источник
 ###   signal = сигнал · route = маршрут
 ###   Названия форматов, протоколов и сервисов (FLAC, ReplayGain, MPRIS,
-###   Last.fm, Subsonic, MilkDrop, WGSL) не переводятся. Существительные после
+###   Last.fm, Subsonic, Milkdrop, WGSL) не переводятся. Существительные после
 ###   чисел согласуются через выбор по формам one, few, many и other.
 
 ## about- — О программе
@@ -1327,10 +1327,10 @@ keymap-toggle-readings = Чтения: вкл./выкл.
 keymap-toggle-watch-folders = Слежение за папками: вкл./выкл.
 keymap-toggle-backdrop-shader = Фоновый шейдер: вкл./выкл.
 keymap-toggle-backdrop-all-windows = Фон во всех окнах: вкл./выкл.
-keymap-toggle-milkdrop-hard-cuts = Резкие смены MilkDrop: вкл./выкл.
-keymap-random-milkdrop-preset = Случайный пресет MilkDrop
-keymap-toggle-milkdrop-backdrop = Фон MilkDrop: вкл./выкл.
-keymap-toggle-milkdrop-lock = Фиксация пресета MilkDrop: вкл./выкл.
+keymap-toggle-milkdrop-hard-cuts = Резкие смены Milkdrop: вкл./выкл.
+keymap-random-milkdrop-preset = Случайный пресет Milkdrop
+keymap-toggle-milkdrop-backdrop = Фон Milkdrop: вкл./выкл.
+keymap-toggle-milkdrop-lock = Фиксация пресета Milkdrop: вкл./выкл.
 keymap-toggle-mini = Мини-плеер: вкл./выкл.
 keymap-rescan-library = Пересканировать медиатеку
 keymap-abort-scan = Остановить сканирование
@@ -1742,7 +1742,7 @@ metadata-preset-listening = Прослушивание
 metadata-preset-minimal = Минимум
 metadata-preset-overview = Обзор
 
-## milkdrop- — Панель MilkDrop
+## milkdrop- — Панель Milkdrop
 
 milkdrop-presets = Пресеты
 milkdrop-tuning = Тонкая настройка
@@ -2674,7 +2674,7 @@ settings-appearance-milkdrop-color = Цвет
 settings-appearance-milkdrop-duration = Длительность пресета
     .description = Сколько играет каждый пресет, прежде чем фон перейдёт к следующему
 settings-appearance-milkdrop-enabled = Фон Milkdrop
-    .description = Рисовать визуализацию MilkDrop за всем окном, пока играет музыка
+    .description = Рисовать визуализацию Milkdrop за всем окном, пока играет музыка
 settings-appearance-milkdrop-error-title = Не удалось запустить фон Milkdrop
 settings-appearance-milkdrop-fade-duration = Время перехода
     .description = Сколько фон угасает при паузе или остановке и сколько появляется при воспроизведении
@@ -2754,7 +2754,7 @@ settings-appearance-section-frame = Рамка
 settings-appearance-section-interface = Интерфейс
     .description = Меню, кнопки окна и заголовки
 settings-appearance-section-milkdrop = Фон Milkdrop
-    .description = Визуализация MilkDrop за всей программой, пока играет музыка
+    .description = Визуализация Milkdrop за всей программой, пока играет музыка
 settings-appearance-section-theming = Темы
     .description = Светлая или тёмная, и окрашивает ли цвета играющая обложка
 settings-appearance-section-transparency = Прозрачность
