@@ -9,6 +9,7 @@
 #include "app/settings_window/subsonic_editor.h"
 #include "app/settings_window/workspace_page.h"
 #include "app/workspace/workspace_dialog.h"
+#include "app/workspaces/package_store.h"
 #include "i18n/messages.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
@@ -48,9 +49,13 @@ QVariantList texts(const std::vector<std::optional<std::string>>& lines) {
 void apply_view(const PendingConfirm& confirm, std::string& title, std::string& body,
                 QVariantList& buttons, QVariantMap& view) {
     const auto& d = confirm.summary;
+    // A built-in package is asked about by the title its row shows; an
+    // imported one by the name its file gives.
+    const std::string name =
+        confirm.imported ? confirm.name : workspaces::workspace_title(confirm.name);
     title = i18n::tr(
         confirm.imported ? "workspace-apply-imported-title" : "workspace-dialog-apply-title",
-        {{"name", confirm.name}});
+        {{"name", name}});
     body = i18n::tr(confirm.imported ? "settings-confirm-apply-imported-body"
                                      : "settings-confirm-apply-body");
     view.insert(QStringLiteral("lines"), texts({d.byline, d.blurb, d.missing_plugins}));

@@ -1,5 +1,6 @@
 #include "app/workspace/workspace_dialog.h"
 
+#include "app/workspaces/package_store.h"
 #include "i18n/messages.h"
 #include "panel_kit/elements/hint_line.h"
 
@@ -18,9 +19,11 @@ DialogButton cancel_button(std::string_view id = "workspace-dialog-cancel") {
 }
 
 void apply_workspace_view(const ApplyWorkspaceData& data, DialogView& view) {
-    view.title =
-        named(data.imported ? "workspace-apply-imported-title" : "workspace-dialog-apply-title",
-              data.name);
+    // A built-in package is asked about by the title its menu lists; an
+    // imported one by the name its file gives.
+    view.title = data.imported ? named("workspace-apply-imported-title", data.name)
+                               : named("workspace-dialog-apply-title",
+                                       workspaces::workspace_title(data.name));
     for (const auto* line : {&data.byline, &data.description, &data.requirements})
         if (*line) view.lines.push_back(**line);
     view.lines.push_back(

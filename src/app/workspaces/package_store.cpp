@@ -92,6 +92,14 @@ std::string workspace_slug(std::string_view name) {
     return slug.substr(first, last - first + 1);
 }
 
+namespace {
+
+std::string shipped_title(const std::string& name) {
+    return i18n::try_tr("workspace-shipped-" + workspace_slug(name)).value_or(name);
+}
+
+}  // namespace
+
 std::vector<WorkspaceEntry> builtin_workspace_entries() {
     // The embedded packages never change while the program runs: read once,
     // only their titles follow the language.
@@ -111,11 +119,15 @@ std::vector<WorkspaceEntry> builtin_workspace_entries() {
         return entries;
     }();
     std::vector<WorkspaceEntry> entries = read;
-    for (auto& entry : entries)
-        entry.title =
-            i18n::try_tr("workspace-shipped-" + workspace_slug(entry.name)).value_or(entry.name);
+    for (auto& entry : entries) entry.title = shipped_title(entry.name);
     std::sort(entries.begin(), entries.end(), by_name);
     return entries;
+}
+
+std::string workspace_title(std::string_view name) {
+    for (const auto& entry : builtin_workspace_entries())
+        if (entry.name == name) return entry.title;
+    return std::string(name);
 }
 
 std::vector<WorkspaceEntry> scan_workspace_folder(const fs::path& folder) {

@@ -779,6 +779,15 @@ TEST_F(WorkspacePage, ImportedLayoutsGetFreeNamesAndLoseTheirShaderPaths) {
     EXPECT_TRUE(item_of(w, "|preset-row:Night (3)"));
 }
 
+TEST_F(WorkspacePage, TheApplyDialogNamesABuiltInPackageAsItsRowDoes) {
+    i18n::select_locale(std::string("de"));
+    SettingsWindow w({}, {});
+    w.ask({PendingConfirm::Kind::ApplyWorkspace, {}, "(Default)", {}, false});
+    EXPECT_EQ(w.confirm_view().value("title").toString(),
+              QString::fromUtf8("„(Standard)“ anwenden?"));
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST_F(WorkspacePage, TheApplyDialogOffersShadersOnlyWhenTheyAreAtStake) {
     SettingsWindow w({}, {});
     PendingConfirm plain{PendingConfirm::Kind::ApplyWorkspace, {}, "Calm", {}, false};

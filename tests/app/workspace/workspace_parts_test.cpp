@@ -286,6 +286,34 @@ TEST(DialogView, ApplyButtonsFollowWhatIsAtStake) {
     }
 }
 
+TEST(DialogView, ABuiltInPackageIsAskedAboutByTheTitleItsMenuLists) {
+    struct Case {
+        const char* locale;
+        const char* name;
+        bool imported;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"de", "(Default)", false, "„(Standard)“ anwenden?"},
+        {"fr", "(Default)", false, "Appliquer «\u00a0(Par défaut)\u00a0»\u00a0?"},
+        {"en-CA", "(Default)", false, "Apply \"(Default)\"?"},
+        {"de", "Metro", false, "„Metro“ anwenden?"},
+        // A name no built-in package bears, and an imported file, read as written.
+        {"de", "Standard", false, "„Standard“ anwenden?"},
+        {"de", "(Default)", true, "„(Default)“ importiert"},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        WorkspaceDialog d;
+        d.kind = Kind::apply_workspace;
+        d.name = c.name;
+        d.apply.name = c.name;
+        d.apply.imported = c.imported;
+        EXPECT_EQ(dialog_view(d).title, c.title) << c.locale << " " << c.name;
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // ---- packages
 
 TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLookApplied) {
