@@ -209,7 +209,7 @@ FocusScope {
                     visible: view.editor !== null && view.editor.status.length === 0
                     spacing: 4
                     Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
-                    KeyChip { text: "Ctrl+Enter" }
+                    KeyChip { text: Elements.keyCap("ctrl-enter") }
                     Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                     Text {
                         visible: view.editor !== null && view.editor.hasPosition
@@ -217,7 +217,10 @@ FocusScope {
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
                     }
-                    KeyChip { visible: view.editor !== null && view.editor.hasPosition; text: "Shift+Enter" }
+                    KeyChip {
+                        visible: view.editor !== null && view.editor.hasPosition
+                        text: Elements.keyCap("shift-enter")
+                    }
                     Text {
                         visible: view.editor !== null && view.editor.hasPosition
                         text: Kit.rowTexts("lyrics-edit-hint-after-stamp").label

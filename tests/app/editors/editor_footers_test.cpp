@@ -46,8 +46,9 @@ TEST(EditorFooters, KeyHintsAndConfirmButtonsReadInEnglishUnderGerman) {
          "Save"},
         {"CoverEditorView", "editor", "cover-editor-hint", "Press Enter to save",
          "cover-editor-save", "Save"},
+        // Key caps of several keys are named as the menus name them.
         {"LyricsEditor", "editor", "lyrics-edit-hint",
-         "Press Ctrl+Enter to save oder Shift+Enter "
+         "Press Strg+Enter to save oder Umschalt+Enter "
          "zum Stempeln",
          "lyrics-save", "Save"},
         {"RenameFiles", "rename", "rename-hint", "Press Enter to apply", "rename-apply", "Apply"},

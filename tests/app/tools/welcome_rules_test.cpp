@@ -119,23 +119,35 @@ TEST(WelcomeRules, HintLinesAlternateTextAndKeysInTheirOrder) {
               "twice to leave it up.|");
 }
 
-// The tour names Control as the menus of its language do: Strg in German.
-TEST(WelcomeRules, ControlKeyCapsReadAsTheMenusOfTheLanguage) {
+// The tour names every key as the menus of its language do: Strg and
+// Leertaste in German, Espace in French; Enter reads Enter everywhere.
+TEST(WelcomeRules, KeyCapsReadAsTheMenusOfTheLanguage) {
     const struct {
         const char* locale;
         TourHint hint;
+        std::size_t index;
         const char* cap;
     } cases[] = {
-        {"de", TourHint::quick_play, "Strg+P"},
-        {"de", TourHint::settings, "Strg+,"},
-        {"en-CA", TourHint::quick_play, "Ctrl+P"},
+        {"de", TourHint::quick_play, 0, "Strg+P"},
+        {"de", TourHint::settings, 0, "Strg+,"},
+        {"en-CA", TourHint::quick_play, 0, "Ctrl+P"},
+        {"de", TourHint::step, 1, "Links"},
+        {"de", TourHint::step, 3, "Rechts"},
+        {"de", TourHint::playback, 0, "Leertaste"},
+        {"de", TourHint::playback, 2, "Links"},
+        {"de", TourHint::playback, 4, "Rechts"},
+        {"de", TourHint::quick_play, 2, "Enter"},
+        {"de", TourHint::menubar, 1, "Alt"},
+        {"fr", TourHint::playback, 0, "Espace"},
+        {"fr", TourHint::quick_play, 2, "Enter"},
+        {"ja", TourHint::step, 3, "右"},
     };
     for (const auto& c : cases) {
         i18n::select_locale(std::string(c.locale));
         const auto segments = tour_hint(c.hint);
-        ASSERT_FALSE(segments.empty()) << c.locale;
-        EXPECT_EQ(segments.front().kind, panel_kit::HintKind::key) << c.locale;
-        EXPECT_EQ(segments.front().text, c.cap) << c.locale;
+        ASSERT_GT(segments.size(), c.index) << c.locale;
+        EXPECT_EQ(segments[c.index].kind, panel_kit::HintKind::key) << c.locale << " " << c.index;
+        EXPECT_EQ(segments[c.index].text, c.cap) << c.locale << " " << c.index;
     }
     i18n::select_locale(std::string("en-CA"));
 }
@@ -153,7 +165,7 @@ TEST(WelcomeRules, HintMarksAreWordsOfTheirOwn) {
         {"en-CA", TourHint::step, 6, {true, "Right"}},
         {"en-CA", TourHint::step, 7, {false, ","}},
         {"de", TourHint::step, 5, {false, "durch,"}},
-        {"ja", TourHint::step, 3, {true, "Right"}},
+        {"ja", TourHint::step, 3, {true, "右"}},
         {"ja", TourHint::step, 4, {false, "、または下のボタンを使います。"}},
         {"zh-Hans", TourHint::step, 4, {false, "，或使用下方的按钮。"}},
         {"fr", TourHint::playback, 8, {false, ";"}},  // after its no-break space

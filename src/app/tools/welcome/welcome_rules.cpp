@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "i18n/messages.h"
+#include "panel_kit/actions/keystroke.h"
 
 namespace zyv::tools::welcome {
 
@@ -24,6 +25,11 @@ panel_kit::HintSegment plain(std::string s) {
 }
 panel_kit::HintSegment key(std::string name) {
     return {panel_kit::HintKind::key, std::move(name)};
+}
+// A key cap of keys written as bindings write them ("left", "space"), named
+// as the menus name them in the language in force.
+panel_kit::HintSegment keys(std::string_view binding) {
+    return key(panel_kit::key_cap_label(binding));
 }
 
 }  // namespace
@@ -82,23 +88,28 @@ int pan_offset(int excess, double t) {
 std::vector<panel_kit::HintSegment> tour_hint(TourHint hint) {
     switch (hint) {
         case TourHint::step:
-            return {text("welcome-step-hint-before"), key("Left"), text("welcome-and"),
-                    key("Right"), text("welcome-step-hint-after")};
+            return {text("welcome-step-hint-before"), keys("left"), text("welcome-and"),
+                    keys("right"), text("welcome-step-hint-after")};
         case TourHint::quick_play:
             return {key(panel_kit::ctrl_shortcut_label("p")), text("welcome-quickplay-before"),
-                    key("Enter"), text("welcome-quickplay-after")};
+                    keys("enter"), text("welcome-quickplay-after")};
         case TourHint::playback:
-            return {key("Space"), text("welcome-playback-before"), key("Left"),
-                    text("welcome-and"), key("Right"), text("welcome-playback-after")};
+            return {keys("space"), text("welcome-playback-before"),
+                    keys("left"),  text("welcome-and"),
+                    keys("right"), text("welcome-playback-after")};
         case TourHint::settings:
             return {key(panel_kit::ctrl_shortcut_label(",")), text("welcome-settings-hint-after")};
         case TourHint::rearrange:
-            return {text("welcome-rearrange-before"), key(i18n::tr("welcome-key-middle-mouse")),
-                    text("welcome-or"), key("Alt"), plain("+"),
-                    key(i18n::tr("welcome-key-left-click")), text("welcome-rearrange-after")};
+            return {text("welcome-rearrange-before"),
+                    key(i18n::tr("welcome-key-middle-mouse")),
+                    text("welcome-or"),
+                    keys("alt"),
+                    plain("+"),
+                    key(i18n::tr("welcome-key-left-click")),
+                    text("welcome-rearrange-after")};
         case TourHint::menubar:
-            return {text("welcome-menubar-before"), key("Alt"), text("welcome-menubar-mid"),
-                    key("Alt"), text("welcome-menubar-after")};
+            return {text("welcome-menubar-before"), keys("alt"), text("welcome-menubar-mid"),
+                    keys("alt"), text("welcome-menubar-after")};
     }
     return {};
 }
