@@ -459,12 +459,13 @@ TEST_F(BiographyRig, FailuresAndNothingFoundAreNotRetriedUntilRefreshed) {
     run_all();
     ASSERT_TRUE(wait_for([&] { return panel->face() == "message"; }));
     EXPECT_EQ(text(panel->message()), "Couldn't load offline: no connection");
-    // The line is the catalogue's, in the language of the moment it is drawn.
+    // The line is the catalogue's, in the language of the moment it is drawn,
+    // the reason included.
     i18n::select_locale(std::string("ja"));
     panel->compose();
     const std::string in_japanese = text(panel->message());
     i18n::select_locale(std::string("en-CA"));
-    EXPECT_EQ(in_japanese, "offline を読み込めませんでした: no connection");
+    EXPECT_EQ(in_japanese, "offline を読み込めませんでした: 接続がありません");
     const auto before = asked.size();
     panel->compose();
     EXPECT_EQ(asked.size(), before);  // a failure is not retried by drawing

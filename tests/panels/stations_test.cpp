@@ -17,6 +17,7 @@
 
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/stations/stations.h"
 #include "library/store/library_db.h"
@@ -232,8 +233,13 @@ TEST_F(Stations, ImportingAListAndAnEmptyFile) {
 
 // A station that cannot be reached while the library plays: its row says
 // why, the player stops on it and the toast of the window says so too, and
-// nothing from the queue or the library starts in its place.
+// nothing from the queue or the library starts in its place. Both say it in
+// the language in force, the reason included.
 TEST_F(Stations, AStationThatCannotBeReachedSaysSoOnItsRowAndPlaysNothingElse) {
+    struct German {
+        German() { i18n::select_locale(std::string("de")); }
+        ~German() { i18n::select_locale(std::string("en-CA")); }
+    } german;
     // A port on this machine that nothing listens on.
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
@@ -281,15 +287,13 @@ TEST_F(Stations, AStationThatCannotBeReachedSaysSoOnItsRowAndPlaysNothingElse) {
     EXPECT_FALSE(p->row_failure(*row));
     p->press(*row, false, false, 2);
     ASSERT_TRUE(wait_for([&] { return p->row_failure(*row).has_value(); }));
-    EXPECT_EQ(*p->row_failure(*row),
-              i18n::tr("stations-unreachable", {{"reason", "no connection"}}));
+    EXPECT_EQ(*p->row_failure(*row), "Nicht erreichbar: keine Verbindung");
     EXPECT_EQ(p->model()->data(p->model()->index(int(*row)), StationsPanel::FailureRole).toString(),
               QString::fromStdString(*p->row_failure(*row)));
     EXPECT_FALSE(p->notice()) << "the row says it, not the panel's notice line";
     ASSERT_EQ(toasts, 1);
     EXPECT_EQ(toast->kind, panel_api::ToastKind::Warning);
-    EXPECT_EQ(toast->message, i18n::tr("player-stream-unreachable",
-                                       {{"name", "Gone FM"}, {"reason", "no connection"}}));
+    EXPECT_EQ(toast->message, "Gone FM ist nicht erreichbar: keine Verbindung");
     ASSERT_TRUE(wait_for([&] { return player->queue_ended(); }));
     EXPECT_FALSE(player->now_playing()) << "nothing started in the station's place";
     EXPECT_FALSE(player->transport_snapshot().playing);

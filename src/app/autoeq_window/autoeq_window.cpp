@@ -20,6 +20,7 @@
 #include "core/json/json_in.h"
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "services/player/eq_control.h"
@@ -73,7 +74,8 @@ AutoEqWindow::AutoEqWindow(AutoEqSource source, QObject* parent)
         [this](base::Result<std::string> got) {
             loading_ = false;
             if (!got)
-                error_ = i18n::tr("autoeq-failed", {{"reason", got.error().message}});
+                error_ =
+                    i18n::tr("autoeq-failed", {{"reason", i18n::reason_text(got.error().message)}});
             else
                 take_index(std::move(*got), true);
             Q_EMIT changed();
@@ -180,7 +182,8 @@ void AutoEqWindow::finish_fetch(const net::AutoEqEntry& entry, bool applying,
     applying_.reset();
     saving_.reset();
     if (!profile) {
-        error_ = i18n::tr("autoeq-failed", {{"reason", profile.error().message}});
+        error_ =
+            i18n::tr("autoeq-failed", {{"reason", i18n::reason_text(profile.error().message)}});
     } else if (applying) {
         apply_gains(*profile);
         applied_path_ = entry.path;
@@ -226,7 +229,7 @@ void AutoEqWindow::importPath(const QString& path) {
         if (!in) {
             const int err = errno;
             error_ = i18n::tr("autoeq-read-failed",
-                              {{"reason", std::string(std::strerror(err ? err : EIO))}});
+                              {{"reason", i18n::system_error_text(err ? err : EIO)}});
             Q_EMIT changed();
             return;
         }
@@ -234,13 +237,14 @@ void AutoEqWindow::importPath(const QString& path) {
     }
     if (!core::is_valid_utf8(text)) {
         error_ = i18n::tr("autoeq-read-failed",
-                          {{"reason", std::string("stream did not contain valid UTF-8")}});
+                          {{"reason", i18n::reason_text("stream did not contain valid UTF-8")}});
         Q_EMIT changed();
         return;
     }
     auto profile = net::parse_autoeq_profile(name, text);
     if (!profile) {
-        error_ = i18n::tr("autoeq-parse-failed", {{"reason", profile.error().message}});
+        error_ = i18n::tr("autoeq-parse-failed",
+                          {{"reason", i18n::reason_text(profile.error().message)}});
         Q_EMIT changed();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
@@ -67,7 +68,9 @@ std::string bake_detail(const passes::BakeCounts& c) {
 }
 
 std::optional<BakeStatusLine> bake_status_line(const BakeDialogState& s) {
-    if (s.error) return BakeStatusLine{i18n::tr("bake-error-read", {{"error", *s.error}}), 2};
+    if (s.error)
+        return BakeStatusLine{i18n::tr("bake-error-read", {{"error", i18n::reason_text(*s.error)}}),
+                              2};
     if (s.survey) {
         const std::uint64_t total = s.survey->total,
                             done = std::min<std::uint64_t>(s.survey->done, total);

@@ -6,6 +6,7 @@
 
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
@@ -94,8 +95,9 @@ void DuplicatesController::trash() {
                 if (!out.first_error) {
                     const auto name = item.path.filename().empty() ? item.path.string()
                                                                    : item.path.filename().string();
-                    out.first_error = i18n::tr("duplicates-trash-error",
-                                               {{"name", name}, {"error", moved.error().message}});
+                    out.first_error = i18n::tr(
+                        "duplicates-trash-error",
+                        {{"name", name}, {"error", i18n::reason_text(moved.error().message)}});
                 }
             }
             services::passes::post_to_ui([self] {

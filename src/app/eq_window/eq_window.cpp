@@ -20,6 +20,7 @@
 #include "base/log.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -470,8 +471,8 @@ void EqWindow::loadImpulsePath(const QString& path) {
         load_error_.clear();
         services::set_convolver_enabled(true);
     } else {
-        load_error_ =
-            qt_text(i18n::tr("eq-convolver-error-load", {{"reason", loaded.error().message}}));
+        load_error_ = qt_text(i18n::tr("eq-convolver-error-load",
+                                       {{"reason", i18n::reason_text(loaded.error().message)}}));
     }
     Q_EMIT changed();
 }

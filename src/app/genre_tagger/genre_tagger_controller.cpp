@@ -8,6 +8,7 @@
 #include "core/settings/white_space.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "library/projection/row_view.h"
 #include "library/tags/edit_values.h"
@@ -243,7 +244,7 @@ void GenreTaggerController::lookUp() {
             if (generation != self.generation_) return;
             self.lookup_in_flight_ = false;
             if (!outcome) {
-                self.lookup_status_ = outcome.error().message;
+                self.lookup_status_ = i18n::reason_text(outcome.error().message);
             } else if (!*outcome || (*outcome)->tags.empty()) {
                 self.lookup_status_ = i18n::tr("tag-genres-lookup-none", {{"artist", artist}});
             } else {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "app/tags/editor/save_pool.h"
 #include "core/settings/white_space.h"
 #include "i18n/icu/icu.h"
 #include "i18n/messages.h"
-#include "library/genre/genre_split.h"
 #include "library/embeddings/similarity.h"
+#include "library/genre/genre_split.h"
 #include "library/projection/derived_orders.h"
 #include "library/projection/genre_flags.h"
 #include "library/store/library_db.h"
@@ -116,8 +117,10 @@ WriteOutcome write_genres(const std::vector<WriteItem>& items,
         } else if (!out.first_error) {
             const auto name =
                 item.path.filename().empty() ? item.path.string() : item.path.filename().string();
-            out.first_error = i18n::tr("tag-genres-write-error",
-                                       {{"name", name}, {"error", written.error().message}});
+            out.first_error =
+                i18n::tr("tag-genres-write-error",
+                         {{"name", name},
+                          {"error", tags::editor::write_error_text(written.error().message)}});
         }
         ++done;
         if (each) each();

@@ -5,6 +5,7 @@
 #include "app/lyrics/lyrics_stamping.h"
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "services/player/player.h"
 #include "services/ui_job.h"
@@ -141,7 +142,7 @@ void LyricsEditController::save() {
                 return;
             }
             self.saving_ = false;
-            self.error_ = saved.error().message;
+            self.error_ = i18n::reason_text(saved.error().message);
             Q_EMIT self.changed();
         });
 }

@@ -14,6 +14,7 @@
 #include "core/settings/paths.h"
 #include "core/settings/white_space.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "net/providers/lookups.h"
 #include "panel_kit/text/qt_text.h"
@@ -234,7 +235,8 @@ void LyricsMatchController::show_lyrics_outcome(base::Result<std::vector<Candida
     if (!outcome) {
         base::log_warn(kMatcherTarget, "lyrics search: {}", outcome.error().message);
         phase_ = SearchPhase::failed;
-        message_ = i18n::tr("lyrics-matcher-search-failed", {{"error", outcome.error().message}});
+        message_ = i18n::tr("lyrics-matcher-search-failed",
+                            {{"error", i18n::reason_text(outcome.error().message)}});
         results_.clear();
         selected_.reset();
         return;
@@ -275,7 +277,7 @@ void LyricsMatchController::apply() {
                 return;
             }
             self.saving_ = false;
-            self.save_error_ = saved.error().message;
+            self.save_error_ = i18n::reason_text(saved.error().message);
             Q_EMIT self.changed();
         });
 }

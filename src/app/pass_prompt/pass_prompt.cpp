@@ -12,6 +12,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "i18n/pace.h"
+#include "i18n/reason_text.h"
 #include "romanize/script.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
@@ -176,7 +177,7 @@ EstimateLine estimate_line(const PassPrompt& p) {
     }
     line.button = i18n::tr("pass-estimate-button");
     if (p.timing_error) {
-        line.text = i18n::tr("pass-timing-failed", {{"error", *p.timing_error}});
+        line.text = i18n::tr("pass-timing-failed", {{"error", i18n::reason_text(*p.timing_error)}});
         line.amber = true;
     } else {
         line.text = i18n::tr("pass-no-estimate");

@@ -6,6 +6,7 @@
 #include "core/settings/white_space.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 
 namespace zyv::settings_window {
 
@@ -36,7 +37,7 @@ std::string scrobble_status_text(const services::LastfmStatus& state, const std:
                             {{"service", service}});
         case AuthKind::Failed:
             return i18n::tr("settings-integrations-scrobble-status-failed",
-                            {{"error", state.message}});
+                            {{"error", i18n::reason_text(state.message)}});
     }
     return {};
 }
@@ -87,8 +88,8 @@ AccountRowView listenbrainz_account_row(const services::ListenBrainzStatus& stat
                 i18n::tr("settings-integrations-scrobble-status-invalid", {{"service", service}});
             break;
         case LbKind::Failed:
-            out.text =
-                i18n::tr("settings-integrations-scrobble-status-failed", {{"error", status.text}});
+            out.text = i18n::tr("settings-integrations-scrobble-status-failed",
+                                {{"error", i18n::reason_text(status.text)}});
             break;
     }
     if (status.kind == LbKind::Connected)
@@ -111,8 +112,10 @@ std::optional<std::string> love_queue_note(std::size_t pending,
                         {{"hearts", hearts_label(pending)}});
     if (pending > 0)
         return i18n::tr("settings-integrations-lastfm-love-pending-failed",
-                        {{"hearts", hearts_label(pending)}, {"error", *error}});
-    if (error) return i18n::tr("settings-integrations-lastfm-love-failed", {{"error", *error}});
+                        {{"hearts", hearts_label(pending)}, {"error", i18n::reason_text(*error)}});
+    if (error)
+        return i18n::tr("settings-integrations-lastfm-love-failed",
+                        {{"error", i18n::reason_text(*error)}});
     return std::nullopt;
 }
 

@@ -18,6 +18,7 @@
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/pace.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
@@ -307,7 +308,8 @@ void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                                 {{"done", i18n::format_bytes(download->received())},
                                  {"total", i18n::format_bytes(download->total())}});
     else if (const auto& failure = services::passes::last_dictionary_failure())
-        status = i18n::tr("settings-dictionary-download-failed", {{"reason", failure->error}});
+        status = i18n::tr("settings-dictionary-download-failed",
+                          {{"reason", i18n::reason_text(failure->error)}});
     if (!status.empty())
         status_row(out, b, "settings-dictionary-heading", {"dictionary", "download", "progress"},
                    "dictionary-status", status);

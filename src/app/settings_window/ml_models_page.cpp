@@ -17,6 +17,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
@@ -245,7 +246,7 @@ std::optional<std::string> model_status_line(const SettingsWindow&) {
             {{"label", model_label(failure->model_id, "settings-mlmodels-fallback-the-model")},
              {"reason", failure->text}});
     if (const auto stop = services::passes::last_acoustic_pass_failure())
-        return i18n::tr("settings-mlmodels-pass-stopped", {{"reason", *stop}});
+        return i18n::tr("settings-mlmodels-pass-stopped", {{"reason", i18n::reason_text(*stop)}});
     return std::nullopt;
 }
 
@@ -274,7 +275,7 @@ void check_custom_file(SettingsWindow& w, const fs::path& path) {
         [](SettingsWindow& window, base::Result<core::LocalModel> result) {
             window.record().custom_checking = false;
             if (!result) {
-                window.record().custom_error = result.error().message;
+                window.record().custom_error = i18n::reason_text(result.error().message);
                 window.rebuild();
                 return;
             }

@@ -19,6 +19,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "library/sqlite/statement.h"
 #include "library/stations/stream_url.h"
@@ -346,7 +347,8 @@ void finish_station_add(SettingsWindow& w, const std::string& url, const std::st
     }
     if (!save_stations(w, {StationRow{url, name, {}}})) return;
     if (const auto* failed = std::get_if<net::StreamFailed>(&outcome))
-        r.station_note = i18n::tr("stations-added-unchecked", {{"reason", failed->text}});
+        r.station_note =
+            i18n::tr("stations-added-unchecked", {{"reason", i18n::reason_text(failed->text)}});
     else
         r.station_note.reset();
     field(w, kStationUrlField).clear();

@@ -22,6 +22,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
@@ -136,7 +137,8 @@ void eject_window_shader(SettingsWindow& w, bool screen) {
             config.source);
     }();
     if (!written) {
-        std::string message = i18n::tr("shader-eject-failed", {{"error", written.error().text}});
+        std::string message =
+            i18n::tr("shader-eject-failed", {{"error", i18n::reason_text(written.error().text)}});
         if (screen)
             workspace::set_screen_shader_error(std::move(message));
         else

@@ -16,6 +16,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "library/text_trim.h"
 #include "panel_api/panel_settings/setting_rows.h"
@@ -218,7 +219,7 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> subsonic_sync_progress_fo
 std::string subsonic_status_text(const base::Result<net::SubsonicServerInfo>& ping) {
     if (!ping)
         return i18n::tr("settings-integrations-subsonic-status-failed",
-                        {{"error", ping.error().message}});
+                        {{"error", i18n::reason_text(ping.error().message)}});
     const std::string server =
         ping->type.empty() ? ping->version : ping->type + " " + ping->server_version;
     return i18n::tr("settings-integrations-subsonic-status-ok", {{"server", server}});
@@ -357,8 +358,9 @@ void sync_subsonic_source_now(SettingsWindow& w, std::uint64_t id) {
             refresh_subsonic_counts(*window);
             if (!result)
                 if (auto* editor = find_subsonic_editor(*window, id))
-                    editor->status = i18n::tr("settings-integrations-subsonic-sync-failed",
-                                              {{"error", result.error().message}});
+                    editor->status =
+                        i18n::tr("settings-integrations-subsonic-sync-failed",
+                                 {{"error", i18n::reason_text(result.error().message)}});
             window->rebuild();
         });
     follow_sync_progress(window);

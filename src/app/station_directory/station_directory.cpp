@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/stations/stations.h"
 #include "library/store/library_db.h"
 #include "library/text_trim.h"
@@ -163,7 +164,8 @@ void StationDirectory::finish(std::uint64_t generation, std::string text,
     } else {
         results_.clear();
         searched_.reset();
-        message_ = i18n::tr("directory-failed", {{"reason", outcome.error().message}});
+        message_ =
+            i18n::tr("directory-failed", {{"reason", i18n::reason_text(outcome.error().message)}});
     }
     model_->reset();
     Q_EMIT changed();

@@ -20,6 +20,7 @@
 #include "base/utf8.h"
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/panel_settings.h"
@@ -287,7 +288,8 @@ void edit_shader_as_file(const std::weak_ptr<EditedPanel>& handle) {
                                   shader.source);
     }();
     if (!written) {
-        panel->set_shader_error(i18n::tr("shader-eject-failed", {{"error", written.error().text}}));
+        panel->set_shader_error(
+            i18n::tr("shader-eject-failed", {{"error", i18n::reason_text(written.error().text)}}));
         panel->redraw();
         return;
     }

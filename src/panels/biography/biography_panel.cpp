@@ -12,6 +12,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/fold_text.h"
 #include "panels/biography/artist_credits.h"
 #include "panels/biography/biography_texts.h"
@@ -386,7 +387,8 @@ void BiographyPanel::compose() {
     }
     if (error_ && error_->first == key) {
         message_ = QString::fromStdString(
-            i18n::tr("biography-load-failed", {{"name", key}, {"reason", error_->second}}));
+            i18n::tr("biography-load-failed",
+                     {{"name", key}, {"reason", i18n::reason_text(error_->second)}}));
         return;
     }
     face_ = "loading";

@@ -1,6 +1,7 @@
 #include "panels/common/stream_refused.h"
 
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 
 namespace zyv::panels {
 
@@ -8,8 +9,8 @@ panel_api::Toast stream_refused_toast(const services::StreamRefusal& refusal) {
     panel_api::Toast t;
     t.kind = panel_api::ToastKind::Warning;
     t.key = "stream-refused";
-    t.message =
-        i18n::tr("player-stream-unreachable", {{"name", refusal.name}, {"reason", refusal.reason}});
+    t.message = i18n::tr("player-stream-unreachable",
+                         {{"name", refusal.name}, {"reason", i18n::reason_text(refusal.reason)}});
     return t;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/sqlite/connection.h"
 #include "library/store/library_db.h"
 #include "panel_api/desktop/desktop_ops.h"
@@ -302,7 +303,7 @@ void StationsPanel::follow_refusal() {
 std::optional<std::string> StationsPanel::row_failure(std::size_t row) const {
     if (!refusal_ || row >= stations_.size() || refusal_->item.path != stations_[row].path)
         return std::nullopt;
-    return i18n::tr("stations-unreachable", {{"reason", refusal_->reason}});
+    return i18n::tr("stations-unreachable", {{"reason", i18n::reason_text(refusal_->reason)}});
 }
 
 void StationsPanel::press(std::size_t row, bool shift, bool ctrl, int clicks) {

@@ -6,6 +6,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/unknown/unknown_plays.h"
@@ -110,7 +111,7 @@ std::optional<std::string> find_unknown_play(const FinderEnv& env, const SearchR
         return i18n::tr("history-not-found", {{"source", source.label}, {"title", title}});
     if (const auto* failed = std::get_if<Failed>(&result))
         return i18n::tr("history-find-failed",
-                        {{"source", source.label}, {"reason", failed->reason}});
+                        {{"source", source.label}, {"reason", i18n::reason_text(failed->reason)}});
 
     const auto& found = std::get<Found>(result).track;
     const auto before = resolved(env, list.before ? *list.before : tracks_of(list, 0, list.index));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "services/player/player_types.h"
 
 namespace zyv::services {
@@ -144,9 +145,10 @@ bool biography_find_completed(std::uint64_t find_generation, std::optional<Unkno
                               FindRequest request) {
     if (request.generation != find_generation) return false;
     if (auto* e = std::get_if<FindRequest::Error>(&request.outcome)) {
-        status = UnknownPlayStatus{request.first_text, request.title,
-                                   i18n::tr("history-find-failed",
-                                            {{"source", request.source_label}, {"reason", e->reason}})};
+        status = UnknownPlayStatus{
+            request.first_text, request.title,
+            i18n::tr("history-find-failed",
+                     {{"source", request.source_label}, {"reason", i18n::reason_text(e->reason)}})};
     } else if (std::holds_alternative<FindRequest::NothingFound>(request.outcome)) {
         status = UnknownPlayStatus{request.first_text, request.title,
                                    i18n::tr("history-not-found",

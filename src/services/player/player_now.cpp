@@ -6,6 +6,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "playback/engine/engine.h"
 #include "services/player/player_internal.h"
@@ -197,7 +198,7 @@ void Player::stream_refused_notice() {
     if (!taken) return;
     const ItemRow* row = taken->stream_entry ? item_row(*taken->stream_entry) : nullptr;
     if (!row) {
-        notice_ = i18n::tr("player-stream-refused", {{"reason", taken->text}});
+        notice_ = i18n::tr("player-stream-refused", {{"reason", i18n::reason_text(taken->text)}});
         notify();
         return;
     }
@@ -207,7 +208,8 @@ void Player::stream_refused_notice() {
             name = std::string(i18n::text::trim(track->title));
     if (name.empty()) name = row->key.path;
     refusal_ = StreamRefusal{row->key, name, taken->text};
-    notice_ = i18n::tr("player-stream-unreachable", {{"name", name}, {"reason", taken->text}});
+    notice_ = i18n::tr("player-stream-unreachable",
+                       {{"name", name}, {"reason", i18n::reason_text(taken->text)}});
     notify();
     Q_EMIT stream_refused();
 }
@@ -255,7 +257,9 @@ std::string format_signed_db(float db) {
 
 std::vector<std::string> output_status_text(const OutputStatus& status, bool long_form, bool show_native_rate) {
     std::vector<std::string> lines;
-    if (status.fallback_reason) lines.push_back(i18n::tr("output-fell-back-to-shared", {{"why", *status.fallback_reason}}));
+    if (status.fallback_reason)
+        lines.push_back(i18n::tr("output-fell-back-to-shared",
+                                 {{"why", i18n::reason_text(*status.fallback_reason)}}));
     std::vector<std::string> pieces;
     if (status.levelling_db)
         pieces.push_back(i18n::tr(long_form ? "output-replaygain-levelling" : "output-replaygain-short",

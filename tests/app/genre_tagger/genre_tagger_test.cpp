@@ -244,6 +244,21 @@ TEST(GenreWriting, WritesThenUndoesAndReportsOnlyTheFirstFailure) {
     EXPECT_EQ(none, 0u);
 }
 
+// A file that cannot be written is named with the writer's failure in the
+// language, as the tag editor words it.
+TEST(GenreWriting, AFailureReadsInTheLanguage) {
+    i18n::select_locale(std::string("de"));
+    library::testing_support::TempDir dir;
+    std::atomic<bool> stop{false};
+    std::atomic<std::uint64_t> done{0};
+    auto out =
+        write_genres({{dir / "gone.flac", 0, std::nullopt}}, std::string("Ambient"), stop, done);
+    i18n::select_locale(std::string("en-CA"));
+    ASSERT_TRUE(out.first_error);
+    EXPECT_EQ(*out.first_error,
+              "gone.flac: Die Datei ließ sich nicht lesen (Datei oder Ordner nicht gefunden)");
+}
+
 // A directory that answers from a script and counts its questions.
 struct FakeDirectory {
     std::atomic<int> asked{0};

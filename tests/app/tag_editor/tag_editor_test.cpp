@@ -131,7 +131,8 @@ TEST_F(TagEditorModel, ColumnLabelsAreFixedEnglishInEveryLanguage) {
 }
 
 // A writer's failure reads in the language: the step in the program's words,
-// the system's reason kept as it came; an unknown step still says what failed.
+// the system's reason in the program's words too; an unknown step still says
+// what failed.
 TEST_F(TagEditorModel, WriteFailuresReadInTheLanguage) {
     i18n::select_locale(std::string("de"));
     struct Case {
@@ -139,12 +140,17 @@ TEST_F(TagEditorModel, WriteFailuresReadInTheLanguage) {
         const char* shown;
     } cases[] = {
         {"copy for write: Operation not permitted",
-         "Die Datei ließ sich zum Schreiben nicht kopieren (Operation not permitted)"},
+         "Die Datei ließ sich zum Schreiben nicht kopieren (Vorgang nicht erlaubt)"},
+        {"rename over original: Operation not permitted",
+         "Die geschriebene Kopie ließ sich nicht an die Stelle der Datei setzen (Vorgang nicht "
+         "erlaubt)"},
         {"rename over original: Read-only file system",
-         "Die geschriebene Kopie ließ sich nicht an die Stelle der Datei setzen (Read-only file "
-         "system)"},
+         "Die geschriebene Kopie ließ sich nicht an die Stelle der Datei setzen (der Datenträger "
+         "ist schreibgeschützt)"},
         {"open: No such file or directory",
-         "Die Datei ließ sich nicht lesen (No such file or directory)"},
+         "Die Datei ließ sich nicht lesen (Datei oder Ordner nicht gefunden)"},
+        {"write: No space left on device",
+         "Die Tags ließen sich nicht schreiben (kein Platz mehr auf dem Datenträger)"},
         {"audio stream changed across the write",
          "Der Ton hätte sich verändert, daher blieb die Datei, wie sie war"},
         {"odd failure", "Die Tags ließen sich nicht schreiben (odd failure)"},

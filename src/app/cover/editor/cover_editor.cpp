@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "library/covers/image_sniff.h"
 #include "library/projection/row_view.h"
@@ -362,10 +363,10 @@ void CoverEditor::apply_save_result(SaveOutcome outcome) {
         return;
     }
     saving_ = false;
-    status_ = outcome.failed > 1
-                  ? i18n::tr("cover-editor-save-errors",
-                             {{"count", n(outcome.failed)}, {"error", *outcome.first_error}})
-                  : *outcome.first_error;
+    status_ = outcome.failed > 1 ? i18n::tr("cover-editor-save-errors",
+                                            {{"count", n(outcome.failed)},
+                                             {"error", i18n::reason_text(*outcome.first_error)}})
+                                 : *outcome.first_error;
     refresh();
 }
 

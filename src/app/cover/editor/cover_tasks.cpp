@@ -16,6 +16,7 @@
 #include "app/cover/editor/cover_editor.h"
 #include "app/cover/editor/cover_editor_window.h"
 #include "app/cover/matcher/cover_match.h"
+#include "app/tags/editor/save_pool.h"
 #include "app/tasks/off_thread.h"
 #include "i18n/messages.h"
 #include "library/sources/source_labels.h"
@@ -53,7 +54,7 @@ struct SaveRun : std::enable_shared_from_this<SaveRun> {
                 const SaveJob& job = self->jobs[at];
                 auto written = library::write_tags_atomic(job.path, {}, job.changes);
                 if (written) return std::nullopt;
-                return written.error().message;
+                return tags::editor::write_error_text(written.error().message);
             },
             [self, at](std::optional<std::string> failure) {
                 const SaveJob& job = self->jobs[at];

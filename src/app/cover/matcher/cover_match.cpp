@@ -16,6 +16,7 @@
 #include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/covers/image_sniff.h"
 #include "net/providers/cover_search.h"
 #include "net/providers/web.h"
@@ -131,7 +132,8 @@ void CoverMatch::apply_cover_results(base::Result<std::vector<net::CoverCandidat
     if (!result) {
         base::log_warn(kTarget, "cover search: {}", result.error().message);
         phase_ = Phase::Failed;
-        failure_ = i18n::tr("cover-matcher-search-failed", {{"error", result.error().message}});
+        failure_ = i18n::tr("cover-matcher-search-failed",
+                            {{"error", i18n::reason_text(result.error().message)}});
         selection_.reset();
         tiles_.clear();
         refresh();
@@ -202,7 +204,7 @@ void CoverMatch::setCover() {
 void CoverMatch::finish_set_cover(Bytes bytes) {
     if (!bytes) {
         setting_ = false;
-        error_ = bytes.error().message;
+        error_ = i18n::reason_text(bytes.error().message);
         refresh();
         return;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/tag_writer/write_tags_atomic.h"
 
 namespace zyv::tags::editor {
@@ -32,8 +33,9 @@ std::string write_error_text(std::string_view error) {
     if (error.starts_with("verify: ")) return i18n::tr("tags-write-error-verify");
     for (const auto& step : kSteps)
         if (error.starts_with(step.prefix))
-            return i18n::tr(step.id, {{"reason", std::string(error.substr(step.prefix.size()))}});
-    return i18n::tr("tags-write-error-other", {{"reason", std::string(error)}});
+            return i18n::tr(step.id,
+                            {{"reason", i18n::reason_text(error.substr(step.prefix.size()))}});
+    return i18n::tr("tags-write-error-other", {{"reason", i18n::reason_text(error)}});
 }
 
 std::size_t save_workers(std::size_t jobs) {

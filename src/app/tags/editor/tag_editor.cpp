@@ -10,6 +10,7 @@
 #include "base/c_number.h"
 #include "i18n/messages.h"
 #include "i18n/pattern.h"
+#include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "library/tags/writable.h"
 
@@ -743,7 +744,7 @@ bool TagEditor::apply_save_outcome(const SaveOutcome& outcome) {
     } else {
         status_ = i18n::tr("tags-editor-save-errors",
                            {{"count", static_cast<std::int64_t>(outcome.failed)},
-                            {"error", *outcome.first_error}});
+                            {"error", i18n::reason_text(*outcome.first_error)}});
     }
     return false;
 }

@@ -12,12 +12,14 @@
 #include <memory>
 
 #include "app/matching/match_score.h"
+#include "app/tags/editor/save_pool.h"
 #include "app/tags/editor/tag_editor_controller.h"
 #include "app/tasks/off_thread.h"
 #include "app/tasks/open_windows.h"
 #include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "library/projection/row_view.h"
 #include "library/tag_writer/write_tags_atomic.h"
@@ -205,7 +207,8 @@ void TagMatch::apply_search_result(Candidates result) {
     if (!result) {
         base::log_warn(kTarget, "metadata search: {}", result.error().message);
         phase_ = Phase::Failed;
-        failure_ = i18n::tr("tags-matcher-search-failed", {{"error", result.error().message}});
+        failure_ = i18n::tr("tags-matcher-search-failed",
+                            {{"error", i18n::reason_text(result.error().message)}});
         results_.clear();
         refresh();
         return;
@@ -329,7 +332,7 @@ void TagMatch::apply() {
         [path = track_.path, cue, writes]() -> std::optional<std::string> {
             auto written = library::write_tags(path, cue, false, writes, {});
             if (written) return std::nullopt;
-            return written.error().message;
+            return editor::write_error_text(written.error().message);
         },
         [self, writes](std::optional<std::string> error) {
             if (!self) return;

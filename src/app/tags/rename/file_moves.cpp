@@ -12,6 +12,7 @@
 
 #include "base/atomic_file.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/lyrics/lyrics_store.h"
 #include "library/tag_writer/path_lock.h"
 #include "library/tag_writer/write_tags_atomic.h"
@@ -119,7 +120,8 @@ std::optional<std::string> move_case_only(const fs::path& from, const fs::path& 
     if (err == 0) return std::nullopt;
     std::string why = rename_failure(err);
     if (base::rename_no_replace(temp, from) == 0) return why;
-    return i18n::tr("tags-rename-left-at", {{"error", why}, {"path", temp.string()}});
+    return i18n::tr("tags-rename-left-at",
+                    {{"error", i18n::reason_text(why)}, {"path", temp.string()}});
 }
 
 }  // namespace

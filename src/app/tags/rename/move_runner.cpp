@@ -9,6 +9,7 @@
 
 #include "app/tags/rename/rename_files.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::tags::rename {
@@ -55,8 +56,9 @@ struct Run : std::enable_shared_from_this<Run> {
         if (outcome.error) {
             ++report.failed;
             if (!report.first_error)
-                report.first_error = i18n::tr("tags-rename-move-error",
-                                              {{"name", move.name}, {"error", *outcome.error}});
+                report.first_error =
+                    i18n::tr("tags-rename-move-error",
+                             {{"name", move.name}, {"error", i18n::reason_text(*outcome.error)}});
         } else {
             if (library) {
                 library->record_rename_echo(move.from, move.to);

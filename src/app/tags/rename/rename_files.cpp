@@ -6,6 +6,7 @@
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "library/projection/row_view.h"
 #include "services/catalogue/library.h"
@@ -246,8 +247,8 @@ void RenameFiles::finish_moves(const MoveReport& report) {
     const std::string first = report.first_error.value_or(std::string());
     status_ = report.failed == 1
                   ? first
-                  : i18n::tr("tags-rename-move-errors",
-                             {{"count", std::int64_t(report.failed)}, {"error", first}});
+                  : i18n::tr("tags-rename-move-errors", {{"count", std::int64_t(report.failed)},
+                                                         {"error", i18n::reason_text(first)}});
     carry_moved_paths();
     plan_renames();
 }

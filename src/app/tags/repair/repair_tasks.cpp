@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/tags/editor/save_pool.h"
 #include "app/tags/repair/tag_repair.h"
 #include "app/tasks/off_thread.h"
 #include "i18n/messages.h"
@@ -113,7 +114,7 @@ struct RepairRun : std::enable_shared_from_this<RepairRun> {
             [path]() -> std::optional<std::string> {
                 auto written = library::write_tags_atomic(path, {}, {});
                 if (written) return std::nullopt;
-                return written.error().message;
+                return editor::write_error_text(written.error().message);
             },
             [self, path](std::optional<std::string> failure) {
                 if (failure) {

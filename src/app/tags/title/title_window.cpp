@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/tags/editor/save_pool.h"
 #include "i18n/messages.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "library/text_trim.h"
@@ -79,7 +80,7 @@ void TitleWindow::save() {
         const auto edits = title_edit(title);
         auto written = library::write_tags(path, cue, false, edits, {});
         std::optional<std::string> failure;
-        if (!written) failure = written.error().message;
+        if (!written) failure = editor::write_error_text(written.error().message);
         QMetaObject::invokeMethod(
             qApp,
             [self, failure, title] {

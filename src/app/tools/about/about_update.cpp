@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 
 namespace zyv::tools::about {
 
@@ -51,7 +52,7 @@ UpdateView update_view(const CheckStatus& check, const UpdateStatus& installer,
             return {i18n::tr("about-version-ready", {{"version", installer.text}}),
                     {{"restart", i18n::tr("about-restart-now"), "icons/power.svg", true}}};
         case UpdateStatus::State::Failed:
-            return {i18n::tr("about-update-failed", {{"error", installer.text}}),
+            return {i18n::tr("about-update-failed", {{"error", i18n::reason_text(installer.text)}}),
                     available ? release_actions(can_self_update)
                               : std::vector<AboutAction>{check_button()}};
         case UpdateStatus::State::Idle: break;

@@ -8,6 +8,7 @@
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/pace.h"
+#include "i18n/reason_text.h"
 
 namespace zyv::tools::tasks {
 
@@ -149,8 +150,8 @@ std::vector<std::string> job_summary_lines(const PassWorkloads& w, JobKind kind,
                 out.push_back(i18n::tr("tasks-acoustic-all-described",
                                        {{"count", n(w.scanned)}, {"label", w.model_label}}));
             if (f.last_stop_reason)
-                out.push_back(
-                    i18n::tr("tasks-last-pass-stopped", {{"reason", *f.last_stop_reason}}));
+                out.push_back(i18n::tr("tasks-last-pass-stopped",
+                                       {{"reason", i18n::reason_text(*f.last_stop_reason)}}));
             add_last_run(out, f);
             break;
         case JobKind::replaygain:

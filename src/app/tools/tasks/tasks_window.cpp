@@ -18,6 +18,7 @@
 #include "app/tools/tasks/task_survey.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/i18n/i18n.h"
@@ -120,7 +121,7 @@ std::vector<std::string> import_lines(const std::optional<lastfm::ImportOutcome<
                                       std::string (*text)(const Report&)) {
     if (!outcome) return {i18n::tr("tasks-import-reading")};
     if (const auto* error = std::get_if<std::string>(&*outcome))
-        return {i18n::tr("tasks-import-failed", {{"error", *error}})};
+        return {i18n::tr("tasks-import-failed", {{"error", i18n::reason_text(*error)}})};
     const Report& report = std::get<Report>(*outcome);
     std::vector<std::string> lines{text(report)};
     if constexpr (std::is_same_v<Report, lastfm::PlaysImportReport>)

@@ -11,6 +11,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/choices/language_options.h"
@@ -217,7 +218,7 @@ void WelcomeWindow::addToMenu() {
     if (done) {
         menu_error_.reset();
     } else {
-        menu_error_ = done.error().message;
+        menu_error_ = i18n::reason_text(done.error().message);
         base::log_warn(kLogTarget, "desktop entry: {}", done.error().message);
     }
     menu_offer_ =

@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/toast/toast.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
 #include "services/player/playlist_rows.h"
@@ -31,7 +32,8 @@ void PlaylistsPanel::report_failure(const std::string& what, const std::filesyst
                                     const std::string& reason) {
     base::log_warn(kTarget, "{} {} failed: {}", what, path.string(), reason);
     const std::string text =
-        i18n::tr(kFileFailedMessage, {{"reason", path.filename().string() + ": " + reason}});
+        i18n::tr(kFileFailedMessage,
+                 {{"reason", i18n::reason_text(path.filename().string() + ": " + reason)}});
     last_error_ = text;
     panel_api::Toast t;
     t.kind = panel_api::ToastKind::Error;

@@ -1,6 +1,7 @@
 #include "panels/transport/track_info/output_chip.h"
 
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/strip/strip_marks.h"
 
 namespace zyv::panels::transport::track_info {
@@ -13,7 +14,8 @@ std::optional<OutputChip> output_chip(const std::optional<services::OutputStatus
     const std::string device = panel_api::format_khz(status->rate);
     if (status->fallback_reason) {
         chip.state = ChipState::fallback;
-        chip.note = i18n::tr("track-info-output-fallback", {{"reason", *status->fallback_reason}});
+        chip.note = i18n::tr("track-info-output-fallback",
+                             {{"reason", i18n::reason_text(*status->fallback_reason)}});
     } else if (status->source_rate && *status->source_rate != status->rate) {
         chip.state = ChipState::resampling;
         const char* id = status->exclusive ? (stream ? "track-info-output-resample-exclusive-stream"
