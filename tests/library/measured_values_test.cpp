@@ -152,8 +152,9 @@ TEST_F(MeasuredValues, OnePassCoverageAgreesWithTheSeparateCounts) {
     add({.path = "/bpm-no-beat", .extra = "bpm_source = 2"});
     add({.path = "/silent", .duration_ms = 0});  // not playable
     add({.source = "plugin:x", .path = "/remote", .extra = "rg_track_gain = 1, bpm = 80"});
+    // The row of a listen to an unknown song and a kept station are no
+    // tracks: they have no gain or tempo to miss.
     add({.source = "unknown", .path = "/placeholder"});
-    // A kept station is no track: it has no gain or tempo to miss.
     add({.source = "radio", .path = "http://127.0.0.1:9/live", .duration_ms = 0});
     const std::int64_t silent_vector = add({.path = "/silent-vector", .duration_ms = 0});
     ASSERT_TRUE(store_embedding(conn(), described, "m", std::vector<float>{1, 2}).value());
@@ -169,7 +170,7 @@ TEST_F(MeasuredValues, OnePassCoverageAgreesWithTheSeparateCounts) {
     EXPECT_EQ(std::make_tuple(c->gains.tagged, c->gains.measured, c->gains.missing),
               std::make_tuple(gains->tagged, gains->measured, gains->missing));
     EXPECT_EQ(std::make_tuple(c->gains.tagged, c->gains.measured, c->gains.missing),
-              std::make_tuple(3, 1, 7));
+              std::make_tuple(3, 1, 6));
     EXPECT_EQ(std::make_tuple(c->tempo.tagged, c->tempo.measured, c->tempo.not_found,
                               c->tempo.missing),
               std::make_tuple(tempo->tagged, tempo->measured, tempo->not_found, tempo->missing));

@@ -131,7 +131,8 @@ TEST_F(TrackQueries, TotalsCountAlbumsFoldersAndBytes) {
     add({.path = "/m/x0/3.flac", .album = "C", .size = 1});
     add({.source = "radio", .path = "http://r/", .album = "B", .size = 0});
     add({.source = "unknown", .path = "stub", .size = 1000});
-    EXPECT_EQ(*library_totals(conn()), (SourceTotals{5, 3, 26, 3}));
+    // A kept station is no track, nor is its album one of the library's.
+    EXPECT_EQ(*library_totals(conn()), (SourceTotals{4, 2, 26, 3}));
     EXPECT_EQ(*folder_totals(conn(), "/m/x"), (SourceTotals{2, 1, 20, 1}));
     auto under = local_track_ids_under(conn(), "/m/x/1.flac");
     EXPECT_EQ(under->size(), 2u);

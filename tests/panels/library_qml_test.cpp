@@ -971,6 +971,25 @@ protected:
     EmptyViews() { with_tracks = false; }
 };
 
+// Kept stations alone are no library: the empty state still offers a
+// folder instead of an empty table.
+class StationsOnlyViews : public Views {
+protected:
+    void add_tracks() override {
+        add({.source = "radio", .path = "http://radio.example/live", .title = "Radio"});
+    }
+};
+
+TEST_F(StationsOnlyViews, KeptStationsAloneStillShowTheEmptyState) {
+    ASSERT_EQ(catalogue->projection()->row_count(), 1u) << "the station is a row";
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    QQuickItem* empty = test::find_named(root.get(), "library-empty");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+}
+
 TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     auto root = show("LibraryView", &panel);

@@ -124,12 +124,14 @@ TEST_F(MetadataPanelTest, LibraryTotalsAndTheNoTrackFace) {
          .album = "Two",
          .duration_ms = 60000,
          .extra = "genre = 'pop'"});
-    // A kept station is a row of the catalogue but no track of the library.
+    // A kept station is a row of the catalogue but no track of the library:
+    // its album, artist and genre count nowhere.
     add({.source = "radio",
          .path = "http://radio.example/stream",
          .title = "Radio",
-         .album_artist = "Bob",
-         .album = "Two"});
+         .album_artist = "Cy",
+         .album = "Live",
+         .extra = "genre = 'Jazz'"});
     open();
     auto c = metadata_config_default();
     c.source = MetadataSource::library;

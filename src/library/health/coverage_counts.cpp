@@ -21,8 +21,13 @@ constexpr std::string_view kCoverageSums =
     "COALESCE(SUM(NOT t AND COALESCE(bpm_source, 0) <> 2), 0), "
     "COALESCE(SUM(source = 'local' AND duration_ms > 0), 0) "
     "FROM (SELECT (rg_track_gain IS NOT NULL OR rg_album_gain IS NOT NULL) AS g, "
-    "bpm IS NOT NULL AS t, rg_source, bpm_source, source, duration_ms FROM tracks "
-    "WHERE source <> 'radio'";
+    "bpm IS NOT NULL AS t, rg_source, bpm_source, source, duration_ms FROM tracks WHERE ";
+
+// The sums over the library's tracks, then `rest` (more of the inner
+// condition, which the caller closes).
+std::string coverage_sums(std::string_view rest) {
+    return std::string(kCoverageSums) + std::string(detail::kLibraryTrackRows) + std::string(rest);
+}
 
 base::Result<CoverageCounts> read_sums(sqlite::Statement& st) {
     auto row = st.step();
@@ -48,14 +53,14 @@ base::Result<std::vector<std::int64_t>> ids_of(sqlite::Statement& st) {
 }  // namespace
 
 base::Result<CoverageCounts> coverage_counts(sqlite::Connection& conn) {
-    auto st = conn.prepare(std::string(kCoverageSums) + ")");
+    auto st = conn.prepare(coverage_sums(")"));
     if (!st) return base::fail(st.error());
     return read_sums(*st);
 }
 
 base::Result<CoverageCounts> coverage_counts_of_source(sqlite::Connection& conn,
                                                        std::string_view source) {
-    auto st = conn.prepare(std::string(kCoverageSums) + " AND source = ?1)");
+    auto st = conn.prepare(coverage_sums(" AND source = ?1)"));
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, source));
     return read_sums(*st);

@@ -151,6 +151,13 @@ void fill_saved_rows(Projection& p, const std::vector<TrackId>& ids,
         if (auto it = row_of.find(id); it != row_of.end()) p.saved_rows.insert(it->second);
 }
 
+bool any_visible_row(const Projection& p) {
+    const auto rows = static_cast<std::uint32_t>(p.row_count());
+    for (RowIndex r = 0; r < rows; ++r)
+        if (visible(p, r)) return true;
+    return false;
+}
+
 std::uint64_t visible_row_count(const Projection& p) {
     std::uint64_t n = 0;
     const auto rows = static_cast<std::uint32_t>(p.row_count());

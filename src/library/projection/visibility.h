@@ -33,7 +33,11 @@ void mark_unlisted_rows(Projection& p, const std::vector<TrackId>& ids,
 void fill_saved_rows(Projection& p, const std::vector<TrackId>& ids,
                      const std::unordered_map<TrackId, RowIndex>& row_of);
 
+/// The library's tracks: the rows the library views show. Every count of
+/// tracks a user reads is this one (a kept station is a row but no track).
 std::uint64_t visible_row_count(const Projection& p);
+/// Whether the library views show any row; stops at the first.
+bool any_visible_row(const Projection& p);
 /// The non-zero years of visible rows, largest first, each once.
 std::vector<std::uint16_t> distinct_years(const Projection& p);
 std::optional<CueRange> cue_range(const Projection& p, RowIndex row);

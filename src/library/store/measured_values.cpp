@@ -180,13 +180,14 @@ base::Result<std::vector<StoredGain>> measured_gains(sqlite::Connection& conn) {
 
 base::Result<ReplayGainCounts> replaygain_counts(sqlite::Connection& conn) {
     auto st = conn.prepare(
-        "SELECT "
-        "COALESCE(SUM((rg_track_gain IS NOT NULL OR rg_album_gain IS NOT NULL) AND "
-        "COALESCE(rg_source, 0) <> 1), 0), "
-        "COALESCE(SUM((rg_track_gain IS NOT NULL OR rg_album_gain IS NOT NULL) AND rg_source = 1), "
-        "0), "
-        "COALESCE(SUM(rg_track_gain IS NULL AND rg_album_gain IS NULL), 0) FROM tracks "
-        "WHERE source <> 'radio'");
+        std::string("SELECT "
+                    "COALESCE(SUM((rg_track_gain IS NOT NULL OR rg_album_gain IS NOT NULL) AND "
+                    "COALESCE(rg_source, 0) <> 1), 0), "
+                    "COALESCE(SUM((rg_track_gain IS NOT NULL OR rg_album_gain IS NOT NULL) AND "
+                    "rg_source = 1), 0), "
+                    "COALESCE(SUM(rg_track_gain IS NULL AND rg_album_gain IS NULL), 0) FROM tracks "
+                    "WHERE ") +
+        std::string(detail::kLibraryTrackRows));
     if (!st) return base::fail(st.error());
     auto row = st->step();
     if (!row) return base::fail(row.error());

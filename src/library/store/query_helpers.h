@@ -14,6 +14,11 @@
 
 namespace zyv::library::detail {
 
+/// What a row of `tracks` meets to be a library track, as the library views
+/// count them: a kept station and the row of a listen to an unknown song are
+/// rows but no tracks. Every count of tracks a user reads selects with it.
+inline constexpr std::string_view kLibraryTrackRows = "source NOT IN ('radio', 'unknown')";
+
 /// Steps a bound statement and hands every row to `row`, which may fail.
 inline base::Result<> each_row(sqlite::Statement& st,
                                const std::function<base::Result<>(sqlite::Statement&)>& row) {

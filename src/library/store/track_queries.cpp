@@ -149,8 +149,8 @@ base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn) {
         "COALESCE(SUM(bpm IS NOT NULL AND COALESCE(bpm_source, 0) <> 1), 0), "
         "COALESCE(SUM(bpm IS NOT NULL AND bpm_source = 1), 0), "
         "COALESCE(SUM(bpm IS NULL AND bpm_source = 2), 0), "
-        "COALESCE(SUM(bpm IS NULL AND COALESCE(bpm_source, 0) <> 2), 0) FROM tracks "
-        "WHERE source <> 'radio'");
+        "COALESCE(SUM(bpm IS NULL AND COALESCE(bpm_source, 0) <> 2), 0) FROM tracks WHERE " +
+        std::string(detail::kLibraryTrackRows));
     if (!st) return base::fail(st.error());
     auto row = st->step();
     if (!row) return base::fail(row.error());

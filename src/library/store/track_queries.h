@@ -110,7 +110,7 @@ base::Result<> for_each_local_stamp(sqlite::Connection& conn, TrackId first, Tra
 base::Result<std::vector<std::pair<std::string, std::uint16_t>>> local_files_first_sub(
     sqlite::Connection& conn);
 
-/// Rows of every source but 'unknown'.
+/// The library's tracks: no kept station, no listen to an unknown song.
 base::Result<SourceTotals> library_totals(sqlite::Connection& conn);
 /// Local rows strictly below the folder.
 base::Result<SourceTotals> folder_totals(sqlite::Connection& conn,

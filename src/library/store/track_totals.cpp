@@ -51,7 +51,8 @@ base::Result<SourceTotals> read_totals(Statement& st) {
 }  // namespace
 
 base::Result<SourceTotals> library_totals(sqlite::Connection& conn) {
-    auto st = conn.prepare(std::string(kTotalsColumns) + "WHERE source <> 'unknown'");
+    auto st = conn.prepare(std::string(kTotalsColumns) + "WHERE " +
+                           std::string(detail::kLibraryTrackRows));
     if (!st) return base::fail(st.error());
     return read_totals(*st);
 }

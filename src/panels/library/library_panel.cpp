@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "i18n/locales.h"
+#include "library/projection/visibility.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
@@ -369,7 +370,8 @@ QString LibraryPanel::key_context() const {
 bool LibraryPanel::show_empty_state() const {
     if (!context_.library || !context_.library->idle()) return false;
     auto p = context_.library->projection();
-    return p && p->row_count() == 0;
+    // Kept stations alone are no library: the empty state still offers a folder.
+    return p && !zyv::library::any_visible_row(*p);
 }
 
 void LibraryPanel::catalogue_notice(services::LibraryEvent e) {

@@ -17,6 +17,7 @@
 #include "i18n/time_texts.h"
 #include "library/fold_text.h"
 #include "library/genre/genre_split.h"
+#include "library/projection/row_lists.h"
 #include "library/source_name.h"
 #include "library/store/source_tracks.h"
 #include "panel_api/panel/tab_hosts.h"
@@ -178,10 +179,11 @@ LibrarySummary library_summary(const zyv::library::Projection& p) {
     std::set<std::pair<zyv::library::PoolId, zyv::library::PoolId>> albums;
     std::set<zyv::library::PoolId> artists, genre_ids;
     for (zyv::library::RowIndex r = 0; r < p.row_count(); ++r) {
-        if (r >= p.removed.size() || p.removed[r] == 1) continue;
         // Stations and other rows outside the library views are no tracks,
-        // as the status bar counts them; the other totals take every row.
-        if (zyv::library::flag_at(p.in_library, r)) ++s.tracks;
+        // as the status bar counts them: nor do their album, artist, genre,
+        // time or plays count in the library's totals.
+        if (!zyv::library::is_library_row(p, r)) continue;
+        ++s.tracks;
         s.total_ms += p.duration_ms[r];
         s.plays += p.plays.load(r);
         albums.emplace(p.album_artist[r], p.album[r]);

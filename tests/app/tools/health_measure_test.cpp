@@ -10,9 +10,13 @@
 
 #include "app/tools/health/health_figures.h"
 #include "app/tools/health/structure_measure.h"
+#include "app/tools/stats/stats_figures.h"
 #include "library/embeddings/embedding_store.h"
+#include "library/health/coverage_counts.h"
 #include "library/health/health_report.h"
 #include "library/projection/projection_load.h"
+#include "library/projection/visibility.h"
+#include "library/store/measured_values.h"
 #include "library/store/track_queries.h"
 #include "library/support/library_fixture.h"
 
@@ -205,9 +209,39 @@ TEST_F(HealthMeasure, AKeptStationCountsAsNoTrack) {
     EXPECT_EQ(store.tempo, without.tempo);
 }
 
+// Every count of the library's tracks a user reads (the health report, the
+// statistics window's size line, the settings' storage, gain and tempo
+// lines, the coverage) counts the same tracks: a kept station and the row
+// of a listen to an unknown song are rows of the store but no tracks.
+TEST_F(HealthMeasure, EveryCountOfTracksLeavesStationsAndUnknownSongsOut) {
+    fill();
+    add({.source = "radio", .path = "http://127.0.0.1:9/live", .title = "Gone FM"});
+    add({.source = "unknown", .path = "unknown:heard", .title = "Heard", .artist = "Someone"});
+    auto p = load();
+    const std::int64_t tracks = 12;
+    EXPECT_EQ(std::int64_t(library::visible_row_count(*p)), tracks);
+    const HealthFigures f = compute_health_figures(p.get(), db_path(), "m");
+    const auto stats = stats::read_first_figures(db_path(), {}, 0, p.get());
+    const auto totals = library::library_totals(conn());
+    const auto gains = library::replaygain_counts(conn());
+    const auto tempo = library::tempo_counts(conn());
+    const auto coverage = library::coverage_counts(conn());
+    ASSERT_TRUE(totals && gains && tempo && coverage);
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"health report", std::int64_t(f.report.total)},
+        {"statistics", std::int64_t(stats.library_tracks)},
+        {"storage", totals->tracks},
+        {"gains", gains->tagged + gains->measured + gains->missing},
+        {"tempo", tempo->tagged + tempo->measured + tempo->not_found + tempo->missing},
+        {"coverage gains",
+         coverage->gains.tagged + coverage->gains.measured + coverage->gains.missing},
+    };
+    for (const auto& [what, n] : counts) EXPECT_EQ(n, tracks) << what;
+}
+
 // The coverage the window counts from the projection and the store's indexes
 // agrees with the store's own counts over every kind of row they tell apart,
-// including rows the projection leaves out and one it holds as removed.
+// rows the projection leaves out and one it holds as removed among them.
 TEST_F(HealthMeasure, CoverageFromTheProjectionAgreesWithTheStore) {
     const std::int64_t tagged = add({.path = "/gain-tagged", .extra = "rg_track_gain = -5"});
     add({.path = "/gain-album", .extra = "rg_album_gain = -2, rg_source = 0"});
@@ -241,8 +275,9 @@ TEST_F(HealthMeasure, CoverageFromTheProjectionAgreesWithTheStore) {
     EXPECT_EQ(projection.replaygain, store.replaygain);
     EXPECT_EQ(projection.tempo, store.tempo);
     EXPECT_EQ(projection.acoustic, store.acoustic);
-    EXPECT_EQ(store.replaygain, (ReplayGainFigures{4, 1, 6}));
-    EXPECT_EQ(store.tempo, (TempoFigures{3, 1, 1, 6}));
+    // The unknown songs' rows are no tracks, in the store as in the projection.
+    EXPECT_EQ(store.replaygain, (ReplayGainFigures{3, 1, 5}));
+    EXPECT_EQ(store.tempo, (TempoFigures{2, 1, 1, 5}));
     EXPECT_EQ(store.acoustic, (AcousticFigures{7, 1}));
 
     // Ids out of order cannot be searched: the store is read instead.

@@ -178,10 +178,9 @@ bool read_coverage(const library::Projection& p, const std::filesystem::path& db
     if (!std::is_sorted(p.ids.begin(), p.ids.end())) return false;
     auto conn = open_reader(db);
     if (!conn) return false;
-    auto unlisted = library::coverage_counts_of_source(*conn, "unknown");
     auto measured_ids = library::measured_gain_rows(*conn);
     auto vectors = library::tracks_with_vector(*conn, model);
-    if (!unlisted || !measured_ids || !vectors) return false;
+    if (!measured_ids || !vectors) return false;
 
     std::vector<std::uint8_t> local(p.source_pool.size(), 0), station(p.source_pool.size(), 0);
     for (std::size_t id = 0; id < local.size(); ++id) {
@@ -244,14 +243,11 @@ bool read_coverage(const library::Projection& p, const std::filesystem::path& db
         count_ids(*measured_ids, [&](library::RowIndex row) { return gain_present(p, row); });
     const std::uint64_t described = count_ids(*vectors, playable);
 
-    // Rows the projection leaves out (listens of tracks not in the library)
-    // still count, as they do in the store.
-    const library::CoverageCounts& x = *unlisted;
-    out.replaygain = {(with_gain > measured ? with_gain - measured : 0) + u(x.gains.tagged),
-                      measured + u(x.gains.measured), gain_missing + u(x.gains.missing)};
-    out.tempo = {tempo.tagged + u(x.tempo.tagged), tempo.measured + u(x.tempo.measured),
-                 tempo.no_beat + u(x.tempo.not_found), tempo.missing + u(x.tempo.missing)};
-    out.acoustic = {playable_rows + u(x.playable), described};
+    // The rows the projection leaves out (listens of songs not in the
+    // library) are no tracks, as the store counts them.
+    out.replaygain = {with_gain > measured ? with_gain - measured : 0, measured, gain_missing};
+    out.tempo = tempo;
+    out.acoustic = {playable_rows, described};
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "base/thread.h"
 #include "library/listens/listen_tallies.h"
 #include "library/listens/listen_windows.h"
+#include "library/projection/visibility.h"
 
 #include "library/listens/listen_stats.h"
 #include "library/sqlite/connection.h"
@@ -96,9 +97,9 @@ StatsFigures read_first_figures(const std::filesystem::path& db, const StatsRang
                                 std::int64_t now, const library::Projection* projection) {
     StatsFigures f;
     if (projection) {
-        f.library_tracks =
-            projection->row_count() -
-            std::min<std::uint64_t>(projection->removed_count, projection->row_count());
+        // The tracks the library views show, as every other count: a kept
+        // station is a row but no track.
+        f.library_tracks = library::visible_row_count(*projection);
         f.library_bytes = projection_memory_bytes(*projection);
     }
     f.window = range_window(range, now, std::nullopt);
