@@ -690,11 +690,16 @@ FocusScope {
                     objectName: "tag-editor-status"
                     visible: text.length > 0
                     Layout.fillWidth: true
+                    // Wrapped beside the buttons, so that a long notice or
+                    // error reads whole at the window's narrowest; past four
+                    // lines it is cut and the tip holds it all.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 4
                     elide: Text.ElideRight
                     text: view.rev >= 0 && view.editor ? view.editor.footerStatus : ""
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
-                    // An error in full, and the files left out for their format by name.
+                    // The line in full, and the files left out for their format by name.
                     Tooltip {
                         tipId: "tag-editor-status"
                         text: view.rev >= 0 && view.editor ? view.editor.footerTip : ""

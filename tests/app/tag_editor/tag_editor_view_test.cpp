@@ -223,6 +223,50 @@ TEST_P(TagEditorPage, AFailedSaveShowsAheadOfTheFormatNotice) {
     EXPECT_TRUE(tip.contains("c.opus"));
 }
 
+// At the window's smallest size the footer's line reads whole: the notice of
+// a left-out format wraps beside the buttons instead of running under them
+// cut, and a failure put ahead of it, where the line has to be cut, leaves
+// all of it in the line's tip.
+TEST_P(TagEditorPage, TheFootersLineReadsWholeAtTheSmallestSize) {
+    FileLoad opus;
+    opus.unsupported = true;
+    const std::string gone = "/nonexistent-zyv-tag-editor-view/";
+    TagEditorController editor(
+        {{"A", gone + "a.flac", 0}, {"B", gone + "b.m4a", 0}, {"C", gone + "c.opus", 0}}, nullptr);
+    editor.apply_loaded({read("a"), read("b"), opus});
+    ASSERT_NO_FATAL_FAILURE(show(editor, 560, 400));
+    QQuickItem* status = item("tag-editor-status");
+    QQuickItem* save = item("tag-editor-save");
+    ASSERT_TRUE(status && save);
+    const auto reads_whole = [&] {
+        test::grab_window(window.get());
+        const QRectF line = scene_box(status), button = scene_box(save);
+        EXPECT_GE(line.left(), 0);
+        EXPECT_LE(line.right(), button.left()) << "the line runs under Save";
+        EXPECT_LE(line.bottom(), window->height() + 0.5) << "the line runs out of the window";
+        EXPECT_LE(status->property("contentWidth").toDouble(), status->width() + 0.5);
+        return status->property("text").toString();
+    };
+    const QString notice = reads_whole();
+    EXPECT_EQ(notice, QString::fromStdString(editor.editor().format_notice()));
+    EXPECT_FALSE(status->property("truncated").toBool()) << notice.toStdString();
+    EXPECT_TRUE(editor.footer_tip().startsWith(notice)) << "the tip gives the notice first";
+    EXPECT_TRUE(editor.footer_tip().contains("c.opus"));
+
+    editor.setFieldText(6, "New");
+    editor.save();
+    ASSERT_TRUE(test::wait_until([&] { return !editor.saving() && editor.editor().status(); }));
+    ASSERT_TRUE(test::wait_until([&] { return status->property("text").toString() != notice; }));
+    const QString failed = reads_whole();
+    EXPECT_TRUE(failed.contains("a.flac")) << failed.toStdString();
+    if (status->property("truncated").toBool()) {
+        const QString tip = editor.footer_tip();
+        EXPECT_TRUE(tip.contains(QString::fromStdString(*editor.editor().status())) &&
+                    tip.contains(notice))
+            << "the line is cut and its tip lacks part of it: " << tip.toStdString();
+    }
+}
+
 // The form's labels, the key hint and Save are fixed English words in every
 // language, and every label stands whole in the label column.
 TEST_P(TagEditorPage, TheFormsFixedWordsStandWhole) {

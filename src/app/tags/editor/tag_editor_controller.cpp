@@ -150,7 +150,9 @@ QString TagEditorController::footer_tip() const {
             tip += QStringLiteral("\n\n") + qt_text(editor_.format_notice()) + u'\n' + names;
         return tip;
     }
-    return names;
+    // The notice may be cut in its line: the tip gives it whole first.
+    if (names.isEmpty()) return {};
+    return qt_text(editor_.format_notice()) + u'\n' + names;
 }
 
 QString TagEditorController::unsupported_names() const {
