@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "panel_kit/kit.h"
 
@@ -119,6 +121,56 @@ inline QImage grab_window(QQuickWindow* window) {
     window->show();
     wait_until([&] { return window->isExposed(); }, 2000);
     return window->grabWindow();
+}
+
+/// What is wrong with a footer's key hint beside its buttons, empty when
+/// nothing is: the hint (a HintLine) keeps to one line, its words end inside
+/// the width it has, it overlaps no button, and every button stands wholly
+/// inside the window. Waits for the hint's layout to settle first.
+inline std::string hint_footer_fault(QQuickItem* hint, const std::vector<QQuickItem*>& buttons) {
+    if (!hint || !hint->window()) return "no hint";
+    QQuickWindow* window = hint->window();
+    const auto box = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const auto one_line = [hint] {
+        const qreal line = hint->property("lineHeight").toReal();
+        return hint->width() > 0 && hint->height() > 0 && hint->height() < 1.5 * line;
+    };
+    // The page follows a resize of its window on a later event.
+    wait_until(
+        [&] {
+            QQuickItem* page = window->contentItem();
+            for (QQuickItem* child : page->childItems())
+                if (child->width() != window->width() || child->height() != window->height())
+                    return false;
+            return true;
+        },
+        3000);
+    wait_until(one_line, 3000);
+    if (!hint->isVisible()) return "the hint is hidden";
+    if (!one_line())
+        return "the hint wraps to " + std::to_string(hint->height()) + " px at " +
+               std::to_string(hint->width()) + " px wide";
+    if (hint->property("oneLineWidth").toReal() > hint->width() + 0.5)
+        return "the hint's words run past its width";
+    const QRectF h = box(hint);
+    const QRectF inside(QPointF(0, 0), QSizeF(window->size()));
+    const auto where = [](const QRectF& r) {
+        return " (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " +
+               std::to_string(r.width()) + " x " + std::to_string(r.height()) + ")";
+    };
+    if (!inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(h))
+        return "the hint leaves the window" + where(h);
+    for (QQuickItem* button : buttons) {
+        if (!button) return "a button is missing";
+        const QRectF b = box(button);
+        const std::string name = button->objectName().toStdString();
+        if (h.intersects(b)) return "the hint overlaps " + name;
+        if (!inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(b))
+            return name + " leaves the window" + where(b);
+    }
+    return {};
 }
 
 #ifdef ZYV_BINARY_DIR  // tests only: the benches that share this header have none

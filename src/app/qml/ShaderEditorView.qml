@@ -280,11 +280,19 @@ FocusScope {
             }
         }
 
-        RowLayout {
+        // The hint stands beside the buttons while one line holds them all,
+        // else on its own line above them.
+        GridLayout {
+            id: footer
             objectName: "shader-editor-footer"
+            readonly property bool hintAbove:
+                keyHint.oneLineWidth + columnSpacing + buttons.implicitWidth > width
             Layout.fillWidth: true
-            spacing: 8
+            columns: hintAbove ? 1 : 2
+            columnSpacing: 8
+            rowSpacing: 8
             HintLine {
+                id: keyHint
                 objectName: "shader-editor-hint"
                 Layout.fillWidth: true
                 fontPx: Theme.fontPx * 0.75
@@ -292,25 +300,30 @@ FocusScope {
                            {key: Elements.keyCap("ctrl-enter")},
                            {text: I18n.t("shader-editor-hint-apply")}]
             }
-            DialogIconButton {
-                objectName: "shader-editor-apply"
-                label: I18n.t("shader-editor-apply")
-                icon: "icons/check.svg"
-                disabled: !view.editor || !view.editor.dirty
-                onActivated: view.editor.apply()
-            }
-            DialogIconButton {
-                objectName: "shader-editor-revert"
-                label: I18n.t("shader-editor-revert")
-                icon: "icons/refresh-cw.svg"
-                disabled: !view.editor || !view.editor.dirty
-                onActivated: view.editor.revert()
-            }
-            DialogIconButton {
-                objectName: "shader-editor-close"
-                label: I18n.t("shader-editor-close")
-                icon: "icons/close.svg"
-                onActivated: view.closeWindow()
+            RowLayout {
+                id: buttons
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                spacing: 8
+                DialogIconButton {
+                    objectName: "shader-editor-apply"
+                    label: I18n.t("shader-editor-apply")
+                    icon: "icons/check.svg"
+                    disabled: !view.editor || !view.editor.dirty
+                    onActivated: view.editor.apply()
+                }
+                DialogIconButton {
+                    objectName: "shader-editor-revert"
+                    label: I18n.t("shader-editor-revert")
+                    icon: "icons/refresh-cw.svg"
+                    disabled: !view.editor || !view.editor.dirty
+                    onActivated: view.editor.revert()
+                }
+                DialogIconButton {
+                    objectName: "shader-editor-close"
+                    label: I18n.t("shader-editor-close")
+                    icon: "icons/close.svg"
+                    onActivated: view.closeWindow()
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,6 +26,7 @@
 #include "app/shader_editor/reference_column.h"
 #include "app/shader_editor/shader_editor.h"
 #include "core/temp_home.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_program.h"
@@ -403,6 +405,41 @@ TEST_F(EditorWindow, TheErrorStaysAboveTheFooterAndLongLinesScrollSideways) {
     QQuickItem* sideways = named(window, "shader-editor-hscroll");
     ASSERT_TRUE(sideways);
     EXPECT_TRUE(sideways->isVisible());
+}
+
+// At the window's smallest, in English and German, at 16 and 18 px, the
+// footer's key hint keeps to one line: beside the buttons while the line
+// holds them all, else above them; nothing overlaps and every button stays
+// inside the window.
+TEST_F(EditorWindow, TheKeyHintKeepsToOneLineClearOfTheButtons) {
+    struct Restore {
+        ~Restore() {
+            design::set_app_font_size(16.0f);
+            i18n::select_locale(std::string("en-CA"));
+        }
+    } restore;
+    for (const char* locale : {"en-CA", "de"}) {
+        for (float px : {16.0f, 18.0f}) {
+            SCOPED_TRACE(std::string(locale) + " " + std::to_string(px));
+            i18n::select_locale(std::string(locale));
+            design::set_app_font_size(px);
+            QQuickWindow* window = open_shader_editor({}, target_of(kPlasma, applied));
+            ASSERT_TRUE(window);
+            ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+            window->resize(560, 400);
+            ASSERT_TRUE(test::wait_until(
+                [&] { return window->width() == 560 && window->height() == 400; }));
+            test::grab_window(window);
+            QQuickItem* hint = named(window, "shader-editor-hint");
+            EXPECT_EQ(test::hint_footer_fault(hint, {named(window, "shader-editor-apply"),
+                                                     named(window, "shader-editor-revert"),
+                                                     named(window, "shader-editor-close")}),
+                      "");
+            QPointer<QQuickWindow> closing = window;
+            window->close();
+            ASSERT_TRUE(test::wait_until([&] { return editor_windows().empty() && !closing; }));
+        }
+    }
 }
 
 TEST_F(EditorWindow, TheScreenAndBackdropTargetsEditTheirRecords) {
