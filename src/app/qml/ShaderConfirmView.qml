@@ -71,6 +71,9 @@ FocusScope {
                     HintLine {
                         objectName: "shader-confirm-hint"
                         width: parent.width
+                        // The way back when the screen is hard to read: in
+                        // the body ink, which every look keeps at 4.5 to 1.
+                        color: Theme.text
                         fontPx: Theme.fontPx * 0.75
                         segments: [{text: I18n.t("shader-confirm-hint-before")},
                                    {key: Elements.keyCap("ctrl-shift-x")},

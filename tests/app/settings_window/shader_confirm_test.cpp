@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,15 @@
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
 #include "app/settings_window/shader_confirm.h"
+#include "app/workspaces/package_store.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
+#include "design/contrast_support.h"
+#include "design/palette.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 
 namespace zyv::settings_window {
 namespace {
@@ -186,6 +193,108 @@ TEST_F(ShaderConfirmWindow, TheQuestionAndTheHintWithItsChord) {
     EXPECT_EQ(chips, QStringList{"Ctrl+Shift+X"});
     EXPECT_EQ(named(open.front(), "shader-confirm-question")->property("text").toString(),
               "Keep this screen shader?");
+}
+
+// The colour an item's text or fill is seen on: the nearest opaque ground
+// drawn under it, its own ancestor or one drawn before it filling an
+// ancestor. Null when nothing opaque lies under it.
+std::optional<QColor> ground_under(QQuickItem* item) {
+    for (QQuickItem* at = item->parentItem(); at; item = at, at = at->parentItem()) {
+        if (at->inherits("QQuickRectangle")) {
+            const QColor c = at->property("color").value<QColor>();
+            if (c.alphaF() > 0.99) return c;
+        }
+        const QRectF whole(0, 0, at->width(), at->height());
+        const QList<QQuickItem*> children = at->childItems();
+        for (qsizetype i = children.indexOf(item) - 1; i >= 0; --i) {
+            QQuickItem* under = children[i];
+            if (!under->isVisible() || !under->inherits("QQuickRectangle")) continue;
+            const QColor c = under->property("color").value<QColor>();
+            if (c.alphaF() > 0.99 && QRectF(under->position(), under->size()).contains(whole))
+                return c;
+        }
+    }
+    return std::nullopt;
+}
+
+design::Color design_colour(const QColor& c) {
+    return {float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f};
+}
+
+// Every text of the question, in every built-in look light and dark, reads at
+// body contrast on what it is drawn on (4.5): the question, its hint's words
+// and key chip, and the buttons' labels, from the colours the theme gives.
+TEST_F(ShaderConfirmWindow, EveryTextReadsAtBodyContrastInEveryBuiltInLook) {
+    struct Restore {
+        ~Restore() {
+            design::set_palettes(design::dark_palette(), design::light_palette(),
+                                 design::Clock::now());
+            design::set_theme_light(false, design::Clock::now());
+            test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000);
+        }
+    } restore;
+    const auto packages = workspaces::builtin_workspace_entries();
+    ASSERT_EQ(packages.size(), 8u);
+    std::size_t checked = 0;
+    for (const auto& package : packages) {
+        const std::string& name = package.name;
+        auto bundle = workspaces::load_workspace_package(name);
+        ASSERT_TRUE(bundle) << name;
+        const design::Palette dark =
+            design::apply_color_overrides(design::dark_palette(), bundle->palette_dark);
+        const design::Palette light =
+            design::apply_color_overrides(design::light_palette(), bundle->palette_light);
+        for (const bool is_light : {false, true}) {
+            SCOPED_TRACE(name + (is_light ? " light" : " dark"));
+            design::set_palettes(dark, light, design::Clock::now());
+            design::set_theme_light(is_light, design::Clock::now());
+            ASSERT_TRUE(
+                test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000));
+            open_shader_confirm(before, nullptr);
+            auto open = confirm_windows();
+            ASSERT_EQ(open.size(), 1u);
+            QQuickWindow* window = open.front();
+            test::grab_window(window);
+            QQuickItem* hint = named(window, "shader-confirm-hint");
+            ASSERT_TRUE(hint);
+            ASSERT_TRUE(test::wait_until([&] {
+                for (QQuickItem* piece : hint->childItems())
+                    if (piece->objectName().startsWith("hint-chip-") && piece->isVisible())
+                        return true;
+                return false;
+            }));
+            std::vector<QQuickItem*> items;
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+                items.push_back(at);
+                for (QQuickItem* child : at->childItems()) walk(child);
+            };
+            walk(window->contentItem());
+            int texts = 0;
+            for (QQuickItem* item : items) {
+                if (!item->inherits("QQuickText") || !item->isVisible() ||
+                    item->property("text").toString().trimmed().isEmpty())
+                    continue;
+                const QString what = item->property("text").toString();
+                const auto ground = ground_under(item);
+                ASSERT_TRUE(ground) << what.toStdString() << " lies on nothing opaque";
+                QColor ink = item->property("color").value<QColor>();
+                double opacity = ink.alphaF();
+                for (QQuickItem* at = item; at; at = at->parentItem()) opacity *= at->opacity();
+                const design::Color g = design_colour(*ground), t = design_colour(ink);
+                const auto mix = [&](float a, float b) { return float(b + (a - b) * opacity); };
+                const design::Color seen{mix(t.r, g.r), mix(t.g, g.g), mix(t.b, g.b), 1.0f};
+                EXPECT_GE(design::testing::contrast(seen, g), 4.5)
+                    << what.toStdString() << ": " << ink.name().toStdString() << " on "
+                    << ground->name().toStdString();
+                ++texts;
+            }
+            EXPECT_GE(texts, 6) << "the question, three hint words, a chip and two buttons";
+            ++checked;
+            window->close();
+            ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
+        }
+    }
+    EXPECT_EQ(checked, 2 * packages.size());
 }
 
 // The window is judged with the new shader on: the question stands where it
