@@ -364,7 +364,9 @@ TEST_F(ContainersQml, EveryPageDotShowsAgainstItsStripInBothThemes) {
         const int ring_width = dot->property("border").value<QObject*>()->property("width").toInt();
         const double seen =
             std::max(contrast(fill, under), ring_width > 0 ? contrast(ring, under) : 1.0);
-        EXPECT_GE(seen, 2.5) << fill.name().toStdString() << " on " << under.name().toStdString();
+        // A mark that is no text, read at 3 to 1.
+        EXPECT_GE(seen, 3.0) << fill.name().toStdString() << " ringed " << ring.name().toStdString()
+                             << " on " << under.name().toStdString();
     }
 }
 

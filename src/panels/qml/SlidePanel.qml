@@ -206,9 +206,10 @@ Rectangle {
                     radius: 4
                     color: index === view.active ? Theme.accent : Theme.bgControl
                     // The control ground lies close to the panel's in the
-                    // light theme: the faint text colour rings the others.
+                    // light theme: the dim ink, which every look keeps at 3
+                    // to 1 on its surfaces, rings the others.
                     border.width: index === view.active ? 0 : 1
-                    border.color: Theme.textFaint
+                    border.color: Theme.textDim
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
