@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -748,6 +749,41 @@ TEST_F(PanelShadersWindow, CrittersDitherPrintsTheStrokesOfSmallTextSolid) {
         }
     ASSERT_GT(strokes, 200) << "the page shows text";
     EXPECT_GE(double(inked) / strokes, 0.9) << inked << " of " << strokes << " stroke pixels inked";
+    // The paper two pixels beside a stroke stays clear: a dot there reads as
+    // a stroke of the letter's own ("Fable" read as "Eable"). Such paper is
+    // flat around itself, so only its nearness to the stroke keeps its dots
+    // away; farther out the ground keeps them.
+    const auto gray = [&](int x, int y) { return qGray(plain.pixel(x, y)); };
+    const auto is_stroke = [&](int x, int y) {
+        return x >= 1 && x + 1 < plain.width() && gray(x, y) + 40 <= gray(x - 1, y) &&
+               gray(x, y) + 40 <= gray(x + 1, y);
+    };
+    int beside = 0, dotted = 0, ground = 0, ground_dotted = 0;
+    for (int y = 1; y + 1 < plain.height(); ++y)
+        for (int x = 3; x + 3 < plain.width(); ++x) {
+            const int here = gray(x, y);
+            if (here < 200) continue;
+            bool flat = true;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                flat = flat && std::abs(gray(x + dx, y + dy) - here) <= 6;
+            if (!flat) continue;
+            const bool near = is_stroke(x - 2, y) || is_stroke(x + 2, y);
+            bool far = true;
+            for (int dx = -3; dx <= 3 && far; ++dx)
+                for (int dy = -1; dy <= 1 && far; ++dy)
+                    far = std::abs(gray(x + dx, y + dy) - here) <= 6;
+            const bool dark = qGray(printed.pixel(x, y)) < 64;
+            if (near) {
+                ++beside;
+                dotted += dark;
+            } else if (far) {
+                ++ground;
+                ground_dotted += dark;
+            }
+        }
+    ASSERT_GT(beside, 100);
+    EXPECT_LE(double(dotted) / beside, 0.02) << dotted << " of " << beside << " dotted";
+    EXPECT_GE(double(ground_dotted) / ground, 0.05) << "the flat ground keeps its dots";
     settings->close();
     EXPECT_TRUE(test::wait_until([&] { return !settings; }));
     design::set_theme_light(false, design::Clock::now());
