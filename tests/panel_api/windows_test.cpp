@@ -13,11 +13,14 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -26,6 +29,7 @@
 #include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
+#include "design/contrast_support.h"
 #include "design/state/design_state.h"
 #include "i18n/format.h"
 #include "i18n/locales.h"
@@ -46,6 +50,7 @@
 #include "panel_api/windows/popout_registry.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
@@ -384,6 +389,13 @@ struct TempFolder {
     }
     std::filesystem::path path;
 };
+
+// Sets when `path` (a file or a folder) last changed, in local time.
+void set_changed(const std::filesystem::path& path, const QDateTime& at) {
+    const timespec when{time_t(at.toSecsSinceEpoch()), 0};
+    const timespec times[2] = {when, when};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
 
 // A tool window of the test panel's view, drawn once.
 QQuickWindow* open_tool_window(QSizeF size) {
@@ -726,6 +738,250 @@ TEST_F(Windows, QtsOwnFileDialogOffersEveryFileInTheLanguage) {
     QMetaObject::invokeMethod(chooser, "reject");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     i18n::select_locale(std::string("en-CA"));
+}
+
+// A file of `bytes` bytes (a sparse one) last changed at `changed`, local time.
+void make_file(const std::filesystem::path& path, std::uintmax_t bytes, const QDateTime& changed) {
+    std::ofstream(path) << "";
+    std::filesystem::resize_file(path, bytes);
+    set_changed(path, changed);
+}
+
+// The rows the list shows now, by the file they stand for (rows waiting to
+// go, or pooled, are not shown).
+std::map<QString, QQuickItem*> shown_rows(QQuickItem* list) {
+    std::map<QString, QQuickItem*> out;
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    if (!content) return out;
+    for (QQuickItem* row : content->childItems())
+        if (row->inherits("QQuickFileDialogDelegate") && row->isVisible())
+            out[row->property("fileName").toString()] = row;
+    return out;
+}
+
+QString text_in(QQuickItem* row, const char* name) {
+    QQuickItem* text = test::find_named(row, name);
+    return text ? text->property("text").toString() : QStringLiteral("<none>");
+}
+
+// The size and date a row should show.
+struct RowWant {
+    QString name, size, date;
+};
+
+// Empty when every wanted row is shown with its size and date, else what differs.
+std::string rows_differ(QQuickItem* list, const std::vector<RowWant>& want) {
+    const auto rows = shown_rows(list);
+    std::string out;
+    for (const RowWant& w : want) {
+        const auto it = rows.find(w.name);
+        if (it == rows.end()) {
+            out += w.name.toStdString() + ": not shown; ";
+            continue;
+        }
+        const QString size = text_in(it->second, "file-row-size");
+        const QString date = text_in(it->second, "file-row-date");
+        if (size != w.size || date != w.date)
+            out += w.name.toStdString() + ": \"" + size.toStdString() + "\" \"" +
+                   date.toStdString() + "\"; ";
+    }
+    return out;
+}
+
+// The rows of Qt's own file dialog give each file's size and date as the
+// program writes them in the language: on the first listing, after leaving
+// the folder and coming back (rows made again for other entries), and in
+// rows made only as the list scrolls to them.
+TEST_F(Windows, QtsOwnFileDialogRowsShowEachFilesSizeAndDateInTheLanguage) {
+    const TempFolder folder({"Cedar"});
+    ASSERT_FALSE(folder.path.empty());
+    const QDateTime alpha_at(QDate(2027, 1, 3), QTime(9, 19, 5));
+    const QDateTime beta_at(QDate(2026, 11, 28), QTime(18, 58));
+    const QDateTime zed_at(QDate(2025, 6, 15), QTime(12, 0));
+    make_file(folder.path / "Alpha.flac", 4096, alpha_at);
+    make_file(folder.path / "Beta.jpg", 1'536'000, beta_at);
+    for (int i = 0; i < 30; ++i)
+        make_file(
+            folder.path / QStringLiteral("Zed-%1.txt").arg(i, 2, 10, QChar(u'0')).toStdString(),
+            100, zed_at);
+    set_changed(folder.path / "Cedar", beta_at);
+    const QUrl shown = QUrl::fromLocalFile(QString::fromStdString(folder.path.string()));
+    struct Case {
+        const char* locale;
+        const char* beta_size;
+        const char* alpha_date;
+    };
+    for (const Case& c : {Case{"en-CA", "1.5 MB", "Jan 3, 2027, 9:19\u202Fa.m."},
+                          Case{"de", "1,5 MB", "03.01.2027, 09:19"}}) {
+        i18n::select_locale(std::string(c.locale));
+        panel_kit::I18n::follow_language();
+        const auto date = [](const QDateTime& at) {
+            return QString::fromStdString(i18n::format_date_time(
+                at.date().year(), std::uint8_t(at.date().month()), std::uint8_t(at.date().day()),
+                std::uint8_t(at.time().hour()), std::uint8_t(at.time().minute())));
+        };
+        ASSERT_EQ(date(alpha_at), QString::fromUtf8(c.alpha_date)) << "the language's date form";
+        const std::vector<RowWant> first = {{"Alpha.flac", "4 KB", date(alpha_at)},
+                                            {"Beta.jpg", c.beta_size, date(beta_at)},
+                                            {"Cedar", "", date(beta_at)},
+                                            {"Zed-00.txt", "100 B", date(zed_at)}};
+        QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+        ASSERT_TRUE(window);
+        QObject* chooser = pick_file_to_open([](std::optional<std::filesystem::path>) {});
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        own->setProperty("currentFolder", shown);
+        std::string differ;
+        EXPECT_TRUE(test::wait_until([&] { return (differ = rows_differ(list, first)).empty(); }))
+            << c.locale << ", first listing: " << differ;
+
+        own->setProperty(
+            "currentFolder",
+            QUrl::fromLocalFile(QString::fromStdString((folder.path / "Cedar").string())));
+        ASSERT_TRUE(test::wait_until([&] { return list->property("count").toInt() == 0; }));
+        own->setProperty("currentFolder", shown);
+        EXPECT_TRUE(test::wait_until([&] { return (differ = rows_differ(list, first)).empty(); }))
+            << c.locale << ", back in the folder: " << differ;
+
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        EXPECT_TRUE(test::wait_until([&] {
+            return (differ = rows_differ(list, {{"Zed-29.txt", "100 B", date(zed_at)}})).empty();
+        })) << c.locale
+            << ", scrolled to: " << differ;
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete window;
+    }
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
+
+// A row's name, size and date in the window's text size, each inside the
+// row and drawn within its own place, whatever the dialog's width: the long
+// name is cut short with an ellipsis rather than drawn under the size.
+TEST_F(Windows, QtsOwnFileDialogRowsKeepTheirTextsApartAtAnyWidth) {
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    const TempFolder folder({"Cedar"});
+    ASSERT_FALSE(folder.path.empty());
+    make_file(folder.path /
+                  "Ein langer Name einer Datei, für den ein schmaler Dialog keinen Platz hat.flac",
+              1'536'000, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    QObject* chooser = pick_file_to_open([](std::optional<std::filesystem::path>) {});
+    ASSERT_TRUE(chooser);
+    QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+    ASSERT_TRUE(own);
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list);
+    own->setProperty("currentFolder",
+                     QUrl::fromLocalFile(QString::fromStdString(folder.path.string())));
+    const int px = std::lround(panel_kit::theme_of(window->contentItem())->fontPx());
+    for (const double width : {760.0, 460.0, 300.0}) {
+        own->setProperty("width", width);
+        std::map<QString, QQuickItem*> rows;
+        ASSERT_TRUE(test::wait_until([&] {
+            rows = shown_rows(list);
+            return rows.size() == 2 && std::all_of(rows.begin(), rows.end(), [&](const auto& r) {
+                       return std::abs(r.second->width() - list->width()) < 3;
+                   });
+        })) << width;
+        test::grab_window(window);
+        for (const auto& [file, row] : rows) {
+            std::vector<QRectF> places;
+            for (const char* name : {"file-row-name", "file-row-size", "file-row-date"}) {
+                QQuickItem* text = test::find_named(row, name);
+                ASSERT_TRUE(text) << name;
+                if (!text->isVisible() || text->property("text").toString().isEmpty()) continue;
+                const QRectF place =
+                    text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
+                EXPECT_GE(place.left(), 0) << width << " " << name;
+                EXPECT_LE(place.right(), row->width() + 0.5) << width << " " << name;
+                EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5)
+                    << width << " " << name << " drawn past its place";
+                EXPECT_EQ(QFontInfo(text->property("font").value<QFont>()).pixelSize(), px) << name;
+                for (const QRectF& other : places)
+                    EXPECT_FALSE(place.intersects(other)) << width << " " << name << " on another";
+                places.push_back(place);
+            }
+            EXPECT_EQ(places.size(), file == "Cedar" ? 2u : 3u)
+                << width << " " << file.toStdString();
+        }
+    }
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
+
+// `top` drawn over `under`.
+QColor composed(const QColor& top, const QColor& under) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)),
+                            float(top.greenF() * a + under.greenF() * (1 - a)),
+                            float(top.blueF() * a + under.blueF() * (1 - a)));
+}
+
+// The picked row and the others read (4.5:1 at least) in the light theme and
+// in the dark one: every text against the ground it is drawn on.
+TEST_F(Windows, QtsOwnFileDialogRowsReadInLightAndDarkThemes) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({});
+    ASSERT_FALSE(folder.path.empty());
+    make_file(folder.path / "Mix.m3u8", 2048, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    make_file(folder.path / "Other.m3u8", 2048, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    const bool was_light = panel_kit::theme_of(window->contentItem())->light();
+    for (const bool light : {true, false}) {
+        design::set_theme_light(light, design::Clock::now());
+        ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }));
+        QObject* chooser = pick_file_to_open([](std::optional<std::filesystem::path>) {});
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        own->setProperty("currentFolder",
+                         QUrl::fromLocalFile(QString::fromStdString(folder.path.string())));
+        std::map<QString, QQuickItem*> rows;
+        ASSERT_TRUE(test::wait_until([&] { return (rows = shown_rows(list)).size() == 2; }));
+        QQuickItem* mix = rows["Mix.m3u8"];
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          mix->mapToScene(QPointF(mix->width() / 2, mix->height() / 2)).toPoint());
+        ASSERT_TRUE(test::wait_until([&] {
+            rows = shown_rows(list);
+            return rows.count("Mix.m3u8") && rows["Mix.m3u8"]->property("highlighted").toBool();
+        }));
+        test::grab_window(window);
+        const QColor dialog_ground =
+            own->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+        for (const auto& [file, row] : rows) {
+            auto* ground = row->property("background").value<QQuickItem*>();
+            const QColor under =
+                ground && ground->isVisible()
+                    ? composed(ground->property("color").value<QColor>(), dialog_ground)
+                    : dialog_ground;
+            for (const char* name : {"file-row-name", "file-row-size", "file-row-date"}) {
+                QQuickItem* text = test::find_named(row, name);
+                ASSERT_TRUE(text) << name;
+                const QColor ink = text->property("color").value<QColor>();
+                EXPECT_GE(design::testing::contrast(panel_kit::from_qcolor(ink),
+                                                    panel_kit::from_qcolor(under)),
+                          4.5)
+                    << (light ? "light " : "dark ") << file.toStdString() << " " << name << " "
+                    << ink.name().toStdString() << " on " << under.name().toStdString();
+            }
+        }
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    design::set_theme_light(was_light, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }));
 }
 
 // Qt's own folder dialog in German: its buttons say what the file dialogs'

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/format.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
 
@@ -53,6 +54,40 @@ TEST(KitI18n, BindingsFollowALanguageChange) {
     i18n::select_locale(std::string("en-CA"));
     I18n::follow_language();
     EXPECT_EQ(root->property("count").toString(), "1,234 tracks");
+}
+
+// Sizes and moments as the program writes them, in the language in force,
+// and again in the next one after a change.
+TEST(KitI18n, SizesAndDatesFollowTheLanguage) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Item {
+            property string small: I18n.bytes(512)
+            property string large: I18n.bytes(1536000)
+            property string none: I18n.bytes(-1)
+            property string at: I18n.dateTime(new Date(2027, 0, 3, 9, 19, 5))
+            property string never: I18n.dateTime(new Date(NaN))
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    struct Case {
+        const char* locale;
+        const char* large;
+    };
+    for (const Case& c : {Case{"en-CA", "1.5 MB"}, Case{"de", "1,5 MB"}, Case{"en-CA", "1.5 MB"}}) {
+        i18n::select_locale(std::string(c.locale));
+        I18n::follow_language();
+        EXPECT_EQ(root->property("small").toString(), "512 B") << c.locale;
+        EXPECT_EQ(root->property("large").toString(), c.large) << c.locale;
+        EXPECT_EQ(root->property("none").toString(), "") << c.locale;
+        EXPECT_EQ(root->property("at").toString().toStdString(),
+                  i18n::format_date_time(2027, 1, 3, 9, 19))
+            << c.locale;
+        EXPECT_EQ(root->property("never").toString(), "") << c.locale;
+    }
 }
 
 }  // namespace

@@ -203,6 +203,42 @@ void keep_shown_folder(QObject* own) {
     QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
 }
 
+// Qt's own rows write a file's size and date in Qt's default locale, not the
+// program's language, at three quarters of a size, and lay the date over
+// the size in a narrow dialog. The list takes rows of the program's own,
+// made in the dialog's engine, which bind each text to the row's entry.
+void give_own_rows(QObject* own, QQuickItem* list, bool folders) {
+    QQmlEngine* engine = qmlEngine(list);
+    if (!engine) return;
+    QQuickItem* bar = nullptr;
+    QQuickItem* after = nullptr;
+    for (QObject* o : own->findChildren<QObject*>()) {
+        if (o->inherits("QQuickFolderBreadcrumbBar")) bar = qobject_cast<QQuickItem*>(o);
+        if (!folders && !after && o->inherits("QQuickComboBox"))
+            after = qobject_cast<QQuickItem*>(o);
+    }
+    if (folders) after = own->property("footer").value<QQuickItem*>();
+    QQmlComponent component(
+        engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/FileDialogRows.qml")));
+    QObject* rows = component.isReady()
+                        ? component.createWithInitialProperties(
+                              {{QStringLiteral("dialog"), QVariant::fromValue(own)},
+                               {QStringLiteral("folders"), folders},
+                               {QStringLiteral("tabBefore"), QVariant::fromValue(bar)},
+                               {QStringLiteral("tabAfter"), QVariant::fromValue(after)}})
+                        : nullptr;
+    if (!rows) {
+        base::log_warn(kPanelTarget, "the file dialog's rows did not open: {}",
+                       component.errorString().toStdString());
+        return;
+    }
+    QQmlEngine::setObjectOwnership(rows, QQmlEngine::CppOwnership);
+    // The list's child: the list lets its rows go before its children, so
+    // no row outlives what it reads.
+    rows->setParent(list);
+    list->setProperty("delegate", rows->property("row"));
+}
+
 // Letters typed while a dialog's list holds the keys go to the first entry
 // whose name starts with them, as in a file manager; a pause of a second
 // starts a new name.
@@ -421,9 +457,12 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     if (!own) return dialog;
     dress_own_dialog(own, parent);
     if (auto* window = qobject_cast<QQuickWindow*>(parent)) {
-        if (auto* list = own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
-                                                             : QStringLiteral("fileDialogListView")))
+        if (auto* list =
+                own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
+                                                    : QStringLiteral("fileDialogListView"))) {
+            give_own_rows(own, list, folders);
             new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
+        }
         if (folders) add_folder_path(own, panel_kit::theme_of(window->contentItem()));
     }
     if (folders) {

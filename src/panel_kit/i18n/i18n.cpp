@@ -9,6 +9,7 @@
 #include "i18n/format.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -57,6 +58,8 @@ I18n::I18n(QJSEngine* js) : QObject(js) {
         "(function (o) { return function (id, args) { return o.lookup(id, args || {}); }; })"));
     t_ = make.call({js->newQObject(this)});
     decimal_ = language_bound_function(js, this, "formatDecimal");
+    bytes_ = language_bound_function(js, this, "formatBytes");
+    date_time_ = language_bound_function(js, this, "formatDateTime");
 }
 
 I18n::~I18n() {
@@ -82,6 +85,21 @@ QString I18n::formatDecimal(double x, int digits) const {
     const double scale = std::pow(10.0, d);
     if (std::round(x * scale) == 0) x = 0;
     return QString::fromStdString(i18n::format_decimal(d, x));
+}
+
+QString I18n::formatBytes(double bytes) const {
+    if (!std::isfinite(bytes) || bytes < 0) return {};
+    return QString::fromStdString(i18n::format_bytes(std::uint64_t(bytes)));
+}
+
+QString I18n::formatDateTime(const QDateTime& at) const {
+    if (!at.isValid()) return {};
+    const QDateTime local = at.toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return QString::fromStdString(
+        i18n::format_date_time(d.year(), std::uint8_t(d.month()), std::uint8_t(d.day()),
+                               std::uint8_t(t.hour()), std::uint8_t(t.minute())));
 }
 
 void I18n::follow_language() {

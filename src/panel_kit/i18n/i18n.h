@@ -4,6 +4,7 @@
 // is a property whose change signal is the language's.
 
 #include <QtQml/qqmlregistration.h>
+#include <QDateTime>
 #include <QJSValue>
 #include <QObject>
 #include <QVariantMap>
@@ -27,6 +28,11 @@ class I18n : public QObject {
     /// language's number form ("0,0" in German), following the language as
     /// `t` does.
     Q_PROPERTY(QJSValue decimal READ decimal NOTIFY languageChanged)
+    /// bytes(n): a byte size as the program writes one ("1.5 MB", "1,5 MB"
+    /// in German); dateTime(d): a moment's local date and time in the
+    /// language's form. Both follow the language as `t` does.
+    Q_PROPERTY(QJSValue bytes READ bytes NOTIFY languageChanged)
+    Q_PROPERTY(QJSValue dateTime READ dateTime NOTIFY languageChanged)
     /// The code of the first locale in force, e.g. "en-CA".
     Q_PROPERTY(QString locale READ locale NOTIFY languageChanged)
 
@@ -36,12 +42,18 @@ public:
 
     QJSValue t() const { return t_; }
     QJSValue decimal() const { return decimal_; }
+    QJSValue bytes() const { return bytes_; }
+    QJSValue dateTime() const { return date_time_; }
     QString locale() const;
 
     /// The text of `id` with `args` (texts and numbers; whole numbers are
     /// passed as integers so plural rules see them as such).
     Q_INVOKABLE QString lookup(const QString& id, const QVariantMap& args = {}) const;
     Q_INVOKABLE QString formatDecimal(double x, int digits) const;
+    /// Nothing for a negative or unknown size.
+    Q_INVOKABLE QString formatBytes(double bytes) const;
+    /// Nothing for an invalid moment.
+    Q_INVOKABLE QString formatDateTime(const QDateTime& at) const;
 
     /// Tells every instance to re-evaluate when the locale chain differs
     /// from the one they last saw. UI thread.
@@ -54,6 +66,8 @@ private:
     explicit I18n(QJSEngine* js);
     QJSValue t_;
     QJSValue decimal_;
+    QJSValue bytes_;
+    QJSValue date_time_;
 };
 
 /// Told after the QML instances whenever `follow_language` finds a new
