@@ -984,6 +984,63 @@ TEST_F(Windows, QtsOwnFileDialogRowsReadInLightAndDarkThemes) {
     ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }));
 }
 
+// The foot of Qt's own dialogs in German, in a window as narrow as the
+// cover editor's: each button holds its word with room on both sides and
+// keeps the file dialog's margin from the dialog's edge, and the box of types
+// ends a list of patterns too long for it with an ellipsis.
+TEST_F(Windows, QtsOwnDialogsFeetKeepTheirWordsWhole) {
+    i18n::select_locale(std::string("de"));
+    QQuickWindow* window = open_tool_window(QSizeF(560, 680));
+    ASSERT_TRUE(window);
+    for (const bool folders : {true, false}) {
+        QObject* chooser = folders ? pick_folder([](std::optional<std::filesystem::path>) {})
+                                   : pick_file_to_open([](std::optional<std::filesystem::path>) {},
+                                                       image_file_types(), "Bild wählen");
+        ASSERT_TRUE(chooser);
+        QObject* own =
+            own_dialog(window, folders ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        test::grab_window(window);
+        auto* ground = own->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(ground);
+        const QRectF dialog =
+            ground->mapRectToScene(QRectF(0, 0, ground->width(), ground->height()));
+        auto* foot = own->property("footer").value<QQuickItem*>();
+        ASSERT_TRUE(foot);
+        int buttons = 0;
+        for (auto* button : foot->findChildren<QQuickItem*>()) {
+            if (!button->inherits("QQuickAbstractButton") || !button->isVisible()) continue;
+            ++buttons;
+            const QString word = button->property("text").toString();
+            auto* label = button->property("contentItem").value<QQuickItem*>();
+            ASSERT_TRUE(label);
+            EXPECT_LE(label->implicitWidth(), button->property("availableWidth").toReal() + 0.5)
+                << word.toStdString();
+            EXPECT_GE(button->property("leftPadding").toReal(), 8) << word.toStdString();
+            EXPECT_GE(button->property("rightPadding").toReal(), 8) << word.toStdString();
+            const QRectF place =
+                button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            EXPECT_LE(place.right(), dialog.right() - 12) << word.toStdString() << " at the edge";
+        }
+        EXPECT_EQ(buttons, 2);
+        if (!folders) {
+            QQuickItem* box = nullptr;
+            for (QObject* o : own->findChildren<QObject*>())
+                if (o->inherits("QQuickComboBox")) box = qobject_cast<QQuickItem*>(o);
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(box->property("displayText").toString().startsWith("Bilder (*.jpg"));
+            auto* shown = box->property("contentItem").value<QQuickItem*>();
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->property("truncated").toBool()) << "cut short with an ellipsis";
+            EXPECT_LE(shown->property("contentWidth").toReal(), shown->width() + 0.5);
+            EXPECT_LE(shown->x() + shown->width(), box->width() + 0.5);
+        }
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // Qt's own folder dialog in German: its buttons say what the file dialogs'
 // say; a field under the path bar shows the folder shown and opens a folder
 // typed into it, names a path that is no folder and stays; letters typed on

@@ -239,6 +239,28 @@ void give_own_rows(QObject* own, QQuickItem* list, bool folders) {
     list->setProperty("delegate", rows->property("row"));
 }
 
+// The file dialog's box of types shows the type in force with an ellipsis
+// where it is too long for the box, rather than cut off mid-pattern.
+void elide_file_type(QObject* own) {
+    QQuickItem* box = nullptr;
+    for (QObject* o : own->findChildren<QObject*>())
+        if (o->inherits("QQuickComboBox")) box = qobject_cast<QQuickItem*>(o);
+    QQmlEngine* engine = box ? qmlEngine(box) : nullptr;
+    if (!engine) return;
+    QQmlComponent component(engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/FileTypeShown.qml")));
+    auto* shown = qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("box"), QVariant::fromValue(box)}}));
+    if (!shown) {
+        base::log_warn(kPanelTarget, "the file dialog's type box did not open: {}",
+                       component.errorString().toStdString());
+        return;
+    }
+    QQmlEngine::setObjectOwnership(shown, QQmlEngine::CppOwnership);
+    shown->setParent(box);
+    box->setProperty("contentItem", QVariant::fromValue(shown));
+}
+
 // Letters typed while a dialog's list holds the keys go to the first entry
 // whose name starts with them, as in a file manager; a pause of a second
 // starts a new name.
@@ -406,6 +428,32 @@ void dress_own_dialog(QObject* own, QWindow* parent) {
         else if (text == u"Filter")
             label->setProperty("text", QString::fromStdString(i18n::tr("file-chooser-filter")));
     }
+    // The buttons at the foot hold their words with the room the program's
+    // own dialog buttons give them, not Qt's 4 px. The folder dialog's stand
+    // in a bare box laid out for Qt's words and type before the dialog took
+    // the program's, so its last button ran to the dialog's edge: it keeps
+    // the file dialog's margin and is laid out again as the buttons grow.
+    for (QObject* o : own->findChildren<QObject*>()) {
+        auto* box = qobject_cast<QQuickItem*>(o);
+        if (!box || !o->inherits("QQuickDialogButtonBox")) continue;
+        for (QObject* button : box->findChildren<QObject*>())
+            if (button->inherits("QQuickAbstractButton")) {
+                button->setProperty("leftPadding", 12);
+                button->setProperty("rightPadding", 12);
+            }
+        if (box != own->property("footer").value<QQuickItem*>()) continue;
+        box->setProperty("leftPadding", 20);
+        box->setProperty("rightPadding", 20);
+        if (auto* row = box->property("contentItem").value<QQuickItem*>()) {
+            // A change of padding is what makes the box place its row anew.
+            const auto again = [box] {
+                box->setProperty("rightPadding", 19);
+                box->setProperty("rightPadding", 20);
+            };
+            QObject::connect(row, &QQuickItem::implicitWidthChanged, box, again);
+            again();
+        }
+    }
     for (QObject* bar : own->findChildren<QObject*>()) {
         if (!bar->inherits("QQuickFolderBreadcrumbBar")) continue;
         bar->setProperty("upButtonSpacing", 8);
@@ -463,7 +511,10 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
             give_own_rows(own, list, folders);
             new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
         }
-        if (folders) add_folder_path(own, panel_kit::theme_of(window->contentItem()));
+        if (folders)
+            add_folder_path(own, panel_kit::theme_of(window->contentItem()));
+        else
+            elide_file_type(own);
     }
     if (folders) {
         keep_shown_folder(own);
