@@ -85,6 +85,15 @@ constexpr std::array<Phrase, 30> kPhrases{{
     {"server returned no image", "reason-no-image"},
 }};
 
+// The kinds a full request failure starts its description with ("{address}:
+// Dns Failed: {the client's detail}"): what follows the kind is the client's
+// own English, kept for the log only.
+constexpr std::array<Phrase, 3> kFailureKinds{{
+    {"Dns Failed", "reason-host-not-found"},
+    {"Connection Failed", "reason-connect-failed"},
+    {"Network Error", "reason-network-error"},
+}};
+
 // "service returned 404" and "server returned 503": the status in our words.
 constexpr std::array<Phrase, 2> kStatusPhrases{{
     {"service returned ", "reason-service-returned"},
@@ -140,6 +149,15 @@ std::string reason_text(std::string_view reason) {
     for (const auto& p : kStatusPhrases)
         if (reason.starts_with(p.text) && all_digits(reason.substr(p.text.size())))
             return tr(p.id, {{"status", std::string(reason.substr(p.text.size()))}});
+    for (const auto& kind : kFailureKinds) {
+        for (std::size_t at = reason.find(kind.text); at != std::string_view::npos;
+             at = reason.find(kind.text, at + 1)) {
+            const std::size_t end = at + kind.text.size();
+            const bool starts = at == 0 || (at >= 2 && reason.substr(at - 2, 2) == ": ");
+            const bool ends = end == reason.size() || reason.substr(end, 2) == ": ";
+            if (starts && ends) return std::string(reason.substr(0, at)) + tr(kind.id);
+        }
+    }
     for (const auto& known : system_texts()) {
         const std::string_view text = known.text;
         if (reason == text) return tr(known.id);

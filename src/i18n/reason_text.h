@@ -21,9 +21,11 @@ std::string system_error_text(const std::error_code& code);
 
 /// A reason as the program words it for the log, in the user's words: our own
 /// fixed network and stream texts ("no connection", "service returned 404",
-/// "Bad URL", …) translated whole; a text ending in a system error's message
-/// (whole, or after ": ") with that message replaced by `system_error_text`.
-/// Anything else comes back as it is.
+/// "Bad URL", …) translated whole; a request's full description ("{address}:
+/// Dns Failed: {detail}") with its kind in our words in place of the kind and
+/// the client's detail; a text ending in a system error's message (whole, or
+/// after ": ") with that message replaced by `system_error_text`. Anything
+/// else comes back as it is.
 std::string reason_text(std::string_view reason);
 
 }  // namespace zyv::i18n

@@ -37,6 +37,14 @@ TEST(ReasonText, OurOwnWordsAndTheSystemsReadInTheLanguage) {
         {"it", "there's nothing left to measure", "non è rimasto nulla da misurare"},
         {"de", "the request was cut short: a command is waiting",
          "die Anfrage wurde abgebrochen, weil ein Befehl wartet"},
+        // A request's full description: the address kept, the kind in our
+        // words, the client's own English detail left to the log.
+        {"de", "https://api.example.org/search: Dns Failed: Could not resolve host: x",
+         "https://api.example.org/search: der Rechnername wurde nicht gefunden"},
+        {"fr", "Connection Failed: Couldn't connect to server",
+         "la connexion n'a pas pu être établie"},
+        {"de", "Network Error", "die Verbindung ist abgebrochen"},
+        {"de", "a Network Errors list", "a Network Errors list"},
         // A system message whole, and at the end of a step or a path.
         {"de", c_text(EPERM), "Vorgang nicht erlaubt"},
         {"de", "rename over original: " + c_text(EPERM),
