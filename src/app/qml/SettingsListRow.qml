@@ -8,14 +8,15 @@ import Zyv.PanelApi
 // chips and buttons (icon buttons when they have no label; "hover" ones
 // only while the pointer is over the row). The buttons and the switch
 // share the line with the label while it still holds the whole name beside
-// them; when it cannot, they take a line of their own under the name.
+// them; when it cannot, they take a line of their own under the name, and
+// wrap onto further lines where one line under it is still too narrow.
 Item {
     id: listRow
     // The settings window's item this element draws: its roles and extras.
     required property var host
     objectName: "list-row"
     readonly property real lineWidth: width - listLine.x
-    readonly property real tailRoom: tail.implicitWidth > 0 ? tail.implicitWidth + listLine.spacing : 0
+    readonly property real tailRoom: tail.oneRowWidth > 0 ? tail.oneRowWidth + listLine.spacing : 0
     // The head as wide as it is with the name whole (the byline may elide).
     readonly property real headNeed: listLine.implicitWidth - labelColumn.implicitWidth
                                      + nameText.implicitWidth
@@ -125,23 +126,48 @@ Item {
             }
         }
     }
-    RowLayout {
+    Flow {
         id: tail
         objectName: "list-row-tail"
-        x: listRow.oneLine ? listLine.x + listRow.lineWidth - implicitWidth
+        // Measured from the pieces, not from the flow, so that wrapping
+        // cannot feed back into the choice of one line or two.
+        readonly property var measure: {
+            let w = 0, h = 0, n = 0
+            for (let i = 0; i < children.length; ++i) {
+                const piece = children[i]
+                const pw = piece.contentWidth !== undefined ? piece.contentWidth : piece.implicitWidth
+                const ph = piece.contentHeight !== undefined ? piece.contentHeight : piece.implicitHeight
+                if (!piece.visible || pw <= 0)
+                    continue
+                w += pw
+                h = Math.max(h, ph)
+                ++n
+            }
+            return { width: n > 0 ? w + (n - 1) * spacing : 0, height: h }
+        }
+        readonly property real oneRowWidth: measure.width
+        readonly property real rowHeight: measure.height
+        x: listRow.oneLine ? listLine.x + listRow.lineWidth - oneRowWidth
                            : listLine.x + labelColumn.x
         y: listRow.oneLine ? (parent.height - height) / 2 : listLine.y + listLine.height + 4
+        // A hair over the pieces' sum, so rounding never wraps the one line.
+        width: listRow.oneLine ? oneRowWidth + 1 : Math.max(0, listRow.width - x)
         spacing: 8
         LayoutRepeater {
             model: host.extra.buttons !== undefined ? host.extra.buttons : []
             Item {
                 id: slot
                 required property var modelData
-                implicitWidth: loaded.item ? loaded.item.implicitWidth : 0
-                implicitHeight: loaded.item ? loaded.item.implicitHeight : 0
+                readonly property real contentWidth: loaded.item ? loaded.item.implicitWidth : 0
+                readonly property real contentHeight: loaded.item ? loaded.item.implicitHeight : 0
+                implicitWidth: contentWidth
+                // Every piece as tall as the line, its content centred, as
+                // the row layout before it centred them.
+                implicitHeight: tail.rowHeight
                 opacity: modelData.hover === true && !rowHover.hovered ? 0 : 1
                 Loader {
                     id: loaded
+                    anchors.verticalCenter: parent.verticalCenter
                     sourceComponent: slot.modelData.label === "" ? iconOnly : labelled
                 }
                 Component {
@@ -177,11 +203,19 @@ Item {
                 }
             }
         }
-        Toggle {
-            objectName: host.extra.toggleId !== undefined ? host.extra.toggleId : "toggle"
+        Item {
             visible: host.extra.toggle !== undefined
-            on: host.extra.toggle === true
-            onActivated: host.settings.press(host.itemKey, "switch")
+            readonly property real contentWidth: rowSwitch.implicitWidth
+            readonly property real contentHeight: rowSwitch.implicitHeight
+            implicitWidth: contentWidth
+            implicitHeight: tail.rowHeight
+            Toggle {
+                id: rowSwitch
+                objectName: host.extra.toggleId !== undefined ? host.extra.toggleId : "toggle"
+                anchors.verticalCenter: parent.verticalCenter
+                on: host.extra.toggle === true
+                onActivated: host.settings.press(host.itemKey, "switch")
+            }
         }
     }
 }

@@ -218,7 +218,8 @@ TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
 // A list row with German chips and buttons: while the line holds the whole
 // name beside them they share it, centred on one line; a row too narrow
 // for that puts the buttons on a line of their own under the name, which
-// shows whole, with the chips after it and everything inside the row.
+// shows whole, with the chips after it and everything inside the row, the
+// buttons wrapping where one line under the name cannot hold them.
 TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeName) {
     std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
         import QtQuick
@@ -262,7 +263,10 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
         qreal width;
         bool one_line;
     };
-    for (const Case& c : {Case{860, true}, Case{420, false}, Case{860, true}}) {
+    // 300 is the German workspace page's row at the window's narrowest:
+    // one line under the name cannot hold the four buttons, so they wrap.
+    for (const Case& c :
+         {Case{860, true}, Case{420, false}, Case{300, false}, Case{860, true}}) {
         SCOPED_TRACE(c.width);
         row->setWidth(c.width);
         // Laid out: the delete button sits where this width puts it.
@@ -275,7 +279,12 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
         EXPECT_GE(in_row(find_named(row, QStringLiteral("chip:primary"))).left(),
                   in_row(name).left() + name->property("implicitWidth").toReal())
             << "the chips come after the name";
-        EXPECT_LE(in_row(remove).right(), c.width + 0.5);
+        for (const char* id : {"apply", "export", "overwrite", "delete"}) {
+            QQuickItem* button = find_named(row, QString::fromLatin1(id));
+            ASSERT_TRUE(button) << id;
+            EXPECT_LE(in_row(button).right(), c.width + 0.5) << id << " ends inside the row";
+            EXPECT_LE(in_row(button).bottom(), row->height() + 0.5) << id;
+        }
         EXPECT_LE(in_row(mini).right(), c.width + 0.5);
         EXPECT_LE(in_row(remove).bottom(), row->height() + 0.5)
             << "the row is as tall as its lines";
