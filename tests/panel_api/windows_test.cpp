@@ -1041,6 +1041,126 @@ TEST_F(Windows, QtsOwnDialogsFeetKeepTheirWordsWhole) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// Letters typed on the list of either dialog mark the first entry whose name
+// they start, which Enter then takes: the file dialog answers that file, the
+// folder dialog opens that folder.
+TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Amber", "Brine", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    for (const char* file : {"Bright.txt", "Brisk.txt", "Cedar.txt"})
+        make_file(folder.path / file, 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const bool folders : {false, true}) {
+        std::optional<std::optional<std::filesystem::path>> answer;
+        const FileAnswer done = [&](std::optional<std::filesystem::path> p) { answer = p; };
+        QObject* chooser = folders ? pick_folder(done) : pick_file_to_open(done);
+        ASSERT_TRUE(chooser);
+        QObject* own =
+            own_dialog(window, folders ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
+                                                         : QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        own->setProperty("currentFolder",
+                         QUrl::fromLocalFile(QString::fromStdString(folder.path.string())));
+        const int count = folders ? 3 : 6;
+        std::map<QString, QQuickItem*> rows;
+        ASSERT_TRUE(test::wait_until([&] {
+            return list->property("count").toInt() == count &&
+                   int((rows = shown_rows(list)).size()) == count;
+        }));
+        // The user's click on the first row puts the keys on the list.
+        QQuickItem* amber = rows["Amber"];
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            amber->mapToScene(QPointF(amber->width() / 2, amber->height() / 2)).toPoint());
+        ASSERT_TRUE(test::wait_until([&] { return amber->property("highlighted").toBool(); }));
+        for (const char c : std::string("bri")) QTest::keyClick(window, c);
+        // Amber, Bright.txt, Brine, Brisk.txt, ... or the folders alone.
+        const QString wanted = folders ? "Brine" : "Bright.txt";
+        EXPECT_TRUE(test::wait_until([&] {
+            auto* current = list->property("currentItem").value<QQuickItem*>();
+            return current && current->property("fileName").toString() == wanted &&
+                   current->property("highlighted").toBool() && current->hasActiveFocus();
+        })) << (folders ? "folders: " : "files: ")
+            << list->property("currentIndex").toInt();
+        QTest::keyClick(window, Qt::Key_Return);
+        const std::filesystem::path taken = folder.path / wanted.toStdString();
+        if (folders) {
+            EXPECT_TRUE(test::wait_until([&] {
+                return own->property("currentFolder").toUrl().toLocalFile().toStdString() ==
+                       taken.string();
+            })) << own->property("currentFolder").toUrl().toLocalFile().toStdString();
+            QMetaObject::invokeMethod(chooser, "reject");
+        } else {
+            EXPECT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+            if (answer) {
+                EXPECT_EQ(*answer, std::optional<std::filesystem::path>(taken));
+            } else {
+                QMetaObject::invokeMethod(chooser, "reject");
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Each dialog opens on a long folder with its first row wholly in view,
+// under the path bar, not scrolled half under it.
+TEST_F(Windows, QtsOwnDialogsOpenWithTheirFirstRowInView) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({});
+    ASSERT_FALSE(folder.path.empty());
+    for (int i = 0; i < 60; ++i) {
+        const QString n = QString::number(i).rightJustified(2, u'0');
+        std::filesystem::create_directories(folder.path / ("Folder " + n).toStdString());
+        std::ofstream(folder.path / ("Mix " + n + ".m3u").toStdString()) << "#EXTM3U\n";
+    }
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    const auto none = [](std::optional<std::filesystem::path>) {};
+    enum Kind { folder_kind, open_kind, save_kind };
+    for (const Kind kind : {folder_kind, open_kind, save_kind}) {
+        QObject* chooser =
+            kind == folder_kind ? pick_folder(none)
+            : kind == open_kind
+                ? pick_file_to_open(none)
+                : pick_file_to_save(folder.path, "Road Trip.m3u", none, {{"Playlists", {"*.m3u"}}});
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(
+            window, kind == folder_kind ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list =
+            own->findChild<QQuickItem*>(kind == folder_kind ? QStringLiteral("folderDialogListView")
+                                                            : QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        if (kind != save_kind)
+            own->setProperty("currentFolder",
+                             QUrl::fromLocalFile(QString::fromStdString(folder.path.string())));
+        const char* first = kind == folder_kind ? "folderDialogDelegate0" : "fileDialogDelegate0";
+        const int count = kind == folder_kind ? 60 : 120;
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            row = test::find_named(list, first);
+            return list->property("count").toInt() == count && row && row->isVisible();
+        })) << kind;
+        test::grab_window(window);
+        auto* header = own->property("header").value<QQuickItem*>();
+        ASSERT_TRUE(header);
+        const QRectF bar = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        const QRectF place = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        EXPECT_GE(place.top(), bar.bottom() - 0.5) << kind << " under the path bar";
+        EXPECT_GE(place.top(), view.top() - 0.5) << kind << " above the list's top";
+        EXPECT_LE(place.bottom(), view.bottom() + 0.5) << kind;
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Qt's own folder dialog in German: its buttons say what the file dialogs'
 // say; a field under the path bar shows the folder shown and opens a folder
 // typed into it, names a path that is no folder and stays; letters typed on

@@ -302,6 +302,10 @@ private:
             const QModelIndex at = model->index(row, 0);
             if (!model->data(at, name).toString().startsWith(prefix, Qt::CaseInsensitive)) continue;
             list_->setProperty("currentIndex", row);
+            // The marked row takes the keys, so Enter opens or picks it and
+            // not the row that held them before.
+            if (auto* current = list_->property("currentItem").value<QQuickItem*>())
+                current->forceActiveFocus(Qt::OtherFocusReason);
             QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, row),
                                       Q_ARG(int, 1 /* ListView.Contain */));
             if (url >= 0) own_->setProperty(answer_, model->data(at, url).toUrl());
