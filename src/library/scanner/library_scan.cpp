@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -41,10 +42,14 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBatch = 512;
 // Most batches of phase 1 written in one transaction.
 constexpr std::size_t kBatchesPerCommit = 8;
-// Batches read in full and not yet written at which one reader waits for the
-// writer: the writer is one thread all writes wait on, and where it cannot
-// keep up with the readers (small files on many cores) it gets that reader's
-// core until it does, instead of leaving its backlog for after the reading.
+// Batches read in full and not yet written at which the first reader waits
+// for the writer: the writer is one thread all writes wait on, and where it
+// cannot keep up with the readers (small files on many cores) it gets that
+// reader's core until it does, instead of leaving its backlog for after the
+// reading. Each batch more it falls behind holds one reader more: a core
+// given up is not the writer's where other threads want it too (the window
+// being built, other programs), and a writer starved so waited out half a
+// scan's reading again once the reading ended.
 constexpr std::size_t kWriterLag = 2;
 
 struct Meta {
@@ -169,12 +174,12 @@ public:
         written_.store(end);
         wake();
     }
-    // Waits while the writer is `kWriterLag` batches or more behind the
-    // reading, unless the reading has ended.
-    void wait_for_writer() {
+    // Waits while the writer is `kWriterLag` + `reader` batches or more
+    // behind the reading, unless the reading has ended.
+    void wait_for_writer(std::size_t reader) {
         for (;;) {
             const std::uint64_t seen = events_.load();
-            if (read_.load() < written_.load() + kWriterLag) return;
+            if (read_.load() < written_.load() + kWriterLag + reader) return;
             if (next_.load() >= limit_.load()) return;
             events_.wait(seen);
         }
@@ -219,6 +224,71 @@ private:
     std::atomic<std::size_t> written_{0};  // batches written, from the first
 };
 
+// A thread made before the job it runs is known. A thread is not made while
+// another thread of the process loads a shared library, and the window built
+// beside the first scan loads its graphics driver for tens of milliseconds:
+// a scan making its threads only once the folder was listed waited that out
+// before reading a file. So they are made as the scan begins. The job is
+// given at most once; `join` waits for it, or ends a thread given none.
+class ThreadAhead {
+public:
+    explicit ThreadAhead(const char* name) {
+        try {
+            thread_ = base::spawn_named(name, [this] { run(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~ThreadAhead() { join(); }
+    ThreadAhead(const ThreadAhead&) = delete;
+    ThreadAhead& operator=(const ThreadAhead&) = delete;
+
+    /// Runs `job` on the thread: false, and nothing run, without a thread.
+    bool start(std::function<void()> job) {
+        if (!thread_.joinable()) return false;
+        {
+            std::lock_guard guard(lock_);
+            if (given_) return false;
+            job_ = std::move(job);
+            given_ = true;
+        }
+        wake_.notify_one();
+        return true;
+    }
+    void join() {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard guard(lock_);
+            given_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+private:
+    void run() {
+        std::function<void()> job;
+        {
+            std::unique_lock guard(lock_);
+            wake_.wait(guard, [&] { return given_; });
+            job = std::move(job_);
+        }
+        if (job) job();
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::function<void()> job_;
+    bool given_ = false;
+    std::jthread thread_;  // last: stopped before the rest goes
+};
+
+// Joins a thread made ahead when the scope that handed it its job ends, so
+// the job never outlives what it reads.
+struct JoinedAtEnd {
+    ThreadAhead& thread;
+    ~JoinedAtEnd() { thread.join(); }
+};
+
 // Frees the outcomes of written batches on a thread of its own, in the
 // order handed: their rows were made by the readers, and freeing them takes
 // the readers' allocator arenas in turn, on the one thread every write
@@ -226,14 +296,10 @@ private:
 // thread it is freed as it is handed.
 class SpentBatches {
 public:
-    SpentBatches() {
-        try {
-            thread_ = base::spawn_named("zyv-scan-free", [this] { run(); });
-        } catch (const std::system_error&) {
-        }
-    }
+    explicit SpentBatches(ThreadAhead& thread)
+        : thread_(thread), running_(thread.start([this] { run(); })) {}
     ~SpentBatches() {
-        if (!thread_.joinable()) return;
+        if (!running_) return;
         {
             std::lock_guard guard(lock_);
             done_ = true;
@@ -245,7 +311,7 @@ public:
     SpentBatches& operator=(const SpentBatches&) = delete;
 
     void hand(std::span<FileOutcome> spent) {
-        if (!thread_.joinable()) return free(spent);
+        if (!running_) return free(spent);
         {
             std::lock_guard guard(lock_);
             queue_.push_back(spent);
@@ -274,7 +340,8 @@ private:
     std::condition_variable wake_;
     std::deque<std::span<FileOutcome>> queue_;
     bool done_ = false;
-    std::jthread thread_;  // last: stopped before the rest goes
+    ThreadAhead& thread_;
+    const bool running_;  // last: the thread may run as soon as it is set
 };
 
 // Only a file that changed becomes a path object and a row. `known`: the
@@ -338,6 +405,8 @@ CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
 base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::path& folder,
                                             const LibraryExclude& exclude, ScanProgress& progress) {
     const CachesReleased released;
+    ThreadAhead vanished_thread("zyv-vanished"), reading_thread("zyv-scan-read"),
+        freeing_thread("zyv-scan-free");
     // Over a store that holds no track no file can be found unchanged: the
     // walk then asks no file's status (half of its time), which each read
     // takes from the file it opened.
@@ -390,9 +459,9 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // looked up on a connection of their own while the files are read. The
     // scan writes only walked paths, so the answer holds at the removal.
     std::optional<base::Result<std::vector<std::string>>> vanished;
-    std::jthread vanished_lookup;
+    const JoinedAtEnd vanished_joined{vanished_thread};
     if (const auto file = conn.file_name()) {
-        vanished_lookup = base::spawn_named("zyv-vanished", [&, db = *file] {
+        vanished_thread.start([&, db = *file] {
             if (auto c = open_library_connection(db))
                 vanished = find_vanished_paths(*c, folder, texts);
         });
@@ -452,19 +521,19 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // writes each batch of 512 once all of its files are read, while the
     // workers read on, and the batches read in full meanwhile with it, in
     // one transaction. While it is `kWriterLag` batches behind, the first
-    // worker waits for it. A stop seen by a worker as it would take the first
+    // worker waits for it, and one worker more for each batch more. A stop seen by a worker as it would take the first
     // file of a batch starts no further batch, as if the batches ran one
     // after the other; files taken beyond that are read but not written.
     if (!whole.empty()) {
         PhaseOne one(whole.size());
-        SpentBatches spent;  // after `one`: done before the outcomes go
+        SpentBatches spent(freeing_thread);  // after `one`: done before the outcomes go
         // The reading runs on a thread of its own that joins the pool's
         // workers, so it goes on even where the pool has no worker.
-        std::jthread reading = base::spawn_named("zyv-scan-read", [&] {
+        const auto read_all = [&] {
             tbb::parallel_for(0, tbb::this_task_arena::max_concurrency(), 1, [&](int reader) {
                 base::BlockCacheScope cache;
                 for (;;) {
-                    if (reader == 0) one.wait_for_writer();
+                    one.wait_for_writer(static_cast<std::size_t>(reader));
                     const auto i = one.take(jobs.stop);
                     if (!i) break;
                     const WholeFile& f = whole[*i];
@@ -479,7 +548,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                     one.done(*i);
                 }
             });
-        });
+        };
+        std::jthread reading;  // where no thread could be made ahead
+        if (!reading_thread.start(read_all)) reading = base::spawn_named("zyv-scan-read", read_all);
+        const JoinedAtEnd reading_joined{reading_thread};
         base::Result<> written;
         for (std::size_t b = 0; written && one.wait_for_batch(b);) {
             // A writer behind the readers committed every batch on its own
@@ -496,7 +568,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         }
         // A failed write reads no further files.
         if (!written) one.cut();
-        reading.join();
+        reading_thread.join();
+        if (reading.joinable()) reading.join();
         if (!written) return base::fail(written.error());
     }
 
@@ -541,7 +614,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     if (!folder_listable(folder)) {
         summary.folder_missing = 1;
     } else if (!summary.cancelled) {
-        if (vanished_lookup.joinable()) vanished_lookup.join();
+        vanished_thread.join();
         // Looked up again here when the other connection could not answer.
         if (!vanished || !*vanished) vanished = find_vanished_paths(conn, folder, texts);
         if (!*vanished) return base::fail(vanished->error());

@@ -328,7 +328,7 @@ TEST_F(LibraryScan, AStopInALaterBatchKeepsTheBatchesBegunEachInFull) {
 }
 
 // Files that read at once leave the one writer batches behind the readers,
-// so one reader waits on it: every batch is still written, a stop still
+// so readers wait on it: every batch is still written, a stop still
 // ends the reading at a batch's start, and a failed write ends the scan
 // with the waiting reader let go.
 TEST_F(LibraryScan, ReadersFarAheadOfTheWriterLoseNoBatchAndStillStop) {
