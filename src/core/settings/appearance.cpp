@@ -4,12 +4,14 @@ namespace zyv::core {
 
 namespace {
 
-// The object form of a sides value: four numbers, a missing one 0.
+// The object form of a sides value: four numbers, a missing one 0. A side
+// the writer could only put out as null (it was not finite) reads as 0 too,
+// so a package the program saved always loads again.
 struct SidesRepr {
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-    float left = 0.0f;
+    std::optional<float> top;
+    std::optional<float> right;
+    std::optional<float> bottom;
+    std::optional<float> left;
     static constexpr std::string_view kName = "SidesRepr";
     static const Fields<SidesRepr>& fields() {
         static const Fields<SidesRepr> f = {
@@ -27,12 +29,16 @@ bool is_number(JsonIn in) {
 }  // namespace
 
 base::Result<Sides> Codec<Sides>::read(JsonIn in) {
+    // Written for a value that was not finite: no size to keep, the default.
+    if (in.kind() == JsonIn::Kind::Null) return Sides::all(0.0f);
     if (is_number(in)) {
         auto v = Codec<float>::read(in);
         if (v) return Sides::all(*v);
     }
     if (in.kind() == JsonIn::Kind::Object || in.kind() == JsonIn::Kind::Array) {
-        if (auto r = read_record<SidesRepr>(in)) return Sides{r->top, r->right, r->bottom, r->left};
+        if (auto r = read_record<SidesRepr>(in))
+            return Sides{r->top.value_or(0.0f), r->right.value_or(0.0f), r->bottom.value_or(0.0f),
+                         r->left.value_or(0.0f)};
     }
     return base::fail(in.error("data did not match any variant of untagged enum SidesIn"));
 }
@@ -48,13 +54,15 @@ base::Result<Json> Codec<Sides>::write(const Sides& v, Sink sink) {
 Json Codec<Sides>::schema(SchemaGen& gen) {
     return gen.reference("Sides", [](SchemaGen&) {
         Json number{{"type", "number"}};
+        // null stands for a value that was not finite; it reads as 0.
+        Json side{{"type", Json::array({"number", "null"})}};
         Json split{{"type", "object"},
                    {"properties",
-                    {{"top", number}, {"right", number}, {"bottom", number}, {"left", number}}}};
+                    {{"top", side}, {"right", side}, {"bottom", side}, {"left", side}}}};
         return Json{
             {"description",
              "A frame knob's four sides in px: one number while linked, per-side once split"},
-            {"anyOf", Json::array({number, split})}};
+            {"anyOf", Json::array({number, split, Json{{"type", "null"}}})}};
     });
 }
 

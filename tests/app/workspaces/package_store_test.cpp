@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "app/startup/test_support.h"
 #include "app/workspaces/package_file.h"
@@ -125,6 +127,26 @@ TEST_F(PackageStore, ReadingFollowsTheFileRules) {
     ASSERT_EQ(odd->layouts.size(), 2u);
     EXPECT_EQ(odd->layouts[1].name, "b");
     EXPECT_EQ(odd->appearance.rating_style, core::RatingStyle::stars);
+}
+
+// A side that was not finite is written as null, whole or per side; the
+// file the program wrote loads again with those sides at 0.
+TEST_F(PackageStore, APackageWithSidesWrittenAsNullLoadsAgain) {
+    const float inf = std::numeric_limits<float>::infinity();
+    core::WorkspaceBundle odd = named("Odd sides");
+    odd.appearance.frame.border = core::Sides::all(inf);
+    odd.appearance.frame.margin = core::Sides{1, std::nanf(""), 3, 4};
+    ASSERT_TRUE(save_workspace_bundle(folder, odd));
+    const core::Json written = parse(test::slurp(folder / "Odd sides.json"));
+    ASSERT_TRUE(written["appearance"]["frame"]["border"].is_null());
+    ASSERT_TRUE(written["appearance"]["frame"]["margin"]["right"].is_null());
+    auto back = read_workspace_package(folder / "Odd sides.json");
+    ASSERT_TRUE(back) << "a package the program saved is loadable";
+    EXPECT_EQ(back->appearance.frame.border, core::Sides::all(0));
+    EXPECT_EQ(back->appearance.frame.margin, (core::Sides{1, 0, 3, 4}));
+
+    write(folder / "look.json", R"({"name":"x","appearance":{"frame":{"padding":"4"}}})");
+    EXPECT_FALSE(read_workspace_package(folder / "look.json")) << "a text is still no side";
 }
 
 TEST_F(PackageStore, FileNamesComeFromNamesMadeSafe) {
