@@ -2,8 +2,12 @@
 // appear, in which order, and what their clicks do.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "i18n/locales.h"
 #include "library/support/library_fixture.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
@@ -468,6 +472,18 @@ TEST_F(Menus, LinksOpenOnlyWebPages) {
     }
     EXPECT_EQ(stack->toasts().front().title, "Couldn't get the link");
     EXPECT_TRUE(menu_link_items(Menu{}, "other", "item-9", 5).empty()) << "no links declared";
+
+    // A reason in the system's words reads in the language, as every error does.
+    i18n::select_locale(std::string("de"));
+    stack.reset();
+    stack = std::make_unique<ToastStack>();
+    stack->set_window_id(5);
+    fake->answer = {K::Error, std::generic_category().message(ECONNREFUSED)};
+    auto menu = menu_link_items(Menu{}, "demo", "item-1", 5);
+    activate(*menu.find("panel-open-in-browser"));
+    i18n::select_locale(std::string("en-CA"));
+    ASSERT_EQ(stack->toasts().size(), 1u);
+    EXPECT_EQ(stack->toasts().front().message, "Verbindung abgelehnt");
 }
 
 TEST_F(Menus, GoToTargets) {

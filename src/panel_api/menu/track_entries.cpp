@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/toast/toast.h"
@@ -76,7 +77,7 @@ void fetch_item_link(std::string plugin_id, std::string item_key, bool open, Win
             base::log_warn(kPanelTarget, "{}: link for {}: {}", plugin_id, item_key, answer.text);
             Toast t;
             t.title = i18n::tr("panel-link-failed");
-            t.message = answer.text;
+            t.message = i18n::reason_text(answer.text);
             t.kind = Toast::Error;
             show_toast(std::move(t), window);
             return;

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/plugin_actions/action_form.h"
@@ -155,7 +156,7 @@ void report_action_failed(const std::string& label, const std::string& error, Wi
     t.kind = ToastKind::Error;
     t.sticky = true;
     t.title = i18n::tr("plugin-action-failed", {{"action", label}});
-    t.message = error;
+    t.message = i18n::reason_text(error);
     show_toast_anywhere(std::move(t), origin);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "panel_api/toast/toast.h"
 
 namespace zyv::panel_api {
@@ -50,7 +51,7 @@ void spawn_library_change(LibraryChange change) {
                               t.kind = ToastKind::Error;
                               t.sticky = true;
                               t.title = failure;
-                              t.message = error;
+                              t.message = i18n::reason_text(error);
                               show_toast_anywhere(std::move(t), origin);
                           });
 }
