@@ -161,6 +161,31 @@ TEST_F(TagEditorModel, WriteFailuresReadInTheLanguage) {
               "couldn't copy the file to write into (Operation not permitted)");
 }
 
+// A file whose tags cannot be read says so in the language: a named step as
+// the file that could not be read, the system's reason in our words; a
+// parser's own text stays as it came.
+TEST_F(TagEditorModel, AReadFailureReadsInTheLanguage) {
+    i18n::select_locale(std::string("de"));
+    struct Case {
+        const char* error;
+        const char* status;
+    } cases[] = {
+        {"open: No such file or directory",
+         "a: Die Datei ließ sich nicht lesen (Datei oder Ordner nicht gefunden)"},
+        {"Permission denied", "a: keine Berechtigung"},
+        {"parse: broken", "a: parse: broken"},
+    };
+    for (const auto& c : cases) {
+        FileLoad broken;
+        broken.error = c.error;
+        TagEditor e({{"a", "/m/a.flac", 0}}, std::nullopt);
+        e.apply_loaded_tags({broken});
+        ASSERT_TRUE(e.status()) << c.error;
+        EXPECT_EQ(*e.status(), c.status);
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // A mixed field's row links read as the short lower-case words of a row's
 // small text buttons, not as headings.
 TEST_F(TagEditorModel, TheRowLinksSayClearAllWillClearAndReplace) {

@@ -38,6 +38,16 @@ std::string write_error_text(std::string_view error) {
     return i18n::tr("tags-write-error-other", {{"reason", i18n::reason_text(error)}});
 }
 
+std::string read_error_text(std::string_view error) {
+    // The reader's own steps read as the writer's read step does; any other
+    // text is the reader's reason, shown through the one mapping of reasons.
+    for (std::string_view step : {"open: ", "seek: ", "read: "})
+        if (error.starts_with(step))
+            return i18n::tr("tags-write-error-read",
+                            {{"reason", i18n::reason_text(error.substr(step.size()))}});
+    return i18n::reason_text(error);
+}
+
 std::size_t save_workers(std::size_t jobs) {
     const unsigned hw = std::thread::hardware_concurrency();
     const std::size_t cap = std::clamp<std::size_t>(hw == 0 ? 1 : hw, 1, 4);

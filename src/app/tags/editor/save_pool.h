@@ -19,6 +19,10 @@ std::size_t save_workers(std::size_t jobs);
 /// A writer's failure in the active language: the step that failed in the
 /// program's words, with the system's reason after it where one is given.
 std::string write_error_text(std::string_view error);
+/// A reader's failure in the active language: a named step ("open: ...",
+/// "read: ...") as the file that could not be read and why, any other text
+/// through `i18n::reason_text`.
+std::string read_error_text(std::string_view error);
 
 /// Writes every job; `progress` (any worker thread, one call at a time)
 /// follows each result. A raised `stop` lets no worker take another job.

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "app/tags/editor/replace.h"
+#include "app/tags/editor/save_pool.h"
 #include "base/c_number.h"
 #include "i18n/messages.h"
 #include "i18n/pattern.h"
@@ -152,7 +153,7 @@ void TagEditor::apply_loaded_tags(std::vector<FileLoad> loads) {
     for (std::size_t i = 0; i < loads.size(); ++i) {
         if (loads[i].error) {
             const std::string name = i < files_.size() ? files_[i].display_name : std::string();
-            status_ = name + ": " + *loads[i].error;
+            status_ = name + ": " + read_error_text(*loads[i].error);
             return;
         }
         lists.push_back(loads[i].fields);
