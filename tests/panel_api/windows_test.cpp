@@ -987,7 +987,8 @@ TEST_F(Windows, QtsOwnFileDialogRowsReadInLightAndDarkThemes) {
 // The foot of Qt's own dialogs in German, in a window as narrow as the
 // cover editor's: each button holds its word with room on both sides and
 // keeps the file dialog's margin from the dialog's edge, and the box of types
-// ends a list of patterns too long for it with an ellipsis.
+// ends a list of patterns too long for it with an ellipsis and lists the
+// types in the dialog's type.
 TEST_F(Windows, QtsOwnDialogsFeetKeepTheirWordsWhole) {
     i18n::select_locale(std::string("de"));
     QQuickWindow* window = open_tool_window(QSizeF(560, 680));
@@ -1034,6 +1035,11 @@ TEST_F(Windows, QtsOwnDialogsFeetKeepTheirWordsWhole) {
             EXPECT_TRUE(shown->property("truncated").toBool()) << "cut short with an ellipsis";
             EXPECT_LE(shown->property("contentWidth").toReal(), shown->width() + 0.5);
             EXPECT_LE(shown->x() + shown->width(), box->width() + 0.5);
+            auto* list = box->property("popup").value<QObject*>();
+            ASSERT_TRUE(list);
+            EXPECT_EQ(QFontInfo(list->property("font").value<QFont>()).pixelSize(),
+                      std::lround(panel_kit::theme_of(window->contentItem())->fontPx()))
+                << "the list of types in the dialog's type";
         }
         QMetaObject::invokeMethod(chooser, "reject");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

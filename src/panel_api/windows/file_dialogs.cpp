@@ -240,7 +240,8 @@ void give_own_rows(QObject* own, QQuickItem* list, bool folders) {
 }
 
 // The file dialog's box of types shows the type in force with an ellipsis
-// where it is too long for the box, rather than cut off mid-pattern.
+// where it is too long for the box, rather than cut off mid-pattern, and
+// lists the types in the dialog's type.
 void elide_file_type(QObject* own) {
     QQuickItem* box = nullptr;
     for (QObject* o : own->findChildren<QObject*>())
@@ -259,6 +260,14 @@ void elide_file_type(QObject* own) {
     QQmlEngine::setObjectOwnership(shown, QQmlEngine::CppOwnership);
     shown->setParent(box);
     box->setProperty("contentItem", QVariant::fromValue(shown));
+    // Its list of types is a popup of its own, which takes the window's
+    // font rather than the dialog's: it is given the dialog's size.
+    const int px = box->property("font").value<QFont>().pixelSize();
+    if (auto* list = box->property("popup").value<QObject*>(); list && px > 0) {
+        QFont font = list->property("font").value<QFont>();
+        font.setPixelSize(px);
+        list->setProperty("font", font);
+    }
 }
 
 // Letters typed while a dialog's list holds the keys go to the first entry
