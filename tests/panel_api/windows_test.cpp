@@ -910,6 +910,10 @@ TEST_F(Windows, QtsOwnFileDialogRowsKeepTheirTextsApartAtAnyWidth) {
             }
             EXPECT_EQ(places.size(), file == "Cedar" ? 2u : 3u)
                 << width << " " << file.toStdString();
+            if (file != "Cedar") {
+                EXPECT_TRUE(test::find_named(row, "file-row-name")->property("truncated").toBool())
+                    << width << ": the long name ends with an ellipsis";
+            }
         }
     }
     QMetaObject::invokeMethod(chooser, "reject");
