@@ -125,6 +125,9 @@ std::vector<WorkspaceEntry> builtin_workspace_entries() {
 }
 
 std::string workspace_title(std::string_view name) {
+    // A stored package of the name is the one that loads: its name is its own.
+    for (const auto& entry : scan_workspace_folder(core::workspaces_dir()))
+        if (entry.name == name) return std::string(name);
     for (const auto& entry : builtin_workspace_entries())
         if (entry.name == name) return entry.title;
     return std::string(name);

@@ -42,8 +42,9 @@ struct WorkspaceEntry {
 std::string workspace_slug(std::string_view name);
 
 /// The name a package is shown by: a built-in package's title in the language
-/// in force ("(Default)" reads "(Standard)" in German), any other name as it
-/// stands. The name itself stays what files and look-ups use.
+/// in force ("(Default)" reads "(Standard)" in German), any other name, and a
+/// stored package that shadows a built-in one, as it stands. The name itself
+/// stays what files and look-ups use.
 std::string workspace_title(std::string_view name);
 
 /// The built-in packages that read (version 1 or lower, a name or a stem),

@@ -316,6 +316,24 @@ TEST(DialogView, ABuiltInPackageIsAskedAboutByTheTitleItsMenuLists) {
 
 // ---- packages
 
+// A package of the user's own under a built-in package's name is the one
+// that applies, so the question names it as the user named it.
+TEST_F(WorkspaceTest, AStoredPackageShadowingABuiltInOneIsAskedAboutByItsOwnName) {
+    i18n::select_locale(std::string("de"));
+    WorkspaceDialog d;
+    d.kind = Kind::apply_workspace;
+    d.name = d.apply.name = "(Default)";
+    EXPECT_EQ(dialog_view(d).title, "„(Standard)“ anwenden?");
+    save_workspace_package_as("(Default)");
+    const std::filesystem::path made = workspaces::default_workspace_path("(Default)");
+    ASSERT_TRUE(std::filesystem::exists(made));
+    EXPECT_EQ(dialog_view(d).title, "„(Default)“ anwenden?");
+    i18n::select_locale(std::string("en-CA"));
+    // Only the package this test wrote goes, from the test's own data folder.
+    ASSERT_EQ(made.parent_path(), core::workspaces_dir());
+    std::filesystem::remove(made);
+}
+
 TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLookApplied) {
     core::update_settings([](core::Settings& s) { s.look.bundle.name = "Bare"; });
     save_workspace_package_as("Bare");  // no layout at all
