@@ -34,6 +34,7 @@
 #include "app/workspace/job_targets.h"
 #include "app/workspace/workspace.h"
 #include "core/store/settings_store.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "library/support/images.h"
 #include "library/support/run_tool.h"
@@ -41,6 +42,7 @@
 #include "net/addresses.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
+#include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
@@ -265,6 +267,45 @@ TEST_F(JobWindows, BakeDialogAfterItsSurvey) {
     EXPECT_EQ(text_of(w.get(), "bake-detail-1"), "5 files to write");
     EXPECT_EQ(text_of(w.get(), "bake-rewrites"), "5 files will be rewritten");
     save(w.get(), "bake-dialog");
+}
+
+// At the window's smallest, in English and German at 16 and 18 px, the
+// Enter hint keeps to one line clear of Embed and Cancel: beside them while
+// the line holds them all, else above them (German ran under the buttons).
+TEST_F(JobWindows, BakeDialogsHintKeepsToOneLineAtTheSmallestSize) {
+    std::ofstream(music / "rain.lrc") << "[00:01.00]drops\n";
+    ASSERT_TRUE(library->store()->exec("UPDATE tracks SET rg_source = 1, rg_track_gain = -4.5"));
+    struct Restore {
+        ~Restore() {
+            design::set_app_font_size(16.0f);
+            i18n::select_locale(std::string("en-CA"));
+        }
+    } restore;
+    for (const char* locale : {"en-CA", "de"}) {
+        for (float px : {16.0f, 18.0f}) {
+            SCOPED_TRACE(std::string(locale) + " " + std::to_string(px));
+            i18n::select_locale(std::string(locale));
+            design::set_app_font_size(px);
+            bake_dialog::BakeDialogController bake(library);
+            auto w = window(&bake, "BakeDialog { bake: controller }", 420, 280);
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(wait_for([&] { return !bake.surveying() && bake.can_embed(); }));
+            ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+            EXPECT_EQ(test::hint_footer_fault(
+                          find(w.get(), "bake-key-hint"),
+                          {find(w.get(), "bake-embed"), find(w.get(), "bake-cancel")}),
+                      "");
+            // The page above reads whole inside the window, wrapped.
+            for (const char* name : {"bake-heading", "bake-rewrites", "bake-formats"}) {
+                QQuickItem* text = find(w.get(), name);
+                ASSERT_TRUE(text) << name;
+                const QRectF box =
+                    text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+                EXPECT_LE(box.right(), w->width() + 0.5) << name;
+                EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << name;
+            }
+        }
+    }
 }
 
 // The embed window opens at its default size and keeps the size it had when

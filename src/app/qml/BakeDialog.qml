@@ -27,84 +27,131 @@ Rectangle {
         anchors.margins: 16
         spacing: 8
 
-        RowLayout {
+        // What the dialog says scrolls under a short window; the footer
+        // stays in sight.
+        Flickable {
+            objectName: "bake-body"
             Layout.fillWidth: true
-            Text {
-                text: Kit.rowTexts("bake-title").label
-                color: Theme.textBright
-                font.pixelSize: Theme.fontPx * 1.15
-                font.weight: Font.DemiBold
-            }
-            Item { Layout.fillWidth: true }
-            Text {
-                objectName: "bake-rewrites"
-                text: view.bake ? view.bake.rewrites : ""
-                color: Theme.text
-                font.pixelSize: Theme.fontPx * 0.75
-            }
-        }
-        Text {
-            Layout.fillWidth: true
-            text: Kit.rowTexts("bake-intro").label
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontPx * 0.75
-            wrapMode: Text.Wrap
-        }
-        Text {
-            Layout.fillWidth: true
-            text: Kit.rowTexts("bake-formats").label
-            color: Theme.textFaint
-            font.pixelSize: Theme.fontPx * 0.75
-        }
-        Repeater {
-            // A fixed count: the rows stay while their texts follow the survey.
-            model: 3
-            delegate: RowLayout {
-                readonly property var modelData: view.bake ? view.bake.sources[index]
-                                                           : ({label: "", detail: "", active: false, checked: false})
-                objectName: "bake-source-" + index
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                spacing: 10
-                Rectangle {
-                    width: 16
-                    height: 16
-                    radius: 4
-                    color: modelData.checked ? Theme.accent : Theme.bgInput
-                    border.color: Theme.border
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            Column {
+                id: column
+                width: parent.width
+                spacing: 8
+                // The count goes under the title when one line cannot hold both.
+                Flow {
+                    width: parent.width
+                    spacing: 8
                     Text {
-                        anchors.centerIn: parent
-                        visible: modelData.checked
-                        text: "✓"
-                        color: Theme.textOnAccent
-                        font.pixelSize: 12
+                        id: heading
+                        objectName: "bake-heading"
+                        width: Math.min(implicitWidth, parent.width)
+                        text: Kit.rowTexts("bake-title").label
+                        wrapMode: Text.Wrap
+                        color: Theme.textBright
+                        font.pixelSize: Theme.fontPx * 1.15
+                        font.weight: Font.DemiBold
                     }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 1
-                    Text {
-                        text: modelData.label
-                        color: modelData.active ? Theme.textBright : Theme.textFaint
-                        font.pixelSize: Theme.fontPx
+                    FontMetrics {
+                        id: countMetrics
+                        font.pixelSize: Theme.fontPx * 0.75
                     }
                     Text {
-                        objectName: "bake-detail-" + index
-                        text: modelData.detail
-                        color: Theme.textMuted
+                        objectName: "bake-rewrites"
+                        // On the title's line it stands on the title's baseline.
+                        topPadding: Math.max(0, heading.baselineOffset - countMetrics.ascent)
+                        width: Math.min(implicitWidth, parent.width)
+                        wrapMode: Text.Wrap
+                        text: view.bake ? view.bake.rewrites : ""
+                        color: Theme.text
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                 }
-                TapHandler {
-                    enabled: modelData.active
-                    onTapped: view.bake.toggleSource(index)
+                Text {
+                    width: parent.width
+                    text: Kit.rowTexts("bake-intro").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "bake-formats"
+                    width: parent.width
+                    text: Kit.rowTexts("bake-formats").label
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx * 0.75
+                    wrapMode: Text.Wrap
+                }
+                Repeater {
+                    // A fixed count: the rows stay while their texts follow the survey.
+                    model: 3
+                    delegate: RowLayout {
+                        readonly property var modelData: view.bake ? view.bake.sources[index]
+                                                                   : ({label: "", detail: "", active: false, checked: false})
+                        objectName: "bake-source-" + index
+                        width: parent.width
+                        spacing: 10
+                        Rectangle {
+                            width: 16
+                            height: 16
+                            radius: 4
+                            color: modelData.checked ? Theme.accent : Theme.bgInput
+                            border.color: Theme.border
+                            Text {
+                                anchors.centerIn: parent
+                                visible: modelData.checked
+                                text: "✓"
+                                color: Theme.textOnAccent
+                                font.pixelSize: 12
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            Text {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: modelData.label
+                                color: modelData.active ? Theme.textBright : Theme.textFaint
+                                font.pixelSize: Theme.fontPx
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                objectName: "bake-detail-" + index
+                                text: modelData.detail
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                        }
+                        TapHandler {
+                            enabled: modelData.active
+                            onTapped: view.bake.toggleSource(index)
+                        }
+                    }
                 }
             }
         }
-        Item { Layout.fillHeight: true }
-        RowLayout {
+        // The hint stands beside the buttons while one line holds them all,
+        // else on its own line above them. The footer takes the width it is
+        // given, never the one its pieces would like.
+        Item {
             Layout.fillWidth: true
-            spacing: 8
+            Layout.preferredHeight: footer.implicitHeight
+        GridLayout {
+            id: footer
+            objectName: "bake-footer"
+            readonly property bool hintAbove: keyHint.visible
+                && keyHint.oneLineWidth + columnSpacing + buttons.implicitWidth > width
+            anchors.left: parent.left
+            anchors.right: parent.right
+            columns: hintAbove ? 1 : 2
+            columnSpacing: 8
+            rowSpacing: 8
             Text {
                 objectName: "bake-status"
                 visible: view.bake !== null && view.bake.statusTone >= 0
@@ -115,28 +162,35 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }
-            Row {
+            HintLine {
+                id: keyHint
                 objectName: "bake-key-hint"
                 visible: view.bake !== null && view.bake.statusTone < 0
                 Layout.fillWidth: true
-                spacing: 4
-                Text { anchors.verticalCenter: parent.verticalCenter; text: Kit.rowTexts("bake-hint-before").label; color: Theme.textMuted; font.pixelSize: Theme.fontPx }
-                KeyChip { anchors.verticalCenter: parent.verticalCenter; text: Kit.rowTexts("bake-hint-key").label }
-                Text { anchors.verticalCenter: parent.verticalCenter; text: Kit.rowTexts("bake-hint-after").label; color: Theme.textMuted; font.pixelSize: Theme.fontPx }
+                fontPx: Theme.fontPx
+                segments: [{text: Kit.rowTexts("bake-hint-before").label},
+                           {key: Kit.rowTexts("bake-hint-key").label},
+                           {text: Kit.rowTexts("bake-hint-after").label}]
             }
-            DialogIconButton {
-                objectName: "bake-embed"
-                disabled: !(view.bake !== null && view.bake.canEmbed)
-                label: Kit.rowTexts("bake-embed").label
-                icon: "icons/upload.svg"
-                onActivated: view.bake.embed()
+            RowLayout {
+                id: buttons
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                spacing: 8
+                DialogIconButton {
+                    objectName: "bake-embed"
+                    disabled: !(view.bake !== null && view.bake.canEmbed)
+                    label: Kit.rowTexts("bake-embed").label
+                    icon: "icons/upload.svg"
+                    onActivated: view.bake.embed()
+                }
+                DialogIconButton {
+                    objectName: "bake-cancel"
+                    label: Kit.rowTexts("bake-cancel").label
+                    icon: "icons/close.svg"
+                    onActivated: view.bake.cancel()
+                }
             }
-            DialogIconButton {
-                objectName: "bake-cancel"
-                label: Kit.rowTexts("bake-cancel").label
-                icon: "icons/close.svg"
-                onActivated: view.bake.cancel()
-            }
+        }
         }
     }
 }
