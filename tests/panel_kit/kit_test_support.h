@@ -12,10 +12,13 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,51 @@ inline QImage grab_window(QQuickWindow* window) {
     window->show();
     wait_until([&] { return window->isExposed(); }, 2000);
     return window->grabWindow();
+}
+
+/// The colour an item's text or fill is seen on: the nearest opaque ground
+/// drawn under it, its own ancestor or one drawn before it filling an
+/// ancestor. None when nothing opaque lies under it.
+inline std::optional<QColor> ground_under(QQuickItem* item) {
+    for (QQuickItem* at = item->parentItem(); at; item = at, at = at->parentItem()) {
+        if (at->inherits("QQuickRectangle")) {
+            const QColor c = at->property("color").value<QColor>();
+            if (c.alphaF() > 0.99) return c;
+        }
+        const QRectF whole(0, 0, at->width(), at->height());
+        const QList<QQuickItem*> children = at->childItems();
+        for (qsizetype i = children.indexOf(item) - 1; i >= 0; --i) {
+            QQuickItem* under = children[i];
+            if (!under->isVisible() || !under->inherits("QQuickRectangle")) continue;
+            const QColor c = under->property("color").value<QColor>();
+            if (c.alphaF() > 0.99 && QRectF(under->position(), under->size()).contains(whole))
+                return c;
+        }
+    }
+    return std::nullopt;
+}
+
+/// WCAG's contrast ratio (1 to 21) of a text item as it is seen: its colour,
+/// faded by its own alpha and every opacity above it, on its ground; 0 when
+/// it lies on nothing opaque.
+inline double seen_contrast(QQuickItem* text) {
+    const auto ground = ground_under(text);
+    if (!ground) return 0;
+    const QColor ink = text->property("color").value<QColor>();
+    double opacity = ink.alphaF();
+    for (QQuickItem* at = text; at; at = at->parentItem()) opacity *= at->opacity();
+    const auto luminance = [](double r, double g, double b) {
+        const auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    const auto mix = [&](double t, double g) { return g + (t - g) * opacity; };
+    const double seen =
+        luminance(mix(ink.redF(), ground->redF()), mix(ink.greenF(), ground->greenF()),
+                  mix(ink.blueF(), ground->blueF()));
+    const double under = luminance(ground->redF(), ground->greenF(), ground->blueF());
+    return (std::max(seen, under) + 0.05) / (std::min(seen, under) + 0.05);
 }
 
 /// What is wrong with a footer's key hint beside its buttons, empty when

@@ -29,10 +29,12 @@ FocusScope {
     // Escape leaves only a text without unapplied edits.
     Keys.onEscapePressed: if (view.editor && view.editor.escapeCloses()) view.closeWindow()
 
+    // The signal colours as they read on the window's surface: deep on a
+    // light one, where the pale fixed ones fade.
     function toneColor(tone) {
-        return tone === "green" ? Theme.fixedGreen
-             : tone === "red" ? Theme.fixedRed
-             : tone === "amber" ? Theme.fixedAmber : Theme.textFaint
+        return tone === "green" ? Theme.okText
+             : tone === "red" ? Theme.errorText
+             : tone === "amber" ? Theme.warningText : Theme.textFaint
     }
     // A reference row's snippet at the cursor, over the selection.
     function insertSnippet(snippet) {

@@ -256,6 +256,9 @@ QColor ThemeAttached::warningText() const {
 QColor ThemeAttached::errorText() const {
     return to_qcolor(design::error_text_on(themed().bg_panel));
 }
+QColor ThemeAttached::okText() const {
+    return to_qcolor(design::ok_text_on(themed().bg_panel));
+}
 bool ThemeAttached::light() const {
     return window_state_->light();
 }

@@ -67,6 +67,8 @@ class ThemeAttached : public QObject {
     Q_PROPERTY(QColor warningText READ warningText NOTIFY changed)
     // The same for error text: the fixed red, or a deep red on light surfaces.
     Q_PROPERTY(QColor errorText READ errorText NOTIFY changed)
+    // And for text that says all is well: a deep green on light surfaces.
+    Q_PROPERTY(QColor okText READ okText NOTIFY changed)
     /// The widgets' light mode for what the window shows now.
     Q_PROPERTY(bool light READ light NOTIFY changed)
     /// The app font size times the panel's own text scale, px.
@@ -124,6 +126,7 @@ public:
     QColor fixedAmber() const;
     QColor warningText() const;
     QColor errorText() const;
+    QColor okText() const;
     bool light() const;
     qreal fontPx() const;
     qreal textScale() const;

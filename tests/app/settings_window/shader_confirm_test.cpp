@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "app/workspaces/package_store.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
-#include "design/contrast_support.h"
 #include "design/palette.h"
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
@@ -195,32 +193,6 @@ TEST_F(ShaderConfirmWindow, TheQuestionAndTheHintWithItsChord) {
               "Keep this screen shader?");
 }
 
-// The colour an item's text or fill is seen on: the nearest opaque ground
-// drawn under it, its own ancestor or one drawn before it filling an
-// ancestor. Null when nothing opaque lies under it.
-std::optional<QColor> ground_under(QQuickItem* item) {
-    for (QQuickItem* at = item->parentItem(); at; item = at, at = at->parentItem()) {
-        if (at->inherits("QQuickRectangle")) {
-            const QColor c = at->property("color").value<QColor>();
-            if (c.alphaF() > 0.99) return c;
-        }
-        const QRectF whole(0, 0, at->width(), at->height());
-        const QList<QQuickItem*> children = at->childItems();
-        for (qsizetype i = children.indexOf(item) - 1; i >= 0; --i) {
-            QQuickItem* under = children[i];
-            if (!under->isVisible() || !under->inherits("QQuickRectangle")) continue;
-            const QColor c = under->property("color").value<QColor>();
-            if (c.alphaF() > 0.99 && QRectF(under->position(), under->size()).contains(whole))
-                return c;
-        }
-    }
-    return std::nullopt;
-}
-
-design::Color design_colour(const QColor& c) {
-    return {float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f};
-}
-
 // Every text of the question, in every built-in look light and dark, reads at
 // body contrast on what it is drawn on (4.5): the question, its hint's words
 // and key chip, and the buttons' labels, from the colours the theme gives.
@@ -275,16 +247,11 @@ TEST_F(ShaderConfirmWindow, EveryTextReadsAtBodyContrastInEveryBuiltInLook) {
                     item->property("text").toString().trimmed().isEmpty())
                     continue;
                 const QString what = item->property("text").toString();
-                const auto ground = ground_under(item);
+                const auto ground = test::ground_under(item);
                 ASSERT_TRUE(ground) << what.toStdString() << " lies on nothing opaque";
-                QColor ink = item->property("color").value<QColor>();
-                double opacity = ink.alphaF();
-                for (QQuickItem* at = item; at; at = at->parentItem()) opacity *= at->opacity();
-                const design::Color g = design_colour(*ground), t = design_colour(ink);
-                const auto mix = [&](float a, float b) { return float(b + (a - b) * opacity); };
-                const design::Color seen{mix(t.r, g.r), mix(t.g, g.g), mix(t.b, g.b), 1.0f};
-                EXPECT_GE(design::testing::contrast(seen, g), 4.5)
-                    << what.toStdString() << ": " << ink.name().toStdString() << " on "
+                EXPECT_GE(test::seen_contrast(item), 4.5)
+                    << what.toStdString() << ": "
+                    << item->property("color").value<QColor>().name().toStdString() << " on "
                     << ground->name().toStdString();
                 ++texts;
             }

@@ -31,6 +31,7 @@
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "viz/signals/signal_router.h"
 
 namespace zyv::shader_editor {
@@ -440,6 +441,40 @@ TEST_F(EditorWindow, TheKeyHintKeepsToOneLineClearOfTheButtons) {
             ASSERT_TRUE(test::wait_until([&] { return editor_windows().empty() && !closing; }));
         }
     }
+}
+
+// In the light theme the status line reads at body contrast on the
+// window's surface, in the warning and the error tones alike: the pale fixed
+// amber and red faded on the light ground.
+TEST_F(EditorWindow, TheStatusReadsOnALightSurface) {
+    struct Restore {
+        ~Restore() {
+            design::set_theme_light(false, design::Clock::now());
+            test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000);
+        }
+    } restore;
+    design::set_theme_light(true, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000));
+    QQuickWindow* window = open_shader_editor({}, target_of(foreign("light"), applied));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    ShaderEditor* editor = open_shader_editors().back();
+    QQuickItem* title = named(window, "shader-editor-status-title");
+    ASSERT_TRUE(title);
+    const auto check = [&](const char* tone) {
+        SCOPED_TRACE(tone);
+        ASSERT_TRUE(test::wait_until([&] { return editor->status_tone() == tone; }));
+        test::grab_window(window);
+        EXPECT_GE(test::seen_contrast(title), 4.5)
+            << title->property("color").value<QColor>().name().toStdString();
+    };
+    // A text nobody read yet waits in the warning tone.
+    check("amber");
+    auto* code = named(window, "shader-editor-code");
+    ASSERT_TRUE(code);
+    code->setProperty("text", "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return ; }");
+    wait_checked(*editor);
+    check("red");
 }
 
 TEST_F(EditorWindow, TheScreenAndBackdropTargetsEditTheirRecords) {
