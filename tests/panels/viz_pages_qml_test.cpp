@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "design/palette.h"
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
@@ -20,9 +21,10 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
-#include "panels/panels.h"
 #include "panels/oscilloscope/oscilloscope_panel.h"
+#include "panels/panels.h"
 #include "panels/particles/particles_panel.h"
 #include "panels/settings_view_support.h"
 #include "panels/vu/vu_panel.h"
@@ -115,6 +117,19 @@ TEST(VizPagesQml, TheExpressionErrorIsARedLineUnderTheInput) {
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->property("text").toString().left(16), QStringLiteral("unclosed bracket"));
     EXPECT_EQ(error->property("color").value<QColor>(), panel_kit::to_qcolor(design::fixed_red()));
+    {
+        // In the light theme the red deepens, to read on the pale page.
+        struct Restore {
+            ~Restore() {
+                design::set_theme_light(false, design::Clock::now());
+                test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000);
+            }
+        } restore;
+        design::set_theme_light(true, design::Clock::now());
+        ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000));
+        EXPECT_GE(test::seen_contrast(error), 4.5)
+            << error->property("color").value<QColor>().name().toStdString();
+    }
     QQuickItem* reset = named(row, "reset");
     ASSERT_TRUE(reset);
     EXPECT_DOUBLE_EQ(reset->opacity(), 1.0);

@@ -158,7 +158,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: view.bake ? view.bake.statusText : ""
                 color: !view.bake || view.bake.statusTone <= 0 ? Theme.textMuted
-                     : view.bake.statusTone === 1 ? Theme.warningText : Theme.fixedRed
+                     : view.bake.statusTone === 1 ? Theme.warningText : Theme.errorText
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }

@@ -125,8 +125,8 @@ Rectangle {
             Layout.fillWidth: true
             text: view.dialog ? view.dialog.checkText : ""
             color: !view.dialog ? Theme.textFaint
-                 : view.dialog.checkState === 2 ? Theme.fixedGreen
-                 : view.dialog.checkState === 3 ? Theme.fixedRed : Theme.textFaint
+                 : view.dialog.checkState === 2 ? Theme.okText
+                 : view.dialog.checkState === 3 ? Theme.errorText : Theme.textFaint
             font.pixelSize: Theme.fontPx
             wrapMode: Text.Wrap
         }
@@ -278,7 +278,7 @@ Rectangle {
                 visible: view.dialog !== null && !view.dialog.ready
                 Layout.fillWidth: true
                 text: view.dialog ? view.dialog.statusText : ""
-                color: view.dialog && view.dialog.statusRed ? Theme.fixedRed : Theme.warningText
+                color: view.dialog && view.dialog.statusRed ? Theme.errorText : Theme.warningText
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }

@@ -193,7 +193,7 @@ FocusScope {
                     visible: view.rename !== null && !view.rename.moving && view.rename.noteTone > 0
                     Layout.fillWidth: true
                     text: view.rename ? view.rename.note : ""
-                    color: view.rename && view.rename.noteTone === 2 ? Theme.fixedRed : Theme.warningText
+                    color: view.rename && view.rename.noteTone === 2 ? Theme.errorText : Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.85
                     elide: Text.ElideRight
                 }

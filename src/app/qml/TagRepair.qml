@@ -279,7 +279,7 @@ FocusScope {
                         visible: text.length > 0
                         Layout.maximumWidth: parent.Layout.maximumWidth
                         text: view.repair ? view.repair.errorMessage : ""
-                        color: Theme.fixedRed
+                        color: Theme.errorText
                         font.pixelSize: Theme.fontPx * 0.75
                         elide: Text.ElideRight
                     }

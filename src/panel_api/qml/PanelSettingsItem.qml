@@ -673,7 +673,7 @@ Item {
                         width: 220
                         wrapMode: Text.Wrap
                         text: visible ? entry.notes[0] : ""
-                        color: Theme.fixedRed
+                        color: Theme.errorText
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                 }
