@@ -6,9 +6,11 @@
 
 #include "core/json/text_tree.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_api_support.h"
 #include "panel_kit/icons/kit_assets.h"
+#include "panel_kit/text/panel_kind_title.h"
 #include "panels/catalog/panel_catalog.h"
 #include "panels/catalog/plugin_groups.h"
 
@@ -44,6 +46,28 @@ TEST(PanelCatalog, EveryEntryIsADockKindWithALabelAndAnIcon) {
     EXPECT_EQ(kinds.size(), 45u);
     for (const auto& kind : dock::panel_kinds())
         EXPECT_TRUE(kinds.contains(kind.name) || kind.name == "theme toggle") << kind.name;
+}
+
+// Window titles, the layout tree and the rename field name a panel by its
+// kind's title: every kind has one in the catalogues, so no language shows
+// a kind by its English name, and in each language the panels whose tab
+// says the same thing read alike in both places.
+TEST(PanelCatalog, EveryKindHasATitleInEachLanguage) {
+    for (const auto& locale : i18n::LOCALES) {
+        SCOPED_TRACE(locale.code);
+        i18n::select_locale(std::string(locale.code));
+        for (const auto& kind : dock::panel_kinds()) {
+            std::string id = "panel-title-";
+            for (char c : kind.name) id.push_back(c == ' ' ? '-' : c);
+            EXPECT_TRUE(i18n::try_tr(id)) << kind.name;
+        }
+        for (const char* kind : {"stations", "bookmarks", "health widget", "status"}) {
+            const dock::PanelKind* k = dock::find_panel_kind(kind);
+            ASSERT_TRUE(k) << kind;
+            EXPECT_EQ(panel_kit::panel_kind_title(kind), i18n::tr(k->title_id)) << kind;
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST(PanelCatalog, LookupsMatchKindNamesByteForByte) {
