@@ -330,6 +330,39 @@ TEST_F(PopupMenuTest, APointerAtRestWhereTheMenuOpensHighlightsNothing) {
     ASSERT_TRUE(test::wait_until([&] { return !made->property("visible").toBool(); }));
 }
 
+// A menu that comes to stand with a row under the pointer at rest (a menu
+// opening upward over the press that opened it) has not been pointed at:
+// the row stays unlit and a press there before the pointer moves, the
+// second press of a double click, chooses nothing. Once the pointer moves
+// the row lights and a click chooses it.
+TEST_F(PopupMenuTest, ARowThatOpensUnderAPointerAtRestIsNotChosenByAPressInPlace) {
+    QTest::mouseMove(window_, QPoint(700, 600));
+    open(4, 200, 200);
+    QQuickItem* row = test::find_named(window_, "e2");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(test::wait_until([&] { return row->y() > 0; }));
+    const QPoint over = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+    QMetaObject::invokeMethod(menu_, "close");
+    ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+
+    QTest::mouseMove(window_, over);
+    open(4, 200, 200);
+    ASSERT_TRUE(test::wait_until([&] { return row->mapToScene({0, 0}).y() > 0; }));
+    test::grab_window(window_);  // a drawn frame delivers what hover is pending
+    EXPECT_EQ(model_->highlighted(), -1) << "the row under the resting pointer is not lit";
+    QTest::mouseClick(window_, Qt::LeftButton, {}, over);
+    test::grab_window(window_);
+    EXPECT_TRUE(ran_.empty()) << "a press in place chose " << (ran_.empty() ? "" : ran_[0]);
+    EXPECT_TRUE(menu_->property("visible").toBool());
+
+    // Along the row, a few pixels at a time, as a hand moves it.
+    for (int dx : {4, 6, 8}) QTest::mouseMove(window_, over + QPoint(dx, 0));
+    EXPECT_TRUE(test::wait_until([&] { return model_->highlighted() == 2; }));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, over + QPoint(8, 0));
+    EXPECT_TRUE(test::wait_until([&] { return !ran_.empty(); }));
+    EXPECT_EQ(ran_, (std::vector<std::string>{"e2"}));
+}
+
 TEST_F(PopupMenuTest, AToggleWithAnIconShowsItsCheckAtTheRightEnd) {
     Menu menu;
     MenuEntry pinned{.id = "pin", .label = "Pin Open", .icon = "icons/pin.svg"};

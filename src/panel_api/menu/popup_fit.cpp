@@ -1,5 +1,10 @@
 #include "panel_api/menu/popup_fit.h"
 
+#include <cmath>
+#include <limits>
+
+#include <QtQuick/private/qquickdeliveryagent_p_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
@@ -41,6 +46,15 @@ void PopupFit::holdPopups(QQuickItem* holder) const {
     // which the holder fills, so the popups stand where they did.
     QQuickOverlay* layer = QQuickOverlay::overlay(window);
     if (layer && layer->parentItem() != holder) layer->setParentItem(holder);
+}
+
+QPointF PopupFit::pointerAt(QQuickItem* item) const {
+    constexpr qreal kNone = std::numeric_limits<qreal>::quiet_NaN();
+    QQuickWindow* window = item ? item->window() : nullptr;
+    auto* agent = window ? QQuickWindowPrivate::get(window)->deliveryAgentPrivate() : nullptr;
+    if (!agent) return {kNone, kNone};
+    const QPointF at = agent->lastMousePosition;
+    return std::isfinite(at.x()) && std::isfinite(at.y()) ? at : QPointF(kNone, kNone);
 }
 
 }  // namespace zyv::panel_api

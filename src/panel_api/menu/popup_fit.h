@@ -31,6 +31,9 @@ public:
     /// drop-downs, Qt's own dialogs) into `holder`, which covers the whole
     /// window: a window's screen shader then draws over them too.
     Q_INVOKABLE void holdPopups(QQuickItem* holder) const;
+    /// Where the pointer was last seen over `item`'s window, in the window's
+    /// coordinates; both NaN when the window has not seen it.
+    Q_INVOKABLE QPointF pointerAt(QQuickItem* item) const;
 };
 
 }  // namespace zyv::panel_api

@@ -125,7 +125,24 @@ KitPopup {
         return asked.x !== placedAt.x || asked.y !== placedAt.y
     }
 
+    // Where the pointer rested as the menu opened (window coordinates), and
+    // whether it has moved since. A row that comes to lie under a pointer at
+    // rest (a menu opening upward over the press that opened it) is not
+    // pointed at: it lights only once the pointer moves, and a press there
+    // before it moves (the second press of a double click) chooses nothing.
+    property point restAt: Qt.point(NaN, NaN)
+    property bool pointerMoved: true
+    // Whether the pointer at (x, y) of `item` has moved since the menu opened.
+    function pointerStirred(item, x, y) {
+        if (pointerMoved) return true
+        const at = item.mapToItem(null, x, y)
+        if (Math.abs(at.x - restAt.x) > 2 || Math.abs(at.y - restAt.y) > 2) pointerMoved = true
+        return pointerMoved
+    }
+
     onAboutToShow: {
+        restAt = PopupFit.pointerAt(list)
+        pointerMoved = !isFinite(restAt.x) || !isFinite(restAt.y)
         if (!nested) {
             const w = windowOf()
             returnFocus = w ? w.activeFocusItem : null
@@ -377,15 +394,20 @@ KitPopup {
                         // light up, opening its submenu, whose row would do the same.
                         // The rows hear the pointer once the menu stands open.
                         hoverEnabled: menu.opened
-                        onEntered: {
+                        function pointedAt() {
                             if (!row.enabled || !menu.model) return
                             menu.model.highlighted = row.index
                             // The pointer moved on: another row's submenu closes.
                             menu.closeSubmenusBut(row.index)
                             if (row.kind === "submenu") row.openSubmenu(false)
                         }
-                        onClicked: {
-                            if (!row.enabled) return
+                        onEntered: if (menu.pointerStirred(hover, mouseX, mouseY)) pointedAt()
+                        onPositionChanged: (mouse) => {
+                            if (!menu.pointerMoved && menu.pointerStirred(hover, mouse.x, mouse.y))
+                                pointedAt()
+                        }
+                        onClicked: (mouse) => {
+                            if (!row.enabled || !menu.pointerStirred(hover, mouse.x, mouse.y)) return
                             if (row.kind === "submenu") row.openSubmenu(true)
                             else menu.model.activate(row.index)
                         }
