@@ -435,8 +435,14 @@ Rectangle {
                         width: 8
                         height: 8
                         radius: 4
-                        color: page.welcome && page.welcome.stage === index ? Theme.accent
+                        readonly property bool current: page.welcome !== null && page.welcome.stage === index
+                        color: current ? Theme.accent
                              : pillArea.containsMouse ? Theme.bgControlHover : Theme.bgControl
+                        // The control ground lies close to the window's in the
+                        // light theme: the dim ink, 3 to 1 on every look's
+                        // surfaces, rings the stages not shown.
+                        border.width: current ? 0 : 1
+                        border.color: Theme.textDim
                         MouseArea {
                             id: pillArea
                             anchors.fill: parent

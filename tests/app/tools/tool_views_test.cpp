@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -869,6 +871,48 @@ TEST_F(ToolViews, TheWelcomeFooterAndKeysStepThroughTheTwoStages) {
     press(named("welcome-back"));
     EXPECT_EQ(controller.stage(), 0);
     window.reset();
+}
+
+// The pill of the stage not shown reads against the window in both themes,
+// at 3 to 1 as a mark that is no text: its fill, or the ring around it.
+TEST_F(ToolViews, TheWelcomePillOfTheOtherStageShowsInBothThemes) {
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double x = luminance(a), y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    const auto set_light = [](bool light) {
+        design::set_theme_light(light, design::Clock::now());
+        EXPECT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }));
+    };
+    struct Restore {
+        std::function<void(bool)> set;
+        ~Restore() { set(false); }
+    } restore{set_light};
+    welcome::WelcomeWindow controller({}, welcome_sources(false));
+    for (const bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        set_light(light);
+        show("WelcomeView", "welcome", &controller);
+        QQuickItem* pill = named("welcome-pill-1");
+        ASSERT_TRUE(pill);
+        const auto under = test::ground_under(pill);
+        ASSERT_TRUE(under);
+        const QColor fill = pill->property("color").value<QColor>();
+        QObject* border = pill->property("border").value<QObject*>();
+        const QColor ring = border->property("color").value<QColor>();
+        const double seen = std::max(contrast(fill, *under),
+                                     border->property("width").toInt() > 0 ? contrast(ring, *under)
+                                                                            : 1.0);
+        EXPECT_GE(seen, 3.0) << fill.name().toStdString() << " ringed " << ring.name().toStdString()
+                             << " on " << under->name().toStdString();
+        window.reset();
+    }
 }
 
 TEST_F(ToolViews, TheWelcomeShelfMeasuresItselfAndShowsItsTiles) {
