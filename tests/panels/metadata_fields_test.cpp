@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "i18n/format.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/projection/source_labels.h"
 #include "panel_api/library_rig.h"
@@ -162,6 +165,20 @@ protected:
         return row ? scan_track_facts(p, *row) : TrackFacts{};
     }
 };
+
+// The panel shows its labels side by side under the track's title: in every
+// language no two fields read alike, and none reads like the title itself
+// (German once called the track number "Titel").
+TEST(FieldCatalog, NoTwoLabelsReadAlikeInAnyLanguage) {
+    for (const auto& locale : i18n::LOCALES) {
+        SCOPED_TRACE(locale.code);
+        i18n::select_locale(std::string(locale.code));
+        std::set<std::string> seen = {i18n::tr("info-item-title")};
+        for (const MetadataField& f : metadata_field_catalog())
+            EXPECT_TRUE(seen.insert(f.label).second) << f.key << " reads \"" << f.label << "\"";
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
 
 TEST_F(TrackFactsScan, TotalsRanksAndCopies) {
     const auto shown = track("a.flac", "Song", 200000, "codec = 'FLAC'");
