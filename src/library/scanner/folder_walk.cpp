@@ -7,13 +7,18 @@
 
 #include <oneapi/tbb/task_group.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
+#include "base/thread.h"
 #include "library/scanner/file_kinds.h"
 
 namespace zyv::library {
@@ -270,6 +275,57 @@ WalkResult walk_music_folder(const fs::path& root, const fs::path& start,
     out.cue_sheets.reserve(texts.cue_sheets.size());
     for (auto& t : texts.cue_sheets) out.cue_sheets.emplace_back(std::move(t));
     return out;
+}
+
+namespace {
+
+struct WalkAhead {
+    fs::path folder;
+    WalkTexts walk;  // the thread's, once joined
+    std::jthread thread;
+};
+std::mutex ahead_lock;
+std::vector<std::unique_ptr<WalkAhead>> walks_ahead;  // under ahead_lock
+
+}  // namespace
+
+void walk_ahead(const fs::path& folder, bool read_meta) {
+    auto ahead = std::make_unique<WalkAhead>();
+    ahead->folder = folder;
+    WalkAhead* self = ahead.get();
+    try {
+        ahead->thread = base::spawn_named("library-walk", [self, read_meta] {
+            self->walk = walk_music_folder_texts(self->folder, self->folder, {}, read_meta);
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread to spare: the scan walks the folder itself
+    }
+    std::lock_guard guard(ahead_lock);
+    walks_ahead.push_back(std::move(ahead));
+}
+
+std::optional<WalkTexts> take_walk_ahead(const fs::path& folder, const LibraryExclude& exclude) {
+    if (!exclude.empty()) return std::nullopt;
+    std::unique_ptr<WalkAhead> taken;
+    {
+        std::lock_guard guard(ahead_lock);
+        const auto it = std::find_if(walks_ahead.begin(), walks_ahead.end(),
+                                     [&](const auto& w) { return w->folder == folder; });
+        if (it == walks_ahead.end()) return std::nullopt;
+        taken = std::move(*it);
+        walks_ahead.erase(it);
+    }
+    if (taken->thread.joinable()) taken->thread.join();
+    return std::move(taken->walk);
+}
+
+void drop_walks_ahead() {
+    std::vector<std::unique_ptr<WalkAhead>> dropped;
+    {
+        std::lock_guard guard(ahead_lock);
+        dropped.swap(walks_ahead);
+    }
+    // Joined as they go, outside the lock.
 }
 
 std::vector<fs::path> list_audio_files(const fs::path& root, const fs::path& start,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,20 @@ struct WalkTexts {
 WalkTexts walk_music_folder_texts(const std::filesystem::path& root,
                                   const std::filesystem::path& start, const LibraryExclude& exclude,
                                   bool read_meta = false);
+
+/// A walk begun before its scan. The first scan of a start-up is known from
+/// the settings as the program starts, and its folder can be listed while
+/// the catalogue's file is opened and the window built; the scan then takes
+/// that walk instead of listing the folder again. Only walks with no
+/// exclusions are begun ahead. Any thread.
+void walk_ahead(const std::filesystem::path& folder, bool read_meta);
+/// The walk of `folder` begun ahead, waited for, and given up by the list of
+/// walks ahead; none when none was begun for `folder` or `exclude` excludes
+/// anything (the walk ahead excluded nothing).
+std::optional<WalkTexts> take_walk_ahead(const std::filesystem::path& folder,
+                                         const LibraryExclude& exclude);
+/// Drops the walks begun ahead that no scan took.
+void drop_walks_ahead();
 
 /// The walk's audio files only.
 std::vector<std::filesystem::path> list_audio_files(const std::filesystem::path& root,

@@ -417,7 +417,12 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // store holds.
     WalkTexts walk;
     tbb::task_group listing;
-    listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude, compare); });
+    listing.run([&] {
+        if (auto ahead = take_walk_ahead(folder, exclude))
+            walk = std::move(*ahead);
+        else
+            walk = walk_music_folder_texts(folder, folder, exclude, compare);
+    });
     auto stamps = load_stored_stamps(conn);
     auto cue_subs = stamps ? load_cue_subs(conn) : base::Result<StoredCueSubs>(StoredCueSubs{});
     listing.wait();
@@ -494,6 +499,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         if (cue_map.empty() || !cue_map.contains(std::string(paths[order[k]])))
             whole.push_back({order[k], texts[k]});
 
+    // A walk begun ahead, before the store was open, may hold no file's
+    // status: then each read asks its file's own.
+    const bool walked_meta = compare && walk.audio_meta.size() == n;
+
     ScanSummary summary;
     Jobs jobs{progress};
     jobs.total = whole.size() + cue_map.size();
@@ -538,7 +547,9 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                     if (!i) break;
                     const WholeFile& f = whole[*i];
                     std::optional<Meta> meta = Meta{};  // matches no stamp: nothing is stored
-                    if (compare) {
+                    if (compare && !walked_meta) {
+                        meta = std::nullopt;
+                    } else if (compare) {
                         const WalkedMeta& walked = walk.audio_meta[f.file];
                         meta = walked.found ? std::optional(Meta{walked.mtime, walked.size})
                                             : std::nullopt;

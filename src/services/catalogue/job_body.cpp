@@ -14,6 +14,7 @@
 #include "library/listens/track_merge.h"
 #include "library/projection/projection_load.h"
 #include "library/scanner/cue_store.h"
+#include "library/scanner/folder_walk.h"
 #include "library/scanner/maintenance_statements.h"
 #include "library/scanner/scan_writes.h"
 #include "library/sqlite/wal_checkpoints.h"
@@ -57,6 +58,11 @@ base::Result<std::uint64_t> refresh_and_touch(const JobOps& ops, Connection& con
 
 base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const ScanJob& job,
                                   const library::LibraryExclude& exclude, ScanProgress& progress) {
+    // However the scan ends, a walk begun ahead that it did not take would
+    // be a stale listing for a later one.
+    struct WalksDropped {
+        ~WalksDropped() { library::drop_walks_ahead(); }
+    } const dropped;
     ScanReport report;
     std::uint64_t finished = 0;
     for (const auto& folder : job.folders) {

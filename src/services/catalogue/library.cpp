@@ -20,6 +20,7 @@
 #include "library/projection/name_orders.h"
 #include "library/projection/projection_patch.h"
 #include "library/projection/visibility.h"
+#include "library/scanner/folder_walk.h"
 #include "library/store/library_db.h"
 #include "library/watch/watch_budget.h"
 #include "services/acoustic/acoustic_model.h"
@@ -96,19 +97,43 @@ struct Library::JobInputs {
     bool is_sync = false;
 };
 
+// Whether the scan a catalogue starts with is due: the library is watched,
+// and the last scan lies further back than kScanAge.
+bool start_scan_due(const core::Settings& settings) {
+    if (!settings.watch_library) return false;
+    const std::int64_t last = settings.session.last_scan;
+    const std::int64_t now = now_seconds();
+    std::int64_t elapsed = 0;
+    if (__builtin_sub_overflow(now, last, &elapsed))
+        elapsed = last < 0 ? std::numeric_limits<std::int64_t>::max()
+                           : std::numeric_limits<std::int64_t>::min();
+    return elapsed > kScanAge;
+}
+
 void open_catalogue_ahead(const std::filesystem::path& data_dir) {
-    std::lock_guard guard(ahead_lock);
-    if (ahead) return;
-    auto open = std::make_unique<AheadOpen>();
-    open->db = data_dir / "library.db";
-    AheadOpen* self = open.get();
-    try {
-        open->thread = base::spawn_named("library-open",
-                                         [self] { self->result = open_and_migrate(self->db); });
-    } catch (const std::system_error&) {
-        return;  // no thread to spare: the catalogue opens the file itself
+    std::error_code ec;
+    const bool stored = std::filesystem::exists(data_dir / "library.db", ec);
+    {
+        std::lock_guard guard(ahead_lock);
+        if (ahead) return;
+        auto open = std::make_unique<AheadOpen>();
+        open->db = data_dir / "library.db";
+        AheadOpen* self = open.get();
+        try {
+            open->thread = base::spawn_named("library-open",
+                                             [self] { self->result = open_and_migrate(self->db); });
+        } catch (const std::system_error&) {
+            return;  // no thread to spare: the catalogue opens the file itself
+        }
+        ahead = std::move(open);
     }
-    ahead = std::move(open);
+    // The folders of the scan the catalogue will start with are listed
+    // meanwhile. A library already stored has its files' status read as
+    // they are listed, for the scan to find them unchanged.
+    const auto settings = core::load_settings();
+    if (settings.library_exclude.empty() && start_scan_due(settings))
+        for (const auto& root : outermost_roots(settings.library_roots))
+            library::walk_ahead(root, stored);
 }
 
 bool catalogue_waiting_ahead() {
@@ -156,22 +181,10 @@ Library::Library(CatalogueSetup setup, QObject* parent)
         library::build_library_exclude(settings.library_exclude));
     watch_library_ = settings.watch_library;
 
-    if (store_) {
-        if (watch_library_ && !roots_.empty()) {
-            const std::int64_t last = settings.session.last_scan;
-            const std::int64_t now = now_seconds();
-            std::int64_t elapsed = 0;
-            if (__builtin_sub_overflow(now, last, &elapsed))
-                elapsed = last < 0 ? std::numeric_limits<std::int64_t>::max()
-                                   : std::numeric_limits<std::int64_t>::min();
-            if (elapsed > kScanAge)
-                catalog_start_job(ScanJob{roots_});
-            else
-                catalog_start_job(LoadJob{});
-        } else {
-            catalog_start_job(LoadJob{});
-        }
-    }
+    const bool scans = store_ && !roots_.empty() && start_scan_due(settings);
+    // Walks begun ahead for a scan that does not come are let go.
+    if (!scans) library::drop_walks_ahead();
+    if (store_) catalog_start_job(scans ? LibraryJob(ScanJob{roots_}) : LibraryJob(LoadJob{}));
     if (watch_library_) catalog_restart_watch();
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "library/scanner/audio_fixtures.h"
+#include "library/scanner/folder_walk.h"
 #include "library/support/library_fixture.h"
 
 namespace zyv::library {
@@ -353,6 +354,45 @@ TEST_F(LibraryScan, ReadersFarAheadOfTheWriterLoseNoBatchAndStillStop) {
     EXPECT_EQ(all.unchanged, 2560u);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 3000);
     EXPECT_EQ(scan().unchanged, 3000u);
+}
+
+TEST_F(LibraryScan, AWalkBegunAheadIsTakenOnceOnlyForItsFolderAndWithoutExclusions) {
+    write_numbered("x", 3, "wav", "");
+    write_numbered("y", 2, "wav", "");
+    walk_ahead(music_, false);
+    EXPECT_FALSE(take_walk_ahead(music_ / "x", {})) << "another folder";
+    EXPECT_FALSE(take_walk_ahead(music_, build_library_exclude({"*.mp3"})))
+        << "the walk ahead excluded nothing";
+    const auto walk = take_walk_ahead(music_, {});
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->audio_files.size(), 5u);
+    EXPECT_TRUE(walk->audio_meta.empty());
+    EXPECT_FALSE(take_walk_ahead(music_, {})) << "taken once";
+
+    walk_ahead(music_, true);
+    drop_walks_ahead();
+    EXPECT_FALSE(take_walk_ahead(music_, {})) << "dropped";
+}
+
+// A walk begun before the store was open holds no file's status; the scan
+// of a stored library that takes it still finds its unchanged files so, and
+// a first scan takes a walk that read the status it needs none of.
+TEST_F(LibraryScan, AScanTakesAWalkBegunAheadWithOrWithoutTheFilesStatus) {
+    const auto a = audio("a.flac", {"A", "", "", 0});
+    audio("b.mp3", {"B", "", "", 0});
+    audio("sub/c.ogg", {"C", "", "", 0});
+    walk_ahead(music_, true);
+    EXPECT_EQ(scan().read, 3u);
+    EXPECT_FALSE(take_walk_ahead(music_, {})) << "the scan took the walk";
+
+    bump_mtime(a);
+    walk_ahead(music_, false);
+    const auto again = scan();
+    EXPECT_FALSE(take_walk_ahead(music_, {})) << "the scan took the walk";
+    EXPECT_EQ(again.read, 1u);
+    EXPECT_EQ(again.unchanged, 2u);
+    EXPECT_EQ(again.removed, 0u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 3);
 }
 
 TEST_F(LibraryScan, MissingFolderRemovesNothing) {
