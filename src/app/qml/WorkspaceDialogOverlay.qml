@@ -86,7 +86,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: overlay.open ? overlay.dialog.title : ""
-                color: Theme.text
+                color: Theme.textBright
                 font.pixelSize: Theme.fontPx
             }
 
@@ -102,13 +102,16 @@ Item {
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: modelData
-                        color: Theme.textMuted
+                        // Body text, read at 4.5 to 1 in every look: what
+                        // the question replaces and how to undo it.
+                        color: Theme.text
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                     HintLine {
                         objectName: "dialog-shader-hint"
                         visible: overlay.dialog.hint && index === overlay.dialog.hintAfter
                         width: parent.width
+                        color: Theme.text
                         fontPx: Theme.fontPx * 0.75
                         segments: (overlay.dialog.hintParts || []).map(
                                       (part) => part.chip ? {key: part.text} : {text: part.text})

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
 #include "app/settings_window/shader_confirm.h"
+#include "app/workspace/workspace_dialog.h"
 #include "app/workspaces/package_store.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
@@ -193,35 +196,79 @@ TEST_F(ShaderConfirmWindow, TheQuestionAndTheHintWithItsChord) {
               "Keep this screen shader?");
 }
 
+// A built-in look as the theme wears it: a package's palettes, light or dark.
+struct Look {
+    std::string name;
+    design::Palette dark, light;
+};
+
+std::vector<Look> builtin_looks() {
+    std::vector<Look> out;
+    for (const auto& package : workspaces::builtin_workspace_entries()) {
+        auto bundle = workspaces::load_workspace_package(package.name);
+        EXPECT_TRUE(bundle) << package.name;
+        if (!bundle) continue;
+        out.push_back(
+            {package.name,
+             design::apply_color_overrides(design::dark_palette(), bundle->palette_dark),
+             design::apply_color_overrides(design::light_palette(), bundle->palette_light)});
+    }
+    return out;
+}
+
+// Puts the theme back to the program's own palettes, dark.
+struct ThemeRestore {
+    ~ThemeRestore() {
+        design::set_palettes(design::dark_palette(), design::light_palette(), design::Clock::now());
+        design::set_theme_light(false, design::Clock::now());
+        test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000);
+    }
+};
+
+bool wear(const Look& look, bool light) {
+    design::set_palettes(look.dark, look.light, design::Clock::now());
+    design::set_theme_light(light, design::Clock::now());
+    return test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000);
+}
+
+// Every shown text under `root` reads at body contrast (4.5) on what it is
+// drawn on; the count of texts checked.
+int expect_texts_read(QQuickItem* root) {
+    std::vector<QQuickItem*> items;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        items.push_back(at);
+        for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    walk(root);
+    int texts = 0;
+    for (QQuickItem* item : items) {
+        if (!item->inherits("QQuickText") || !item->isVisible() ||
+            item->property("text").toString().trimmed().isEmpty())
+            continue;
+        const QString what = item->property("text").toString();
+        const auto ground = test::ground_under(item);
+        EXPECT_TRUE(ground) << what.toStdString() << " lies on nothing opaque";
+        if (!ground) continue;
+        EXPECT_GE(test::seen_contrast(item), 4.5)
+            << what.toStdString() << ": "
+            << item->property("color").value<QColor>().name().toStdString() << " on "
+            << ground->name().toStdString();
+        ++texts;
+    }
+    return texts;
+}
+
 // Every text of the question, in every built-in look light and dark, reads at
 // body contrast on what it is drawn on (4.5): the question, its hint's words
 // and key chip, and the buttons' labels, from the colours the theme gives.
 TEST_F(ShaderConfirmWindow, EveryTextReadsAtBodyContrastInEveryBuiltInLook) {
-    struct Restore {
-        ~Restore() {
-            design::set_palettes(design::dark_palette(), design::light_palette(),
-                                 design::Clock::now());
-            design::set_theme_light(false, design::Clock::now());
-            test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000);
-        }
-    } restore;
-    const auto packages = workspaces::builtin_workspace_entries();
-    ASSERT_EQ(packages.size(), 8u);
-    std::size_t checked = 0;
-    for (const auto& package : packages) {
-        const std::string& name = package.name;
-        auto bundle = workspaces::load_workspace_package(name);
-        ASSERT_TRUE(bundle) << name;
-        const design::Palette dark =
-            design::apply_color_overrides(design::dark_palette(), bundle->palette_dark);
-        const design::Palette light =
-            design::apply_color_overrides(design::light_palette(), bundle->palette_light);
-        for (const bool is_light : {false, true}) {
-            SCOPED_TRACE(name + (is_light ? " light" : " dark"));
-            design::set_palettes(dark, light, design::Clock::now());
-            design::set_theme_light(is_light, design::Clock::now());
-            ASSERT_TRUE(
-                test::wait_until([] { return !panel_kit::transition_driver_running(); }, 5000));
+    ThemeRestore restore;
+    const auto looks = builtin_looks();
+    ASSERT_EQ(looks.size(), 8u);
+    for (const Look& look : looks) {
+        for (const bool light : {false, true}) {
+            SCOPED_TRACE(look.name + (light ? " light" : " dark"));
+            ASSERT_TRUE(wear(look, light));
             open_shader_confirm(before, nullptr);
             auto open = confirm_windows();
             ASSERT_EQ(open.size(), 1u);
@@ -235,33 +282,90 @@ TEST_F(ShaderConfirmWindow, EveryTextReadsAtBodyContrastInEveryBuiltInLook) {
                         return true;
                 return false;
             }));
-            std::vector<QQuickItem*> items;
-            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
-                items.push_back(at);
-                for (QQuickItem* child : at->childItems()) walk(child);
-            };
-            walk(window->contentItem());
-            int texts = 0;
-            for (QQuickItem* item : items) {
-                if (!item->inherits("QQuickText") || !item->isVisible() ||
-                    item->property("text").toString().trimmed().isEmpty())
-                    continue;
-                const QString what = item->property("text").toString();
-                const auto ground = test::ground_under(item);
-                ASSERT_TRUE(ground) << what.toStdString() << " lies on nothing opaque";
-                EXPECT_GE(test::seen_contrast(item), 4.5)
-                    << what.toStdString() << ": "
-                    << item->property("color").value<QColor>().name().toStdString() << " on "
-                    << ground->name().toStdString();
-                ++texts;
-            }
-            EXPECT_GE(texts, 6) << "the question, three hint words, a chip and two buttons";
-            ++checked;
+            EXPECT_GE(expect_texts_read(window->contentItem()), 6)
+                << "the question, three hint words, a chip and two buttons";
             window->close();
             ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
         }
     }
-    EXPECT_EQ(checked, 2 * packages.size());
+}
+
+// The question a package with a screen shader asks before it applies reads
+// the same way in every built-in look: its title, every body line (what the
+// package replaces, the shader it lays over the window) and the hint with its
+// chips. (The buttons are the kit's dialog buttons, the primary one in the
+// look's accent.)
+TEST_F(ShaderConfirmWindow, TheApplyQuestionReadsAtBodyContrastInEveryBuiltInLook) {
+    ThemeRestore restore;
+    workspace::WorkspaceDialog dialog;
+    dialog.kind = workspace::WorkspaceDialog::Kind::apply_workspace;
+    dialog.name = "Critters";
+    dialog.apply.name = "Critters";
+    dialog.apply.byline = "by quellmarrow, version 1";
+    dialog.apply.description = "The whole app as a 1-bit print.";
+    dialog.apply.screen_shader_line = "Lays the overlay shader Dither over the whole window.";
+    dialog.apply.has_shaders = true;
+    const workspace::DialogView view = workspace::dialog_view(dialog);
+    ASSERT_TRUE(view.shader_hint);
+    QVariantMap map;
+    map["title"] = QString::fromStdString(view.title);
+    QStringList lines;
+    for (const auto& line : view.lines) lines << QString::fromStdString(line);
+    map["lines"] = lines;
+    map["hasInput"] = false;
+    map["placeholder"] = QString();
+    map["hint"] = true;
+    map["hintAfter"] = int(view.hint_after);
+    QVariantList parts;
+    for (const auto& part : workspace::screen_shader_hint_parts())
+        parts << QVariantMap{{"text", QString::fromStdString(part.text)}, {"chip", part.chip}};
+    map["hintParts"] = parts;
+    QVariantList buttons;
+    for (const auto& b : view.buttons)
+        buttons << QVariantMap{{"label", QString::fromStdString(b.label)},
+                               {"primary", b.primary},
+                               {"action", int(b.action)}};
+    map["buttons"] = buttons;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import "qrc:/qt/qml/Zyv/App/qml"
+        Window {
+            width: 900; height: 700; visible: true
+            property var theDialog
+            WorkspaceDialogOverlay { anchors.fill: parent; workspace: ({dialog: theDialog}) }
+        })",
+                      QUrl("qrc:/zyv-test/ApplyQuestion.qml"));
+    const auto looks = builtin_looks();
+    ASSERT_EQ(looks.size(), 8u);
+    for (const Look& look : looks) {
+        for (const bool light : {false, true}) {
+            SCOPED_TRACE(look.name + (light ? " light" : " dark"));
+            ASSERT_TRUE(wear(look, light));
+            std::unique_ptr<QObject> root(
+                component.createWithInitialProperties({{"theDialog", map}}));
+            auto* window = qobject_cast<QQuickWindow*>(root.get());
+            ASSERT_TRUE(window) << component.errorString().toStdString();
+            test::grab_window(window);
+            QQuickItem* card = named(window, "workspace-dialog");
+            ASSERT_TRUE(card && card->isVisible());
+            // One hint row per line; the one after the shader's line shows.
+            int hints = 0;
+            const std::function<void(QQuickItem*)> count = [&](QQuickItem* at) {
+                if (at->objectName() == "dialog-shader-hint" && at->isVisible()) ++hints;
+                for (QQuickItem* child : at->childItems()) count(child);
+            };
+            count(card);
+            EXPECT_EQ(hints, 1);
+            QQuickItem* body = named(window, "dialog-title")->parentItem();
+            ASSERT_TRUE(body);
+            QQuickItem* buttons = named(window, "dialog-buttons");
+            ASSERT_TRUE(buttons);
+            buttons->setVisible(false);  // leaves the texts above it to the walk
+            EXPECT_GE(expect_texts_read(body), int(view.lines.size()) + 3)
+                << "the title, the lines, the hint's words and chips";
+        }
+    }
 }
 
 // The window is judged with the new shader on: the question stands where it
