@@ -713,6 +713,49 @@ TEST_F(PanelShadersWindow, PhosphorsTubeCoversTheWindowPastItsCurve) {
     panel_kit::refresh_appearance();
 }
 
+// How the print treats flat paper two pixels beside a stroke of text, and
+// flat paper far from any: on a light page the paper is light and the
+// strokes darker than their row neighbours, on a dark one the reverse; a
+// dot is a printed pixel of the other tone.
+struct PaperBeside {
+    int beside = 0, dotted = 0, ground = 0, ground_dotted = 0;
+};
+PaperBeside paper_beside_strokes(const QImage& plain, const QImage& printed, bool light) {
+    const auto gray = [&](int x, int y) {
+        const int g = qGray(plain.pixel(x, y));
+        return light ? g : 255 - g;
+    };
+    const auto is_stroke = [&](int x, int y) {
+        return x >= 1 && x + 1 < plain.width() && gray(x, y) + 40 <= gray(x - 1, y) &&
+               gray(x, y) + 40 <= gray(x + 1, y);
+    };
+    PaperBeside out;
+    for (int y = 1; y + 1 < plain.height(); ++y)
+        for (int x = 3; x + 3 < plain.width(); ++x) {
+            const int here = gray(x, y);
+            if (here < 200) continue;
+            bool flat = true;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                flat = flat && std::abs(gray(x + dx, y + dy) - here) <= 6;
+            if (!flat) continue;
+            const bool near = is_stroke(x - 2, y) || is_stroke(x + 2, y);
+            bool far = true;
+            for (int dx = -3; dx <= 3 && far; ++dx)
+                for (int dy = -1; dy <= 1 && far; ++dy)
+                    far = std::abs(gray(x + dx, y + dy) - here) <= 6;
+            const int seen = qGray(printed.pixel(x, y));
+            const bool dot = light ? seen < 64 : seen > 191;
+            if (near) {
+                ++out.beside;
+                out.dotted += dot;
+            } else if (far) {
+                ++out.ground;
+                out.ground_dotted += dot;
+            }
+        }
+    return out;
+}
+
 // Critters' Dither prints the window in ink and paper: flat grounds as dots,
 // but the strokes of text, grey small text included, as solid ink, so the
 // dots do not break the letters.
@@ -750,44 +793,48 @@ TEST_F(PanelShadersWindow, CrittersDitherPrintsTheStrokesOfSmallTextSolid) {
     ASSERT_GT(strokes, 200) << "the page shows text";
     EXPECT_GE(double(inked) / strokes, 0.9) << inked << " of " << strokes << " stroke pixels inked";
     // The paper two pixels beside a stroke stays clear: a dot there reads as
-    // a stroke of the letter's own ("Fable" read as "Eable"). Such paper is
-    // flat around itself, so only its nearness to the stroke keeps its dots
-    // away; farther out the ground keeps them.
-    const auto gray = [&](int x, int y) { return qGray(plain.pixel(x, y)); };
-    const auto is_stroke = [&](int x, int y) {
-        return x >= 1 && x + 1 < plain.width() && gray(x, y) + 40 <= gray(x - 1, y) &&
-               gray(x, y) + 40 <= gray(x + 1, y);
-    };
-    int beside = 0, dotted = 0, ground = 0, ground_dotted = 0;
-    for (int y = 1; y + 1 < plain.height(); ++y)
-        for (int x = 3; x + 3 < plain.width(); ++x) {
-            const int here = gray(x, y);
-            if (here < 200) continue;
-            bool flat = true;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                flat = flat && std::abs(gray(x + dx, y + dy) - here) <= 6;
-            if (!flat) continue;
-            const bool near = is_stroke(x - 2, y) || is_stroke(x + 2, y);
-            bool far = true;
-            for (int dx = -3; dx <= 3 && far; ++dx)
-                for (int dy = -1; dy <= 1 && far; ++dy)
-                    far = std::abs(gray(x + dx, y + dy) - here) <= 6;
-            const bool dark = qGray(printed.pixel(x, y)) < 64;
-            if (near) {
-                ++beside;
-                dotted += dark;
-            } else if (far) {
-                ++ground;
-                ground_dotted += dark;
-            }
-        }
-    ASSERT_GT(beside, 100);
-    EXPECT_LE(double(dotted) / beside, 0.02) << dotted << " of " << beside << " dotted";
-    EXPECT_GE(double(ground_dotted) / ground, 0.05) << "the flat ground keeps its dots";
+    // a stroke of the letter's own ("Fable" read as "Eable").
+    const PaperBeside paper = paper_beside_strokes(plain, printed, true);
+    ASSERT_GT(paper.beside, 100);
+    EXPECT_LE(double(paper.dotted) / paper.beside, 0.02)
+        << paper.dotted << " of " << paper.beside << " dotted";
+    EXPECT_GE(double(paper.ground_dotted) / paper.ground, 0.05) << "the flat ground keeps its dots";
     settings->close();
     EXPECT_TRUE(test::wait_until([&] { return !settings; }));
     design::set_theme_light(false, design::Clock::now());
     panel_kit::refresh_appearance();
+}
+
+// On the dark page the same: the dark paper two pixels beside grey text
+// prints dark, with no light dot standing against a letter.
+TEST_F(PanelShadersWindow, CrittersDitherKeepsTheDarkPaperBesideGreyTextClear) {
+    design::set_theme_light(false, design::Clock::now());
+    panel_kit::refresh_appearance();
+    auto package = workspaces::load_workspace_package("Critters");
+    ASSERT_TRUE(package && package->post_shader && package->post_shader->name);
+    core::set_shader_pool(package->shaders);
+    const auto text = core::shader_by_name(*package->post_shader->name);
+    ASSERT_TRUE(text);
+    panel_api::approve_shader_source(text->source);
+    QPointer<QQuickWindow> settings = settings_window::open_settings_window(bundle->context());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    const QImage plain = shot(settings, "panel-shaders-critters-dark-plain").image;
+    core::update_settings([&](core::Settings& s) { s.post_shader = *package->post_shader; });
+    refresh_workspace_windows();
+    QQuickItem* spread = test::find_named(settings.data(), "window-screen-shader");
+    ASSERT_TRUE(spread);
+    ASSERT_TRUE(test::wait_until([&] { return drawing(spread); }, 20000));
+    const QImage printed =
+        shot_showing(settings, spread, 1, "panel-shaders-critters-dark-dither").image;
+    ASSERT_EQ(plain.size(), printed.size());
+    const PaperBeside paper = paper_beside_strokes(plain, printed, false);
+    ASSERT_GT(paper.beside, 100);
+    EXPECT_LE(double(paper.dotted) / paper.beside, 0.02)
+        << paper.dotted << " of " << paper.beside << " dotted";
+    EXPECT_GE(double(paper.ground_dotted) / paper.ground, 0.02) << "the flat ground keeps its dots";
+    settings->close();
+    EXPECT_TRUE(test::wait_until([&] { return !settings; }));
 }
 
 }  // namespace
