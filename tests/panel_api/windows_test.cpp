@@ -1496,60 +1496,80 @@ TEST_F(PanelWindows, TheBackHintsWordsFitTheSavePresetWindowInEveryLocale) {
     delete window.data();
 }
 
-// In every language the footers of the rename and save-as-preset windows
-// keep their Enter hint on one line: beside the buttons while the line
-// holds them all, else above them; nothing overlaps and nothing runs out of
-// the window, and the save window's page stays clear of its footer.
+// In every language, at 16 and 18 px, the footers of the rename and
+// save-as-preset windows keep their Enter hint on one line: beside the
+// buttons while the line holds them all, else above them; nothing overlaps
+// and nothing runs out of the window, and the save window's page stays
+// clear of its footer.
 TEST_F(PanelWindows, TheKeyHintsKeepToOneLineClearOfTheButtonsInEveryLocale) {
     const auto rect_of = [](QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     };
-    for (const auto& locale : i18n::LOCALES) {
-        SCOPED_TRACE(locale.code);
-        i18n::select_locale(std::string(locale.code));
-        auto panel = std::make_shared<TestPanel>(context_);
-        struct Window {
-            const char* hint;
-            const char* confirm;
-            const char* above;  // the lowest piece of the page, or null
-        };
-        for (const Window& w : {Window{"panel-rename-hint", "panel-rename", nullptr},
-                                Window{"preset-save-hint", "preset-save", "preset-save-scope"}}) {
-            SCOPED_TRACE(w.hint);
-            const bool rename = w.above == nullptr;
-            if (rename)
-                panel->open_rename();
-            else
-                panel->open_save_preset();
-            QPointer<QQuickWindow> window =
-                rename ? rename_windows().window_of(panel->panel_id())
-                       : save_preset_windows().window_of(panel->panel_id());
-            ASSERT_TRUE(window);
-            test::grab_window(window);
-            QQuickItem* hint = test::find_named(window, w.hint);
-            QQuickItem* confirm = test::find_named(window, w.confirm);
-            QQuickItem* cancel = test::find_named(window, "bake-cancel");
-            ASSERT_TRUE(hint && confirm && cancel);
-            ASSERT_TRUE(hint->isVisible());
-            EXPECT_TRUE(on_one_line(hint)) << hint->height();
-            const QRectF key = rect_of(hint);
-            for (QQuickItem* button : {confirm, cancel}) {
-                const QRectF b = rect_of(button);
-                EXPECT_FALSE(key.intersects(b)) << button->objectName().toStdString();
-                EXPECT_GE(b.left(), 0);
-                EXPECT_LE(b.right(), window->width() + 0.5) << "inside the window";
-                EXPECT_LE(b.bottom(), window->height() + 0.5);
+    struct Restore {
+        ~Restore() { design::set_app_font_size(16.0f); }
+    } restore;
+    for (const float px : {16.0f, 18.0f})
+        for (const auto& locale : i18n::LOCALES) {
+            SCOPED_TRACE(std::string(locale.code) + " " + std::to_string(px));
+            design::set_app_font_size(px);
+            i18n::select_locale(std::string(locale.code));
+            auto panel = std::make_shared<TestPanel>(context_);
+            struct Window {
+                const char* hint;
+                const char* confirm;
+                const char* above;  // the lowest piece of the page, or null
+                const char* page;   // the page that scrolls it
+            };
+            for (const Window& w : {Window{"panel-rename-hint", "panel-rename", nullptr, nullptr},
+                                    Window{"preset-save-hint", "preset-save", "preset-save-scope",
+                                           "preset-save-page"}}) {
+                SCOPED_TRACE(w.hint);
+                const bool rename = w.above == nullptr;
+                if (rename)
+                    panel->open_rename();
+                else
+                    panel->open_save_preset();
+                QPointer<QQuickWindow> window =
+                    rename ? rename_windows().window_of(panel->panel_id())
+                           : save_preset_windows().window_of(panel->panel_id());
+                ASSERT_TRUE(window);
+                test::grab_window(window);
+                QQuickItem* hint = test::find_named(window, w.hint);
+                QQuickItem* confirm = test::find_named(window, w.confirm);
+                QQuickItem* cancel = test::find_named(window, "bake-cancel");
+                ASSERT_TRUE(hint && confirm && cancel);
+                ASSERT_TRUE(hint->isVisible());
+                EXPECT_TRUE(on_one_line(hint)) << hint->height();
+                const QRectF key = rect_of(hint);
+                for (QQuickItem* button : {confirm, cancel}) {
+                    const QRectF b = rect_of(button);
+                    EXPECT_FALSE(key.intersects(b)) << button->objectName().toStdString();
+                    EXPECT_GE(b.left(), 0);
+                    EXPECT_LE(b.right(), window->width() + 0.5) << "inside the window";
+                    EXPECT_LE(b.bottom(), window->height() + 0.5);
+                }
+                // The hint's words end inside the line it has.
+                EXPECT_LE(hint->property("oneLineWidth").toReal(), hint->width() + 0.5);
+                if (w.above) {
+                    QQuickItem* above = test::find_named(window, w.above);
+                    QQuickItem* page = test::find_named(window, w.page);
+                    ASSERT_TRUE(above && page);
+                    auto* content = page->property("contentItem").value<QQuickItem*>();
+                    ASSERT_TRUE(content);
+                    EXPECT_LE(rect_of(page).bottom(), key.top() + 0.5) << "the page ends above";
+                    // At the usual text size the page shows whole; a larger one
+                    // scrolls its last piece into reach.
+                    if (px == 16.0f) {
+                        EXPECT_LE(rect_of(above).bottom(), rect_of(page).bottom() + 0.5);
+                    }
+                    const QRectF in_page = above->mapRectToItem(
+                        content, QRectF(0, 0, above->width(), above->height()));
+                    EXPECT_LE(in_page.bottom(), page->property("contentHeight").toReal() + 0.5)
+                        << "out of reach";
+                }
+                delete window.data();
             }
-            // The hint's words end inside the line it has.
-            EXPECT_LE(hint->property("oneLineWidth").toReal(), hint->width() + 0.5);
-            if (w.above) {
-                QQuickItem* above = test::find_named(window, w.above);
-                ASSERT_TRUE(above);
-                EXPECT_LE(rect_of(above).bottom(), key.top() + 0.5) << "the page ends above";
-            }
-            delete window.data();
         }
-    }
     i18n::select_locale(std::string("en-CA"));
 }
 

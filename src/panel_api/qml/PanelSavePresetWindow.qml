@@ -40,92 +40,104 @@ FocusScope {
         anchors.fill: parent
         spacing: 0
 
-        ColumnLayout {
+        // The page scrolls when a large text or a long language makes it
+        // taller than the window; the footer stays in sight.
+        Flickable {
+            objectName: "preset-save-page"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 12
-            spacing: 12
-            SectionFrame {
-                title: I18n.t("preset-save-name")
+            clip: true
+            contentWidth: width
+            contentHeight: page.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            ColumnLayout {
+                id: page
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 12
+                SectionFrame {
+                    title: I18n.t("preset-save-name")
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 4
+                        Rectangle {
+                            Layout.fillWidth: true
+                            height: 26
+                            radius: 5
+                            color: Theme.bgInput
+                            border.color: nameInput.activeFocus ? Theme.accent : Theme.border
+                            TextInput {
+                                selectionColor: Theme.accent
+                                selectedTextColor: Theme.textOnAccent
+                                id: nameInput
+                                objectName: "preset-save-field"
+                                anchors.fill: parent
+                                anchors.leftMargin: 8
+                                anchors.rightMargin: 8
+                                verticalAlignment: TextInput.AlignVCenter
+                                color: Theme.textBright
+                                font.pixelSize: Theme.fontPx * 0.875
+                                clip: true
+                                selectByMouse: true
+                                text: view.dialog ? view.dialog.text : ""
+                                onTextEdited: if (view.dialog) view.dialog.edited(text)
+                            }
+                            Text {
+                                anchors.fill: nameInput
+                                verticalAlignment: Text.AlignVCenter
+                                visible: nameInput.text.length === 0
+                                text: view.dialog ? view.dialog.placeholder : ""
+                                elide: Text.ElideRight
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.875
+                            }
+                        }
+                        // The menu path with its two entries as chips; it wraps
+                        // between words, and the tail's comma stays on the chip.
+                        HintLine {
+                            objectName: "preset-back-hint"
+                            Layout.fillWidth: true
+                            fontPx: Theme.fontPx * 0.75
+                            segments: [{text: I18n.t("preset-back-from")},
+                                       {key: I18n.t("preset-back-add-panel")},
+                                       {text: I18n.t("preset-back-then")},
+                                       {key: I18n.t("preset-back-presets")},
+                                       {text: view.dialog ? view.dialog.backTail : ""}]
+                        }
+                    }
+                }
                 ColumnLayout {
-                    width: parent.width
+                    objectName: "preset-save-scope"
+                    Layout.fillWidth: true
                     spacing: 4
-                    Rectangle {
+                    RowLayout {
                         Layout.fillWidth: true
-                        height: 26
-                        radius: 5
-                        color: Theme.bgInput
-                        border.color: nameInput.activeFocus ? Theme.accent : Theme.border
-                        TextInput {
-                            selectionColor: Theme.accent
-                            selectedTextColor: Theme.textOnAccent
-                            id: nameInput
-                            objectName: "preset-save-field"
-                            anchors.fill: parent
-                            anchors.leftMargin: 8
-                            anchors.rightMargin: 8
-                            verticalAlignment: TextInput.AlignVCenter
+                        Text {
+                            Layout.fillWidth: true
+                            text: I18n.t("preset-save-scope")
                             color: Theme.textBright
                             font.pixelSize: Theme.fontPx * 0.875
-                            clip: true
-                            selectByMouse: true
-                            text: view.dialog ? view.dialog.text : ""
-                            onTextEdited: if (view.dialog) view.dialog.edited(text)
                         }
-                        Text {
-                            anchors.fill: nameInput
-                            verticalAlignment: Text.AlignVCenter
-                            visible: nameInput.text.length === 0
-                            text: view.dialog ? view.dialog.placeholder : ""
-                            elide: Text.ElideRight
-                            color: Theme.textFaint
-                            font.pixelSize: Theme.fontPx * 0.875
+                        SegmentedPicker {
+                            objectName: "preset-scope"
+                            positional: true
+                            options: [{label: I18n.t("preset-scope-workspace"), value: 0},
+                                      {label: I18n.t("preset-scope-global"), value: 1}]
+                            current: view.dialog ? view.dialog.scope : 0
+                            onChose: (value) => { if (view.dialog) view.dialog.setScope(value) }
                         }
                     }
-                    // The menu path with its two entries as chips; it wraps
-                    // between words, and the tail's comma stays on the chip.
-                    HintLine {
-                        objectName: "preset-back-hint"
-                        Layout.fillWidth: true
-                        fontPx: Theme.fontPx * 0.75
-                        segments: [{text: I18n.t("preset-back-from")},
-                                   {key: I18n.t("preset-back-add-panel")},
-                                   {text: I18n.t("preset-back-then")},
-                                   {key: I18n.t("preset-back-presets")},
-                                   {text: view.dialog ? view.dialog.backTail : ""}]
-                    }
-                }
-            }
-            ColumnLayout {
-                objectName: "preset-save-scope"
-                Layout.fillWidth: true
-                spacing: 4
-                RowLayout {
-                    Layout.fillWidth: true
                     Text {
                         Layout.fillWidth: true
-                        text: I18n.t("preset-save-scope")
-                        color: Theme.textBright
-                        font.pixelSize: Theme.fontPx * 0.875
+                        text: I18n.t("preset-save-scope.description")
+                        wrapMode: Text.Wrap
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
                     }
-                    SegmentedPicker {
-                        objectName: "preset-scope"
-                        positional: true
-                        options: [{label: I18n.t("preset-scope-workspace"), value: 0},
-                                  {label: I18n.t("preset-scope-global"), value: 1}]
-                        current: view.dialog ? view.dialog.scope : 0
-                        onChose: (value) => { if (view.dialog) view.dialog.setScope(value) }
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: I18n.t("preset-save-scope.description")
-                    wrapMode: Text.Wrap
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
                 }
             }
-            Item { Layout.fillHeight: true }
         }
 
         Rectangle {
