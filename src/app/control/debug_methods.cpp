@@ -53,7 +53,7 @@ base::Expected<workspace::Workspace*, ipc::RpcError> front_workspace_window(
     std::optional<std::uint64_t> window) {
     workspace::Workspace* found = nullptr;
     if (!window) {
-        found = workspace::first_workspace_window();
+        found = workspace::front_workspace_window();
     } else {
         for (workspace::Workspace* w : workspace::workspace_windows())
             if (w->window_id() == *window) {
@@ -83,7 +83,9 @@ ipc::IpcAnswer switch_workspace_package(const ipc::Json& params) {
     // Checked before anything switches: an unknown name leaves the look alone.
     if (!workspaces::load_workspace_package(wanted))
         return ipc::answer_error(ipc::app_error("no workspace named " + wanted));
-    workspace::apply_workspace_by_name(wanted);
+    // In the front window, as the other window commands of the socket.
+    if (workspace::Workspace* w = workspace::front_workspace_window())
+        workspace::apply_workspace_unasked(*w, wanted);
     return ipc::Json(nullptr);
 }
 

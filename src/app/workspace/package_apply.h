@@ -28,9 +28,8 @@ void confirm_apply_workspace(Workspace& workspace, bool without_shaders);
 /// shader.
 void apply_workspace_unasked(Workspace& workspace, const std::string& name);
 
-/// `apply_workspace_unasked` on the workspace window activated last; nothing
-/// when none is open (the package watcher, the welcome window and the
-/// control socket call this).
+/// `apply_workspace_unasked` on the first workspace window opened; nothing
+/// when none is open (the package watcher and the welcome window call this).
 void apply_workspace_by_name(const std::string& name);
 
 /// Whether a stored package of that name exists (the save dialog then asks

@@ -49,14 +49,21 @@ Workspace* primary_workspace() {
 }
 
 Workspace* first_workspace_window() {
+    // The first one opened, not the one used last: a command from outside any
+    // window lands in the same window however the user moved between them.
+    for (Workspace* w : workspace_windows())
+        if (w->window()) return w;
+    return nullptr;
+}
+
+Workspace* front_workspace_window() {
     auto open = panel_api::find_open_window();
     if (!open) return nullptr;
     // The front entry may be gone from this list already (its window is
-    // closing); then the next registered one that is still open serves.
+    // closing); then the first one opened that is still open serves.
     for (Workspace* w : workspace_windows())
         if (w->window_id() == open->first) return w;
-    auto live = workspace_windows();
-    return live.empty() ? nullptr : live.front();
+    return first_workspace_window();
 }
 
 void refresh_views_after_plugin_reloads() {

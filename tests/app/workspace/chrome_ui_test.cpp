@@ -5,7 +5,8 @@
 // to Apply Workspace's package list; the queue badge counts the entries
 // after the playing one; the saved layout restores to the same dump; a
 // menu panel built for no workspace reads and runs the workspace's rows; a
-// panel built in one of two workspace windows acts on its own; a panel's
+// panel built in one of two workspace windows acts on its own; a menu
+// command from outside any window reaches the first one opened; a panel's
 // rename and save-as-preset windows answer Enter through the keymap.
 // Screenshots with design mode on and off under ZYV_SHOT_DIR, else the
 // build folder's screenshots/.
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -30,8 +32,10 @@
 #include "app/actions/app_actions.h"
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
+#include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
 #include "core/panel/dock_state.h"
 #include "dock/panel_registry.h"
 #include "dock/tree/dock_area.h"
@@ -41,6 +45,7 @@
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/panel_window_openers.h"
 #include "panel_api/windows/window_id.h"
+#include "panel_api/windows/workspace_windows.h"
 #include "panels/chrome_kinds.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
@@ -330,6 +335,46 @@ TEST_F(ChromeWindow, APanelBuiltInOneWindowActsOnThatWindowsWorkspace) {
     delete other_window;
     pin_here();
     EXPECT_EQ(ws->pinned(), here);
+}
+
+TEST_F(ChromeWindow, CommandsFromOutsideAWindowGoToTheFirstOneOpened) {
+    auto lyrics_in = [](Workspace& w) {
+        int n = 0;
+        std::function<void(const dock::PanelPtr&)> walk = [&](const dock::PanelPtr& view) {
+            if (auto stack = std::dynamic_pointer_cast<dock::StackPanel>(view)) {
+                for (const auto& child : stack->stack_panel_children()) walk(child);
+            } else if (auto group = std::dynamic_pointer_cast<dock::TabPanel>(view)) {
+                for (const auto& p : group->panels()) walk(p);
+            } else if (view && view->panel_name() == "lyrics") {
+                ++n;
+            }
+        };
+        walk(w.handles().root_stack);
+        return n;
+    };
+    // A second window opened later and then used: the list of windows by
+    // use puts it in front, the commands still go to the first one.
+    auto* other = new Workspace(LayoutChoice::named("Chrome"), ws->context(), {});
+    QPointer<QQuickWindow> other_window = create_workspace_window(engine, other);
+    ASSERT_TRUE(other_window);
+    other_window->show();
+    ASSERT_TRUE(test::wait_until([&] { return other_window->isExposed(); }));
+    panel_api::raise_window_entry(other->window_id());
+    ASSERT_EQ(panel_api::find_open_window()->first, other->window_id());
+    EXPECT_EQ(first_workspace_window(), ws);
+
+    run_menu_command("panel:lyrics");
+    ASSERT_TRUE(test::wait_until([&] { return lyrics_in(*ws) + lyrics_in(*other) > 0; }));
+    EXPECT_EQ(lyrics_in(*ws), 1);
+    EXPECT_EQ(lyrics_in(*other), 0);
+
+    // Once the first window is gone, the next one opened takes them.
+    delete window;
+    window = nullptr;
+    EXPECT_EQ(first_workspace_window(), other);
+    run_menu_command("panel:lyrics");
+    ASSERT_TRUE(test::wait_until([&] { return lyrics_in(*other) > 0; }));
+    delete other_window;
 }
 
 TEST_F(ChromeWindow, RenameAndSaveAsPresetAnswerEnter) {
