@@ -9,6 +9,10 @@ Rectangle {
     required property int level
     property var rows: []
     property string caption: ""
+    // Read from the rows, not from the text's own visibility, which stays
+    // false while the list is hidden: a list measured before it shows
+    // would leave its caption no room.
+    readonly property bool captionShown: rows.length === 0 && caption.length > 0
     property real minimumWidth: 180
     property real maxHeight: 400
     readonly property alias rowItems: repeater
@@ -20,7 +24,8 @@ Rectangle {
     property real naturalWidth: 0
     property real naturalHeight: 0
     function measure() {
-        let widest = 0, tall = captionText.visible ? captionText.implicitHeight : 0
+        let widest = captionShown ? captionText.implicitWidth : 0
+        let tall = captionShown ? captionText.implicitHeight : 0
         for (let i = 0; i < repeater.count; ++i) {
             const item = repeater.itemAt(i)
             if (!item) continue
@@ -30,6 +35,7 @@ Rectangle {
         naturalWidth = widest
         naturalHeight = tall
     }
+    onCaptionShownChanged: measure()
     onCaptionChanged: measure()
     width: Math.max(minimumWidth, naturalWidth)
     height: Math.min(maxHeight, naturalHeight + 8)
@@ -98,7 +104,7 @@ Rectangle {
             width: list.width
             Text {
                 id: captionText
-                visible: list.rows.length === 0 && list.caption.length > 0
+                visible: list.captionShown
                 objectName: "menu-caption"
                 leftPadding: 12
                 rightPadding: 12

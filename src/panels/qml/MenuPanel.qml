@@ -97,6 +97,10 @@ Rectangle {
                 property int openIndex: -1
                 property real minimumWidth: 180
                 property string caption: ""
+                // Read from the rows, not from the text's own visibility, which stays
+                // false while the list is hidden: a list measured before it shows
+                // would leave its caption no room.
+                readonly property bool captionShown: rows.length === 0 && caption.length > 0
                 // The height the list is given; a taller one scrolls.
                 property real maxHeight: 1e9
                 readonly property alias repeater: rep
@@ -106,7 +110,8 @@ Rectangle {
                 property real naturalWidth: 0
                 property real naturalHeight: 0
                 function measure() {
-                    let widest = 0, tall = captionText.visible ? captionText.implicitHeight : 0
+                    let widest = captionShown ? captionText.implicitWidth : 0
+                    let tall = captionShown ? captionText.implicitHeight : 0
                     for (let i = 0; i < rep.count; ++i) {
                         const item = rep.itemAt(i)
                         if (!item) continue
@@ -116,6 +121,7 @@ Rectangle {
                     naturalWidth = widest
                     naturalHeight = tall
                 }
+                onCaptionShownChanged: measure()
                 onCaptionChanged: measure()
                 width: Math.max(minimumWidth, naturalWidth)
                 height: Math.min(naturalHeight + 8, maxHeight)
@@ -129,7 +135,7 @@ Rectangle {
                     z: -1
                 }
                 function rowTop(i) {
-                    let top = captionText.visible ? captionText.implicitHeight : 0
+                    let top = captionShown ? captionText.implicitHeight : 0
                     for (let k = 0; k < i; ++k) {
                         const it = rep.itemAt(k)
                         if (it) top += it.implicitHeight
@@ -163,7 +169,7 @@ Rectangle {
                         width: list.width
                         Text {
                             id: captionText
-                            visible: list.rows.length === 0 && list.caption.length > 0
+                            visible: list.captionShown
                             objectName: "menu-caption"
                             leftPadding: 12; rightPadding: 12; topPadding: 4; bottomPadding: 4
                             text: list.caption

@@ -33,6 +33,7 @@
 #include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "i18n/messages.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_kit/kit_test_support.h"
@@ -583,6 +584,50 @@ TEST(MenubarWindow, ACatalogueGroupsListIsAtLeast160Wide) {
         ASSERT_NE(sub, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return sub->isVisible() && sub->width() == c.width; }))
             << c.name << " list is " << sub->width() << " wide";
+        bar->pressOutside();
+        ASSERT_EQ(bar->open_menu(), -1);
+    }
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// A submenu with nothing to list draws its muted caption whole inside its
+// frame, not an empty frame a few pixels tall.
+TEST(MenubarWindow, AnEmptySubmenuShowsItsCaption) {
+    core::set_hide_menubar(false);
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts.clear();
+        s.look.bundle.panel_presets.clear();
+        s.presets.panel_presets.clear();
+    });
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
+    struct Case {
+        int menu, row;  // headings counted
+        const char* caption;
+    };
+    const Case cases[] = {
+        {4, 4, "menu-no-layouts"},  // New Window from Layout
+        {4, 6, "menu-no-layouts"},  // Apply Layout
+        {5, 2, "menu-no-presets"},  // Presets
+    };
+    for (const Case& c : cases) {
+        bar->titlePressed(c.menu);
+        ASSERT_EQ(bar->open_menu(), c.menu);
+        bar->rowHovered(0, c.row);
+        auto* sub = test::find_named<QQuickItem>(w, "menu-popup-1");
+        ASSERT_NE(sub, nullptr);
+        auto* caption = test::find_named<QQuickItem>(sub, "menu-caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return sub->isVisible() && caption->isVisible() && caption->height() > 10 &&
+                   sub->height() >= caption->height() + 8;
+        })) << c.caption
+            << ": list " << sub->height() << " tall, caption " << caption->height()
+            << (caption->isVisible() ? " shown" : " hidden");
+        EXPECT_EQ(caption->property("text").toString().toStdString(), i18n::tr(c.caption));
         bar->pressOutside();
         ASSERT_EQ(bar->open_menu(), -1);
     }
