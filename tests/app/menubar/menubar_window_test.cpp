@@ -591,6 +591,46 @@ TEST(MenubarWindow, ACatalogueGroupsListIsAtLeast160Wide) {
     QCoreApplication::processEvents();
 }
 
+// A hidden bar pinned by a double tap unpins when the pointer that came
+// onto it leaves again, wherever on the bar it came in: over a title, over
+// a chip or over the library label.
+TEST(MenubarWindow, LeavingAPinnedBarUnpinsItWhereverThePointerCameIn) {
+    core::set_hide_menubar(true);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
+    w->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QPoint below(640, 300);
+    QTest::mouseMove(w, below);
+    for (const char* name : {"menu-title-4", "sleep-timer", "library-status"}) {
+        tap_alt(w);
+        tap_alt(w);
+        ASSERT_TRUE(bar->pinned()) << name;
+        ASSERT_TRUE(bar->revealed()) << name;
+        auto* item = test::find_named<QQuickItem>(w, name);
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(test::wait_until([&] { return item->isVisible(); })) << name;
+        const QPoint at = centre(item);
+        ASSERT_LT(at.y(), 30) << name;
+        QTest::mouseMove(w, at);
+        QTest::mouseMove(w, at + QPoint(2, 1));
+        settle();
+        ASSERT_TRUE(bar->pinned()) << name << ": the pointer on the bar keeps it";
+        ASSERT_EQ(bar->open_menu(), -1) << name;
+        QTest::mouseMove(w, QPoint(at.x(), 200));
+        QTest::mouseMove(w, below);
+        EXPECT_TRUE(test::wait_until([&] { return !bar->pinned(); })) << name;
+        EXPECT_FALSE(bar->keyboard_mode()) << name;
+        EXPECT_FALSE(bar->revealed()) << name;
+        if (bar->pinned()) QTest::keyClick(w, Qt::Key_Escape);
+    }
+    core::set_hide_menubar(false);
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 // A submenu with nothing to list draws its muted caption whole inside its
 // frame, not an empty frame a few pixels tall.
 TEST(MenubarWindow, AnEmptySubmenuShowsItsCaption) {

@@ -124,12 +124,16 @@ void MenubarTitles::set_hovered(int index) {
     Q_EMIT hoveredChanged();
 }
 
+// Left unaccepted: the bar around the titles follows the hover too, and a
+// pinned bar entered over a title would otherwise never learn it was left.
 void MenubarTitles::hoverEnterEvent(QHoverEvent* event) {
     set_hovered(title_at(event->position()));
+    event->ignore();
 }
 
 void MenubarTitles::hoverMoveEvent(QHoverEvent* event) {
     set_hovered(title_at(event->position()));
+    event->ignore();
 }
 
 void MenubarTitles::hoverLeaveEvent(QHoverEvent*) {
