@@ -35,6 +35,11 @@ class MenuPanel : public dock::KindPanel<MenuConfig> {
     Q_PROPERTY(QVariantList popupRows READ popup_rows NOTIFY drawn)
     Q_PROPERTY(QVariantList groupRows READ group_rows NOTIFY drawn)
     Q_PROPERTY(QString popupEmpty READ popup_empty NOTIFY drawn)
+    // Read again whenever a level reports where it stands: a side chosen on
+    // opening would go by where the dropdown stood the time before.
+    Q_PROPERTY(bool level1Left READ level1_left NOTIFY drawn)
+    Q_PROPERTY(bool level2Left READ level2_left NOTIFY drawn)
+    Q_PROPERTY(bool level3Left READ level3_left NOTIFY drawn)
 public:
     /// `rows` is what the workspace offers; without a source the table's
     /// rows show and choose nothing.
@@ -64,6 +69,9 @@ public:
     QVariantList popup_rows() const { return rows2_; }
     QVariantList group_rows() const { return rows3_; }
     QString popup_empty() const { return popup_empty_; }
+    bool level1_left() const { return opensLeft(1); }
+    bool level2_left() const { return opensLeft(2); }
+    bool level3_left() const { return opensLeft(3); }
 
     /// Where the button sits; the Layout page's one row.
     void set_align(core::Align align);

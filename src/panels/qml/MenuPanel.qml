@@ -337,7 +337,7 @@ Rectangle {
                         if (rows[i].item === view.panel.openItem && rows[i].kind === "submenu") return i
                     return -1
                 }
-                readonly property bool toLeft: view.panel ? view.panel.opensLeft(1) && view.panel.open : false
+                readonly property bool toLeft: view.panel ? view.panel.level1Left && view.panel.open : false
                 readonly property var place: layerShown.sidePlace(level0, view.panel ? view.panel.openMenu : 0,
                                                                   toLeft, level1)
                 x: place.x
@@ -358,7 +358,7 @@ Rectangle {
                 caption: view.panel ? view.panel.popupEmpty : ""
                 cursor: view.panel ? view.panel.popupCursor : -1
                 openIndex: view.panel ? view.panel.openGroup : -1
-                readonly property bool toLeft: view.panel ? view.panel.opensLeft(2) && view.panel.open : false
+                readonly property bool toLeft: view.panel ? view.panel.level2Left && view.panel.open : false
                 readonly property var place: layerShown.sidePlace(level1, level1.openIndex, toLeft, level2)
                 x: place.x
                 y: place.y
@@ -377,7 +377,7 @@ Rectangle {
                 visible: rows.length > 0
                 rows: view.panel ? view.panel.groupRows : []
                 cursor: view.panel ? view.panel.groupCursor : -1
-                readonly property bool toLeft: view.panel ? view.panel.opensLeft(3) && view.panel.open : false
+                readonly property bool toLeft: view.panel ? view.panel.level3Left && view.panel.open : false
                 readonly property var place: layerShown.sidePlace(level2, view.panel ? view.panel.openGroup : 0,
                                                                   toLeft, level3)
                 x: place.x

@@ -337,6 +337,56 @@ TEST_F(ChromeWindow, APanelBuiltInOneWindowActsOnThatWindowsWorkspace) {
     EXPECT_EQ(ws->pinned(), here);
 }
 
+// A menu's popup opens on the dropdown's left once the dropdown stands at
+// 240 px or more and less than 240 px stay free on its right, however the
+// dropdown opened before.
+TEST_F(ChromeWindow, AMenusPopupOpensLeftOnlyWhereTheRightLacksRoom) {
+    auto menu = find_panel<panels::menu::MenuPanel>("menu");
+    ASSERT_TRUE(menu);
+    auto* dropdown = test::find_named<QQuickItem>(window, "menu-dropdown");
+    auto* popup = test::find_named<QQuickItem>(window, "menu-level-1");
+    ASSERT_TRUE(dropdown && popup);
+    // Its width first, from an opening where nothing is at stake.
+    menu->pressButton(20, 40);
+    ASSERT_TRUE(test::wait_until([&] { return dropdown->isVisible() && dropdown->width() > 0; }));
+    const int w = int(dropdown->width());
+    menu->pressBackdrop();
+    const int room = 1280 - 240 - w;  // the last x with room on the right at 1280 px
+    struct Case {
+        int window, x;
+        bool left;
+    };
+    // At 635 px every x below lacks 240 px on the right, though the popup
+    // still fits there; under 240 it opens right all the same. The edges are
+    // taken after openings elsewhere.
+    const Case cases[] = {{1280, 239, false},      {1280, room, false}, {1280, room + 1, true},
+                          {1280, room + 40, true}, {1280, 100, false},  {1280, room + 1, true},
+                          {1280, room, false},     {635, 239, false},   {635, 240, true},
+                          {635, 100, false},       {635, 240, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " in " + std::to_string(c.window));
+        if (window->width() != c.window) {
+            window->resize(c.window, 360);
+            ASSERT_TRUE(
+                test::wait_until([&] { return window->contentItem()->width() == c.window; }));
+        }
+        menu->pressButton(c.x, 40);
+        ASSERT_TRUE(test::wait_until([&] { return dropdown->isVisible(); }));
+        ASSERT_EQ(int(dropdown->x()), c.x);
+        menu->hoverMenu(2);
+        ASSERT_TRUE(test::wait_until([&] { return popup->isVisible(); }));
+        EXPECT_TRUE(test::wait_until(
+            [&] {
+                return c.left ? popup->x() + popup->width() <= dropdown->x()
+                              : popup->x() >= dropdown->x() + dropdown->width();
+            },
+            2000))
+            << "popup at " << popup->x() << ", dropdown at " << dropdown->x();
+        menu->pressBackdrop();
+        ASSERT_TRUE(test::wait_until([&] { return !dropdown->isVisible(); }));
+    }
+}
+
 TEST_F(ChromeWindow, CommandsFromOutsideAWindowGoToTheFirstOneOpened) {
     auto lyrics_in = [](Workspace& w) {
         int n = 0;
