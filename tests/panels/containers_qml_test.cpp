@@ -551,6 +551,25 @@ TEST_F(ContainersQml, TheSlidesCornerButtonsStayAboveTheShownSlide) {
     EXPECT_EQ(page->mapToScene({0, 0}).y(), 0);
 }
 
+// An empty slide in design mode offers its placeholder's Add Panel and the
+// host button, not the toolbar of a slide that has something to show.
+TEST_F(ContainersQml, AnEmptySlideInDesignModeShowsNoToolbar) {
+    core::set_design_mode(true);
+    auto s = std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
+                                                 std::vector<PanelPtr>{});
+    ASSERT_TRUE(show("SlidePanel", s.get()));
+    QMetaObject::invokeMethod(s.get(), "refreshFlags");
+    settle();
+    for (const auto& [name, shown] :
+         {std::pair{"slide-add-first", true}, std::pair{"composite-parent", true},
+          std::pair{"slide-add", false}}) {
+        QQuickItem* item = named(name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->isVisible(), shown) << name;
+    }
+    core::set_design_mode(false);
+}
+
 TEST_F(ContainersQml, DrawerHandleOpensTheDrawerOverTheDimmedMain) {
     testing::ManualClock time;
     ContainerEnv env;

@@ -56,7 +56,8 @@ Rectangle {
         anchors.margins: 4
         anchors.topMargin: 4 + 26 * view.nest
         spacing: 4
-        visible: view.design
+        // An empty slide has its placeholder's own Add Panel instead.
+        visible: view.design && view.count > 0
         ContainerCorner {
             objectName: "slide-add"
             icon: "icons/plus.svg"
