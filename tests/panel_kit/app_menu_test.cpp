@@ -110,6 +110,9 @@ TEST(AppMenu, MnemonicsTakeTheNextFreeLetter) {
          {0, 0, 0, 0, 1, 2}},
         {{"Éditer", "écouter", "--", "1 Two"}, {"é", "c", "", "1"}, {0, 2, 2, 0}},
         {{"Ab", "AB", "ab"}, {"a", "b", ""}, {0, 1, 2}},
+        // A capital whose lower case is two characters (i and a combining
+        // dot) takes the first of them: the letter a typed "i" matches.
+        {{"\u0130zmir", "ix"}, {"i", "x"}, {0, 1}},
     };
     for (const Case& c : cases) {
         auto m = menu_mnemonics(c.titles);

@@ -286,7 +286,9 @@ std::vector<Mnemonic> menu_mnemonics(const std::vector<std::string>& titles) {
             const QString text = QString::fromUtf8(title.data() + offset, qsizetype(length));
             const auto ucs = text.toUcs4();
             if (ucs.size() == 1 && QChar::isLetterOrNumber(ucs[0])) {
-                const char32_t lower = QChar::toLower(ucs[0]);
+                // The full lower case: a capital such as U+0130 lowers to two
+                // characters, and the first is the letter a user types.
+                const char32_t lower = text.toLower().toUcs4().value(0, ucs[0]);
                 if (!taken.count(lower)) {
                     taken.insert(lower);
                     m.offset = offset;
