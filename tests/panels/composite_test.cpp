@@ -62,15 +62,15 @@ TEST(HostRegistry, WritesOnlyWhenAChildIsNotYetTheHostsAndMendsTheTitleOnReplace
         };
     };
     const std::uint64_t a[] = {9001, 9002};
-    EXPECT_TRUE(register_composite_children(700, a, make(700, "Group")));
-    EXPECT_FALSE(register_composite_children(700, a, make(700, "Group")));
+    EXPECT_TRUE(register_composite_children(700, "Group", a, make(700, "Group")));
+    EXPECT_FALSE(register_composite_children(700, "Group", a, make(700, "Group")));
     const std::uint64_t b[] = {9001, 9002, 9003};
-    EXPECT_TRUE(register_composite_children(700, b, make(700, "Group")));
+    EXPECT_TRUE(register_composite_children(700, "Group", b, make(700, "Group")));
     EXPECT_EQ(made, 2);
-    EXPECT_FALSE(register_composite_children(700, {}, make(700, "Group")));
+    EXPECT_FALSE(register_composite_children(700, "Group", {}, make(700, "Group")));
     // Another host taking one child rewrites that child's record only.
     const std::uint64_t c[] = {9003};
-    EXPECT_TRUE(register_composite_children(701, c, make(701, "Slide")));
+    EXPECT_TRUE(register_composite_children(701, "Slide", c, make(701, "Slide")));
     EXPECT_EQ(composite_host_of(9003)->host_title, "Slide");
     drop_composite_child(700, 9003);  // not 700's any more: kept
     EXPECT_TRUE(composite_host_of(9003));
@@ -79,6 +79,23 @@ TEST(HostRegistry, WritesOnlyWhenAChildIsNotYetTheHostsAndMendsTheTitleOnReplace
     EXPECT_FALSE(composite_host_of(9002));
     drop_composite_host(701);
     EXPECT_FALSE(composite_host_of(9003));
+}
+
+// A container renamed after its children registered writes their records
+// again: a child's menu names the container as it is called now.
+TEST(HostRegistry, ARenamedContainerRenamesItsChildrensRecords) {
+    auto child = probe("child");
+    auto group = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{child});
+    group->prepare_render();
+    ASSERT_TRUE(composite_host_of(child->panel_id()));
+    const std::string before = composite_host_of(child->panel_id())->host_title;
+    EXPECT_EQ(before, group->panel_title());
+    group->edit_config([](auto& c) { c.chrome.title = "Carousel"; });
+    group->prepare_render();
+    ASSERT_TRUE(composite_host_of(child->panel_id()));
+    EXPECT_EQ(composite_host_of(child->panel_id())->host_title, "Carousel");
+    EXPECT_EQ(composite_host_of(child->panel_id())->host_id, group->panel_id());
 }
 
 TEST(HostRegistry, RecordsLeaveWithTheChildAndWithTheContainer) {

@@ -241,10 +241,11 @@ private:
         for (const auto& child : places_)
             if (child) ids.push_back(child->panel_id());
         std::weak_ptr<panel_api::PanelView> weak = this->weak_from_this();
-        register_composite_children(this->panel_id(), ids, [&] {
+        const std::string title = this->panel_title();
+        register_composite_children(this->panel_id(), title, ids, [&] {
             CompositeHost h;
             h.host_id = this->panel_id();
-            h.host_title = this->panel_title();
+            h.host_title = title;
             h.open_host_settings = [weak] {
                 if (auto self = weak.lock()) self->open_settings();
             };

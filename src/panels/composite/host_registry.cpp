@@ -15,14 +15,16 @@ std::unordered_map<std::uint64_t, HostRecord>& registry() {
 
 }  // namespace
 
-bool register_composite_children(std::uint64_t host_id, std::span<const std::uint64_t> children,
+bool register_composite_children(std::uint64_t host_id, std::string_view host_title,
+                                 std::span<const std::uint64_t> children,
                                  const std::function<CompositeHost()>& make) {
     if (children.empty()) return false;
     auto& map = registry();
     bool all_ours = true;
     for (auto id : children) {
         auto it = map.find(id);
-        if (it == map.end() || it->second->host_id != host_id) {
+        if (it == map.end() || it->second->host_id != host_id ||
+            it->second->host_title != host_title) {
             all_ours = false;
             break;
         }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "panel_api/menu/menu.h"
 #include "panel_api/panel/panel_view.h"
@@ -33,8 +34,11 @@ struct CompositeHost {
 using HostRecord = std::shared_ptr<const CompositeHost>;
 
 /// Writes `make()` under every child id unless every one already has a
-/// record of this host. Returns whether it wrote.
-bool register_composite_children(std::uint64_t host_id, std::span<const std::uint64_t> children,
+/// record of this host under its current title (a renamed container writes
+/// its records again, so its children's menus name it as it is now).
+/// Returns whether it wrote.
+bool register_composite_children(std::uint64_t host_id, std::string_view host_title,
+                                 std::span<const std::uint64_t> children,
                                  const std::function<CompositeHost()>& make);
 /// Forgets the child's record when it is this host's.
 void drop_composite_child(std::uint64_t host_id, std::uint64_t child);
