@@ -1,7 +1,12 @@
 // Loading: six state files into one record, with the one-time split of an
 // old single settings.json.
+#include <sys/stat.h>
+
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <mutex>
 #include <system_error>
 
@@ -178,6 +183,85 @@ struct ScopedRecord {
 };
 thread_local ScopedRecord scoped_record;
 
+// What a state file is on disk: a file replaced (a new inode), grown,
+// shrunk or touched no longer matches.
+struct FileStamp {
+    std::string path;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t mtime_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::int64_t ns_of(const timespec& t) {
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// A file changed within this long before it was read may change again with
+// the same stamp: file times move in ticks of the kernel's coarse clock.
+constexpr std::int64_t kRacyNs = 2'000'000'000;
+
+struct FileStamps {
+    std::array<FileStamp, kSettingsPartCount> files;
+    // No file was changed just before the stamps were taken.
+    bool settled = true;
+    bool operator==(const FileStamps& o) const { return files == o.files; }
+};
+
+FileStamps stamp_state_files() {
+    FileStamps out;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    for (std::size_t i = 0; i < kSettingsPartCount; ++i) {
+        FileStamp& f = out.files[i];
+        f.path = settings_part_path(SettingsPart(i)).string();
+        struct stat st {};
+        if (::stat(f.path.c_str(), &st) != 0) continue;
+        f.exists = true;
+        f.device = st.st_dev;
+        f.inode = st.st_ino;
+        f.size = st.st_size;
+        f.mtime_ns = ns_of(st.st_mtim);
+        if (ns_of(now) - f.mtime_ns < kRacyNs) out.settled = false;
+    }
+    return out;
+}
+
+// The last record read inside a read scope, on any thread, with the stamps
+// its files had just before: a later scope takes it again while no file
+// changed and this process wrote none, instead of reading and decoding six
+// files anew (the settings window's search opens one per keystroke).
+struct LastRead {
+    std::mutex mutex;
+    std::shared_ptr<const Settings> record;
+    FileStamps stamps;
+    std::uint64_t writes = 0;
+};
+LastRead& last_read() {
+    static auto* l = new LastRead;  // read by threads that may end after statics
+    return *l;
+}
+
+std::shared_ptr<const Settings> read_or_reuse(std::uint64_t writes) {
+    FileStamps stamps = stamp_state_files();
+    auto& last = last_read();
+    if (stamps.settled) {
+        std::lock_guard lock(last.mutex);
+        if (last.record && last.writes == writes && last.stamps == stamps) return last.record;
+    }
+    auto record = std::make_shared<const Settings>(read_settings_files());
+    // A write begun while the files were read counts as unseen: read again.
+    if (stamps.settled && state_file_writes() == writes) {
+        std::lock_guard lock(last.mutex);
+        last.record = record;
+        last.stamps = std::move(stamps);
+        last.writes = writes;
+    }
+    return record;
+}
+
 }  // namespace
 
 SettingsReadScope::SettingsReadScope() : outermost_(!scoped_record.open) {
@@ -193,7 +277,7 @@ std::shared_ptr<const Settings> shared_settings() {
     if (!scoped_record.open) return std::make_shared<const Settings>(read_settings_files());
     const std::uint64_t writes = state_file_writes();
     if (!scoped_record.record || scoped_record.writes_seen != writes) {
-        scoped_record.record = std::make_shared<const Settings>(read_settings_files());
+        scoped_record.record = read_or_reuse(writes);
         scoped_record.writes_seen = writes;
     }
     return scoped_record.record;

@@ -1,5 +1,6 @@
 // Loading the six state files: defaults, broken files, normalisation and the
 // fields older versions stored elsewhere.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -309,6 +310,69 @@ TEST_F(Load, ASharedRecordIsTheScopesOwnUntilAWrite) {
     const auto outside = shared_settings();
     EXPECT_FLOAT_EQ(outside->session.volume, 0.9f);
     EXPECT_NE(shared_settings().get(), outside.get()) << "without a scope every read is fresh";
+}
+
+// A later scope takes the record an earlier one read while the files are as
+// they were; it reads again whatever changed on disk or was written here,
+// a file rewritten at the same size within one tick of the file clock too.
+TEST_F(Load, ALaterScopeReadsAgainOnlyWhatChanged) {
+    const auto session = dir / "session.json";
+    // Long settled: the kernel's file times move in coarse ticks.
+    const auto settled = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto settle_all = [&] {
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".json") fs::last_write_time(e.path(), settled);
+    };
+    auto in_scope = [] {
+        const SettingsReadScope scope;
+        return shared_settings();
+    };
+
+    write_split_files({{"session.json", R"({"volume": 0.5})"}});
+    settle_all();
+    const auto first = in_scope();
+    EXPECT_FLOAT_EQ(first->session.volume, 0.5f);
+    EXPECT_EQ(in_scope().get(), first.get()) << "unchanged files are not read again";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float volume;
+    };
+    const Case cases[] = {
+        {"the same size, another time",
+         [&] {
+             write_text(session, R"({"volume": 0.6})");
+             fs::last_write_time(session, settled + std::chrono::minutes(1));
+         },
+         0.6f},
+        {"replaced by another file of the same size and time",
+         [&] {
+             write_text(dir / "session.new", R"({"volume": 0.7})");
+             fs::last_write_time(dir / "session.new", fs::last_write_time(session));
+             fs::rename(dir / "session.new", session);
+         },
+         0.7f},
+        {"written by this process",
+         [] { update_settings([](Settings& s) { s.session.volume = 0.25f; }); }, 0.25f},
+        {"rewritten at the same size within one tick of the file clock",
+         [&] {
+             write_text(session, R"({"volume": 0.9})");
+             const auto was = fs::last_write_time(session);
+             EXPECT_FLOAT_EQ(in_scope()->session.volume, 0.9f);
+             write_text(session, R"({"volume": 0.8})");
+             fs::last_write_time(session, was);
+         },
+         0.8f},
+        {"removed", [&] { fs::remove(session); }, Settings{}.session.volume},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)in_scope();
+        c.change();
+        EXPECT_FLOAT_EQ(in_scope()->session.volume, c.volume);
+        EXPECT_FLOAT_EQ(load_settings().session.volume, c.volume) << "outside a scope";
+    }
 }
 
 }  // namespace
