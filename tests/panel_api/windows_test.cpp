@@ -1118,6 +1118,112 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
     }
 }
 
+// A save dialog answered with a file that is there already asks whether to
+// replace it, naming the file, whichever way it was answered: Enter on the
+// file picked in the list, the Save button. Cancel holds the keys, so Enter
+// keeps the file and brings the dialog back with the name; only Replace
+// answers the path. A new name is answered at once.
+TEST_F(Windows, SavingOverAFileThatIsThereAsksFirst) {
+    const TempFolder folder({});
+    ASSERT_FALSE(folder.path.empty());
+    const std::filesystem::path brisk = folder.path / "Brisk.m3u";
+    make_file(brisk, 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto question_shown = [&]() -> QQuickItem* {
+        for (QObject* o : window->findChildren<QObject*>(QStringLiteral("replace-file-question")))
+            if (o->property("visible").toBool())
+                return o->property("contentItem").value<QQuickItem*>();
+        return nullptr;
+    };
+    auto press = [&](QQuickItem* item) {
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    for (const char* locale : {"en-CA", "de"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        std::optional<std::optional<std::filesystem::path>> answer;
+        QObject* chooser = pick_file_to_save(
+            folder.path, "Road Trip.m3u",
+            [&](std::optional<std::filesystem::path> p) { answer = p; },
+            {{"Playlists", {"*.m3u"}}});
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+        auto* field = own->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+        ASSERT_TRUE(list && field);
+        std::map<QString, QQuickItem*> rows;
+        ASSERT_TRUE(test::wait_until(
+            [&] { return (rows = shown_rows(list)).count(QStringLiteral("Brisk.m3u")) == 1; }));
+        press(rows[QStringLiteral("Brisk.m3u")]);
+        ASSERT_TRUE(test::wait_until(
+            [&] { return field->property("text").toString() == u"Brisk.m3u"; }));
+        QTest::keyClick(window, Qt::Key_Return);
+
+        QQuickItem* card = nullptr;
+        ASSERT_TRUE(test::wait_until([&] { return (card = question_shown()) != nullptr; }))
+            << "Enter on a file that is there";
+        EXPECT_FALSE(answer.has_value()) << "answered before the question";
+        auto* text = card->findChild<QQuickItem*>(QStringLiteral("replace-file-question-text"));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->property("text").toString().toStdString(),
+                  i18n::tr("file-chooser-replace-question", {{"name", "Brisk.m3u"}}));
+        EXPECT_TRUE(text->property("text").toString().contains(u"Brisk.m3u"));
+        const QString cancel = QString::fromStdString(i18n::tr("settings-common-cancel"));
+        const QString replace = QString::fromStdString(i18n::tr("file-chooser-replace"));
+        auto* keep = card->findChild<QQuickItem*>(cancel);
+        ASSERT_TRUE(keep);
+        ASSERT_TRUE(test::wait_until([&] { return keep->hasActiveFocus(); }))
+            << "Cancel holds the keys";
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(test::wait_until([&] {
+            return !question_shown() && own->property("visible").toBool();
+        })) << "Enter keeps the file and shows the dialog again";
+        EXPECT_FALSE(answer.has_value());
+        EXPECT_EQ(std::filesystem::file_size(brisk), 10u);
+        EXPECT_EQ(field->property("text").toString(), u"Brisk.m3u");
+        EXPECT_EQ(own->property("currentFolder").toUrl().toLocalFile().toStdString(),
+                  folder.path.string());
+
+        // Save asks again; Replace answers the file.
+        QQuickItem* save = nullptr;
+        for (auto* button : own->findChildren<QQuickItem*>())
+            if (button->inherits("QQuickAbstractButton") && button->isVisible() &&
+                button->property("text").toString().toStdString() == i18n::tr("file-chooser-save"))
+                save = button;
+        ASSERT_TRUE(save);
+        press(save);
+        ASSERT_TRUE(test::wait_until([&] { return (card = question_shown()) != nullptr; }))
+            << "Save on a file that is there";
+        EXPECT_FALSE(answer.has_value());
+        auto* yes = card->findChild<QQuickItem*>(replace);
+        ASSERT_TRUE(yes);
+        press(yes);
+        ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, std::optional<std::filesystem::path>(brisk));
+        EXPECT_FALSE(question_shown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A name nothing has yet is answered without a question.
+    std::optional<std::optional<std::filesystem::path>> answer;
+    QObject* chooser = pick_file_to_save(
+        folder.path, "New.m3u", [&](std::optional<std::filesystem::path> p) { answer = p; });
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(own_dialog(window, "QQuickFileDialogImpl"));
+    QMetaObject::invokeMethod(chooser, "accept");
+    ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::optional<std::filesystem::path>(folder.path / "New.m3u"));
+    EXPECT_FALSE(question_shown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // Each dialog opens on a long folder with its first row wholly in view,
 // under the path bar, not scrolled half under it.
 TEST_F(Windows, QtsOwnDialogsOpenWithTheirFirstRowInView) {

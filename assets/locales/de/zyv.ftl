@@ -805,6 +805,8 @@ file-chooser-playlists = Wiedergabelisten
 file-chooser-images = Bilder
 file-chooser-shaders = Shader
 file-chooser-all-files = Alle Dateien
+file-chooser-replace-question = „{ $name }“ gibt es schon. Ersetzen?
+file-chooser-replace = Ersetzen
 
 ## filter- (Filter)
 

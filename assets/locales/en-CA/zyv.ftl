@@ -788,6 +788,8 @@ file-chooser-playlists = Playlists
 file-chooser-images = Images
 file-chooser-shaders = Shaders
 file-chooser-all-files = All Files
+file-chooser-replace-question = { $name } already exists. Replace it?
+file-chooser-replace = Replace
 
 ## filter-
 

@@ -810,6 +810,8 @@ file-chooser-playlists = Listas de reproducción
 file-chooser-images = Imágenes
 file-chooser-shaders = Sombreadores
 file-chooser-all-files = Todos los archivos
+file-chooser-replace-question = «{ $name }» ya existe. ¿Reemplazarlo?
+file-chooser-replace = Reemplazar
 
 ## filter- — Filtros de la biblioteca
 

@@ -839,6 +839,8 @@ file-chooser-playlists = Listes de lecture
 file-chooser-images = Images
 file-chooser-shaders = Shaders
 file-chooser-all-files = Tous les fichiers
+file-chooser-replace-question = « { $name } » existe déjà. Le remplacer ?
+file-chooser-replace = Remplacer
 
 ## filter- (filtre)
 

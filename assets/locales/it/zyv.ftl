@@ -829,6 +829,8 @@ file-chooser-playlists = Playlist
 file-chooser-images = Immagini
 file-chooser-shaders = Shader
 file-chooser-all-files = Tutti i file
+file-chooser-replace-question = «{ $name }» esiste già. Sostituirlo?
+file-chooser-replace = Sostituisci
 
 ## filter- (filtro)
 

@@ -749,6 +749,8 @@ file-chooser-playlists = プレイリスト
 file-chooser-images = 画像
 file-chooser-shaders = シェーダー
 file-chooser-all-files = すべてのファイル
+file-chooser-replace-question = 「{ $name }」は既に存在します。置き換えますか？
+file-chooser-replace = 置き換える
 
 ## filter- (フィルター)
 

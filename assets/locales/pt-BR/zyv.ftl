@@ -809,6 +809,8 @@ file-chooser-playlists = Playlists
 file-chooser-images = Imagens
 file-chooser-shaders = Shaders
 file-chooser-all-files = Todos os arquivos
+file-chooser-replace-question = “{ $name }” já existe. Substituir?
+file-chooser-replace = Substituir
 
 ## filter- — Filtros da biblioteca
 

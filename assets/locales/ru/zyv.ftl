@@ -859,6 +859,8 @@ file-chooser-playlists = Плейлисты
 file-chooser-images = Изображения
 file-chooser-shaders = Шейдеры
 file-chooser-all-files = Все файлы
+file-chooser-replace-question = «{ $name }» уже существует. Заменить?
+file-chooser-replace = Заменить
 
 ## filter- — Фильтры медиатеки
 

@@ -859,6 +859,8 @@ file-chooser-playlists = Плейлисти
 file-chooser-images = Зображення
 file-chooser-shaders = Шейдери
 file-chooser-all-files = Усі файли
+file-chooser-replace-question = «{ $name }» вже існує. Замінити?
+file-chooser-replace = Замінити
 
 ## filter- (фільтр)
 

@@ -747,6 +747,8 @@ file-chooser-playlists = 播放列表
 file-chooser-images = 图片
 file-chooser-shaders = 着色器
 file-chooser-all-files = 所有文件
+file-chooser-replace-question = “{ $name }”已存在。要替换它吗？
+file-chooser-replace = 替换
 
 ## filter- (筛选)
 

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -45,8 +47,12 @@ std::optional<std::filesystem::path> local_path(const QUrl& url) {
     return std::nullopt;
 }
 
+QObject* own_file_dialog(QWindow* parent);
+void name_file(QObject* own, const QString& name);
+
 // Hands a dialog's answer on once, then goes, taking the dialog (its child)
-// with it.
+// with it. A save dialog answered with a file that is there already asks
+// first whether to replace it; kept, the dialog shows again where it was.
 class FileAnswerSink final : public QObject {
     Q_OBJECT
 public:
@@ -55,16 +61,82 @@ public:
 
     QObject* dialog = nullptr;
     const char* answer_property = "selectedFile";
+    bool saving = false;
+    QPointer<QWindow> window;
 
 public Q_SLOTS:
     void accepted() {
-        finish(local_path(dialog ? dialog->property(answer_property).toUrl() : QUrl()));
+        std::optional<std::filesystem::path> path =
+            local_path(dialog ? dialog->property(answer_property).toUrl() : QUrl());
+        std::error_code error;
+        if (saving && path && std::filesystem::exists(*path, error) && ask_to_replace(*path))
+            return;
+        finish(std::move(path));
     }
     void rejected() { finish(std::nullopt); }
+    void replace() {
+        if (asked_) finish(std::exchange(asked_, std::nullopt));
+    }
+    void keep() {
+        const std::optional<std::filesystem::path> path = std::exchange(asked_, std::nullopt);
+        if (!path || !dialog) return;
+        QMetaObject::invokeMethod(dialog, "open");
+        QObject* own = own_file_dialog(window);
+        if (!own) return;
+        own->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(
+                                              path->parent_path().string())));
+        const QString name = QString::fromStdString(path->filename().string());
+        name_file(own, name);
+        if (auto* field = own->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"))) {
+            field->setProperty("text", name);
+            field->forceActiveFocus(Qt::OtherFocusReason);
+        }
+    }
 
 private:
+    // The question over the window the dialog stood in; false when none
+    // could be shown, and the answer goes on as it is.
+    bool ask_to_replace(const std::filesystem::path& path) {
+        auto* quick = qobject_cast<QQuickWindow*>(window.data());
+        QQmlEngine* engine = dialog ? qmlEngine(dialog) : nullptr;
+        if (!quick || !engine) return false;
+        QQmlComponent component(
+            engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/ReplaceFileQuestion.qml")));
+        const std::string name = path.filename().string();
+        QObject* question =
+            component.isReady()
+                ? component.createWithInitialProperties(
+                      {{QStringLiteral("parent"), QVariant::fromValue(quick->contentItem())},
+                       {QStringLiteral("text"),
+                        QString::fromStdString(i18n::tr("file-chooser-replace-question",
+                                                        {{"name", name}}))},
+                       {QStringLiteral("replaceLabel"),
+                        QString::fromStdString(i18n::tr("file-chooser-replace"))},
+                       {QStringLiteral("cancelLabel"),
+                        QString::fromStdString(i18n::tr("settings-common-cancel"))}})
+                : nullptr;
+        if (!question) {
+            base::log_warn(kPanelTarget, "the question to replace {} did not open: {}", name,
+                           component.errorString().toStdString());
+            return false;
+        }
+        QQmlEngine::setObjectOwnership(question, QQmlEngine::CppOwnership);
+        // The window's, so it goes with the window at the latest.
+        question->setParent(quick->contentItem());
+        asked_ = path;
+        connect(question, SIGNAL(replaced()), this, SLOT(replace()));
+        connect(question, SIGNAL(kept()), this, SLOT(keep()));
+        // Gone once it has said, whichever way.
+        connect(question, SIGNAL(replaced()), question, SLOT(deleteLater()));
+        connect(question, SIGNAL(kept()), question, SLOT(deleteLater()));
+        connect(this, &QObject::destroyed, question, &QObject::deleteLater);
+        QMetaObject::invokeMethod(question, "open");
+        return true;
+    }
+
     void finish(std::optional<std::filesystem::path> path) {
         if (!answer_) return;
+        asked_.reset();
         FileAnswer answer = std::move(answer_);
         answer_ = nullptr;
         deleteLater();
@@ -72,6 +144,7 @@ private:
     }
 
     FileAnswer answer_;
+    std::optional<std::filesystem::path> asked_;
 };
 
 // The window the user asked from; a dialog of Qt's own needs one to open in.
@@ -507,6 +580,8 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     }
     auto* sink = new FileAnswerSink(std::move(answer));
     if (folders) sink->answer_property = "selectedFolder";
+    sink->saving = properties.value(QStringLiteral("saving")).toBool();
+    sink->window = parent;
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     dialog->setParent(sink);
     sink->dialog = dialog;
