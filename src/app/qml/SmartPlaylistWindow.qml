@@ -15,18 +15,12 @@ FocusScope {
     objectName: "smart-playlist-dialog"
     anchors.fill: parent
     // The form's labels stand in one column as wide as the widest of them is
-    // drawn, and never narrower than 64 px.
-    readonly property real labelColumn: {
-        let widest = 64
-        for (const id of ["panel-rename-name", "smart-playlist-query-label",
-                          "smart-playlist-sort-label", "smart-playlist-limit-label"])
-            widest = Math.max(widest, Math.ceil(labelMetrics.advanceWidth(Kit.rowTexts(id).label)))
-        return widest
-    }
-    FontMetrics {
-        id: labelMetrics
-        font.pixelSize: Theme.fontPx
-    }
+    // drawn, and never narrower than 64 px: measured on the labels
+    // themselves, as the window draws them, so none runs into its field.
+    readonly property real labelColumn: Math.ceil(Math.max(64, nameRow.labelWidth,
+                                                           queryRow.labelWidth,
+                                                           sortRow.labelWidth,
+                                                           limitRow.labelWidth))
     // A scope, so that a field giving up the keys leaves them with the
     // window's own key context and handlers.
     property alias color: ground.color
@@ -49,9 +43,11 @@ FocusScope {
     component FormRow: RowLayout {
         property string label
         default property alias control: holder.data
+        readonly property real labelWidth: labelText.implicitWidth
         Layout.fillWidth: true
         spacing: 8
         Text {
+            id: labelText
             objectName: "form-label"
             Layout.preferredWidth: view.labelColumn
             text: parent.label
@@ -98,6 +94,7 @@ FocusScope {
                 Layout.fillHeight: true
                 spacing: 10
                 FormRow {
+                    id: nameRow
                     label: Kit.rowTexts("panel-rename-name").label
                     LineInput {
                         id: nameInput
@@ -108,6 +105,7 @@ FocusScope {
                     }
                 }
                 FormRow {
+                    id: queryRow
                     label: Kit.rowTexts("smart-playlist-query-label").label
                     LineInput {
                         objectName: "smart-query"
@@ -128,12 +126,17 @@ FocusScope {
                     font.pixelSize: Theme.fontPx * 0.85
                 }
                 FormRow {
+                    id: sortRow
                     label: Kit.rowTexts("smart-playlist-sort-label").label
                     Row {
+                        // As wide as the other fields: the picker takes what the
+                        // descending box leaves, so its choice reads whole.
+                        width: parent.width
                         spacing: 10
                         PickerButton {
                             id: sortButton
                             objectName: "smart-sort"
+                            width: parent.width - (descendingBox.visible ? descendingBox.width + parent.spacing : 0)
                             // In the size of the form's other rows.
                             fontPx: Theme.fontPx
                             caption: view.dialog ? view.dialog.sortLabel : ""
@@ -146,6 +149,7 @@ FocusScope {
                             }
                         }
                         FocusControl {
+                            id: descendingBox
                             objectName: "smart-descending"
                             visible: view.dialog !== null && view.dialog.sorted
                             anchors.verticalCenter: parent.verticalCenter
@@ -170,6 +174,7 @@ FocusScope {
                     }
                 }
                 FormRow {
+                    id: limitRow
                     label: Kit.rowTexts("smart-playlist-limit-label").label
                     LineInput {
                         objectName: "smart-limit"

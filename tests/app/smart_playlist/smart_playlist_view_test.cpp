@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <string_view>
 #include <memory>
 
 #include "app/smart_playlist/smart_playlist_window.h"
@@ -105,6 +108,51 @@ TEST_F(SmartPlaylistView, TheFormKeepsItsWidthAndTheSortReadsLikeTheFields) {
     ASSERT_TRUE(name_text);
     EXPECT_EQ(caption->property("font").value<QFont>().pixelSize(),
               name_text->property("font").value<QFont>().pixelSize());
+}
+
+// The sort picker lines up with the fields above and below it, in every
+// language: it starts where they start and, with or without the descending
+// box beside it, the row ends where they end, so its choice is not cut
+// ("Standardreihenfolge") while the fields have room to spare.
+TEST(SmartPlaylistSort, LinesUpWithTheOtherFields) {
+    auto engine = test::make_kit_engine();
+    for (const auto& locale : i18n::LOCALES) {
+        SCOPED_TRACE(locale.code);
+        i18n::select_locale(std::string(locale.code));
+        SmartPlaylistWindow dialog(std::nullopt, Loaded{}, QPointer<services::Library>());
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900, 500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        QQuickItem* name = find_named(window.get(), "smart-name");
+        QQuickItem* sort = find_named(window.get(), "smart-sort");
+        QQuickItem* descending = find_named(window.get(), "smart-descending");
+        ASSERT_TRUE(name && sort && descending);
+        auto place = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        for (const bool sorted : {false, true}) {
+            if (sorted) dialog.chooseSort(1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return descending->isVisible() == sorted; }));
+            const QRectF field = place(name);
+            EXPECT_DOUBLE_EQ(place(sort).left(), field.left()) << sorted;
+            const auto end = [&] {
+                return sorted ? place(descending).right() : place(sort).right();
+            };
+            // The row places the box once it is laid out again.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(end() - field.right()) <= 0.5; }))
+                << sorted << ": ends at " << end() << ", the fields at " << field.right();
+            QQuickItem* caption = find_named(sort, "picker-caption");
+            ASSERT_TRUE(caption);
+            // German and English say it in a word that fits the field.
+            if (!sorted && (locale.code == std::string_view("de") ||
+                            locale.code == std::string_view("en-CA"))) {
+                EXPECT_FALSE(caption->property("truncated").toBool())
+                    << caption->property("text").toString().toStdString();
+            }
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
 }
 
 // In every language the form's labels read whole in their column: none runs
