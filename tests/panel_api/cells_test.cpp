@@ -298,6 +298,40 @@ TEST(CellFit, TrailingFixedCellsGiveWayToTheNames) {
             << c.widths.size() << " cells in " << c.width;
 }
 
+// The flexible cells share the line equally while the title's text fits its
+// share; past that the title keeps what its text needs first and the others
+// give way, down to their least each, so a narrow line still reads the title.
+TEST(CellFit, TheTitleKeepsTheRoomItNeedsFirst) {
+    const struct {
+        std::vector<float> needs;
+        int title;
+        float width;
+        std::vector<float> widths;
+    } cases[] = {
+        {{60, 90, 90}, 0, 300, {100, 100, 100}},    // fits its share: equal
+        {{110, 90, 90}, 0, 210, {110, 50, 50}},     // needs more: the others give way
+        {{200, 90, 90}, 0, 210, {114, 48, 48}},     // the others keep their least
+        {{200, 90, 90}, 0, 120, {40, 40, 40}},      // too narrow for that: equal again
+        {{200, 20, 90}, 0, 210, {142, 34, 34}},     // a short one needs less than the least
+        {{90, 200, 90}, 1, 210, {48, 114, 48}},     // the title need not come first
+        {{200, 90}, -1, 200, {100, 100}},           // no title: equal
+        {{500}, 0, 120, {120}},                     // the title alone takes the line
+        {{}, -1, 100, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> got = flexible_widths(c.needs, c.title, c.width, 48);
+        ASSERT_EQ(got.size(), c.widths.size()) << c.width;
+        float sum = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i], c.widths[i], 0.01) << "cell " << i << " of a line " << c.width;
+            sum += got[i];
+        }
+        if (!got.empty()) {
+            EXPECT_NEAR(sum, c.width, 0.01);
+        }
+    }
+}
+
 // The plays cell keeps its 56 px but grows to show each plural form of every
 // locale's word whole, in the font the lines draw with.
 TEST(CellFit, ThePlaysCellFitsItsTextInEveryLocale) {

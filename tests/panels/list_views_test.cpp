@@ -4,6 +4,7 @@
 // land in the build folder's screenshots/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include <QDir>
@@ -315,6 +316,76 @@ TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
     auto* artist = text_of("cell-artist");
     EXPECT_EQ(artist->property("textFormat").toInt(), 0) << "plain text without a reading";
     EXPECT_EQ(artist->property("text").toString(), "<i>Ann</i>");
+}
+
+// A narrow track line keeps its title readable: the title takes the room its
+// text needs before the artist and album do, which are cut to their start
+// and "…" first (the bookmarks' 300 px group read "Harb… Amb… Amb…"); a line
+// wide enough gives the three equal shares.
+TEST_F(ListViews, ANarrowLineKeepsTheTitleAndCutsTheOthersFirst) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    const struct {
+        int width;
+        bool equal;  // whether the names share the line equally
+    } cases[] = {{300, false}, {340, false}, {900, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            import Zyv.Panels
+            Window {
+                width: )") + QByteArray::number(c.width) + R"(; height: 30
+                visible: true
+                TrackCellRow {
+                    objectName: "line"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8; anchors.rightMargin: 8
+                    cells: [{id: "name", kind: 0, text: "Harbor harbor harbor", color: "text"},
+                            {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
+                            {id: "album", kind: 0, text: "Amber Amber", color: "text_secondary"},
+                            {id: "duration", kind: 1, text: "0:08", width: 40, color: "text_muted"}]
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/NarrowLine.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        auto* line = test::find_named(root.get(), "line");
+        ASSERT_NE(line, nullptr);
+        auto text_of = [&](const char* cell) { return styled_text(test::find_named(line, cell)); };
+        ASSERT_TRUE(wait_for([&] {
+            return text_of("cell-name") && text_of("cell-artist") && text_of("cell-album") &&
+                   line->property("shown").toInt() == 4;
+        }));
+        auto* name = text_of("cell-name");
+        auto* artist = text_of("cell-artist");
+        auto* album = text_of("cell-album");
+        const double least = 48;
+        if (c.equal) {
+            // Shares rounded to whole pixels.
+            EXPECT_TRUE(wait_for([&] { return std::abs(name->width() - artist->width()) <= 1.5; }))
+                << name->width() << " and " << artist->width();
+            EXPECT_NEAR(album->width(), artist->width(), 1.5);
+            EXPECT_FALSE(name->property("truncated").toBool());
+        } else {
+            EXPECT_TRUE(wait_for([&] {
+                return name->width() + 0.5 >= name->implicitWidth() ||
+                       artist->width() <= least + 0.5;
+            })) << "the title at " << name->width() << " of " << name->implicitWidth()
+                << ", the artist at " << artist->width();
+            EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
+            EXPECT_GE(artist->width(), least - 0.5) << "the artist keeps its start";
+            EXPECT_GE(album->width(), least - 0.5) << "the album keeps its start";
+            EXPECT_TRUE(artist->property("truncated").toBool());
+        }
+        // The cells stay inside the line.
+        auto* duration = test::find_named(line, "cell-duration");
+        ASSERT_NE(duration, nullptr);
+        EXPECT_LE(duration->mapToItem(line, QPointF(duration->width(), 0)).x(),
+                  line->width() + 0.5);
+    }
 }
 
 // The shared caption text of a name and its reading, as the track lines

@@ -71,4 +71,22 @@ std::size_t cells_that_fit(const std::vector<float>& widths, float width, float 
     return count;
 }
 
+std::vector<float> flexible_widths(const std::vector<float>& needs, int title, float width,
+                                   float least) {
+    const std::size_t n = needs.size();
+    if (n == 0) return {};
+    width = std::max(width, 0.0f);
+    const float share = width / float(n);
+    std::vector<float> out(n, share);
+    if (title < 0 || std::size_t(title) >= n || needs[std::size_t(title)] <= share) return out;
+    float others = 0;  // what the others keep at the least
+    for (std::size_t i = 0; i < n; ++i)
+        if (int(i) != title) others += std::min(least, std::max(needs[i], 0.0f));
+    const float kept = std::max(share, std::min(needs[std::size_t(title)], width - others));
+    const float rest = n > 1 ? (width - kept) / float(n - 1) : 0;
+    for (std::size_t i = 0; i < n; ++i) out[i] = int(i) == title ? kept : rest;
+    if (n == 1) out[0] = width;
+    return out;
+}
+
 }  // namespace zyv::panel_api

@@ -36,4 +36,13 @@ float number_cell_width(std::uint32_t widest);
 std::size_t cells_that_fit(const std::vector<float>& widths, float width, float gap,
                            float min_flexible);
 
+/// The widths of a line's flexible cells sharing `width` px: equal shares,
+/// except that the title (`title`, an index into `needs`; -1 for none) keeps
+/// the width its text needs before the others do, each of them giving way
+/// down to `least` (or to its own need when that is less), so a narrow line
+/// still reads its title and the others show at least their start and "…".
+/// `needs` holds each cell's text width. The widths add up to `width`.
+std::vector<float> flexible_widths(const std::vector<float>& needs, int title, float width,
+                                   float least);
+
 }  // namespace zyv::panel_api

@@ -72,4 +72,14 @@ int TrackCellRules::cellsThatFit(const QVariantList& widths, qreal width, qreal 
     return int(cells_that_fit(w, float(width), float(gap), float(minFlexible)));
 }
 
+QVariantList TrackCellRules::flexibleWidths(const QVariantList& needs, int title, qreal width,
+                                            qreal least) const {
+    std::vector<float> n;
+    n.reserve(std::size_t(needs.size()));
+    for (const auto& v : needs) n.push_back(float(v.toDouble()));
+    QVariantList out;
+    for (float w : flexible_widths(n, title, float(width), float(least))) out.push_back(qreal(w));
+    return out;
+}
+
 }  // namespace zyv::panel_api

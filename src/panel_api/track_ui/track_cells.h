@@ -69,6 +69,9 @@ public:
     /// cells_that_fit over the cells' widths (negative: flexible).
     Q_INVOKABLE int cellsThatFit(const QVariantList& widths, qreal width, qreal gap,
                                  qreal minFlexible) const;
+    /// flexible_widths of the flexible cells' text widths.
+    Q_INVOKABLE QVariantList flexibleWidths(const QVariantList& needs, int title, qreal width,
+                                            qreal least) const;
 };
 
 }  // namespace zyv::panel_api

@@ -5,7 +5,8 @@ import Zyv.PanelApi
 import "reading.js" as Reading
 
 // The cells of one track line, left to right as the panel lists them: the
-// flexible ones share the free width, the others keep theirs. A line too
+// flexible ones share the free width, the title's need first, the others
+// keep theirs. A line too
 // narrow for all of them leaves out trailing fixed cells so that the names
 // keep room. The cover cell shows the line's thumbnail once the panel hands
 // it in ("image"), the music placeholder meanwhile.
@@ -24,15 +25,47 @@ RowLayout {
     // Each cell's width as laid out, negative for a flexible one; empty until
     // the cells are made, when every cell shows.
     property var widths: []
-    readonly property int shown: TrackCells.cellsThatFit(widths, width, spacing,
-                                                           48 * Theme.textScale)
+    readonly property real leastFlexible: 48 * Theme.textScale
+    readonly property int shown: TrackCells.cellsThatFit(widths, width, spacing, leastFlexible)
+    // What each flexible cell's text needs, and whether it is the title.
+    property var needs: []
+    property var titles: []
     function measure() {
-        const out = []
+        const out = [], need = [], title = []
         for (let i = 0; i < cellRepeater.count; ++i) {
             const item = cellRepeater.itemAt(i)
             out.push(item ? item.fixedWidth : 0)
+            need.push(item ? item.need : 0)
+            title.push(item ? item.modelData.id === "name" : false)
         }
         widths = out
+        needs = need
+        titles = title
+    }
+    // The flexible cells share what the shown fixed ones leave, the title
+    // keeping the room its text needs first: in a narrow line the others are
+    // cut to their start and "…" before the title is.
+    readonly property var flexibleWidths: {
+        let fixed = 0, count = 0, title = -1
+        const need = []
+        for (let i = 0; i < widths.length && i < shown; ++i) {
+            ++count
+            if (widths[i] >= 0) {
+                fixed += widths[i]
+            } else {
+                if (titles[i]) title = need.length
+                need.push(needs[i] || 0)
+            }
+        }
+        return TrackCells.flexibleWidths(need, title,
+                                         width - fixed - spacing * Math.max(0, count - 1),
+                                         leastFlexible)
+    }
+    function flexibleWidth(index) {
+        let k = 0
+        for (let i = 0; i < index && i < widths.length; ++i)
+            if (widths[i] < 0) ++k
+        return k < flexibleWidths.length ? flexibleWidths[k] : 40
     }
 
     function tint(name) {
@@ -65,9 +98,12 @@ RowLayout {
                                  : stars || heart ? (piece.item ? piece.item.implicitWidth : 0)
                                  : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
             onFixedWidthChanged: Qt.callLater(row.measure)
+            // A flexible cell's text width, which its share is reckoned from.
+            readonly property real need: flexible && piece.item ? piece.item.implicitWidth : 0
+            onNeedChanged: Qt.callLater(row.measure)
             visible: index >= row.widths.length || index < row.shown
             Layout.fillWidth: flexible
-            Layout.preferredWidth: flexible ? 40 : fixedWidth
+            Layout.preferredWidth: flexible ? row.flexibleWidth(index) : fixedWidth
             Layout.fillHeight: true
             // Only the piece of the cell's kind is built: a line makes each of
             // its cells, and every kind's piece would otherwise sit in each,
