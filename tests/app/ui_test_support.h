@@ -13,8 +13,8 @@
 
 namespace zyv::test {
 
-/// Shows the window, waits (at most `timeout_ms`) until it has drawn a frame,
-/// and returns what it drew. A null image means it never drew.
+/// Shows the window, waits (at most `timeout_ms`) until it has drawn a frame
+/// after the call, and returns what it drew. A null image means it never drew.
 // The limit only ends a hang: on a loaded machine the first frame of many
 // freshly built shaders takes well over ten seconds.
 inline QImage grab_first_frame(QQuickWindow* window, int timeout_ms = 90000) {
@@ -25,6 +25,10 @@ inline QImage grab_first_frame(QQuickWindow* window, int timeout_ms = 90000) {
     QObject guard;
     QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] { swapped = true; });
     window->show();
+    // A window opened by a click may have drawn its first frame before the
+    // caller found it, and one with nothing moving draws no other: a frame
+    // is asked for, so a window that draws at all is seen drawing.
+    window->update();
     QElapsedTimer timer;
     timer.start();
     while (!swapped && timer.elapsed() < timeout_ms) {
