@@ -1174,6 +1174,13 @@ TEST_F(Windows, SavingOverAFileThatIsThereAsksFirst) {
         EXPECT_EQ(text->property("text").toString().toStdString(),
                   i18n::tr("file-chooser-replace-question", {{"name", "Brisk.m3u"}}));
         EXPECT_TRUE(text->property("text").toString().contains(u"Brisk.m3u"));
+        // Shown whole on its card, above the buttons.
+        EXPECT_TRUE(text->isVisible());
+        const QRectF on_card = text->mapRectToItem(card, QRectF(0, 0, text->width(), text->height()));
+        EXPECT_GT(on_card.height(), 0);
+        EXPECT_TRUE(QRectF(0, 0, card->width(), card->height()).contains(on_card))
+            << "the question at " << on_card.y() << "+" << on_card.height() << " of a card "
+            << card->height() << " high";
         const QString cancel = QString::fromStdString(i18n::tr("settings-common-cancel"));
         const QString replace = QString::fromStdString(i18n::tr("file-chooser-replace"));
         auto* keep = card->findChild<QQuickItem*>(cancel);

@@ -43,7 +43,9 @@ T.Popup {
     contentItem: DialogFrame {
         id: card
         bodyId: "replace-file-question-body"
+        // Bounded by the window, not by the popup, which takes its size from it.
         maximumWidth: question.parent ? question.parent.width - 24 : Infinity
+        maximumHeight: question.parent ? question.parent.height - 24 : Infinity
         implicitWidth: Math.min(maximumWidth, Math.max(360, buttons.implicitWidth + 26))
 
         Text {
