@@ -710,14 +710,15 @@ void set_broadcast_enabled(bool on) {
 void integrations_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     watch_services(w);
     const auto& c = w.context();
-    const core::Settings settings = core::load_settings();
+    // The scope's own record, not a copy of the whole of it.
+    const auto settings = core::shared_settings();
     services::Scrobbler* scrobbler = scrobbler_of(c);
     scrobbling_section(search, out, scrobbler);
     lastfm_section(w, search, out, scrobbler);
     listenbrainz_section(w, search, out, c.listenbrainz.data());
     librefm_section(search, out, c.librefm.data());
-    discord_section(w, search, out, settings.accounts.discord);
-    broadcast_section(w, search, out, settings.broadcast);
+    discord_section(w, search, out, settings->accounts.discord);
+    broadcast_section(w, search, out, settings->broadcast);
     conversion_section(w, search, out);
 }
 

@@ -73,7 +73,7 @@ std::string ffmpeg_path_in(const core::Settings& settings, const fs::path& data_
 
 std::string ffmpeg_path() {
     const char* path = std::getenv("PATH");
-    return ffmpeg_path_in(core::load_settings(), core::data_dir(), path ? path : "");
+    return ffmpeg_path_in(*core::shared_settings(), core::data_dir(), path ? path : "");
 }
 
 base::Result<std::string> probe_ffmpeg(const std::string& path) {
