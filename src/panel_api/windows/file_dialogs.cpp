@@ -580,7 +580,6 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     }
     auto* sink = new FileAnswerSink(std::move(answer));
     if (folders) sink->answer_property = "selectedFolder";
-    sink->saving = properties.value(QStringLiteral("saving")).toBool();
     sink->window = parent;
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     dialog->setParent(sink);
@@ -591,6 +590,8 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     // Qt's own dialog, where the platform shows none of its own.
     QObject* own = folders ? own_folder_dialog(parent) : own_file_dialog(parent);
     if (!own) return dialog;
+    // The platform's own save dialogs ask before replacing a file; Qt's does not.
+    sink->saving = properties.value(QStringLiteral("saving")).toBool();
     dress_own_dialog(own, parent);
     if (auto* window = qobject_cast<QQuickWindow*>(parent)) {
         if (auto* list =
