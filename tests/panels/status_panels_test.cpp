@@ -12,7 +12,10 @@
 #include "library/store/library_db.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/panel_api_support.h"
 #include "panel_kit/rows/settings_search.h"
+#include "core/json/text_tree.h"
+#include "panels/common/saved_config.h"
 #include "panels/stats_widget/listen_counts.h"
 #include "panels/stats_widget/stats_widget_panel.h"
 #include "panels/status/status_pages.h"
@@ -428,6 +431,36 @@ TEST(ListenCounts, ChangeChipAndCardTexts) {
     config.show_change = false;
     for (const QVariant& v : stats_card_content(c, config)["rows"].toList())
         EXPECT_FALSE(v.toMap().contains("change"));
+}
+
+// A stored record read by a kind's own reader: a key given twice in the
+// file is a record that does not decode (the defaults, one warning), as the
+// core codec's records are; the parsed value alone would keep the last one.
+TEST(SavedPanelConfig, AKeyGivenTwiceInTheFileGivesTheDefaults) {
+    struct Case {
+        const char* text;
+        bool refused;
+        stats_widget::ListenRange range;
+    };
+    const Case cases[] = {
+        {R"({"range": "day"})", false, stats_widget::ListenRange::day},
+        {R"({"range": "week", "range": "day"})", true, stats_widget::ListenRange::week},
+        {R"({"show_count": true, "range": "day", "show_count": false})", true,
+         stats_widget::ListenRange::week},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto tree = core::parse_text_tree(c.text);
+        ASSERT_TRUE(tree);
+        core::dock::PanelPayload payload{core::to_json(*tree)};
+        payload.text = std::make_shared<const core::TextNode>(*tree);
+        panel_api::testing::LogLines warnings(std::string(panel_api::kPanelTarget));
+        const auto config = saved_config(core::dock::PanelInfo{payload}, "StatsWidgetConfig",
+                                         stats_widget::stats_widget_config_from_json,
+                                         stats_widget::stats_widget_default());
+        EXPECT_EQ(config.range, c.range);
+        EXPECT_EQ(warnings.lines().size(), c.refused ? 1u : 0u);
+    }
 }
 
 TEST(StatsWidgetConfigCodec, DefaultsAllFourKeysAndRoundTrip) {
