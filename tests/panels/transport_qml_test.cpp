@@ -20,6 +20,7 @@
 #include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -77,8 +78,7 @@ protected:
             *engine,
             "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
                 QByteArray::number(w) + "; height: " + QByteArray::number(h) +
-                "\n property alias panel: view.panel\n " + type +
-                " { id: view; " + place + " }\n}",
+                "\n property alias panel: view.panel\n " + type + " { id: view; " + place + " }\n}",
             &errors);
         EXPECT_TRUE(root) << errors.toStdString();
         if (!root) return nullptr;
@@ -451,7 +451,13 @@ TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
               (std::vector<std::string>{"crossfade-0.0", "crossfade-2.0", "crossfade-3.0",
                                         "crossfade-4.0", "crossfade-6.0", "crossfade-10.0", "-",
                                         "playback-crossfade-inside-albums"}));
-    EXPECT_EQ(panel->open_menu()->find("crossfade-3.0")->icon, "icons/check.svg");
+    // Every length keeps the blend icon; only the current one is ticked.
+    for (const auto& e : panel->open_menu()->entries()) {
+        if (e.kind != panel_api::MenuEntry::Kind::Action || e.switch_row) continue;
+        EXPECT_EQ(e.icon, "icons/blend.svg") << e.id;
+        ASSERT_TRUE(e.checked) << e.id;
+        EXPECT_EQ(e.checked(), e.id == "crossfade-3.0") << e.id;
+    }
     panel->release(1);  // after the menu opened: no toggle
     EXPECT_EQ(player->settings().crossfade_secs, 3.0f);
     panel_api::activate(*panel->open_menu()->find("crossfade-6.0"));
@@ -474,6 +480,168 @@ TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
     panel_api::activate(*panel->open_menu()->find("library-play-similar"));
     EXPECT_EQ(panel->config().random_mode, playback::RandomMode::similar);
     EXPECT_EQ(panel->dump()["random_mode"], "similar");
+}
+
+// Each hold menu's choices keep their own icons, the current one carries
+// the check beside it; the albums row of the lengths is a switch showing the
+// flag, with no check of its own.
+TEST_F(TransportQml, HoldMenuChoicesKeepTheirIconsAndTheAlbumsRowIsASwitch) {
+    std::vector<std::function<void()>> timers;
+    playback::TransportDeps deps;
+    deps.after = [&](std::chrono::milliseconds, std::function<void()> task) {
+        timers.push_back(std::move(task));
+    };
+    deps.similar_available = [] { return true; };
+    auto config = playback::transport_default();
+    config.items = {P::shuffle, P::crossfade, P::random};
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config, deps);
+    player->set_crossfade(4);
+    player->set_crossfade_albums(true);
+    struct Choice {
+        const char* id;
+        const char* icon;
+        bool ticked;
+    };
+    const struct {
+        int button;
+        std::vector<Choice> choices;
+    } menus[] = {
+        {0,
+         {{"button-state-shuffle-random", "icons/shuffle.svg", true},
+          {"button-state-shuffle-similar", "icons/radio.svg", false}}},
+        {1,
+         {{"crossfade-0.0", "icons/blend.svg", false},
+          {"crossfade-2.0", "icons/blend.svg", false},
+          {"crossfade-4.0", "icons/blend.svg", true},
+          {"crossfade-6.0", "icons/blend.svg", false},
+          {"crossfade-10.0", "icons/blend.svg", false}}},
+        {2,
+         {{"playback-item-random", "icons/dice-5.svg", true},
+          {"library-play-similar", "icons/audio-waveform.svg", false}}},
+    };
+    for (const auto& m : menus) {
+        panel->press(m.button, {1, 1});
+        timers.back()();
+        panel->release(m.button);
+        const panel_api::Menu* menu = panel->open_menu();
+        ASSERT_NE(menu, nullptr) << m.button;
+        for (const auto& c : m.choices) {
+            const auto* e = menu->find(c.id);
+            ASSERT_NE(e, nullptr) << c.id;
+            EXPECT_EQ(e->icon, c.icon) << c.id;
+            ASSERT_TRUE(e->checked) << c.id;
+            EXPECT_EQ(e->checked(), c.ticked) << c.id;
+            EXPECT_FALSE(e->switch_row) << c.id;
+        }
+    }
+
+    // The albums row: a switch following the flag, drawn as one.
+    panel->press(1, {1, 1});
+    timers.back()();
+    panel->release(1);
+    const auto* albums = panel->open_menu()->find("playback-crossfade-inside-albums");
+    ASSERT_NE(albums, nullptr);
+    EXPECT_TRUE(albums->switch_row);
+    EXPECT_TRUE(albums->icon.empty());
+    ASSERT_TRUE(albums->checked);
+    EXPECT_TRUE(albums->checked());
+    panel_api::MenuModel model(*panel->open_menu());
+    const int row =
+        int(std::find_if(panel->open_menu()->entries().begin(), panel->open_menu()->entries().end(),
+                         [](const auto& e) { return e.id == "playback-crossfade-inside-albums"; }) -
+            panel->open_menu()->entries().begin());
+    EXPECT_EQ(model.data(model.index(row), panel_api::MenuModel::KindRole).toString(), "switch");
+    EXPECT_EQ(model.data(model.index(row), panel_api::MenuModel::CheckRole).toInt(), 2);
+    panel_api::activate(*albums);
+    EXPECT_FALSE(player->settings().crossfade_albums);
+}
+
+// In the window: the hold menu held open by a press-and-hold, the pointer
+// moved onto a row and pressed there chooses it; the current length shows
+// its icon and the check, the albums row a switch and no check.
+TEST_F(TransportQml, AHeldOpenMenuShowsItsMarksAndTakesAPointerPressOnARow) {
+    std::vector<std::function<void()>> timers;
+    playback::TransportDeps deps;
+    deps.after = [&](std::chrono::milliseconds, std::function<void()> task) {
+        timers.push_back(std::move(task));
+    };
+    auto config = playback::transport_default();
+    config.items = {P::play, P::crossfade};
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config, deps);
+    player->set_crossfade(4);
+    ASSERT_TRUE(show("TransportPanel", panel.get(), 600, 400));
+    auto* button = test::find_named(window, "crossfade");
+    ASSERT_TRUE(button);
+    auto hold_open = [&] {
+        QTest::mouseMove(window, centre(button));
+        QTest::mousePress(window, Qt::LeftButton, {}, centre(button));
+        ASSERT_FALSE(timers.empty());
+        timers.back()();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, centre(button));
+        ASSERT_NE(panel->open_menu(), nullptr);
+    };
+    // The paths of the icons `item` shows, and whether it shows a switch.
+    std::function<void(QQuickItem*, QStringList&)> shown_icons = [&](QQuickItem* item,
+                                                                     QStringList& out) {
+        if (!item->isVisible()) return;
+        const QVariant path = item->property("path");
+        if (path.isValid() && !path.toString().isEmpty()) out << path.toString();
+        for (QQuickItem* child : item->childItems()) shown_icons(child, out);
+    };
+    auto row_named = [&](const char* id) -> QQuickItem* {
+        QQuickItem* row = nullptr;
+        const bool shown = test::wait_until([&] {
+            row = test::find_named(window, id);
+            return row && row->isVisible() && row->width() > 0 && row->y() >= 0;
+        });
+        return shown ? row : nullptr;
+    };
+
+    hold_open();
+    QQuickItem* ticked = row_named("crossfade-4.0");
+    QQuickItem* other = row_named("crossfade-6.0");
+    QQuickItem* albums = row_named("playback-crossfade-inside-albums");
+    ASSERT_TRUE(ticked && other && albums);
+    QStringList icons;
+    shown_icons(ticked, icons);
+    EXPECT_TRUE(icons.contains("icons/blend.svg")) << icons.join(",").toStdString();
+    EXPECT_TRUE(icons.contains("icons/check.svg")) << icons.join(",").toStdString();
+    icons.clear();
+    shown_icons(other, icons);
+    EXPECT_EQ(icons, QStringList{"icons/blend.svg"});
+    icons.clear();
+    shown_icons(albums, icons);
+    EXPECT_FALSE(icons.contains("icons/check.svg")) << icons.join(",").toStdString();
+    auto* knob_switch = test::find_named(albums, "switch");
+    ASSERT_TRUE(knob_switch);
+    EXPECT_TRUE(knob_switch->isVisible());
+    EXPECT_FALSE(knob_switch->property("on").toBool());
+    EXPECT_GT(knob_switch->mapToItem(albums, QPointF(0, 0)).x(),
+              test::find_named(albums, "label")->mapToItem(albums, QPointF(0, 0)).x() +
+                  test::find_named(albums, "label")->width());
+
+    // The pointer moves onto "6 s" and presses it: the length is chosen.
+    QTest::mouseMove(window, centre(other));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(other));
+    EXPECT_TRUE(test::wait_until([&] { return panel->open_menu() == nullptr; }));
+    EXPECT_EQ(player->settings().crossfade_secs, 6.0f);
+
+    // Pressing the albums row flips the flag; the next menu's switch shows it.
+    hold_open();
+    albums = row_named("playback-crossfade-inside-albums");
+    ASSERT_TRUE(albums);
+    QTest::mouseMove(window, centre(albums));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(albums));
+    EXPECT_TRUE(test::wait_until([&] { return panel->open_menu() == nullptr; }));
+    EXPECT_TRUE(player->settings().crossfade_albums);
+    hold_open();
+    albums = row_named("playback-crossfade-inside-albums");
+    ASSERT_TRUE(albums);
+    knob_switch = test::find_named(albums, "switch");
+    ASSERT_TRUE(knob_switch);
+    EXPECT_TRUE(test::wait_until([&] { return knob_switch->property("on").toBool(); }));
 }
 
 // The Random button's draw: a plugin radio for the playing track first in
@@ -505,8 +673,8 @@ TEST_F(TransportQml, TheSimilarDrawTriesThePluginRadioFirst) {
         auto config = playback::transport_default();
         config.items = {P::random};
         config.random_mode = c.mode;
-        auto panel = std::make_shared<playback::TransportPanel>(
-            *dock::find_panel_kind("playback"), context, config, deps);
+        auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                                context, config, deps);
         panel->random_draw();
         EXPECT_EQ(asked > 0, c.asked) << int(c.mode) << c.similar << c.radio;
     }
@@ -885,7 +1053,8 @@ TEST_F(TransportQml, RowsOfPiecesLayOutOnlyThePiecesTheyHaveNow) {
 
 // A row of pieces in a panel too narrow for it: a text the row cannot hold
 // ends in "…" inside the panel, never cut off by its edge, and the texts
-// give way from the row's end; with room, the texts show whole. Each view over a stand-in panel holding what it draws.
+// give way from the row's end; with room, the texts show whole. Each view over a stand-in panel
+// holding what it draws.
 TEST_F(TransportQml, ATextTheRowCannotHoldEndsInAnEllipsis) {
     const struct {
         const char* type;
@@ -896,13 +1065,15 @@ TEST_F(TransportQml, ATextTheRowCannotHoldEndsInAnEllipsis) {
         {"StatusPanel",
          "property bool shown: true; property int align: 0; property string countText: "
          "'1 selected'; property string timeText: '10:00'; property var pieces: ['count', 'time']",
-         {"status-count", "status-time"}, 300},
+         {"status-count", "status-time"},
+         300},
         {"VolumePanel",
          "property int align: 0; property real fraction: 1; property string iconPath: "
          "'icons/volume-2.svg'; property bool muted: false; property bool percentDb: false; "
          "property string readout: '100%'; property bool stretch: false; property string tooltip: "
          "''; property var pieces: ['icon', 'slider', 'percent']",
-         {"volume-percent/readout"}, 400},
+         {"volume-percent/readout"},
+         400},
     };
     for (const auto& kind : cases) {
         SCOPED_TRACE(kind.type);

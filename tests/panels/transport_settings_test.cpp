@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "base/log_capture.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
@@ -456,6 +457,17 @@ TEST_F(TransportSettings, TrackInfoRowsFollowTheRecordAndTheSearch) {
     EXPECT_EQ(row_of(page, "track-info-row-size-2").label, "Row 2 Size");
     EXPECT_EQ(row_of(page, "track-info-row-size-2").description,
               i18n::try_tr("track-info-row-size.description"));
+    // The numbered rows' message is formatted with its number only: building
+    // the page in every language warns of no missing argument.
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        test::LogCapture log;
+        const auto sized = panel->kind_page("Layout", {});
+        EXPECT_NE(row_of(sized, "track-info-row-size-2").label.find('2'), std::string::npos)
+            << locale.code;
+        for (const auto& w : log.warnings()) ADD_FAILURE() << locale.code << ": " << w.text;
+    }
+    i18n::select_locale(std::string("en-CA"));
     const auto& editor = row_of(page, "transport-pieces");
     EXPECT_EQ(editor.editor, "track-info-items");
     EXPECT_FALSE(editor.row_limit);

@@ -30,6 +30,9 @@ struct MenuEntry {
     /// Entries with a check mark: asked every time the entry is drawn, so the
     /// mark follows the owner's state while the menu stays open.
     std::function<bool()> checked;
+    /// An action entry that flips a setting: drawn with a switch showing
+    /// `checked` at the row's end instead of a check mark.
+    bool switch_row = false;
     /// Submenu entries: whose `changed()` signal redraws the check marks.
     QPointer<QObject> watch;
 };

@@ -38,6 +38,7 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const {
             return e.kind == MenuEntry::Kind::Separator ? QStringLiteral("separator")
                    : e.kind == MenuEntry::Kind::Submenu ? QStringLiteral("submenu")
                    : e.kind == MenuEntry::Kind::Header  ? QStringLiteral("header")
+                   : e.switch_row                       ? QStringLiteral("switch")
                                                         : QStringLiteral("action");
         case SubmenuRole: return QVariant::fromValue<QObject*>(submenus_[std::size_t(index.row())]);
         case CheckRole: return e.checked ? (e.checked() ? 2 : 1) : 0;

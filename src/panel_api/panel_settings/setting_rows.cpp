@@ -17,12 +17,14 @@ namespace {
 // the pieces of its keywords attribute. Every render asks again for every row
 // of every page a search goes through; the texts change only with the locale.
 struct RowMessage {
-    std::string label;
+    // Looked up at the first row that shows it: a message with arguments is
+    // formatted by its caller (add_labelled), never here without them.
+    std::optional<std::string> label;
     std::optional<std::string> description;
     std::vector<std::string> words;
 };
 
-const RowMessage& row_message(const std::string& id) {
+RowMessage& row_message(const std::string& id) {
     thread_local std::size_t locale = std::size_t(-1);
     thread_local std::unordered_map<std::string, RowMessage> cache;
     if (const std::size_t now = i18n::current_locale_index(); now != locale) {
@@ -31,7 +33,7 @@ const RowMessage& row_message(const std::string& id) {
     }
     if (auto it = cache.find(id); it != cache.end()) return it->second;
     if (cache.size() >= 8192) cache.clear();
-    RowMessage m{i18n::tr(id), i18n::try_tr(id + ".description"), {}};
+    RowMessage m{std::nullopt, i18n::try_tr(id + ".description"), {}};
     if (auto words = i18n::try_tr(id + ".keywords")) m.words = panel_kit::split_white_space(*words);
     return cache.emplace(id, std::move(m)).first->second;
 }
@@ -83,8 +85,9 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
                                 std::vector<std::string> keywords,
                                 std::optional<std::string> description_id) {
     SettingRow row = row_of(kind);
-    const RowMessage& m = row_message(id);
-    row.label = m.label;
+    RowMessage& m = row_message(id);
+    if (!m.label) m.label = i18n::tr(id);
+    row.label = *m.label;
     // A given description is the one shown and the one searched.
     row.description = description_id ? std::optional(i18n::tr(*description_id)) : m.description;
     return add_row(std::move(row), std::move(id), std::move(keywords), m.words);

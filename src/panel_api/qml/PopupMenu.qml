@@ -283,10 +283,15 @@ KitPopup {
                     readonly property bool highlighted: menu.model && menu.model.highlighted === index
                     objectName: kind === "separator" ? "" : entryId
                     width: rows.width
-                    implicitWidth: labelRow.implicitWidth + 40 + (row.check > 0 && row.icon.length > 0 ? 22 : 0)
+                    implicitWidth: labelRow.implicitWidth + 40 + (row.marked && row.icon.length > 0 ? 22 : 0)
+                                   + (row.isSwitch ? 12 + 34 : 0)
                     implicitHeight: kind === "separator" ? 9 : 28
                     opacity: enabled ? 1 : 0.5
                     readonly property bool isHeader: kind === "header"
+                    // A switch row shows its state by a switch at its end, not
+                    // by a check mark.
+                    readonly property bool isSwitch: kind === "switch"
+                    readonly property bool marked: check > 0 && !isSwitch
 
                     // Opens this row's submenu; by the keyboard its first row
                     // is highlighted and it takes the keys.
@@ -322,11 +327,11 @@ KitPopup {
                         visible: row.kind !== "separator"
                         anchors.verticalCenter: parent.verticalCenter
                         x: 8
-                        spacing: row.check > 0 && row.icon.length === 0 ? Theme.fontPx * 0.25 : 8
+                        spacing: row.marked && row.icon.length === 0 ? Theme.fontPx * 0.25 : 8
                         // Choices without an icon keep the check's room even when
                         // clear, so the labels of one submenu line up.
                         Item {
-                            visible: row.check > 0 && row.icon.length === 0
+                            visible: row.marked && row.icon.length === 0
                             anchors.verticalCenter: parent.verticalCenter
                             width: 14
                             height: 14
@@ -366,13 +371,21 @@ KitPopup {
                     // An entry with an icon shows its check at the right end.
                     Icon {
                         objectName: "check"
-                        visible: row.check === 2 && row.icon.length > 0
+                        visible: row.marked && row.check === 2 && row.icon.length > 0
                         anchors.right: parent.right
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         path: "icons/check.svg"
                         size: 14
                         color: Theme.text
+                    }
+                    ToggleLook {
+                        objectName: "switch"
+                        visible: row.isSwitch
+                        on: row.check === 2
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
                     }
                     Icon {
                         objectName: "submenu-arrow"

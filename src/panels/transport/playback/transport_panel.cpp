@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "base/log.h"
 #include "core/store/live_settings.h"
@@ -72,7 +73,8 @@ TransportPanel::TransportPanel(const dock::PanelKind& kind, panel_api::PanelCont
             if (!plugins) return std::nullopt;
             return plugins->start_radio_from_playing();
         };
-    if (!deps_.acoustic_available) deps_.acoustic_available = [] { return core::similarity_available(); };
+    if (!deps_.acoustic_available)
+        deps_.acoustic_available = [] { return core::similarity_available(); };
     if (context_.player) {
         snapshot_ = context_.player->transport_snapshot();
         connect(context_.player.data(), &services::Player::changed, this,
@@ -227,6 +229,12 @@ void TransportPanel::set_volume_fraction(float fraction) {
 qlonglong TransportPanel::rating_track() {
     auto s = favourites_.get(context_.player.data(), context_.library.data());
     return s ? qlonglong(s->track) : -1;
+}
+
+// An open hold menu closes while the panel is still whole: its view asks the
+// panel as the menu closes, and a panel half torn down has no methods left.
+TransportPanel::~TransportPanel() {
+    set_hold_menu(std::nullopt, {});
 }
 
 void TransportPanel::close_popups() {
@@ -394,21 +402,23 @@ void TransportPanel::open_hold_menu(HoldKind kind, QPointF point) {
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
     QPointer<services::Player> p(player);
     panel_api::Menu menu;
-    auto check = [](bool on, const char* icon) {
-        return std::string(on ? "icons/check.svg" : icon);
+    // A choice keeps its own icon; the current one carries the menu's check
+    // mark beside it.
+    auto choice = [&menu](std::string id, std::string label, const char* icon, bool on,
+                          std::function<void()> run) {
+        menu.action(std::move(id), std::move(label), icon, std::move(run));
+        menu.entries().back().checked = [on] { return on; };
     };
     switch (kind) {
         case HoldKind::shuffle: {
             const bool sim = player->similar_shuffle_active();
             // The two orders are named as they stand in every locale.
-            menu.action("button-state-shuffle-random", "Random",
-                        check(!sim, "icons/shuffle.svg"), [p] {
-                            if (p) p->set_shuffle_mode(core::ShuffleMode::random);
-                        });
-            menu.action("button-state-shuffle-similar", "Similar",
-                        check(sim, "icons/radio.svg"), [p] {
-                            if (p) p->set_shuffle_mode(core::ShuffleMode::similar);
-                        });
+            choice("button-state-shuffle-random", "Random", "icons/shuffle.svg", !sim, [p] {
+                if (p) p->set_shuffle_mode(core::ShuffleMode::random);
+            });
+            choice("button-state-shuffle-similar", "Similar", "icons/radio.svg", sim, [p] {
+                if (p) p->set_shuffle_mode(core::ShuffleMode::similar);
+            });
             break;
         }
         case HoldKind::crossfade: {
@@ -421,19 +431,20 @@ void TransportPanel::open_hold_menu(HoldKind kind, QPointF point) {
                 std::sort(list.begin(), list.end());
             }
             for (double v : list) {
-                menu.action("crossfade-" + i18n::format_decimal(1, v), crossfade_length_label(v),
-                            check(std::abs(v - length) < 0.05, "icons/blend.svg"), [p, v] {
-                                if (p) p->set_crossfade(float(v));
-                            });
+                choice("crossfade-" + i18n::format_decimal(1, v), crossfade_length_label(v),
+                       "icons/blend.svg", std::abs(v - length) < 0.05, [p, v] {
+                           if (p) p->set_crossfade(float(v));
+                       });
             }
             if (length > 0) {
                 const bool albums = player->settings().crossfade_albums;
                 menu.separator();
                 menu.action("playback-crossfade-inside-albums",
-                            i18n::tr("playback-crossfade-inside-albums"),
-                            albums ? "icons/check.svg" : "", [p, albums] {
+                            i18n::tr("playback-crossfade-inside-albums"), "", [p, albums] {
                                 if (p) p->set_crossfade_albums(!albums);
                             });
+                menu.entries().back().checked = [albums] { return albums; };
+                menu.entries().back().switch_row = true;
             }
             break;
         }
@@ -445,12 +456,10 @@ void TransportPanel::open_hold_menu(HoldKind kind, QPointF point) {
                     self->redraw();
                 }
             };
-            menu.action("playback-item-random", i18n::tr("playback-item-random"),
-                        check(!sim, "icons/dice-5.svg"),
-                        [set_mode] { set_mode(RandomMode::random); });
-            menu.action("library-play-similar", i18n::tr("library-play-similar"),
-                        check(sim, "icons/audio-waveform.svg"),
-                        [set_mode] { set_mode(RandomMode::similar); });
+            choice("playback-item-random", i18n::tr("playback-item-random"), "icons/dice-5.svg",
+                   !sim, [set_mode] { set_mode(RandomMode::random); });
+            choice("library-play-similar", i18n::tr("library-play-similar"),
+                   "icons/audio-waveform.svg", sim, [set_mode] { set_mode(RandomMode::similar); });
             break;
         }
     }

@@ -18,11 +18,11 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_context.h"
-#include "services/plugins/task.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panels/common/favourite_cache.h"
 #include "panels/transport/playback/transport_config.h"
 #include "panels/transport/playback/transport_faces.h"
+#include "services/plugins/task.h"
 
 namespace zyv::panels::transport::playback {
 
@@ -60,6 +60,7 @@ class TransportPanel : public dock::KindPanel<TransportConfig> {
 public:
     TransportPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    TransportConfig config, TransportDeps deps = {});
+    ~TransportPanel() override;
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
