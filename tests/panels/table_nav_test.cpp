@@ -316,6 +316,19 @@ TEST(TableNavigation, EscapeClearsThePhraseThenTheSelection) {
     EXPECT_TRUE(host.published.empty());
 }
 
+// Escape with nothing selected publishes nothing, so a selection another
+// panel made stays where it is.
+TEST(TableNavigation, EscapeWithNothingSelectedPublishesNothing) {
+    const auto p = make_projection(numbered(3));
+    FakeTable host;
+    TableNav nav(host);
+    nav.set_view(&p, flat(3));
+    const TrackId elsewhere{4242};
+    host.published = {elsewhere};  // what the selection service last heard
+    nav.key_down(key("escape"), t0);
+    EXPECT_EQ(host.published, (std::vector<TrackId>{elsewhere}));
+}
+
 TEST(TableNavigation, RevealingAPendingRow) {
     const auto p = make_projection(numbered(3));
     FakeTable host;

@@ -225,6 +225,8 @@ void TableNav::select_all_rows() {
 }
 
 void TableNav::clear_selection() {
+    // Nothing selected here publishes nothing: another panel's selection stays.
+    if (selection_.empty()) return;
     selection_.clear();
     anchor_.reset();
     cursor_.reset();
