@@ -6,6 +6,7 @@
 // stand-in panels, taking new lists between frames.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -949,6 +950,51 @@ TEST_F(TransportQml, TheTrackInfoRatingPieceDrawsTheRatingControl) {
             ASSERT_TRUE(star) << i;
             EXPECT_EQ(star->property("kind").toInt(), expected[p].kinds[i]) << "star " << i + 1;
         }
+    }
+}
+
+// Beside the rating piece a line too long for the panel keeps every part:
+// the artist gives way first, down to its start and "…", and only then is
+// the title cut, whatever the title's length (a longer one pushed the
+// artist out, leaving no ellipsis).
+TEST_F(TransportQml, ATrackInfoLineKeepsTheArtistsStartBesideTheRating) {
+    engine = std::make_unique<QQmlEngine>();
+    panels::install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    for (const char* title : {"09. Harbor (0:08)", "09. Harbor harbor harbor harbor (0:08)"}) {
+        SCOPED_TRACE(title);
+        QString errors;
+        root = test::create_qml(
+            *engine,
+            QString("import QtQuick\nimport Zyv.Panels\nWindow {\n width: 260; height: 40\n"
+                    " TrackInfoPanel { objectName: 'view'; width: 260; height: 40\n"
+                    "  panel: QtObject { property var rows: [{number: 1, scale: 1, segments: ["
+                    "{kind: 'text', line: 0, groups: [{text: '%1', detail: false},"
+                    " {text: 'Amber Amber - Amber Amber', detail: true}]},"
+                    "{kind: 'rating', available: true, rating: 60, trackId: 7}]}]; "
+                    "property string idleText: ''; property int align: 0; property int shownRow: -1; "
+                    "property real rowOpacity: 1; property var idleChips: []; property var library: null; "
+                    "property bool marquee: false; property var offsets: []; signal drawn() } "
+                    "}\n}")
+                .arg(title)
+                .toUtf8(),
+            &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        window->show();
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+        test::grab_window(window);
+        auto* name = test::find_named(window, "title");
+        auto* detail = test::find_named(window, "detail");
+        auto* line = test::find_named(window, "track-line0");
+        ASSERT_TRUE(name && detail && line);
+        EXPECT_GE(detail->width(), detail->property("font").value<QFont>().pixelSize())
+            << "the artist keeps its start";
+        EXPECT_TRUE(detail->property("truncated").toBool()) << "and shows its ellipsis";
+        const QRectF run = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+        const QRectF shown = detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
+        EXPECT_LE(shown.right(), run.right() + 0.5) << "inside the line, not clipped away";
+        root.reset();
     }
 }
 

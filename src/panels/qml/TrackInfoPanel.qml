@@ -170,12 +170,29 @@ Rectangle {
                 if (view.panel && view.panel.marquee)
                     view.panel.lineMetrics(lineNo, width, measure.implicitWidth - width)
             }
+            // Every detail keeps at least its start and "…" (or all of a
+            // shorter one); the title gives up what they keep.
+            readonly property real least: 1.5 * fontPx
+            readonly property real overflow: Math.max(0, measure.implicitWidth - width)
+            function detailWidth(natural) {
+                return Math.max(Math.min(natural, least), natural - overflow)
+            }
+            readonly property real detailsKept: {
+                let kept = 0
+                const groups = seg.groups || []
+                for (let i = 0; i < groups.length && i < measureRepeater.count; ++i) {
+                    const item = measureRepeater.itemAt(i)
+                    if (groups[i].detail && item) kept += detailWidth(item.implicitWidth) + measure.spacing
+                }
+                return kept
+            }
             Row {
                 id: measure
                 visible: false
                 spacing: 8
                 onImplicitWidthChanged: runItem.report()
                 Repeater {
+                    id: measureRepeater
                     model: runItem.seg.groups
                     delegate: Text {
                         required property var modelData
@@ -201,13 +218,12 @@ Rectangle {
                                 text: modelData.text
                                 color: modelData.detail ? Theme.textMuted : Theme.text
                                 font.pixelSize: runItem.fontPx
-                                // Details give way first: a title is cut only at the line's
-                                // width, a detail at what the rest leaves it.
+                                // Details give way first, down to their start and "…";
+                                // the title is cut only past that.
                                 width: view.panel && view.panel.marquee ? implicitWidth
-                                       : modelData.detail
-                                         ? Math.max(0, Math.min(implicitWidth,
-                                                                runItem.width - (measure.implicitWidth - implicitWidth)))
-                                         : Math.min(implicitWidth, runItem.width)
+                                       : modelData.detail ? runItem.detailWidth(implicitWidth)
+                                       : Math.max(0, Math.min(implicitWidth,
+                                                              runItem.width - runItem.detailsKept))
                                 elide: Text.ElideRight
                             }
                         }
