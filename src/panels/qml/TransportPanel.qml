@@ -218,13 +218,27 @@ Rectangle {
     // A press outside an open popup closes it, anywhere in the window: the
     // popup stands over the whole window, not only this panel.
     MouseArea {
+        id: catcher
         objectName: "popup-catcher"
         parent: view.Window.contentItem ? view.Window.contentItem : view
         anchors.fill: parent
         z: 999
         visible: !!view.panel && (view.panel.volumePopupOpen || view.panel.holdMenu !== null)
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onPressed: view.panel.closePopups()
+        onPressed: (mouse) => {
+            // The window may hold the popups' layer below this catcher (a
+            // screen shader draws over it): a press on the hold menu is the
+            // menu's.
+            const frame = holdMenu.background
+            if (frame && holdMenu.opened) {
+                const at = frame.mapFromItem(catcher, mouse.x, mouse.y)
+                if (frame.contains(at)) {
+                    mouse.accepted = false
+                    return
+                }
+            }
+            view.panel.closePopups()
+        }
     }
 
     Rectangle {
