@@ -645,6 +645,64 @@ TEST_F(TransportQml, AHeldOpenMenuShowsItsMarksAndTakesAPointerPressOnARow) {
     EXPECT_TRUE(test::wait_until([&] { return knob_switch->property("on").toBool(); }));
 }
 
+// A window whose popups' layer stands inside a screen shader's surface (the
+// main window's): the layer is then below the panel's full-window press
+// catcher, and a press on a hold menu's row still chooses it, while a press
+// beside the menu closes it.
+TEST_F(TransportQml, AHoldMenuRowTakesThePressWhereTheShaderSurfaceHoldsThePopups) {
+    std::vector<std::function<void()>> timers;
+    playback::TransportDeps deps;
+    deps.after = [&](std::chrono::milliseconds, std::function<void()> task) {
+        timers.push_back(std::move(task));
+    };
+    auto config = playback::transport_default();
+    config.items = {P::play, P::crossfade};
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config, deps);
+    engine = std::make_unique<QQmlEngine>();
+    panels::install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    QString errors;
+    root = test::create_qml(*engine,
+                            "import QtQuick\nimport Zyv.PanelApi\nimport Zyv.Panels\n"
+                            "Window {\n width: 600; height: 400\n"
+                            " property alias panel: view.panel\n"
+                            " ShaderSurface { anchors.fill: parent; holdsPopups: true\n"
+                            "  TransportPanel { id: view; anchors.fill: parent } }\n}",
+                            &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("panel", QVariant::fromValue<QObject*>(panel.get()));
+    window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
+    auto* button = test::find_named(window, "crossfade");
+    ASSERT_TRUE(button);
+    auto hold_open = [&] {
+        QTest::mouseMove(window, centre(button));
+        QTest::mousePress(window, Qt::LeftButton, {}, centre(button));
+        ASSERT_FALSE(timers.empty());
+        timers.back()();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, centre(button));
+        ASSERT_NE(panel->open_menu(), nullptr);
+    };
+    hold_open();
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        row = test::find_named(window, "crossfade-6.0");
+        return row && row->isVisible() && row->width() > 0;
+    }));
+    QTest::mouseMove(window, centre(row));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(row));
+    EXPECT_TRUE(test::wait_until([&] { return panel->open_menu() == nullptr; }));
+    EXPECT_EQ(player->settings().crossfade_secs, 6.0f);
+
+    // Beside the menu a press closes it and chooses nothing.
+    hold_open();
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(590, 390));
+    EXPECT_TRUE(test::wait_until([&] { return panel->open_menu() == nullptr; }));
+    EXPECT_EQ(player->settings().crossfade_secs, 6.0f);
+}
+
 // The Random button's draw: a plugin radio for the playing track first in
 // the similar mode, then the acoustic index, else a random track; a pick that
 // fails is logged, not shown.
@@ -966,16 +1024,18 @@ TEST_F(TransportQml, ATrackInfoLineKeepsTheArtistsStartBesideTheRating) {
         QString errors;
         root = test::create_qml(
             *engine,
-            QString("import QtQuick\nimport Zyv.Panels\nWindow {\n width: 260; height: 40\n"
-                    " TrackInfoPanel { objectName: 'view'; width: 260; height: 40\n"
-                    "  panel: QtObject { property var rows: [{number: 1, scale: 1, segments: ["
-                    "{kind: 'text', line: 0, groups: [{text: '%1', detail: false},"
-                    " {text: 'Amber Amber - Amber Amber', detail: true}]},"
-                    "{kind: 'rating', available: true, rating: 60, trackId: 7}]}]; "
-                    "property string idleText: ''; property int align: 0; property int shownRow: -1; "
-                    "property real rowOpacity: 1; property var idleChips: []; property var library: null; "
-                    "property bool marquee: false; property var offsets: []; signal drawn() } "
-                    "}\n}")
+            QString(
+                "import QtQuick\nimport Zyv.Panels\nWindow {\n width: 260; height: 40\n"
+                " TrackInfoPanel { objectName: 'view'; width: 260; height: 40\n"
+                "  panel: QtObject { property var rows: [{number: 1, scale: 1, segments: ["
+                "{kind: 'text', line: 0, groups: [{text: '%1', detail: false},"
+                " {text: 'Amber Amber - Amber Amber', detail: true}]},"
+                "{kind: 'rating', available: true, rating: 60, trackId: 7}]}]; "
+                "property string idleText: ''; property int align: 0; property int shownRow: -1; "
+                "property real rowOpacity: 1; property var idleChips: []; property var library: "
+                "null; "
+                "property bool marquee: false; property var offsets: []; signal drawn() } "
+                "}\n}")
                 .arg(title)
                 .toUtf8(),
             &errors);
@@ -992,7 +1052,8 @@ TEST_F(TransportQml, ATrackInfoLineKeepsTheArtistsStartBesideTheRating) {
             << "the artist keeps its start";
         EXPECT_TRUE(detail->property("truncated").toBool()) << "and shows its ellipsis";
         const QRectF run = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
-        const QRectF shown = detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
+        const QRectF shown =
+            detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
         EXPECT_LE(shown.right(), run.right() + 0.5) << "inside the line, not clipped away";
         root.reset();
     }
