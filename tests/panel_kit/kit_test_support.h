@@ -148,6 +148,21 @@ inline std::optional<QColor> ground_under(QQuickItem* item) {
     return std::nullopt;
 }
 
+/// WCAG's relative luminance of a colour given by its channels (0 to 1).
+inline double relative_luminance(double r, double g, double b) {
+    const auto lin = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+/// WCAG's contrast ratio (1 to 21) of two opaque colours.
+inline double contrast_ratio(const QColor& a, const QColor& b) {
+    const double x = relative_luminance(a.redF(), a.greenF(), a.blueF());
+    const double y = relative_luminance(b.redF(), b.greenF(), b.blueF());
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
 /// WCAG's contrast ratio (1 to 21) of a text item as it is seen: its colour,
 /// faded by its own alpha and every opacity above it, on its ground; 0 when
 /// it lies on nothing opaque.
@@ -157,18 +172,11 @@ inline double seen_contrast(QQuickItem* text) {
     const QColor ink = text->property("color").value<QColor>();
     double opacity = ink.alphaF();
     for (QQuickItem* at = text; at; at = at->parentItem()) opacity *= at->opacity();
-    const auto luminance = [](double r, double g, double b) {
-        const auto lin = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
-    };
     const auto mix = [&](double t, double g) { return g + (t - g) * opacity; };
-    const double seen =
-        luminance(mix(ink.redF(), ground->redF()), mix(ink.greenF(), ground->greenF()),
-                  mix(ink.blueF(), ground->blueF()));
-    const double under = luminance(ground->redF(), ground->greenF(), ground->blueF());
-    return (std::max(seen, under) + 0.05) / (std::min(seen, under) + 0.05);
+    QColor seen;
+    seen.setRgbF(float(mix(ink.redF(), ground->redF())), float(mix(ink.greenF(), ground->greenF())),
+                 float(mix(ink.blueF(), ground->blueF())));
+    return contrast_ratio(seen, *ground);
 }
 
 /// What is wrong with a footer's key hint beside its buttons, empty when

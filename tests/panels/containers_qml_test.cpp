@@ -325,16 +325,7 @@ TEST_F(ContainersQml, TheHostBadgeCoversNoChildInDesignMode) {
 // The dots of the slides not shown stand out from the strip in both themes
 // (the control ground alone is all but the panel's in the light one).
 TEST_F(ContainersQml, EveryPageDotShowsAgainstItsStripInBothThemes) {
-    const auto luminance = [](const QColor& c) {
-        const auto lin = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double x = luminance(a), y = luminance(b);
-        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-    };
+    const auto contrast = test::contrast_ratio;
     // Each slide outlives its window, which reads it until it goes, and the
     // theme goes back while the last window still has its slide.
     std::vector<std::shared_ptr<slide::SlidePanel>> kept;

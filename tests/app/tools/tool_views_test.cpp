@@ -876,16 +876,7 @@ TEST_F(ToolViews, TheWelcomeFooterAndKeysStepThroughTheTwoStages) {
 // The pill of the stage not shown reads against the window in both themes,
 // at 3 to 1 as a mark that is no text: its fill, or the ring around it.
 TEST_F(ToolViews, TheWelcomePillOfTheOtherStageShowsInBothThemes) {
-    const auto luminance = [](const QColor& c) {
-        const auto lin = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double x = luminance(a), y = luminance(b);
-        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-    };
+    const auto contrast = test::contrast_ratio;
     const auto set_light = [](bool light) {
         design::set_theme_light(light, design::Clock::now());
         EXPECT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }));
