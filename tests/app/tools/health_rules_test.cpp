@@ -120,6 +120,21 @@ TEST_F(HealthRules, AnEmptyLibraryIsCompleteAndOffersNothing) {
     EXPECT_EQ(tile_of(tiles, "health-tile-genre").caption, "Nothing missing");
 }
 
+// German puts a count of tracks after "von" in the dative ("von 2 Titeln"),
+// which the count's own text ("2 Titel") is not: its lines read "der".
+TEST_F(HealthRules, GermanCountsOfTheWholeLibraryReadInTheirCase) {
+    auto p = make_projection({{.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001},
+                              {.id = 2, .title = "b", .artist = "x", .album = "y", .year = 2001}});
+    HealthFigures f;
+    f.report = library::library_health_report(p, UINT64_MAX);
+    i18n::select_locale(std::string("de"));
+    const Overview o = health_overview(f.report);
+    const auto tiles = health_tiles(f, {}, {}, {});
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(o.complete, "0 der 2 Titel vollständig getaggt");
+    EXPECT_EQ(tile_of(tiles, "health-tile-genre").caption, "2 der 2 Titel fehlen");
+}
+
 TEST_F(HealthRules, EveryTrackWithoutAGenreOffersTheRowShowTheseAndTagGenres) {
     auto p = make_projection({{.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001},
                               {.id = 2, .title = "b", .artist = "x", .album = "y", .year = 2001}});
