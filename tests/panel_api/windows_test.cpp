@@ -1089,9 +1089,11 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
             window, Qt::LeftButton, {},
             amber->mapToScene(QPointF(amber->width() / 2, amber->height() / 2)).toPoint());
         ASSERT_TRUE(test::wait_until([&] { return amber->property("highlighted").toBool(); }));
-        for (const char c : std::string("bri")) QTest::keyClick(window, c);
-        // Amber, Bright.txt, Brine, Brisk.txt, ... or the folders alone.
-        const QString wanted = folders ? "Brine" : "Bright.txt";
+        // Amber, Bright.txt, Brine, Brisk.txt, ... or the folders alone: the
+        // first letter marks another row than the whole name does, so each
+        // letter after it must reach the search too.
+        for (const char c : std::string(folders ? "bro" : "bris")) QTest::keyClick(window, c);
+        const QString wanted = folders ? "Brook" : "Brisk.txt";
         EXPECT_TRUE(test::wait_until([&] {
             auto* current = list->property("currentItem").value<QQuickItem*>();
             return current && current->property("fileName").toString() == wanted &&
