@@ -114,6 +114,39 @@ const SeekFill* first_of(const SeekPaint& p, Ink ink, float alpha) {
     return nullptr;
 }
 
+// The LIVE badge's first rule that applies, one case per rule; a dropped
+// stream has stopped playing, yet reads red ("The stream is gone"), not as
+// a paused station.
+TEST(LiveBadge, EachStreamStateReadsByItsRule) {
+    struct Case {
+        const char* what;
+        bool paused;
+        std::uint8_t state;
+        bool behind;
+        LiveBadgeLook look;
+    };
+    const Case cases[] = {
+        {"paused", true, 1, false, {"text_muted", 0.4, false, ""}},
+        {"paused behind", true, 1, true, {"text_muted", 0.4, false, "transport-live-jump"}},
+        {"none", false, 255, false, {"accent", 1, false, ""}},
+        {"none behind", false, 255, true, {"text_muted", 1, false, "transport-live-jump"}},
+        {"live behind", false, 1, true, {"text_muted", 1, false, "transport-live-jump"}},
+        {"live", false, 1, false, {"accent", 1, false, ""}},
+        {"opening", false, 0, false, {"text_muted", 1, true, "transport-live-opening"}},
+        {"reconnecting", false, 2, false, {"text_muted", 1, true, "transport-live-reconnecting"}},
+        {"dropped, stopped", true, 3, false, {"fixed_red", 1, false, "transport-live-dropped"}},
+        {"dropped", false, 3, false, {"fixed_red", 1, false, "transport-live-dropped"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LiveBadgeLook got = live_badge_look(c.paused, c.state, c.behind);
+        EXPECT_EQ(got.tone, c.look.tone);
+        EXPECT_EQ(got.opacity, c.look.opacity);
+        EXPECT_EQ(got.pulse, c.look.pulse);
+        EXPECT_EQ(got.tip_id, c.look.tip_id);
+    }
+}
+
 TEST(SeekLinePaint, LineClampsThicknessAndRadiusAndCentres) {
     const struct {
         float thickness, rounding, height;

@@ -422,40 +422,43 @@ bool SeekStripPanel::behind_live() const {
     return np && np->live && np->live_timing && np->live_timing->behind_secs > 0;
 }
 
+LiveBadgeLook live_badge_look(bool paused, std::uint8_t state, bool behind) {
+    LiveBadgeLook look;
+    // A dropped stream has stopped playing too, but it is gone, not paused:
+    // its badge is the red one that says so.
+    if (state == 3) {
+        look.tone = "fixed_red";
+    } else if (paused) {
+        look.tone = "text_muted";
+        look.opacity = 0.4;
+    } else if (state == 0 || state == 2) {
+        look.tone = "text_muted";
+        look.pulse = true;
+    } else if (behind) {
+        look.tone = "text_muted";
+    }
+    if (state == 0)
+        look.tip_id = "transport-live-opening";
+    else if (state == 2)
+        look.tip_id = "transport-live-reconnecting";
+    else if (state == 3)
+        look.tip_id = "transport-live-dropped";
+    else if (behind)
+        look.tip_id = "transport-live-jump";
+    return look;
+}
+
 QVariantMap SeekStripPanel::live_badge() const {
     QVariantMap m;
     auto* p = context_.player.data();
     auto np = p ? p->now_playing() : std::nullopt;
     if (!np || !np->live) return m;
-    const bool behind = behind_live();
-    const bool paused = !p->is_playing();
-    const std::uint8_t state = np->entry_state;  // 0 opening, 1 live, 2 reconnecting, 3 dropped
-    QString tone = "accent", tip;
-    double opacity = 1;
-    bool pulse = false;
-    if (paused) {
-        tone = "text_muted";
-        opacity = 0.4;
-    } else if (state == 0 || state == 2) {
-        tone = "text_muted";
-        pulse = true;
-    } else if (state == 3) {
-        tone = "fixed_red";
-    } else if (behind) {
-        tone = "text_muted";
-    }
-    if (state == 0)
-        tip = QString::fromStdString(i18n::tr("transport-live-opening"));
-    else if (state == 2)
-        tip = QString::fromStdString(i18n::tr("transport-live-reconnecting"));
-    else if (state == 3)
-        tip = QString::fromStdString(i18n::tr("transport-live-dropped"));
-    else if (behind)
-        tip = QString::fromStdString(i18n::tr("transport-live-jump"));
-    m["tone"] = tone;
-    m["opacity"] = opacity;
-    m["pulse"] = pulse;
-    m["tooltip"] = tip;
+    const LiveBadgeLook look = live_badge_look(!p->is_playing(), np->entry_state, behind_live());
+    m["tone"] = QString::fromUtf8(look.tone.data(), qsizetype(look.tone.size()));
+    m["opacity"] = look.opacity;
+    m["pulse"] = look.pulse;
+    m["tooltip"] = look.tip_id.empty() ? QString()
+                                       : QString::fromStdString(i18n::tr(look.tip_id));
     m["text"] = QString::fromStdString(i18n::tr("transport-live"));
     return m;
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string_view>
 // The seek strip panel (kind "seek"): where playback is in the audible
 // entry, as a file's line or a station's time-shift tape, with time
 // readouts in the user's rows of pieces. A player notification redraws a
@@ -36,6 +38,18 @@ SeekRenderKey seek_render_key(const std::optional<services::NowPlaying>& np,
                               const services::TransportSnapshot& snapshot, float painted_width);
 /// Whether moving from `kept` to `next` redraws.
 bool seek_key_redraws(const SeekRenderKey& kept, const SeekRenderKey& next);
+
+/// How the LIVE badge of a station reads: its colour role, opacity, whether
+/// it pulses, and its tooltip's message id (empty: none).
+struct LiveBadgeLook {
+    std::string_view tone = "accent";
+    double opacity = 1;
+    bool pulse = false;
+    std::string_view tip_id;
+    bool operator==(const LiveBadgeLook&) const = default;
+};
+/// `state`: 0 opening, 1 live, 2 reconnecting, 3 dropped, anything else none.
+LiveBadgeLook live_badge_look(bool paused, std::uint8_t state, bool behind);
 
 enum class SeekMode : std::uint8_t { idle, file, station_tape, station_waiting };
 
