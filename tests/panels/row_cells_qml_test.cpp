@@ -281,6 +281,13 @@ TEST_F(RowCells, EscapeEmptiesAListsSearchBoxThenLeavesIt) {
             field = test::find_named(root.get(), c.field);
             return field && field->isVisible();
         }));
+        // Empty, the lists' boxes show the kit field's hint (the walls' and
+        // the table's boxes draw their own).
+        const bool list_box = c.panel == &queue_panel || c.panel == &history_panel ||
+                              c.panel == &lists_panel || c.panel == &tree_panel;
+        if (list_box) {
+            EXPECT_FALSE(field->property("placeholderText").toString().isEmpty()) << "a hint";
+        }
         field->forceActiveFocus();
         ASSERT_TRUE(wait_for([&] { return field->hasActiveFocus(); }));
         QTest::keyClick(window, Qt::Key_Z);

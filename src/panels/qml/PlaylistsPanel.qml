@@ -56,16 +56,15 @@ Rectangle {
         // A hidden field would keep the keyboard and take what is typed
         // unseen: the list's keys have it instead.
         onVisibleChanged: if (!visible && searchInput.activeFocus) view.forceActiveFocus()
-        TextInput {
+        // The field the other lists' search boxes are: framed, with its hint
+        // while empty.
+        KitTextField {
             id: searchInput
-            selectionColor: Theme.accent
-            selectedTextColor: Theme.textOnAccent
             objectName: "playlists-search-input"
             anchors.fill: parent
-            anchors.leftMargin: 8
-            verticalAlignment: TextInput.AlignVCenter
-            color: Theme.text
+            anchors.margins: 2
             font.pixelSize: Theme.fontPx
+            placeholderText: I18n.t("query-search")
             text: view.panel ? view.panel.searchText : ""
             onTextEdited: if (view.panel) view.panel.typeSearch(text)
             // Escape stays in the field: it empties a field holding text,
