@@ -16,15 +16,24 @@ ColumnLayout {
     required property var extra
 
     readonly property real small: Theme.fontPx * 0.75
+    // The chips and buttons share the name's line while it holds the whole
+    // name beside them (measured on the pieces, not on the layout); when it
+    // cannot (German at the window's narrowest), they take a line of their
+    // own under the name and its description.
+    readonly property bool oneLine: nameText.implicitWidth + 8 + tail.implicitWidth <= width + 0.5
     spacing: 4
 
-    RowLayout {
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 8
+        columns: row.oneLine ? 2 : 1
+        columnSpacing: 8
+        rowSpacing: 4
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                id: nameText
+                objectName: "chord-row-label"
                 Layout.fillWidth: true
                 text: row.label
                 elide: Text.ElideRight
@@ -41,6 +50,11 @@ ColumnLayout {
                 font.pixelSize: row.small
             }
         }
+        RowLayout {
+        id: tail
+        objectName: "chord-row-tail"
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        spacing: 8
         Row {
             objectName: "chords"
             spacing: 4
@@ -117,6 +131,7 @@ ColumnLayout {
             icon: "icons/refresh-cw.svg"
             disabled: row.extra.atDefaults
             onActivated: row.settings.press(row.itemKey, "restore")
+        }
         }
     }
     LayoutRepeater {

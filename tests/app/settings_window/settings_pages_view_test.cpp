@@ -295,6 +295,52 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
     }
 }
 
+// A key binding's row in German: while the line holds the action's whole
+// name beside its chips and buttons they share it; at the window's
+// narrowest they go under the name, which reads whole, all inside the row.
+TEST_F(SettingsPagesView, AKeyBindingsNameReadsWholeBesideOrAboveItsChips) {
+    std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
+        import QtQuick
+        import QtQuick.Window
+        import Zyv.Kit
+        import "qrc:/qt/qml/Zyv/App/qml"
+        Window {
+            width: 900; height: 200; visible: true; color: Theme.bgRoot
+            SettingsChordRow {
+                objectName: "row-under-test"
+                width: 700
+                settings: null; itemKey: "k"
+                label: "A-B-Wiederholung setzen"; description: ""
+                extra: ({ chips: [{ chord: "l", text: "L" },
+                                  { chord: "csl", text: "Strg+Umschalt+L" }],
+                          notBound: "Nicht belegt", recording: false, recordingText: "",
+                          cancel: "Abbrechen", atDefaults: true, clashes: [] })
+            }
+        })",
+                                                     &errors);
+    ASSERT_TRUE(made) << errors.toStdString();
+    auto* shown = qobject_cast<QQuickWindow*>(made.get());
+    ASSERT_TRUE(shown);
+    QQuickItem* row = find_named(shown, QStringLiteral("row-under-test"));
+    QQuickItem* label = find_named(shown, QStringLiteral("chord-row-label"));
+    QQuickItem* restore = find_named(shown, QStringLiteral("restore-chords"));
+    ASSERT_TRUE(row && label && restore);
+    const auto in_row = [&](QQuickItem* item) {
+        return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const auto& [width, one_line] : {std::pair{700.0, true}, std::pair{290.0, false}}) {
+        SCOPED_TRACE(width);
+        row->setWidth(width);
+        ASSERT_TRUE(wait_until([&] {
+            const QRectF n = in_row(label), b = in_row(restore);
+            return b.width() > 0 && (one_line ? b.top() < n.bottom() : b.top() >= n.bottom());
+        })) << "the buttons are " << (one_line ? "beside" : "under") << " the name";
+        EXPECT_FALSE(label->property("truncated").toBool()) << "cut to " << label->width();
+        EXPECT_LE(in_row(restore).right(), width + 0.5);
+        EXPECT_LE(in_row(restore).bottom(), row->height() + 0.5);
+    }
+}
+
 // The page list in a longer language at the largest text size: every
 // page's name ends inside the sidebar.
 TEST_F(SettingsPagesView, EveryPageNameFitsTheSidebar) {
