@@ -7,6 +7,7 @@
 
 #include "design/state/design_state.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/controls/open_menus.h"
 #include "panel_kit/controls/tip.h"
@@ -302,6 +303,64 @@ TEST(KitScrollBar, PressesAndDragsMoveTheListItsHandleShows) {
     list->setProperty("contentHeight", 100);
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(195, 150));
     EXPECT_NEAR(y(), 0, 1);
+}
+
+// A list along the edge of a window that draws its own border: the 6 px
+// resize band covers most of the bar's 10 px, so the band gives way where
+// the handle lies and nowhere else.
+TEST(KitScrollBar, AHandleUnderTheWindowsResizeBandStillDrags) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 200; height: 200
+            flags: Qt.Window | Qt.FramelessWindowHint
+            Flickable {
+                id: list
+                objectName: "list"
+                width: 200; height: 200
+                contentHeight: 1000
+                MouseArea {
+                    objectName: "rows"
+                    property int presses: 0
+                    width: 200; height: 1000
+                    onPressed: presses += 1
+                }
+            }
+            KitScrollBar { objectName: "bar"; flickable: list }
+            ResizeHandles {}
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    // Both ways the border takes its presses: ahead of the scene, and the
+    // strips laid over it.
+    follow_resize_border(window);
+    test::grab_window(window);
+    auto* list = test::find_named(root.get(), "list");
+    auto* rows = test::find_named(root.get(), "rows");
+    ASSERT_TRUE(list && rows);
+    const auto y = [&] { return list->property("contentY").toDouble(); };
+    // The handle: 39.2 px from y 2, at x 192 to 198; the band: x 194 on.
+    ASSERT_EQ(edges_at({196, 20}, QSizeF(window->size())), Qt::RightEdge);
+    EXPECT_TRUE(scroll_handle_at(window, {196, 20}));
+    EXPECT_FALSE(scroll_handle_at(window, {196, 100})) << "the bar beside the handle";
+    EXPECT_FALSE(scroll_handle_at(window, {100, 20})) << "the list";
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(196, 20));
+    QTest::mouseMove(window, QPoint(196, 40));
+    QTest::mouseMove(window, QPoint(196, 60));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(196, 60));
+    // 40 px of the bar's 196 are 204 px of the list's 1000.
+    EXPECT_NEAR(y(), 204, 1) << "the handle dragged";
+    // Elsewhere in the band the press is the border's, not the rows'.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(196, 150));
+    EXPECT_NEAR(y(), 204, 1);
+    EXPECT_EQ(rows->property("presses").toInt(), 0);
+    // A list that fits has no handle to give way to.
+    list->setProperty("contentHeight", 100);
+    EXPECT_FALSE(scroll_handle_at(window, {196, 20}));
 }
 
 }  // namespace

@@ -120,4 +120,8 @@ bool WindowChrome::clientChromeActive(bool suppress, QQuickWindow* window) const
     return client_chrome_active(suppress, window);
 }
 
+bool WindowChrome::scrollHandleAt(QQuickWindow* window, qreal x, qreal y) const {
+    return scroll_handle_at(window, QPointF(x, y));
+}
+
 }  // namespace zyv::panel_kit

@@ -54,6 +54,9 @@ public:
                                            bool tiled_left) const;
     Q_INVOKABLE void startResize(QQuickWindow* window, int edges) const;
     Q_INVOKABLE bool clientChromeActive(bool suppress, QQuickWindow* window) const;
+    /// Whether a scroll bar's handle lies at the window point (x, y), where
+    /// the handles give way to it.
+    Q_INVOKABLE bool scrollHandleAt(QQuickWindow* window, qreal x, qreal y) const;
 };
 
 }  // namespace zyv::panel_kit

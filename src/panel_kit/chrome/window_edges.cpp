@@ -4,10 +4,13 @@
 
 #include "panel_kit/chrome/window_edges.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace zyv::panel_kit {
@@ -17,7 +20,8 @@ namespace {
 // Watches the window's own mouse events ahead of its scene: in the border
 // band it sets the resize cursor and starts the resize; the band's events
 // never reach the content beneath, which would otherwise take a press meant
-// for the border as a click.
+// for the border as a click. A scroll bar's handle under the band is the
+// exception: the 6 px band would cover most of a list's bar along the edge.
 class EdgeResizer final : public QObject {
 public:
     explicit EdgeResizer(QQuickWindow* window) : QObject(window), window_(window) {}
@@ -52,7 +56,9 @@ private:
     Qt::Edges edges_under(const QMouseEvent* mouse) const {
         if (!edge_resizing_on(core::resize_border(), window_->flags(), window_->windowStates()))
             return {};
-        return edges_at(mouse->position(), QSizeF(window_->size()));
+        const Qt::Edges edges = edges_at(mouse->position(), QSizeF(window_->size()));
+        if (edges && scroll_handle_at(window_, mouse->scenePosition())) return {};
+        return edges;
     }
 
     // Sets the resize cursor over the band and gives the scene its own cursor
@@ -72,6 +78,37 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// The item a left press at `point` would reach, as the scene delivers it:
+// the topmost enabled item taking the button, children before their parent.
+// The window's own resize handles are left out: they are what gives way.
+QQuickItem* press_target(QQuickItem* item, QPointF point) {
+    if (!item->isVisible() || !item->isEnabled() ||
+        item->objectName() == QLatin1String("resize-handles"))
+        return nullptr;
+    const QPointF local = item->mapFromScene(point);
+    if (item->clip() && !item->contains(local)) return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (QQuickItem* target = press_target(*it, point)) return target;
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local)) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+bool scroll_handle_at(const QQuickWindow* window, QPointF point) {
+    if (!window) return false;
+    for (QQuickItem* item = press_target(window->contentItem(), point); item;
+         item = item->parentItem())
+        if (item->property("scrolls").toBool())
+            return item->property("handleRect").toRectF().contains(item->mapFromScene(point));
+    return false;
+}
 
 std::vector<ResizeHandle> resize_handles(QSizeF size, Tiling tiling) {
     const double w = size.width(), h = size.height();

@@ -55,10 +55,15 @@ bool edge_resizing_on(bool resize_border, Qt::WindowFlags flags, Qt::WindowState
 /// decorations are client-side (it is frameless) and nothing suppresses them.
 bool client_chrome_active(bool suppress, const QQuickWindow* window);
 
+/// Whether a left press at `point` (scene coordinates) would reach the handle
+/// of one of the kit's scroll bars that can scroll, were the window's resize
+/// handles not there. The resize border gives way to it there.
+bool scroll_handle_at(const QQuickWindow* window, QPointF point);
+
 /// Makes the window resizable from its edges as long as edge_resizing_on
 /// holds; the live flag is read at every mouse move and press, so a change of
 /// it applies to open windows at once. The handles' events never reach the
-/// scene beneath. UI thread.
+/// scene beneath, but where a scroll bar's handle lies under one. UI thread.
 void follow_resize_border(QQuickWindow* window);
 
 }  // namespace zyv::panel_kit

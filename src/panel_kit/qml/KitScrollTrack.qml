@@ -30,6 +30,10 @@ Item {
     readonly property real available: length - 2 * padding
     readonly property bool pressed: area.pressed
     readonly property bool active: !autoHide || pressed || area.containsMouse || moving
+    // Read by the window's resize border, which lets a press on the handle
+    // through to it: a list along the window's edge keeps a bar to drag.
+    readonly property bool scrolls: size < 1
+    readonly property rect handleRect: Qt.rect(handle.x, handle.y, handle.width, handle.height)
 
     // The offset for a press at `at` along the bar with the handle held at
     // `grip` (a fraction of its length).

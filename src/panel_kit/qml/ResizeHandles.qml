@@ -38,8 +38,20 @@ Item {
             height: Math.max(0, modelData.height)
             acceptedButtons: Qt.LeftButton
             hoverEnabled: true
+            // A list's scroll bar along the edge keeps its handle: the strip
+            // would cover most of it.
+            function onHandle(mouse) {
+                const at = mapToItem(null, mouse.x, mouse.y)
+                return WindowChrome.scrollHandleAt(Window.window, at.x, at.y)
+            }
             cursorShape: modelData.cursor
-            onPressed: WindowChrome.startResize(Window.window, modelData.edges)
+            onPositionChanged: (mouse) => {
+                if (!pressed) cursorShape = onHandle(mouse) ? Qt.ArrowCursor : modelData.cursor
+            }
+            onPressed: (mouse) => {
+                if (onHandle(mouse)) mouse.accepted = false
+                else WindowChrome.startResize(Window.window, modelData.edges)
+            }
         }
     }
 }
