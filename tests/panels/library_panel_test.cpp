@@ -285,6 +285,9 @@ TEST_F(Panels, TheColumnsQmlReadsFollowEveryChange) {
             EXPECT_EQ(m["clickSort"].toBool(),
                       p->config().sort_on_click && columns[i].mark.has_value())
                 << i;
+            EXPECT_EQ(m["sortControl"].toBool(),
+                      !p->config().sort_on_click && columns[i].mark.has_value())
+                << i;
             x += columns[i].width;
         }
     };
@@ -304,6 +307,31 @@ TEST_F(Panels, TheColumnsQmlReadsFollowEveryChange) {
     check("a reset");
     p->edit_config([](LibraryConfig& c) { c.sort_on_click = !c.sort_on_click; });
     check("sort on click, changed without a word");
+}
+
+// Where a dragged header lands, by the pointer's place over the columns,
+// and whether a drag moves a column at all.
+TEST_F(Panels, AHeaderDragLandsOnTheColumnUnderThePointer) {
+    auto p = library_panel();
+    p->setColumnWidth(0, 40);
+    p->setColumnWidth(1, 100);
+    const double second = 40, third = 140;
+    const struct {
+        double x;
+        int column;
+    } cases[] = {{-30, 0},          {0, 0},
+                 {second - 0.5, 0}, {second, 1},
+                 {third - 1, 1},    {third, 2},
+                 {third + 5, 2},    {p->content_width() + 500, int(p->table().columns.size()) - 1}};
+    for (const auto& c : cases) EXPECT_EQ(p->columnAt(c.x), c.column) << c.x;
+    const struct {
+        bool sort_on_click, alt, moves;
+    } drags[] = {
+        {false, false, true}, {false, true, true}, {true, false, false}, {true, true, true}};
+    for (const auto& d : drags) {
+        p->edit_config([&](LibraryConfig& c) { c.sort_on_click = d.sort_on_click; });
+        EXPECT_EQ(p->headerDragMoves(d.alt), d.moves) << d.sort_on_click << d.alt;
+    }
 }
 
 TEST_F(Panels, PlayCountNoticesRedrawThePlaysCellsAndReorderAnOrderByPlays) {

@@ -416,7 +416,8 @@ TEST_F(Views, ClickToSortHeadersCycleWithTheirIcon) {
             EXPECT_TRUE(wait_for([&] { return !icon->isVisible(); }));
         }
     }
-    // Its settings row switched off, the cell keeps the table's own mark, no icon.
+    // Its settings row switched off, a click on the cell sorts nothing and
+    // the table's own sort control takes the place of the icon.
     const panel_api::SettingRow* row = nullptr;
     const auto sections = library::library_behavior_sections(panel, panel_kit::settings_search(""));
     for (const auto& section : sections)
@@ -424,9 +425,151 @@ TEST_F(Views, ClickToSortHeadersCycleWithTheirIcon) {
             if (r.id == "library-sort-on-click") row = &r;
     ASSERT_NE(row, nullptr);
     row->set(0);
+    auto* control = test::find_named(root.get(), "header-sort-control-title");
+    ASSERT_NE(control, nullptr);
+    QTest::mouseMove(window, at + QPoint(1, 0));
+    ASSERT_TRUE(wait_for([&] { return control->isVisible(); }));
+    const auto builds = panel.builds_started();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(wait_for([&] { return panel.table().columns[1].mark == SortMark::descending; }));
+    EXPECT_EQ(panel.table().columns[1].mark, SortMark::unsorted);
+    EXPECT_EQ(panel.builds_started(), builds);
     EXPECT_FALSE(icon->isVisible());
+}
+
+// Without click-to-sort a column sorts through its sort control alone: a
+// click elsewhere on the cell does nothing, the control cycles descending,
+// ascending and unsorted with an icon for each, and columns that cannot sort
+// have no control. An unsorted column shows it only under the pointer.
+TEST_F(Views, WithoutClickToSortOnlyTheSortControlSorts) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_FALSE(panel.config().sort_on_click);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (cell = test::find_named(root.get(), "header-artist")); }));
+    ASSERT_EQ(panel.table().columns[2].key, "artist");
+    auto* control = test::find_named(root.get(), "header-sort-control-artist");
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->isVisible()) << "unsorted, away from the pointer";
+    const QPoint label = cell->mapToScene(QPointF(12, cell->height() / 2)).toPoint();
+    QTest::mouseMove(window, label);
+    EXPECT_TRUE(wait_for([&] { return control->isVisible(); }));
+    using library::columns::SortMark;
+    const auto builds = panel.builds_started();
+    for (auto mods : {Qt::NoModifier, Qt::AltModifier}) {
+        QTest::mouseClick(window, Qt::LeftButton, mods, label);
+        EXPECT_EQ(panel.table().columns[2].mark, SortMark::unsorted) << int(mods);
+    }
+    EXPECT_EQ(panel.builds_started(), builds) << "a click on the label starts no sort";
+    auto* glyph = control->childItems().value(0);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_TRUE(glyph->property("path").toString().contains("arrow-up-down"));
+    const struct {
+        SortMark mark;
+        const char* icon;
+        bool desc;
+    } steps[] = {{SortMark::descending, "sort-descending", true},
+                 {SortMark::ascending, "sort-ascending", false},
+                 {SortMark::unsorted, "arrow-up-down", false}};
+    QTest::mouseMove(window, centre_of(control));
+    for (const auto& step : steps) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(control));
+        ASSERT_EQ(panel.table().columns[2].mark, step.mark);
+        EXPECT_TRUE(wait_for([&] {
+            return glyph->property("path").toString().contains(step.icon);
+        })) << step.icon;
+        EXPECT_EQ(panel.state().sort_key.has_value(), step.mark != SortMark::unsorted);
+        if (step.mark != SortMark::unsorted) {
+            EXPECT_EQ(*panel.state().sort_key, "artist");
+            EXPECT_EQ(panel.state().sort_desc, step.desc);
+        }
+    }
+    // Sorted, the control stays with the pointer gone.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(control));
+    ASSERT_EQ(panel.table().columns[2].mark, SortMark::descending);
+    QTest::mouseMove(window, QPoint(5, window->height() - 5));
+    EXPECT_TRUE(control->isVisible());
+    // The favourite and cover columns cannot sort: no control on them.
+    panel.toggle_library_column("cover");
+    QQuickItem* cover = nullptr;
+    ASSERT_TRUE(wait_for(
+        [&] { return (cover = test::find_named(root.get(), "header-sort-control-cover")); }));
+    EXPECT_FALSE(cover->isVisible());
+}
+
+// A header dragged onto another header's place moves its column there, and
+// the dock is told (the new order is what the panel saves): a plain drag
+// without click-to-sort, only an Alt-drag with it. No drag sorts.
+TEST_F(Views, AHeaderDraggedOntoAnotherMovesItsColumn) {
+    const struct {
+        bool sort_on_click;
+        Qt::KeyboardModifiers mods;
+        bool moves;
+    } cases[] = {
+        {false, Qt::NoModifier, true},
+        {false, Qt::AltModifier, true},
+        {true, Qt::NoModifier, false},
+        {true, Qt::AltModifier, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "click to sort " << c.sort_on_click << ", modifiers " << int(c.mods));
+        library::columns::LibraryConfig config;
+        config.sort_on_click = c.sort_on_click;
+        library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+        ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+        auto root = show("LibraryView", &panel);
+        ASSERT_TRUE(root);
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "header-album"); }));
+        auto keys = [&] {
+            std::vector<std::string> out;
+            for (const auto& col : panel.table().columns) out.push_back(col.key);
+            return out;
+        };
+        const auto before = keys();
+        ASSERT_EQ(before[1], "title");
+        ASSERT_EQ(before[2], "artist");
+        int changes = 0;
+        QObject::connect(&panel, &library::LibraryPanel::changed, [&] { ++changes; });
+        // Artist onto the title's place, then the title (now third) past the album.
+        // The cells are found by name each time: a move relabels them in place.
+        auto drag = [&](const char* from_name, const char* onto_name) {
+            auto* from = test::find_named(root.get(), from_name);
+            auto* onto = test::find_named(root.get(), onto_name);
+            ASSERT_TRUE(from && onto) << from_name << " " << onto_name;
+            const QPoint start = from->mapToScene(QPointF(12, from->height() / 2)).toPoint();
+            const QPoint end = centre_of(onto);
+            QTest::mousePress(window, Qt::LeftButton, c.mods, start);
+            for (int step = 1; step <= 6; ++step)
+                QTest::mouseMove(window, start + (end - start) * step / 6);
+            QTest::mouseRelease(window, Qt::LeftButton, c.mods, end);
+        };
+        drag("header-artist", "header-title");
+        auto after = before;
+        if (c.moves) std::swap(after[1], after[2]);
+        EXPECT_EQ(keys(), after);
+        drag("header-title", "header-album");
+        if (c.moves) std::swap(after[2], after[3]);
+        EXPECT_EQ(keys(), after);
+        std::vector<std::string> saved;
+        for (const auto& spec : panel.state().column_layout) saved.push_back(spec.key);
+        EXPECT_EQ(saved, after);
+        EXPECT_EQ(changes > 0, c.moves) << "a move is a layout change the dock saves";
+        for (const auto& col : panel.table().columns)
+            EXPECT_NE(col.mark, library::columns::SortMark::descending) << col.key;
+        EXPECT_FALSE(panel.state().sort_key) << "a drag sorts nothing";
+        // The cells follow the columns: each named header stands at its column's place.
+        double left = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            auto* cell = test::find_named(root.get(), QString::fromStdString("header-" + after[i]));
+            ASSERT_NE(cell, nullptr) << after[i];
+            EXPECT_DOUBLE_EQ(cell->x(), left) << after[i];
+            left += panel.table().columns[i].width;
+        }
+    }
 }
 
 // Gaps above and below a header block stay clear of its tint, its

@@ -255,8 +255,10 @@ QVariantList LibraryPanel::qml_columns() const {
         m["x"] = x;
         m["alignEnd"] = c.align_end;
         m["mark"] = c.mark ? int(*c.mark) : -1;
-        // In click-to-sort mode the whole cell of a sortable column sorts.
+        // In click-to-sort mode the whole cell of a sortable column sorts;
+        // otherwise only its sort control does, and a drag of the cell moves it.
         m["clickSort"] = config().sort_on_click && c.mark.has_value();
+        m["sortControl"] = !config().sort_on_click && c.mark.has_value();
         x += c.width;
         out.push_back(m);
     }
@@ -318,6 +320,17 @@ void LibraryPanel::moveColumn(int from, int to) {
     table_.columns.insert(table_.columns.begin() + to, std::move(c));
     rebuild_columns();
     config_changed();
+}
+
+int LibraryPanel::columnAt(double x) const {
+    const auto& columns = table_.columns;
+    if (columns.empty()) return -1;
+    double right = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        right += columns[i].width;
+        if (x < right) return int(i);
+    }
+    return int(columns.size()) - 1;
 }
 
 void LibraryPanel::toggleGroup(int entry) {

@@ -263,6 +263,13 @@ public:
     Q_INVOKABLE void sortBy(int column);
     Q_INVOKABLE void setColumnWidth(int column, double width);
     Q_INVOKABLE void moveColumn(int from, int to);
+    /// Whether a header dragged sideways moves its column: always without
+    /// click-to-sort, only with Alt held with it (a plain click sorts then).
+    Q_INVOKABLE bool headerDragMoves(bool alt) const { return !config().sort_on_click || alt; }
+    /// The column under `x` of the header's content (the sideways scroll
+    /// included): the first before the start, the last past the end; -1
+    /// without columns. A dragged header lands on that column's place.
+    Q_INVOKABLE int columnAt(double x) const;
     Q_INVOKABLE void toggleGroup(int entry);
     Q_INVOKABLE QString dragText(int entry) const;
     /// The MIME entry of a drag from `entry`; empty when nothing is dragged.

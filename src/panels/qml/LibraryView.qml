@@ -135,6 +135,9 @@ Rectangle {
         height: visible ? Math.round(28 * Theme.textScale) : 0
         clip: true
         Rectangle { anchors.fill: parent; color: Theme.groundOn(Theme.bgHeader, view.color) }
+        // The header being dragged to a new place, and where it would land.
+        property int dragFrom: -1
+        property int dropAt: -1
         // By count, so that a change of the columns rebinds the cells
         // instead of making them anew (a seam drag outlives its steps).
         Repeater {
@@ -147,19 +150,27 @@ Rectangle {
                 width: col.width
                 height: header.height
                 readonly property bool clickSort: col.clickSort === true
+                // The control shows on a sorted column, and on any sortable
+                // one under the pointer, so that narrow labels keep their room.
+                readonly property bool sortControl: col.sortControl === true
+                    && (sorted || cellArea.containsMouse || sortArea.containsMouse)
                 readonly property bool sorted: col.mark === 1 || col.mark === 2
+                Rectangle {
+                    visible: header.dragFrom === index
+                    anchors.fill: parent
+                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+                }
                 Row {
                     anchors.fill: parent
-                    anchors.leftMargin: 8; anchors.rightMargin: 8
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: headerCell.sortControl ? 6 + sortControl.width + 2 : 8
                     spacing: 4
                     Text {
                         width: parent.width - (sortIcon.visible ? sortIcon.width + parent.spacing : 0)
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: headerCell.col.alignEnd ? Text.AlignRight : Text.AlignLeft
-                        // Without click-to-sort the mark is the table's own sort control.
-                        text: headerCell.col.label + (headerCell.clickSort ? ""
-                              : headerCell.col.mark === 1 ? " ▲" : headerCell.col.mark === 2 ? " ▼" : "")
+                        text: headerCell.col.label
                         color: Theme.textSecondary
                         font.pixelSize: Theme.fontPx * 0.875
                         elide: Text.ElideRight
@@ -175,11 +186,58 @@ Rectangle {
                     }
                 }
                 MouseArea {
+                    id: cellArea
                     anchors.fill: parent
                     anchors.rightMargin: 6
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    cursorShape: headerCell.clickSort ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    hoverEnabled: true
+                    preventStealing: true
+                    cursorShape: dragging ? Qt.ClosedHandCursor
+                               : headerCell.clickSort ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    property real pressX: 0
+                    property bool altAtPress: false
+                    property bool dragging: false
+                    // The release that ended a drag is no click.
+                    property bool dragged: false
+                    function headerX(mouse) { return mapToItem(header, mouse.x, 0).x }
+                    onPressed: (mouse) => {
+                        dragged = false
+                        pressX = headerX(mouse)
+                        altAtPress = (mouse.modifiers & Qt.AltModifier) !== 0
+                    }
+                    onPositionChanged: (mouse) => {
+                        if (!(pressedButtons & Qt.LeftButton))
+                            return
+                        const x = headerX(mouse)
+                        if (!dragging) {
+                            if (Math.abs(x - pressX) < Qt.styleHints.startDragDistance)
+                                return
+                            const alt = altAtPress || (mouse.modifiers & Qt.AltModifier) !== 0
+                            if (!view.panel.headerDragMoves(alt))
+                                return
+                            dragging = true
+                            header.dragFrom = index
+                        }
+                        header.dropAt = view.panel.columnAt(x + view.panel.scrollX)
+                    }
+                    onReleased: {
+                        if (!dragging)
+                            return
+                        dragging = false
+                        dragged = true
+                        const to = header.dropAt
+                        header.dragFrom = -1
+                        header.dropAt = -1
+                        view.panel.moveColumn(index, to)
+                    }
+                    onCanceled: {
+                        dragging = false
+                        header.dragFrom = -1
+                        header.dropAt = -1
+                    }
                     onClicked: (mouse) => {
+                        if (dragged)
+                            return
                         if (mouse.button === Qt.RightButton) {
                             rowMenu.model = view.panel.headerMenu(index)
                             const at = mapToItem(view, mouse.x, mouse.y)
@@ -188,10 +246,35 @@ Rectangle {
                             rowMenu.open()
                             return
                         }
-                        // Alt and a drag reorder a column without sorting it.
-                        if (headerCell.clickSort && (mouse.modifiers & Qt.AltModifier))
+                        // Without click-to-sort only the sort control sorts;
+                        // with it, Alt and a drag reorder a column without sorting it.
+                        if (!headerCell.clickSort || (mouse.modifiers & Qt.AltModifier))
                             return
                         view.panel.sortBy(index)
+                    }
+                }
+                // The table's own sort control, while a click on the cell does not sort.
+                Item {
+                    id: sortControl
+                    objectName: "header-sort-control-" + headerCell.col.key
+                    visible: headerCell.sortControl
+                    anchors.right: parent.right; anchors.rightMargin: 6
+                    width: Math.round(Theme.fontPx * 0.75) + 4
+                    height: parent.height
+                    Icon {
+                        anchors.centerIn: parent
+                        size: Theme.fontPx * 0.75
+                        path: headerCell.col.mark === 2 ? "icons/sort-descending.svg"
+                            : headerCell.col.mark === 1 ? "icons/sort-ascending.svg" : "icons/arrow-up-down.svg"
+                        color: sortArea.containsMouse ? Theme.text
+                             : headerCell.sorted ? Theme.textMuted : Theme.textFaint
+                    }
+                    MouseArea {
+                        id: sortArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: view.panel.sortBy(index)
                     }
                 }
                 // The seam: the column's width follows the pointer from the press.
@@ -207,6 +290,18 @@ Rectangle {
                 }
                 Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
             }
+        }
+        // Where a dragged header lands: the edge of the column it is over
+        // on the side it came from.
+        Rectangle {
+            objectName: "header-drop-marker"
+            readonly property var target: header.dropAt >= 0 ? view.panel.columns[header.dropAt] : undefined
+            visible: header.dragFrom >= 0 && header.dropAt >= 0 && header.dropAt !== header.dragFrom
+                     && target !== undefined
+            x: target === undefined ? 0
+               : target.x - view.panel.scrollX + (header.dropAt > header.dragFrom ? target.width - 2 : 0)
+            width: 2; height: parent.height
+            color: Theme.accent
         }
     }
 
