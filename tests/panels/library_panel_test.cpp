@@ -1298,6 +1298,61 @@ TEST_F(Panels, ThePixelSlidersTakeTypedSizesPastTheirEnds) {
     }
 }
 
+// A size slider changes the sizes the rows are drawn in, never what is
+// selected; the row sizes reload the view (keeping the selection), the
+// header sizes only redraw, and a value equal to the one in use is no change.
+TEST_F(Panels, ASizeSliderKeepsTheSelectionAndReportsOnlyAChange) {
+    auto p = library_panel();
+    std::vector<std::size_t> tracks;
+    for (std::size_t i = 0; i < p->table().entries().size(); ++i)
+        if (p->table().entries()[i].kind == K::Track) tracks.push_back(i);
+    ASSERT_GE(tracks.size(), 3u);
+    p->pressRow(int(tracks[0]), false, false);
+    p->pressRow(int(tracks[2]), true, false);
+    const auto selected = p->nav().selected_track_ids();
+    ASSERT_EQ(selected.size(), 2u);
+    int changes = 0;
+    bool landed = false;
+    QObject::connect(p.get(), &LibraryPanel::changed, [&] { ++changes; });
+    QObject::connect(p.get(), &LibraryPanel::view_installed, [&] { landed = true; });
+    const struct {
+        const char* id;
+        const char* typed;
+        bool reloads;
+    } cases[] = {
+        {"library-row-height", "33", true},   {"library-row-spacing", "5", true},
+        {"library-line-height", "40", false}, {"library-gap-above", "7", false},
+        {"library-gap-below", "9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto slide = [&] {
+            const auto sections =
+                library::library_appearance_sections(*p, panel_kit::settings_search(""));
+            const panel_api::SettingRow* row = nullptr;
+            for (const auto& s : sections)
+                for (const auto& r : s.rows)
+                    if (r.id == c.id) row = &r;
+            ASSERT_NE(row, nullptr);
+            test::type_into_slider(*row, c.typed);
+        };
+        const auto builds = p->builds_started();
+        changes = 0;
+        landed = false;
+        slide();
+        EXPECT_GT(changes, 0) << "a new size is a change the dock saves";
+        const int reported = changes;
+        EXPECT_EQ(p->builds_started() - builds, c.reloads ? 1u : 0u);
+        if (c.reloads) {
+            ASSERT_TRUE(wait_for([&] { return landed; }));
+        }
+        EXPECT_EQ(p->nav().selected_track_ids(), selected);
+        slide();
+        EXPECT_EQ(changes, reported) << "the size in use again changes nothing";
+        EXPECT_EQ(p->builds_started() - builds, c.reloads ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace zyv::panels
 

@@ -180,6 +180,11 @@ public:
     /// Any other setting of the settings page: the edit, the looks resolved
     /// again, a redraw, and a reload when the rows depend on it.
     void edit_settings(const std::function<void(LibraryConfig&)>& edit, bool rebuild_rows);
+    /// A size of the rows or headers: nothing when the sizes the panel draws
+    /// with stay the same; else a redraw in the new sizes, with a reload that
+    /// keeps the selection and the top row when `reload_rows`. False when
+    /// nothing changed.
+    bool edit_looks(const std::function<void(LibraryConfig&)>& edit, bool reload_rows);
     void set_header_lines(std::vector<std::vector<columns::HeadPiece>> lines);
     /// Computes the similar column's scores for the playing track when the
     /// column shows and they are not there yet; clears them while nothing

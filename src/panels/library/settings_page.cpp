@@ -57,9 +57,13 @@ std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
                 if (self) self->set_row_height(v);
             },
             0, panel_api::kTypedUpTo4);
-        slider(rows.add(Kind::Slider, "library-row-spacing", {"gap", "padding"}), 0, 32,
-               looks.row_spacing, field_setter(panel, &LibraryConfig::row_spacing, true), 0,
-               panel_api::kTypedUpTo4);
+        slider(
+            rows.add(Kind::Slider, "library-row-spacing", {"gap", "padding"}), 0, 32,
+            looks.row_spacing,
+            [self](float v) {
+                if (self) self->edit_looks([v](LibraryConfig& c) { c.row_spacing = v; }, true);
+            },
+            0, panel_api::kTypedUpTo4);
         toggle(rows.add(Kind::Toggle, "library-stripes", {"zebra", "alternate", "background"}),
                c.stripes, field_setter(panel, &LibraryConfig::stripes, false));
         toggle(rows.add(Kind::Toggle, "library-row-borders", {"lines", "divider", "separator"}),
@@ -72,7 +76,7 @@ std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
             heads.add(Kind::Slider, "library-line-height", {"header", "size", "tall"}), 18, 72,
             looks.head_height,
             [self](float v) {
-                if (self) self->edit_settings([v](LibraryConfig& c) { c.head_height = v; }, true);
+                if (self) self->edit_looks([v](LibraryConfig& c) { c.head_height = v; }, false);
             },
             0, panel_api::kTypedUpTo4);
         slider(heads.add(Kind::Slider, "library-text-size", {"header", "font", "size"}), 8, 32,
@@ -81,12 +85,22 @@ std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
         toggle(
             heads.add(Kind::Toggle, "library-flush-background", {"header", "fill", "background"}),
             c.header_flush, field_setter(panel, &LibraryConfig::header_flush, false));
-        slider(heads.add(Kind::Slider, "library-gap-above", {"header", "spacing", "margin"}), 0, 24,
-               looks.header_gap_above, field_setter(panel, &LibraryConfig::header_gap_above, true),
-               0, panel_api::kTypedUpTo4);
-        slider(heads.add(Kind::Slider, "library-gap-below", {"header", "spacing", "margin"}), 0, 24,
-               looks.header_gap_below, field_setter(panel, &LibraryConfig::header_gap_below, true),
-               0, panel_api::kTypedUpTo4);
+        slider(
+            heads.add(Kind::Slider, "library-gap-above", {"header", "spacing", "margin"}), 0, 24,
+            looks.header_gap_above,
+            [self](float v) {
+                if (self)
+                    self->edit_looks([v](LibraryConfig& c) { c.header_gap_above = v; }, false);
+            },
+            0, panel_api::kTypedUpTo4);
+        slider(
+            heads.add(Kind::Slider, "library-gap-below", {"header", "spacing", "margin"}), 0, 24,
+            looks.header_gap_below,
+            [self](float v) {
+                if (self)
+                    self->edit_looks([v](LibraryConfig& c) { c.header_gap_below = v; }, false);
+            },
+            0, panel_api::kTypedUpTo4);
         heads.into(out);
     }
     {

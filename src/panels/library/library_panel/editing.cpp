@@ -198,11 +198,25 @@ bool LibraryPanel::cycle_type_ahead(bool backwards) {
 
 void LibraryPanel::set_row_height(float px) {
     if (!std::isfinite(px)) return;
-    edit_config([&](LibraryConfig& c) { c.row_height = px; });
+    edit_looks([px](LibraryConfig& c) { c.row_height = px; }, true);
+}
+
+bool LibraryPanel::edit_looks(const std::function<void(LibraryConfig&)>& edit, bool reload_rows) {
+    LibraryConfig next = config();
+    edit(next);
+    if (columns::resolve_looks(next) == looks_) return false;
+    edit_config(edit);
     looks_ = columns::resolve_looks(config());
     rebuild_heights();
     Q_EMIT look_changed();
+    // The same rows in other sizes: what was selected stays selected and
+    // the row at the top stays at the top.
+    if (reload_rows)
+        reload(false, true);
+    else
+        place_rows();
     config_changed();
+    return true;
 }
 
 void LibraryPanel::set_art_rounding(float px) {
