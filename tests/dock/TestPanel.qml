@@ -1,8 +1,10 @@
 import QtQuick
+import Zyv.Kit
 
 // A test panel: a coloured rectangle named after its panel, with its title,
 // and an undrawn corner element that opens a menu of its own on a right
-// press (it counts them).
+// press (it counts them). A panel titled "list…" holds a long list with the
+// kit's scroll bar.
 Rectangle {
     id: view
     property var panel
@@ -29,4 +31,13 @@ Rectangle {
             onPressed: rightPresses += 1
         }
     }
+
+    Flickable {
+        id: list
+        objectName: "test-list"
+        visible: view.title.startsWith("list")
+        anchors.fill: parent
+        contentHeight: 2000
+    }
+    KitScrollBar { objectName: "test-list-bar"; flickable: list }
 }

@@ -140,6 +140,52 @@ TEST_F(View, ItemsSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(in_view(seam), QRectF(396, 0, 9, 600));
 }
 
+// A seam's grab reaches 4 px over the panel before it, where the panel's
+// list has its scroll bar: the handle there is the list's, the rest of the
+// grab the seam's.
+TEST_F(View, AListsScrollHandleUnderASeamsGrabDragsTheList) {
+    restore(stack(0, {500, 500}, {tabs({leaf("list a")}), tabs({leaf("b")})}));
+    QQuickItem* seam = named(view, "resizable-handle-0");
+    QQuickItem* panel = view->panel_item(group_at(0)->panels()[0]->panel_id());
+    ASSERT_TRUE(seam && panel);
+    QQuickItem* list = named(panel, "test-list");
+    QQuickItem* bar = named(panel, "test-list-bar");
+    ASSERT_TRUE(list && bar);
+    QQuickItem* handle = named(bar, "handle");
+    const QRectF grab = in_view(seam);
+    const QRectF on = in_view(handle);
+    // The handle's right part lies under the grab; a point there.
+    ASSERT_GT(on.right(), grab.left());
+    const QPoint grip(int(grab.left()) + 1, int(on.center().y()));
+    // Near the bar's foot: beside the handle before and after it is dragged.
+    const QPoint below(grip.x(), int(in_view(bar).bottom()) - 20);
+    const qreal width_before = panel->width();
+
+    QTest::mouseMove(window, below);
+    EXPECT_EQ(window->cursor().shape(), Qt::SplitHCursor) << "beside the handle: the seam";
+    QTest::mouseMove(window, grip);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "over the handle: no resize shown";
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window, grip + QPoint(0, 30));
+    QTest::mouseMove(window, grip + QPoint(0, 60));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(0, 60));
+    settle();
+    view->relayout_now();
+    const double scrolled = list->property("contentY").toDouble();
+    EXPECT_GT(scrolled, 0) << "the handle dragged the list";
+    EXPECT_EQ(panel->width(), width_before) << "and did not move the seam";
+
+    // Beside the handle the grab still moves the seam.
+    QTest::mousePress(window, Qt::LeftButton, {}, below);
+    QTest::mouseMove(window, below - QPoint(20, 0));
+    QTest::mouseMove(window, below - QPoint(40, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, below - QPoint(40, 0));
+    settle();
+    view->relayout_now();
+    EXPECT_LT(panel->width(), width_before);
+    EXPECT_EQ(list->property("contentY").toDouble(), scrolled);
+}
+
 TEST_F(View, ClickingATabShowsItsPanel) {
     restore(stack(0, {1000}, {tabs({leaf("first"), leaf("second panel")}, 0)}));
     QQuickItem* tab = named(view->group_item(*group_at(0)), "tab-1");

@@ -18,6 +18,7 @@
 #include "dock/view/group_view.h"
 #include "dock/view/panel_host.h"
 #include "dock/view/seam_item.h"
+#include "panel_kit/chrome/window_edges.h"
 #include "dock/view/tab_strip.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_kit/i18n/i18n.h"
@@ -662,6 +663,12 @@ bool DockView::childMouseEventFilter(QQuickItem* item, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // A seam's grab reaches 4 px over the panel before it, where its
+            // list's scroll bar lies: the bar's handle keeps its presses.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                panel_kit::scroll_handle_at(window(),
+                                            static_cast<QMouseEvent*>(event)->scenePosition()))
+                return false;
             // A right press on an element that opens its own menu (a mark on
             // a time strip) is that element's, not the panel menu's.
             if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&

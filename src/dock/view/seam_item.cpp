@@ -1,12 +1,17 @@
 #include "dock/view/seam_item.h"
 
+#include <QHoverEvent>
+
 #include "dock/view/fill_node.h"
+#include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv::dock {
 
 SeamItem::SeamItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    // Only to choose the cursor: the hover goes on to the panel beneath.
+    setAcceptHoverEvents(true);
     setCursor(Qt::SplitHCursor);
     auto* theme = panel_kit::theme_of(this);
     connect(theme, &panel_kit::ThemeAttached::changed, this, &SeamItem::read_theme);
@@ -25,14 +30,27 @@ void SeamItem::set_look(const SeamLook& look) {
     if (look == look_) return;
     const bool cursor = look.axis != look_.axis || look.resizable != look_.resizable;
     look_ = look;
-    if (cursor) {
-        if (look_.resizable)
-            setCursor(look_.axis == 0 ? Qt::SplitHCursor : Qt::SplitVCursor);
-        else
-            unsetCursor();
-    }
+    if (cursor) show_cursor(false);
     update();
     Q_EMIT changed();
+}
+
+void SeamItem::show_cursor(bool over_handle) {
+    if (look_.resizable && !over_handle)
+        setCursor(look_.axis == 0 ? Qt::SplitHCursor : Qt::SplitVCursor);
+    else
+        unsetCursor();
+}
+
+// Over a list's scroll handle the press is the handle's (the dock lets it
+// through), so the cursor must not promise a resize there.
+void SeamItem::hoverEnterEvent(QHoverEvent* event) {
+    show_cursor(panel_kit::scroll_handle_at(window(), event->scenePosition()));
+    event->ignore();
+}
+void SeamItem::hoverMoveEvent(QHoverEvent* event) {
+    show_cursor(panel_kit::scroll_handle_at(window(), event->scenePosition()));
+    event->ignore();
 }
 
 QColor SeamItem::line_color() const {

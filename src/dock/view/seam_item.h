@@ -1,6 +1,7 @@
 #pragma once
 // The seam before a split's child: a 1 px line inside a grab strip that
-// shows the resize cursor. The dock takes the presses on the strip. A
+// shows the resize cursor. The dock takes the presses on the strip, but on a
+// list's scroll handle beneath it. A
 // layout has a seam between every two neighbours, so it is one C++ item
 // drawing one rectangle. UI thread.
 
@@ -41,10 +42,13 @@ Q_SIGNALS:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
     void read_theme();
+    void show_cursor(bool over_handle);
 
     SeamLook look_;
     QColor accent_, border_;
