@@ -1609,5 +1609,80 @@ TEST_F(Panels, AFoldedGroupsHeaderDragsAllItsTracks) {
               (std::vector<std::string>{"/m/ann/1.flac", "/m/cid/1.flac"}));
 }
 
+// Names beyond ASCII and names sharing the word "Iris", for the filter's
+// type-ahead.
+class FilterTypeAhead : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        int n = 0;
+        for (const char* artist : {"Émile Iris", "Ölund", "Hard Iris", "Iris Brook", "Juniper"})
+            add({.path = "/m/" + std::to_string(++n) + ".flac", .artist = artist});
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+    }
+    std::string at_cursor(const filter::FilterPanel& f) {
+        return f.cursor() ? *f.values(0)[*f.cursor()].label : std::string("(none)");
+    }
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+};
+
+// A phrase matches a word's start whatever the letters' case, also beyond
+// ASCII, as typed and as Tab steps on.
+TEST_F(FilterTypeAhead, PhrasesMatchWordStartsInAnyCase) {
+    const struct {
+        std::vector<std::string> keys;  // the text of each keystroke
+        const char* lands_on;
+    } cases[] = {{{"é"}, "Émile Iris"},
+                 {{"Ö", "L"}, "Ölund"},
+                 {{"J", "U", "N"}, "Juniper"},
+                 {{"b", "r", "o"}, "Iris Brook"}};
+    for (const auto& c : cases) {
+        filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+        ASSERT_TRUE(wait_for([&] { return !f.pending(0); }));
+        ASSERT_EQ(f.values(0).size(), 5u);
+        for (const auto& key : c.keys) ASSERT_TRUE(f.key_down("", key, false)) << c.lands_on;
+        EXPECT_EQ(at_cursor(f), c.lands_on);
+        EXPECT_TRUE(f.cycle_type_ahead_match(false)) << "its one match again: " << c.lands_on;
+        EXPECT_EQ(at_cursor(f), c.lands_on);
+    }
+}
+
+// Tab visits each row the phrase matches once before it wraps; Shift+Tab
+// walks the same rows back; neither changes the phrase. Without a phrase
+// they do nothing; a press on the panel ends the phrase.
+TEST_F(FilterTypeAhead, TabAndShiftTabStepThroughEveryMatchAndWrap) {
+    filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !f.pending(0); }));
+    EXPECT_FALSE(f.cycle_type_ahead_match(false)) << "no phrase";
+    EXPECT_FALSE(f.cursor());
+    for (char ch : std::string("iris")) ASSERT_TRUE(f.key_down("", std::string(1, ch), false));
+    std::vector<std::string> forward{at_cursor(f)};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(f.cycle_type_ahead_match(false));
+        forward.push_back(at_cursor(f));
+    }
+    EXPECT_EQ(forward.back(), forward.front()) << "the fourth step wraps to the first";
+    forward.pop_back();
+    EXPECT_EQ(std::set<std::string>(forward.begin(), forward.end()),
+              (std::set<std::string>{"Émile Iris", "Hard Iris", "Iris Brook"}));
+    std::vector<std::string> backward{at_cursor(f)};
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(f.cycle_type_ahead_match(true));
+        backward.push_back(at_cursor(f));
+    }
+    EXPECT_EQ(backward, (std::vector<std::string>{forward[0], forward[2], forward[1]}));
+    EXPECT_EQ(f.type_ahead().typed, "iris");
+
+    f.pressPanel();
+    EXPECT_TRUE(f.type_ahead().typed.empty());
+    EXPECT_FALSE(f.type_ahead().last_key);
+    EXPECT_FALSE(f.cycle_type_ahead_match(false));
+}
+
 }  // namespace
 }  // namespace zyv::panels

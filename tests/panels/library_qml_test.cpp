@@ -21,11 +21,13 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/listens/history_writes.h"
+#include "panel_api/actions/panel_actions.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/filter/filter_panel.h"
@@ -840,6 +842,171 @@ TEST_F(Views, TheFilterPanelsPhraseEndsWhenItLosesTheFocus) {
     view->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_O);
     EXPECT_EQ(filter.type_ahead().typed, "o") << "a new phrase, not \"bo\"";
+}
+
+// Artists whose names share a word, so one phrase matches several rows:
+// by name key Hard Iris, Iris Brook, Iris Dune, Juniper.
+class FilterKeysView : public Views {
+protected:
+    void add_tracks() override {
+        int n = 0;
+        for (const char* artist : {"Iris Dune", "Juniper", "Hard Iris", "Iris Brook"})
+            add({.path = "/m/" + std::to_string(++n) + ".flac",
+                 .title = "Song",
+                 .artist = artist,
+                 .album = "Blue",
+                 .track_no = 1});
+    }
+};
+
+// Tab and Shift+Tab, through the key bindings, step through the rows the
+// phrase matches and keep the phrase; a press anywhere on the panel, here
+// the other column's All row, ends it.
+TEST_F(FilterKeysView, TabStepsThroughThePhrasesMatchesAndAPressEndsIt) {
+    panel_api::register_panel_actions();
+    auto& keys = panel_kit::KeyDispatcher::instance();
+    const auto bindings = keys.bindings();
+    keys.add_binding({"tab", "zyv::TypeAheadNext", "TypeAheadCycle"});
+    keys.add_binding({"shift-tab", "zyv::TypeAheadPrev", "TypeAheadCycle"});
+    struct Restore {
+        panel_kit::KeyDispatcher& keys;
+        std::vector<panel_kit::KeyBindingSpec> specs;
+        ~Restore() { keys.replace_bindings(specs); }
+    } restore{keys, bindings};
+
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0) && !filter.pending(1); }));
+    ASSERT_EQ(filter.values(0).size(), 4u);
+    auto root = show("FilterView", &filter);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "filter-view");
+    ASSERT_TRUE(view);
+    view->forceActiveFocus();
+    auto label = [&] { return *filter.values(0)[filter.cursor().value()].label; };
+
+    QTest::keyClick(window, Qt::Key_I);
+    ASSERT_EQ(filter.cursor(), std::optional<std::size_t>(0));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* lands_on;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Iris Brook"},
+        {Qt::Key_Tab, Qt::NoModifier, "Iris Dune"},
+        {Qt::Key_Tab, Qt::NoModifier, "Hard Iris"},  // Juniper has no word on "i"
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Iris Dune"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Iris Brook"},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(window, s.key, s.mods);
+        EXPECT_EQ(label(), s.lands_on);
+        EXPECT_TRUE(view->hasActiveFocus()) << "the key stayed with the panel";
+    }
+    EXPECT_EQ(filter.type_ahead().typed, "i") << "stepping keeps the phrase";
+
+    // The press still reaches the row: the album picked here is cleared.
+    filter.toggle_facet_value(1, "Blue");
+    ASSERT_FALSE(
+        zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Album).empty());
+    auto* all = test::find_named(root.get(), "filter-all1");
+    ASSERT_TRUE(all);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(all));
+    EXPECT_TRUE(
+        !query.filter() ||
+        zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Album).empty());
+    EXPECT_TRUE(filter.type_ahead().typed.empty());
+    EXPECT_FALSE(filter.type_ahead().last_key);
+    EXPECT_TRUE(filter.badge().isEmpty());
+    EXPECT_TRUE(filter.key_context().isEmpty()) << "Tab is the focus chain's again";
+}
+
+// More artists than the column shows at once.
+class LongFilterView : public Views {
+protected:
+    void add_tracks() override {
+        for (int n = 0; n < 60; ++n)
+            add({.path = "/m/" + std::to_string(n) + ".flac",
+                 .title = "Song",
+                 .artist = "Artist " + std::to_string(100 + n),
+                 .album = "Blue",
+                 .track_no = 1});
+    }
+};
+
+// A row the keys put the cursor on is scrolled into view: End, a typed
+// phrase, Home.
+TEST_F(LongFilterView, TheCursorRowTheKeysPickComesIntoView) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0) && filter.values(0).size() == 60; }));
+    auto root = show("FilterView", &filter);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "filter-view");
+    ASSERT_TRUE(view);
+    view->forceActiveFocus();
+    const auto in_view = [&](int row) {
+        auto* list = test::find_named(root.get(), "filter-values0");
+        if (!list) return false;
+        const double top = list->property("contentY").toDouble();
+        const double pitch = list->property("contentHeight").toDouble() / 60;  // rows alike
+        return row * pitch >= top - 0.5 && (row + 1) * pitch <= top + list->height() + 0.5;
+    };
+    ASSERT_FALSE(in_view(59)) << "the window must be too short for the list";
+    const struct {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_End, 59}, {Qt::Key_Home, 0}};
+    for (const auto& s : steps) {
+        QTest::keyClick(window, s.key);
+        ASSERT_EQ(filter.cursor(), std::optional<std::size_t>(s.row));
+        EXPECT_TRUE(wait_for([&] { return in_view(s.row); })) << s.row;
+    }
+    for (char c : std::string("artist 15")) QTest::keyClick(window, c);
+    ASSERT_EQ(filter.cursor(), std::optional<std::size_t>(50)) << "Artist 150";
+    EXPECT_TRUE(wait_for([&] { return in_view(50); }));
+}
+
+// A click that picks a value, or takes the pick away, leaves the list where
+// it was scrolled to and the keys with the panel, so typing goes on there.
+TEST_F(LongFilterView, APickKeepsTheListsPlaceAndTheKeys) {
+    // Made now, it sees every press: its focus rules apply, as in the app.
+    panel_kit::KeyDispatcher::instance();
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0) && filter.values(0).size() == 60; }));
+    auto root = show("FilterView", &filter);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "filter-view");
+    ASSERT_TRUE(view);
+    view->forceActiveFocus();
+    QQuickItem* list = test::find_named(root.get(), "filter-values0");
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 40),
+                              Q_ARG(int, 3 /* ListView.Contain */));
+    const double scrolled = list->property("contentY").toDouble();
+    ASSERT_GT(scrolled, 0);
+    for (bool picked : {true, false}) {
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            row = test::find_named(root.get(), "filter-value-0-40");
+            return row && row->isVisible();
+        }));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(row));
+        ASSERT_EQ(
+            !zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Artist)
+                 .empty(),
+            picked);
+        ASSERT_TRUE(wait_for([&] { return filter.values(0)[40].selected == picked; }));
+        EXPECT_EQ(test::find_named(root.get(), "filter-values0"), list) << "the same list";
+        EXPECT_EQ(list->property("contentY").toDouble(), scrolled) << picked;
+        EXPECT_TRUE(view->hasActiveFocus()) << picked;
+    }
+    QTest::keyClick(window, Qt::Key_A);
+    EXPECT_EQ(filter.type_ahead().typed, "a");
 }
 
 // A facet column's header: its kind's button and a grip that drags the

@@ -8,6 +8,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "library/projection/text_helpers.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/i18n/i18n.h"
@@ -36,9 +37,20 @@ FacetKind facet_kind(ColumnKind kind) {
 // ------------------------------------------------------------- model
 
 void FacetListModel::set_values(std::vector<FacetValue> values) {
-    beginResetModel();
-    values_ = std::move(values);
-    endResetModel();
+    // The same rows with new marks or counts (a pick in this column) change
+    // in place: a reset would take the list back to its top.
+    const bool same_rows =
+        !values_.empty() && values.size() == values_.size() &&
+        std::equal(values.begin(), values.end(), values_.begin(),
+                   [](const FacetValue& a, const FacetValue& b) { return a.value == b.value; });
+    if (same_rows) {
+        values_ = std::move(values);
+        Q_EMIT dataChanged(index(0), index(int(values_.size()) - 1));
+    } else {
+        beginResetModel();
+        values_ = std::move(values);
+        endResetModel();
+    }
     Q_EMIT values_changed();
 }
 
@@ -415,6 +427,7 @@ bool FilterPanel::key_down(const std::string& name, const std::string& text, boo
     if (target) {
         cursor_ = target;
         Q_EMIT lists_changed();
+        Q_EMIT cursor_shown();
         return true;
     }
     if (name == "enter") {
@@ -434,17 +447,45 @@ bool FilterPanel::key_down(const std::string& name, const std::string& text, boo
     const bool extended = panel_kit::type_ahead_push(type_ahead_, text, now);
     panel_kit::refresh_when_lapsed(this, now, [this] { Q_EMIT type_ahead_changed(); });
     Q_EMIT type_ahead_changed();
-    const auto& values = models_[active_]->values();
-    const std::size_t start = cursor_ ? *cursor_ + (extended ? 0 : 1) : 0;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const std::size_t i = (start + k) % values.size();
-        if (values[i].label && panel_kit::type_ahead_matches(*values[i].label, type_ahead_.typed)) {
-            cursor_ = i;
-            break;
-        }
+    if (count > 0) {
+        const std::size_t start = cursor_ ? *cursor_ + (extended ? 0 : 1) : 0;
+        if (auto hit = find_match(start, false)) cursor_ = hit;
     }
     Q_EMIT lists_changed();
+    if (cursor_) Q_EMIT cursor_shown();
     return true;
+}
+
+std::optional<std::size_t> FilterPanel::find_match(std::size_t start, bool backward) const {
+    const auto& values = models_[active_]->values();
+    const std::string phrase = zyv::library::lower_text(type_ahead_.typed);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::size_t i = panel_kit::cyclic_search_position(start, values.size(), k, backward);
+        if (values[i].label &&
+            panel_kit::type_ahead_matches(zyv::library::lower_text(*values[i].label), phrase))
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool FilterPanel::cycle_type_ahead_match(bool backward) {
+    if (type_ahead_.typed.empty() || active_ >= models_.size()) return false;
+    const std::size_t count = models_[active_]->values().size();
+    if (count == 0) return false;
+    std::size_t start = 0;
+    if (cursor_)
+        start = backward ? (*cursor_ + count - 1) % count : (*cursor_ + 1) % count;
+    else if (backward)
+        start = count - 1;
+    const auto hit = find_match(start, backward);
+    if (hit) cursor_ = hit;
+    Q_EMIT lists_changed();
+    if (hit) Q_EMIT cursor_shown();
+    return hit.has_value();
+}
+
+void FilterPanel::pressPanel() {
+    if (panel_kit::type_ahead_clear(type_ahead_)) Q_EMIT type_ahead_changed();
 }
 
 QString FilterPanel::key_context() const {

@@ -96,6 +96,9 @@ public:
     /// Keys: "up", "down", "home", "end", "enter", "escape"; typed text goes
     /// to type-ahead over the active column's labels.
     bool key_down(const std::string& name, const std::string& text, bool modified);
+    /// Tab and Shift+Tab: the cursor steps to the next (previous) label the
+    /// phrase matches, wrapping around; the phrase stays. Whether one matched.
+    bool cycle_type_ahead_match(bool backward);
 
     const std::vector<ColumnKind>& kinds() const { return config().columns; }
     const std::vector<zyv::library::FacetValue>& values(std::size_t c) const {
@@ -121,6 +124,9 @@ public:
     /// The view lost the keyboard focus: the phrase is emptied, so the badge
     /// goes and typing on the way back starts a new one.
     Q_INVOKABLE void focusLost();
+    /// Any mouse press over the panel ends the phrase.
+    Q_INVOKABLE void pressPanel();
+    Q_INVOKABLE bool cycleTypeAhead(bool backward) { return cycle_type_ahead_match(backward); }
     Q_INVOKABLE void addColumn(int kind) { add_facet_column(ColumnKind(kind)); }
     Q_INVOKABLE QObject* columnMenu(int position);
     Q_INVOKABLE QObject* addMenu();
@@ -132,6 +138,8 @@ Q_SIGNALS:
     void lists_changed();
     /// The phrase changed, started, or lapsed.
     void type_ahead_changed();
+    /// A key moved the cursor: the active column scrolls it into view.
+    void cursor_shown();
     /// A computed result was applied (tests wait for it).
     void facets_applied();
 
@@ -139,6 +147,9 @@ private:
     void resize_lists();
     void apply(std::uint64_t generation, std::vector<zyv::library::FacetColumnValues> result);
     bool kind_selected(ColumnKind kind) const;
+    /// The first row of the active list from `start`, in the given
+    /// direction and wrapping, whose label the phrase matches.
+    std::optional<std::size_t> find_match(std::size_t start, bool backward) const;
     void set_filter(zyv::library::FilterSet filter);
 
     panel_api::PanelContext context_;

@@ -15,6 +15,10 @@ Rectangle {
     activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext
     onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
+    // Tab and Shift+Tab step through the phrase's matches while one exists.
+    KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+    KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
+
 
     // A left press with Alt held is the dock's, which carries the panel once
     // the pointer moves: the rows let it through and pick nothing.
@@ -39,10 +43,17 @@ Rectangle {
         visible: view.panel.columns.length > 0
         anchors.fill: parent
         Repeater {
-            model: view.panel.columns
+            // By count: a change of a column's values, its pick or its
+            // counts rebinds the column in place, so its list keeps its
+            // place and the row under a press stays while the press is
+            // handled. Only a column added or removed makes or drops one.
+            model: view.panel.columns.length
             Item {
                 id: column
                 property int position: index
+                // A column on its way out may outlive its entry for a moment.
+                readonly property var modelData: view.panel.columns[index]
+                    || ({label: "", model: null, allSelected: true, count: "", hidden: ""})
                 width: (columnsRow.width - addStrip.width) / Math.max(1, view.panel.columns.length)
                 height: columnsRow.height
                 Rectangle { visible: column.position > 0; width: 1; height: parent.height; color: Theme.border; z: 1 }
@@ -187,6 +198,14 @@ Rectangle {
                     model: modelData.model
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar { objectName: "filter-scrollbar" + column.position }
+                    // A row the keys moved the cursor to comes into view.
+                    Connections {
+                        target: view.panel
+                        function onCursor_shown() {
+                            if (view.panel.activeColumn === column.position && view.panel.cursor >= 0)
+                                list.positionViewAtIndex(view.panel.cursor, ListView.Contain)
+                        }
+                    }
                     delegate: Rectangle {
                         property string value: model.value
                         objectName: "filter-value-" + column.position + "-" + index
@@ -308,6 +327,20 @@ Rectangle {
     PopupMenu {
         id: menu
         objectName: "filter-menu"
+    }
+
+    // Any press on the panel ends the phrase, whatever row, header or gap
+    // it lands on: this layer over them all only notes it and lets it
+    // through to what lies below.
+    MouseArea {
+        objectName: "filter-press"
+        anchors.fill: parent
+        z: 100
+        acceptedButtons: Qt.AllButtons
+        onPressed: (mouse) => {
+            if (view.panel) view.panel.pressPanel()
+            mouse.accepted = false
+        }
     }
 
     TypeAheadBadge {
