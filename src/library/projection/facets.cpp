@@ -271,13 +271,21 @@ std::vector<FacetColumnValues> build_facet_columns(const Projection& p,
                 break;
             }
         }
+        // Genres and comments are grouped by spelling, so a pick in another
+        // case is one of the listed value's spellings. The other kinds list
+        // each stored text apart: a pick marks only its own text.
+        const bool grouped = kind == FacetKind::Genre || kind == FacetKind::Comment;
         for (auto& v : col.values)
             for (const auto& s : selected)
-                if (text_eq(s, v.value, fold)) v.selected = true;
+                if (grouped ? text_eq(s, v.value, fold) : s == v.value) v.selected = true;
         apply_cap(col);
+        // A pick whose exact text is not listed gets a row of its own, also
+        // when a listed value differs from it only in case: otherwise that
+        // value's row would show it picked and a click there could never
+        // take the pick away.
         for (const auto& s : selected) {
             auto it = std::find_if(col.values.begin(), col.values.end(),
-                                   [&](const FacetValue& v) { return text_eq(s, v.value, fold); });
+                                   [&](const FacetValue& v) { return v.value == s; });
             if (it == col.values.end())
                 col.values.push_back({shared(missing_label(kind, s)), s, 0, true});
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "library/projection/fixture.h"
 
 namespace zyv::library {
@@ -125,7 +127,7 @@ TEST(Facets, TheCapKeepsSelectedValues) {
 namespace zyv::library {
 namespace {
 
-TEST(Facets, LinesShowAsOneAndPicksFollowTheFoldFlag) {
+TEST(Facets, LinesShowAsOneAndPicksMarkTheirOwnText) {
     auto p = make_projection({
         {.id = 1, .artist = "Ann", .album = "Live\nat Home"},
         {.id = 2, .artist = "Ann", .album = "Studio\r\nTakes"},
@@ -138,7 +140,10 @@ TEST(Facets, LinesShowAsOneAndPicksFollowTheFoldFlag) {
     } cases[] = {
         {true,
          {"live\nat home"},
-         {{"Unknown", false}, {"Live at Home", true}, {"Studio  Takes", false}}},
+         {{"Unknown", false},
+          {"Live at Home", false},
+          {"Studio  Takes", false},
+          {"live at home", true}}},
         {false,
          {"Live\nat Home"},
          {{"Unknown", false}, {"Live at Home", true}, {"Studio  Takes", false}}},
@@ -160,6 +165,73 @@ TEST(Facets, LinesShowAsOneAndPicksFollowTheFoldFlag) {
     EXPECT_FALSE(strict[0].values[1].selected);
     EXPECT_EQ(strict[0].values[3].value, "live\nat home");
     EXPECT_TRUE(strict[0].values[3].selected);
+}
+
+}  // namespace
+}  // namespace zyv::library
+
+namespace zyv::library {
+namespace {
+
+// Which listed values a pick marks, and when it gets a row of its own:
+// genres and comments group spellings under folding, so a pick in another
+// case marks the group; every other kind marks only its exact text. A pick
+// whose exact text is not listed is always added with count 0, so each
+// pick has a row whose click takes it away.
+TEST(Facets, PicksMarkTheirExactTextAndGroupedSpellingsUnderFolding) {
+    auto p = make_projection({
+        {.id = 1,
+         .artist = "Ann",
+         .album = "Blue",
+         .album_artist = "Ann",
+         .year = 1999,
+         .genre = "Rock",
+         .comment = "live"},
+        {.id = 2, .artist = "Bob", .album = "Blue", .year = 2001, .genre = "rock"},
+        {.id = 3, .artist = "Bob", .album = "Blue", .year = 2001, .genre = "Rock"},
+    });
+    using E = std::vector<std::tuple<std::string, std::uint32_t, bool>>;  // value, count, picked
+    const struct {
+        FacetKind kind;
+        bool fold;
+        std::vector<std::string> picks;
+        E entries;
+    } cases[] = {
+        {FacetKind::Artist,
+         true,
+         {"ann"},
+         {{"Ann", 1, false}, {"Bob", 2, false}, {"ann", 0, true}}},
+        {FacetKind::Artist, true, {"Ann"}, {{"Ann", 1, true}, {"Bob", 2, false}}},
+        {FacetKind::Artist,
+         true,
+         {"Ann", "ann"},
+         {{"Ann", 1, true}, {"Bob", 2, false}, {"ann", 0, true}}},
+        {FacetKind::AlbumArtist,
+         true,
+         {"ANN"},
+         {{"", 2, false}, {"Ann", 1, false}, {"ANN", 0, true}}},
+        {FacetKind::Album, true, {"blue"}, {{"Blue", 3, false}, {"blue", 0, true}}},
+        {FacetKind::Year,
+         true,
+         {"+1999"},
+         {{"1999", 1, false}, {"2001", 2, false}, {"+1999", 0, true}}},
+        {FacetKind::Source, true, {"LOCAL"}, {{"local", 3, false}, {"LOCAL", 0, true}}},
+        // Grouped under folding: the listed spelling is marked, and the
+        // pick's own spelling is added as well.
+        {FacetKind::Genre, true, {"rock"}, {{"Rock", 3, true}, {"rock", 0, true}}},
+        {FacetKind::Genre, true, {"Rock"}, {{"Rock", 3, true}}},
+        {FacetKind::Genre, false, {"rock"}, {{"Rock", 2, false}, {"rock", 1, true}}},
+        {FacetKind::Comment, true, {"LIVE"}, {{"live", 1, true}, {"LIVE", 0, true}}},
+        {FacetKind::Comment, false, {"LIVE"}, {{"live", 1, false}, {"LIVE", 0, true}}},
+    };
+    for (const auto& c : cases) {
+        auto cols = build_facet_columns(p, {c.kind}, "",
+                                        select(facet_filter_field(c.kind), c.picks), c.fold);
+        ASSERT_EQ(cols.size(), 1u);
+        E got;
+        for (const auto& v : cols[0].values) got.push_back({v.value, v.count, v.selected});
+        EXPECT_EQ(got, c.entries) << int(c.kind) << " fold " << c.fold << " " << c.picks[0];
+    }
 }
 
 }  // namespace
