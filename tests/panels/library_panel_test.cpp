@@ -1220,18 +1220,25 @@ TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
     ASSERT_GE(behaviour.size(), 3u);
     EXPECT_EQ(behaviour[0].title_id, "query-search");
     EXPECT_FALSE(behaviour[0].rows.empty());
-    // Smooth Scrolling only while the panel follows or resumes the playing track.
-    const auto smooth_rows = [&] {
-        const auto ids = row_ids(library::library_behavior_sections(*p, all));
-        return std::count(ids.begin(), ids.end(), "tracking-smooth");
+    // The Tracking section holds its three switches in this order, Smooth
+    // Scrolling also while nothing follows or resumes, so it can be set
+    // before either is switched on.
+    const auto tracking = [&] {
+        for (auto& section : library::library_behavior_sections(*p, all))
+            if (section.title_id == "tracking-title") return section;
+        return panel_api::SettingSection{};
     };
+    const std::vector<std::string> switches{"tracking-follow", "tracking-resume",
+                                            "tracking-smooth"};
     ASSERT_FALSE(p->config().follow_playing || p->config().resume_playing);
-    EXPECT_EQ(smooth_rows(), 0);
-    for (auto& section : behaviour)
-        for (auto& row : section.rows)
-            if (row.id == "tracking-resume") row.set(1);
+    EXPECT_EQ(row_ids({tracking()}), switches);
+    auto off = tracking();
+    ASSERT_EQ(off.rows.size(), 3u);
+    off.rows[2].set(1);
+    EXPECT_TRUE(p->config().smooth_follow);
+    off.rows[1].set(1);
     ASSERT_TRUE(p->config().resume_playing);
-    EXPECT_EQ(smooth_rows(), 1);
+    EXPECT_EQ(row_ids({tracking()}), switches);
 
     auto layout = library::library_kind_page(*p, "Layout", all);
     EXPECT_EQ(row_ids(layout), (std::vector<std::string>{"library-headers", "library-group-by",

@@ -171,10 +171,10 @@ std::vector<SettingSection> library_behavior_sections(LibraryPanel& panel,
                });
         toggle(s.add(Kind::Toggle, "tracking-resume", {}, "library-resume-description"),
                c.resume_playing, field_setter(panel, &LibraryConfig::resume_playing, false));
-        // Smoothness only matters while something follows or resumes.
-        if (c.follow_playing || c.resume_playing)
-            toggle(s.add(Kind::Toggle, "tracking-smooth", {}, "library-smooth-description"),
-                   c.smooth_follow, field_setter(panel, &LibraryConfig::smooth_follow, false));
+        // Shown also while nothing follows or resumes, so the glide can be
+        // chosen before either is switched on.
+        toggle(s.add(Kind::Toggle, "tracking-smooth", {}, "library-smooth-description"),
+               c.smooth_follow, field_setter(panel, &LibraryConfig::smooth_follow, false));
         s.into(out);
     }
     {
