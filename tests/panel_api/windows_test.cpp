@@ -3,6 +3,7 @@
 // and save-as-preset windows.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -1115,6 +1116,119 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
             } else {
                 QMetaObject::invokeMethod(chooser, "reject");
             }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The folder a dialog shows is read again whenever something in it changes
+// (a log being written, a file made or removed). Each time, the list keeps
+// the row the user marked, where it stood on screen, and the keys: a click,
+// then letters typed, then Enter work on a busy folder as on a quiet one.
+TEST_F(Windows, AFolderReadAgainKeepsTheMarkedRowItsPlaceAndTheKeys) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Brine", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    for (int i = 0; i < 60; ++i) {
+        const std::string n = QString::number(i).rightJustified(2, u'0').toStdString();
+        std::filesystem::create_directories(folder.path / ("Folder-" + n));
+        make_file(folder.path / ("Mix-" + n + ".m3u"), 10,
+                  QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    }
+    make_file(folder.path / "Brisk.txt", 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // A new entry that sorts before every other, so it lands above the rows shown.
+    const std::filesystem::path arrival = folder.path / "0-arrived";
+    for (const bool folders : {false, true}) {
+        SCOPED_TRACE(folders ? "folder dialog" : "file dialog");
+        std::optional<std::optional<std::filesystem::path>> answer;
+        const FileAnswer done = [&](std::optional<std::filesystem::path> p) { answer = p; };
+        QObject* chooser = folders ? pick_folder(done) : pick_file_to_open(done);
+        ASSERT_TRUE(chooser);
+        QObject* own =
+            own_dialog(window, folders ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
+                                                         : QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        own->setProperty("currentFolder",
+                         QUrl::fromLocalFile(QString::fromStdString(folder.path.string())));
+        const int count = folders ? 62 : 123;
+        ASSERT_TRUE(test::wait_until([&] { return list->property("count").toInt() == count; }));
+        // The row of `name` in the list's model, -1 when none.
+        const auto row_of = [&](const QString& name) {
+            auto* model = list->property("model").value<QAbstractItemModel*>();
+            const int role = model ? model->roleNames().key("fileName", -1) : -1;
+            for (int r = 0; model && role >= 0 && r < model->rowCount(); ++r)
+                if (model->data(model->index(r, 0), role).toString() == name) return r;
+            return -1;
+        };
+        // Something changes in the folder; the list has read it again once
+        // it holds `rows` entries.
+        const auto changes = [&](bool made, int rows) {
+            if (made)
+                std::filesystem::create_directories(arrival);
+            else
+                std::filesystem::remove(arrival);
+            return test::wait_until([&] { return list->property("count").toInt() == rows; });
+        };
+        const auto current = [&]() -> QQuickItem* {
+            return list->property("currentItem").value<QQuickItem*>();
+        };
+        QMetaObject::invokeMethod(list, "positionViewAtIndex",
+                                  Q_ARG(int, row_of(QStringLiteral("Folder-30"))),
+                                  Q_ARG(int, 1 /* ListView.Beginning */));
+        std::map<QString, QQuickItem*> rows;
+        ASSERT_TRUE(test::wait_until(
+            [&] { return (rows = shown_rows(list)).count(QStringLiteral("Folder-33")) == 1; }));
+        QQuickItem* clicked = rows[QStringLiteral("Folder-33")];
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            clicked->mapToScene(QPointF(clicked->width() / 2, clicked->height() / 2)).toPoint());
+        ASSERT_TRUE(test::wait_until([&] { return clicked->property("highlighted").toBool(); }));
+        const qreal place = clicked->mapToScene(QPointF(0, 0)).y();
+
+        ASSERT_TRUE(changes(true, count + 1));
+        test::grab_window(window);
+        QQuickItem* marked = current();
+        ASSERT_TRUE(marked);
+        EXPECT_EQ(marked->property("fileName").toString().toStdString(), "Folder-33")
+            << "marked after the folder was read again";
+        EXPECT_TRUE(marked->property("highlighted").toBool());
+        EXPECT_TRUE(marked->hasActiveFocus()) << "the marked row keeps the keys";
+        EXPECT_NEAR(marked->mapToScene(QPointF(0, 0)).y(), place, 0.5)
+            << "the row stays where it was on screen";
+
+        // Letters typed now go on to mark the row they start, and Enter
+        // takes that row even after another change in the folder.
+        for (const char c : std::string(folders ? "bro" : "bris")) QTest::keyClick(window, c);
+        const QString wanted = folders ? "Brook" : "Brisk.txt";
+        EXPECT_TRUE(test::wait_until([&] {
+            QQuickItem* row = current();
+            return row && row->property("fileName").toString() == wanted && row->hasActiveFocus();
+        })) << list->property("currentIndex").toInt();
+        ASSERT_TRUE(changes(false, count));
+        marked = current();
+        ASSERT_TRUE(marked);
+        EXPECT_EQ(marked->property("fileName").toString().toStdString(), wanted.toStdString());
+        EXPECT_TRUE(marked->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
+        const std::filesystem::path taken = folder.path / wanted.toStdString();
+        if (folders) {
+            EXPECT_TRUE(test::wait_until([&] {
+                return own->property("currentFolder").toUrl().toLocalFile().toStdString() ==
+                       taken.string();
+            })) << own->property("currentFolder").toUrl().toLocalFile().toStdString();
+            QMetaObject::invokeMethod(chooser, "reject");
+        } else {
+            EXPECT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+            if (answer)
+                EXPECT_EQ(*answer, std::optional<std::filesystem::path>(taken));
+            else
+                QMetaObject::invokeMethod(chooser, "reject");
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

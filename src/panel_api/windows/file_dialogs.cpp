@@ -30,6 +30,7 @@
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/steady_listing.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv::panel_api {
@@ -310,6 +311,18 @@ void give_own_rows(QObject* own, QQuickItem* list, bool folders) {
     // no row outlives what it reads.
     rows->setParent(list);
     list->setProperty("delegate", rows->property("row"));
+}
+
+// Qt's folder model reads the folder again on every change inside it (a
+// log being written in /tmp) and then tells the list that every row went
+// and came back, so the list dropped the row the user had marked, its
+// scroll position and the keys, and marked its first row. The list reads
+// the folder model through a listing that tells only the changes.
+void keep_list_steady(QQuickItem* list) {
+    auto* folder = list->property("model").value<QAbstractItemModel*>();
+    if (!folder || qobject_cast<SteadyListing*>(folder)) return;
+    auto* steady = new SteadyListing(folder, "fileUrl", list);
+    list->setProperty("model", QVariant::fromValue(static_cast<QObject*>(steady)));
 }
 
 // The file dialog's box of types shows the type in force with an ellipsis
@@ -597,6 +610,7 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
         if (auto* list =
                 own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
                                                     : QStringLiteral("fileDialogListView"))) {
+            keep_list_steady(list);
             give_own_rows(own, list, folders);
             new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
         }

@@ -1,0 +1,122 @@
+#include "panel_api/windows/steady_listing.h"
+
+#include <QSet>
+#include <utility>
+
+namespace zyv::panel_api {
+
+SteadyListing::SteadyListing(QAbstractItemModel* source, QByteArray key, QObject* parent)
+    : QAbstractListModel(parent), source_(source), key_name_(std::move(key)) {
+    later_.setSingleShot(true);
+    later_.setInterval(0);
+    connect(&later_, &QTimer::timeout, this, &SteadyListing::catch_up);
+    if (source) {
+        roles_ = source->roleNames();
+        key_role_ = roles_.key(key_name_, -1);
+        // Rows that went may be coming back in the same breath (the folder
+        // read again): those wait for the next pass of the event loop.
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { later_.start(); });
+        const auto now = [this] { catch_up(); };
+        connect(source, &QAbstractItemModel::rowsInserted, this, now);
+        connect(source, &QAbstractItemModel::rowsMoved, this, now);
+        connect(source, &QAbstractItemModel::dataChanged, this, now);
+        connect(source, &QAbstractItemModel::modelReset, this, now);
+        connect(source, &QAbstractItemModel::layoutChanged, this, now);
+    }
+    catch_up();
+}
+
+int SteadyListing::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant SteadyListing::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= rows_.size()) return {};
+    return rows_[std::size_t(index.row())].values.value(role);
+}
+
+QHash<int, QByteArray> SteadyListing::roleNames() const {
+    return roles_;
+}
+
+SteadyListing::Row SteadyListing::read(int row) const {
+    Row out;
+    const QModelIndex at = source_->index(row, 0);
+    for (auto it = roles_.begin(); it != roles_.end(); ++it)
+        out.values.insert(it.key(), source_->data(at, it.key()));
+    out.key = out.values.value(key_role_).toString();
+    return out;
+}
+
+void SteadyListing::catch_up() {
+    later_.stop();
+    std::vector<Row> next;
+    if (source_ && key_role_ >= 0) {
+        const int count = source_->rowCount();
+        next.reserve(std::size_t(count));
+        for (int row = 0; row < count; ++row) next.push_back(read(row));
+    }
+    QSet<QString> now, before;
+    for (const Row& r : next) now.insert(r.key);
+    for (const Row& r : rows_) before.insert(r.key);
+    // Another folder (no entry in common): the list starts over, as it did.
+    if (!rows_.empty() && !now.intersects(before)) {
+        beginResetModel();
+        rows_ = std::move(next);
+        endResetModel();
+        return;
+    }
+
+    // The rows that went, a run at a time from the end.
+    for (int last = int(rows_.size()) - 1; last >= 0;) {
+        if (now.contains(rows_[std::size_t(last)].key)) {
+            --last;
+            continue;
+        }
+        int first = last;
+        while (first > 0 && !now.contains(rows_[std::size_t(first - 1)].key)) --first;
+        beginRemoveRows({}, first, last);
+        rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+        endRemoveRows();
+        last = first - 1;
+    }
+    // The rows left stand in the source's order unless the source sorted
+    // anew; then the list starts over.
+    std::size_t kept = 0;
+    bool same_order = true;
+    for (const Row& r : next) {
+        if (!before.contains(r.key)) continue;
+        if (kept >= rows_.size() || rows_[kept].key != r.key) {
+            same_order = false;
+            break;
+        }
+        ++kept;
+    }
+    if (!same_order) {
+        beginResetModel();
+        rows_ = std::move(next);
+        endResetModel();
+        return;
+    }
+    // The rows that came, a run at a time, and the values that changed.
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        if (before.contains(next[i].key)) {
+            if (rows_[i].values != next[i].values) {
+                rows_[i] = std::move(next[i]);
+                const QModelIndex at = index(int(i), 0);
+                Q_EMIT dataChanged(at, at);
+            }
+            continue;
+        }
+        std::size_t end = i;
+        while (end < next.size() && !before.contains(next[end].key)) ++end;
+        beginInsertRows({}, int(i), int(end) - 1);
+        rows_.insert(rows_.begin() + std::ptrdiff_t(i),
+                     std::make_move_iterator(next.begin() + std::ptrdiff_t(i)),
+                     std::make_move_iterator(next.begin() + std::ptrdiff_t(end)));
+        endInsertRows();
+        i = end - 1;
+    }
+}
+
+}  // namespace zyv::panel_api
