@@ -56,6 +56,8 @@ public:
     /// Replaces how the queue is opened (tests; the window it lives in).
     void set_clicker(Clicker clicker) { clicker_ = std::move(clicker); }
     void set_window(panel_api::WindowId window) { window_ = window; }
+    /// The window whose queue a click opens.
+    panel_api::WindowId window() const { return window_; }
 
     /// Compares revision and audible entry; redraws only on a change.
     void refresh(const QueueFacts& facts);
