@@ -19,6 +19,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
@@ -27,6 +28,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/popout_registry.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/panels.h"
 #include "panels/transport/playback/transport_panel.h"
 #include "panels/transport/seek/seek_panel.h"
@@ -892,6 +894,41 @@ TEST_F(TransportQml, VolumeRowMutesWheelsAndCapsTheSlider) {
     // Stretching lets the slider take the free width.
     panel->toggle_stretch();
     ASSERT_TRUE(test::wait_until([&] { return slider->width() > 600; })) << slider->width();
+}
+
+// The red a panel gives a word (a dropped station's LIVE badge, an output
+// chip that fell back) reads on a light theme's surface too; the fixed pale
+// red stands at about 2.3 to 1 there.
+TEST_F(TransportQml, RedWordsReadOnALightSurface) {
+    design::set_theme_light(true, design::Clock::now());
+    struct Case {
+        const char* type;
+        std::shared_ptr<panel_api::PanelView> panel;
+    };
+    const Case cases[] = {
+        {"SeekStripPanel", std::make_shared<seek::SeekStripPanel>(
+                               *dock::find_panel_kind("seek"), context, seek::seek_config_default())},
+        {"TrackInfoPanel",
+         std::make_shared<track_info::TrackInfoPanel>(*dock::find_panel_kind("track info"), context,
+                                                      track_info::track_info_default(),
+                                                      track_info::TrackInfoDeps{})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        QQuickItem* view = show(c.type, c.panel.get(), 600, 40);
+        ASSERT_TRUE(view && !view->childItems().empty());
+        QQuickItem* panel_view = view->childItems().front();
+        const auto* theme = panel_kit::theme_of(panel_view);
+        ASSERT_TRUE(theme->light());
+        QVariant red;
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel_view, "toneColor", Q_RETURN_ARG(QVariant, red),
+                                              Q_ARG(QVariant, QStringLiteral("fixed_red"))));
+        const QColor ink = red.value<QColor>();
+        for (const QColor& ground : {theme->bgPanel(), theme->bgRoot()})
+            EXPECT_GE(test::contrast_ratio(ink, ground), 4.5) << ink.name().toStdString() << " on "
+                                                              << ground.name().toStdString();
+    }
+    design::set_theme_light(false, design::Clock::now());
 }
 
 TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {

@@ -87,7 +87,7 @@ Rectangle {
                         : parent.parent.kind === 2 ? page.autoeq.errorText
                         : parent.parent.kind === 3 ? page.autoeq.infoText : ""
                     color: parent.parent.kind === 1 ? Theme.textFaint
-                         : parent.parent.kind === 2 ? Theme.fixedRed : Theme.accent
+                         : parent.parent.kind === 2 ? Theme.errorText : Theme.accent
                     font.pixelSize: Theme.fontPx * 0.8
                 }
             }

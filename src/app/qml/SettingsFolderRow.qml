@@ -28,7 +28,7 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 path: "icons/triangle-alert.svg"
                 size: 14
-                color: "#F87171"
+                color: Theme.errorText
                 Tooltip { text: host.extra.tip; tipId: "" }
             }
         }

@@ -133,7 +133,7 @@ Item {
     }
 
     function toneColor(tone) {
-        return tone === "warn" ? Theme.warningText : tone === "error" ? "#F87171"
+        return tone === "warn" ? Theme.warningText : tone === "error" ? Theme.errorText
              : tone === "muted" ? Theme.textMuted : Theme.textFaint
     }
 

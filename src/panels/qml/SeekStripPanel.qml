@@ -18,7 +18,8 @@ Item {
     function toneColor(tone) {
         switch (tone) {
         case "accent": return Theme.accent
-        case "fixed_red": return Theme.fixedRed
+        // The badge is a word: red deep enough to read on a light surface.
+        case "fixed_red": return Theme.errorText
         }
         return Theme.textMuted
     }

@@ -16,7 +16,7 @@ Rectangle {
 
     function toneColor(tone) {
         switch (tone) {
-        case "fixed_red": return Theme.fixedRed
+        case "fixed_red": return Theme.errorText
         case "fixed_amber": return Theme.warningText
         }
         return Theme.textMuted
