@@ -5,7 +5,9 @@ import Zyv.PanelApi
 
 // The label, the value, the buttons. A value too long for the row (a
 // socket path) goes on its own line under the label, cut in the middle,
-// so it never runs into the buttons nor pushes them off the row.
+// so it never runs into the buttons nor pushes them off the row. Buttons
+// that leave the label no room to stand whole beside them (a German one at
+// the window's narrowest) take a line of their own under it.
 ColumnLayout {
     // The settings window's item this element draws: its roles and extras.
     required property var host
@@ -22,8 +24,10 @@ ColumnLayout {
         }
         return sum + (afterText.visible ? afterText.implicitWidth + 6 : 0)
     }
+    readonly property bool buttonsBelow: buttonsWidth > 0 && width > 0
+        && labelText.implicitWidth + 6 + buttonsWidth > width + 0.5
     readonly property bool valueBelow: hasValue && width > 0
-        && labelText.implicitWidth + 6 + valueMetrics.advanceWidth(host.extra.value)
+        && (buttonsBelow ? 0 : labelText.implicitWidth + 6) + valueMetrics.advanceWidth(host.extra.value)
            + buttonsWidth > width
     FontMetrics {
         id: valueMetrics
@@ -33,11 +37,14 @@ ColumnLayout {
     // which a row layout of this Qt did not always follow.
     Item {
         Layout.fillWidth: true
-        implicitHeight: Math.max(labelText.implicitHeight, tail.height)
+        implicitHeight: valueColumn.buttonsBelow ? labelText.implicitHeight + 4 + tail.height
+                                                 : Math.max(labelText.implicitHeight, tail.height)
         Text {
             id: labelText
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(parent.width - tail.width - 6, Math.min(implicitWidth, 80))
+            objectName: "value-label"
+            y: valueColumn.buttonsBelow ? 0 : (parent.height - height) / 2
+            width: valueColumn.buttonsBelow ? parent.width
+                 : Math.max(parent.width - tail.width - 6, Math.min(implicitWidth, 80))
             text: host.label
             elide: Text.ElideRight
             color: host.extra.dimmed ? Theme.textMuted : Theme.text
@@ -46,7 +53,7 @@ ColumnLayout {
         Row {
             id: tail
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            y: valueColumn.buttonsBelow ? labelText.implicitHeight + 4 : (parent.height - height) / 2
             spacing: 6
             // Its whole text when the line has room (a figure that
             // grew after the line was laid out too).

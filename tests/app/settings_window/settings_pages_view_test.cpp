@@ -341,6 +341,55 @@ TEST_F(SettingsPagesView, AKeyBindingsNameReadsWholeBesideOrAboveItsChips) {
     }
 }
 
+// A row of a label and a button in German (the library page's "write the
+// stored metadata" row): while the line holds the whole label beside the
+// button they share it; when it cannot, the button goes under the label,
+// never over it.
+TEST_F(SettingsPagesView, AButtonTooWideBesideItsLabelGoesUnderIt) {
+    std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
+        import QtQuick
+        import QtQuick.Window
+        import Zyv.Kit
+        import "qrc:/qt/qml/Zyv/App/qml"
+        Window {
+            width: 900; height: 200; visible: true; color: Theme.bgRoot
+            SettingsValueLine {
+                objectName: "row-under-test"
+                width: 860
+                host: ({ label: "Gespeichertes in die Dateien schreiben", description: "",
+                         small: 10, settings: null, itemKey: "k",
+                         extra: { buttons: [{ id: "embed", enabled: true, icon: "icons/upload.svg",
+                                              label: "Gespeicherte Metadaten einbetten …" }] } })
+            }
+        })",
+                                                     &errors);
+    ASSERT_TRUE(made) << errors.toStdString();
+    auto* shown = qobject_cast<QQuickWindow*>(made.get());
+    ASSERT_TRUE(shown);
+    QQuickItem* row = find_named(shown, QStringLiteral("row-under-test"));
+    QQuickItem* label = find_named(shown, QStringLiteral("value-label"));
+    QQuickItem* button = find_named(shown, QStringLiteral("embed"));
+    ASSERT_TRUE(row && label && button);
+    const auto in_row = [&](QQuickItem* item) {
+        return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+    };
+    // 330: the page's rows in the settings window at its narrowest.
+    for (const auto& [width, one_line] : {std::pair{860.0, true}, std::pair{330.0, false}}) {
+        SCOPED_TRACE(width);
+        row->setWidth(width);
+        ASSERT_TRUE(wait_until([&] {
+            const QRectF n = in_row(label), b = in_row(button);
+            return b.width() > 0 && (one_line ? b.top() < n.bottom() : b.top() >= n.bottom()) &&
+                   b.bottom() <= row->height() + 0.5;
+        })) << "the button is " << (one_line ? "beside" : "under")
+            << " the label, inside the row (button foot " << in_row(button).bottom() << ", row "
+            << row->height() << ")";
+        EXPECT_FALSE(label->property("truncated").toBool()) << "cut to " << label->width();
+        EXPECT_FALSE(in_row(label).intersects(in_row(button))) << "nothing lies over the label";
+        EXPECT_LE(in_row(button).right(), width + 0.5);
+    }
+}
+
 // The page list in a longer language at the largest text size: every
 // page's name ends inside the sidebar.
 TEST_F(SettingsPagesView, EveryPageNameFitsTheSidebar) {
