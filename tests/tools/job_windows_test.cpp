@@ -36,6 +36,7 @@
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/support/images.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
@@ -304,6 +305,46 @@ TEST_F(JobWindows, BakeDialogsHintKeepsToOneLineAtTheSmallestSize) {
                 EXPECT_LE(box.right(), w->width() + 0.5) << name;
                 EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << name;
             }
+        }
+    }
+}
+
+// With nothing to embed, what the window says instead of the hint reads
+// whole beside Embed and Cancel, wrapped, at its opening size and at its
+// smallest, in German too (it was cut to "Nichts einzub…").
+TEST_F(JobWindows, BakeDialogsStatusReadsWholeBesideTheButtons) {
+    struct Restore {
+        ~Restore() { i18n::select_locale(std::string("en-CA")); }
+    } restore;
+    for (const char* locale : {"en-CA", "de"}) {
+        for (const QSize size : {QSize(520, 340), QSize(420, 280)}) {
+            SCOPED_TRACE(std::string(locale) + " " + std::to_string(size.width()));
+            i18n::select_locale(std::string(locale));
+            bake_dialog::BakeDialogController bake(library);
+            auto w = window(&bake, "BakeDialog { bake: controller }", size.width(), size.height());
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(wait_for([&] { return !bake.surveying(); }));
+            // Every kind left out, whatever the suite's files hold: nothing to embed.
+            const QVariantList sources = bake.sources();
+            for (int i = 0; i < sources.size(); ++i)
+                if (sources[i].toMap().value("checked").toBool()) bake.toggleSource(i);
+            ASSERT_FALSE(bake.can_embed());
+            ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+            QQuickItem* status = find(w.get(), "bake-status");
+            ASSERT_TRUE(status && status->isVisible());
+            EXPECT_EQ(status->property("text").toString().toStdString(),
+                      i18n::tr("bake-nothing-to-embed"));
+            const auto box = [](QQuickItem* item) {
+                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            };
+            ASSERT_TRUE(wait_for([&] {
+                return status->property("contentHeight").toReal() <= status->height() + 0.5;
+            })) << "every line of it inside its box";
+            EXPECT_FALSE(status->property("truncated").toBool());
+            EXPECT_LE(status->property("contentWidth").toReal(), status->width() + 0.5);
+            EXPECT_LE(box(status).bottom(), w->height() + 0.5) << "inside the window";
+            for (const char* button : {"bake-embed", "bake-cancel"})
+                EXPECT_FALSE(box(status).intersects(box(find(w.get(), button)))) << button;
         }
     }
 }

@@ -160,7 +160,9 @@ Rectangle {
                 color: !view.bake || view.bake.statusTone <= 0 ? Theme.textMuted
                      : view.bake.statusTone === 1 ? Theme.warningText : Theme.errorText
                 font.pixelSize: Theme.fontPx
-                elide: Text.ElideRight
+                // All the window has to say when it cannot embed: whole, on
+                // as many lines as the room beside the buttons needs.
+                wrapMode: Text.Wrap
             }
             HintLine {
                 id: keyHint

@@ -280,7 +280,8 @@ Rectangle {
                 text: view.dialog ? view.dialog.statusText : ""
                 color: view.dialog && view.dialog.statusRed ? Theme.errorText : Theme.warningText
                 font.pixelSize: Theme.fontPx
-                elide: Text.ElideRight
+                // Why it cannot convert, whole beside the buttons.
+                wrapMode: Text.Wrap
             }
             Row {
                 objectName: "convert-key-hint"

@@ -256,7 +256,8 @@ FocusScope {
                     text: view.editor ? view.editor.statusText : ""
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
-                    elide: Text.ElideRight
+                    // A file's read error, whole: the footer grows to hold it.
+                    wrapMode: Text.Wrap
                 }
                 Item {
                     Layout.fillWidth: true
