@@ -132,7 +132,7 @@ void install_chrome_hooks() {
             return panel_rows(nested_rows(ws.data(), menu, item, row, current_menubar_env()), ws);
         };
         s.empty_caption = [](std::size_t menu, std::size_t item) {
-            return empty_submenu_caption(menu, item);
+            return empty_submenu_caption(menu, item, CaptionOwner::menu_panel);
         };
         return std::make_shared<const panels::menu::MenuRowSource>(std::move(s));
     };

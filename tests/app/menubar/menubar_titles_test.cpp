@@ -16,6 +16,7 @@
 
 #include "app/app_scene.h"
 #include "app/workspace/menubar/menubar_controller.h"
+#include "app/workspace/menubar/menubar_rows.h"
 #include "app/workspace/menubar/menubar_titles.h"
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
@@ -286,6 +287,33 @@ TEST(MenubarListRows, APluginsNameReadsFainterThanATagOrAShortcut) {
 
 }  // namespace
 // The status side's two scan buttons name what a press does.
+// An empty list of layouts, presets or workspaces shows a caption named for
+// the menu it opens in; other submenus have none.
+TEST(MenubarListRows, AnEmptyListsCaptionIsNamedForItsMenu) {
+    using workspace::CaptionOwner;
+    using K = panel_kit::MenuItemKind;
+    int lists = 0;
+    const auto menus = panel_kit::app_menu_table();
+    for (std::size_t m = 0; m < menus.size(); ++m)
+        for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
+            const K kind = menus[m].items[i].kind;
+            const char* word = kind == K::layouts      ? "layouts"
+                               : kind == K::presets    ? "presets"
+                               : kind == K::workspaces ? "workspaces"
+                                                       : nullptr;
+            const auto bar = workspace::empty_submenu_caption_id(m, i, CaptionOwner::menubar);
+            const auto panel = workspace::empty_submenu_caption_id(m, i, CaptionOwner::menu_panel);
+            if (!word) {
+                EXPECT_FALSE(bar || panel) << m << " " << i;
+                continue;
+            }
+            ++lists;
+            EXPECT_EQ(bar, "menu-no-" + std::string(word)) << m << " " << i;
+            EXPECT_EQ(panel, "menu-panel-no-" + std::string(word)) << m << " " << i;
+        }
+    EXPECT_GE(lists, 3);
+}
+
 TEST(MenubarStatus, ScanButtonsSayWhatAPressDoes) {
     workspace::MenubarController bar;
     const QVariantMap status = bar.status();

@@ -331,15 +331,25 @@ std::vector<MenuRowView> nested_rows(Workspace*, std::size_t menu, std::size_t p
     return groups[row].rows();
 }
 
-std::optional<std::string> empty_submenu_caption(std::size_t menu, std::size_t position) {
+std::optional<std::string_view> empty_submenu_caption_id(std::size_t menu, std::size_t position,
+                                                         CaptionOwner owner) {
     const AppMenuItem* item = item_at(menu, position);
     if (!item) return std::nullopt;
+    const bool bar = owner == CaptionOwner::menubar;
     switch (item->kind) {
-        case MenuItemKind::layouts: return i18n::tr("menu-no-layouts");
-        case MenuItemKind::workspaces: return i18n::tr("menu-no-workspaces");
-        case MenuItemKind::presets: return i18n::tr("menu-no-presets");
+        case MenuItemKind::layouts: return bar ? "menu-no-layouts" : "menu-panel-no-layouts";
+        case MenuItemKind::workspaces:
+            return bar ? "menu-no-workspaces" : "menu-panel-no-workspaces";
+        case MenuItemKind::presets: return bar ? "menu-no-presets" : "menu-panel-no-presets";
         default: return std::nullopt;
     }
+}
+
+std::optional<std::string> empty_submenu_caption(std::size_t menu, std::size_t position,
+                                                 CaptionOwner owner) {
+    const auto id = empty_submenu_caption_id(menu, position, owner);
+    if (!id) return std::nullopt;
+    return i18n::tr(std::string(*id));
 }
 
 std::string library_status_text(const std::string& summary, bool activity,

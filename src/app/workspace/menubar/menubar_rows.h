@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/workspace/menubar/menu_nav.h"
@@ -57,8 +58,18 @@ std::vector<MenuRowView> submenu_rows(Workspace* workspace, std::size_t menu, st
 /// The second level opened from row `row` of that submenu.
 std::vector<MenuRowView> nested_rows(Workspace* workspace, std::size_t menu, std::size_t item,
                                      std::size_t row, const MenubarEnv& env);
-/// The caption a submenu shows when it has no row ("menu-no-layouts").
-std::optional<std::string> empty_submenu_caption(std::size_t menu, std::size_t item);
+/// Which menu a submenu opens in: the menubar and the menu panel name the
+/// caption of an empty one apart.
+enum class CaptionOwner : std::uint8_t { menubar, menu_panel };
+/// The message id of the caption a submenu shows when it has no row
+/// ("menu-no-layouts" in the menubar, "menu-panel-no-layouts" in the menu
+/// panel); none for a submenu that is not a list of layouts, presets or
+/// workspaces.
+std::optional<std::string_view> empty_submenu_caption_id(std::size_t menu, std::size_t item,
+                                                         CaptionOwner owner);
+/// That caption's text.
+std::optional<std::string> empty_submenu_caption(std::size_t menu, std::size_t item,
+                                                 CaptionOwner owner = CaptionOwner::menubar);
 
 /// The selection the status label mentions: how many tracks, and their
 /// total length when every one is known.
