@@ -429,6 +429,42 @@ TEST_F(QueueOnPlayer, TagsOfOutsideFilesAreReadOnceOffTheUiThreadWhileThePathSho
     EXPECT_EQ(reads, 2);
 }
 
+// The tags of outside files are read off the UI thread; once they land, the
+// search and the album runs take them as if they had been there at once.
+TEST_F(QueueOnPlayer, TheSearchAndTheRunsTakeTheTagsOfOutsideFilesOnceRead) {
+    std::vector<std::function<void()>> jobs;
+    queue::QueuePanelDeps deps;
+    deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    deps.read_tags = [](const std::filesystem::path& path) {
+        zyv::library::ScannedTrack t;
+        t.title = path.stem().string();
+        t.artist = "Tag Artist";
+        t.album = "Road";
+        return std::optional<zyv::library::ScannedTrack>(t);
+    };
+    QueueConfig c;
+    c.headers = core::Headers::compact;
+    c.query_source = core::QuerySource::local;
+    c.search = true;
+    c.query = "tag artist";
+    auto p = playing_queue(c, std::move(deps));
+    write(dir.path / "x.wav", 2);
+    write(dir.path / "y.wav", 2);
+    player->enqueue_end({item("x.wav"), item("y.wav")});
+    ASSERT_TRUE(wait_for([&] { return p->entries().size() == 7; }));
+    EXPECT_TRUE(p->list_rows().empty()) << "no tags yet, nothing matches";
+    ASSERT_EQ(jobs.size(), 1u);
+    jobs[0]();
+    ASSERT_TRUE(wait_for([&] { return p->pending_tag_reads() == 0; }));
+    std::string shape;
+    for (const auto& r : p->list_rows()) shape += r.kind == K::heading ? 'h' : 'e';
+    EXPECT_EQ(shape, "hee") << "both in one run of their album";
+    ASSERT_EQ(p->album_runs().size(), 1u);
+    EXPECT_EQ(p->album_runs()[0].count, 2u);
+    EXPECT_EQ(p->entries()[p->list_rows()[1].index].title, "x");
+    EXPECT_EQ(p->entries()[p->list_rows()[2].index].title, "y");
+}
+
 TEST_F(QueueOnPlayer, SelectionRangesSkipHeadingsAndKeysActOnTheListedEntries) {
     QueueConfig c;
     c.headers = core::Headers::compact;

@@ -685,6 +685,39 @@ TEST_F(ListPanels, ExportAsksWhereWithTheSuggestedNameAndACancelWritesNothing) {
 namespace zyv::panels {
 namespace {
 
+// Nothing to tell the user: a cancelled dialog, import or export, and a
+// file that holds no entry end without a message and make nothing. (A file
+// that cannot be read or written is reported: see the case above.)
+TEST_F(ListPanels, ACancelledDialogAndAFileWithoutEntriesSayNothing) {
+    const auto road = playlist("Road Trip", {0, 1});
+    std::optional<std::filesystem::path> answer;
+    playlists::PlaylistsPanelDeps deps;
+    deps.run_background = [](std::function<void()> job) { job(); };
+    deps.pick_export = [&](std::optional<std::filesystem::path>, std::string,
+                           std::function<void(std::optional<std::filesystem::path>)> done) {
+        done(answer);
+    };
+    deps.pick_import = [&](std::function<void(std::optional<std::filesystem::path>)> done) {
+        done(answer);
+    };
+    PlaylistsPanel p(kind("playlists"), context, {}, deps);
+    const auto before = catalogue->catalog_playlists().size();
+    p.export_playlist(road, "Road Trip", playlists::ExportFormat::m3u);
+    p.import_playlist();
+    const fs::path notes = music_ / "notes.m3u";
+    std::ofstream(notes) << "#EXTM3U\n# only a comment\n";
+    answer = notes;
+    p.import_playlist();
+    // The work runs at once here, so a message would stand by now; a file
+    // that cannot be read, imported the same way, shows one.
+    EXPECT_FALSE(p.last_error()) << *p.last_error();
+    EXPECT_EQ(catalogue->catalog_playlists().size(), before);
+    answer = music_ / "missing.m3u";
+    p.import_playlist();
+    ASSERT_TRUE(p.last_error());
+    EXPECT_NE(p.last_error()->find("missing.m3u"), std::string::npos) << *p.last_error();
+}
+
 TEST_F(ListPanels, CatalogueEventsReloadRefreshRatingsInPlaceOrAreIgnored) {
     const auto road = playlist("Road", {0, 1});
     PlaylistsConfig c;
