@@ -68,13 +68,18 @@ TEST(TrackListSections, ColumnsAndHeadingsFollowTheCallerAndTheSearch) {
         TrackListCaller caller;
         std::vector<std::string> rows;
         const char* columns_description;
+        const char* headings_description;  // none without a Headings row
     };
     const Case cases[] = {
-        {TrackListCaller::queue, {"library-columns", "panel-headings"}, "Which track columns show"},
+        {TrackListCaller::queue,
+         {"library-columns", "panel-headings"},
+         "Which track columns show",
+         "How the queue's headings look"},
         {TrackListCaller::playlists,
          {"library-columns", "panel-headings"},
-         "Which track columns show beside the title"},
-        {TrackListCaller::bookmarks, {"library-columns"}, "Which track columns show"},
+         "Which track columns show beside the title",
+         "How the playlists' headings look"},
+        {TrackListCaller::bookmarks, {"library-columns"}, "Which track columns show", nullptr},
     };
     for (const auto& c : cases) {
         auto s = track_list_columns_section(c.caller, list.values(), all);
@@ -83,6 +88,11 @@ TEST(TrackListSections, ColumnsAndHeadingsFollowTheCallerAndTheSearch) {
         EXPECT_TRUE(s->title.empty()) << "one untitled section";
         EXPECT_EQ(s->rows[0].description, c.columns_description);
         EXPECT_EQ(s->rows[0].label, "Columns");
+        if (c.headings_description) {
+            ASSERT_EQ(s->rows.size(), 2u);
+            EXPECT_EQ(s->rows[1].label, "Headings");
+            EXPECT_EQ(s->rows[1].description, c.headings_description) << int(c.caller);
+        }
     }
     // "fields" is a keyword of Columns only.
     EXPECT_EQ(ids(track_list_columns_section(TrackListCaller::queue, list.values(),

@@ -2287,6 +2287,7 @@ playlists-edit-query = Abfrage bearbeiten …
 playlists-empty = Noch keine Playlists; füge Titel hinzu oder nutze „Neue Playlist“
 playlists-export-tooltip = Playlist exportieren
 playlists-headings = Überschriften
+    .description = Wie die Überschriften der Playlists aussehen
 playlists-import-tooltip = Playlist importieren
 playlists-import = Playlist importieren …
 playlists-imported-fallback = Importiert

@@ -2266,6 +2266,7 @@ playlists-edit-query = Edit Query...
 playlists-empty = No playlists yet, add tracks or use New Playlist
 playlists-export-tooltip = Export Playlist
 playlists-headings = Headings
+    .description = How the playlists' headings look
 playlists-import-tooltip = Import Playlist
 playlists-import = Import Playlist...
 playlists-imported-fallback = Imported

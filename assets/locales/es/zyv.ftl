@@ -2309,6 +2309,7 @@ playlists-edit-query = Editar consulta...
 playlists-empty = Aún no hay listas; añade pistas o usa Nueva lista de reproducción
 playlists-export-tooltip = Exportar lista
 playlists-headings = Encabezados
+    .description = Cómo se ven los encabezados de las listas
 playlists-import-tooltip = Importar lista
 playlists-import = Importar lista...
 playlists-imported-fallback = Importada

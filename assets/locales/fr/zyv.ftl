@@ -2363,6 +2363,7 @@ playlists-edit-query = Modifier la requête…
 playlists-empty = Aucune liste de lecture ; ajoutez des morceaux ou utilisez Nouvelle liste de lecture
 playlists-export-tooltip = Exporter la liste de lecture
 playlists-headings = En-têtes
+    .description = L'apparence des en-têtes des listes de lecture
 playlists-import-tooltip = Importer une liste de lecture
 playlists-import = Importer une liste de lecture…
 playlists-imported-fallback = Importée

@@ -2348,6 +2348,7 @@ playlists-edit-query = Modifica la query…
 playlists-empty = Ancora nessuna playlist; aggiungi dei brani o usa Nuova playlist
 playlists-export-tooltip = Esporta la playlist
 playlists-headings = Intestazioni
+    .description = L'aspetto delle intestazioni delle playlist
 playlists-import-tooltip = Importa una playlist
 playlists-import = Importa playlist…
 playlists-imported-fallback = Importata

@@ -2146,6 +2146,7 @@ playlists-edit-query = クエリを編集...
 playlists-empty = プレイリストはまだありません。トラックを追加するか「新しいプレイリスト」を使ってください
 playlists-export-tooltip = プレイリストを書き出す
 playlists-headings = 見出し
+    .description = プレイリストの見出しの見た目
 playlists-import-tooltip = プレイリストを読み込む
 playlists-import = プレイリストを読み込む...
 playlists-imported-fallback = 読み込み済み

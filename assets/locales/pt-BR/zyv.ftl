@@ -2308,6 +2308,7 @@ playlists-edit-query = Editar consulta...
 playlists-empty = Ainda não há playlists; adicione faixas ou use Nova playlist
 playlists-export-tooltip = Exportar playlist
 playlists-headings = Títulos
+    .description = A aparência dos títulos das playlists
 playlists-import-tooltip = Importar playlist
 playlists-import = Importar playlist...
 playlists-imported-fallback = Importada

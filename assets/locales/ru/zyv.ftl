@@ -2425,6 +2425,7 @@ playlists-edit-query = Изменить запрос...
 playlists-empty = Плейлистов пока нет; добавьте треки или выберите «Новый плейлист»
 playlists-export-tooltip = Экспортировать плейлист
 playlists-headings = Заголовки
+    .description = Как выглядят заголовки плейлистов
 playlists-import-tooltip = Импортировать плейлист
 playlists-import = Импортировать плейлист...
 playlists-imported-fallback = Импортированный

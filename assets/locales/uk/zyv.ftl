@@ -2431,6 +2431,7 @@ playlists-edit-query = Змінити запит...
 playlists-empty = Плейлистів ще немає; додайте треки або скористайтеся пунктом «Новий плейлист»
 playlists-export-tooltip = Експортувати плейлист
 playlists-headings = Заголовки
+    .description = Який вигляд мають заголовки плейлистів
 playlists-import-tooltip = Імпортувати плейлист
 playlists-import = Імпортувати плейлист...
 playlists-imported-fallback = Імпортований

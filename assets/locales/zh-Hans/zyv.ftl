@@ -2144,6 +2144,7 @@ playlists-edit-query = 编辑查询...
 playlists-empty = 还没有播放列表；添加曲目或使用“新建播放列表”
 playlists-export-tooltip = 导出播放列表
 playlists-headings = 标题
+    .description = 播放列表标题的样式
 playlists-import-tooltip = 导入播放列表
 playlists-import = 导入播放列表...
 playlists-imported-fallback = 已导入
