@@ -18,6 +18,7 @@
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panels/common/similar_failed.h"
+#include "panels/library/shared/menu_actions.h"
 #include "panels/source_browser/source_browser_panel.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -316,10 +317,7 @@ panel_api::Menu SourceBrowserPanel::queue_menu(std::uint64_t entry, panel_api::W
         if (!player->is_playing()) player->toggle_pause();
     };
     menu.action("library-play", i18n::tr("library-play"), "icons/play.svg", play_now);
-    menu.action("queue-remove", i18n::tr("queue-remove", {{"count", 1.0}}), "icons/close.svg",
-                [player, entry] {
-                    if (player) player->remove_from_queue({entry});
-                });
+    menu.add(library::remove_queued_menu_entry(player, entry));
     std::optional<panel_api::MenuEntry> similar;
     const std::string source = config().source;
     if (item->source == source && context_.plugins && context_.plugins->has_radio(source)) {
