@@ -6,23 +6,28 @@ import Zyv.PanelApi
 ColumnLayout {
     // The settings window's item this element draws: its roles and extras.
     required property var host
+    readonly property SourceTableColumns columns: SourceTableColumns { pixelSize: host.small }
     spacing: 4
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
         Row {
+            id: pathCell
             Layout.fillWidth: true
             spacing: 4
             clip: true
+            // Cut at the left, so the folder's own name stays in sight.
             Text {
                 objectName: "folder-path"
                 text: host.extra.path
-                elide: Text.ElideMiddle
-                width: Math.min(implicitWidth, parent.width - 20)
+                elide: Text.ElideLeft
+                width: Math.min(implicitWidth, pathCell.width
+                                - (unreachableMark.visible ? unreachableMark.width + pathCell.spacing : 0))
                 color: Theme.text
                 font.pixelSize: Theme.fontPx * 0.875
             }
             Icon {
+                id: unreachableMark
                 objectName: "unreachable-" + host.extra.path
                 visible: host.extra.unreachable
                 anchors.verticalCenter: parent.verticalCenter
@@ -34,7 +39,7 @@ ColumnLayout {
         }
         Text {
             objectName: "folder-tracks"
-            Layout.preferredWidth: 56
+            Layout.preferredWidth: Math.max(columns.tracks, Math.ceil(implicitWidth))
             horizontalAlignment: Text.AlignRight
             text: host.extra.tracks
             color: Theme.text
@@ -42,7 +47,7 @@ ColumnLayout {
         }
         Text {
             objectName: "folder-albums"
-            Layout.preferredWidth: 56
+            Layout.preferredWidth: Math.max(columns.albums, Math.ceil(implicitWidth))
             horizontalAlignment: Text.AlignRight
             text: host.extra.albums
             color: Theme.text
@@ -50,14 +55,14 @@ ColumnLayout {
         }
         Text {
             objectName: "folder-size"
-            Layout.preferredWidth: 72
+            Layout.preferredWidth: Math.max(columns.size, Math.ceil(implicitWidth))
             horizontalAlignment: Text.AlignRight
             text: host.extra.size
             color: Theme.text
             font.pixelSize: host.small
         }
         Item {
-            Layout.preferredWidth: 48
+            Layout.preferredWidth: columns.actions
             implicitHeight: remove.implicitHeight
             IconButton {
                 id: remove

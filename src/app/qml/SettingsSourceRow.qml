@@ -9,6 +9,7 @@ import Zyv.PanelApi
 RowLayout {
     // The settings window's item this element draws: its roles and extras.
     required property var host
+    readonly property SourceTableColumns columns: SourceTableColumns { pixelSize: host.small }
     objectName: "source"
     spacing: 8
     Icon {
@@ -62,7 +63,7 @@ RowLayout {
     }
     Text {
         objectName: "source-tracks"
-        Layout.preferredWidth: 56
+        Layout.preferredWidth: Math.max(columns.tracks, Math.ceil(implicitWidth))
         horizontalAlignment: Text.AlignRight
         text: host.extra.tracks
         color: Theme.text
@@ -70,7 +71,7 @@ RowLayout {
     }
     Text {
         objectName: "source-albums"
-        Layout.preferredWidth: 56
+        Layout.preferredWidth: Math.max(columns.albums, Math.ceil(implicitWidth))
         horizontalAlignment: Text.AlignRight
         text: host.extra.albums
         color: Theme.text
@@ -78,14 +79,14 @@ RowLayout {
     }
     Text {
         objectName: "source-size"
-        Layout.preferredWidth: 72
+        Layout.preferredWidth: Math.max(columns.size, Math.ceil(implicitWidth))
         horizontalAlignment: Text.AlignRight
         text: host.extra.size
         color: Theme.text
         font.pixelSize: host.small
     }
     Row {
-        Layout.preferredWidth: 48
+        Layout.preferredWidth: columns.actions
         layoutDirection: Qt.RightToLeft
         spacing: 4
         IconButton {

@@ -184,6 +184,8 @@ Item {
     Component {
         id: tableHead
         RowLayout {
+            id: head
+            readonly property SourceTableColumns columns: SourceTableColumns { pixelSize: entry.small }
             spacing: 8
             LayoutRepeater {
                 model: entry.extra.labels
@@ -191,14 +193,16 @@ Item {
                     required property string modelData
                     required property int index
                     Layout.fillWidth: index === 0
-                    Layout.preferredWidth: index === 0 ? -1 : index === 3 ? 72 : 56
+                    Layout.preferredWidth: index === 0 ? -1
+                                           : index === 1 ? head.columns.tracks
+                                           : index === 2 ? head.columns.albums : head.columns.size
                     horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                     text: modelData
                     color: Theme.textFaint
                     font.pixelSize: entry.small
                 }
             }
-            Item { Layout.preferredWidth: 48 }
+            Item { Layout.preferredWidth: head.columns.actions }
         }
     }
 

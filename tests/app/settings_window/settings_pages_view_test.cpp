@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -293,6 +294,72 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
                 << "the buttons' line starts under the name";
         }
     }
+}
+
+// The sources table at the German window's narrowest: the folder's own name
+// stays in sight in the Source column (cut at the left, not a lone "…"),
+// the figures take their headings' width, and a server's row lines its
+// figures up with the folder's.
+TEST_F(SettingsPagesView, TheSourcesTableKeepsTheFoldersNameInANarrowWindow) {
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import QtQuick.Window
+        import Zyv.Kit
+        import "qrc:/qt/qml/Zyv/App/qml"
+        Window {
+            width: 900; height: 200; visible: true; color: Theme.bgRoot
+            ColumnLayout {
+                objectName: "table-under-test"
+                width: 300
+                SettingsFolderRow {
+                    Layout.fillWidth: true
+                    host: ({ itemKey: "k", small: Theme.fontPx * 0.75, settings: null,
+                             extra: { path: "/tmp/audit-rewalk3/Bibliothek", tracks: "2.000",
+                                      albums: "1.999", size: "207,0 MB", unreachable: false, tip: "",
+                                      dimmed: false, portal: false } })
+                }
+                SettingsSourceRow {
+                    Layout.fillWidth: true
+                    host: ({ itemKey: "s", small: Theme.fontPx * 0.75, settings: null,
+                             extra: { title: "Server", state: "Verbunden", tracks: "12",
+                                      albums: "3", size: "1,0 GB", editable: true } })
+                }
+            }
+        })",
+                                                     &errors);
+    ASSERT_TRUE(made) << errors.toStdString();
+    auto* shown = qobject_cast<QQuickWindow*>(made.get());
+    ASSERT_TRUE(shown);
+    QQuickItem* table = find_named(shown, QStringLiteral("table-under-test"));
+    QQuickItem* path = find_named(shown, QStringLiteral("folder-path"));
+    ASSERT_TRUE(table && path);
+    const auto in_table = [&](const char* name) {
+        QQuickItem* item = find_named(table, QString::fromLatin1(name));
+        return item ? item->mapRectToItem(table, QRectF(0, 0, item->width(), item->height()))
+                    : QRectF();
+    };
+    for (const qreal width : {300.0, 640.0}) {
+        SCOPED_TRACE(width);
+        table->setWidth(width);
+        ASSERT_TRUE(wait_until([&] { return in_table("remove-folder").right() > width - 30; }));
+        const QFontMetricsF metrics(path->property("font").value<QFont>());
+        EXPECT_GE(path->width() + 0.5, metrics.horizontalAdvance(QStringLiteral("…Bibliothek")))
+            << "the folder's name shows; the cell is " << path->width() << " px";
+        EXPECT_EQ(path->property("elide").toInt(), int(Qt::ElideLeft));
+        for (const auto& [folder, server] : {std::pair{"folder-tracks", "source-tracks"},
+                                             std::pair{"folder-albums", "source-albums"},
+                                             std::pair{"folder-size", "source-size"}}) {
+            const QRectF a = in_table(folder), b = in_table(server);
+            EXPECT_NEAR(a.right(), b.right(), 0.5) << folder << " lines up with " << server;
+            QQuickItem* text = find_named(table, QString::fromLatin1(folder));
+            EXPECT_GE(a.width() + 0.5, text->property("implicitWidth").toReal()) << folder;
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
 }
 
 // A key binding's row in German: while the line holds the action's whole
