@@ -163,7 +163,7 @@ TEST_F(TagEditorModel, WriteFailuresReadInTheLanguage) {
 
 // A file whose tags cannot be read says so in the language: a named step as
 // the file that could not be read, the system's reason in our words; a
-// parser's own text stays as it came.
+// parser's own text stays as it came, the reader's own words translated.
 TEST_F(TagEditorModel, AReadFailureReadsInTheLanguage) {
     i18n::select_locale(std::string("de"));
     struct Case {
@@ -174,6 +174,9 @@ TEST_F(TagEditorModel, AReadFailureReadsInTheLanguage) {
          "a: Die Datei ließ sich nicht lesen (Datei oder Ordner nicht gefunden)"},
         {"Permission denied", "a: keine Berechtigung"},
         {"parse: broken", "a: parse: broken"},
+        {"parse: not a valid FLAC file", "a: keine gültige FLAC-Datei"},
+        {"parse: not a valid MPEG file", "a: keine gültige MPEG-Datei"},
+        {"parse: no MPEG audio frames found", "a: keine MPEG-Audioframes gefunden"},
     };
     for (const auto& c : cases) {
         FileLoad broken;

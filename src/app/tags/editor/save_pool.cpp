@@ -45,6 +45,19 @@ std::string read_error_text(std::string_view error) {
         if (error.starts_with(step))
             return i18n::tr("tags-write-error-read",
                             {{"reason", i18n::reason_text(error.substr(step.size()))}});
+    // The reader's own words for a file that is not what its name says; a
+    // parser's own text after "parse: " stays as it came.
+    constexpr std::string_view parse = "parse: ", valid = "not a valid ", file = " file";
+    if (error.starts_with(parse)) {
+        const std::string_view said = error.substr(parse.size());
+        if (said == "no MPEG audio frames found") return i18n::tr("tags-read-error-no-frames");
+        if (said.starts_with(valid) && said.ends_with(file) &&
+            said.size() > valid.size() + file.size())
+            return i18n::tr(
+                "tags-read-error-not-valid",
+                {{"format", std::string(said.substr(valid.size(),
+                                                    said.size() - valid.size() - file.size()))}});
+    }
     return i18n::reason_text(error);
 }
 
