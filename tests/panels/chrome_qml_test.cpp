@@ -328,6 +328,47 @@ TEST_F(ChromeQml, WindowPiecesAndThePin) {
     shot("window_controls.png");
 }
 
+// Traffic lights keep clear of the panel's sides at either alignment, where
+// the icon look's buttons reach the side with their own padding.
+TEST_F(ChromeQml, TrafficLightsKeepClearOfThePanelsSides) {
+    const struct {
+        core::ChromeStyle style;
+        core::Align align;
+        double first_left, last_right;  // from the panel's left and right sides
+    } cases[] = {
+        {core::ChromeStyle::traffic, core::Align::left, 6, -1},
+        {core::ChromeStyle::traffic, core::Align::right, -1, 6},
+        {core::ChromeStyle::icons, core::Align::left, 0, -1},
+        {core::ChromeStyle::icons, core::Align::right, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.style) << " " << int(c.align));
+        auto config = window_controls::window_controls_default();
+        window_controls::switch_style(config, c.style);
+        config.align = c.align;
+        auto panel = std::make_shared<window_controls::WindowControlsPanel>(
+            *dock::find_panel_kind("window controls"), panel_api::PanelContext{}, config,
+            WindowHooks{});
+        ASSERT_TRUE(show("WindowControlsPanel", panel.get(), 300, 24));
+        std::vector<QQuickItem*> pieces;
+        for (const char* name : {"piece-close", "piece-minimize", "piece-maximize"}) {
+            auto* piece = test::find_named(window, name);
+            ASSERT_NE(piece, nullptr) << name;
+            pieces.push_back(piece);
+        }
+        std::sort(pieces.begin(), pieces.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
+        });
+        if (c.first_left >= 0) {
+            EXPECT_NEAR(pieces.front()->mapToScene({0, 0}).x(), c.first_left, 0.5);
+        }
+        if (c.last_right >= 0) {
+            EXPECT_NEAR(300 - pieces.back()->mapToScene({pieces.back()->width(), 0}).x(),
+                        c.last_right, 0.5);
+        }
+    }
+}
+
 TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
         *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},

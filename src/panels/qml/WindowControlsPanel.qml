@@ -4,7 +4,9 @@ import Zyv.Kit
 
 // The window's own buttons as a dock panel: the configured pieces, 4 px
 // apart in the icon style and 8 px among traffic lights, placed by the
-// panel's alignment; a spacer takes the free width.
+// panel's alignment; a spacer takes the free width. Traffic lights keep
+// 6 px from the panel's sides, where an icon keeps its button's padding,
+// so that no dot (nor its focus ring) meets the frame.
 Rectangle {
     id: view
     property var panel
@@ -23,14 +25,18 @@ Rectangle {
         return Theme.token(name)
     }
 
+    readonly property real inset: look === "traffic" ? 6 : 0
+
     RowLayout {
         id: row
+        objectName: "window-controls-row"
         spacing: view.look === "traffic" ? 8 : 4
         anchors.verticalCenter: parent.verticalCenter
-        x: view.grows ? 0
+        x: view.grows ? view.inset
            : view.panel && view.panel.align === 1 ? (view.width - width) / 2
-           : view.panel && view.panel.align === 2 ? view.width - width : 0
-        width: view.grows ? view.width : Math.min(implicitWidth, view.width)
+           : view.panel && view.panel.align === 2 ? view.width - width - view.inset : view.inset
+        width: view.grows ? view.width - 2 * view.inset
+               : Math.min(implicitWidth, view.width - 2 * view.inset)
 
         LayoutRepeater {
             model: view.pieces
