@@ -191,6 +191,13 @@ TEST_F(CoverEditorTest, ReadsChoicesAndSavesReportInTheFooter) {
     EXPECT_EQ(reading.status_text(), "t1.flac: parse: bad header");
     EXPECT_TRUE(reading.reading());
     EXPECT_FALSE(reading.show_hint());
+    // An image picked for a slot then clears the message it set, not the
+    // read error: the editor is still not reading anything.
+    reading.apply_chosen_image(std::nullopt, 1);
+    EXPECT_EQ(reading.status_text(), "That file is not an image zyv can embed");
+    reading.apply_chosen_image(ChosenImage{blue, "image/png"}, 0);
+    EXPECT_EQ(reading.status_text(), "t1.flac: parse: bad header");
+    EXPECT_TRUE(reading.reading());
 
     CoverEditor editor(tracks_named(3), {});
     editor.apply_current_art(

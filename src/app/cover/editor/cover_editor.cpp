@@ -238,6 +238,10 @@ QString CoverEditor::status_text() const {
         return qt_text(i18n::tr("cover-editor-saving-progress",
                                 {{"done", n(std::min(done_ + 1, total_))}, {"total", n(total_)}}));
     if (file_pictures_) return {};
+    // The editor never leaves reading after a failed read: once a later
+    // message is cleared (an image picked for a slot), the read error shows
+    // again, not a read that is not going on.
+    if (read_error_) return qt_text(*read_error_);
     return qt_text(i18n::tr("cover-editor-reading"));
 }
 
@@ -255,6 +259,7 @@ void CoverEditor::apply_current_art(std::vector<std::variant<FilePictures, std::
     for (std::size_t i = 0; i < std::min(results.size(), tracks_.size()); ++i) {
         if (auto* error = std::get_if<std::string>(&results[i])) {
             status_ = file_error_text(tracks_[i].path, *error);
+            read_error_ = status_;
             refresh();
             return;
         }

@@ -177,6 +177,7 @@ private:
     std::array<CoverSlot, kSlotCount> slots_;
     std::optional<std::vector<FilePictures>> file_pictures_;
     std::optional<std::string> status_;
+    std::optional<std::string> read_error_;
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
     bool saving_ = false;
