@@ -22,8 +22,10 @@
 #include "i18n/messages.h"
 #include "library/stations/stations.h"
 #include "library/thumbs/thumb_store.h"
+#include "panel_api/actions/panel_actions.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/folder_tree/folder_tree_panel.h"
 #include "panels/panels.h"
@@ -121,6 +123,51 @@ TEST_F(BrowseViews, FolderTreeOpensOnAClickAndMovesWithTheKeys) {
     ASSERT_TRUE(wait_for([&] { return panel.tree_rows().size() == 1; }))
         << "left on the open top folder closes it";
     save(window, "folder-tree-view");
+}
+
+// Tab and Shift+Tab, through the key bindings, step through the folders the
+// phrase matches, wrapping, and leave the keys with the tree.
+TEST_F(BrowseViews, TabStepsThroughTheFoldersThePhraseMatches) {
+    panel_api::register_panel_actions();
+    auto& keys = panel_kit::KeyDispatcher::instance();
+    struct Restore {
+        panel_kit::KeyDispatcher& keys;
+        std::vector<panel_kit::KeyBindingSpec> specs;
+        ~Restore() { keys.replace_bindings(specs); }
+    } restore{keys, keys.bindings()};
+    keys.add_binding({"tab", "zyv::TypeAheadNext", "TypeAheadCycle"});
+    keys.add_binding({"shift-tab", "zyv::TypeAheadPrev", "TypeAheadCycle"});
+
+    const std::string m = db_path().parent_path().string() + "/Music";
+    for (const char* folder : {"Rock", "Rap", "Jazz"})
+        add({.path = m + "/" + folder + "/a.flac", .title = "Song"});
+    open();
+    folder_tree::FolderTreePanel panel(*dock::find_panel_kind("folder tree"), context, {});
+    auto root = show("FolderTreeView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "folder-tree-view");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(wait_for([&] { return panel.tree_rows().size() == 4; }));
+    view->forceActiveFocus();
+    const auto at_cursor = [&] { return panel.tree_rows()[panel.cursor().value()].name(); };
+    QTest::keyClick(window, Qt::Key_R);
+    ASSERT_EQ(at_cursor(), "Rap");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* lands_on;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Rock"},
+        {Qt::Key_Tab, Qt::NoModifier, "Rap"},  // wraps past Music and Jazz
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Rock"},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(window, s.key, s.mods);
+        EXPECT_EQ(at_cursor(), s.lands_on);
+        EXPECT_TRUE(view->hasActiveFocus()) << "the key stayed with the tree";
+    }
+    EXPECT_EQ(panel.typed_text(), "r") << "stepping keeps the phrase";
 }
 
 // The spread of the colours inside `item` (corners left out): a cover

@@ -183,6 +183,31 @@ TEST(FolderTreeModel, TypeAheadVisitsEveryRowOnceFromItsStart) {
     EXPECT_FALSE(type_ahead_row(rows, 0, "x"));
 }
 
+// Backward the visit runs towards the top, wrapping at the first row; letters
+// beyond ASCII match in either case.
+TEST(FolderTreeModel, TypeAheadRunsBackwardAndIgnoresCase) {
+    std::vector<TreeRow> rows;
+    for (const char* n : {"Bach", "Édith", "Berg", "Öl und Wein"}) {
+        TreeRow r;
+        r.kind = RowKind::track;
+        r.text = n;
+        rows.push_back(r);
+    }
+    const struct {
+        std::size_t start;
+        const char* typed;
+        bool backward;
+        std::optional<std::size_t> row;
+    } cases[] = {
+        {1, "b", true, 0u},  {0, "be", true, 2u},   {3, "b", false, 0u},
+        {0, "é", false, 1u}, {0, "ÉD", false, 1u},  {0, "öl", false, 3u},
+        {2, "ÖL", true, 3u}, {0, "wein", true, 3u}, {0, "x", true, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(type_ahead_row(rows, c.start, c.typed, c.backward), c.row)
+            << c.start << " " << c.typed << " " << c.backward;
+}
+
 TEST(FolderTreeModel, ChainsBranchesAndCounts) {
     auto roots = zyv::library::build_folder_tree(
         std::vector<std::string>{"/m/A", "/m/A/CD1", "/m/A/CD2", "/m/B"});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "library/projection/text_helpers.h"
 #include "library/sort/natural_order.h"
 #include "library/unicode_text.h"
 #include "panel_kit/nav/type_ahead.h"
@@ -547,11 +548,13 @@ PlayWindow play_window(std::size_t length, std::size_t position) {
 }
 
 std::optional<std::size_t> type_ahead_row(const std::vector<TreeRow>& rows, std::size_t start,
-                                          const std::string& typed) {
+                                          const std::string& typed, bool backward) {
     if (rows.empty() || typed.empty()) return std::nullopt;
+    const std::string phrase = zyv::library::lower_text(typed);
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const std::size_t at = panel_kit::cyclic_search_position(start, rows.size(), k, false);
-        if (panel_kit::type_ahead_matches(rows[at].name(), typed)) return at;
+        const std::size_t at = panel_kit::cyclic_search_position(start, rows.size(), k, backward);
+        if (panel_kit::type_ahead_matches(zyv::library::lower_text(rows[at].name()), phrase))
+            return at;
     }
     return std::nullopt;
 }

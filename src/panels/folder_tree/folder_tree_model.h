@@ -215,8 +215,9 @@ struct PlayWindow {
 PlayWindow play_window(std::size_t length, std::size_t position);
 
 /// The row a type-ahead phrase lands on: each row once, cyclically, from
-/// `start`; the first whose name has a word starting with `typed`.
+/// `start` (towards the top when `backward`); the first whose name has a
+/// word starting with `typed`, in any letter case.
 std::optional<std::size_t> type_ahead_row(const std::vector<TreeRow>& rows, std::size_t start,
-                                          const std::string& typed);
+                                          const std::string& typed, bool backward = false);
 
 }  // namespace zyv::panels::folder_tree

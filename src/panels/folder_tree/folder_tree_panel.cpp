@@ -614,6 +614,16 @@ bool FolderTreePanel::key_down(const std::string& name, const std::string& text,
     return true;
 }
 
+bool FolderTreePanel::cycle_type_ahead(bool backward) {
+    const std::size_t n = rows_.size();
+    if (type_ahead_.typed.empty() || n == 0) return false;
+    std::size_t start = backward ? n - 1 : 0;
+    if (cursor_) start = backward ? (*cursor_ + n - 1) % n : (*cursor_ + 1) % n;
+    const auto hit = type_ahead_row(rows_, start, type_ahead_.typed, backward);
+    if (hit) move_cursor(*hit);
+    return hit.has_value();
+}
+
 // ------------------------------------------------------------------- view
 
 void FolderTreePanel::redraw() {

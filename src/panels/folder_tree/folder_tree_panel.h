@@ -149,6 +149,10 @@ public:
     Q_INVOKABLE void focusLost() {
         if (panel_kit::type_ahead_clear(type_ahead_)) redraw();
     }
+    /// Tab and Shift+Tab: the cursor steps to the next (previous) row the
+    /// phrase matches, live or lapsed, wrapping; the phrase stays.
+    bool cycle_type_ahead(bool backward);
+    Q_INVOKABLE bool cycleTypeAhead(bool backward) { return cycle_type_ahead(backward); }
     Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool shift, bool ctrl,
                              bool alt) {
         return key_down(key.toStdString(), text.toStdString(), shift, ctrl, alt,

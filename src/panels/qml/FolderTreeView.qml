@@ -16,6 +16,9 @@ Rectangle {
     // The drag pill waits out of sight, beside the panel.
     clip: true
     KeyContext.context: view.panel.keyContext
+    // Tab and Shift+Tab step through the phrase's matches while one exists.
+    KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+    KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
     onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
     color: Theme.ground(Theme.bgRoot)
     focus: true
