@@ -332,6 +332,32 @@ TEST(CellFit, TheTitleKeepsTheRoomItNeedsFirst) {
     }
 }
 
+// Texts sharing a line by need: one that needs less than an even share keeps
+// its need and leaves the rest to the others; with room for all, the last
+// takes what is left.
+TEST(CellFit, TextsShareALineByNeed) {
+    const struct {
+        std::vector<float> needs;
+        float width;
+        std::vector<float> widths;
+    } cases[] = {
+        {{150, 200}, 500, {150, 350}},          // room for both: the last takes the rest
+        {{150, 400}, 500, {150, 350}},          // the short one whole, the long one cut
+        {{400, 150}, 500, {350, 150}},          // whichever comes first
+        {{400, 400}, 500, {250, 250}},          // both too long: even shares
+        {{50, 300, 300}, 350, {50, 150, 150}},  // one short, two long
+        {{-5, 100}, 80, {0, 80}},               // a need below nothing counts as none
+        {{100}, 0, {0}},
+        {{}, 100, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> got = widths_by_need(c.needs, c.width);
+        ASSERT_EQ(got.size(), c.widths.size()) << c.width;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.widths[i], 0.01) << "text " << i << " of a line " << c.width;
+    }
+}
+
 // The plays cell keeps its 56 px but grows to show each plural form of every
 // locale's word whole, in the font the lines draw with.
 TEST(CellFit, ThePlaysCellFitsItsTextInEveryLocale) {

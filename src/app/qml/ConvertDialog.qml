@@ -239,16 +239,35 @@ Rectangle {
             font.pixelSize: Theme.fontPx
         }
         ListView {
+            id: preview
             objectName: "convert-preview"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             model: view.dialog ? view.dialog.rows : []
+            // The names and the destinations share the line by what the
+            // longest of each needs, one split for every row so the arrows
+            // line up: a short destination leaves its room to the names.
+            FontMetrics {
+                id: previewMetrics
+                font.pixelSize: Theme.fontPx
+            }
+            readonly property var split: {
+                const rows = view.dialog ? view.dialog.rows : []
+                let name = 0, target = 0
+                for (let i = 0; i < rows.length; ++i) {
+                    name = Math.max(name, Math.ceil(previewMetrics.advanceWidth(rows[i].label)))
+                    target = Math.max(target, Math.ceil(previewMetrics.advanceWidth(rows[i].target)))
+                }
+                const arrow = Math.ceil(previewMetrics.advanceWidth("→"))
+                return TrackCells.widthsByNeed([name, target], width - arrow - 16)
+            }
             delegate: RowLayout {
                 width: ListView.view.width
                 spacing: 8
                 Text {
-                    Layout.preferredWidth: 160
+                    objectName: "convert-preview-name"
+                    Layout.preferredWidth: preview.split[0]
                     text: modelData.label
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx
@@ -260,6 +279,7 @@ Rectangle {
                     font.pixelSize: Theme.fontPx
                 }
                 Text {
+                    objectName: "convert-preview-target"
                     Layout.fillWidth: true
                     text: modelData.target
                     color: modelData.converts ? Theme.textBright : Theme.textFaint

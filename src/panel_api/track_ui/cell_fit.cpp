@@ -89,4 +89,29 @@ std::vector<float> flexible_widths(const std::vector<float>& needs, int title, f
     return out;
 }
 
+std::vector<float> widths_by_need(const std::vector<float>& needs, float width) {
+    const std::size_t n = needs.size();
+    std::vector<float> out(n, 0);
+    if (n == 0) return out;
+    float left = std::max(width, 0.0f);
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = order[k];
+        const float share = left / float(n - k);
+        const float need = std::max(needs[i], 0.0f);
+        if (need > share) {
+            // Neither this text nor the longer ones fit: they share evenly.
+            for (std::size_t j = k; j < n; ++j) out[order[j]] = share;
+            return out;
+        }
+        out[i] = need;
+        left -= need;
+    }
+    out[n - 1] += left;
+    return out;
+}
+
 }  // namespace zyv::panel_api

@@ -45,4 +45,11 @@ std::size_t cells_that_fit(const std::vector<float>& widths, float width, float 
 std::vector<float> flexible_widths(const std::vector<float>& needs, int title, float width,
                                    float least);
 
+/// `width` px shared by the texts of one line by need: a text that needs
+/// less than an even share keeps its need and what it leaves goes to the
+/// others, shared evenly again, so no text is cut while another has room
+/// to spare. Once every text has its need, the rest goes to the last.
+/// `needs` holds each text's width; the widths add up to `width`.
+std::vector<float> widths_by_need(const std::vector<float>& needs, float width);
+
 }  // namespace zyv::panel_api

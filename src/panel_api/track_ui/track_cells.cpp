@@ -82,4 +82,13 @@ QVariantList TrackCellRules::flexibleWidths(const QVariantList& needs, int title
     return out;
 }
 
+QVariantList TrackCellRules::widthsByNeed(const QVariantList& needs, qreal width) const {
+    std::vector<float> n;
+    n.reserve(std::size_t(needs.size()));
+    for (const auto& v : needs) n.push_back(float(v.toDouble()));
+    QVariantList out;
+    for (float w : widths_by_need(n, float(width))) out.push_back(qreal(w));
+    return out;
+}
+
 }  // namespace zyv::panel_api

@@ -72,6 +72,8 @@ public:
     /// flexible_widths of the flexible cells' text widths.
     Q_INVOKABLE QVariantList flexibleWidths(const QVariantList& needs, int title, qreal width,
                                             qreal least) const;
+    /// widths_by_need of the texts' widths.
+    Q_INVOKABLE QVariantList widthsByNeed(const QVariantList& needs, qreal width) const;
 };
 
 }  // namespace zyv::panel_api

@@ -7,10 +7,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/convert_dialog/convert_dialog_controller.h"
 #include "app/tags/matcher/tag_match.h"
 #include "app_view_support.h"
 #include "i18n/locales.h"
@@ -67,6 +71,53 @@ TEST(LabelColumns, TheRepairScopeAndTheDialogsLabelsReadWholeInEveryLanguage) {
             expect_whole(window.get(), c.label, c.count);
         }
     }
+    i18n::select_locale(std::string("en-CA"));
+}
+
+// The Convert window's preview in German at 900 px: a source name longer
+// than a narrow fixed column reads whole while the destination beside it
+// leaves room to spare, and a row's arrow stands where every row's does.
+TEST(LabelColumns, TheConvertPreviewSharesItsLineByNeed) {
+    i18n::select_locale(std::string("de"));
+    char made[] = "/tmp/zyv-test-convert-XXXXXX";
+    ASSERT_TRUE(mkdtemp(made));
+    const std::filesystem::path into = made;
+    convert_dialog::ConvertPlan plan;
+    for (const char* title : {"Harbor harbor", "Ember"}) {
+        convert_dialog::ConvertEntry e;
+        e.label = std::string("09 ") + title + " " + title + " (Live at the Old Harbour).flac";
+        e.source = "/m/" + e.label;
+        e.tags = {{i18n::PatternField::Artist, "Amber"}, {i18n::PatternField::Title, title}};
+        plan.entries.push_back(e);
+    }
+    plan.pattern_text = std::string(convert_dialog::kFlatPattern);
+    plan.preset = 1;
+    convert_dialog::ConvertDialogController dialog(plan);
+    dialog.set_folder_picker([&](auto answer) { answer(into); });
+    dialog.browse();
+    ASSERT_EQ(dialog.plan().rows.size(), 2u);
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "ConvertDialog", "dialog", &dialog, 900, 640, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    std::vector<QQuickItem*> names;
+    ASSERT_TRUE(test::wait_until(
+        [&] { return (names = named_all(window.get(), "convert-preview-name")).size() == 2; }));
+    const auto targets = named_all(window.get(), "convert-preview-target");
+    ASSERT_EQ(targets.size(), 2u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString name = names[i]->property("text").toString();
+        EXPECT_LE(names[i]->implicitWidth(), names[i]->width() + 0.5)
+            << name.toStdString() << " in " << names[i]->width();
+        EXPECT_LE(targets[i]->implicitWidth(), targets[i]->width() + 0.5);
+        EXPECT_NEAR(targets[i]->mapToScene(QPointF(0, 0)).x(),
+                    targets[0]->mapToScene(QPointF(0, 0)).x(), 0.5)
+            << "the destinations start in one column";
+    }
+    window.reset();
+    std::error_code ec;
+    if (into.string().starts_with("/tmp/zyv-test-convert-")) std::filesystem::remove_all(into, ec);
     i18n::select_locale(std::string("en-CA"));
 }
 
