@@ -64,6 +64,12 @@ TEST(StationRows, NamesAndDetails) {
     EXPECT_EQ(song_on_air(std::pair<std::string, std::string>{"", "Only"}), "Only");
     EXPECT_EQ(song_on_air(std::pair<std::string, std::string>{"Art", "Song"}), "Art - Song");
     EXPECT_FALSE(song_on_air(std::nullopt));
+    EXPECT_EQ(station_song_line(std::nullopt, false), "On air");
+    EXPECT_EQ(station_song_line(std::pair<std::string, std::string>{"Art", "Song"}, false),
+              "Art - Song");
+    for (const auto& tags : {std::optional<std::pair<std::string, std::string>>{},
+                             std::optional(std::pair<std::string, std::string>{"Art", "Song"})})
+        EXPECT_EQ(station_song_line(tags, true), "The stream is gone") << "a dropped stream";
     const auto id = radio_station_identity("");
     EXPECT_EQ(id.source, "radio");
     EXPECT_EQ(id.path, "");

@@ -75,6 +75,15 @@ std::optional<std::string> song_on_air(
     return tags->first + " - " + tags->second;
 }
 
+std::string station_song_line(const std::optional<std::pair<std::string, std::string>>& tags,
+                              bool dropped) {
+    // The badge over the seek strip says the same; "On air" would say the
+    // opposite of it while the queue still stands on the station.
+    if (dropped) return i18n::tr("transport-live-dropped");
+    const auto song = song_on_air(tags);
+    return song ? *song : i18n::tr("stations-on-air");
+}
+
 services::ItemKey radio_station_identity(const std::string& url) {
     return {url, "radio", 0};
 }

@@ -37,6 +37,11 @@ std::string station_clocks(std::optional<double> song_seconds, double station_se
 std::optional<std::string> song_on_air(
     const std::optional<std::pair<std::string, std::string>>& tags);
 
+/// What the playing station's row says of its song: that the stream is gone
+/// once it dropped, else the song on air, else "On air".
+std::string station_song_line(const std::optional<std::pair<std::string, std::string>>& tags,
+                              bool dropped);
+
 /// The player's key of a station.
 services::ItemKey radio_station_identity(const std::string& url);
 

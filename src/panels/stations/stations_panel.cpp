@@ -385,8 +385,9 @@ QVariant StationsPanel::row_data(std::size_t row, int role) const {
         }
         case SongRole: {
             if (!playing || !context_.player) return QString();
-            const auto song = song_on_air(context_.player->now_playing_live_tags());
-            return qt_text(song ? *song : i18n::tr("stations-on-air"));
+            const auto np = context_.player->now_playing();
+            return qt_text(station_song_line(context_.player->now_playing_live_tags(),
+                                             np && np->entry_state == playback::kStateGone));
         }
         case PictureRole: {
             if (!context_.thumbs) return {};
