@@ -97,13 +97,14 @@ struct ListIndex {
     std::vector<std::uint64_t> pair;    // per run: pack(album artist, album)
     std::vector<PoolId> genre;          // per run; kMixed: its rows differ
     /// The spans in list order, each rows `row`, `row` + 1, ... `row` +
-    /// `count` - 1 listed one after the other within the list's run `run`,
-    /// all of genre `genre`; at most 64, a word of a row bit set. Apart, as
-    /// a search reads every span's rows and few spans' runs.
+    /// `count` - 1 listed one after the other within one run, whose pair is
+    /// `pair`, all of genre `genre`; at most 64, a word of a row bit set.
+    /// Apart, as a search reads every span's rows and only the held spans'
+    /// pairs; the pair is the span's own, so those reads follow the spans.
     struct Spans {
         std::vector<RowIndex> row;
         std::vector<std::uint8_t> count;
-        std::vector<std::uint32_t> run;
+        std::vector<std::uint64_t> pair;
         std::vector<PoolId> genre;
         std::size_t size() const { return row.size(); }
     } spans;
@@ -153,7 +154,7 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
         } else {
             spans.row.push_back(r);
             spans.count.push_back(1);
-            spans.run.push_back(std::uint32_t(x.pair.size() - 1));
+            spans.pair.push_back(pr);
             spans.genre.push_back(g);
         }
         last_place = i;
@@ -245,15 +246,18 @@ InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x
     tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
         const std::size_t from = part * kPart, to = std::min(spans, from + kPart);
         std::size_t count = 0, bits_in = 0;
+        constexpr std::size_t kAhead = 16;  // the spans read the bits at random
         for (std::size_t k = from; k < to; ++k) {
+            if (k + kAhead < to) __builtin_prefetch(&marked[x.spans.row[k + kAhead] / 64]);
             const RowIndex row = x.spans.row[k];
             const std::size_t w = row / 64, shift = row % 64;
             const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
                                        ~std::uint64_t(0) >> (64 - x.spans.count[k]);
             held[from + count] = {bits, std::uint32_t(k)};
             count += std::size_t(bits != 0);
-            bits_in += bit_count(bits);
         }
+        // Counted once the held spans are picked: most spans hold no hit.
+        for (std::size_t h = from; h < from + count; ++h) bits_in += bit_count(held[h].bits);
         held_in[part] = count;
         rows_before[part + 1] = bits_in;
     });
@@ -274,7 +278,7 @@ InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x
                 *put++ = row + RowIndex(std::countr_zero(bits));
             if (pairs == Pairs::none) continue;
             const auto end = std::uint32_t(put - first);
-            const std::uint64_t run_pair = x.pair[x.spans.run[k]];
+            const std::uint64_t run_pair = x.spans.pair[k];
             const std::uint64_t pair =
                 pairs == Pairs::albums ? run_pair : pack(x.spans.genre[k], low_of(run_pair));
             if (made > 0 && chunks[made - 1].pair == pair)
