@@ -267,6 +267,47 @@ TEST_F(RowsQml, CalloutsByTone) {
     EXPECT_EQ(inl->findChildren<QQuickItem*>("callout-line").size(), 0);
 }
 
+// A callout narrower than its title and lines wraps them inside its frame,
+// in both layouts, and grows to hold them; a wide one keeps them on one line.
+TEST_F(RowsQml, ANarrowCalloutWrapsItsTitleAndLinesInsideItsFrame) {
+    load(R"(
+        Window {
+            width: 600; height: 600
+            Column {
+                Callout { objectName: "inline-narrow"; width: 160; tone: 2; inline: true
+                          title: "Shared on a device with a long name, 48,000 Hz, 2 ch, f32"
+                          lines: ["44,100 Hz file resampled on its way to the device"] }
+                Callout { objectName: "block-narrow"; width: 160; tone: 2
+                          title: "Shared on a device with a long name, 48,000 Hz, 2 ch, f32"
+                          lines: ["one"] }
+                Callout { objectName: "inline-wide"; width: 600; tone: 2; inline: true
+                          title: "Shared on null, 48,000 Hz"; lines: ["ok"] }
+            }
+        })");
+    const struct {
+        const char* name;
+        bool wraps;
+    } cases[] = {{"inline-narrow", true}, {"block-narrow", true}, {"inline-wide", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem* callout = item(c.name);
+        const double right = callout->mapToScene(QPointF(callout->width(), 0)).x();
+        auto texts = callout->findChildren<QQuickItem*>("callout-title");
+        for (auto* line : callout->findChildren<QQuickItem*>("callout-line")) texts.push_back(line);
+        ASSERT_FALSE(texts.empty());
+        const double one_line =
+            QFontMetricsF(texts.front()->property("font").value<QFont>()).height();
+        for (QQuickItem* text : texts) {
+            if (!text->isVisible()) continue;
+            EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), right + 0.5)
+                << text->property("text").toString().toStdString();
+        }
+        auto* title = texts.front();
+        EXPECT_EQ(title->height() > one_line * 1.5, c.wraps) << title->height();
+        EXPECT_GE(callout->height(), title->height() + 16);
+    }
+}
+
 TEST_F(RowsQml, ToggleLooksAndActivation) {
     load(R"(
         Window {

@@ -45,12 +45,15 @@ Item {
                     color: callout.toneColor
                     size: Theme.fontPx
                 }
+                // Wraps rather than runs past the callout when it is narrow.
                 Text {
                     objectName: "callout-title"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, Math.max(0, content.width - Theme.fontPx - 8))
                     text: callout.title
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx
+                    wrapMode: Text.Wrap
                 }
             }
         }
@@ -90,9 +93,11 @@ Item {
                 model: callout.inline ? callout.lines : []
                 Text {
                     objectName: "callout-line"
+                    width: Math.min(implicitWidth, flow.width)
                     text: modelData
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.75
+                    wrapMode: Text.Wrap
                 }
             }
         }
