@@ -388,6 +388,98 @@ TEST_F(ListViews, ANarrowLineKeepsTheTitleAndCutsTheOthersFirst) {
     }
 }
 
+// The 300 px groups of the bookmarks and the history: a time or a play count
+// takes only its text's width there, not its column's ("1 Wiedergabe" took
+// the most room of the line), and what it leaves goes to the title; the
+// artist and album keep their start. A wide line keeps the columns' widths.
+TEST_F(ListViews, ANarrowLineGivesTheTitleTheRoomTheCountsDoNotUse) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    const struct {
+        const char* what;
+        int width;
+        const char* cells;
+        const char* fixed;  // the fixed text cell
+        double full;        // its column's width
+        bool tight;
+    } cases[] = {
+        {"bookmarks", 300,
+         R"({id: "cover", kind: 4, width: 30},
+            {id: "name", kind: 0, text: "Harbor harbor", color: "text"},
+            {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
+            {id: "album", kind: 0, text: "Amber Amber", color: "text_secondary"},
+            {id: "duration", kind: 1, text: "0:08", width: 64, color: "text_muted"})",
+         "cell-duration", 64, true},
+        {"history", 300,
+         R"({id: "cover", kind: 4, width: 30},
+            {id: "name", kind: 0, text: "Juniper kestrel", color: "text"},
+            {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
+            {id: "plays", kind: 1, text: "1 Wiedergabe", width: 120, color: "text_muted"})",
+         "cell-plays", 120, true},
+        {"history, wide", 900,
+         R"({id: "cover", kind: 4, width: 30},
+            {id: "name", kind: 0, text: "Juniper kestrel", color: "text"},
+            {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
+            {id: "plays", kind: 1, text: "1 Wiedergabe", width: 120, color: "text_muted"})",
+         "cell-plays", 120, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            import Zyv.Panels
+            Window {
+                width: )") + QByteArray::number(c.width) +
+                              R"(; height: 30
+                visible: true
+                TrackCellRow {
+                    objectName: "line"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8; anchors.rightMargin: 8
+                    cells: [)" +
+                              QByteArray(c.cells) + R"(]
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/NarrowCounts.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        auto* line = test::find_named(root.get(), "line");
+        ASSERT_NE(line, nullptr);
+        auto text_of = [&](const char* cell) { return styled_text(test::find_named(line, cell)); };
+        auto* fixed = test::find_named(line, c.fixed);
+        ASSERT_TRUE(
+            wait_for([&] { return text_of("cell-name") && text_of("cell-artist") && fixed; }));
+        auto* name = text_of("cell-name");
+        auto* artist = text_of("cell-artist");
+        auto* count = text_of(c.fixed);
+        ASSERT_NE(count, nullptr);
+        if (c.tight) {
+            EXPECT_TRUE(wait_for([&] {
+                return fixed->width() <= std::ceil(count->implicitWidth()) + 0.5;
+            })) << "the count or time takes its text's width, not "
+                << fixed->width();
+            EXPECT_GE(fixed->width() + 0.5, count->implicitWidth()) << "and shows it whole";
+            // What the count leaves goes to the title, until the others are
+            // down to their start.
+            const double least = 48;
+            EXPECT_TRUE(name->width() + 0.5 >= name->implicitWidth() ||
+                        artist->width() <= least + 0.5)
+                << "the title at " << name->width() << " of " << name->implicitWidth()
+                << ", the artist at " << artist->width();
+            EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
+            EXPECT_GE(artist->width(), least - 0.5) << "the artist keeps its start";
+        } else {
+            EXPECT_TRUE(wait_for([&] { return std::abs(fixed->width() - c.full) <= 0.5; }))
+                << fixed->width();
+            EXPECT_FALSE(name->property("truncated").toBool());
+        }
+        EXPECT_LE(fixed->mapToItem(line, QPointF(fixed->width(), 0)).x(), line->width() + 0.5)
+            << "inside the line";
+    }
+}
+
 // The shared caption text of a name and its reading, as the track lines
 // and the album shelf's captions draw it: none added for an empty reading.
 TEST_F(ListViews, ANameAndItsReadingMakeOneStyledText) {

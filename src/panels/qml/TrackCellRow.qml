@@ -27,40 +27,53 @@ RowLayout {
     property var widths: []
     readonly property real leastFlexible: 48 * Theme.textScale
     readonly property int shown: TrackCells.cellsThatFit(widths, width, spacing, leastFlexible)
-    // What each flexible cell's text needs, and whether it is the title.
+    // What each flexible cell's text needs, and whether it is the title;
+    // what each fixed text cell's own text needs (its width for the others).
     property var needs: []
     property var titles: []
+    property var trimmed: []
     function measure() {
-        const out = [], need = [], title = []
+        const out = [], need = [], title = [], trim = []
         for (let i = 0; i < cellRepeater.count; ++i) {
             const item = cellRepeater.itemAt(i)
             out.push(item ? item.fixedWidth : 0)
             need.push(item ? item.need : 0)
             title.push(item ? item.modelData.id === "name" : false)
+            trim.push(item ? item.trimmedWidth : 0)
         }
         widths = out
         needs = need
         titles = title
+        trimmed = trim
     }
     // The flexible cells share what the shown fixed ones leave, the title
     // keeping the room its text needs first: in a narrow line the others are
     // cut to their start and "…" before the title is.
-    readonly property var flexibleWidths: {
+    function shares(fixedOf) {
         let fixed = 0, count = 0, title = -1
         const need = []
         for (let i = 0; i < widths.length && i < shown; ++i) {
             ++count
             if (widths[i] >= 0) {
-                fixed += widths[i]
+                fixed += fixedOf(i)
             } else {
                 if (titles[i]) title = need.length
                 need.push(needs[i] || 0)
             }
         }
-        return TrackCells.flexibleWidths(need, title,
-                                         width - fixed - spacing * Math.max(0, count - 1),
-                                         leastFlexible)
+        return { title: title, need: title >= 0 ? need[title] : 0,
+                 widths: TrackCells.flexibleWidths(need, title,
+                                                   width - fixed - spacing * Math.max(0, count - 1),
+                                                   leastFlexible) }
     }
+    readonly property var fullShares: shares(i => widths[i])
+    // A line whose title does not read whole beside the fixed cells' full
+    // widths gives it the room the fixed texts leave unused: a count, a time
+    // or a year then takes only its own text's width.
+    readonly property bool tight: fullShares.title >= 0
+                                  && fullShares.widths[fullShares.title] + 0.5 < fullShares.need
+    readonly property var flexibleWidths: tight ? shares(i => Math.min(widths[i], trimmed[i])).widths
+                                                : fullShares.widths
     function flexibleWidth(index) {
         let k = 0
         for (let i = 0; i < index && i < widths.length; ++i)
@@ -101,9 +114,17 @@ RowLayout {
             // A flexible cell's text width, which its share is reckoned from.
             readonly property real need: flexible && piece.item ? piece.item.implicitWidth : 0
             onNeedChanged: Qt.callLater(row.measure)
+            // A fixed text cell's own text width, which a tight line gives it.
+            readonly property bool fixedText: !flexible && !cover && !icon && !blank && !badge
+                                              && !stars && !heart
+            readonly property real trimmedWidth: fixedText && piece.item
+                                                 ? Math.min(fixedWidth, Math.ceil(piece.item.implicitWidth))
+                                                 : fixedWidth
+            onTrimmedWidthChanged: Qt.callLater(row.measure)
             visible: index >= row.widths.length || index < row.shown
             Layout.fillWidth: flexible
-            Layout.preferredWidth: flexible ? row.flexibleWidth(index) : fixedWidth
+            Layout.preferredWidth: flexible ? row.flexibleWidth(index)
+                                   : row.tight ? trimmedWidth : fixedWidth
             Layout.fillHeight: true
             // Only the piece of the cell's kind is built: a line makes each of
             // its cells, and every kind's piece would otherwise sit in each,
