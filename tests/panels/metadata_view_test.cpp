@@ -239,6 +239,31 @@ TEST_F(MetadataView, SheetOverItsCoverTableAndLibraryTotals) {
     save(window, "metadata-summary");
 }
 
+// With nothing to show, the one-line message stands in the same place in
+// the table display as in the sheet (Vinylux's table put "No track" flush
+// against the panel's left edge where the sheet centres it).
+TEST_F(MetadataView, TheNoTrackMessageStandsAlikeInTheSheetAndTheTable) {
+    auto config = metadata_config_default();
+    config.source = MetadataSource::selected;
+    auto panel = make(config);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* message = test::find_named(root.get(), "metadata-message");
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(wait_for([&] { return message->isVisible(); }));
+    EXPECT_EQ(message->property("text").toString().toStdString(), i18n::tr("content-no-track"));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    const QPointF sheet = message->mapToScene(QPointF(0, 0));
+    EXPECT_GE(sheet.x(), 12) << "off the panel's edge";
+    panel->set_display(MetadataDisplay::table);
+    test::grab_window(window);
+    ASSERT_TRUE(message->isVisible());
+    const QPointF table = message->mapToScene(QPointF(0, 0));
+    EXPECT_NEAR(table.x(), sheet.x(), 0.5) << "where the sheet puts it";
+    EXPECT_NEAR(table.y(), sheet.y(), 0.5);
+}
+
 TEST_F(MetadataView, TheEditFormWaitsForTagsRestsWhileSavingAndClosesOnEscape) {
     auto config = metadata_config_default();
     config.source = MetadataSource::selected;

@@ -15,7 +15,9 @@ Rectangle {
     clip: true
 
     readonly property string face: panel ? panel.face : ""
-    readonly property bool table: !!panel && panel.table && face !== "edit"
+    // The one-line message ("No track") stands where the sheet puts it in
+    // either display, not flush against the table's edge.
+    readonly property bool table: !!panel && panel.table && face !== "edit" && face !== "message"
     readonly property int align: panel ? panel.align : 0
     readonly property int valign: panel ? panel.valign : 1
     readonly property real labelWidth: table ? 110 : 84
