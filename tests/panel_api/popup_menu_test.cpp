@@ -206,6 +206,33 @@ TEST_F(PopupMenuTest, ATallMenuShowsWhereMoreRowsFollow) {
     EXPECT_FALSE(shown("popup-menu-more-above"));
 }
 
+// A press on the strip turns the page to the last one, the strip goes, and
+// the row that comes under the resting pointer (in a panel's menu, Dock Back
+// or Close) neither lights nor is chosen by the next press in place.
+TEST_F(PopupMenuTest, ARowTurnedUnderThePointerByTheStripIsNotChosenByThePressAfter) {
+    open(40, 300, 60);
+    auto* below = test::find_named(window_, "popup-menu-more-below");
+    ASSERT_TRUE(below && below->isVisible());
+    const QPoint cue = below->mapToScene({below->width() / 2, below->height() / 2}).toPoint();
+    QTest::mouseMove(window_, cue);
+    // Turned until the strip has gone: the rows now fill its place.
+    for (int i = 0; i < 12 && below->isVisible(); ++i) {
+        QTest::mouseClick(window_, Qt::LeftButton, {}, cue);
+        test::grab_window(window_);
+    }
+    ASSERT_FALSE(below->isVisible()) << "the last page shows";
+    EXPECT_EQ(model_->highlighted(), -1) << "the row under the resting pointer is not lit";
+    QTest::mouseClick(window_, Qt::LeftButton, {}, cue);
+    test::grab_window(window_);
+    EXPECT_TRUE(ran_.empty()) << "a press in place chose " << (ran_.empty() ? "" : ran_[0]);
+    EXPECT_TRUE(menu_->property("visible").toBool());
+    // Once the pointer moves, the row under it is pointed at and chosen.
+    for (int dx : {4, 6, 8}) QTest::mouseMove(window_, cue + QPoint(dx, 0));
+    EXPECT_TRUE(test::wait_until([&] { return model_->highlighted() >= 0; }));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, cue + QPoint(8, 0));
+    EXPECT_EQ(ran_.size(), 1u);
+}
+
 TEST_F(PopupMenuTest, APointerReachesTheRowsWhereTheMenuIsDrawn) {
     open(8, 990, 690);  // drawn above and to the left of the point
     auto* row = test::find_named(window_, "e5");

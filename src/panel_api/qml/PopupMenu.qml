@@ -38,6 +38,8 @@ KitPopup {
         property bool below: true
         property Flickable view: null
         readonly property real room: view ? view.contentHeight - view.height : 0
+        // A page turned under the pointer, at this point of the window.
+        signal turned(point at)
         parent: view
         z: 2
         width: view ? view.width : 0
@@ -57,10 +59,11 @@ KitPopup {
             anchors.fill: parent
             // Over the arrow no row is hovered.
             hoverEnabled: true
-            onPressed: {
+            onPressed: (mouse) => {
                 const page = Math.max(28, view.height - 2 * more.height - 28)
                 view.contentY = more.below ? Math.min(more.room, view.contentY + page)
                                            : Math.max(0, view.contentY - page)
+                more.turned(mapToItem(null, mouse.x, mouse.y))
             }
         }
     }
@@ -138,6 +141,16 @@ KitPopup {
         const at = item.mapToItem(null, x, y)
         if (Math.abs(at.x - restAt.x) > 2 || Math.abs(at.y - restAt.y) > 2) pointerMoved = true
         return pointerMoved
+    }
+
+    // A page turned by a press on a strip brings other rows under the same
+    // resting pointer (the strip goes at the last page): they are not
+    // pointed at either until it moves, and the next press in place (a
+    // second press on the strip) chooses none of them.
+    function holdStill(at) {
+        restAt = at
+        pointerMoved = false
+        if (model) model.highlighted = -1
     }
 
     onAboutToShow: {
@@ -254,8 +267,10 @@ KitPopup {
             }
         }
 
-        MoreRows { objectName: "popup-menu-more-above"; view: list; below: false }
-        MoreRows { objectName: "popup-menu-more-below"; view: list }
+        MoreRows { objectName: "popup-menu-more-above"; view: list; below: false
+                   onTurned: (at) => menu.holdStill(at) }
+        MoreRows { objectName: "popup-menu-more-below"; view: list
+                   onTurned: (at) => menu.holdStill(at) }
 
         Column {
             id: rows
