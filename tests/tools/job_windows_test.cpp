@@ -345,6 +345,14 @@ TEST_F(JobWindows, BakeDialogsStatusReadsWholeBesideTheButtons) {
             EXPECT_LE(box(status).bottom(), w->height() + 0.5) << "inside the window";
             for (const char* button : {"bake-embed", "bake-cancel"})
                 EXPECT_FALSE(box(status).intersects(box(find(w.get(), button)))) << button;
+            // Never a narrow column that covers the page above: at most two
+            // lines beside the buttons, else the window's width above them.
+            const qreal line = status->property("contentHeight").toReal() /
+                               std::max(1, status->property("lineCount").toInt());
+            EXPECT_LE(status->property("lineCount").toInt(),
+                      status->width() >= w->width() - 40 ? 3 : 2)
+                << "in a column " << status->width() << " wide";
+            EXPECT_LE(status->height(), 3 * line + 0.5);
         }
     }
 }

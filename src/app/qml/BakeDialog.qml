@@ -145,14 +145,21 @@ Rectangle {
         GridLayout {
             id: footer
             objectName: "bake-footer"
-            readonly property bool hintAbove: keyHint.visible
-                && keyHint.oneLineWidth + columnSpacing + buttons.implicitWidth > width
+            // The status likewise, once two lines beside the buttons would not
+            // hold it (wrapping leaves each line short of the room): above
+            // them it has the whole width, rather than a tall column that
+            // covers the page at the window's smallest.
+            readonly property bool hintAbove: (keyHint.visible
+                && keyHint.oneLineWidth + columnSpacing + buttons.implicitWidth > width)
+                || (status.visible
+                    && status.implicitWidth > 1.7 * (width - columnSpacing - buttons.implicitWidth))
             anchors.left: parent.left
             anchors.right: parent.right
             columns: hintAbove ? 1 : 2
             columnSpacing: 8
             rowSpacing: 8
             Text {
+                id: status
                 objectName: "bake-status"
                 visible: view.bake !== null && view.bake.statusTone >= 0
                 Layout.fillWidth: true
