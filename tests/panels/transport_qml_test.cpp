@@ -1049,7 +1049,8 @@ TEST_F(TransportQml, TheTrackInfoRatingPieceDrawsTheRatingControl) {
 }
 
 // Beside the rating piece a line too long for the panel keeps every part:
-// the artist gives way first, down to its start and "…", and only then is
+// the rating its size, the artist gives way first, down to a readable start
+// and "…", and only then is
 // the title cut, whatever the title's length (a longer one pushed the
 // artist out, leaving no ellipsis).
 TEST_F(TransportQml, ATrackInfoLineKeepsTheArtistsStartBesideTheRating) {
@@ -1085,13 +1086,22 @@ TEST_F(TransportQml, ATrackInfoLineKeepsTheArtistsStartBesideTheRating) {
         auto* detail = test::find_named(window, "detail");
         auto* line = test::find_named(window, "track-line0");
         ASSERT_TRUE(name && detail && line);
-        EXPECT_GE(detail->width(), detail->property("font").value<QFont>().pixelSize())
+        // A readable start: a few letters before the "…", not one.
+        EXPECT_GE(detail->width(), 3 * detail->property("font").value<QFont>().pixelSize())
             << "the artist keeps its start";
         EXPECT_TRUE(detail->property("truncated").toBool()) << "and shows its ellipsis";
         const QRectF run = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
         const QRectF shown =
             detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
         EXPECT_LE(shown.right(), run.right() + 0.5) << "inside the line, not clipped away";
+        QQuickItem* rating = nullptr;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (item->objectName() == "rating") rating = item;
+            for (QQuickItem* child : item->childItems()) find(child);
+        };
+        find(window->contentItem());
+        ASSERT_TRUE(rating);
+        EXPECT_NEAR(rating->width(), rating->implicitWidth(), 0.5) << "the rating keeps its size";
         root.reset();
     }
 }
