@@ -107,6 +107,26 @@ protected:
         return row ? find_named(row, name) : nullptr;
     }
 
+    // One row element, named "row-under-test", alone in a 900 x 200 window
+    // on the window's ground; null, with the QML errors in `errors`, when it
+    // did not load. The window stays until the next call or the test's end.
+    QQuickItem* lone_row(const char* element) {
+        lone.reset();
+        lone = test::create_qml(*engine,
+                                QByteArray("import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+                                           "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+                                           "Window { width: 900; height: 200; visible: true; "
+                                           "color: Theme.bgRoot\n") +
+                                    element + "\n}",
+                                &errors);
+        auto* shown = qobject_cast<QQuickWindow*>(lone.get());
+        return shown ? find_named(shown, QStringLiteral("row-under-test")) : nullptr;
+    }
+    // Where `item` lies in `row`.
+    static QRectF within(QQuickItem* row, QQuickItem* item) {
+        return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+    }
+
     QQuickItem* shown_row(const QString& tail) {
         for (const auto& it : controller->shown().items())
             if (it.key.endsWith(tail)) return find_named(window.get(), it.key);
@@ -127,6 +147,7 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<SettingsWindow> controller;
     std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> lone;
 };
 
 // The font row in another language: its field while no family is chosen
@@ -222,44 +243,30 @@ TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
 // shows whole, with the chips after it and everything inside the row, the
 // buttons wrapping where one line under the name cannot hold them.
 TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeName) {
-    std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
-        import QtQuick
-        import QtQuick.Window
-        import Zyv.Kit
-        import "qrc:/qt/qml/Zyv/App/qml"
-        Window {
-            width: 900; height: 200; visible: true; color: Theme.bgRoot
-            SettingsListRow {
-                objectName: "row-under-test"
-                width: 300
-                host: ({ label: "Default Mini", itemKey: "k", small: Theme.fontPx * 0.75,
-                         settings: null, extra: {
-                    chips: [{ id: "primary", label: "Haupt", active: true },
-                            { id: "mini", label: "Mini", active: false }],
-                    buttons: [
-                        { id: "apply", label: "Anwenden", icon: "icons/check.svg", enabled: true },
-                        { id: "export", label: "Exportieren", icon: "icons/upload.svg",
-                          enabled: true },
-                        { id: "overwrite", label: "Überschreiben", icon: "icons/refresh-cw.svg",
-                          enabled: true },
-                        { id: "delete", label: "", icon: "icons/trash-2.svg", enabled: true,
-                          tip: "Löschen" }] } })
-            }
-        })",
-                                                     &errors);
-    ASSERT_TRUE(made) << errors.toStdString();
-    auto* shown = qobject_cast<QQuickWindow*>(made.get());
-    ASSERT_TRUE(shown);
-    QQuickItem* row = find_named(shown, QStringLiteral("row-under-test"));
-    ASSERT_TRUE(row);
+    QQuickItem* row = lone_row(R"(
+    SettingsListRow {
+        objectName: "row-under-test"
+        width: 300
+        host: ({ label: "Default Mini", itemKey: "k", small: Theme.fontPx * 0.75,
+                 settings: null, extra: {
+            chips: [{ id: "primary", label: "Haupt", active: true },
+                    { id: "mini", label: "Mini", active: false }],
+            buttons: [
+                { id: "apply", label: "Anwenden", icon: "icons/check.svg", enabled: true },
+                { id: "export", label: "Exportieren", icon: "icons/upload.svg",
+                  enabled: true },
+                { id: "overwrite", label: "Überschreiben", icon: "icons/refresh-cw.svg",
+                  enabled: true },
+                { id: "delete", label: "", icon: "icons/trash-2.svg", enabled: true,
+                  tip: "Löschen" }] } })
+    })");
+    ASSERT_TRUE(row) << errors.toStdString();
     QQuickItem* name = find_named(row, QStringLiteral("list-row-name"));
     QQuickItem* mini = find_named(row, QStringLiteral("chip:mini"));
     QQuickItem* apply = find_named(row, QStringLiteral("apply"));
     QQuickItem* remove = find_named(row, QStringLiteral("delete"));
     ASSERT_TRUE(name && mini && apply && remove);
-    const auto in_row = [&](QQuickItem* item) {
-        return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
-    };
+    const auto in_row = [row](QQuickItem* item) { return within(row, item); };
     struct Case {
         qreal width;
         bool one_line;
@@ -366,35 +373,22 @@ TEST_F(SettingsPagesView, TheSourcesTableKeepsTheFoldersNameInANarrowWindow) {
 // name beside its chips and buttons they share it; at the window's
 // narrowest they go under the name, which reads whole, all inside the row.
 TEST_F(SettingsPagesView, AKeyBindingsNameReadsWholeBesideOrAboveItsChips) {
-    std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
-        import QtQuick
-        import QtQuick.Window
-        import Zyv.Kit
-        import "qrc:/qt/qml/Zyv/App/qml"
-        Window {
-            width: 900; height: 200; visible: true; color: Theme.bgRoot
-            SettingsChordRow {
-                objectName: "row-under-test"
-                width: 700
-                settings: null; itemKey: "k"
-                label: "A-B-Wiederholung setzen"; description: ""
-                extra: ({ chips: [{ chord: "l", text: "L" },
-                                  { chord: "csl", text: "Strg+Umschalt+L" }],
-                          notBound: "Nicht belegt", recording: false, recordingText: "",
-                          cancel: "Abbrechen", atDefaults: true, clashes: [] })
-            }
-        })",
-                                                     &errors);
-    ASSERT_TRUE(made) << errors.toStdString();
-    auto* shown = qobject_cast<QQuickWindow*>(made.get());
-    ASSERT_TRUE(shown);
-    QQuickItem* row = find_named(shown, QStringLiteral("row-under-test"));
-    QQuickItem* label = find_named(shown, QStringLiteral("chord-row-label"));
-    QQuickItem* restore = find_named(shown, QStringLiteral("restore-chords"));
+    QQuickItem* row = lone_row(R"(
+    SettingsChordRow {
+        objectName: "row-under-test"
+        width: 700
+        settings: null; itemKey: "k"
+        label: "A-B-Wiederholung setzen"; description: ""
+        extra: ({ chips: [{ chord: "l", text: "L" },
+                          { chord: "csl", text: "Strg+Umschalt+L" }],
+                  notBound: "Nicht belegt", recording: false, recordingText: "",
+                  cancel: "Abbrechen", atDefaults: true, clashes: [] })
+    })");
+    ASSERT_TRUE(row) << errors.toStdString();
+    QQuickItem* label = find_named(row, QStringLiteral("chord-row-label"));
+    QQuickItem* restore = find_named(row, QStringLiteral("restore-chords"));
     ASSERT_TRUE(row && label && restore);
-    const auto in_row = [&](QQuickItem* item) {
-        return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
-    };
+    const auto in_row = [row](QQuickItem* item) { return within(row, item); };
     for (const auto& [width, one_line] : {std::pair{700.0, true}, std::pair{290.0, false}}) {
         SCOPED_TRACE(width);
         row->setWidth(width);
@@ -413,33 +407,20 @@ TEST_F(SettingsPagesView, AKeyBindingsNameReadsWholeBesideOrAboveItsChips) {
 // button they share it; when it cannot, the button goes under the label,
 // never over it.
 TEST_F(SettingsPagesView, AButtonTooWideBesideItsLabelGoesUnderIt) {
-    std::unique_ptr<QObject> made = test::create_qml(*engine, R"(
-        import QtQuick
-        import QtQuick.Window
-        import Zyv.Kit
-        import "qrc:/qt/qml/Zyv/App/qml"
-        Window {
-            width: 900; height: 200; visible: true; color: Theme.bgRoot
-            SettingsValueLine {
-                objectName: "row-under-test"
-                width: 860
-                host: ({ label: "Gespeichertes in die Dateien schreiben", description: "",
-                         small: 10, settings: null, itemKey: "k",
-                         extra: { buttons: [{ id: "embed", enabled: true, icon: "icons/upload.svg",
-                                              label: "Gespeicherte Metadaten einbetten …" }] } })
-            }
-        })",
-                                                     &errors);
-    ASSERT_TRUE(made) << errors.toStdString();
-    auto* shown = qobject_cast<QQuickWindow*>(made.get());
-    ASSERT_TRUE(shown);
-    QQuickItem* row = find_named(shown, QStringLiteral("row-under-test"));
-    QQuickItem* label = find_named(shown, QStringLiteral("value-label"));
-    QQuickItem* button = find_named(shown, QStringLiteral("embed"));
+    QQuickItem* row = lone_row(R"(
+    SettingsValueLine {
+        objectName: "row-under-test"
+        width: 860
+        host: ({ label: "Gespeichertes in die Dateien schreiben", description: "",
+                 small: 10, settings: null, itemKey: "k",
+                 extra: { buttons: [{ id: "embed", enabled: true, icon: "icons/upload.svg",
+                                      label: "Gespeicherte Metadaten einbetten …" }] } })
+    })");
+    ASSERT_TRUE(row) << errors.toStdString();
+    QQuickItem* label = find_named(row, QStringLiteral("value-label"));
+    QQuickItem* button = find_named(row, QStringLiteral("embed"));
     ASSERT_TRUE(row && label && button);
-    const auto in_row = [&](QQuickItem* item) {
-        return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
-    };
+    const auto in_row = [row](QQuickItem* item) { return within(row, item); };
     // 330: the page's rows in the settings window at its narrowest.
     for (const auto& [width, one_line] : {std::pair{860.0, true}, std::pair{330.0, false}}) {
         SCOPED_TRACE(width);
