@@ -273,8 +273,7 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
     };
     // 300 is the German workspace page's row at the window's narrowest:
     // one line under the name cannot hold the four buttons, so they wrap.
-    for (const Case& c :
-         {Case{860, true}, Case{420, false}, Case{300, false}, Case{860, true}}) {
+    for (const Case& c : {Case{860, true}, Case{420, false}, Case{300, false}, Case{860, true}}) {
         SCOPED_TRACE(c.width);
         row->setWidth(c.width);
         // Laid out: the delete button sits where this width puts it.
@@ -395,7 +394,8 @@ TEST_F(SettingsPagesView, AKeyBindingsNameReadsWholeBesideOrAboveItsChips) {
         ASSERT_TRUE(wait_until([&] {
             const QRectF n = in_row(label), b = in_row(restore);
             return b.width() > 0 && (one_line ? b.top() < n.bottom() : b.top() >= n.bottom());
-        })) << "the buttons are " << (one_line ? "beside" : "under") << " the name";
+        })) << "the buttons are "
+            << (one_line ? "beside" : "under") << " the name";
         EXPECT_FALSE(label->property("truncated").toBool()) << "cut to " << label->width();
         EXPECT_LE(in_row(restore).right(), width + 0.5);
         EXPECT_LE(in_row(restore).bottom(), row->height() + 0.5);
@@ -429,9 +429,9 @@ TEST_F(SettingsPagesView, AButtonTooWideBesideItsLabelGoesUnderIt) {
             const QRectF n = in_row(label), b = in_row(button);
             return b.width() > 0 && (one_line ? b.top() < n.bottom() : b.top() >= n.bottom()) &&
                    b.bottom() <= row->height() + 0.5;
-        })) << "the button is " << (one_line ? "beside" : "under")
-            << " the label, inside the row (button foot " << in_row(button).bottom() << ", row "
-            << row->height() << ")";
+        })) << "the button is "
+            << (one_line ? "beside" : "under") << " the label, inside the row (button foot "
+            << in_row(button).bottom() << ", row " << row->height() << ")";
         EXPECT_FALSE(label->property("truncated").toBool()) << "cut to " << label->width();
         EXPECT_FALSE(in_row(label).intersects(in_row(button))) << "nothing lies over the label";
         EXPECT_LE(in_row(button).right(), width + 0.5);
@@ -546,10 +546,9 @@ TEST_F(SettingsPagesView, AWideReadoutLeavesTheSliderStripItsWidth) {
     controller->selectPage(int(SettingsPage::Playback));
     QQuickItem *strip = nullptr, *readout = nullptr;
     ASSERT_TRUE(wait_until([&] {
-        QQuickItem* row =
-            test::scroll_to(find_named(window.get(), QStringLiteral("settings-page")), [&] {
-                return shown_row(QStringLiteral("|settings-playback-step-preview"));
-            });
+        QQuickItem* row = test::scroll_to(
+            find_named(window.get(), QStringLiteral("settings-page")),
+            [&] { return shown_row(QStringLiteral("|settings-playback-step-preview")); });
         readout = row ? find_named(row, "readout") : nullptr;
         QQuickItem* slider = readout ? readout->parentItem()->parentItem() : nullptr;
         strip = nullptr;
@@ -592,13 +591,14 @@ TEST_F(SettingsPagesView, TheQueueChoicesAreCardsThatExplainThemselves) {
     };
     // Each card says what its mode does: the list the queue came from, then
     // the library; or the whole library by when tracks were last heard.
-    for (const Case& c : {Case{0, "Off", "When the queue ends, playback stops"},
-                          Case{1, "Continue",
-                               "When the queue ends, carry on down the list it was started from, then "
-                               "through the rest of the library"},
-                          Case{2, "Weighted",
-                               "When the queue ends, keep drawing from the whole library, never-played "
-                               "tracks first and recently heard ones last"}}) {
+    for (const Case& c :
+         {Case{0, "Off", "When the queue ends, playback stops"},
+          Case{1, "Continue",
+               "When the queue ends, carry on down the list it was started from, then "
+               "through the rest of the library"},
+          Case{2, "Weighted",
+               "When the queue ends, keep drawing from the whole library, never-played "
+               "tracks first and recently heard ones last"}}) {
         QQuickItem* card = find_named(keep, QStringLiteral("option-card-%1").arg(c.card));
         ASSERT_TRUE(card) << c.card;
         QQuickItem* title = find_named(card, "card-title");
