@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "panel_kit/controls/focus_visible.h"
+#include "panel_kit/controls/press_clicks.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/icons/shadow_provider.h"
 #include "panel_kit/loads/loaded_images.h"
@@ -29,6 +30,7 @@ void install_kit(QQmlEngine& engine) {
         engine.addImageProvider(QLatin1String(kShadowProviderId), new ShadowImageProvider);
     install_design_listener();
     install_focus_visible();
+    install_press_clicks();
 }
 
 }  // namespace zyv::panel_kit

@@ -2341,6 +2341,57 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
 // A history panel 300 px wide in Russian: the view chips wrap instead of
 // running past the panel, and each line keeps room for its name and artist,
 // leaving out trailing cells that do not fit.
+// A double click plays its line; its second press selects nothing, so a
+// Ctrl+double-click keeps the line its first press added to the selection.
+TEST_F(HistoryViews, ACtrlDoubleClickPlaysTheLineAndKeepsItSelected) {
+    auto queue = playing_queue();
+    bookmarks::BookmarksPanel marks(kind("bookmarks"), context,
+                                    bookmarks::bookmarks_config_default());
+    history::HistoryPanel history(kind("history"), context, history::history_config_default());
+    struct Case {
+        const char* view;
+        QObject* panel;
+        const char* first;
+        const char* second;
+        std::function<std::size_t()> selected;
+        bool stop_first;  // the queue's lines are the player's: it keeps playing
+    };
+    const Case cases[] = {
+        {"QueueView", queue.get(), "queue-row2", "queue-row3",
+         [&] { return queue->selected().size(); }, false},
+        {"BookmarksView", &marks, "bookmark-row1", "bookmark-row3",
+         [&] { return marks.selected().size(); }, true},
+        {"HistoryPanel", &history, "history-row0", "history-row1",
+         [&] { return history.selected().size(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto root = show(c.view, c.panel);
+        ASSERT_TRUE(root);
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), c.second) != nullptr; }));
+        const auto centre = [&](const char* name) {
+            auto* line = test::find_named(root.get(), name);
+            return line->mapToScene(QPointF(100, line->height() / 2)).toPoint();
+        };
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(c.first));
+        ASSERT_TRUE(wait_for([&] { return c.selected() == 1; }));
+        if (c.stop_first) {
+            player->stop();
+            ASSERT_TRUE(wait_for([&] { return !player->now_playing(); }));
+        }
+        const auto playing = [&] {
+            const auto np = player->now_playing();
+            return np ? np->item.path : std::string();
+        };
+        const std::string before = playing();
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::ControlModifier, centre(c.second));
+        ASSERT_TRUE(wait_for([&] { return !playing().empty() && playing() != before; }))
+            << "the double click plays";
+        EXPECT_EQ(c.selected(), 2u) << "both lines stay selected";
+    }
+}
+
 TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
     i18n::select_locale(std::string("ru"));
     history::HistoryPanel h(kind("history"), context, history::history_config_default());

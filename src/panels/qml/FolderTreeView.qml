@@ -10,7 +10,6 @@ Rectangle {
     property var panel
     readonly property real pitch: 26 * Theme.textScale
     property int lastRow: -1
-    property double lastPress: 0
 
     objectName: "folder-tree-view"
     // The drag pill waits out of sight, beside the panel.
@@ -229,12 +228,9 @@ Rectangle {
                         menu.open()
                         return
                     }
-                    const now = Date.now()
-                    clicks = view.lastRow === line.index
-                             && now - view.lastPress < Qt.styleHints.mouseDoubleClickInterval
-                             ? 2 : 1
-                    view.lastRow = clicks === 2 ? -1 : line.index
-                    view.lastPress = now
+                    // Paired as the window system pairs a double click, on the same row.
+                    clicks = view.lastRow === line.index && PressClicks.current() >= 2 ? 2 : 1
+                    view.lastRow = line.index
                     const m = mouse.modifiers
                     view.panel.pressRow(line.index, (m & Qt.ShiftModifier) !== 0,
                                         (m & Qt.ControlModifier) !== 0,

@@ -578,6 +578,8 @@ Rectangle {
                             rowMenu.open()
                             return
                         }
+                        // The second press of a double click plays (below) and selects nothing.
+                        if (PressClicks.current() >= 2) return
                         view.panel.pressRow(slot.row.entry, (mouse.modifiers & Qt.ControlModifier) !== 0,
                                             (mouse.modifiers & Qt.ShiftModifier) !== 0)
                         dragProxy.payload = slot.row.kind === 0 ? view.panel.dragData(slot.row.entry) : {}

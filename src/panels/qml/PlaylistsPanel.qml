@@ -464,6 +464,9 @@ Rectangle {
                 // flick, and the drop would be lost.
                 preventStealing: true
                 property var keys: []
+                // The second press of a double click plays and selects nothing,
+                // on its press as on its release.
+                property bool playPress: false
                 onPressed: (mouse) => {
                     // Alt and a left press is the dock's, which carries the
                     // panel once the pointer moves: no heading opens or closes.
@@ -480,6 +483,8 @@ Rectangle {
                         view.panel.toggleLine(line.index)
                         return
                     }
+                    playPress = PressClicks.current() >= 2
+                    if (playPress) return
                     view.panel.pressLine(line.index, 1, mouse.modifiers & Qt.ShiftModifier,
                                          mouse.modifiers & Qt.ControlModifier)
                     keys = view.panel.dragKeys(line.index)
@@ -496,6 +501,7 @@ Rectangle {
                 onReleased: (mouse) => {
                     view.dragging = false
                     if (mouse.button !== Qt.LeftButton || line.heading) return
+                    if (playPress) return
                     if (drag.active) {
                         const target = view.dropRow
                         view.dropRow = -1

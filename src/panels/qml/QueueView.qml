@@ -186,6 +186,8 @@ Rectangle {
                         menu.open()
                         return
                     }
+                    // The second press of a double click plays (below) and selects nothing.
+                    if (PressClicks.current() >= 2) return
                     view.panel.pressRow(line.index, shift, ctrl, 1)
                     dragChip.ids = view.panel.dragIds(line.index)
                     chipText.text = view.panel.dragText(line.index)

@@ -148,6 +148,8 @@ Rectangle {
                 host.openRowMenu(line.row, mapToItem(host, mouse.x, mouse.y))
                 return
             }
+            // The second press of a double click plays (below) and selects nothing.
+            if (PressClicks.current() >= 2) return
             host.panel.pressRow(line.row, (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                 (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
         }

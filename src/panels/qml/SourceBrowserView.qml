@@ -549,6 +549,9 @@ Rectangle {
             openQueueMenu(entry.entry, item.mapToItem(view, mouse.x, mouse.y))
             return
         }
+        // The second press of a double click plays through its double-click
+        // call and selects nothing.
+        if (clicks === 1 && PressClicks.current() >= 2) return
         view.panel.pressEntry(entry.entry, clicks)
     }
 

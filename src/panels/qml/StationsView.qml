@@ -202,6 +202,8 @@ Rectangle {
                         menu.open()
                         return
                     }
+                    // The second press of a double click plays (below) and selects nothing.
+                    if (PressClicks.current() >= 2) return
                     view.panel.pressRow(line.index, (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                         (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
                 }
