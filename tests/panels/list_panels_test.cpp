@@ -2392,6 +2392,32 @@ TEST_F(HistoryViews, ACtrlDoubleClickPlaysTheLineAndKeepsItSelected) {
     }
 }
 
+// A line scrolled up out of the list's body is not drawn over the header
+// beside the view chips.
+TEST_F(HistoryViews, LinesScrolledAboveTheListDoNotShowThroughTheHeader) {
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    auto root = show("HistoryPanel", &h);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-row1"); }));
+    h.select_row(0, false, false);  // tinted across the whole line
+    auto* header = test::find_named(root.get(), "history-header");
+    auto* list = test::find_named(root.get(), "history-rows");
+    ASSERT_TRUE(header && list);
+    const qreal top = list->mapToScene({0, 0}).y();
+    ASSERT_GE(top, header->height());
+    // Beside the chips, in the header's band.
+    const QPoint beside(window->width() - 12, int(header->height() / 2));
+    const QColor before = test::grab_window(window).pixelColor(beside);
+    list->setProperty("contentY", top - header->height() / 2 + 2);
+    auto* line = test::find_named(root.get(), "history-row0");
+    ASSERT_TRUE(line);
+    ASSERT_LT(line->mapToScene({0, 0}).y(), beside.y());
+    ASSERT_GT(line->mapToScene({0, line->height()}).y(), beside.y()) << "the line is behind it";
+    EXPECT_EQ(test::grab_window(window).pixelColor(beside).name(QColor::HexArgb),
+              before.name(QColor::HexArgb));
+}
+
 TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
     i18n::select_locale(std::string("ru"));
     history::HistoryPanel h(kind("history"), context, history::history_config_default());

@@ -119,6 +119,9 @@ Rectangle {
             id: list
             objectName: "history-rows"
             anchors.fill: parent
+            // Lines scrolled out of the body go, rather than show through the
+            // header behind the view chips.
+            clip: true
             model: view.panel ? view.panel.rows : null
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
