@@ -1925,6 +1925,82 @@ public:
     core::PanelChrome chrome_;
 };
 
+// A panel with a choice of eight orders, as long as a sort's.
+class ManyChoicesPanel final : public PanelView {
+public:
+    std::string panel_name() const override { return "spectrum"; }
+    std::optional<core::PanelChrome> chrome() const override { return chrome_; }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        change(chrome_);
+        Q_EMIT changed();
+    }
+    SettingsTraits settings_traits() const override {
+        SettingsTraits t;
+        t.pages = {{"Source", "panel-page-source", "icons/blend.svg"}};
+        return t;
+    }
+    std::vector<SettingSection> kind_page(std::string_view,
+                                          const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "", "");
+        if (auto* row = b.add(SettingRow::Kind::Choice, "history-sort-menu", {}, float(chosen),
+                              [this](float v) { chosen = int(v); })) {
+            const char* ids[] = {"history-sort-browse", "info-item-title",
+                                 "head-piece-artist",   "head-piece-album",
+                                 "head-piece-year",     "info-item-duration",
+                                 "info-item-rating",    "history-sort-date-added"};
+            for (int i = 0; i < 8; ++i) row->choices.push_back({ids[i], i18n::tr(ids[i]), i});
+        }
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
+    core::PanelChrome chrome_;
+    int chosen = 0;
+};
+
+// Eight choices do not fit beside their label at the window's opening width:
+// they wrap inside the row, every one of them in view and pressable.
+TEST_F(PanelWindows, ManyChoicesWrapInsideTheirRow) {
+    auto panel = std::make_shared<ManyChoicesPanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Source", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    QQuickItem* picker = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* last = test::find_named(window, "segment-7");
+        picker = last ? last->parentItem() : nullptr;
+        return picker && picker->width() > 0;
+    }));
+    QQuickItem* row = picker;
+    while (row && row->objectName() != "label-line") row = row->parentItem();
+    ASSERT_TRUE(row);
+    const QRectF inside = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    ASSERT_TRUE(test::wait_until([&] {
+        for (int i = 0; i < 8; ++i) {
+            auto* segment = test::find_named(picker, "segment-" + QString::number(i));
+            const QRectF at =
+                segment->mapRectToScene(QRectF(0, 0, segment->width(), segment->height()));
+            if (at.left() < inside.left() - 0.5 || at.right() > inside.right() + 0.5) return false;
+        }
+        return true;
+    })) << "the row spans "
+        << inside.left() << " to " << inside.right() << ", the chips "
+        << picker->mapToScene({0, 0}).x() << " to " << picker->mapToScene({picker->width(), 0}).x();
+    auto* first = test::find_named(picker, "segment-7");
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      first->mapToScene({first->width() / 2, first->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] { return panel->chosen == 7; }));
+    first = test::find_named(picker, "segment-0");
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      first->mapToScene({first->width() / 2, first->height() / 2}).toPoint());
+    EXPECT_TRUE(test::wait_until([&] { return panel->chosen == 0; })) << "the first one too";
+    delete window.data();
+}
+
 // A right press on a bindable row's controls opens its bind menu, as its
 // bind button does; a left press still reaches the controls.
 TEST_F(PanelWindows, ARightPressOnABindableRowOffersItsSignals) {

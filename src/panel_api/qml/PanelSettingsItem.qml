@@ -554,6 +554,10 @@ Item {
             Component {
                 id: choiceSegments
                 SegmentedPicker {
+                    objectName: "choice-segments:" + entry.rowId
+                    // Many choices (a sort's eight) wrap inside the row, under
+                    // the label, rather than run out past its left edge.
+                    maxWidth: Math.max(0, entry.width - (entry.resettable ? 28 : 0))
                     options: entry.choices
                     current: entry.value
                     onChose: (v) => entry.settings.setValue(entry.itemKey, v)

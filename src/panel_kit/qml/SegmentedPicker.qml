@@ -6,7 +6,8 @@ import Zyv.Kit
 // value through `chose`, even when it is already selected. The ends are rounded: the first segment on its left, the
 // last on its right, a lone segment all round. With `positional` options are
 // compared by their index. Given a width, the segments wrap onto further
-// lines rather than run past it, each line's ends rounded.
+// lines rather than run past it, each line's ends rounded; given only a
+// `maxWidth`, they keep one line while it fits and wrap at that width after.
 Flow {
     id: picker
     property var options: []  // [{label} or {icon}, value, enabled?]
@@ -14,9 +15,22 @@ Flow {
     property bool positional: false
     // The labels' size; a header's chips use the small text.
     property real textSize: Theme.fontPx
+    // The widest the picker may grow (negative: no bound).
+    property real maxWidth: -1
+    // The segments on one line, whatever width the flow has.
+    readonly property real naturalWidth: {
+        let w = 0
+        for (let i = 0; i < segments.count; ++i) {
+            const s = segments.itemAt(i)
+            if (s) w += s.implicitWidth + (i > 0 ? spacing : 0)
+        }
+        return w
+    }
     signal chose(var value)
 
     spacing: 1
+    // Unset (undefined) while the line fits, so the flow sizes itself.
+    width: maxWidth >= 0 && naturalWidth > maxWidth ? maxWidth : undefined
 
     Repeater {
         id: segments
