@@ -93,6 +93,41 @@ TEST(VizPagesQml, TheMotionExpressionIsALineOfTextAndSizesKeepTheirUnit) {
     EXPECT_EQ(unit->property("text").toString(), QStringLiteral("px"));
 }
 
+// A size typed with a stray letter keeps its digits; its reset empties the
+// field's text as well as the stored size, so "Off" shows again.
+TEST(VizPagesQml, AResetSizeFieldEmptiesItsInput) {
+    i18n::select_locale(std::string("en-CA"));
+    auto panel = std::make_shared<WaveformPanel>(
+        *dock::find_panel_kind("waveform"), panel_api::PanelContext{}, waveform_config_default());
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kBehaviorPage));
+    QQmlEngine engine;
+    QString errors;
+    auto root = test::show_settings_view(engine, &settings, 900, 1400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* size =
+        named(row_with(window, settings, "panel-min-width", "size-input"), "size-input");
+    ASSERT_TRUE(size);
+    size->forceActiveFocus();
+    for (char ch : std::string("12a0")) QTest::keyClick(window, ch);
+    ASSERT_TRUE(test::wait_until([&] {
+        const auto chrome = panel->chrome();
+        return chrome && chrome->min_width == 120.0f;
+    }));
+    EXPECT_EQ(size->property("text").toString(), QStringLiteral("120"));
+    QQuickItem* row = row_with(window, settings, "panel-min-width", "reset");
+    ASSERT_TRUE(named(row, "reset")) << "a set size has its reset";
+    // What the reset button runs.
+    QMetaObject::invokeMethod(&settings, "reset", Q_ARG(QString, row->objectName()));
+    ASSERT_TRUE(test::wait_until([&] { return !panel->chrome()->min_width.has_value(); }));
+    EXPECT_TRUE(test::wait_until([&] {
+        size = named(row_with(window, settings, "panel-min-width", "size-input"), "size-input");
+        return size && size->property("text").toString().isEmpty();
+    })) << "the field still reads "
+        << (size ? size->property("text").toString().toStdString() : "");
+}
+
 // An expression that does not parse keeps its description and shows the
 // parser's reason under the input in the fixed red; at the default shape
 // the reset stays, dimmed.

@@ -648,8 +648,9 @@ Item {
                                 onTextEdited: {
                                     entry.settings.setText(entry.itemKey, text)
                                     // The field keeps what the window kept: digits only,
-                                    // or its last value for a number it refused.
-                                    if (text !== entry.text) text = entry.text
+                                    // or its last value for a number it refused. Bound
+                                    // again, so that a reset empties it too.
+                                    if (text !== entry.text) text = Qt.binding(() => entry.text)
                                 }
                             }
                             Text {
