@@ -446,20 +446,36 @@ TEST_F(ShaderPick, TheShaderPageKeepsTheRowsTheSearchFinds) {
 }
 
 TEST_F(ShaderPick, TheTogglesReportWhatTheyShowed) {
-    zyv::core::PanelChrome none;  // no shader setting at all: shown off
-    std::vector<std::string> calls;
-    const auto facts = shader_page_facts(none, 992, "Queue", "");
-    EXPECT_FALSE(facts.shader_on);
-    EXPECT_FALSE(facts.pending) << "nothing to approve";
-    const auto section = surface_shader_section(
-        zyv::panel_kit::settings_search(""), facts,
-        [&](bool shown) { calls.push_back(std::string("shader ") + (shown ? "on" : "off")); },
-        [&](bool shown) { calls.push_back(std::string("idle ") + (shown ? "on" : "off")); });
-    ASSERT_TRUE(section);
-    for (const auto& row : section->rows)
-        if (row.kind == SettingRow::Kind::Toggle) row.set(1.f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"shader off", "idle off"}));
-    EXPECT_EQ(section->rows[1].description, zyv::i18n::tr("shader-note-empty"));
+    // No shader setting at all shows as the default setting: switched on.
+    zyv::core::PanelChrome none;
+    zyv::core::PanelChrome off;
+    off.shader = zyv::core::PanelShader{};
+    off.shader->enabled = false;
+    zyv::core::PanelChrome on;
+    on.shader = zyv::core::PanelShader{};
+    const struct {
+        const char* what;
+        const zyv::core::PanelChrome& chrome;
+        const char* shown;
+    } cases[] = {{"no setting", none, "shader on"},
+                 {"switched off", off, "shader off"},
+                 {"switched on", on, "shader on"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> calls;
+        const auto facts = shader_page_facts(c.chrome, 992, "Queue", "");
+        EXPECT_FALSE(facts.pending) << "nothing to approve";
+        EXPECT_FALSE(facts.is_scene) << "no source, no scene";
+        const auto section = surface_shader_section(
+            zyv::panel_kit::settings_search(""), facts,
+            [&](bool shown) { calls.push_back(std::string("shader ") + (shown ? "on" : "off")); },
+            [&](bool shown) { calls.push_back(std::string("idle ") + (shown ? "on" : "off")); });
+        ASSERT_TRUE(section);
+        for (const auto& row : section->rows)
+            if (row.kind == SettingRow::Kind::Toggle) row.set(1.f);
+        EXPECT_EQ(calls, (std::vector<std::string>{c.shown, "idle off"}));
+        EXPECT_EQ(section->rows[1].description, zyv::i18n::tr("shader-note-empty"));
+    }
 }
 
 }  // namespace

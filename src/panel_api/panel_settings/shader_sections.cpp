@@ -51,7 +51,8 @@ ShaderPageFacts shader_page_facts(const core::PanelChrome& chrome, std::uint64_t
     ShaderPageFacts f;
     const core::PanelShader shader = chrome.shader.value_or(default_panel_shader());
     const auto effective = resolve_panel_shader(shader.name, shader.source);
-    f.shader_on = chrome.shader && chrome.shader->enabled;
+    // No setting reads as the default one, which is on.
+    f.shader_on = shader.enabled;
     f.run_when_idle = shader.run_when_idle;
     if (!blank(effective) && !shader_source_approved(*effective)) {
         f.pending_source = *effective;
