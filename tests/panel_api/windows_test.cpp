@@ -1234,6 +1234,58 @@ TEST_F(Windows, AFolderReadAgainKeepsTheMarkedRowItsPlaceAndTheKeys) {
     }
 }
 
+// Going up a folder marks the folder the user came from, whatever the list
+// holds around it (folders and files mixed in name order, some files left
+// out by the type), so Enter opens that folder again and not another row.
+TEST_F(Windows, GoingUpMarksTheFolderTheUserCameFrom) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Mid", "Zeta"});
+    ASSERT_FALSE(folder.path.empty());
+    for (const char* file : {"Alpha.jpg", "Beta.txt", "Gamma.png", "Kappa.txt", "Omega.jpg"})
+        make_file(folder.path / file, 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    QObject* chooser =
+        pick_file_to_open([](std::optional<std::filesystem::path>) {}, image_file_types());
+    ASSERT_TRUE(chooser);
+    QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+    ASSERT_TRUE(own);
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list);
+    for (const char* from : {"Zeta", "Mid"}) {
+        SCOPED_TRACE(from);
+        own->setProperty(
+            "currentFolder",
+            QUrl::fromLocalFile(QString::fromStdString((folder.path / from).string())));
+        ASSERT_TRUE(test::wait_until([&] { return list->property("count").toInt() == 0; }));
+        // The path bar's up button, as the user goes up.
+        QQuickItem* up = nullptr;
+        for (QObject* o : own->findChildren<QObject*>())
+            if (o->inherits("QQuickFolderBreadcrumbBar"))
+                up = o->property("upButton").value<QQuickItem*>();
+        ASSERT_TRUE(up);
+        test::grab_window(window);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          up->mapToScene(QPointF(up->width() / 2, up->height() / 2)).toPoint());
+        // Mid, Zeta and the three images.
+        ASSERT_TRUE(test::wait_until([&] { return list->property("count").toInt() == 5; }));
+        EXPECT_TRUE(test::wait_until([&] {
+            auto* current = list->property("currentItem").value<QQuickItem*>();
+            return current && current->property("fileName").toString() == from;
+        })) << "marked: "
+            << (list->property("currentItem").value<QQuickItem*>() ? list->property("currentItem")
+                                                                         .value<QQuickItem*>()
+                                                                         ->property("fileName")
+                                                                         .toString()
+                                                                         .toStdString()
+                                                                   : std::string("nothing"));
+        EXPECT_EQ(own->property("selectedFile").toUrl().toLocalFile().toStdString(),
+                  (folder.path / from).string());
+    }
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A save dialog answered with a file that is there already asks whether to
 // replace it, naming the file, whichever way it was answered: Enter on the
 // file picked in the list, the Save button. Cancel holds the keys, so Enter

@@ -325,6 +325,55 @@ void keep_list_steady(QQuickItem* list) {
     list->setProperty("model", QVariant::fromValue(static_cast<QObject*>(steady)));
 }
 
+// Going up, Qt's own file dialog (Qt 6.4) answers the folder the user came
+// from but marks the row at that folder's place in a listing of its own,
+// with every file and the folders first, which is another row of the list
+// the user sees (folders and files in name order, some files left out by
+// the type), so Enter took a row the dialog did not answer. Whenever the
+// list marks a row of its own accord (the user's moves change the answer
+// with the mark), it marks the row of the entry the dialog answers, when
+// it holds one.
+class AnsweredRowKeeper final : public QObject {
+    Q_OBJECT
+public:
+    AnsweredRowKeeper(QObject* own, QQuickItem* list) : QObject(own), own_(own), list_(list) {
+        later_.setSingleShot(true);
+        later_.setInterval(0);
+        connect(&later_, &QTimer::timeout, this, &AnsweredRowKeeper::mark_answer);
+        connect(list, SIGNAL(countChanged()), this, SLOT(soon()));
+        connect(list, SIGNAL(currentIndexChanged()), this, SLOT(soon()));
+        connect(own, SIGNAL(selectedFileChanged(QUrl)), this, SLOT(soon()));
+    }
+
+public Q_SLOTS:
+    // Once the dialog and the list have both said what they mark.
+    void soon() { later_.start(); }
+
+private:
+    void mark_answer() {
+        auto* model = list_ ? list_->property("model").value<QAbstractItemModel*>() : nullptr;
+        if (!model) return;
+        const int url = model->roleNames().key("fileUrl", -1);
+        const QUrl answer = own_->property("selectedFile").toUrl();
+        if (url < 0 || answer.isEmpty()) return;
+        const int current = list_->property("currentIndex").toInt();
+        if (current >= 0 && current < model->rowCount() &&
+            model->data(model->index(current, 0), url).toUrl() == answer)
+            return;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->data(model->index(row, 0), url).toUrl() != answer) continue;
+            list_->setProperty("currentIndex", row);
+            QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, row),
+                                      Q_ARG(int, 1 /* ListView.Contain */));
+            return;
+        }
+    }
+
+    QObject* own_;
+    QPointer<QQuickItem> list_;
+    QTimer later_;
+};
+
 // The file dialog's box of types shows the type in force with an ellipsis
 // where it is too long for the box, rather than cut off mid-pattern, and
 // lists the types in the dialog's type.
@@ -613,6 +662,7 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
             keep_list_steady(list);
             give_own_rows(own, list, folders);
             new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
+            if (!folders) new AnsweredRowKeeper(own, list);
         }
         if (folders)
             add_folder_path(own, panel_kit::theme_of(window->contentItem()));
