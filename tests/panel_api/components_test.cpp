@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QFile>
 #include <QQuickItem>
@@ -592,6 +594,111 @@ TEST_F(Components, ColourSwatchesPickAndResetTheirOwnRole) {
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->property("calls").toString(), "pick 1 #ffffff;reset 1;");
     EXPECT_FALSE(picker->property("open").toBool());
+}
+
+// The link menu lists every other role under its group's name, wide enough
+// to read: its rows are made only as it opens, and the list must still take
+// its size from them.
+TEST_F(Components, AColourRolesLinkMenuShowsTheOtherRolesWhole) {
+    auto root = make(R"(
+        PanelSettingsColors {
+            objectName: "grid"
+            width: 400
+            settings: QtObject {
+                property string calls: ""
+                property var swatches: [
+                    { token: "accent", label: "Accent", group: "Core", color: "#0090ff",
+                      set: true, link: "text" },
+                    { token: "border", label: "Border", group: "Core", color: "#333333",
+                      set: false, link: "" },
+                    { token: "bg_input", label: "Input", group: "Tints", color: "#222222",
+                      set: false, link: "" },
+                    { token: "bg_toolbar", label: "Toolbar", group: "Tints", color: "#111111",
+                      set: false, link: "" },
+                    { token: "text", label: "Text", group: "Ink", color: "#eeeeee",
+                      set: false, link: "" }
+                ]
+                function pickColor(i, hex) { calls += "pick " + i + " " + hex + ";" }
+                function resetColor(i) { calls += "reset " + i + ";" }
+                function linkColor(i, token) { calls += "link " + i + " " + token + ";" }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->resize(400, 600);
+    auto* settings = test::find_named(root.get(), "grid")->property("settings").value<QObject*>();
+    ASSERT_TRUE(settings);
+    struct Case {
+        const char* own;
+        std::vector<const char*> groups;  // the captions shown, in order
+        std::vector<const char*> offered;
+        const char* checked;  // the label with the mark, or none
+        const char* pick;     // the row clicked and the call it makes
+        const char* call;
+    };
+    const Case cases[] = {
+        {"accent",
+         {"Core", "Tints", "Ink"},
+         {"border", "bg_input", "bg_toolbar", "text"},
+         "Text",
+         "border",
+         "link 0 border;"},
+        {"bg_input",
+         {"Core", "Tints", "Ink"},
+         {"accent", "border", "bg_toolbar", "text"},
+         nullptr,
+         "bg_toolbar",
+         "link 2 bg_toolbar;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.own);
+        settings->setProperty("calls", "");
+        auto* cell = test::find_named(root.get(), QString("swatch:") + c.own);
+        ASSERT_TRUE(cell);
+        auto* button = test::find_named(cell, "role-link");
+        ASSERT_TRUE(button);
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QQuickItem* list = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            list = test::find_named(window->contentItem(), "role-link-list");
+            return list && list->isVisible() && list->width() > 0 &&
+                   test::find_named(list, QStringLiteral("link:") + c.offered.front());
+        }));
+        // A frame drawn, so the rows stand where the menu shows them.
+        test::grab_window(window);
+        const QRectF frame = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        auto* own = test::find_named(list, QStringLiteral("link:") + c.own);
+        ASSERT_TRUE(own);
+        EXPECT_FALSE(own->isVisible()) << "a role is not offered as a link to itself";
+        std::vector<std::string> groups;
+        for (const char* token : {"accent", "border", "bg_input", "bg_toolbar", "text"}) {
+            auto* row = test::find_named(list, QStringLiteral("link:") + token);
+            ASSERT_TRUE(row) << token;
+            if (!row->isVisible()) continue;
+            auto* caption = test::find_named(row, "link-group");
+            if (caption && caption->isVisible())
+                groups.push_back(caption->property("text").toString().toStdString());
+            auto* label = test::find_named(row, "link-label");
+            ASSERT_TRUE(label) << token;
+            const QRectF drawn =
+                label->mapRectToScene(QRectF(0, 0, label->implicitWidth(), label->height()));
+            EXPECT_TRUE(frame.contains(drawn))
+                << token << ": the label lies outside the menu, " << frame.width() << " wide";
+            const bool marked = label->property("text").toString().startsWith(QStringLiteral("✓"));
+            EXPECT_EQ(marked, c.checked && label->property("text").toString().endsWith(c.checked))
+                << token;
+        }
+        EXPECT_EQ(groups, std::vector<std::string>(c.groups.begin(), c.groups.end()));
+        auto* pick = test::find_named(test::find_named(list, QStringLiteral("link:") + c.pick),
+                                      "link-label");
+        ASSERT_TRUE(pick);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          pick->mapToScene(QPointF(20, pick->height() / 2)).toPoint());
+        EXPECT_EQ(settings->property("calls").toString(), QString(c.call));
+        ASSERT_TRUE(test::wait_until([&] { return !list->isVisible(); }));
+    }
 }
 
 }  // namespace

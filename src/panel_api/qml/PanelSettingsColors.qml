@@ -154,13 +154,21 @@ Column {
         objectName: "role-link-menu"
         padding: 4
         height: Math.min(320, links.implicitHeight + 8)
+        // Qt keeps a popup with margins inside its window: a swatch low in
+        // the window would push the list past its edge.
+        margins: 4
         background: Rectangle {
             color: Theme.bgMenuRaw
             border.color: Theme.border
             radius: 6
         }
         Flickable {
+            objectName: "role-link-list"
             anchors.fill: parent
+            // A flickable reports no size of its own: the popup takes its
+            // width from the rows, which are made only as it opens.
+            implicitWidth: links.implicitWidth
+            implicitHeight: links.implicitHeight
             contentHeight: links.implicitHeight
             clip: true
             Column {
@@ -174,22 +182,28 @@ Column {
                         objectName: "link:" + target.token
                         visible: index !== linkMenu.own
                         Text {
+                            objectName: "link-group"
                             visible: grid.firstOffered(link.index, linkMenu.own)
                             text: link.target.group
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.6875
                         }
                         Text {
+                            objectName: "link-label"
                             width: 160
                             text: (linkMenu.swatch && linkMenu.swatch.link === link.target.token
                                    ? "✓ " : "   ") + link.target.label
                             color: Theme.text
                             font.pixelSize: Theme.fontPx * 0.8125
                             TapHandler {
+                                // Linked before the menu closes: closing takes
+                                // its rows, this one too, away at once.
                                 onTapped: {
+                                    const settings = grid.settings
                                     const own = linkMenu.own
+                                    const token = link.target.token
+                                    settings.linkColor(own, token)
                                     linkMenu.close()
-                                    grid.settings.linkColor(own, link.target.token)
                                 }
                             }
                         }
