@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -19,11 +20,13 @@
 #include "panel_kit/controls/open_menus.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
+#include "panels/controls/button_states.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/panels.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
+#include "playback/streams/icy.h"
 
 namespace zyv::panels {
 namespace {
@@ -665,6 +668,110 @@ TEST_F(ChromeQml, IconColoursFollowAPaletteChange) {
         design::set_theme_light(was_light, design::Clock::now());
         test::wait_until([&] { return colour() == before; }, 3000);
     }
+}
+
+// A button following an application switch shows its new case on the next
+// frame, however the switch moved: most of them tell nobody, and the strip
+// used to redraw only when the player or the library spoke.
+TEST_F(ChromeQml, AButtonFollowsEveryApplicationSwitchItCanShow) {
+    using namespace controls;
+    const core::Theme theme_before = core::theme();
+    const bool design_before = core::design_mode(), lock_before = core::resize_lock(),
+               menubar_before = core::hide_menubar(), decorations_before = core::os_decorations(),
+               art_before = design::art_theming(), tray_before = core::quit_to_tray(),
+               seams_before = core::seams(), readings_before = core::show_readings(),
+               capture_before = playback::streams::capture_streams_enabled(),
+               post_before = core::window_shader_on(),
+               all_windows_before = design::backdrop_all_windows();
+    const auto pass_before = core::shader_pass_config();
+    const core::BackdropVisualConfig visual_before = core::backdrop_visual_config();
+    auto visual = [](auto edit) {
+        auto c = core::backdrop_visual_config();
+        edit(c);
+        core::set_backdrop_visual_config(c);
+    };
+    const struct {
+        const char* key;
+        std::function<void(bool)> set;
+        const char* when_set;
+        const char* when_clear;
+    } cases[] = {
+        {"app.theme", [](bool on) { core::set_theme(on ? core::Theme::light : core::Theme::dark); },
+         "light", "dark"},
+        {"app.design_mode", [](bool on) { core::set_design_mode(on); }, "on", "off"},
+        {"app.resize_lock", [](bool on) { core::set_resize_lock(on); }, "locked", "unlocked"},
+        {"app.menubar", [](bool on) { core::set_hide_menubar(on); }, "hidden", "shown"},
+        {"app.decorations", [](bool on) { core::set_os_decorations(on); }, "on", "off"},
+        {"app.art_theming", [](bool on) { design::set_art_theming(on, design::Clock::now()); },
+         "on", "off"},
+        {"app.quit_to_tray", [](bool on) { core::set_quit_to_tray(on); }, "on", "off"},
+        {"app.seams", [](bool on) { core::set_seams(on); }, "on", "off"},
+        {"app.readings", [](bool on) { core::set_show_readings(on); }, "on", "off"},
+        {"app.capture", [](bool on) { playback::streams::set_capture_streams_enabled(on); }, "on",
+         "off"},
+        {"app.post_shader", [](bool on) { core::set_window_shader_on(on); }, "on", "off"},
+        {"app.backdrop_shader",
+         [](bool on) {
+             core::PostShaderConfig c;
+             c.enabled = on;
+             core::set_shader_pass_config(c);
+         },
+         "on", "off"},
+        {"app.backdrop_all_windows", [](bool on) { design::set_backdrop_all_windows(on); }, "on",
+         "off"},
+        {"app.milkdrop_backdrop", [&](bool on) { visual([on](auto& c) { c.look.enabled = on; }); },
+         "on", "off"},
+        {"app.milkdrop_hard_cuts", [&](bool on) { visual([on](auto& c) { c.hard_cuts = on; }); },
+         "on", "off"},
+        {"app.milkdrop_lock", [&](bool on) { visual([on](auto& c) { c.locked = on; }); }, "locked",
+         "unlocked"},
+    };
+    ControlsConfig config;
+    std::uint64_t id = 1;
+    for (const auto& c : cases) {
+        const ButtonStateRow* row = find_button_state(c.key);
+        ASSERT_TRUE(row) << c.key;
+        config.buttons.push_back({id,
+                                  std::string(row->action),
+                                  c.key,
+                                  {{c.when_set, "icons/sun.svg", "text", ""},
+                                   {c.when_clear, "icons/moon.svg", "text", ""}}});
+        config.items.push_back(id++);
+    }
+    auto panel = std::make_shared<ControlsPanel>(*dock::find_panel_kind("custom controls"),
+                                                 panel_api::PanelContext{}, config);
+    ASSERT_TRUE(show("ControlsPanel", panel.get(), 700, 40));
+    id = 1;
+    for (const auto& c : cases) {
+        const std::string name = "custom-button-" + std::to_string(id++);
+        for (const bool on : {true, false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (on ? " set" : " cleared"));
+            c.set(on);
+            // Something in the window draws again, as a switch that moves
+            // redraws what follows it.
+            window->update();
+            const char* icon = on ? "icons/sun.svg" : "icons/moon.svg";
+            QQuickItem* button = nullptr;
+            ASSERT_TRUE(test::wait_until([&] {
+                button = test::find_named(window, QString::fromStdString(name));
+                return button && icon_of(button) == icon;
+            })) << (button ? icon_of(button).toStdString() : "no button");
+        }
+    }
+    core::set_theme(theme_before);
+    core::set_design_mode(design_before);
+    core::set_resize_lock(lock_before);
+    core::set_hide_menubar(menubar_before);
+    core::set_os_decorations(decorations_before);
+    design::set_art_theming(art_before, design::Clock::now());
+    core::set_quit_to_tray(tray_before);
+    core::set_seams(seams_before);
+    core::set_show_readings(readings_before);
+    playback::streams::set_capture_streams_enabled(capture_before);
+    core::set_window_shader_on(post_before);
+    design::set_backdrop_all_windows(all_windows_before);
+    core::set_shader_pass_config(pass_before);
+    core::set_backdrop_visual_config(visual_before);
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ bool quit_to_tray() {
 }
 void set_quit_to_tray(bool on) {
     g_quit_to_tray.set(on);
+    // Nothing else redraws for it: a button showing it follows the redraw.
+    refresh();
 }
 
 #define ZYV_REFRESHING_FLAG(name, store) \

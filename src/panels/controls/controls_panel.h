@@ -85,6 +85,10 @@ public:
     int qml_align() const { return int(config().align); }
     /// A press on a strip entry by its objectName.
     Q_INVOKABLE void click(const QString& object_name, QQuickItem* item);
+    /// The view's window is about to draw a frame: the states are read again,
+    /// so a switch that tells nobody it moved (the theme, design mode, the
+    /// menubar, quit to tray …) shows on the frame that follows it.
+    Q_INVOKABLE void framed() { refresh(); }
 
     QVariantMap qml_editor();
     QVariantList command_items() const;

@@ -13,6 +13,12 @@ Rectangle {
     clip: true
 
     readonly property var entries: panel ? panel.entries : []
+    // Each frame asks the states again: most application switches say
+    // nothing when they move, but every one of them redraws something.
+    Connections {
+        target: view.Window.window
+        function onAfterAnimating() { if (view.panel) view.panel.framed() }
+    }
     readonly property bool grows: {
         for (const e of entries)
             if (e.kind !== "button") return true
