@@ -1609,9 +1609,9 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
     EXPECT_EQ(panel->title, "Late") << "nothing is undone";
 
-    // A fresh window starts from the title. The panel going (closed) takes
-    // its rename and save-as-preset windows with it; an edit that still
-    // comes changes nothing.
+    // A fresh window starts from the title. The panel going (closed) leaves
+    // its rename and save-as-preset windows open: the rename field still
+    // edits, changing nothing; saving stores nothing and closes.
     panel->open_rename();
     window = rename_windows().window_of(panel->panel_id());
     ASSERT_TRUE(window);
@@ -1620,10 +1620,27 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     panel->open_save_preset();
     QPointer<QQuickWindow> preset = save_preset_windows().window_of(panel->panel_id());
     ASSERT_TRUE(preset);
+    test::grab_window(preset);
     std::weak_ptr<PanelView> gone = panel;
     panel.reset();
-    EXPECT_TRUE(test::wait_until([&] { return window.isNull() && preset.isNull(); }));
+    ASSERT_TRUE(gone.expired());
+    // What the panel's going set off has run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window && window->isVisible()) << "the rename window outlives its panel";
+    ASSERT_TRUE(preset && preset->isVisible()) << "the save window outlives its panel";
+    window->requestActivate();
+    ASSERT_TRUE(test::wait_until([&] { return window->isActive(); }));
+    type_into(window, "panel-rename-field", "Gone");
+    EXPECT_EQ(test::find_named(window, "panel-rename-field")->property("text").toString(), "Gone");
     EXPECT_FALSE(commit_rename(gone, "Gone"));
+    click(preset, "preset-save");
+    EXPECT_TRUE(test::wait_until([&] { return preset.isNull(); }));
+    const core::Settings stored = core::load_settings();
+    EXPECT_TRUE(stored.presets.panel_presets.empty()) << "nothing is saved for a closed panel";
+    EXPECT_TRUE(stored.look.bundle.panel_presets.empty());
+    click(window, "bake-cancel");
+    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
 }
 
 // Escape that nothing inside takes dismisses a child window: through the
@@ -2352,11 +2369,24 @@ TEST_F(SettingsFrame, AReplacementPanelIsAdoptedAfterTheOldOneWent) {
     EXPECT_EQ(controller->panel(), replacement);
 }
 
-// The panel closed with nothing in its place: its window goes too.
-TEST_F(SettingsFrame, TheWindowClosesWithItsPanel) {
+// The panel closed with nothing in its place: its window stays and says so,
+// with an empty sidebar.
+TEST_F(SettingsFrame, TheWindowOutlivesItsPanelAndSaysItWasClosed) {
     group->remove_panel(*panel);
     panel.reset();
-    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* closed = test::find_named(window, "settings-closed");
+        return closed && closed->isVisible();
+    }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(test::find_named(window, "settings-closed")->property("text").toString(),
+              QString::fromStdString(i18n::tr("panel-was-closed")));
+    EXPECT_FALSE(test::find_named(window, "panel-settings-page")->isVisible());
+    EXPECT_TRUE(controller->pages().isEmpty()) << "no page list";
+    auto* search = test::find_named(window, "settings-search-strip");
+    EXPECT_TRUE(!search || !search->isVisible()) << "no search field";
 }
 
 // The font picker's search field says what it searches.

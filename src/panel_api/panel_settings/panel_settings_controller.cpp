@@ -212,16 +212,15 @@ void PanelSettingsController::watch(const std::shared_ptr<PanelView>& panel) {
     QObject::disconnect(watch_);
     QObject::disconnect(gone_);
     watch_ = QObject::connect(panel.get(), &PanelView::changed, this, [this] { rebuild(); });
-    // The panel closed: the window goes too, as there is nothing left to
-    // edit. Asked after the current event, as a preset's panel replacing
-    // this one is adopted in the same step that lets the old one go.
+    // The panel closed: the window stays and says so, with nothing left to
+    // edit (every handler finds no panel). Asked after the current event, as
+    // a preset's panel replacing this one is adopted in the same step that
+    // lets the old one go.
     gone_ = QObject::connect(panel.get(), &QObject::destroyed, this, [this] {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!panel_.expired()) return;
-                for (const auto& [id, open] : registry())
-                    if (open.controller == this && open.window) open.window->close();
+                if (panel_.expired()) rebuild();
             },
             Qt::QueuedConnection);
     });

@@ -14,21 +14,17 @@ namespace zyv::panel_api {
 
 namespace {
 
-std::string kind_title_of(const PanelView& panel) {
-    return panel_kit::panel_kind_title(panel.panel_name());
-}
-
-// A window title naming the panel's kind, in the language in force.
+// A window title naming the panel's kind, in the language in force; the
+// kind is kept, as the window may outlive its panel.
 std::function<std::string()> titled(const char* id, const std::shared_ptr<PanelView>& panel) {
-    return [id, weak = std::weak_ptr<PanelView>(panel)] {
-        auto p = weak.lock();
-        return i18n::tr(id, {{"kind", p ? kind_title_of(*p) : std::string()}});
+    return [id, kind = panel->panel_name()] {
+        return i18n::tr(id, {{"kind", panel_kit::panel_kind_title(kind)}});
     };
 }
 
 // Opens the window of `controller` for the panel and files it; the window
-// closes itself when the controller asks, and when the panel goes (closed,
-// or its window closed): what it would edit is no longer there.
+// closes itself when the controller asks. It stays when the panel goes: the
+// controller holds the panel weakly, so its edits then change nothing.
 template <class Window>
 void open_for(PanelWindowRegistry& registry, const std::shared_ptr<PanelView>& panel,
               Window* controller, std::function<std::string()> title, QSizeF size,
@@ -43,7 +39,6 @@ void open_for(PanelWindowRegistry& registry, const std::shared_ptr<PanelView>& p
         open_child_window(std::move(request), QStringLiteral("dialog"), controller);
     if (!window) return;
     QObject::connect(controller, &Window::closeRequested, window, [window] { window->close(); });
-    QObject::connect(panel.get(), &QObject::destroyed, window, [window] { window->close(); });
     registry.record(panel->panel_id(), window);
 }
 
