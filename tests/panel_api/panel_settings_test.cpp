@@ -631,6 +631,71 @@ TEST(PanelSettingsController, PagesSearchAndLiveRows) {
     EXPECT_EQ(c.shown().rowCount(), 0);
 }
 
+// A kind page whose rows stand in an untitled section: under a search its
+// matches still come under the page's heading, which opens the page.
+class UntitledPageView : public ViewOfTest {
+public:
+    UntitledPageView() { traits.pages = {{"Layout", "", "icons/move.svg"}}; }
+    std::vector<SettingSection> kind_page(std::string_view name,
+                                          const panel_kit::SettingsSearch& search) override {
+        std::vector<SettingSection> out;
+        if (name != "Layout") return out;
+        SectionBuilder untitled(search, "", "");
+        toggle(untitled.add(SettingRow::Kind::Toggle, "query-search-box", {"stretchy"}), false,
+               [](bool) {});
+        untitled.into(out);
+        SectionBuilder titled(search, "query-search", "icons/search.svg");
+        toggle(titled.add(SettingRow::Kind::Toggle, "panel-run-when-idle", {"stretchy"}), false,
+               [](bool) {});
+        titled.into(out);
+        return out;
+    }
+};
+
+TEST(PanelSettingsController, MatchesInAnUntitledSectionComeUnderTheirPagesHeading) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<UntitledPageView>();
+    PanelSettingsController c(view, nullptr);
+    c.set_search_text("stretchy");
+    c.redraw();
+    struct Shown {
+        bool section;
+        std::string page_title, title, row;
+        bool first;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    for (const auto& it : c.shown().items())
+        shown.push_back({it.section, it.page_title.toStdString(), it.head.title,
+                         it.section ? std::string() : it.row.id, it.first});
+    const std::string section_title = i18n::tr("query-search");
+    const std::vector<Shown> expected = {
+        {true, "Layout", "", "", true},
+        {false, "Layout", "", "query-search-box", false},
+        {true, "Layout", section_title, "", false},
+        {false, "Layout", "", "panel-run-when-idle", false},
+    };
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].section, expected[i].section) << i;
+        EXPECT_EQ(shown[i].page_title, expected[i].page_title) << i;
+        EXPECT_EQ(shown[i].title, expected[i].title) << i;
+        EXPECT_EQ(shown[i].row, expected[i].row) << i;
+        EXPECT_EQ(shown[i].first, expected[i].first) << i;
+    }
+    // The heading's key names its page, as a press on it opens that page.
+    EXPECT_TRUE(
+        c.shown().items().front().key.startsWith(QStringLiteral("s|%1|").arg(kFirstKindPage)));
+
+    // Without a search the untitled section draws no header.
+    c.set_search_text("");
+    c.selectPage(int(kFirstKindPage));
+    c.redraw();
+    ASSERT_FALSE(c.shown().items().empty());
+    EXPECT_FALSE(c.shown().items().front().section);
+    EXPECT_EQ(c.shown().items().front().row.id, "query-search-box");
+}
+
 // The Behavior page's rows in the order a person reads them: the width
 // limits before the height limits, each field writing its own limit.
 TEST(PanelSettingsController, BehaviorRowsInTheirOrder) {

@@ -310,8 +310,10 @@ std::vector<SettingsItems::Item> PanelSettingsController::flatten(
                                               }});
         }
         head.head = std::move(s);
+        // An untitled section draws no header of its own, but under a search
+        // the first one of a page still carries the page's heading.
         const bool titled = !head.head.title.empty();
-        if (titled) out.push_back(std::move(head));
+        if (titled || (head.first && !page_title.isEmpty())) out.push_back(std::move(head));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             SettingRow& r = rows[i];
             SettingsItems::Item item;

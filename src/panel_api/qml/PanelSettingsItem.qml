@@ -147,6 +147,8 @@ Item {
             }
             SectionFrame {
                 id: sectionFrame
+                // An untitled section brings only its page's heading.
+                visible: entry.label.length > 0
                 width: parent.width
                 title: entry.label
                 icon: entry.icon
