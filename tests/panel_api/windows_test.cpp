@@ -1680,6 +1680,53 @@ TEST_F(PanelWindows, EscapeDismissesAChildWindowUnlessItKeepsEscape) {
     EXPECT_TRUE(rename) << "Escape leaves the rename window open";
 }
 
+// The replace warning reads whole, the name it ends with included, beside
+// Replace and Cancel at the window's own size, in both scopes and in German
+// too (it was cut to "Replaces the preset this workspa…").
+TEST_F(PanelWindows, TheReplaceWarningReadsWholeBesideTheButtons) {
+    struct Restore {
+        ~Restore() { i18n::select_locale(std::string("en-CA")); }
+    } restore;
+    const std::string name = "Late Night Listening";
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.panel_presets = {{name, core::Json::object()}};
+        s.presets.panel_presets = {{name, core::Json::object()}};
+    });
+    for (const char* locale : {"en-CA", "de"}) {
+        i18n::select_locale(std::string(locale));
+        auto panel = std::make_shared<TestPanel>(context_);
+        panel->title = name;
+        panel->open_save_preset();
+        QPointer<QQuickWindow> window = save_preset_windows().window_of(panel->panel_id());
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->size(), QSize(420, 300));
+        test::grab_window(window);
+        const auto box = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        for (const int scope : {0, 1}) {
+            SCOPED_TRACE(std::string(locale) + (scope ? " global" : " workspace"));
+            click(window, scope ? "segment-1" : "segment-0");
+            auto* warning = test::find_named(window, "preset-save-warning");
+            ASSERT_TRUE(warning);
+            ASSERT_TRUE(test::wait_until([&] {
+                return warning->isVisible() &&
+                       warning->property("text").toString().contains(
+                           QString::fromStdString(name)) &&
+                       warning->property("contentHeight").toReal() <= warning->height() + 0.5;
+            })) << warning->property("text").toString().toStdString();
+            EXPECT_FALSE(warning->property("truncated").toBool());
+            EXPECT_LE(warning->property("contentWidth").toReal(), warning->width() + 0.5);
+            EXPECT_LE(box(warning).bottom(), window->height() + 0.5) << "inside the window";
+            for (const char* button : {"preset-save", "bake-cancel"})
+                EXPECT_FALSE(box(warning).intersects(box(test::find_named(window, button))))
+                    << button;
+        }
+        click(window, "bake-cancel");
+        ASSERT_TRUE(test::wait_until([&] { return window.isNull(); }));
+    }
+}
+
 TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     core::update_settings([](core::Settings& s) {
         s.look.bundle.panel_presets = {{"A", core::Json::object()}, {"B", core::Json::object()}};

@@ -169,7 +169,9 @@ FocusScope {
                     visible: view.dialog !== null && view.dialog.warning.length > 0
                     Layout.fillWidth: true
                     text: view.dialog ? view.dialog.warning : ""
-                    elide: Text.ElideRight
+                    // The name it ends with is what it is there for: whole,
+                    // on as many lines as the room beside the buttons needs.
+                    wrapMode: Text.Wrap
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                 }
