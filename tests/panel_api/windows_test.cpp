@@ -2521,9 +2521,8 @@ TEST_F(PanelWindows, FromFileReadsTheChosenFileIntoThePanel) {
     from_file();
     QObject* chooser = shown_chooser();
     ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->property("nameFilters").toStringList(),
-              QStringList({"Shaders (*.wgsl)", "All Files (*)"}))
-        << "shader files first";
+    EXPECT_EQ(chooser->property("nameFilters").toStringList(), QStringList({"All Files (*)"}))
+        << "a shader may have any name: the chooser holds no file type back";
     QMetaObject::invokeMethod(chooser, "reject");
     EXPECT_FALSE(panel->chrome_.shader.has_value());
 

@@ -117,13 +117,10 @@ void fill_notice_row(SettingRow& row, const PendingShaderNotice& notice, std::st
 void pick_shader_file(PanelSettingsWindow& w, PanelSettingsHost& host, QPointer<QObject> window) {
     PanelSettingsWindow* record = &w;
     PanelSettingsHost* to = &host;
-    pick_file_to_open(
-        [record, to, window](std::optional<std::filesystem::path> path) {
-            if (!path || !window) return;
-            read_shader_file(*record, *path, *to);
-        },
-        {{i18n::tr("file-chooser-shaders"), {"*.wgsl"}},
-         {i18n::tr("file-chooser-all-files"), {"*"}}});
+    pick_file_to_open([record, to, window](std::optional<std::filesystem::path> path) {
+        if (!path || !window) return;
+        read_shader_file(*record, *path, *to);
+    });
 }
 
 std::vector<SettingSection> panel_shader_page(PageEnv& env, bool overlays_only) {
