@@ -4,7 +4,9 @@
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/panel/tab_hosts.h"
+#include "panel_api/panel_settings/settings_page_request.h"
 #include "panel_api_support.h"
+#include "panel_kit/actions/action_registry.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -134,6 +136,18 @@ TEST(Openers, BookmarkPositions) {
         {1e12, 4294967295u}, {std::nan(""), 0},
     };
     for (const auto& [seconds, ms] : cases) EXPECT_EQ(bookmark_position_ms(seconds), ms) << seconds;
+}
+
+// A page asked for while the settings window's action is missing: the
+// warning goes under the panel settings' own target, nothing opens and the
+// page stays asked for.
+TEST(Openers, ASettingsPageWithoutItsActionWarnsUnderThePanelSettingsTarget) {
+    ASSERT_FALSE(panel_kit::find_action("zyv::OpenSettings"));
+    LogLines log{"zyv_panel_api::panel_settings"};
+    open_settings_page("settings-page-radio", kNoWindow);
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"WARN the settings window's action is not registered"});
+    EXPECT_EQ(take_requested_settings_page(), std::optional<std::string>("settings-page-radio"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace zyv::panel_api {
 
-inline constexpr std::string_view kSettingsPageTarget = "zyv_panel_api::settings";
+inline constexpr std::string_view kSettingsPageTarget = "zyv_panel_api::panel_settings";
 
 /// Records `page` as the page the settings window is to show, then runs the
 /// application action that opens it, from the focused item of `window`.
