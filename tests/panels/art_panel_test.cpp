@@ -114,8 +114,18 @@ TEST_F(ArtPanels, AlbumsLettersAndTheSavedCentre) {
     EXPECT_FLOAT_EQ(p->motion().position, 3);
     EXPECT_EQ(p->caption_title(), "Quiet 3");
     EXPECT_EQ(p->caption_artist(), "Dune");
-    // Saved, the album it heads for is the centre; 0 writes no key.
+    // Saved, the centre is where the shelf stands now, rounded: not yet
+    // where a key sends it, and there once it has turned; 0 writes no key.
     p->keyDown("right", "", 0);
+    ASSERT_FLOAT_EQ(p->motion().target, 4);
+    EXPECT_EQ(p->dump()["center"], 3) << "the shelf has not turned yet";
+    clock.advance_seconds(0.016);
+    p->frame();
+    const float part_way = p->motion().position;
+    ASSERT_GT(part_way, 3);
+    ASSERT_LT(part_way, 4);
+    EXPECT_EQ(p->dump()["center"], part_way < 3.5f ? 3 : 4) << part_way;
+    settle(*p, clock);
     EXPECT_EQ(p->dump()["center"], 4);
     // A copy keeps the query and title and opens on that album too.
     p->set_option([](ArtConfig& r) {
@@ -128,6 +138,7 @@ TEST_F(ArtPanels, AlbumsLettersAndTheSavedCentre) {
     EXPECT_EQ(copy->panel_title(), "Shelf");
     EXPECT_FLOAT_EQ(copy->motion().position, 4);
     p->keyDown("home", "", 0);
+    settle(*p, clock);
     EXPECT_FALSE(p->dump().contains("center"));
     // A saved centre past the end comes back on the last album.
     c.center = 99;

@@ -102,9 +102,9 @@ std::shared_ptr<panel_api::PanelView> ArtPanel::duplicate() const {
 }
 
 core::Json ArtPanel::dump() const {
-    // The album the shelf heads for opens centred next time.
+    // Where the shelf stands now: a turn under way is told as it is.
     ArtConfig saved = config();
-    saved.center = std::uint64_t(std::max(round_index(motion_.target), 0L));
+    saved.center = std::uint64_t(std::max(round_index(motion_.position), 0L));
     auto json = core::config_to_json(saved);
     if (json) return *json;
     return dock::KindPanel<ArtConfig>::dump();
