@@ -10,8 +10,10 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/temp_home.h"
@@ -422,6 +424,29 @@ TEST_F(ShaderPick, TheShaderPageKeepsTheRowsTheSearchFinds) {
             shape(shader_page_sections(zyv::panel_kit::settings_search(c.query), facts, {}, {})),
             c.shape);
     }
+    // The scene note and the error line are found by their own words only,
+    // not by what they say ("fills" is in the note, "didn" in the error's
+    // label, "nope" in the error).
+    const struct {
+        const char* query;
+        bool note, error;
+    } notes[] = {
+        {"fills", false, false}, {"didn", false, false}, {"nope", false, false},
+        {"covers", true, false}, {"scene", true, false}, {"compile", false, true},
+        {"error", false, true},
+    };
+    for (const auto& c : notes) {
+        SCOPED_TRACE(c.query);
+        const auto section =
+            surface_shader_section(zyv::panel_kit::settings_search(c.query), facts, {}, {});
+        const auto has = [&](std::string_view id) {
+            return section && std::any_of(section->rows.begin(), section->rows.end(),
+                                          [&](const SettingRow& r) { return r.id == id; });
+        };
+        EXPECT_EQ(has("panel-shader-is-scene"), c.note);
+        EXPECT_EQ(has("shader-panel-compile-error"), c.error);
+    }
+
     // The title's own word keeps every row of the section.
     const auto titled =
         surface_shader_section(zyv::panel_kit::settings_search("shader"), facts, {}, {});

@@ -93,6 +93,21 @@ SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
     return add_row(std::move(row), std::move(id), std::move(keywords), m.words);
 }
 
+SettingRow* SectionBuilder::add_note(SettingRow::Kind kind, std::string id,
+                                     std::vector<std::string> keywords) {
+    // Matched by its fixed words alone: its texts are not searched.
+    if (!admit(keywords, {}, std::nullopt)) return nullptr;
+    SettingRow row = row_of(kind);
+    RowMessage& m = row_message(id);
+    if (!m.label) m.label = i18n::tr(id);
+    row.label = *m.label;
+    row.description = m.description;
+    row.id = std::move(id);
+    row.keywords = std::move(keywords);
+    push(std::move(row));
+    return &out_.rows.back();
+}
+
 SettingRow* SectionBuilder::add_labelled(SettingRow::Kind kind, std::string id,
                                          const std::string& message_id, std::string label,
                                          std::vector<std::string> keywords) {

@@ -186,6 +186,10 @@ public:
     /// search leaves the row out.
     SettingRow* add(SettingRow::Kind kind, std::string id, std::vector<std::string> keywords,
                     std::optional<std::string> description_id = std::nullopt);
+    /// A note the section writes itself (its label and description looked
+    /// up as `add` does): kept only when the title matched or a search term
+    /// is among `keywords`, whatever its texts say.
+    SettingRow* add_note(SettingRow::Kind kind, std::string id, std::vector<std::string> keywords);
     /// A row of its own `id` whose texts are those of `message_id`, with a
     /// label the caller formatted (a message with arguments).
     SettingRow* add_labelled(SettingRow::Kind kind, std::string id, const std::string& message_id,

@@ -83,12 +83,12 @@ std::optional<SettingSection> surface_shader_section(const panel_kit::SettingsSe
         row->description = facts.source.note;
     // A note: its text alone, not the catalogue's word on when it shows.
     if (facts.is_scene)
-        if (auto* row = b.add(SettingRow::Kind::Custom, "panel-shader-is-scene",
-                              {"shader", "scene", "covers", "overlay"}))
+        if (auto* row = b.add_note(SettingRow::Kind::Custom, "panel-shader-is-scene",
+                                   {"shader", "scene", "covers", "overlay"}))
             row->description.reset();
     if (facts.error)
-        if (auto* row = b.add(SettingRow::Kind::Custom, "shader-panel-compile-error",
-                              {"shader", "error", "compile"}))
+        if (auto* row = b.add_note(SettingRow::Kind::Custom, "shader-panel-compile-error",
+                                   {"shader", "error", "compile"}))
             row->description = *facts.error;
     const bool idle = facts.run_when_idle;
     toggle(b.add(SettingRow::Kind::Toggle, "panel-run-when-idle",
