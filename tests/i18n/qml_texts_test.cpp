@@ -121,6 +121,7 @@ const std::map<std::string, std::set<std::string>>& kept_english() {
          {"Press", "Enter", "to save", "Save",
           "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
           "%comment% %station% %source% %format%"}},
+        {"panel_api/qml/PanelSettingsItem.qml", {"Default", "Search fonts", "No matches"}},
         {"panel_api/qml/PanelSettingsColors.qml",
          {"Overrides recolor just this panel and hold still under song theming; a link follows "
           "another app color instead, moving with the theme. Reset a swatch or clear its hex "

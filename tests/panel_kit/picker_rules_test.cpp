@@ -199,7 +199,9 @@ TEST(FontChoices, BuiltOnceFromTheTextSystem) {
     }
 }
 
-TEST(FontChoices, TheDefaultEntryFollowsALanguageSwitch) {
+// The default entry's word is the picker's own fixed English, not a
+// message: a language switch leaves the list as it was.
+TEST(FontChoices, TheDefaultEntryKeepsItsWordAcrossALanguageSwitch) {
     i18n::select_locale(std::string("en-CA"));
     panel_kit::I18n::follow_language();
     ChoiceLists choices;
@@ -209,18 +211,14 @@ TEST(FontChoices, TheDefaultEntryFollowsALanguageSwitch) {
 
     i18n::select_locale(std::string("de"));
     panel_kit::I18n::follow_language();
-    EXPECT_EQ(changed.count(), 1);
     const PickerItems german = choices.fonts()->items();
-    EXPECT_EQ(german->front(), (PickerItem{"Standard", std::nullopt, std::nullopt, {}}));
-    // Only the label is a message: the families and the default's value stay.
-    ASSERT_EQ(german->size(), english->size());
-    EXPECT_TRUE(std::equal(german->begin() + 1, german->end(), english->begin() + 1));
-    EXPECT_EQ(font_choices(), german);  // the same language: the same list
+    EXPECT_EQ(german->front(), (PickerItem{"Default", std::nullopt, std::nullopt, {}}));
+    EXPECT_EQ(german, english) << "the same list";
+    EXPECT_EQ(font_choices(), english);
+    EXPECT_EQ(changed.count(), 0);
 
     i18n::select_locale(std::string("en-CA"));
     panel_kit::I18n::follow_language();
-    EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(choices.fonts()->items()->front().label, "Default");
 }
 
 TEST(IconChoices, CatalogueOrderWithNameAndWordsAsKeywords) {

@@ -734,9 +734,11 @@ Item {
                 id: fontControl
                 SearchPicker {
                     pickerId: entry.fontPickerId
-                    label: entry.text.length > 0 ? entry.text : I18n.t("font-picker-default")
-                    placeholder: I18n.t("font-picker-search")
-                    emptyText: I18n.t("picker-no-matches")
+                    // The picker's own words are fixed English in every
+                    // language, as the families it lists are their own names.
+                    label: entry.text.length > 0 ? entry.text : "Default"
+                    placeholder: "Search fonts"
+                    emptyText: "No matches"
                     current: entry.text.length > 0 ? entry.text : undefined
                     items: Choices.fonts
                     onChose: (v) => {

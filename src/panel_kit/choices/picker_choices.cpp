@@ -37,19 +37,11 @@ PickerItems build_font_choices(std::span<const std::string> families) {
 PickerItems font_choices() {
     static std::mutex mutex;
     static PickerItems list;
-    // The default entry in the language now in force; the stored setting
-    // never holds its label, so only the list is written again.
-    std::string label = i18n::tr("font-picker-default");
     std::lock_guard lock(mutex);
     if (!list) {
         std::vector<std::string> families;
         for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
         list = build_font_choices(families);
-    }
-    if (list->front().label != label) {
-        auto items = std::make_shared<std::vector<PickerItem>>(*list);
-        items->front().label = std::move(label);
-        list = std::move(items);
     }
     return list;
 }

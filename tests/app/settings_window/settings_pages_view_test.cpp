@@ -36,6 +36,7 @@
 #include "core/temp_home.h"
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "panel_kit/choices/picker_choices.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "playback/streams/icy.h"
@@ -150,9 +151,10 @@ protected:
     std::unique_ptr<QObject> lone;
 };
 
-// The font row in another language: its field while no family is chosen
-// and the picker's line when nothing matches are that language's words.
-TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
+// The font row in another language: its field while no family is chosen,
+// the list's first entry, the search field and the line when nothing
+// matches keep the picker's fixed English words.
+TEST_F(SettingsPagesView, TheFontPickerKeepsItsFixedWordsInEveryLanguage) {
     core::set_app_font(std::nullopt);
     i18n::select_locale(std::string("de"));
     panel_kit::I18n::follow_language();
@@ -164,7 +166,7 @@ TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
         field = row ? find_named(row, QStringLiteral("app-font")) : nullptr;
         return field && field->isVisible();
     }));
-    EXPECT_EQ(field->property("label").toString(), QStringLiteral("Standard"));
+    EXPECT_EQ(field->property("label").toString(), QStringLiteral("Default"));
     QQuickItem* picker = field->parentItem();
     ASSERT_TRUE(picker);
     ASSERT_TRUE(QMetaObject::invokeMethod(field, "pressed"));
@@ -179,6 +181,8 @@ TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
     QQuickItem* input = find_named(picker, QStringLiteral("search-picker-input"));
     ASSERT_TRUE(input);
     ASSERT_TRUE(wait_until([&] { return input->hasActiveFocus(); }));
+    EXPECT_EQ(input->property("placeholderText").toString(), QStringLiteral("Search fonts"));
+    EXPECT_EQ(panel_kit::font_choices()->front().label, "Default");
     for (char c : std::string("qqxxzz")) QTest::keyClick(window.get(), c);
     QQuickItem* empty = nullptr;
     ASSERT_TRUE(wait_until([&] {
@@ -188,7 +192,7 @@ TEST_F(SettingsPagesView, TheFontPickerSpeaksTheChosenLanguage) {
     }));
     ASSERT_FALSE(empty->childItems().isEmpty());
     EXPECT_EQ(empty->childItems().front()->property("text").toString(),
-              QStringLiteral("Keine Treffer"));
+              QStringLiteral("No matches"));
     i18n::select_locale(std::string("en-CA"));
     panel_kit::I18n::follow_language();
 }
