@@ -696,6 +696,32 @@ TEST(PanelSettingsController, MatchesInAnUntitledSectionComeUnderTheirPagesHeadi
     EXPECT_EQ(c.shown().items().front().row.id, "query-search-box");
 }
 
+// The panel's own opacity is the slider's value itself, 0 to 1, read in
+// whole percent; the keys step it by 2.5 % and a typed 42.5 % is stored as
+// it was typed, not rounded to a whole percent.
+TEST(PanelSettingsController, TheOwnOpacityIsTheSlidersValueInFineSteps) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ViewOfTest>();
+    view->chrome_.theme.surface_opacity = 0.333f;
+    PanelSettingsController c(view, nullptr);
+    const auto* row = row_of(c, "panel-surface-opacity");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->row.kind, SettingRow::Kind::Slider);
+    EXPECT_FLOAT_EQ(row->row.min, 0);
+    EXPECT_FLOAT_EQ(row->row.max, 1);
+    EXPECT_FLOAT_EQ(row->row.value, 0.333f);
+    EXPECT_TRUE(row->row.percent_of_one);
+    EXPECT_FLOAT_EQ(row->row.fine_step, 0.025f);
+    EXPECT_EQ(row->row.unit, "%");
+    for (const float typed : {0.425f, 0.925f, 0.0f, 1.0f}) {
+        c.setValue(row_of(c, "panel-surface-opacity")->key, typed);
+        ASSERT_TRUE(view->chrome_.theme.surface_opacity);
+        EXPECT_FLOAT_EQ(*view->chrome_.theme.surface_opacity, typed);
+    }
+    c.setValue(row_of(c, "panel-surface-opacity")->key, 1.5f);
+    EXPECT_FLOAT_EQ(*view->chrome_.theme.surface_opacity, 1.0f) << "no more than opaque";
+}
+
 // The Behavior page's rows in the order a person reads them: the width
 // limits before the height limits, each field writing its own limit.
 TEST(PanelSettingsController, BehaviorRowsInTheirOrder) {

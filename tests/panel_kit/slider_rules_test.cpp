@@ -96,6 +96,36 @@ TEST(SliderScale, KeyStep) {
     EXPECT_FLOAT_EQ(slider_key_step(logarithmic(20, 20000)), 0.025f);
 }
 
+// A 0..1 value shown in whole percent: the strip holds the value itself, it
+// reads and edits as the rounded percentage, a typed percentage lands on
+// its hundredth, and the keys move by the scale's fine step.
+TEST(SliderScale, APercentageOfOne) {
+    SliderSpec spec = linear(0, 1, 3, "%");
+    spec.percent_of_one = true;
+    spec.fine_step = 0.025f;
+    const struct {
+        float value;
+        const char* readout;
+        const char* edit;
+    } cases[] = {
+        {0.333f, "33%", "33"}, {0.995f, "100%", "100"}, {0.425f, "43%", "43"},
+        {0.0f, "0%", "0"},     {-0.2f, "0%", "0"},      {1.0f, "100%", "100"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(slider_value_text(spec, c.value), c.readout) << c.value;
+        EXPECT_EQ(format_slider_value(spec, c.value), c.edit) << c.value;
+    }
+    EXPECT_FLOAT_EQ(slider_fraction(spec, 0.4f), 0.4f) << "the value is the position";
+    EXPECT_FLOAT_EQ(slider_typed_position(spec, 42.5f), 0.425f);
+    EXPECT_FLOAT_EQ(slider_value_at(spec, slider_typed_position(spec, 42.5f)), 0.425f)
+        << "a typed fraction of a percent is kept";
+    EXPECT_FLOAT_EQ(slider_key_step(spec), 0.025f);
+    spec.fine_step = 0;
+    EXPECT_FLOAT_EQ(slider_key_step(spec), 0.01f) << "without a fine step the scale's own";
+    // Other scales read a typed number as the value it is.
+    EXPECT_FLOAT_EQ(slider_typed_position(linear(0, 100, 0, "%"), 42.0f), 0.42f);
+}
+
 TEST(SliderScale, ReadoutsAndEditTexts) {
     i18n::select_locale(std::string("de"));
     const SliderSpec gain = linear(-15, 15, 1, " dB");

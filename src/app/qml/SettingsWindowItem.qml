@@ -127,6 +127,8 @@ Item {
             decimals: entry.model.decimals
             logScale: entry.model.logScale
             frequency: entry.model.frequency
+            percentOfOne: entry.model.percentOfOne
+            fineStep: entry.model.fineStep
             card: entry.model.card
             cardEnd: entry.model.cardEnd
         }

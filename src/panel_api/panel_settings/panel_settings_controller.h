@@ -75,6 +75,8 @@ public:
         EntryLimitRole,
         CardRole,
         CardEndRole,
+        PercentOfOneRole,
+        FineStepRole,
     };
     struct Item {
         QString key;

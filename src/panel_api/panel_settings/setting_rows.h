@@ -94,6 +94,9 @@ struct SettingRow {
     int decimals = 0;        // sliders: fraction digits of the value and its readout
     bool log = false;        // sliders: logarithmic between `min` and `max` (both above 0)
     bool frequency = false;  // sliders: the readout is a frequency ("440 Hz", "1.5 kHz")
+    /// Sliders: a 0..1 value read and typed as a whole percentage.
+    bool percent_of_one = false;
+    float fine_step = 0;  // sliders: the keyboard step in strip positions; 0: the scale's own
     /// Sliders and sides: the largest strip position a typed value may
     /// reach; 4 lets a typed value go to four times the range above `min`.
     float entry_limit = 1;

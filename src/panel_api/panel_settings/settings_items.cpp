@@ -197,6 +197,8 @@ QVariant SettingsItems::role_data(const Item& it, int role, bool) const {
         case EntryLimitRole: return r.entry_limit;
         case CardRole: return qt_text(r.card);
         case CardEndRole: return it.card_end;
+        case PercentOfOneRole: return r.percent_of_one;
+        case FineStepRole: return r.fine_step;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), qt_text(r.form->text)},
@@ -242,7 +244,9 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {FrequencyRole, "frequency"},
             {EntryLimitRole, "entryLimit"},
             {CardRole, "card"},
-            {CardEndRole, "cardEnd"}};
+            {CardEndRole, "cardEnd"},
+            {PercentOfOneRole, "percentOfOne"},
+            {FineStepRole, "fineStep"}};
 }
 
 }  // namespace zyv::panel_api

@@ -108,10 +108,19 @@ void opacity_section(std::vector<SettingSection>& out, PageEnv& env, const core:
     if (theme.surface_opacity) {
         auto* row = b.add(Kind::Slider, "panel-surface-opacity",
                           {"transparency", "translucent", "backdrop"});
-        slider(row, 0, 100, std::round(*theme.surface_opacity * 100), [weak](float v) {
-            update_theme(weak, [&](core::PanelTheme& t) { t.surface_opacity = v / 100; });
-        });
-        if (row) row->unit = "%";
+        // The opacity itself on the strip, read and typed in whole percent,
+        // kept to a thousandth so that the fine steps of 2.5 % land exactly.
+        slider(
+            row, 0, 1, *theme.surface_opacity,
+            [weak](float v) {
+                update_theme(weak, [&](core::PanelTheme& t) { t.surface_opacity = v; });
+            },
+            3);
+        if (row) {
+            row->unit = "%";
+            row->percent_of_one = true;
+            row->fine_step = 0.025f;
+        }
     }
     b.into(out);
 }

@@ -49,6 +49,8 @@ Item {
     required property int decimals
     required property bool logScale
     required property bool frequency
+    required property bool percentOfOne
+    required property real fineStep
     // The card of its section the row is drawn in (empty: none), and
     // whether it closes that card.
     required property string card
@@ -515,6 +517,8 @@ Item {
         decimals: entry.decimals
         log: entry.logScale
         frequency: entry.frequency
+        percentOfOne: entry.percentOfOne
+        fineStep: entry.fineStep
         min: entry.min
         max: entry.max
         entryLimit: entry.entryLimit

@@ -47,6 +47,19 @@ void SliderScaleObject::setFrequency(bool v) {
     Q_EMIT changed();
 }
 
+void SliderScaleObject::setPercentOfOne(bool v) {
+    if (spec_.percent_of_one == v) return;
+    spec_.percent_of_one = v;
+    Q_EMIT changed();
+}
+
+void SliderScaleObject::setFineStep(qreal v) {
+    const float step = v > 0 ? float(v) : 0.0f;
+    if (spec_.fine_step == step) return;
+    spec_.fine_step = step;
+    Q_EMIT changed();
+}
+
 QString SliderScaleObject::readout(qreal value) const {
     return QString::fromStdString(slider_value_text(spec_, float(value)));
 }

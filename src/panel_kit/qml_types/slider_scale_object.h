@@ -23,6 +23,8 @@ class SliderScaleObject : public QObject {
     Q_PROPERTY(bool time READ time WRITE setTime NOTIFY changed)
     Q_PROPERTY(bool log READ log WRITE setLog NOTIFY changed)
     Q_PROPERTY(bool frequency READ frequency WRITE setFrequency NOTIFY changed)
+    Q_PROPERTY(bool percentOfOne READ percentOfOne WRITE setPercentOfOne NOTIFY changed)
+    Q_PROPERTY(qreal fineStep READ fineStep WRITE setFineStep NOTIFY changed)
     Q_PROPERTY(qreal step READ step NOTIFY changed)
     /// "time" or "decimal": how typed text is read.
     Q_PROPERTY(QString parser READ parser NOTIFY changed)
@@ -46,6 +48,10 @@ public:
     void setLog(bool v);
     bool frequency() const { return spec_.frequency; }
     void setFrequency(bool v);
+    bool percentOfOne() const { return spec_.percent_of_one; }
+    void setPercentOfOne(bool v);
+    qreal fineStep() const { return spec_.fine_step; }
+    void setFineStep(qreal v);
     qreal step() const { return slider_key_step(spec_); }
     QString parser() const {
         return spec_.time ? QStringLiteral("time") : QStringLiteral("decimal");
@@ -58,7 +64,7 @@ public:
         return slider_value_at(spec_, float(position));
     }
     Q_INVOKABLE qreal toPosition(qreal number) const {
-        return slider_position_of(spec_, float(number));
+        return slider_typed_position(spec_, float(number));
     }
 
     const SliderSpec& spec() const { return spec_; }

@@ -39,6 +39,10 @@ float slider_position_of(const SliderSpec& spec, float value) {
     return (value - spec.min) / (spec.max - spec.min);
 }
 
+float slider_typed_position(const SliderSpec& spec, float number) {
+    return slider_position_of(spec, spec.percent_of_one ? number / 100.0f : number);
+}
+
 float slider_fraction(const SliderSpec& spec, float value) {
     const float t = slider_position_of(spec, value);
     if (std::isnan(t)) return 0.0f;
@@ -54,7 +58,19 @@ std::string slider_time_text(float seconds) {
     return fmt::format("{} s", r);
 }
 
+namespace {
+
+// The whole percentage a 0..1 value reads as; below zero reads 0.
+float whole_percent(float value) {
+    const float n = std::round(value * 100.0f);
+    return std::isfinite(n) && n > 0.0f ? n : 0.0f;
+}
+
+}  // namespace
+
 std::string slider_value_text(const SliderSpec& spec, float value) {
+    if (spec.percent_of_one)
+        return i18n::tr("unit-percent", {{"value", i18n::format_decimal(0, whole_percent(value))}});
     if (spec.time) return slider_time_text(value);
     if (spec.frequency) return format_frequency_label(value);
     const auto digits = static_cast<std::uint8_t>(std::min<std::size_t>(spec.decimals, 255));
@@ -65,6 +81,7 @@ std::string slider_value_text(const SliderSpec& spec, float value) {
 }
 
 std::string format_slider_value(const SliderSpec& spec, float value) {
+    if (spec.percent_of_one) return i18n::decimal_text(whole_percent(value), 0);
     if (spec.time) return slider_time_text(value);
     return i18n::decimal_text(value, static_cast<unsigned>(spec.decimals));
 }
@@ -116,6 +133,7 @@ std::optional<float> parse_duration_text(std::string_view text) {
 }
 
 float slider_key_step(const SliderSpec& spec) {
+    if (spec.fine_step > 0.0f) return spec.fine_step;
     if (spec.log) return 0.025f;
     const float unit = 1.0f / powi(10.0f, spec.decimals);
     return std::max(unit / (spec.max - spec.min), 0.01f);

@@ -21,14 +21,20 @@ struct SliderSpec {
     bool time = false;         // a duration in seconds
     bool log = false;          // logarithmic between min and max
     bool frequency = false;    // hertz, read as "440 Hz" or "1.5 kHz" (no `unit`)
+    /// A 0..1 value read and typed as a whole percentage: 0.333 reads "33%"
+    /// and edits as "33", a typed 42.5 is 0.425.
+    bool percent_of_one = false;
+    float fine_step = 0.0f;  // the keyboard step in position units; 0: the scale's own
 };
 
 /// The position of a value: on a log scale ln(max(v / min, FLT_MIN)) /
 /// ln(max / min), else (v - min) / (max - min); clamped to 0..1 (NaN: 0).
 float slider_fraction(const SliderSpec& spec, float value);
-/// The same mapping unclamped: where a typed number lands before the
-/// entry limit is applied.
+/// The same mapping unclamped.
 float slider_position_of(const SliderSpec& spec, float value);
+/// Where a typed number lands before the entry limit is applied: the
+/// position of the value it names (a percentage of one names its hundredth).
+float slider_typed_position(const SliderSpec& spec, float number);
 
 /// The readout: the time text with `time`, the frequency text with
 /// `frequency`, else the value in the active locale with `decimals`
@@ -48,8 +54,8 @@ std::string slider_time_text(float seconds);
 /// malformed number.
 std::optional<float> parse_duration_text(std::string_view text);
 
-/// The keyboard step in position units: 0.025 on a log scale, else the
-/// larger of 10^-decimals / (max - min) and 0.01.
+/// The keyboard step in position units: `fine_step` when set, 0.025 on a
+/// log scale, else the larger of 10^-decimals / (max - min) and 0.01.
 float slider_key_step(const SliderSpec& spec);
 
 /// The rounded value at a position (not clamped: typed entries may go past
