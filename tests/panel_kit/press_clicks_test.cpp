@@ -51,5 +51,22 @@ TEST(ClickCounter, PairsPressesAsTheWindowSystemDoes) {
     }
 }
 
+// A press handed to the window again is the press it was: only that very
+// press repeats, not one at another time, place or button.
+TEST(ClickCounter, KnowsThePressItCountedLast) {
+    ClickCounter counter;
+    const ClickCounter::Press first{1000, 1, {10, 10}};
+    EXPECT_FALSE(counter.repeats(first)) << "nothing counted yet";
+    counter.press(first, kInterval, kDistance);
+    EXPECT_TRUE(counter.repeats(first));
+    EXPECT_FALSE(counter.repeats({1001, 1, {10, 10}}));
+    EXPECT_FALSE(counter.repeats({1000, 2, {10, 10}}));
+    EXPECT_FALSE(counter.repeats({1000, 1, {11, 10}}));
+    const ClickCounter::Press second{1100, 1, {10, 10}};
+    EXPECT_EQ(counter.press(second, kInterval, kDistance), 2);
+    EXPECT_TRUE(counter.repeats(second));
+    EXPECT_FALSE(counter.repeats(first)) << "only the latest";
+}
+
 }  // namespace
 }  // namespace zyv::panel_kit

@@ -23,7 +23,13 @@ int ClickCounter::press(const Press& press, int interval_ms, int distance_px) {
         last_ = 1;
         first_ = press;
     }
+    latest_ = press;
     return last_;
+}
+
+bool ClickCounter::repeats(const Press& press) const {
+    return last_ > 0 && press.timestamp_ms == latest_.timestamp_ms &&
+           press.button == latest_.button && press.global == latest_.global;
 }
 
 namespace {
@@ -39,10 +45,16 @@ protected:
         if (event->type() != QEvent::MouseButtonPress || !qobject_cast<QWindow*>(watched))
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        const ClickCounter::Press press{mouse->timestamp(), int(mouse->button()),
+                                        mouse->globalPosition()};
+        ClickCounter& counter = PressClicks::instance()->counter();
+        // The window may be handed the press it got from the window system
+        // once more (sent, not spontaneous): still one press. A second press
+        // of a double click may share the first one's timestamp, but it too
+        // comes from the window system.
+        if (!event->spontaneous() && counter.repeats(press)) return false;
         const QStyleHints* hints = QGuiApplication::styleHints();
-        PressClicks::instance()->counter().press(
-            {mouse->timestamp(), int(mouse->button()), mouse->globalPosition()},
-            hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance());
+        counter.press(press, hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance());
         return false;
     }
 };

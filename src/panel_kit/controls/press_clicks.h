@@ -26,10 +26,13 @@ public:
     };
     /// The count of `press`, given the double-click interval (ms) and distance (px).
     int press(const Press& press, int interval_ms, int distance_px);
+    /// Whether `press` is the latest press counted, delivered once more.
+    bool repeats(const Press& press) const;
     int last() const { return last_; }
 
 private:
     Press first_;
+    Press latest_;
     int last_ = 0;
 };
 
