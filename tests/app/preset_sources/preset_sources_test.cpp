@@ -249,6 +249,9 @@ TEST_F(PresetSources, OtherWorkspacesFollowInFolderOrderWithoutTheLiveOne) {
 }
 
 TEST_F(PresetSources, NothingReadableMeansNothingListed) {
+    // No built-ins for the kind, whatever an earlier case of this binary
+    // installed (the start-up callbacks install every kind's).
+    install_builtin_presets("spectrum", nullptr);
     EXPECT_TRUE(preset_sources("spectrum").empty());
 }
 
