@@ -2344,29 +2344,45 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
 // A double click plays its line; its second press selects nothing, so a
 // Ctrl+double-click keeps the line its first press added to the selection.
 TEST_F(HistoryViews, ACtrlDoubleClickPlaysTheLineAndKeepsItSelected) {
-    auto queue = playing_queue();
+    // The history first, while nothing has played: a listen counted later
+    // reloads the history and the bookmarks, which starts a new selection.
+    // The queue last, as making it starts the player.
+    history::HistoryPanel history(kind("history"), context, history::history_config_default());
     bookmarks::BookmarksPanel marks(kind("bookmarks"), context,
                                     bookmarks::bookmarks_config_default());
-    history::HistoryPanel history(kind("history"), context, history::history_config_default());
+    std::unique_ptr<QueuePanel> queue;
     struct Case {
         const char* view;
-        QObject* panel;
+        std::function<QObject*()> panel;
         const char* first;
         const char* second;
         std::function<std::size_t()> selected;
-        bool stop_first;  // the queue's lines are the player's: it keeps playing
     };
     const Case cases[] = {
-        {"QueueView", queue.get(), "queue-row2", "queue-row3",
-         [&] { return queue->selected().size(); }, false},
-        {"BookmarksView", &marks, "bookmark-row1", "bookmark-row3",
-         [&] { return marks.selected().size(); }, true},
-        {"HistoryPanel", &history, "history-row0", "history-row1",
-         [&] { return history.selected().size(); }, true},
+        {"HistoryPanel", [&] { return &history; }, "history-row0", "history-row1",
+         [&] { return history.selected().size(); }},
+        {"BookmarksView", [&] { return &marks; }, "bookmark-row1", "bookmark-row3",
+         [&] { return marks.selected().size(); }},
+        {"QueueView",
+         [&] {
+             std::vector<services::ItemKey> items;
+             for (const char* f : {"p.wav", "t1.wav", "t2.wav", "t3.wav", "t4.wav"})
+                 items.push_back(item(f));
+             player->play_items(items, 0);
+             queue = std::make_unique<QueuePanel>(kind("queue"), context, QueueConfig{});
+             EXPECT_TRUE(wait_for([&] { return queue->entries().size() >= 4; }))
+                 << queue->entries().size();
+             return queue.get();
+         },
+         "queue-row2", "queue-row3", [&] { return queue->selected().size(); }},
+    };
+    const auto playing = [&] {
+        const auto np = player->now_playing();
+        return np ? np->item.path : std::string();
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
-        auto root = show(c.view, c.panel);
+        auto root = show(c.view, c.panel());
         ASSERT_TRUE(root);
         auto* window = qobject_cast<QQuickWindow*>(root.get());
         ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), c.second) != nullptr; }));
@@ -2375,20 +2391,16 @@ TEST_F(HistoryViews, ACtrlDoubleClickPlaysTheLineAndKeepsItSelected) {
             return line->mapToScene(QPointF(100, line->height() / 2)).toPoint();
         };
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(c.first));
-        ASSERT_TRUE(wait_for([&] { return c.selected() == 1; }));
-        if (c.stop_first) {
+        ASSERT_EQ(c.selected(), 1u);
+        const std::string before = playing();
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::ControlModifier, centre(c.second));
+        EXPECT_EQ(c.selected(), 2u) << "both lines stay selected";
+        EXPECT_TRUE(wait_for([&] { return !playing().empty() && playing() != before; }))
+            << "the double click plays";
+        if (c.view != std::string("QueueView")) {
             player->stop();
             ASSERT_TRUE(wait_for([&] { return !player->now_playing(); }));
         }
-        const auto playing = [&] {
-            const auto np = player->now_playing();
-            return np ? np->item.path : std::string();
-        };
-        const std::string before = playing();
-        QTest::mouseDClick(window, Qt::LeftButton, Qt::ControlModifier, centre(c.second));
-        ASSERT_TRUE(wait_for([&] { return !playing().empty() && playing() != before; }))
-            << "the double click plays";
-        EXPECT_EQ(c.selected(), 2u) << "both lines stay selected";
     }
 }
 
