@@ -52,7 +52,8 @@ TEST(ClickCounter, PairsPressesAsTheWindowSystemDoes) {
 }
 
 // A press handed to the window again is the press it was: only that very
-// press repeats, not one at another time, place or button.
+// press repeats, not one at another time, place or button, nor one after a
+// release (a double click's presses may share their time and place).
 TEST(ClickCounter, KnowsThePressItCountedLast) {
     ClickCounter counter;
     const ClickCounter::Press first{1000, 1, {10, 10}};
@@ -66,6 +67,12 @@ TEST(ClickCounter, KnowsThePressItCountedLast) {
     EXPECT_EQ(counter.press(second, kInterval, kDistance), 2);
     EXPECT_TRUE(counter.repeats(second));
     EXPECT_FALSE(counter.repeats(first)) << "only the latest";
+    counter.release();
+    EXPECT_FALSE(counter.repeats(second)) << "a release came between";
+    const ClickCounter::Press again{1200, 1, {10, 10}};
+    EXPECT_EQ(counter.press(again, kInterval, kDistance), 1);
+    counter.release();
+    EXPECT_EQ(counter.press(again, kInterval, kDistance), 2) << "same time and place, released";
 }
 
 }  // namespace

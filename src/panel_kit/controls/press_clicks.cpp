@@ -24,11 +24,12 @@ int ClickCounter::press(const Press& press, int interval_ms, int distance_px) {
         first_ = press;
     }
     latest_ = press;
+    released_ = false;
     return last_;
 }
 
 bool ClickCounter::repeats(const Press& press) const {
-    return last_ > 0 && press.timestamp_ms == latest_.timestamp_ms &&
+    return last_ > 0 && !released_ && press.timestamp_ms == latest_.timestamp_ms &&
            press.button == latest_.button && press.global == latest_.global;
 }
 
@@ -42,17 +43,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A press reaches the window, then each item under it: counted once,
         // at the window.
-        if (event->type() != QEvent::MouseButtonPress || !qobject_cast<QWindow*>(watched))
+        const bool press_event = event->type() == QEvent::MouseButtonPress;
+        if ((!press_event && event->type() != QEvent::MouseButtonRelease) ||
+            !qobject_cast<QWindow*>(watched))
             return false;
+        ClickCounter& counter = PressClicks::instance()->counter();
+        if (!press_event) {
+            counter.release();
+            return false;
+        }
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const ClickCounter::Press press{mouse->timestamp(), int(mouse->button()),
                                         mouse->globalPosition()};
-        ClickCounter& counter = PressClicks::instance()->counter();
-        // The window may be handed the press it got from the window system
-        // once more (sent, not spontaneous): still one press. A second press
-        // of a double click may share the first one's timestamp, but it too
-        // comes from the window system.
-        if (!event->spontaneous() && counter.repeats(press)) return false;
+        // The window may be handed a press once more: still one press. A
+        // second press of a double click may share the first one's
+        // timestamp and place, but a release comes between them.
+        if (counter.repeats(press)) return false;
         const QStyleHints* hints = QGuiApplication::styleHints();
         counter.press(press, hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance());
         return false;

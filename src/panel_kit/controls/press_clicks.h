@@ -26,7 +26,10 @@ public:
     };
     /// The count of `press`, given the double-click interval (ms) and distance (px).
     int press(const Press& press, int interval_ms, int distance_px);
-    /// Whether `press` is the latest press counted, delivered once more.
+    /// A button was let go: the next press is a press of its own.
+    void release() { released_ = true; }
+    /// Whether `press` is the latest press counted, delivered once more
+    /// (no release between them).
     bool repeats(const Press& press) const;
     int last() const { return last_; }
 
@@ -34,6 +37,7 @@ private:
     Press first_;
     Press latest_;
     int last_ = 0;
+    bool released_ = false;
 };
 
 class PressClicks : public QObject {
