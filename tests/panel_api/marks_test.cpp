@@ -3,13 +3,23 @@
 // temporary library.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "i18n/messages.h"
 #include "library_rig.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/bookmark_ui/strip_marks.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
 #include "services/lastfm/scrobbler.h"
 #include "services/librefm/librefm.h"
 #include "services/listenbrainz/listenbrainz.h"
@@ -190,6 +200,97 @@ TEST_F(BookmarkMenus, ColourChecksAndWrites) {
     activate(*colours({red}).find("bookmark-color-accent"));
     EXPECT_FALSE(catalogue->catalog_bookmark(red)->color) << "the accent stores no colour";
     EXPECT_EQ(bookmark_color_table()[5].hex, std::string("#0090ff"));
+}
+
+// Every item a right press is offered to, in the order it is offered: the
+// dock sees presses in its panels this way, and opens the panel menu for
+// one offered to anything outside an element with a menu of its own.
+class RightPresses : public QQuickItem {
+public:
+    RightPresses() { setFiltersChildMouseEvents(true); }
+    std::vector<QQuickItem*> offered;
+
+protected:
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            offered.push_back(item);
+        return false;
+    }
+};
+
+bool in_own_menu_element(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (item->objectName() == QLatin1String("context-menu")) return true;
+    return false;
+}
+
+// A 30 px strip, as the default layout's seek row: hovering a mark shows its
+// chip over the mark and the pointer, and a right press there is still the
+// mark's, never offered to the chip.
+TEST(StripMarks, TheHoverChipLeavesARightPressToItsMark) {
+    QQmlEngine engine;
+    install_panel_windows(engine);
+    QString errors;
+    auto root = test::create_qml(engine, "import QtQuick\nWindow { width: 400; height: 60 }",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    StripMarks marks;
+    RightPresses host;
+    host.setParentItem(window->contentItem());
+    host.setSize({400, 30});
+    QQmlComponent component(&engine);
+    component.setData("import Zyv.PanelApi\nMarkOverlay { width: 400; height: 30 }", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* overlay = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_TRUE(overlay) << component.errorString().toStdString();
+    overlay->setParentItem(&host);
+    const library::TrackLocation track{nullptr, "/m/a.flac", 0};
+    marks.set_marks({}, track, bookmark_marks({bookmark(7, 60000, "Solo")}, 120.0, kAccent),
+                    cue_marks({{3, 30000}}, 120.0), kNoWindow);
+    overlay->setProperty("marks", QVariant::fromValue(&marks));
+    test::grab_window(window);
+
+    const struct {
+        const char* what;
+        QPoint hover;  // on the mark: bookmarks in the lower half, cues in the upper
+        const char* chip;
+        const char* mark;
+    } cases[] = {
+        {"a named bookmark", {200, 24}, "bookmark-chip", "bookmark-mark-7"},
+        {"a cue", {100, 9}, "cue-chip", "cue-mark-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseMove(window, {c.hover.x(), 50});
+        QTest::mouseMove(window, c.hover);
+        auto* chip = test::find_named<QQuickItem>(overlay, c.chip);
+        ASSERT_TRUE(chip);
+        ASSERT_TRUE(chip->isVisible()) << "hovering the mark shows its chip";
+        // The press lands where a text of the chip lies over the mark.
+        auto* mark = test::find_named<QQuickItem>(overlay, c.mark);
+        ASSERT_TRUE(mark);
+        auto over = [&](const char* name, QPoint p) {
+            auto* text = test::find_named<QQuickItem>(chip, name);
+            return text && text->isVisible() && text->contains(text->mapFromScene(QPointF(p)));
+        };
+        std::optional<QPoint> at;
+        for (int y = 0; y < 30 && !at; ++y) {
+            const QPoint p(c.hover.x(), y);
+            if (mark->contains(mark->mapFromScene(QPointF(p))) &&
+                (over("chip-name", p) || over("chip-time", p)))
+                at = p;
+        }
+        ASSERT_TRUE(at) << "a text of the chip lies over the mark";
+        host.offered.clear();
+        QTest::mousePress(window, Qt::RightButton, {}, *at);
+        QTest::mouseRelease(window, Qt::RightButton, {}, *at);
+        ASSERT_FALSE(host.offered.empty());
+        EXPECT_EQ(host.offered.front()->objectName().toStdString(), c.mark);
+        for (QQuickItem* item : host.offered)
+            EXPECT_TRUE(in_own_menu_element(item)) << item->objectName().toStdString();
+    }
 }
 
 TEST(StripMarks, HoverShowsOneChipAndAGoneMarkDropsIt) {

@@ -94,6 +94,9 @@ Item {
         property var chip: ({})
         readonly property bool named: !!chip.name && chip.name.length > 0
         visible: chip.time !== undefined
+        // Shown only: a text offered a press would keep a right press over
+        // the mark from the mark, and the panel menu would open instead.
+        enabled: false
         x: visible ? overlay.chipX(chip, width) : 0
         y: 4
         z: 10

@@ -191,6 +191,7 @@ Item {
                         // top, so a label above the strip would never show.
                         Rectangle {
                             objectName: piece.isStrip ? "seek-hover-time" : ""
+                            enabled: false  // shown only; presses go to the strip under it
                             visible: piece.isStrip && (hover.containsMouse || hover.pressed)
                                      && hoverLabel.text.length > 0
                                      && !(view.panel && view.panel.marks.onMark)

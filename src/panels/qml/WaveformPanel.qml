@@ -67,6 +67,7 @@ Rectangle {
 
     Rectangle {
         objectName: "waveform-hover-time"
+        enabled: false  // shown only; presses go to the strip under it
         visible: (hover.containsMouse || hover.pressed) && hoverLabel.text.length > 0
                  && !(view.panel && view.panel.marks.onMark)
         x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
