@@ -1,6 +1,7 @@
 // The slider strip and the slider row with its in-place entry, offscreen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "i18n/locales.h"
@@ -260,6 +261,79 @@ TEST_F(SliderQml, TheFieldsOwnEdgesKeepTheEditAndEnterLeavesTheBoxReady) {
         EXPECT_FALSE(inside(row, "value-field")->hasActiveFocus()) << typed;
         QQuickItem* focused = window_->activeFocusItem();
         EXPECT_TRUE(focused == nullptr || focused->isVisible()) << typed;
+    }
+}
+
+// A page may lay a row out at half pixels; the field then shows on whole
+// ones. A press on any pixel of its frame as drawn keeps the edit and what
+// was typed; a pixel past it closes the edit and drops the text.
+TEST_F(SliderQml, APressOnTheEdgesOfTheFieldAsDrawnKeepsTheEdit) {
+    load(R"(
+        Window {
+            id: win
+            width: 400; height: 100
+            property real value: 0.5
+            MouseArea { objectName: "under"; anchors.fill: parent; onPressed: forceActiveFocus() }
+            InlineEditor { id: edit }
+            SliderRow {
+                objectName: "row"
+                // Half pixels, as a page may lay a row out.
+                x: 10.5; y: 10.5
+                edit: edit
+                fraction: win.value
+                readout: Math.round(win.value * 100) + "%"
+                editText: String(Math.round(win.value * 100))
+                toPosition: function (n) { return n / 100 }
+                onMoved: (p) => win.value = p
+            }
+        })");
+    auto* row = item("row");
+    auto open = [&] {
+        QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+        settle();
+        return row->property("editing").toBool() && field(row)->hasActiveFocus();
+    };
+    ASSERT_TRUE(open());
+    // The frame as drawn, on whole pixels.
+    const QRectF laid = field(row)->mapRectToScene(
+        QRectF(0, 0, field(row)->width(), field(row)->height()));
+    ASSERT_EQ(laid.width(), 60);
+    const QRectF frame(QPointF(std::round(laid.left()), std::round(laid.top())),
+                       QPointF(std::round(laid.right()), std::round(laid.bottom())));
+    QTest::keyClick(window_, Qt::Key_Escape);
+    settle();
+    const struct {
+        const char* what;
+        qreal x, y;  // from the frame's top left corner
+        bool kept;
+    } presses[] = {
+        {"right edge", 60, 11, true},
+        {"bottom edge", 30, 22, true},
+        {"bottom right corner", 60, 22, true},
+        {"left edge", 0, 11, true},
+        {"top edge", 30, 0, true},
+        {"a pixel inside the right edge", 59, 11, true},
+        {"a pixel inside the bottom edge", 30, 21, true},
+        {"a pixel past the right edge", 61, 11, false},
+        {"a pixel below the bottom edge", 30, 23, false},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(open());
+        field(row)->setProperty("text", "70");
+        const QPoint at = (frame.topLeft() + QPointF(p.x, p.y)).toPoint();
+        QTest::mouseClick(window_, Qt::LeftButton, {}, at);
+        settle();
+        EXPECT_EQ(row->property("editing").toBool(), p.kept);
+        if (p.kept) {
+            EXPECT_TRUE(field(row)->hasActiveFocus());
+            QTest::keyClick(window_, Qt::Key_Return);
+            settle();
+            EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6) << "what was typed applies";
+            root_->setProperty("value", 0.5);
+        } else {
+            EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
+        }
     }
 }
 

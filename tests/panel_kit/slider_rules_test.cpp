@@ -337,5 +337,23 @@ TEST(InlineEditor, HitsCountTheEdgesOfTheLaidOutField) {
     EXPECT_FALSE(edit.editor_hit(120, 60));
 }
 
+// A page lays a field out at half pixels; it shows on whole ones, and a
+// press on a pixel of its frame as drawn is a press on the field.
+TEST(InlineEditor, HitsCountTheEdgesOfTheFieldAsItIsDrawn) {
+    InlineEdit edit;
+    edit.open_editor(3);
+    edit.set_editor_bounds({1239.5f, 387.5f, 60, 22});  // drawn on 1240..1299 x 388..409
+    const struct {
+        float x, y;
+        bool hit;
+    } presses[] = {
+        {1240, 398, true},  {1299, 398, true},  {1300, 398, true},  {1260, 388, true},
+        {1260, 409, true},  {1260, 410, true},  {1300, 410, true},  {1239, 398, false},
+        {1301, 398, false}, {1260, 387, false}, {1260, 411, false}, {1301, 411, false},
+    };
+    for (const auto& p : presses)
+        EXPECT_EQ(edit.editor_hit(p.x, p.y), p.hit) << p.x << ", " << p.y;
+}
+
 }  // namespace
 }  // namespace zyv::panel_kit

@@ -25,7 +25,11 @@ bool InlineEdit::editor_hit(float x, float y) const {
     std::lock_guard lock(lock_);
     if (!bounds_) return false;
     const auto& b = *bounds_;
-    return x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height;
+    // The field is drawn on whole pixels, so its edges are where they show:
+    // a field placed at x.5 shows its frame from the next pixel on.
+    const float left = std::round(b.x), right = std::round(b.x + b.width);
+    const float top = std::round(b.y), bottom = std::round(b.y + b.height);
+    return x >= left && x <= right && y >= top && y <= bottom;
 }
 
 EditorId InlineEdit::open_editor(RowKey key) {
