@@ -36,7 +36,6 @@
 #include "dock/view/dock_view.h"
 #include "i18n/messages.h"
 #include "panel_api/shaders/cover_binding.h"
-#include "panel_api/toast/toast.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/i18n/i18n.h"
@@ -159,15 +158,8 @@ void Workspace::toggle_go_to() {
         Q_EMIT goToChanged();
         return;
     }
-    if (!context_.player || !context_.player->now_playing()) {
-        // The card has nothing to seek in; say so rather than stay silent.
-        panel_api::Toast toast;
-        toast.title = i18n::tr("goto-nothing-playing");
-        toast.message = i18n::tr("goto-start-a-track");
-        toast.key = "goto";
-        panel_api::show_toast(std::move(toast), window_id_);
-        return;
-    }
+    // With nothing playing there is no time to go to: the command does nothing.
+    if (!context_.player || !context_.player->now_playing()) return;
     go_to_ = new tools::go_to::GoTo(context_, this);
     connect(go_to_, &tools::go_to::GoTo::dismissed, this, [this] {
         if (go_to_) toggle_go_to();

@@ -208,22 +208,19 @@ TEST_F(WorkspaceTest, ThePinnedCloseOpenerAsksInTheWindowThatHoldsThePanel) {
     EXPECT_EQ(tree_shape(*ws), "H([keep])");
 }
 
-// With nothing playing the go-to-time card has nothing to seek in: no card
-// opens, and the window says why (once, however often it is asked).
-TEST_F(WorkspaceTest, GoToTimeWithNothingPlayingSaysWhyInsteadOfOpening) {
+// With nothing playing the go-to-time command does nothing: no card opens
+// and nothing else shows in the window, however often it is asked.
+TEST_F(WorkspaceTest, GoToTimeWithNothingPlayingDoesNothing) {
     auto ws = make(LayoutChoice::empty());
     QQuickWindow window;
     window.show();
     ws->attach(&window);
     ws->toggle_go_to();
     ws->toggle_go_to();
+    zyv::test::settle();
     EXPECT_FALSE(ws->go_to());
-    auto* stack = panel_api::toast_stack_of(ws->window_id());
-    ASSERT_TRUE(stack);
-    const auto toasts = stack->toasts();
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].title, std::optional<std::string>("Nothing is playing"));
-    EXPECT_EQ(toasts[0].message, "Play a track first to jump to a time in it");
+    const auto* stack = panel_api::toast_stack_of(ws->window_id());
+    EXPECT_TRUE(!stack || stack->toasts().empty()) << "no toast either";
 }
 
 TEST(DialogView, ApplyButtonsFollowWhatIsAtStake) {
