@@ -8,9 +8,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/json/text_tree.h"
+#include "core/settings/session.h"
+#include "core/settings/workspace.h"
 #include "panel_api/group_head/group_head.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_config.h"
@@ -163,6 +166,89 @@ TEST(PanelConfigDecoding, AKeyGivenTwiceInAStoredLayoutIsRefused) {
         const std::string why =
             *c.duplicate ? std::string("duplicate field `") + c.duplicate + "`" : "SidesIn";
         EXPECT_TRUE(has(log.lines()[0], why)) << log.lines()[0];
+    }
+}
+
+// The program reads workspace.json and a workspace package into value trees
+// before any panel reads its record: a key given twice in the record is still
+// refused there, the panel keeps its defaults with one warning, and a map's
+// repeated key keeps its later value.
+TEST(PanelConfigDecoding, AKeyGivenTwiceInAStoredLayoutFileIsRefused) {
+    LogLines log{std::string(kPanelTarget)};
+    constexpr std::string_view kPath = "zyv_panels::stations::StationsConfig";
+    auto dump = [](const std::string& config) {
+        return R"({"version": 1, "center": {"panel_name": "stations", "children": [], "info": )"
+               R"({"panel": )" +
+               config + "}}}";
+    };
+    // The two files a layout is stored in, read as the program reads them.
+    const struct {
+        const char* file;
+        std::function<std::optional<core::Json>(const std::string&)> layout;
+    } files[] = {
+        {"workspace.json",
+         [&](const std::string& config) -> std::optional<core::Json> {
+             auto look = core::from_text<core::LookState>(R"({"layout": )" + dump(config) + "}");
+             EXPECT_TRUE(look) << (look ? "" : look.error().message);
+             if (!look) return std::nullopt;
+             return look->layout;
+         }},
+        {"workspace.json, a named layout's pending edit",
+         [&](const std::string& config) -> std::optional<core::Json> {
+             auto look = core::from_text<core::LookState>(
+                 R"({"layout_edits": {"Dup": {"dump": )" + dump(config) + "}}}");
+             EXPECT_TRUE(look) << (look ? "" : look.error().message);
+             if (!look || !look->layout_edits.contains("Dup")) return std::nullopt;
+             return look->layout_edits.at("Dup").dump;
+         }},
+        {"a workspace package",
+         [&](const std::string& config) -> std::optional<core::Json> {
+             auto bundle = core::from_text<core::WorkspaceBundle>(
+                 R"({"name": "Dup", "layouts": [{"name": "Dup", "dump": )" + dump(config) + "}]}");
+             EXPECT_TRUE(bundle) << (bundle ? "" : bundle.error().message);
+             if (!bundle || bundle->layouts.empty()) return std::nullopt;
+             return bundle->layouts.front().dump;
+         }},
+    };
+    const struct {
+        const char* stored;
+        const char* duplicate;  // the refused key, or null when it reads
+        const char* border;     // the border colour read when it reads
+    } cases[] = {
+        {R"({"title": "t", "theme": {"rounding": 6, "rounding": 7}})", "rounding", nullptr},
+        {R"({"title": "t", "theme": {"border": 3, "border": 3}})", "border", nullptr},
+        {R"({"title": "t", "title": "u"})", "title", nullptr},
+        {R"({"title": "t", "theme": {}, "theme": {"rounding": 2}})", "theme", nullptr},
+        {R"({"title": "t", "theme": {"colors": {"border": "#ff0000", "border": "#00ff00"}}})",
+         nullptr, "#00ff00"},
+        {R"({"title": "t", "theme": {"colors": {"border": "#ff0000"}}})", nullptr, "#ff0000"},
+    };
+    core::StationsConfig fallback;
+    fallback.chrome.title = "default";
+    for (const auto& f : files) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(f.file) + ": " + c.stored);
+            log.clear();
+            const auto layout = f.layout(c.stored);
+            ASSERT_TRUE(layout);
+            auto state = core::dock::read_dock<core::dock::DockAreaState>(*layout);
+            ASSERT_TRUE(state) << state.error().message;
+            auto config =
+                node_config_or_default<core::StationsConfig>(state->center.info, kPath, fallback);
+            if (!c.duplicate) {
+                EXPECT_EQ(config.chrome.title, "t");
+                EXPECT_EQ(config.chrome.theme.colors["border"], c.border);
+                EXPECT_TRUE(log.lines().empty());
+                continue;
+            }
+            EXPECT_EQ(config.chrome.title, "default") << "the record falls back whole";
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].find("did not decode, using defaults"), std::string::npos)
+                << log.lines()[0];
+            EXPECT_NE(log.lines()[0].find(std::string("duplicate field `") + c.duplicate + "`"),
+                      std::string::npos)
+                << log.lines()[0];
+        }
     }
 }
 

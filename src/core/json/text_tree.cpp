@@ -8,6 +8,7 @@
 
 #include "base/c_number.h"
 #include "base/utf8.h"
+#include "core/json/layout_value.h"
 
 namespace zyv::core {
 
@@ -358,6 +359,51 @@ Json to_json(const TextNode& node) {
         }
     }
     return Json(nullptr);
+}
+
+namespace {
+
+Json to_json_keeping_repeats(const TextNode& node) {
+    if (node.kind == TextNode::Kind::Array) {
+        Json out = Json::array();
+        out.get_ref<Json::array_t&>().reserve(node.items.size());
+        for (const auto& item : node.items) out.push_back(to_json_keeping_repeats(item));
+        return out;
+    }
+    if (node.kind != TextNode::Kind::Object) return to_json(node);
+    Json out = Json::object();
+    out.get_ref<Json::object_t&>().reserve(node.items.size());
+    for (std::size_t k = 0; k < node.items.size(); ++k)
+        append_member(out, node.keys[k], to_json_keeping_repeats(node.items[k]));
+    return out;
+}
+
+}  // namespace
+
+void append_member(Json& object, std::string key, Json value) {
+    auto& members = object.get_ref<Json::object_t&>();
+    static_cast<Json::object_t::Container&>(members).emplace_back(std::move(key),
+                                                                  std::move(value));
+}
+
+Json layout_to_json(const TextNode& node) {
+    if (node.kind == TextNode::Kind::Object && node.keys.size() == 1 && node.keys[0] == "panel") {
+        Json out = Json::object();
+        out["panel"] = to_json_keeping_repeats(node.items[0]);
+        return out;
+    }
+    if (node.kind == TextNode::Kind::Array) {
+        Json out = Json::array();
+        out.get_ref<Json::array_t&>().reserve(node.items.size());
+        for (const auto& item : node.items) out.push_back(layout_to_json(item));
+        return out;
+    }
+    if (node.kind != TextNode::Kind::Object) return to_json(node);
+    Json out = Json::object();
+    out.get_ref<Json::object_t&>().reserve(node.items.size());
+    for (std::size_t k = 0; k < node.items.size(); ++k)
+        out[node.keys[k]] = layout_to_json(node.items[k]);  // a repeat keeps its first place
+    return out;
 }
 
 base::Result<Json> parse_json(std::string_view text) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json/codec.h"
+#include "core/json/layout_value.h"
 #include "core/settings/appearance.h"
 #include "core/settings/shaders.h"
 
@@ -102,7 +103,7 @@ base::Result<C> config_from_json(const Json& value) {
     const auto& own = C::fields();
     Json rest = Json::object();
     for (const auto& [key, v] : value.items()) {
-        if (find_field(own, key) < 0) rest[key] = v;
+        if (find_field(own, key) < 0) append_member(rest, key, v);  // a repeat stays seen
     }
     return detail::read_with_chrome<C>(in, rest);
 }

@@ -1,5 +1,7 @@
 #include "core/settings/session.h"
 
+#include "core/json/layout_value.h"
+
 namespace zyv::core {
 
 base::Result<Continuation> ContinuationCodec::read(JsonIn in) {
@@ -71,9 +73,9 @@ const Fields<LookState>& LookState::fields() {
     using R = LookState;
     static const Fields<R> f = {
         field("bundle", &R::bundle),
-        field("layout", &R::layout),
+        field<OptionalCodec<LayoutValueCodec, Json>>("layout", &R::layout),
         field("active_layout", &R::active_layout),
-        field<LenientMapCodec<Codec<LayoutEdit>, LayoutEdit>>("layout_edits", &R::layout_edits,
+        field<LenientLayoutMapCodec<Codec<LayoutEdit>, LayoutEdit>>("layout_edits", &R::layout_edits,
                                                               {.omit = Omit::WhenEmpty}),
     };
     return f;

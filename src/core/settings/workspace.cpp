@@ -1,5 +1,7 @@
 #include "core/settings/workspace.h"
 
+#include "core/json/layout_value.h"
+
 namespace zyv::core {
 
 const Fields<LayoutSize>& LayoutSize::fields() {
@@ -12,7 +14,7 @@ const Fields<NamedLayout>& NamedLayout::fields() {
     using R = NamedLayout;
     static const Fields<R> f = {
         field("name", &R::name, {.required = true}),
-        field("dump", &R::dump, {.required = true}),
+        field<LayoutValueCodec>("dump", &R::dump, {.required = true}),
         field("size", &R::size,
               {.omit = Omit::WhenEmpty,
                .doc = "The window size the preset restores to. None keeps the current size."}),
@@ -32,7 +34,7 @@ const Fields<PanelPreset>& PanelPreset::fields() {
 const Fields<LayoutEdit>& LayoutEdit::fields() {
     using R = LayoutEdit;
     static const Fields<R> f = {
-        field("dump", &R::dump, {.required = true}),
+        field<LayoutValueCodec>("dump", &R::dump, {.required = true}),
         field("size", &R::size, {.omit = Omit::WhenEmpty}),
     };
     return f;
@@ -66,7 +68,7 @@ const Fields<WorkspaceBundle>& WorkspaceBundle::fields() {
         field("version", &R::version,
               {.doc = "Format version; a reader refuses a bundle from a newer format."}),
         field("name", &R::name, {.doc = "The bundle's name. Empty falls back to the file stem."}),
-        field<LenientListCodec<Codec<NamedLayout>, NamedLayout>>(
+        field<LenientLayoutListCodec<Codec<NamedLayout>, NamedLayout>>(
             "layouts", &R::layouts,
             {.omit = Omit::WhenEmpty,
              .doc = "The layout presets, each a named dock dump."}),
