@@ -1967,8 +1967,9 @@ TEST(SavePanelPreset, AGlobalPresetCarriesThePoolShadersText) {
     EXPECT_FALSE(save_panel_preset(gone, "X", false));
 }
 
-// A panel keeping its whole chrome, so its settings window edits something.
-class ChromePanel final : public PanelView {
+// A panel keeping its whole chrome, so its settings window edits something,
+// with a Source page of its own.
+class ChromeKeeper : public PanelView {
 public:
     std::string panel_name() const override { return "spectrum"; }
     std::optional<core::PanelChrome> chrome() const override { return chrome_; }
@@ -1976,6 +1977,17 @@ public:
         change(chrome_);
         Q_EMIT changed();
     }
+    SettingsTraits settings_traits() const override {
+        SettingsTraits t;
+        t.pages = {{"Source", "panel-page-source", "icons/blend.svg"}};
+        return t;
+    }
+    core::PanelChrome chrome_;
+};
+
+// One whose Source page holds a row of each kind a page draws.
+class ChromePanel final : public ChromeKeeper {
+public:
     SettingsTraits settings_traits() const override {
         SettingsTraits t;
         t.pages = {{"Source", "panel-page-source", "icons/blend.svg"},
@@ -2004,24 +2016,12 @@ public:
         b.into(out);
         return out;
     }
-    core::PanelChrome chrome_;
 };
 
 // A panel with one slider a signal can drive: the row's bind menu lists one
 // signal.
-class BindablePanel final : public PanelView {
+class BindablePanel final : public ChromeKeeper {
 public:
-    std::string panel_name() const override { return "spectrum"; }
-    std::optional<core::PanelChrome> chrome() const override { return chrome_; }
-    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
-        change(chrome_);
-        Q_EMIT changed();
-    }
-    SettingsTraits settings_traits() const override {
-        SettingsTraits t;
-        t.pages = {{"Source", "panel-page-source", "icons/blend.svg"}};
-        return t;
-    }
     std::vector<SettingSection> kind_page(std::string_view,
                                           const panel_kit::SettingsSearch& search) override {
         SectionBuilder b(search, "", "");
@@ -2038,23 +2038,11 @@ public:
         b.into(out);
         return out;
     }
-    core::PanelChrome chrome_;
 };
 
 // A panel with a choice of eight orders, as long as a sort's.
-class ManyChoicesPanel final : public PanelView {
+class ManyChoicesPanel final : public ChromeKeeper {
 public:
-    std::string panel_name() const override { return "spectrum"; }
-    std::optional<core::PanelChrome> chrome() const override { return chrome_; }
-    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
-        change(chrome_);
-        Q_EMIT changed();
-    }
-    SettingsTraits settings_traits() const override {
-        SettingsTraits t;
-        t.pages = {{"Source", "panel-page-source", "icons/blend.svg"}};
-        return t;
-    }
     std::vector<SettingSection> kind_page(std::string_view,
                                           const panel_kit::SettingsSearch& search) override {
         SectionBuilder b(search, "", "");
@@ -2070,7 +2058,6 @@ public:
         b.into(out);
         return out;
     }
-    core::PanelChrome chrome_;
     int chosen = 0;
 };
 
