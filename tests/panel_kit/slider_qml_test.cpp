@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "i18n/locales.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_qml_support.h"
 
@@ -333,6 +334,85 @@ TEST_F(SliderQml, APressOnTheEdgesOfTheFieldAsDrawnKeepsTheEdit) {
             root_->setProperty("value", 0.5);
         } else {
             EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
+        }
+    }
+}
+
+// In a window the key dispatcher gives a press to the tab stop around what
+// was pressed unless it lands inside the focused item; a settings page is
+// such a stop. A press on the field's right or bottom edge (x + width,
+// y + height) must stay the field's there too, laid out on whole pixels or
+// on half ones.
+TEST_F(SliderQml, InAFocusablePageTheFieldsEdgesKeepTheEdit) {
+    // Made now, it sees every press: its focus rules apply, as in the app.
+    KeyDispatcher::instance();
+    for (const qreal offset : {0.0, 0.5}) {
+        SCOPED_TRACE(offset);
+        root_.reset();
+        load(QStringLiteral(R"(
+            Window {
+                id: win
+                width: 400; height: 100
+                property real value: 0.5
+                InlineEditor { id: edit }
+                Item {
+                    objectName: "page"
+                    anchors.fill: parent
+                    activeFocusOnTab: true
+                    SliderRow {
+                        objectName: "row"
+                        x: 20 + %1; y: 20 + %1
+                        edit: edit
+                        fraction: win.value
+                        readout: Math.round(win.value * 100) + "%"
+                        editText: String(Math.round(win.value * 100))
+                        toPosition: function (n) { return n / 100 }
+                        onMoved: (p) => win.value = p
+                    }
+                }
+            })")
+                 .arg(offset)
+                 .toUtf8());
+        auto* row = item("row");
+        auto open = [&] {
+            QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+            settle();
+            return row->property("editing").toBool() && field(row)->hasActiveFocus();
+        };
+        ASSERT_TRUE(open());
+        const QRectF laid =
+            field(row)->mapRectToScene(QRectF(0, 0, field(row)->width(), field(row)->height()));
+        // Where the frame shows: its first pixel and x + width, y + height.
+        const QPointF corner(std::round(laid.left()), std::round(laid.top()));
+        QTest::keyClick(window_, Qt::Key_Escape);
+        settle();
+        const struct {
+            const char* what;
+            qreal x, y;  // from the frame's top left corner
+            bool kept;
+        } presses[] = {
+            {"right edge", 60, 11, true},
+            {"bottom edge", 30, 22, true},
+            {"bottom right corner", 60, 22, true},
+            {"a pixel past the right edge", 61, 11, false},
+            {"a pixel below the bottom edge", 30, 23, false},
+        };
+        for (const auto& p : presses) {
+            SCOPED_TRACE(p.what);
+            ASSERT_TRUE(open());
+            field(row)->setProperty("text", "70");
+            QTest::mouseClick(window_, Qt::LeftButton, {}, (corner + QPointF(p.x, p.y)).toPoint());
+            settle();
+            EXPECT_EQ(row->property("editing").toBool(), p.kept);
+            if (p.kept) {
+                EXPECT_TRUE(field(row)->hasActiveFocus());
+                QTest::keyClick(window_, Qt::Key_Return);
+                settle();
+                EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6) << "what was typed applies";
+                root_->setProperty("value", 0.5);
+            } else {
+                EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
+            }
         }
     }
 }

@@ -123,19 +123,6 @@ RowLayout {
                     active: row.editing
                 }
 
-                // The field's right and bottom edges are the field's too:
-                // a press there keeps the edit instead of reaching what lies
-                // beyond and taking the focus away.
-                MouseArea {
-                    objectName: "value-field-edge"
-                    x: 0
-                    y: 0
-                    width: parent.width + 1
-                    height: parent.height + 1
-                    acceptedButtons: Qt.AllButtons
-                    onPressed: field.forceActiveFocus(Qt.MouseFocusReason)
-                }
-
                 TextField {
                     selectionColor: Theme.accent
                     selectedTextColor: Theme.textOnAccent
@@ -148,6 +135,22 @@ RowLayout {
                     font.pixelSize: Theme.fontPx * 0.875
                     onAccepted: row.fieldEvent("enter")
                     onActiveFocusChanged: if (!activeFocus) row.fieldEvent("focusLost")
+
+                    // The field's right and bottom edges (x + width, y + height)
+                    // are the field's too: a press there keeps the edit instead
+                    // of reaching what lies beyond. It sits inside the field,
+                    // under its text (z below it), so the window's focus rule
+                    // sees a press on the focused field and leaves the focus.
+                    MouseArea {
+                        objectName: "value-field-edge"
+                        z: -1
+                        x: 0
+                        y: 0
+                        width: parent.width + 1
+                        height: parent.height + 1
+                        acceptedButtons: Qt.AllButtons
+                        onPressed: field.forceActiveFocus(Qt.MouseFocusReason)
+                    }
                 }
 
                 PressWatcher {
