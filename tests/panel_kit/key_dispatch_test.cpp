@@ -64,6 +64,23 @@ Window {
             MouseArea { anchors.fill: parent; onPressed: parent.presses++ }
         }
         Rectangle { objectName: "label"; x: 250; y: 100; width: 100; height: 40 }
+        // A list that jumps to what is typed, as the library table does: it
+        // takes typed text, a space only while its phrase is live.
+        Item {
+            objectName: "list"
+            x: 250; y: 220; width: 100; height: 40
+            activeFocusOnTab: true
+            property bool live: false
+            property bool declines: false
+            property string typed: ""
+            KeyContext.typeAhead: true
+            KeyContext.context: live ? "TypeAhead TypeAheadCycle" : ""
+            Keys.onPressed: (event) => {
+                event.accepted = !declines && event.text.length > 0
+                    && (event.text !== " " || live)
+                if (event.accepted) typed += event.text
+            }
+        }
         // A control whose press leaves the keys in the field, as a snippet
         // button does in the shader editor.
         Item {
@@ -106,7 +123,9 @@ protected:
         auto& d = KeyDispatcher::instance();
         d.replace_bindings({{"space", "test::Play", std::string(kGuarded)},
                             {"ctrl-right", "test::Play", std::string("Workspace")},
-                            {"y", "test::Declines", std::string("Workspace")}});
+                            {"y", "test::Declines", std::string("Workspace")},
+                            {"l", "test::Play", std::string(kGuarded)},
+                            {"shift-m", "test::Play", std::string(kGuarded)}});
         engine = test::make_kit_engine();
         QString errors;
         object = test::create_qml(*engine, kScene, &errors);
@@ -188,6 +207,44 @@ TEST_F(Dispatch, APressMovesTheFocusAndEscapeOrTheGroundFreesIt) {
     plain->forceActiveFocus();
     press(test::find_named<QQuickItem>(window, "giver"));
     EXPECT_TRUE(plain->hasActiveFocus()) << "the press's own handler gave the focus back";
+}
+
+// A letter bound on its own spells a phrase in a focused type-ahead list,
+// first or in the middle; a space is the list's only while the phrase is
+// live; what the list leaves, and every key elsewhere, runs the binding.
+TEST_F(Dispatch, ATypeAheadListTakesTypedLettersBeforeTheirBindings) {
+    auto* list = test::find_named<QQuickItem>(window, "list");
+    const struct {
+        const char* what;
+        QQuickItem* target;
+        bool live, declines;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* text;   // the key's character text
+        const char* typed;  // the list's phrase after the key
+        int plays;          // bound actions run so far
+    } steps[] = {
+        {"a bound letter first", list, false, false, Qt::Key_L, {}, "l", "l", 0},
+        {"a letter in the middle", list, true, false, Qt::Key_U, {}, "u", "lu", 0},
+        {"the bound letter in the middle", list, true, false, Qt::Key_L, {}, "l", "lul", 0},
+        {"a bound capital", list, true, false, Qt::Key_M, Qt::ShiftModifier, "M", "lulM", 0},
+        {"a space in a live phrase", list, true, false, Qt::Key_Space, {}, " ", "lulM ", 0},
+        {"a space with no live phrase", list, false, false, Qt::Key_Space, {}, " ", "lulM ", 1},
+        {"a chord with Control", list, true, false, Qt::Key_Right, Qt::ControlModifier, "",
+         "lulM ", 2},
+        {"a letter the list leaves", list, false, true, Qt::Key_L, {}, "l", "lulM ", 3},
+        {"a bound letter outside a list", dock, false, false, Qt::Key_L, {}, "l", "lulM ", 4},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        list->setProperty("live", s.live);
+        list->setProperty("declines", s.declines);
+        s.target->forceActiveFocus();
+        // As the window system hands it over, with the character it types.
+        QTest::sendKeyEvent(QTest::Click, window, s.key, QString::fromUtf8(s.text), s.mods);
+        EXPECT_EQ(list->property("typed").toString(), QString::fromUtf8(s.typed));
+        EXPECT_EQ(plays, s.plays);
+    }
 }
 
 TEST_F(Dispatch, CaptureBindingsItemThenBubble) {

@@ -27,6 +27,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
@@ -920,6 +921,81 @@ TEST_F(FilterKeysView, TabStepsThroughThePhrasesMatchesAndAPressEndsIt) {
     EXPECT_FALSE(filter.type_ahead().last_key);
     EXPECT_TRUE(filter.badge().isEmpty());
     EXPECT_TRUE(filter.key_context().isEmpty()) << "Tab is the focus chain's again";
+}
+
+// Artists whose words begin with "lu", "lum" and "ul", for phrases that
+// hold a letter bound to a key of its own.
+class BoundLetterViews : public Views {
+protected:
+    void add_tracks() override {
+        int n = 0;
+        for (const char* artist : {"Amber Lull", "Lumen Fable", "Ulla Brook", "Dune Iris"})
+            add({.path = "/m/" + std::to_string(++n) + ".flac",
+                 .title = "Song",
+                 .artist = artist,
+                 .album = "Blue",
+                 .track_no = 1});
+    }
+};
+
+// "L" sets the A-B point where nothing types: in the focused library table
+// and filter panel it is a letter of the phrase, first or in the middle,
+// and the bound action does not run.
+TEST_F(BoundLetterViews, ABoundLetterSpellsThePhraseOfAFocusedList) {
+    int bound = 0;
+    panel_kit::register_action({"test::SetPointA", ""});
+    panel_kit::set_action_handler("test::SetPointA", [&bound] { ++bound; });
+    auto& keys = panel_kit::KeyDispatcher::instance();
+    struct Restore {
+        panel_kit::KeyDispatcher& keys;
+        std::vector<panel_kit::KeyBindingSpec> specs;
+        ~Restore() {
+            keys.replace_bindings(specs);
+            panel_kit::set_action_handler("test::SetPointA", [] {});
+        }
+    } restore{keys, keys.bindings()};
+    keys.add_binding({"l", "test::SetPointA", "!TypeAhead"});
+
+    library::LibraryPanel table(*dock::find_panel_kind("library"), context, {});
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !table.table().entries().empty() && !filter.pending(0); }));
+    ASSERT_EQ(filter.values(0).size(), 4u);
+    const struct {
+        const char* view;
+        const char* name;
+        QObject* panel;
+        std::function<std::string()> typed;
+        std::function<std::string()> cursor_text;  // what the cursor's row shows, where known
+    } lists[] = {
+        {"LibraryView", "library-view", &table, [&] { return table.nav().type_ahead().typed; },
+         [&] { return table.nav().cursor() ? std::to_string(*table.nav().cursor()) : ""; }},
+        {"FilterView", "filter-view", &filter, [&] { return filter.type_ahead().typed; },
+         [&] { return filter.cursor() ? *filter.values(0)[*filter.cursor()].label : ""; }},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.view);
+        auto root = show(list.view, list.panel);
+        ASSERT_TRUE(root);
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        auto* view = test::find_named(root.get(), list.name);
+        ASSERT_TRUE(view);
+        view->forceActiveFocus();
+        std::vector<std::string> landed;
+        for (const char* phrase : {"lum", "ul"}) {
+            for (const char* c = phrase; *c; ++c) QTest::keyClick(window, *c);
+            EXPECT_EQ(list.typed(), phrase);
+            landed.push_back(list.cursor_text());
+            EXPECT_FALSE(landed.back().empty()) << phrase << " found a row";
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(list.typed().empty());
+        }
+        EXPECT_NE(landed[0], landed[1]) << "each phrase found its own row";
+        if (list.panel == &filter) {
+            EXPECT_EQ(landed, (std::vector<std::string>{"Lumen Fable", "Ulla Brook"}));
+        }
+        EXPECT_EQ(bound, 0) << "no A-B point was set";
+    }
 }
 
 // More artists than the column shows at once.

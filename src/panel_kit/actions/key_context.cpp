@@ -14,6 +14,12 @@ void KeyContextAttached::setActions(const QStringList& actions) {
     Q_EMIT actionsChanged();
 }
 
+void KeyContextAttached::setTypeAhead(bool on) {
+    if (on == type_ahead_) return;
+    type_ahead_ = on;
+    Q_EMIT typeAheadChanged();
+}
+
 QStringList KeyContextAttached::context_names() const {
     return context_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }

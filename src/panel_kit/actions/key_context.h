@@ -1,7 +1,8 @@
 #pragma once
 // `KeyContext`, attached to an item: the key contexts it adds to the focus
 // chain (`KeyContext.context: "Workspace MenuNav"`), the actions it handles
-// there and the signal through which it receives them.
+// there, the signal through which it receives them and whether typed
+// characters reach it before the window's bindings (`typeAhead`).
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -16,6 +17,10 @@ class KeyContextAttached : public QObject {
     Q_PROPERTY(QString context READ context WRITE setContext NOTIFY contextChanged)
     /// The action names this item takes when they reach it.
     Q_PROPERTY(QStringList actions READ actions WRITE setActions NOTIFY actionsChanged)
+    /// A list that jumps to what is typed: while it is in the focus chain a
+    /// typed character goes to it first, and a key bound to that character
+    /// runs only when the list leaves it.
+    Q_PROPERTY(bool typeAhead READ typeAhead WRITE setTypeAhead NOTIFY typeAheadChanged)
 
 public:
     using QObject::QObject;
@@ -24,6 +29,8 @@ public:
     void setContext(const QString& context);
     QStringList actions() const { return actions_; }
     void setActions(const QStringList& actions);
+    bool typeAhead() const { return type_ahead_; }
+    void setTypeAhead(bool on);
 
     /// The context names, split at white space.
     QStringList context_names() const;
@@ -32,12 +39,14 @@ public:
 Q_SIGNALS:
     void contextChanged();
     void actionsChanged();
+    void typeAheadChanged();
     /// An action dispatched along the focus chain reached this item.
     void triggered(const QString& action);
 
 private:
     QString context_;
     QStringList actions_;
+    bool type_ahead_ = false;
 };
 
 class KeyContext : public QObject {

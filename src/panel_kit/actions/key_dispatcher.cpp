@@ -48,6 +48,28 @@ bool holds_keys(const QQuickItem* item) {
     return k && k->context_names().contains(QStringLiteral("FocusedControl"));
 }
 
+// A typed character for a type-ahead list in the focus chain: it goes to the
+// list before the window's bindings, so a letter bound on its own (L, M, N)
+// still spells a phrase there. A space starts no phrase, so it is the list's
+// only while one is live ("TypeAhead" in the chain). Keys with Control, Alt
+// or Super held, and anything a focused text field gets, keep their rules.
+bool typed_for_list(const QQuickItem* focus, const QKeyEvent& event) {
+    if (!focus || takes_typed_text(focus)) return false;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    bool list = false, live = false;
+    for (const QQuickItem* i = focus; i; i = i->parentItem())
+        if (const KeyContextAttached* k = key_context(i)) {
+            list = list || k->typeAhead();
+            live = live || k->context_names().contains(QStringLiteral("TypeAhead"));
+        }
+    return list && (text != QStringLiteral(" ") || live);
+}
+
 bool inside(const QQuickItem* item, const QQuickItem* outer) {
     return item && outer && (item == outer || outer->isAncestorOf(item));
 }
@@ -325,7 +347,8 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
         return true;
     };
     if (hooks && hooks->capture_key(input)) return taken();
-    if (chord && match_key(window, *chord)) return taken();
+    const bool list_first = typed_for_list(focus_item(window), *event);
+    if (chord && !list_first && match_key(window, *chord)) return taken();
 
     // The focused item next; the filter steps aside for that delivery.
     QPointer<QWindow> alive(window);
@@ -334,6 +357,8 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     QCoreApplication::sendEvent(window, event);
     delivering_ = false;
     if (event->isAccepted() || !alive) return true;
+    // What the list left goes to the bindings after all.
+    if (chord && list_first && match_key(window, *chord)) return taken();
     if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return taken();
     // Escape that nobody took closes the open popup, else a tool window, or
     // frees the keys a control or field held.

@@ -122,6 +122,7 @@ Rectangle {
         activeFocusOnTab: true
         KeyContext.context: view.panel ? view.panel.keyContext : ""
         KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+        KeyContext.typeAhead: true
         KeyContext.onTriggered: (action) => view.panel.cycle(action === "zyv::TypeAheadPrev")
 
         ArtShelf {

@@ -17,6 +17,7 @@ Rectangle {
     onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
     // Tab and Shift+Tab step through the phrase's matches while one exists.
     KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+    KeyContext.typeAhead: true
     KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
 
 

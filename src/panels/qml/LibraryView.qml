@@ -20,6 +20,7 @@ Rectangle {
     KeyContext.context: view.panel.keyContext
     onActiveFocusChanged: if (!activeFocus && view.panel) view.panel.focusLost()
     KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+    KeyContext.typeAhead: true
     KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
 
     // A column's control over a track row, above the row's pointer

@@ -303,6 +303,7 @@ Rectangle {
         activeFocusOnTab: true
         KeyContext.context: view.wall ? view.wall.keyContext : ""
         KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+        KeyContext.typeAhead: true
         KeyContext.onTriggered: (action) => view.wall.cycle(action === "zyv::TypeAheadPrev")
 
     // The rail along the wall's edge: 2 px either side of its letters and a
