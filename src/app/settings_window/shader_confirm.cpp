@@ -2,11 +2,9 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -16,7 +14,6 @@
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "panel_api/windows/panel_window_host.h"
-#include "panel_kit/windows/window_registry.h"
 #include "services/player/backdrop.h"
 
 namespace zyv::settings_window {
@@ -37,30 +34,6 @@ Slot& slot() {
 }
 
 }  // namespace
-
-QRect shader_confirm_bounds(const QRect& display, const QSize& size,
-                            const std::vector<QRect>& windows) {
-    const QRect centred(display.x() + (display.width() - size.width()) / 2,
-                        display.y() + (display.height() - size.height()) / 2, size.width(),
-                        size.height());
-    const auto covers_none = [&](const QRect& r) {
-        return std::none_of(windows.begin(), windows.end(),
-                            [&](const QRect& w) { return w.intersects(r); });
-    };
-    if (covers_none(centred)) return centred;
-    QRect all;
-    for (const QRect& w : windows) all |= w;
-    constexpr int kGap = 8;
-    const QRect candidates[] = {
-        centred.translated(0, all.bottom() + 1 + kGap - centred.y()),
-        centred.translated(0, all.y() - kGap - size.height() - centred.y()),
-        centred.translated(all.right() + 1 + kGap - centred.x(), 0),
-        centred.translated(all.x() - kGap - size.width() - centred.x(), 0),
-    };
-    for (const QRect& r : candidates)
-        if (display.contains(r) && covers_none(r)) return r;
-    return centred;
-}
 
 void restore_previous_shader(core::PostShaderConfig& stored,
                              const core::PostShaderConfig& previous) {
@@ -132,13 +105,8 @@ void open_shader_confirm(core::PostShaderConfig previous, QPointer<services::Now
     request.screen_shader = false;
     // Escape reverts through the keymap instead.
     request.escape_closes = false;
-    if (auto* screen = QGuiApplication::primaryScreen()) {
-        std::vector<QRect> open;
-        for (QQuickWindow* w : panel_kit::visible_windows()) open.push_back(w->frameGeometry());
-        request.position =
-            shader_confirm_bounds(screen->availableGeometry(), request.size.toSize(), open)
-                .topLeft();
-    }
+    // No position: the opener centres it on the main display, over whatever
+    // window stands there, where the user who just changed the shader looks.
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ShaderConfirmView.qml"));
     request.properties.insert(QStringLiteral("confirm"), QVariant::fromValue(owned.get()));
     QQuickWindow* window = panel_api::open_child_window(request);

@@ -7,10 +7,8 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include <functional>
-#include <vector>
 
 #include "core/settings/shaders.h"
 #include "services/player/backdrop.h"
@@ -21,14 +19,6 @@ namespace zyv::settings_window {
 /// windows, routes, hand-set values and idle flag stay as they are.
 void restore_previous_shader(core::PostShaderConfig& stored,
                              const core::PostShaderConfig& previous);
-
-/// Where the window goes on `display` (its available area): centred, unless
-/// that covers one of the open `windows`; then just below, above, right of
-/// or left of all of them together, the first place that fits on the
-/// display and covers none, so the window being judged stays in sight.
-/// Centred when no such place fits.
-QRect shader_confirm_bounds(const QRect& display, const QSize& size,
-                            const std::vector<QRect>& windows);
 
 class ShaderConfirm : public QObject {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -30,6 +31,7 @@
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::settings_window {
 namespace {
@@ -368,39 +370,38 @@ TEST_F(ShaderConfirmWindow, TheApplyQuestionReadsAtBodyContrastInEveryBuiltInLoo
     }
 }
 
-// The window is judged with the new shader on: the question stands where it
-// covers no open window when the display has room, else at the centre.
-TEST(ShaderConfirmBounds, BesideTheOpenWindowsWhereTheDisplayHasRoom) {
-    const QRect display(0, 0, 1920, 1080);
+// The question opens centred on the main display, also over an open window
+// that stands there: it is where the user who just changed the shader looks.
+TEST_F(ShaderConfirmWindow, OpensCentredOnTheMainDisplayOverTheOpenWindows) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QRect area = screen->availableGeometry();
     const QSize size(420, 170);
-    const QRect centred(750, 455, 420, 170);
+    const QRect centred(area.x() + (area.width() - size.width()) / 2,
+                        area.y() + (area.height() - size.height()) / 2, size.width(),
+                        size.height());
     const struct {
         const char* what;
-        std::vector<QRect> windows;
-        QRect expected;
+        QRect window;
     } cases[] = {
-        {"nothing open", {}, centred},
-        {"a window clear of the centre", {QRect(0, 0, 600, 400)}, centred},
-        {"a mini player under the centre: below it",
-         {QRect(690, 450, 540, 180)},
-         QRect(750, 638, 420, 170)},
-        {"a tall window: above it", {QRect(320, 300, 1280, 700)}, QRect(750, 122, 420, 170)},
-        {"a full-height window: to its right",
-         {QRect(320, 0, 1080, 1080)},
-         QRect(1408, 455, 420, 170)},
-        {"a window over the right: to its left",
-         {QRect(600, 0, 1320, 1080)},
-         QRect(172, 455, 420, 170)},
-        {"the display filled: the centre", {QRect(0, 0, 1920, 1080)}, centred},
-        {"a window opened centred: in the strip below it",
-         {QRect(320, 180, 1280, 720)},
-         QRect(750, 908, 420, 170)},
-        {"two windows: below both",
-         {QRect(320, 180, 800, 700), QRect(1000, 200, 300, 700)},
-         QRect(750, 908, 420, 170)},
+        {"nothing over the centre", QRect(area.topLeft(), QSize(200, 120))},
+        {"a window over the centre", centred.adjusted(-100, -80, 100, 80)},
+        {"a window as large as the display", area},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(shader_confirm_bounds(display, size, c.windows), c.expected) << c.what;
+    for (const auto& c : cases) {
+        QQuickWindow other;
+        other.setGeometry(c.window);
+        other.show();
+        panel_kit::register_window(&other);
+        ASSERT_TRUE(test::wait_until([&] { return other.isExposed(); })) << c.what;
+        open_shader_confirm(before, nullptr);
+        auto open = confirm_windows();
+        ASSERT_EQ(open.size(), 1u) << c.what;
+        EXPECT_EQ(open.front()->geometry(), centred) << c.what;
+        open.front()->close();
+        ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); })) << c.what;
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace
