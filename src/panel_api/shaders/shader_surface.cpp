@@ -322,20 +322,6 @@ void ShaderSurfaceState::set_panel(QObject* panel) {
     panel_id_ = view ? view->panel_id() : 0;
     if (view)
         panel_connection_ = connect(view, &PanelView::changed, this, [this] { follow_setting(); });
-    if (!error_connection_)
-        error_connection_ = connect(
-            &panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
-            [this](quint64 id) {
-                // An error stored by an operation (a file that could not be
-                // read or written) stands until the next build: the one
-                // after it answers for the program again.
-                if (id == 0 || id != panel_id_ || !program_) return;
-                const auto stored = panel_shader_error(panel_id_);
-                if (!stored || QString::fromStdString(*stored) == error_) return;
-                rebuild_due_ = true;
-                if (window_) window_->update();
-            },
-            Qt::QueuedConnection);
     follow_setting();
     Q_EMIT panelChanged();
 }
@@ -420,8 +406,6 @@ void ShaderSurfaceState::panel_frame() {
     if (!setting_) return;
     const ShaderSurfaceSetting& setting = *setting_;
     const WindowId window = panel_kit::register_window(window_);
-    if (std::exchange(rebuild_due_, false) && program_)
-        record_panel_shader_build(window, panel_id_, 0, *program_, *clock_);
     const PanelShaderFrame step = begin_panel_shader_frame(
         window, panel_id_, setting,
         [&] {

@@ -213,9 +213,6 @@ private:
     bool body_shader_ = false;
     std::uint64_t panel_id_ = 0;
     QMetaObject::Connection panel_connection_;
-    QMetaObject::Connection error_connection_;
-    // An operation stored an error over a running program: build again.
-    bool rebuild_due_ = false;
     std::optional<ShaderSurfaceSetting> setting_;
     // The setting's bound file: a save is looked at on the next frame.
     std::unique_ptr<WatchedShaderFile> file_watch_;

@@ -67,20 +67,34 @@ TEST(ShaderPanelWindow, ItsTextDrawsAndABrokenEditKeepsTheLastPictureUnderTheNot
     EXPECT_TRUE(green(drawn.pixel(298, 198))) << "the whole body, border pixels too";
     EXPECT_FALSE(panel->note_shown());
 
-    // An operation's error (a bookmarked file that went) shows until the
-    // next build, which the surface makes at once: its success clears it.
-    panel_api::set_panel_shader_error(panel->panel_id(), "reading /x/gone.wgsl: No such file");
-    EXPECT_EQ(panel_api::panel_shader_error(panel->panel_id()),
-              "reading /x/gone.wgsl: No such file");
+    // An operation's error (a file that could not be read or written) is
+    // the user's to read: it stands over the running program through the
+    // frames after it, until a build the user asks for answers it.
+    const std::string refused = "ejecting: /x/Glow.wgsl: Permission denied";
+    int frames = 0;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] { ++frames; });
+    panel_api::set_panel_shader_error(panel->panel_id(), refused);
+    ASSERT_TRUE(test::wait_until([&] { return panel->note_shown(); }, 10000))
+        << "the panel shows the stored error";
+    const int shown_at = frames;
     ASSERT_TRUE(test::wait_until(
-        [&] { return !panel_api::panel_shader_error(panel->panel_id()) && !panel->note_shown(); },
-        10000))
-        << "the rebuild's success replaced the message";
+        [&] {
+            window->update();
+            return frames >= shown_at + 3;
+        },
+        10000));
+    EXPECT_EQ(panel_api::panel_shader_error(panel->panel_id()), refused);
+    EXPECT_TRUE(panel->note_shown());
 
     // A broken edit: the note comes, the old picture stays under it.
     panel->set_source_text("fn fs_user(uv: vec2<f32>) -> vec4<f32> { return ; }\n", std::nullopt);
     ASSERT_TRUE(test::wait_until(
-        [&] { return panel->note().kind == ShaderNote::Kind::CompileError; }, 10000));
+        [&] {
+            return panel->note().kind == ShaderNote::Kind::CompileError &&
+                   panel_api::panel_shader_error(panel->panel_id()) != refused;
+        },
+        10000))
+        << "the build of the new text answers for the program";
     auto* title = test::find_named<QQuickItem>(window.get(), "shader-panel-note-title");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("text").toString(), "This shader didn't compile:");
