@@ -115,6 +115,8 @@ public:
     QPointer<panel_api::ShaderSurfaceState> screen, backdrop;
     /// Why the backdrop's setting gives nothing to build, or none.
     std::optional<std::string> backdrop_setting_error;
+    /// The error the frame step last published for the backdrop.
+    std::optional<std::string> backdrop_answer;
     core::PostShaderConfig backdrop_config;
     /// When the primary window last spread the screen shader.
     panel_kit::Instant last_spread{};
@@ -456,6 +458,7 @@ void refresh_backdrop_surface(Workspace& workspace) {
     if (shown) source = prepare_backdrop_shader_layer(workspace.window_id());
     if (!surfaces) return;
     surfaces->backdrop_setting_error = shown ? backdrop_shader_error() : std::nullopt;
+    surfaces->backdrop_answer = surfaces->backdrop_setting_error;
     surfaces->backdrop_config = config && shown ? *config : core::PostShaderConfig{};
     if (!surfaces->backdrop) return;
     if (source)
@@ -589,11 +592,17 @@ void workspace_frame(Workspace& workspace, const panel_kit::Clock& clock) {
         surfaces->backdrop->set_slots(values);
         set_user_values(*surfaces->backdrop, window_user_values(workspace));
         surfaces->backdrop->set_running(fresh || active || config.run_when_idle);
-        // After the paint: the build's own error over the setting's.
+        // After the paint: the build's own error over the setting's, told
+        // when it changes. An error an operation stored in between (a file
+        // that could not be written or read) stands until then.
         const QString built = surfaces->backdrop->error();
-        set_backdrop_shader_error(built.isEmpty()
-                                      ? surfaces->backdrop_setting_error
-                                      : std::optional<std::string>(built.toStdString()));
+        std::optional<std::string> answer = built.isEmpty()
+                                                ? surfaces->backdrop_setting_error
+                                                : std::optional<std::string>(built.toStdString());
+        if (answer != surfaces->backdrop_answer) {
+            surfaces->backdrop_answer = answer;
+            set_backdrop_shader_error(std::move(answer));
+        }
     }
 }
 

@@ -155,6 +155,38 @@ TEST_F(WindowShaders, TubeOverTheContentAndPlasmaUnderThePanels) {
               shaded.width() * shaded.height() / 40);
 }
 
+// An error an operation stores for a shader that draws (Edit as File that
+// could not write, a file that could not be read) stays published through
+// the frames after it; the next build the user asks for answers it.
+TEST_F(WindowShaders, AnOperationsErrorStandsUntilTheNextBuild) {
+    ShaderSurfaceState* screen = surface("workspace-screen-shader");
+    ShaderSurfaceState* backdrop = surface("workspace-backdrop-shader");
+    ASSERT_TRUE(screen && backdrop);
+    frames_until(window, [&] {
+        return drawing(screen, BUILTIN_SHADERS[kTube].source) &&
+               drawing(backdrop, BUILTIN_SHADERS[kPlasma].source);
+    });
+    const std::string refused = "ejecting: /x/Backdrop.wgsl: Permission denied";
+    set_backdrop_shader_error(refused);
+    set_screen_shader_error(refused);
+    int frames = 0;
+    frames_until(window, [&] { return ++frames >= 4; });
+    EXPECT_EQ(backdrop_shader_error(), refused);
+    EXPECT_EQ(screen_shader_error(), refused);
+
+    apply_window_shader(shader_of(std::string(BUILTIN_SHADERS[kSheen].source)));
+    core::update_settings([](core::Settings& s) {
+        s.post_shader = shader_of(std::string(BUILTIN_SHADERS[kPlasma].source));
+    });
+    refresh_workspace_windows();
+    frames_until(window, [&] {
+        return drawing(backdrop, BUILTIN_SHADERS[kSheen].source) &&
+               drawing(screen, BUILTIN_SHADERS[kPlasma].source);
+    });
+    EXPECT_FALSE(backdrop_shader_error());
+    EXPECT_FALSE(screen_shader_error());
+}
+
 TEST_F(WindowShaders, AFileShaderFollowsItsEditsAndKeepsDrawingThroughABrokenOne) {
     ShaderSurfaceState* screen = surface("workspace-screen-shader");
     ASSERT_TRUE(screen);
