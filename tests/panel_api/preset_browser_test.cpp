@@ -416,20 +416,18 @@ TEST(ThumbStore, LeastRecentlyUsedGoesFirst) {
     EXPECT_EQ(store.complete(242, image), (std::vector<std::uint64_t>{3}));
 }
 
-TEST(ThumbStore, OneLoadPerKeyPerRevision) {
+TEST(ThumbStore, OneLoadPerKeyAndAFailedKeyIsNeverLoadedAgain) {
     ThumbStore store;
     EXPECT_EQ(store.lookup(7).answer, ThumbStore::Answer::Load);
     EXPECT_EQ(store.lookup(7).answer, ThumbStore::Answer::Pending);
     store.complete(7, std::nullopt);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.lookup(7).answer, ThumbStore::Answer::Failed);
+    EXPECT_TRUE(store.failed(7));
+    // Another key is not held back by it.
+    EXPECT_EQ(store.lookup(8).answer, ThumbStore::Answer::Load);
+    store.complete(8, QImage(1, 1, QImage::Format_ARGB32));
+    EXPECT_EQ(store.lookup(8).answer, ThumbStore::Answer::Ready);
     EXPECT_EQ(store.lookup(7).answer, ThumbStore::Answer::Failed);
-    EXPECT_EQ(store.attempt(7), 0u);
-    EXPECT_EQ(store.forget_failed(), 1u);
-    EXPECT_EQ(store.attempt(7), 1u);
-    EXPECT_EQ(store.lookup(7).answer, ThumbStore::Answer::Load);
-    EXPECT_EQ(store.lookup(7).answer, ThumbStore::Answer::Pending);
-    store.complete(7, QImage(1, 1, QImage::Format_ARGB32));
-    EXPECT_EQ(store.lookup(7).answer, ThumbStore::Answer::Ready);
-    EXPECT_EQ(store.forget_failed(), 0u);
 }
 
 bool answered(const std::shared_ptr<ThumbWaiter>& w) {
@@ -439,9 +437,10 @@ bool answered(const std::shared_ptr<ThumbWaiter>& w) {
     });
 }
 
-// A thumbnail read while its file was still being written stays blank only
-// until the source's revision moves; then it is read once more.
-TEST(ThumbCache, AFailedFileIsReadAgainAfterTheRevisionMoves) {
+// A thumbnail file that does not decode is read once: the tiles that show
+// it stay empty, and later requests, also after the source's revision moved
+// (other thumbnails were written), do not read it again.
+TEST(ThumbCache, AFailedFileIsNeverReadAgain) {
     QTemporaryDir dir;
     const QString file = dir.filePath("t.png");
     {
@@ -454,7 +453,7 @@ TEST(ThumbCache, AFailedFileIsReadAgainAfterTheRevisionMoves) {
     browser.set_thumbnail_service(source);
     browser.set_presets({"/p/a.milk"});
     ThumbCache& cache = browser.thumbs();
-    const QString first_url = cache.thumb_url(file);
+    const QString url = cache.thumb_url(file);
 
     auto a = std::make_shared<ThumbWaiter>();
     auto b = std::make_shared<ThumbWaiter>();
@@ -463,23 +462,20 @@ TEST(ThumbCache, AFailedFileIsReadAgainAfterTheRevisionMoves) {
     ASSERT_TRUE(answered(a));
     ASSERT_TRUE(answered(b));
     EXPECT_TRUE(a->image.isNull());
+    EXPECT_TRUE(b->image.isNull());
     EXPECT_EQ(cache.loads_started(), 1u) << "two tiles, one read";
-    auto c = std::make_shared<ThumbWaiter>();
-    cache.request(file, c);
-    EXPECT_TRUE(c->answered && c->image.isNull());
-    EXPECT_EQ(cache.loads_started(), 1u) << "not read again at the same revision";
 
+    // The file decodes now, and the source's revision moves.
     QImage(4, 3, QImage::Format_RGB32).save(file, "PNG");
-    browser.poll_thumbnails();
-    EXPECT_EQ(cache.thumb_url(file), first_url) << "the revision has not moved";
     source->revision = 2;
     browser.poll_thumbnails();
-    EXPECT_NE(cache.thumb_url(file), first_url) << "a new address, so the tile asks again";
-    auto d = std::make_shared<ThumbWaiter>();
-    cache.request(file, d);
-    ASSERT_TRUE(answered(d));
-    EXPECT_EQ(d->image.size(), QSize(4, 3));
-    EXPECT_EQ(cache.loads_started(), 2u);
+    EXPECT_EQ(cache.thumb_url(file).toStdString(), url.toStdString())
+        << "the tile is not asked to load again";
+    auto c = std::make_shared<ThumbWaiter>();
+    cache.request(file, c);
+    ASSERT_TRUE(answered(c));
+    EXPECT_TRUE(c->image.isNull());
+    EXPECT_EQ(cache.loads_started(), 1u) << "not read again";
 }
 
 TEST(ThumbCache, ClosedWhileALoadRuns) {

@@ -155,9 +155,9 @@ TEST_F(PresetBrowserView, FiltersMovesStarsAndSwitchesViews) {
     auto* tile = named("milkdrop-cell:/presets/set0/Wave 0.milk");
     auto* image_item = test::find_named(tile, "milkdrop-thumb-image");
     ASSERT_TRUE(image_item);
-    ASSERT_TRUE(test::wait_until([&] { return image_item->property("status").toInt() == 1; }))
+    ASSERT_TRUE(test::wait_until([&] { return image_item->property("ready").toBool(); }))
         << "the thumbnail came through the cache";
-    EXPECT_EQ(image_item->property("cache").toBool(), false);
+    EXPECT_EQ(browser.thumbs().loads_started(), 1u) << "read once, by the browser's cache";
     EXPECT_TRUE(named("milkdrop-thumb-failed-tip")) << "the failed thumbnail's warning";
     ASSERT_FALSE(source->wishes.empty());
     EXPECT_EQ(source->wishes.back().size(), 18u) << "the missing of the visible lines";
@@ -218,6 +218,72 @@ TEST_F(PresetBrowserView, FiltersMovesStarsAndSwitchesViews) {
     EXPECT_FALSE(named("milkdrop-crumbs")->isVisible());
     EXPECT_FALSE(named("milkdrop-cell:/presets/set0/Wave 0.milk"));
     // The host drops its view before the browser.
+    root_.reset();
+}
+
+// A tile's thumbnail fills its box to the rounded corners and no further;
+// the active tile's 1 px accent frame lies over the picture, on every edge.
+TEST_F(PresetBrowserView, ThumbnailsHaveRoundedCornersAndTheActiveOneItsAccentFrame) {
+    QTemporaryDir dir;
+    const QString thumb = dir.filePath("red.png");
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(thumb, "PNG"));
+    auto source = std::make_shared<ScriptedSource>();
+    std::vector<std::string> presets;
+    for (int p = 0; p < 3; ++p) {
+        presets.push_back("/presets/one/Red " + std::to_string(p) + ".milk");
+        source->states[presets.back()] = {ThumbnailState::Kind::Ready, thumb.toStdString(), {}};
+    }
+    PresetBrowser browser;
+    browser.set_thumbnail_service(source);
+    browser.set_presets(presets);
+    browser.set_active_preset(presets[1]);
+    auto* window = show(browser);
+    ASSERT_TRUE(window);
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <
+               60;
+    };
+    const struct {
+        int preset;
+        bool active;
+    } cases[] = {{0, false}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        const QString id = QString::fromStdString("milkdrop-cell:" + presets[c.preset]);
+        ASSERT_TRUE(test::wait_until([&] { return named(id) != nullptr; })) << c.preset;
+        QQuickItem* picture = test::find_named(named(id), "milkdrop-thumb-image");
+        ASSERT_TRUE(picture) << c.preset;
+        ASSERT_TRUE(test::wait_until([&] { return picture->property("ready").toBool(); }))
+            << c.preset;
+    }
+    const QImage shot = test::grab_window(window);
+    for (const auto& c : cases) {
+        QQuickItem* tile = named(QString::fromStdString("milkdrop-cell:" + presets[c.preset]));
+        QQuickItem* box = test::find_named(tile, "milkdrop-thumb-image")->parentItem();
+        const QRect at = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).toRect();
+        const QColor accent = panel_kit::theme_of(box)->accent();
+        const QColor corner = shot.pixelColor(at.topLeft());
+        EXPECT_FALSE(red(corner)) << c.preset << ": the corner is cut off, "
+                                  << corner.name().toStdString();
+        EXPECT_TRUE(red(shot.pixelColor(at.center()))) << c.preset;
+        const QPoint edges[] = {{at.center().x(), at.top()},
+                                {at.left(), at.center().y()},
+                                {at.right(), at.center().y()},
+                                {at.center().x(), at.bottom()}};
+        for (const QPoint& p : edges) {
+            const QColor seen = shot.pixelColor(p);
+            if (c.active)
+                EXPECT_TRUE(near(seen, accent))
+                    << c.preset << " at " << p.x() << "," << p.y() << ": "
+                    << seen.name().toStdString() << " for " << accent.name().toStdString();
+            else
+                EXPECT_TRUE(red(seen)) << c.preset << " at " << p.x() << "," << p.y() << ": "
+                                       << seen.name().toStdString();
+        }
+    }
     root_.reset();
 }
 

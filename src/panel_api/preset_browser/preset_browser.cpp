@@ -93,8 +93,8 @@ void PresetBrowser::poll_thumbnails() {
     const std::uint64_t revision = source_->thumbnail_revision();
     if (revision == thumb_revision_) return;
     thumb_revision_ = revision;
-    // A file that failed to load may be complete now.
-    thumbs_->forget_failed();
+    // New thumbnails written: their tiles show them. One that failed to
+    // load is not read again.
     render();
 }
 

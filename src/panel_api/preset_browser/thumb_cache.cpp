@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace zyv::panel_api::preset_browser {
 
@@ -59,11 +60,26 @@ private:
 };
 
 void ThumbWaiter::answer(QImage result) {
-    std::lock_guard lock(mutex);
-    if (answered) return;
-    answered = true;
-    image = std::move(result);
-    if (response) Q_EMIT static_cast<QQuickImageResponse*>(response)->finished();
+    std::function<void()> then;
+    {
+        std::lock_guard lock(mutex);
+        if (answered) return;
+        answered = true;
+        image = std::move(result);
+        if (response) Q_EMIT static_cast<QQuickImageResponse*>(response)->finished();
+        then = std::exchange(told, {});
+    }
+    if (then) then();
+}
+
+bool parse_thumb_id(const QString& id, std::uint64_t& cache, QString& file) {
+    const int slash = id.indexOf('/');
+    if (slash <= 0) return false;
+    bool ok = false;
+    cache = id.left(slash).toULongLong(&ok);
+    if (!ok) return false;
+    file = QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8());
+    return true;
 }
 
 namespace {
@@ -73,13 +89,9 @@ public:
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize&) override {
         auto waiter = std::make_shared<ThumbWaiter>();
         auto* response = new ThumbResponse(waiter);
-        // "<cache>/<attempt>/<file>": the attempt only makes a new address.
-        const int first = id.indexOf('/');
-        const int second = first < 0 ? -1 : id.indexOf('/', first + 1);
-        bool ok = false;
-        const std::uint64_t cache = second < 0 ? 0 : id.left(first).toULongLong(&ok);
-        const QString file =
-            second < 0 ? QString() : QUrl::fromPercentEncoding(id.mid(second + 1).toUtf8());
+        std::uint64_t cache = 0;
+        QString file;
+        if (!parse_thumb_id(id, cache, file)) cache = 0;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [cache, file, waiter] {
@@ -124,11 +136,9 @@ ThumbCache* ThumbCache::find(std::uint64_t id) {
 }
 
 QString ThumbCache::thumb_url(const QString& file) const {
-    const auto attempt = store_.attempt(thumb_key(file));
-    return QStringLiteral("image://%1/%2/%3/%4")
+    return QStringLiteral("image://%1/%2/%3")
         .arg(QLatin1String(kProviderId))
         .arg(id_)
-        .arg(attempt)
         .arg(QString::fromUtf8(QUrl::toPercentEncoding(file)));
 }
 

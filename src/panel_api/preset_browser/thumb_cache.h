@@ -1,11 +1,12 @@
 #pragma once
 // The preset browser's thumbnail image cache. Tiles show their thumbnail
-// with an Image whose source is `thumb_url` and whose `cache` is off, so the
-// decoded image lives here only (at most 240 of them, least recently used
-// out first) and a texture goes with its image element. The image provider
-// of the address hands each request over to the cache of its browser on the
-// UI thread; a miss reads and decodes the file on a pool thread, once per
-// key however many tiles wait for it. Built by the browser on the UI thread.
+// with a PresetThumbImage whose source is `thumb_url`, which asks this cache
+// for it, so the decoded image lives here (at most 240 of them, least
+// recently used out first) and in the tiles that show it. An image element
+// given the address goes through the image provider, which hands each
+// request over to the cache of its browser on the UI thread; a miss reads
+// and decodes the file on a pool thread, once per key however many tiles
+// wait for it. Built by the browser on the UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -33,9 +35,15 @@ struct ThumbWaiter {
     QObject* response = nullptr;  // the provider's response, while it lives
     QImage image;                 // null after a failure
     bool answered = false;
+    /// Run on the UI thread once answered, for a waiter made there.
+    std::function<void()> told;
     /// The first answer counts; later ones are dropped.
     void answer(QImage result);
 };
+
+/// The cache and file a `thumb_url` names ("<cache>/<file>" after the
+/// scheme and provider); false when it names none.
+bool parse_thumb_id(const QString& id, std::uint64_t& cache, QString& file);
 
 class ThumbCache : public QObject {
     Q_OBJECT
@@ -45,9 +53,6 @@ public:
 
     /// The address of `file` through this cache.
     QString thumb_url(const QString& file) const;
-    /// Forgets failed files (the source's revision moved); returns whether
-    /// any was forgotten, so their tiles ask again.
-    bool forget_failed() { return store_.forget_failed() > 0; }
     const ThumbStore& store() const { return store_; }
     /// Loads started so far (each one read of a file).
     std::uint64_t loads_started() const { return loads_; }

@@ -45,16 +45,6 @@ std::vector<std::uint64_t> ThumbStore::evict() {
     return gone;
 }
 
-std::size_t ThumbStore::forget_failed() {
-    for (std::uint64_t key : failed_) ++attempts_[key];
-    return std::exchange(failed_, {}).size();
-}
-
-std::uint32_t ThumbStore::attempt(std::uint64_t key) const {
-    auto it = attempts_.find(key);
-    return it == attempts_.end() ? 0 : it->second;
-}
-
 std::uint64_t thumb_key(const QString& file) {
     const QByteArray bytes = file.toUtf8();
     return base::fnv1a64(std::string_view(bytes.constData(), std::size_t(bytes.size())));

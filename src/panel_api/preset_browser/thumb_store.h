@@ -1,10 +1,10 @@
 #pragma once
 // The table behind the preset browser's thumbnail image cache: decoded
 // images by source key in least-recently-used order, at most 240, the keys
-// whose load runs, and the keys whose load failed. A failed key is not read
-// again until the thumbnail source's revision moves (`forget_failed`): a
-// read while the source is still writing the file stays blank only until the
-// file is complete, and each key is still read at most once per revision.
+// whose load runs, and the keys whose load failed. A failed key is never
+// read again while the table lives: the thumbnail source writes its files
+// whole (a new file renamed into place), so a file that does not decode
+// stays so, and reading it on every frame would cost for nothing.
 // Not thread-safe; its owner keeps it on the UI thread.
 
 #include <QImage>
@@ -25,7 +25,7 @@ public:
         Ready,    // `image` holds it
         Pending,  // a load runs; wait for it
         Load,     // a miss: the key is now pending, start its load
-        Failed,   // its load failed at this revision
+        Failed,   // its load failed; it is not loaded again
     };
     struct Lookup {
         Answer answer;
@@ -38,15 +38,9 @@ public:
     /// drops the least recently used beyond the capacity, returning their
     /// keys) or marks the key failed.
     std::vector<std::uint64_t> complete(std::uint64_t key, std::optional<QImage> image);
-    /// Forgets every failed key; returns how many.
-    std::size_t forget_failed();
-
     std::size_t size() const { return images_.size(); }
     bool holds(std::uint64_t key) const { return images_.contains(key); }
     bool failed(std::uint64_t key) const { return failed_.contains(key); }
-    /// How often `key` failed and was forgotten: part of the image address,
-    /// so an image element that showed the failure asks again.
-    std::uint32_t attempt(std::uint64_t key) const;
 
 private:
     std::vector<std::uint64_t> evict();
@@ -55,7 +49,6 @@ private:
     std::unordered_map<std::uint64_t, std::uint64_t> stamps_;
     std::unordered_set<std::uint64_t> pending_;
     std::unordered_set<std::uint64_t> failed_;
-    std::unordered_map<std::uint64_t, std::uint32_t> attempts_;
     std::uint64_t clock_ = 0;
 };
 

@@ -3,8 +3,9 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // One line of the preset grid: folder tiles with their count and preset
-// tiles with their thumbnail, name and star. The thumbnail is loaded through
-// the browser's own image cache and kept by nobody else (`cache: false`).
+// tiles with their thumbnail, name and star. The thumbnail comes from the
+// browser's own image cache, cut to the box's rounded corners; the active
+// tile's accent frame is drawn over it, so the picture never covers it.
 Item {
     id: line
     required property int index
@@ -63,8 +64,6 @@ Item {
                         radius: 6
                         clip: true
                         color: Theme.bgControl
-                        border.width: tile.active ? 1 : 0
-                        border.color: Theme.accent
 
                         Icon {
                             visible: tile.folder
@@ -73,14 +72,12 @@ Item {
                             size: 20
                             color: Theme.textFaint
                         }
-                        Image {
+                        PresetThumbImage {
                             objectName: "milkdrop-thumb-image"
                             anchors.fill: parent
                             visible: !tile.folder && tile.modelData.thumb === "ready"
                             source: visible ? tile.modelData.url : ""
-                            cache: false
-                            asynchronous: true
-                            fillMode: Image.PreserveAspectCrop
+                            radius: 6
                         }
                         Loader {
                             active: !tile.folder && tile.modelData.thumb === "failed"
@@ -100,6 +97,15 @@ Item {
                                     tipId: "milkdrop-thumb-failed-tip"
                                 }
                             }
+                        }
+                        Rectangle {
+                            objectName: "milkdrop-thumb-frame"
+                            anchors.fill: parent
+                            visible: tile.active
+                            radius: 6
+                            color: "transparent"
+                            border.width: 1
+                            border.color: Theme.accent
                         }
                     }
                     Item {
