@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/preset_sources/preset_sources.h"
@@ -45,9 +47,22 @@ void save_package(const std::string& name, std::vector<core::PanelPreset> preset
     ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), bundle));
 }
 
+// The kinds with built-in presets. Every case starts with none of their
+// built-ins installed, whatever a case before it installed (the start-up
+// callbacks install every kind's process-wide).
+constexpr std::string_view kBuiltinKinds[] = {
+    "seek",       "queue",      "lyrics",      "volume",      "library",     "history",
+    "spectrum",   "waveform",   "vu meter",    "milkdrop",    "art view",    "metadata",
+    "playback",   "particles",  "cover art",   "biography",   "playlists",   "album grid",
+    "genre grid", "track info", "spectrogram", "artist grid", "folder tree", "oscilloscope"};
+
 class PresetSources : public ::testing::Test {
 protected:
     void SetUp() override {
+        for (std::string_view kind : kBuiltinKinds) {
+            ASSERT_TRUE(has_builtin_presets(kind)) << kind;
+            install_builtin_presets(std::string(kind), nullptr);
+        }
         (void)core::testing::temp_home();
         core::update_settings([](core::Settings& s) {
             s.presets.panel_presets.clear();
@@ -228,31 +243,48 @@ TEST_F(PresetSources, StoredPresetsKeepBothPoolsAndDropDumpsWithoutAKind) {
     EXPECT_EQ(entries[1].origin.kind, OriginKind::workspace);
 }
 
+// The packages a case saves carry this prefix and go when it ends, so the
+// cases after it see no other workspaces.
+constexpr std::string_view kPackagePrefix = "preset-sources-";
+
+struct SavedPackages {
+    ~SavedPackages() {
+        std::error_code ec;
+        std::vector<fs::path> made;
+        for (const auto& entry : fs::directory_iterator(core::workspaces_dir(), ec))
+            if (entry.path().filename().string().starts_with(kPackagePrefix))
+                made.push_back(entry.path());
+        for (const auto& path : made) fs::remove_all(path, ec);
+    }
+};
+
 TEST_F(PresetSources, OtherWorkspacesFollowInFolderOrderWithoutTheLiveOne) {
-    core::update_settings(
-        [](core::Settings& s) { s.look.bundle.panel_presets = {stored("Here", "history")}; });
-    save_package("Zebra", {stored("Z1", "history"), stored("Zq", "queue")});
-    save_package("Alpha", {stored("A1", "history"), stored("A2", "history")});
+    SavedPackages cleanup;
+    const std::string prefix(kPackagePrefix);
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.name = prefix + "Live";
+        s.look.bundle.panel_presets = {stored("Here", "history")};
+    });
+    save_package(prefix + "Zebra", {stored("Z1", "history"), stored("Zq", "queue")});
+    save_package(prefix + "Alpha", {stored("A1", "history"), stored("A2", "history")});
     // The live workspace's own saved copy is not listed a second time.
-    save_package("Live", {stored("Here", "history")});
+    save_package(prefix + "Live", {stored("Here", "history")});
     // A package that cannot be read is passed over.
-    const fs::path broken = core::workspaces_dir() / "Broken.json";
-    ASSERT_TRUE(base::write_file_atomic(broken, core::workspaces_dir() / "Broken.json.tmp",
-                                        "{ not json"));
+    const fs::path broken = core::workspaces_dir() / (prefix + "Broken.json");
+    ASSERT_TRUE(base::write_file_atomic(
+        broken, core::workspaces_dir() / (prefix + "Broken.json.tmp"), "{ not json"));
 
     const auto entries = preset_sources("history");
     ASSERT_EQ(names(entries), (std::vector<std::string>{"Here", "A1", "A2", "Z1"}));
     EXPECT_EQ(entries[0].origin.kind, OriginKind::workspace);
-    EXPECT_EQ(entries[1].origin, (PresetOrigin{OriginKind::other_workspace, "Alpha"}));
-    EXPECT_EQ(entries[2].origin, (PresetOrigin{OriginKind::other_workspace, "Alpha"}));
-    EXPECT_EQ(entries[3].origin, (PresetOrigin{OriginKind::other_workspace, "Zebra"}));
+    EXPECT_EQ(entries[1].origin, (PresetOrigin{OriginKind::other_workspace, prefix + "Alpha"}));
+    EXPECT_EQ(entries[2].origin, (PresetOrigin{OriginKind::other_workspace, prefix + "Alpha"}));
+    EXPECT_EQ(entries[3].origin, (PresetOrigin{OriginKind::other_workspace, prefix + "Zebra"}));
 }
 
 TEST_F(PresetSources, NothingReadableMeansNothingListed) {
-    // No built-ins for the kind, whatever an earlier case of this binary
-    // installed (the start-up callbacks install every kind's).
-    install_builtin_presets("spectrum", nullptr);
-    EXPECT_TRUE(preset_sources("spectrum").empty());
+    for (std::string_view kind : kBuiltinKinds)
+        EXPECT_TRUE(preset_sources(std::string(kind)).empty()) << kind;
 }
 
 }  // namespace
