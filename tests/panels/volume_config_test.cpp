@@ -26,8 +26,6 @@ TEST(VolumeConfigCodec, ItemsFromOlderSwitchesInEveryShape) {
         {R"({"icon": "right", "percent": "left"})", {percent, slider, icon}},
         {R"({"icon": {"right": null}, "percent": {"hidden": null}})", {slider, icon}},
         {R"({"icon": false, "percent": false, "slider": false})", {}},
-        {R"({"icon": 1})", {slider, percent, icon}},
-        {R"({"icon": 0, "percent": 2})", {icon, slider}},
         {R"({"items": ["icon", "spacer", "icon", "spacer"]})", {icon, spacer, spacer}},
         {R"({"items": [], "icon": "right"})", {}},
     };
@@ -39,8 +37,11 @@ TEST(VolumeConfigCodec, ItemsFromOlderSwitchesInEveryShape) {
 }
 
 TEST(VolumeConfigCodec, OtherPieceValuesFailWithTheUntaggedText) {
-    for (const char* json : {R"({"icon": null})", R"({"icon": 3})", R"({"percent": -1})",
-                             R"({"icon": 1.5})", R"({"percent": "top"})"}) {
+    // No version wrote a placement as a number: 0 to 2 fail like the rest.
+    for (const char* json :
+         {R"({"icon": null})", R"({"icon": 3})", R"({"percent": -1})", R"({"icon": 1.5})",
+          R"({"percent": "top"})", R"({"icon": 1})", R"({"icon": 0, "percent": 2})",
+          R"({"percent": 2})"}) {
         auto r = volume_config_from_json(Json::parse(json));
         ASSERT_FALSE(r) << json;
         EXPECT_NE(

@@ -37,11 +37,8 @@ const core::Fields<VolumeConfigDump>& VolumeConfigDump::fields() {
 base::Result<PieceDump> PieceDumpCodec::read(core::JsonIn in) {
     constexpr const char* kNoMatch = "data did not match any variant of untagged enum PieceDump";
     if (in.kind() == core::JsonIn::Kind::Bool) return PieceDump(in.as_bool());
-    // The placement's index, as older versions wrote it.
-    if (in.kind() == core::JsonIn::Kind::Unsigned) {
-        if (in.as_unsigned() <= 2) return PieceDump(Placement(in.as_unsigned()));
-        return base::fail(in.error(kNoMatch));
-    }
+    // Older versions wrote a switch or a placement's name; a number is
+    // neither (the placement reader refuses it too).
     auto placement = core::Codec<Placement>::read(in);
     if (placement) return PieceDump(*placement);
     return base::fail(in.error(kNoMatch));
