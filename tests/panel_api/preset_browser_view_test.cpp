@@ -169,6 +169,20 @@ TEST_F(PresetBrowserView, FiltersMovesStarsAndSwitchesViews) {
     ASSERT_FALSE(browser.grid_mode());
     EXPECT_TRUE(source->wishes.back().empty()) << "no thumbnails wanted in the tree";
     ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-folder:/presets"); }));
+    // A folder row: chevron, name, then its count right after the name.
+    for (const char* id : {"milkdrop-folder:/presets", "milkdrop-folder:/presets/set0"}) {
+        QQuickItem* row = named(id);
+        ASSERT_TRUE(row) << id;
+        QQuickItem* name = test::find_named(row, "row-name");
+        QQuickItem* count = test::find_named(row, "row-count");
+        ASSERT_TRUE(name && count) << id;
+        EXPECT_DOUBLE_EQ(name->width(), name->implicitWidth()) << id << ": not cut";
+        const QRectF n = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
+        const QRectF c = count->mapRectToScene(QRectF(0, 0, count->width(), count->height()));
+        EXPECT_DOUBLE_EQ(c.left(), n.right() + 4) << id;
+        EXPECT_LT(c.right() + 40, row->mapRectToScene(QRectF(0, 0, row->width(), 1)).right())
+            << id << ": not at the row's end";
+    }
 
     // Filter "tunnel": 40 matches, every folder open.
     auto* filter = named("milkdrop-filter");

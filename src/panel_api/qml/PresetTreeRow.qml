@@ -59,12 +59,18 @@ Item {
             color: Theme.textFaint
         }
         Text {
+            id: nameText
             objectName: "row-name"
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: row.folder ? chevron.right : parent.left
             anchors.leftMargin: row.folder ? 4 : 0
-            anchors.right: row.folder ? countText.left : star.left
+            anchors.right: row.folder ? undefined : star.left
             anchors.rightMargin: 4
+            // A folder's name keeps its own width, its count right after it;
+            // only a name too long for the row is cut.
+            width: row.folder ? Math.min(implicitWidth,
+                                         parent.width - chevron.width - 4 - 4 - countText.implicitWidth)
+                              : undefined
             text: row.name
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -73,9 +79,11 @@ Item {
         }
         Text {
             id: countText
+            objectName: "row-count"
             visible: row.folder
             anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
+            anchors.left: nameText.right
+            anchors.leftMargin: 4
             text: row.count
             color: Theme.textFaint
             font.pixelSize: Theme.fontPx * 0.75
