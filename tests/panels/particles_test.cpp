@@ -872,6 +872,9 @@ TEST(ParticlesPanel, PagesRowsFollowModeShapeAndAim) {
     EXPECT_FALSE(panel->config().emitters[0].color);
 }
 
+// The bind menu of a routable row is the route editor's: the pool's signals
+// (none checked, whatever is bound), a separator and a new signal; picking a
+// signal binds the row and re-points it, and nothing in it unbinds.
 TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     auto router = viz::signal_router_new({});
     const auto id = router->add_signal(core::Source{}, 0.3f).first;
@@ -881,7 +884,12 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     c.emitters[0].id = 3;
     auto panel = std::make_shared<ParticlesPanel>(*dock::find_panel_kind("particles"), context, c);
     const auto all = panel_kit::settings_search("");
-    const std::string signal = "signal-" + std::to_string(id);
+    const std::string signal = "route-signal-" + std::to_string(id);
+    auto none_checked = [](const panel_api::Menu& menu) {
+        for (const auto& e : menu.entries())
+            if (e.checked && e.checked()) return false;
+        return true;
+    };
 
     auto cards = panel->kind_page("Emitters", all);
     const auto* rate = find_row(cards, "particles-rate");
@@ -889,18 +897,20 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     EXPECT_EQ(rate->icon, "icons/link.svg");
     EXPECT_TRUE(rate->muted) << "nothing bound yet";
     EXPECT_FALSE(find_row(cards, "particles-position-x")->menu) << "positions take no signal";
-    for (const char* bindable : {"particles-cone", "particles-speed", "particles-size",
-                                 "particles-lifetime"})
+    for (const char* bindable :
+         {"particles-cone", "particles-speed", "particles-size", "particles-lifetime"})
         EXPECT_TRUE(find_row(cards, bindable)->menu) << bindable;
     auto menu = rate->menu();
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-no-signal", signal, "-", "signal-add"}));
-    EXPECT_TRUE(menu.find("route-no-signal")->checked());
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{signal, "-", "signal-add"}));
+    EXPECT_EQ(menu.find("signal-add")->icon, "icons/plus.svg");
+    EXPECT_TRUE(none_checked(menu));
     panel_api::activate(*menu.find(signal));
     EXPECT_EQ(panel->config().routes,
               (std::vector<core::Route>{{true, id, "e3.rate", 0.0f, 1.0f}}));
-    EXPECT_TRUE(menu.find(signal)->checked()) << "the mark follows the routes";
-    EXPECT_FALSE(menu.find("route-no-signal")->checked());
-    EXPECT_FALSE(find_row(panel->kind_page("Emitters", all), "particles-rate")->muted);
+    cards = panel->kind_page("Emitters", all);
+    const auto* bound = find_row(cards, "particles-rate");
+    EXPECT_FALSE(bound->muted);
+    EXPECT_TRUE(none_checked(bound->menu())) << "the followed signal is not checked either";
 
     // Binding again re-points the one route; its span and its switch stay.
     panel->edit_config([](ParticlesConfig& r) {
@@ -924,14 +934,25 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
     auto forces = panel->kind_page("Forces", all);
     for (const auto& r : forces[0].rows) EXPECT_TRUE(r.menu) << r.id;
 
-    panel_api::activate(*drag.find("route-no-signal"));
-    EXPECT_EQ(panel->config().routes.size(), 2u) << "none unbinds that target only";
-    EXPECT_EQ(panel->config().routes[1].target, "gravity");
+    // "Add Signal" makes a band signal, binds the row to it and opens its block.
+    auto turbulence = find_row(forces, "particles-turbulence-strength")->menu();
+    panel_api::activate(*turbulence.find("signal-add"));
+    const auto pool = router->signal_snapshot();
+    ASSERT_EQ(pool.size(), 2u);
+    EXPECT_EQ(pool[1].source.kind, core::Source::Kind::band);
+    ASSERT_EQ(panel->config().routes.size(), 4u);
+    EXPECT_EQ(panel->config().routes[3], (core::Route{true, pool[1].id, "turbulence", 0.0f, 1.0f}));
+    EXPECT_EQ(panel->route_editor()->state().open, "turbulence");
 
-    // Without a pool there is only "no signal".
-    auto bare = make_panel();
-    auto empty = find_row(bare->kind_page("Emitters", all), "particles-rate")->menu();
-    EXPECT_EQ(empty.ids(), std::vector<std::string>{"route-no-signal"});
+    // An empty pool offers only the new signal, without a separator.
+    auto bare_router = viz::signal_router_new({});
+    panel_api::PanelContext bare_context;
+    bare_context.signals = bare_router;
+    auto bare =
+        std::make_shared<ParticlesPanel>(*dock::find_panel_kind("particles"), bare_context, c);
+    const auto bare_cards = bare->kind_page("Emitters", all);
+    auto empty = find_row(bare_cards, "particles-rate")->menu();
+    EXPECT_EQ(empty.ids(), std::vector<std::string>{"signal-add"});
 }
 
 // A bound row gets the button of its route block; the open block follows
@@ -996,10 +1017,10 @@ TEST(ParticlesPanel, BoundRowsOpenTheirRouteBlocks) {
     toggle("particles-size");
     EXPECT_TRUE(blocks(page()).empty());
 
-    // The menu of an unbound row: no signal, the pool, a separator, a new one.
+    // The menu of an unbound row: the pool, a separator, a new one.
     const auto menu = find_row(page(), "particles-cone")->menu();
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-no-signal", "signal-1", "-", "signal-add"}));
-    panel_api::activate(*menu.find("signal-1"));
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-signal-1", "-", "signal-add"}));
+    panel_api::activate(*menu.find("route-signal-1"));
     EXPECT_EQ(panel->config().routes.back(), (core::Route{true, 1, "e3.cone", 0.0f, 1.0f}));
     EXPECT_EQ(blocks(page()), (std::vector<std::string>{"route-block:e3.cone"}))
         << "picking a signal binds and opens";
@@ -1029,8 +1050,11 @@ TEST(ParticlesPanel, BoundRowsOpenTheirRouteBlocks) {
     EXPECT_TRUE(blocks(cards).empty());
     EXPECT_EQ(find_row(cards, "particles-speed")->buttons.size(), 1u) << "the first route is left";
 
-    // A change by another way (the menu's "no signal") reaches the editor.
-    panel_api::activate(*find_row(cards, "particles-speed")->menu().find("route-no-signal"));
+    // A change by another way (the stored configuration) reaches the editor.
+    panel->edit_config([](ParticlesConfig& r) {
+        std::erase_if(r.routes,
+                      [](const core::Route& route) { return route.target == "e3.speed"; });
+    });
     EXPECT_FALSE(editor->rowView("e3.speed").value("hasRoute").toBool());
     EXPECT_TRUE(find_row(page(), "particles-speed")->buttons.empty());
 }

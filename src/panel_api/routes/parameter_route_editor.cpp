@@ -99,9 +99,9 @@ QVariantMap ParameterRouteEditor::bodyView(int index) const {
             {"loud", route_range_view(route.to)}};
 }
 
-QObject* ParameterRouteEditor::signalMenu(const QString& target) {
-    if (!alive()) return nullptr;
+Menu ParameterRouteEditor::signal_menu(const QString& target) {
     Menu menu;
+    if (!alive()) return menu;
     const auto pool = signals_ && signals_->router() ? signals_->router()->signal_snapshot()
                                                      : std::vector<core::Signal>{};
     QPointer<ParameterRouteEditor> self(this);
@@ -110,12 +110,17 @@ QObject* ParameterRouteEditor::signalMenu(const QString& target) {
                     [self, target, id = s.id] {
                         if (self) self->routeToSignal(target, signal_id_text(id));
                     });
-    menu.separator();
+    menu.separator();  // none before the first entry
     menu.action("signal-add", i18n::tr("signal-add"), "icons/plus.svg", [self, target] {
         if (self) self->routeToNewSignal(target);
     });
+    return menu;
+}
+
+QObject* ParameterRouteEditor::signalMenu(const QString& target) {
+    if (!alive()) return nullptr;
     if (menu_) menu_->deleteLater();
-    menu_ = new MenuModel(std::move(menu), this);
+    menu_ = new MenuModel(signal_menu(target), this);
     return menu_;
 }
 

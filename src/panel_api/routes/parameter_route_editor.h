@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 
+#include "panel_api/menu/menu.h"
 #include "panel_api/routes/parameter_routes.h"
 #include "panel_api/signals/signals_host.h"
 
@@ -59,8 +60,11 @@ public:
     /// signalId, markerShown, markerPosition, quiet and loud {fraction,
     /// readout, typing}}.
     Q_INVOKABLE QVariantMap bodyView(int index) const;
-    /// The right-click menu of a row: the pool's signals, a separator and
-    /// "signal-add"; owned here until the next menu.
+    /// The right-click menu of a routable row: the pool's signals, none of
+    /// them checked, a separator and "signal-add"; empty once the panel is
+    /// gone. Every panel's routable rows take their menu from here.
+    Menu signal_menu(const QString& target);
+    /// signal_menu as a model, owned here until the next menu.
     Q_INVOKABLE QObject* signalMenu(const QString& target);
     /// Slider states of route `index` (0 Quiet, 1 Loud); null past the end.
     Q_INVOKABLE QObject* sliderGesture(int index, int which);

@@ -15,8 +15,6 @@
 #include "panels/common/page_builder.h"
 #include "panels/library/shared/grid_and_particles.h"
 #include "panels/particles/particles_panel.h"
-#include "viz/signals/signal_labels.h"
-#include "viz/signals/signal_router.h"
 
 namespace zyv::panels::particles {
 
@@ -78,15 +76,12 @@ void with_editor(const Weak& weak, Act act) {
         if (auto* editor = p->route_editor()) act(*editor);
 }
 
-// Makes a slider bindable to `target`: its button's menu offers "no signal",
-// every signal of the pool (checked by the panel's enabled route on that
-// target) and a new signal; choosing one binds the target (a new route spans
-// 0 to 1) and opens its route block, choosing none removes the target's
-// routes. A bound row gets the button that opens and closes its block; the
-// open block follows the row as a row of its own, named after the target
-// so several on one card stay apart.
-void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::string target,
-              std::shared_ptr<viz::SignalRouter> router) {
+// Makes a slider bindable to `target`: its menu is the route editor's, as
+// on every routable row (the pool's signals and a new signal; choosing one
+// binds the target and opens its route block). A bound row gets the button
+// that opens and closes its block; the open block follows the row as a row
+// of its own, named after the target so several on one card stay apart.
+void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::string target) {
     if (!row) return;
     row->icon = "icons/link.svg";
     bool bound = false, open = false;
@@ -96,55 +91,13 @@ void bindable(Builder& b, panel_api::SettingRow* row, const Weak& weak, std::str
             return r.enabled && r.target == target;
         });
         bound = route_of(routes, target) != nullptr;
-        if (const auto* editor = p->route_editor())
-            open = bound && editor->state().open == target;
+        if (const auto* editor = p->route_editor()) open = bound && editor->state().open == target;
     }
     const QString key = QString::fromStdString(target);
-    row->menu = [weak, target, key, router] {
+    row->menu = [weak, key] {
         panel_api::Menu menu;
-        auto checked = [weak, target](std::optional<std::uint64_t> signal) {
-            auto p = weak.lock();
-            if (!p) return false;
-            if (const auto* r = route_of(p->config().routes, target); r && r->enabled)
-                return signal && r->signal == *signal;
-            return !signal;
-        };
-        panel_api::MenuEntry none;
-        none.id = "route-no-signal";
-        none.label = i18n::tr("route-no-signal");
-        none.checked = [checked] { return checked(std::nullopt); };
-        none.action = [weak, target] {
-            edit_through(weak, [&](Config& c) {
-                std::erase_if(c.routes, [&](const core::Route& r) { return r.target == target; });
-            });
-        };
-        menu.add(std::move(none));
-        const auto pool = router ? router->signal_snapshot() : std::vector<core::Signal>{};
-        for (const core::Signal& s : pool) {
-            panel_api::MenuEntry e;
-            e.id = "signal-" + std::to_string(s.id);
-            e.label = viz::signal_label(s);
-            e.checked = [checked, id = s.id] { return checked(id); };
-            e.action = [weak, key, id = s.id] {
-                with_editor(weak, [&](panel_api::ParameterRouteEditor& editor) {
-                    editor.routeToSignal(key, panel_api::signal_id_text(id));
-                });
-            };
-            menu.add(std::move(e));
-        }
-        if (router) {
-            if (!pool.empty()) menu.separator();
-            panel_api::MenuEntry add;
-            add.id = "signal-add";
-            add.label = i18n::tr("signal-add");
-            add.icon = "icons/plus.svg";
-            add.action = [weak, key] {
-                with_editor(weak, [&](panel_api::ParameterRouteEditor& editor) {
-                    editor.routeToNewSignal(key);
-                });
-            };
-            menu.add(std::move(add));
-        }
+        with_editor(
+            weak, [&](panel_api::ParameterRouteEditor& editor) { menu = editor.signal_menu(key); });
         return menu;
     };
     if (!bound) return;
@@ -177,7 +130,7 @@ std::function<void(T)> emitter_writer(const Weak& weak, std::size_t i, T Emitter
 // number, its switch, its remove button and, while it has a colour of its
 // own, the colour's reset; then its rows.
 void emitter_card(Builder& card, const Weak& weak, const Emitter& e, std::size_t i,
-                  const std::shared_ptr<viz::SignalRouter>& router, design::Color accent) {
+                  design::Color accent) {
     const std::string prefix = "e" + std::to_string(e.id) + ".";
     panel_api::SettingRow head;
     head.id = "particles-emitter-label";
@@ -202,7 +155,7 @@ void emitter_card(Builder& card, const Weak& weak, const Emitter& e, std::size_t
     // emitter when one before it goes.
     card.card("emitter-" + std::to_string(e.id), std::move(head));
     auto bind = [&](panel_api::SettingRow* row, const char* name) {
-        bindable(card, row, weak, prefix + name, router);
+        bindable(card, row, weak, prefix + name);
     };
     // The cards show no descriptions.
     auto plain = [](panel_api::SettingRow* row) {
@@ -291,7 +244,6 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
     std::vector<panel_api::SettingSection> out;
     const Weak weak = weak_panel(*this);
     const Config& c = config();
-    const auto& router = context_.signals;
     // The rows are built from the stored routes, whichever way they changed.
     if (routes_) routes_->replace_routes(c.routes);
     auto scene = [weak](float Scene::*field) {
@@ -316,7 +268,7 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         bindable(gravity,
                  slide(gravity, "particles-gravity-strength", {"pull", "fall"}, 0, 900,
                        c.scene.gravity, "", scene(&Scene::gravity)),
-                 weak, "gravity", router);
+                 weak, "gravity");
         slide(gravity, "particles-direction", {"angle"}, 0, 360, turn(c.scene.gravity_angle), "°",
               scene(&Scene::gravity_angle));
         gravity.into(out);
@@ -324,7 +276,7 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         bindable(medium,
                  slide(medium, "particles-drag", {"friction", "damping"}, 0, 4, c.scene.drag, "",
                        scene(&Scene::drag), 2),
-                 weak, "drag", router);
+                 weak, "drag");
         medium.into(out);
         Builder look(search, "particles-section-particles", "icons/sparkles.svg");
         flag(look, "particles-round-particles", {"dots", "circle"}, &Scene::round);
@@ -335,15 +287,15 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
         bindable(turbulence,
                  slide(turbulence, "particles-turbulence-strength", {"noise", "swirl"}, 0, 600,
                        c.forces.turbulence, "", forces(&Forces::turbulence)),
-                 weak, "turbulence", router);
+                 weak, "turbulence");
         bindable(turbulence,
                  slide(turbulence, "particles-scale", {"noise", "swirl", "size"}, 40, 600,
                        c.forces.turbulence_scale, "px", forces(&Forces::turbulence_scale)),
-                 weak, "scale", router);
+                 weak, "scale");
         bindable(turbulence,
                  slide(turbulence, "particles-drift", {"noise", "speed"}, 0, 2,
                        c.forces.turbulence_speed, "", forces(&Forces::turbulence_speed), 2),
-                 weak, "drift", router);
+                 weak, "drift");
         turbulence.into(out);
     } else if (name == "Emitters") {
         Builder section(search, "particles-section-emitters", "icons/sparkles.svg");
@@ -352,7 +304,7 @@ std::vector<panel_api::SettingSection> ParticlesPanel::kind_page(
              [weak] { edit_through(weak, [](Config& r) { add_emitter(r.emitters); }); }});
         if (c.emitters.empty()) section.add(Kind::Custom, "particles-emitters-empty", {"add"});
         for (std::size_t i = 0; i < c.emitters.size(); ++i)
-            emitter_card(section, weak, c.emitters[i], i, router, palette().accent);
+            emitter_card(section, weak, c.emitters[i], i, palette().accent);
         section.into(out);
     }
     return out;
